@@ -1,0 +1,1130 @@
+#include "framework/xml/dom.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+
+#include <mutex>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace xml {
+
+namespace {
+
+xmlNodePtr N(void *p)
+{
+    return static_cast<xmlNodePtr>(p);
+}
+
+const xmlChar *X(const QByteArray &bytes)
+{
+    return reinterpret_cast<const xmlChar *>(bytes.constData());
+}
+
+QString S(const xmlChar *text)
+{
+    return text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString();
+}
+
+Document *documentOf(xmlNodePtr node)
+{
+    return node && node->doc ? static_cast<Document *>(node->doc->_private) : nullptr;
+}
+
+// The parser never reaches outside: external entities and DTDs resolve to nothing.
+xmlParserInputPtr refuseExternalEntity(const char *, const char *, xmlParserCtxtPtr ctxt)
+{
+    if (ctxt)
+        xmlStopParser(ctxt);
+    return nullptr;
+}
+
+void initLibxml()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(refuseExternalEntity);
+    });
+}
+
+bool isTextKind(xmlNodePtr n)
+{
+    return n && (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE);
+}
+
+// Links node into parent's child list before `before` (null appends). libxml2's own xmlAdd*
+// functions merge neighbouring text nodes and free one of them, which would break node identity.
+void linkChild(xmlNodePtr parent, xmlNodePtr node, xmlNodePtr before)
+{
+    node->parent = parent;
+    if (before) {
+        node->next = before;
+        node->prev = before->prev;
+        if (before->prev)
+            before->prev->next = node;
+        else
+            parent->children = node;
+        before->prev = node;
+    } else {
+        node->next = nullptr;
+        node->prev = parent->last;
+        if (parent->last)
+            parent->last->next = node;
+        else
+            parent->children = node;
+        parent->last = node;
+    }
+}
+
+void linkAttribute(xmlNodePtr element, xmlAttrPtr attr)
+{
+    attr->parent = element;
+    attr->next = nullptr;
+    attr->prev = nullptr;
+    if (!element->properties) {
+        element->properties = attr;
+        return;
+    }
+    xmlAttrPtr last = element->properties;
+    while (last->next)
+        last = last->next;
+    last->next = attr;
+    attr->prev = last;
+}
+
+void setRawText(xmlNodePtr textNode, const QString &value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    xmlNodeSetContent(textNode, X(utf8)); // a text node takes the bytes as they are
+}
+
+QString attrValue(xmlAttrPtr attr)
+{
+    xmlChar *value = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attr));
+    QString result = S(value);
+    xmlFree(value);
+    return result;
+}
+
+void setAttrValue(xmlAttrPtr attr, const QString &value)
+{
+    xmlNodePtr child = attr->children;
+    if (child && !child->next && child->type == XML_TEXT_NODE) {
+        setRawText(child, value);
+        return;
+    }
+    xmlFreeNodeList(attr->children);
+    attr->children = attr->last = nullptr;
+    xmlNodePtr text = xmlNewDocText(attr->doc, nullptr);
+    setRawText(text, value);
+    linkChild(reinterpret_cast<xmlNodePtr>(attr), text, nullptr);
+}
+
+std::pair<QByteArray, QByteArray> splitQName(const QString &name)
+{
+    const qsizetype colon = name.indexOf(u':');
+    if (colon < 0)
+        return {QByteArray(), name.toUtf8()};
+    return {name.left(colon).toUtf8(), name.mid(colon + 1).toUtf8()};
+}
+
+QString qualifiedName(xmlNodePtr n)
+{
+    const QString local = S(n->name);
+    if (n->ns && n->ns->prefix)
+        return S(n->ns->prefix) + u':' + local;
+    return local;
+}
+
+// Points every use of namespace record `from` in the subtree at `to`.
+void redirectNamespace(xmlNodePtr node, xmlNsPtr from, xmlNsPtr to)
+{
+    if (node->ns == from)
+        node->ns = to;
+    if (node->type == XML_ELEMENT_NODE) {
+        for (xmlAttrPtr a = node->properties; a; a = a->next)
+            if (a->ns == from)
+                a->ns = to;
+    }
+    for (xmlNodePtr c = node->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            redirectNamespace(c, from, to);
+}
+
+// White-space-only text is layout, not content, unless the caller asks to keep it.
+void dropBlankText(xmlNodePtr node)
+{
+    xmlNodePtr c = node->children;
+    while (c) {
+        xmlNodePtr next = c->next;
+        if (c->type == XML_TEXT_NODE && xmlIsBlankNode(c)) {
+            xmlUnlinkNode(c);
+            xmlFreeNode(c);
+        } else if (c->type == XML_ELEMENT_NODE) {
+            dropBlankText(c);
+        }
+        c = next;
+    }
+}
+
+QByteArray serializeNode(xmlDocPtr doc, xmlNodePtr node, const char *encoding)
+{
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buffer, encoding, XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+    QByteArray result;
+    if (ctxt) {
+        // A node outside the tree is written with the document's dictionary like any other.
+        (void)doc;
+        xmlSaveTree(ctxt, node);
+        xmlSaveClose(ctxt);
+        result = QByteArray(reinterpret_cast<const char *>(xmlBufferContent(buffer)),
+                            xmlBufferLength(buffer));
+    }
+    xmlBufferFree(buffer);
+    return result;
+}
+
+void escapeInto(QString &out, const QString &text, bool attribute)
+{
+    for (QChar ch : text) {
+        switch (ch.unicode()) {
+        case '&': out += u"&amp;"_s; break;
+        case '<': out += u"&lt;"_s; break;
+        case '>': out += u"&gt;"_s; break;
+        case '"':
+            if (attribute)
+                out += u"&quot;"_s;
+            else
+                out += ch;
+            break;
+        case '\r': out += u"&#13;"_s; break;
+        case '\n':
+            if (attribute)
+                out += u"&#10;"_s;
+            else
+                out += ch;
+            break;
+        case '\t':
+            if (attribute)
+                out += u"&#9;"_s;
+            else
+                out += ch;
+            break;
+        default: out += ch;
+        }
+    }
+}
+
+bool isBlank(const xmlChar *content)
+{
+    if (!content)
+        return true;
+    for (; *content; ++content)
+        if (*content != ' ' && *content != '\t' && *content != '\n' && *content != '\r')
+            return false;
+    return true;
+}
+
+void canonicalNode(QString &out, xmlNodePtr n, int depth)
+{
+    const QString indent(depth * 2, u' ');
+    switch (n->type) {
+    case XML_ELEMENT_NODE: {
+        out += indent + u'<' + qualifiedName(n);
+        for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
+            out += ns->prefix ? u" xmlns:"_s + S(ns->prefix) : u" xmlns"_s;
+            out += u"=\""_s;
+            escapeInto(out, S(ns->href), true);
+            out += u'"';
+        }
+        for (xmlAttrPtr a = n->properties; a; a = a->next) {
+            out += u' ' + qualifiedName(reinterpret_cast<xmlNodePtr>(a)) + u"=\""_s;
+            escapeInto(out, attrValue(a), true);
+            out += u'"';
+        }
+        bool hasContent = false;
+        for (xmlNodePtr c = n->children; c && !hasContent; c = c->next)
+            hasContent = !(isTextKind(c) && isBlank(c->content));
+        if (!hasContent) {
+            out += u"/>\n"_s;
+            break;
+        }
+        // A lone text child stays on the element's line.
+        if (isTextKind(n->children) && !n->children->next) {
+            out += u'>';
+            escapeInto(out, S(n->children->content), false);
+            out += u"</"_s + qualifiedName(n) + u">\n"_s;
+            break;
+        }
+        out += u">\n"_s;
+        for (xmlNodePtr c = n->children; c; c = c->next)
+            canonicalNode(out, c, depth + 1);
+        out += indent + u"</"_s + qualifiedName(n) + u">\n"_s;
+        break;
+    }
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+        if (!isBlank(n->content)) {
+            out += indent;
+            escapeInto(out, S(n->content), false);
+            out += u'\n';
+        }
+        break;
+    case XML_COMMENT_NODE: out += indent + u"<!--"_s + S(n->content) + u"-->\n"_s; break;
+    case XML_PI_NODE:
+        out += indent + u"<?"_s + S(n->name) + u' ' + S(n->content) + u"?>\n"_s;
+        break;
+    default: break;
+    }
+}
+
+QString declarationText(xmlDocPtr doc)
+{
+    QString text = u"version=\""_s + (doc->version ? S(doc->version) : u"1.0"_s) + u'"';
+    if (doc->encoding)
+        text += u" encoding=\""_s + S(doc->encoding) + u'"';
+    if (doc->standalone == 1)
+        text += u" standalone=\"yes\""_s;
+    return text;
+}
+
+QString describeParseError(const xmlError *error)
+{
+    QString message = error && error->message ? S(reinterpret_cast<const xmlChar *>(error->message))
+                                              : QString();
+    return message.trimmed();
+}
+
+} // namespace
+
+// ---- Node -------------------------------------------------------------------------------------
+
+NodeKind Node::kind() const
+{
+    xmlNodePtr n = N(p);
+    if (!n)
+        return NodeKind::None;
+    switch (n->type) {
+    case XML_ELEMENT_NODE: return NodeKind::Element;
+    case XML_ATTRIBUTE_NODE: return NodeKind::Attribute;
+    case XML_TEXT_NODE: return NodeKind::Text;
+    case XML_CDATA_SECTION_NODE: return NodeKind::CData;
+    case XML_COMMENT_NODE: return NodeKind::Comment;
+    case XML_PI_NODE: {
+        Document *doc = documentOf(n);
+        return doc && doc->FDeclaration == p ? NodeKind::Declaration
+                                             : NodeKind::ProcessingInstruction;
+    }
+    case XML_DOCUMENT_NODE: return NodeKind::Document;
+    default: return NodeKind::Other;
+    }
+}
+
+bool Node::isTextNode() const
+{
+    return isTextKind(N(p));
+}
+
+QString Node::localName() const
+{
+    switch (kind()) {
+    case NodeKind::Element:
+    case NodeKind::Attribute:
+    case NodeKind::ProcessingInstruction:
+    case NodeKind::Declaration: return S(N(p)->name);
+    default: return QString();
+    }
+}
+
+QString Node::nodeName() const
+{
+    switch (kind()) {
+    case NodeKind::Element:
+    case NodeKind::Attribute: return qualifiedName(N(p));
+    case NodeKind::ProcessingInstruction:
+    case NodeKind::Declaration: return S(N(p)->name);
+    case NodeKind::Text: return u"#text"_s;
+    case NodeKind::CData: return u"#cdata-section"_s;
+    case NodeKind::Comment: return u"#comment"_s;
+    case NodeKind::Document: return u"#document"_s;
+    default: return QString();
+    }
+}
+
+QString Node::prefix() const
+{
+    xmlNodePtr n = N(p);
+    if ((isElement() || isAttribute()) && n->ns && n->ns->prefix)
+        return S(n->ns->prefix);
+    return QString();
+}
+
+QString Node::namespaceUri() const
+{
+    xmlNodePtr n = N(p);
+    if ((isElement() || isAttribute()) && n->ns)
+        return S(n->ns->href);
+    return QString();
+}
+
+bool Node::isTextElement() const
+{
+    xmlNodePtr n = N(p);
+    return n && n->type == XML_ELEMENT_NODE && isTextKind(n->children) && !n->children->next;
+}
+
+QString Node::text() const
+{
+    xmlNodePtr n = N(p);
+    if (!n)
+        return QString();
+    switch (kind()) {
+    case NodeKind::Element: {
+        if (!n->children) {
+            xmlNodePtr empty = xmlNewDocText(n->doc, nullptr);
+            linkChild(n, empty, nullptr);
+            return QString();
+        }
+        if (!isTextElement())
+            throw Error(u"Az XML elem nem szöveges elem: <%1>"_s.arg(nodeName()));
+        return S(n->children->content);
+    }
+    case NodeKind::Attribute: return attrValue(reinterpret_cast<xmlAttrPtr>(n));
+    case NodeKind::Declaration: return declarationText(n->doc);
+    case NodeKind::Document: return QString();
+    default: return S(n->content);
+    }
+}
+
+void Node::setText(const QString &value)
+{
+    xmlNodePtr n = N(p);
+    if (!n)
+        throw Error(u"Üres XML csomópont nem kaphat értéket."_s);
+    switch (kind()) {
+    case NodeKind::Element:
+        text(); // normalises an empty element and refuses mixed content
+        setRawText(n->children, value);
+        break;
+    case NodeKind::Attribute: setAttrValue(reinterpret_cast<xmlAttrPtr>(n), value); break;
+    case NodeKind::Text:
+    case NodeKind::CData:
+    case NodeKind::Comment:
+    case NodeKind::ProcessingInstruction: setRawText(n, value); break;
+    default: throw Error(u"Az XML csomópont értéke nem írható."_s);
+    }
+}
+
+QString Node::nodeValue() const
+{
+    if (isElement() || isNull())
+        return QString();
+    return text();
+}
+
+int Node::childCount() const
+{
+    int count = 0;
+    for (Node c = firstChild(); c; c = c.nextSibling())
+        ++count;
+    return count;
+}
+
+Node Node::child(int index) const
+{
+    if (index < 0)
+        return Node();
+    Node c = firstChild();
+    while (c && index-- > 0)
+        c = c.nextSibling();
+    return c;
+}
+
+Node Node::firstChild() const
+{
+    xmlNodePtr n = N(p);
+    if (!n || n->type == XML_ATTRIBUTE_NODE || isTextKind(n) || kind() == NodeKind::Declaration)
+        return Node();
+    if (n->type == XML_DOCUMENT_NODE) {
+        Document *doc = documentOf(n);
+        if (doc && doc->FDeclaration)
+            return Node(doc->FDeclaration);
+    }
+    return Node(n->children);
+}
+
+Node Node::lastChild() const
+{
+    xmlNodePtr n = N(p);
+    if (!n || n->type == XML_ATTRIBUTE_NODE || isTextKind(n) || kind() == NodeKind::Declaration)
+        return Node();
+    if (n->type == XML_DOCUMENT_NODE && !n->last) {
+        Document *doc = documentOf(n);
+        return Node(doc ? doc->FDeclaration : nullptr);
+    }
+    return Node(n->last);
+}
+
+Node Node::nextSibling() const
+{
+    xmlNodePtr n = N(p);
+    if (!n || n->type == XML_ATTRIBUTE_NODE)
+        return Node();
+    if (kind() == NodeKind::Declaration)
+        return Node(n->doc->children);
+    return Node(n->next);
+}
+
+Node Node::previousSibling() const
+{
+    xmlNodePtr n = N(p);
+    if (!n || n->type == XML_ATTRIBUTE_NODE || kind() == NodeKind::Declaration)
+        return Node();
+    if (!n->prev && n->parent && n->parent->type == XML_DOCUMENT_NODE) {
+        Document *doc = documentOf(n);
+        return Node(doc ? doc->FDeclaration : nullptr);
+    }
+    return Node(n->prev);
+}
+
+int Node::indexOf(const Node &child) const
+{
+    int index = 0;
+    for (Node c = firstChild(); c; c = c.nextSibling(), ++index)
+        if (c == child)
+            return index;
+    return -1;
+}
+
+void Node::insertChild(int index, const Node &node)
+{
+    xmlNodePtr parent = N(p);
+    xmlNodePtr n = N(node.p);
+    if (!parent || !n)
+        throw Error(u"Hiányzó XML csomópont beszúráskor."_s);
+    const NodeKind parentKind = kind();
+    const NodeKind nodeKind = node.kind();
+    if ((parentKind != NodeKind::Element && parentKind != NodeKind::Document)
+        || nodeKind == NodeKind::Attribute || nodeKind == NodeKind::Declaration
+        || nodeKind == NodeKind::Document || nodeKind == NodeKind::None)
+        throw Error(u"Ez a csomópont ide nem szúrható be."_s);
+    if (n->doc != parent->doc)
+        throw Error(u"Más dokumentum csomópontja nem szúrható be."_s);
+    for (xmlNodePtr a = parent; a; a = a->parent)
+        if (a == n)
+            throw Error(u"Egy csomópont nem szúrható be a saját részfájába."_s);
+    if (parentKind == NodeKind::Document && nodeKind == NodeKind::Element) {
+        xmlNodePtr root = xmlDocGetRootElement(parent->doc);
+        if (root && root != n)
+            throw Error(u"A dokumentumnak csak egy gyökéreleme lehet."_s);
+    }
+
+    Document *doc = documentOf(parent);
+    if (n->parent) {
+        xmlUnlinkNode(n);
+    }
+    int rawIndex = index;
+    if (parentKind == NodeKind::Document && doc && doc->FDeclaration) {
+        if (index < 1)
+            throw Error(u"Az XML deklaráció előtt nem állhat csomópont."_s);
+        rawIndex = index - 1;
+    }
+    if (rawIndex < 0)
+        throw Error(u"Hibás beszúrási hely."_s);
+    xmlNodePtr before = parent->children;
+    for (int i = 0; i < rawIndex; ++i) {
+        if (!before)
+            throw Error(u"Hibás beszúrási hely."_s);
+        before = before->next;
+    }
+    linkChild(parent, n, before);
+
+    // A namespace the new element declares itself is dropped when the same binding is in scope.
+    if (n->type == XML_ELEMENT_NODE && n->nsDef && parent->type == XML_ELEMENT_NODE) {
+        xmlNsPtr *link = &n->nsDef;
+        while (*link) {
+            xmlNsPtr def = *link;
+            xmlNsPtr inScope = xmlSearchNs(n->doc, parent, def->prefix);
+            if (inScope && xmlStrEqual(inScope->href, def->href)) {
+                *link = def->next;
+                def->next = nullptr;
+                redirectNamespace(n, def, inScope);
+                if (doc)
+                    doc->keepNamespace(def);
+            } else {
+                link = &def->next;
+            }
+        }
+    }
+}
+
+void Node::appendChild(const Node &node)
+{
+    xmlNodePtr n = N(node.p);
+    if (n && n->parent == N(p)) {
+        // Moving the last-but-one child to the end: count without the node itself.
+        removeChild(node);
+    }
+    insertChild(childCount(), node);
+}
+
+void Node::insertBefore(const Node &node, const Node &reference)
+{
+    if (reference.isNull()) {
+        appendChild(node);
+        return;
+    }
+    if (node == reference)
+        return;
+    if (N(node.p) && N(node.p)->parent == N(p))
+        removeChild(node);
+    const int index = indexOf(reference);
+    if (index < 0)
+        throw Error(u"A viszonyítási csomópont nem gyermeke az elemnek."_s);
+    insertChild(index, node);
+}
+
+Node Node::removeChild(int index)
+{
+    Node c = child(index);
+    if (c.isNull())
+        throw Error(u"Hibás gyermek index: %1"_s.arg(index));
+    removeChild(c);
+    return c;
+}
+
+void Node::removeChild(const Node &node)
+{
+    xmlNodePtr n = N(node.p);
+    if (!n)
+        return;
+    if (node.kind() == NodeKind::Declaration) {
+        documentOf(n)->setDeclaration(QString(), QString());
+        return;
+    }
+    if (n->parent != N(p) || n->type == XML_ATTRIBUTE_NODE)
+        throw Error(u"A csomópont nem gyermeke az elemnek."_s);
+    xmlUnlinkNode(n);
+    if (Document *doc = documentOf(n))
+        doc->adopt(n);
+}
+
+int Node::attributeCount() const
+{
+    int count = 0;
+    if (isElement())
+        for (xmlAttrPtr a = N(p)->properties; a; a = a->next)
+            ++count;
+    return count;
+}
+
+Node Node::attribute(int index) const
+{
+    if (!isElement() || index < 0)
+        return Node();
+    xmlAttrPtr a = N(p)->properties;
+    while (a && index-- > 0)
+        a = a->next;
+    return Node(a);
+}
+
+int Node::attributeIndex(const Node &attribute) const
+{
+    int index = 0;
+    if (isElement())
+        for (xmlAttrPtr a = N(p)->properties; a; a = a->next, ++index)
+            if (a == attribute.p)
+                return index;
+    return -1;
+}
+
+Node Node::attributeNode(const QString &name) const
+{
+    if (!isElement())
+        return Node();
+    const auto [prefix, local] = splitQName(name);
+    for (xmlAttrPtr a = N(p)->properties; a; a = a->next) {
+        if (!xmlStrEqual(a->name, X(local)))
+            continue;
+        const bool hasPrefix = a->ns && a->ns->prefix;
+        if (prefix.isEmpty() ? !hasPrefix : hasPrefix && xmlStrEqual(a->ns->prefix, X(prefix)))
+            return Node(a);
+    }
+    return Node();
+}
+
+QString Node::attributeValue(const QString &name) const
+{
+    Node a = attributeNode(name);
+    return a ? a.text() : QString();
+}
+
+Node Node::setAttribute(const QString &name, const QString &value)
+{
+    if (!isElement())
+        throw Error(u"Csak elemnek lehet attribútuma."_s);
+    Node existing = attributeNode(name);
+    if (existing) {
+        existing.setText(value);
+        return existing;
+    }
+    xmlNodePtr n = N(p);
+    const auto [prefix, local] = splitQName(name);
+    xmlNsPtr ns = nullptr;
+    if (!prefix.isEmpty()) {
+        ns = xmlSearchNs(n->doc, n, X(prefix));
+        if (!ns)
+            throw Error(u"Ismeretlen névtér előtag: %1"_s.arg(QString::fromUtf8(prefix)));
+    }
+    xmlAttrPtr attr = xmlNewDocProp(n->doc, X(local), nullptr);
+    attr->ns = ns;
+    setAttrValue(attr, value);
+    linkAttribute(n, attr);
+    return Node(attr);
+}
+
+void Node::removeAttribute(const QString &name)
+{
+    Node a = attributeNode(name);
+    if (a.isNull())
+        return;
+    xmlUnlinkNode(N(a.p));
+    if (Document *doc = documentOf(N(a.p)))
+        doc->adopt(a.p);
+}
+
+QList<std::pair<QString, QString>> Node::namespaceDeclarations() const
+{
+    QList<std::pair<QString, QString>> result;
+    if (isElement())
+        for (xmlNsPtr ns = N(p)->nsDef; ns; ns = ns->next)
+            result.append({S(ns->prefix), S(ns->href)});
+    return result;
+}
+
+void Node::declareNamespace(const QString &prefix, const QString &uri)
+{
+    if (!isElement())
+        throw Error(u"Csak elemen deklarálható névtér."_s);
+    xmlNodePtr n = N(p);
+    const QByteArray prefixBytes = prefix.toUtf8();
+    const QByteArray uriBytes = uri.toUtf8();
+    for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
+        if (prefix.isEmpty() ? ns->prefix == nullptr
+                             : (ns->prefix && xmlStrEqual(ns->prefix, X(prefixBytes)))) {
+            xmlFree(const_cast<xmlChar *>(ns->href));
+            ns->href = xmlStrdup(X(uriBytes));
+            return;
+        }
+    }
+    xmlNewNs(n, X(uriBytes), prefix.isEmpty() ? nullptr : X(prefixBytes));
+}
+
+void Node::removeNamespaceDeclaration(const QString &prefix)
+{
+    if (!isElement())
+        return;
+    xmlNodePtr n = N(p);
+    const QByteArray prefixBytes = prefix.toUtf8();
+    for (xmlNsPtr *link = &n->nsDef; *link; link = &(*link)->next) {
+        xmlNsPtr ns = *link;
+        if (prefix.isEmpty() ? ns->prefix == nullptr
+                             : (ns->prefix && xmlStrEqual(ns->prefix, X(prefixBytes)))) {
+            *link = ns->next;
+            ns->next = nullptr;
+            // Nodes that still use the record keep a valid pointer until the document goes.
+            if (Document *doc = documentOf(n))
+                doc->keepNamespace(ns);
+            return;
+        }
+    }
+}
+
+QString Node::lookupNamespaceUri(const QString &prefix) const
+{
+    xmlNodePtr n = N(p);
+    if (!n || n->type != XML_ELEMENT_NODE)
+        return QString();
+    const QByteArray prefixBytes = prefix.toUtf8();
+    xmlNsPtr ns = xmlSearchNs(n->doc, n, prefix.isEmpty() ? nullptr : X(prefixBytes));
+    return ns ? S(ns->href) : QString();
+}
+
+Node Node::parent() const
+{
+    xmlNodePtr n = N(p);
+    if (!n)
+        return Node();
+    if (kind() == NodeKind::Declaration)
+        return Node(n->doc);
+    return Node(n->parent);
+}
+
+Document *Node::ownerDocument() const
+{
+    xmlNodePtr n = N(p);
+    if (!n)
+        return nullptr;
+    if (n->type == XML_DOCUMENT_NODE)
+        return static_cast<Document *>(reinterpret_cast<xmlDocPtr>(n)->_private);
+    return documentOf(n);
+}
+
+bool Node::isInTree() const
+{
+    xmlNodePtr n = N(p);
+    if (!n)
+        return false;
+    if (n->type == XML_DOCUMENT_NODE || kind() == NodeKind::Declaration)
+        return true;
+    while (n->parent)
+        n = n->parent;
+    return n->type == XML_DOCUMENT_NODE;
+}
+
+Node Node::clone(bool deep) const
+{
+    xmlNodePtr n = N(p);
+    Document *doc = ownerDocument();
+    if (!n || !doc)
+        return Node();
+    if (kind() == NodeKind::Document || kind() == NodeKind::Declaration)
+        throw Error(u"A dokumentum csomópont nem másolható így."_s);
+    return doc->importNode(*this, deep);
+}
+
+QString Node::xml() const
+{
+    xmlNodePtr n = N(p);
+    if (!n)
+        return QString();
+    switch (kind()) {
+    case NodeKind::Declaration: return u"<?xml "_s + declarationText(n->doc) + u"?>"_s;
+    case NodeKind::Document: return ownerDocument()->toString();
+    case NodeKind::Attribute: {
+        QString out = nodeName() + u"=\""_s;
+        escapeInto(out, text(), true);
+        return out + u'"';
+    }
+    default: return QString::fromUtf8(serializeNode(n->doc, n, "UTF-8"));
+    }
+}
+
+// ---- Document ---------------------------------------------------------------------------------
+
+Document::Document()
+{
+    initLibxml();
+    xmlDocPtr doc = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
+    doc->encoding = xmlStrdup(reinterpret_cast<const xmlChar *>("UTF-8"));
+    doc->_private = this;
+    FDoc = doc;
+    FDeclaration = xmlNewDocPI(doc, reinterpret_cast<const xmlChar *>("xml"), nullptr);
+}
+
+Document::Document(void *rawDoc)
+    : FDoc(rawDoc)
+{
+    static_cast<xmlDocPtr>(FDoc)->_private = this;
+}
+
+Document::~Document()
+{
+    // Roots of detached subtrees first; read every parent link before anything is freed.
+    QList<xmlNodePtr> roots;
+    QSet<void *> seen;
+    for (void *p : std::as_const(FFloating)) {
+        if (seen.contains(p))
+            continue;
+        seen.insert(p);
+        if (!N(p)->parent)
+            roots.append(N(p));
+    }
+    for (xmlNodePtr n : std::as_const(roots)) {
+        if (n->type == XML_ATTRIBUTE_NODE)
+            xmlFreeProp(reinterpret_cast<xmlAttrPtr>(n));
+        else
+            xmlFreeNode(n);
+    }
+    if (FDeclaration)
+        xmlFreeNode(N(FDeclaration));
+    xmlFreeDoc(static_cast<xmlDocPtr>(FDoc));
+    for (void *ns : std::as_const(FLooseNamespaces))
+        xmlFreeNs(static_cast<xmlNsPtr>(ns));
+}
+
+void Document::adopt(void *node)
+{
+    FFloating.append(node);
+}
+
+void Document::keepNamespace(void *ns)
+{
+    FLooseNamespaces.append(ns);
+}
+
+std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOptions &options)
+{
+    initLibxml();
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        throw ParseError(u"Az XML elemző nem indítható."_s, 0, 0);
+    // A document type declaration is never read: it is the door to entity expansion and to
+    // external resources, and none of our files has one.
+    bool refusedDtd = false;
+    ctxt->_private = &refusedDtd;
+    ctxt->sax->internalSubset = [](void *userData, const xmlChar *, const xmlChar *,
+                                   const xmlChar *) {
+        auto *parser = static_cast<xmlParserCtxtPtr>(userData);
+        *static_cast<bool *>(parser->_private) = true;
+        xmlStopParser(parser);
+    };
+    const int flags = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, nullptr,
+                                      flags);
+    const bool wellFormed = ctxt->wellFormed && !refusedDtd;
+    if (!doc || !wellFormed) {
+        const xmlError *error = xmlCtxtGetLastError(ctxt);
+        const int line = error ? error->line : 0;
+        const int column = error ? error->int2 : 0;
+        QString reason = refusedDtd ? u"a fájl dokumentumtípus-deklarációt (DTD) tartalmaz"_s
+                                    : describeParseError(error);
+        if (doc)
+            xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        throw ParseError(u"Hibás XML fájl (%1. sor, %2. oszlop): %3"_s.arg(line).arg(column).arg(
+                             reason),
+                         line, column);
+    }
+    xmlFreeParserCtxt(ctxt);
+
+    std::unique_ptr<Document> result(new Document(doc));
+    // libxml2 reports "1.0" even without a declaration: look at the bytes themselves.
+    QByteArray head = data.left(64);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head = head.mid(3);
+    if (head.startsWith("<?xml") && head.size() > 5 && QChar(head.at(5)).isSpace())
+        result->FDeclaration = xmlNewDocPI(doc, reinterpret_cast<const xmlChar *>("xml"), nullptr);
+    if (!options.preserveWhiteSpace)
+        dropBlankText(reinterpret_cast<xmlNodePtr>(doc));
+    // Top-level blanks never survive libxml2; internal subset nodes cannot exist (refused above).
+    return result;
+}
+
+std::unique_ptr<Document> Document::parse(const QString &text, const ParseOptions &options)
+{
+    QString body = text;
+    // The text is handed over as UTF-8, whatever the declaration said.
+    static const QRegularExpression encodingAttribute(
+        uR"(^(\s*<\?xml[^>]*?)\s+encoding\s*=\s*(["'])[^"']*\2)"_s);
+    body.replace(encodingAttribute, u"\\1 encoding=\"UTF-8\""_s);
+    return parse(body.toUtf8(), options);
+}
+
+std::unique_ptr<Document> Document::load(const QString &fileName, const ParseOptions &options)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(u"A fájl nem nyitható meg: %1"_s.arg(fileName));
+    return parse(file.readAll(), options);
+}
+
+Node Document::documentNode() const
+{
+    return Node(FDoc);
+}
+
+Node Document::documentElement() const
+{
+    return Node(xmlDocGetRootElement(static_cast<xmlDocPtr>(FDoc)));
+}
+
+void Document::setDocumentElement(const Node &element)
+{
+    if (!element.isElement())
+        throw Error(u"A gyökér csak elem lehet."_s);
+    Node old = documentElement();
+    Node top = documentNode();
+    if (old == element)
+        return;
+    if (old) {
+        const int index = top.indexOf(old);
+        top.removeChild(old);
+        top.insertChild(index, element);
+    } else {
+        top.appendChild(element);
+    }
+}
+
+bool Document::hasDeclaration() const
+{
+    return FDeclaration != nullptr;
+}
+
+void Document::setDeclaration(const QString &version, const QString &encoding)
+{
+    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    if (version.isEmpty()) {
+        if (FDeclaration) {
+            // The record stays alive for handles that still point at it.
+            FFloating.append(FDeclaration);
+            N(FDeclaration)->parent = nullptr;
+            FDeclaration = nullptr;
+        }
+        return;
+    }
+    xmlFree(const_cast<xmlChar *>(doc->version));
+    doc->version = xmlStrdup(X(version.toUtf8()));
+    setEncoding(encoding);
+    if (!FDeclaration)
+        FDeclaration = xmlNewDocPI(doc, reinterpret_cast<const xmlChar *>("xml"), nullptr);
+}
+
+QString Document::version() const
+{
+    return S(static_cast<xmlDocPtr>(FDoc)->version);
+}
+
+QString Document::encoding() const
+{
+    return S(static_cast<xmlDocPtr>(FDoc)->encoding);
+}
+
+void Document::setEncoding(const QString &encoding)
+{
+    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    xmlFree(const_cast<xmlChar *>(doc->encoding));
+    doc->encoding = encoding.isEmpty() ? nullptr : xmlStrdup(X(encoding.toUtf8()));
+}
+
+Node Document::createElement(const QString &qualifiedName, const QString &namespaceUri)
+{
+    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    const auto [prefix, local] = splitQName(qualifiedName);
+    if (local.isEmpty())
+        throw Error(u"Üres elemnév."_s);
+    xmlNodePtr n = xmlNewDocNode(doc, nullptr, X(local), nullptr);
+    if (!namespaceUri.isEmpty() || !prefix.isEmpty()) {
+        const QByteArray uri = namespaceUri.toUtf8();
+        xmlNsPtr ns = xmlNewNs(n, X(uri), prefix.isEmpty() ? nullptr : X(prefix));
+        xmlSetNs(n, ns);
+    }
+    adopt(n);
+    return Node(n);
+}
+
+Node Document::createTextNode(const QString &text)
+{
+    xmlNodePtr n = xmlNewDocText(static_cast<xmlDocPtr>(FDoc), nullptr);
+    setRawText(n, text);
+    adopt(n);
+    return Node(n);
+}
+
+Node Document::createCDataSection(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    xmlNodePtr n = xmlNewCDataBlock(static_cast<xmlDocPtr>(FDoc), X(utf8), int(utf8.size()));
+    adopt(n);
+    return Node(n);
+}
+
+Node Document::createComment(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    xmlNodePtr n = xmlNewDocComment(static_cast<xmlDocPtr>(FDoc), X(utf8));
+    adopt(n);
+    return Node(n);
+}
+
+Node Document::createProcessingInstruction(const QString &target, const QString &data)
+{
+    if (target.compare(u"xml"_s, Qt::CaseInsensitive) == 0)
+        throw Error(u"Az XML deklaráció nem hozható létre feldolgozási utasításként."_s);
+    const QByteArray t = target.toUtf8();
+    const QByteArray d = data.toUtf8();
+    xmlNodePtr n = xmlNewDocPI(static_cast<xmlDocPtr>(FDoc), X(t), X(d));
+    adopt(n);
+    return Node(n);
+}
+
+Node Document::importNode(const Node &node, bool deep)
+{
+    xmlNodePtr source = N(node.raw());
+    if (!source)
+        return Node();
+    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    xmlNodePtr copy = nullptr;
+    if (source->type == XML_ATTRIBUTE_NODE) {
+        copy = reinterpret_cast<xmlNodePtr>(
+            xmlCopyProp(nullptr, reinterpret_cast<xmlAttrPtr>(source)));
+        if (copy)
+            xmlSetTreeDoc(copy, doc);
+    } else if (node.kind() == NodeKind::Declaration || source->type == XML_DOCUMENT_NODE) {
+        throw Error(u"A dokumentum csomópont nem másolható így."_s);
+    } else {
+        // Namespaces in scope at the source are declared on the copy as needed.
+        copy = xmlDocCopyNode(source, doc, deep ? 1 : 2);
+    }
+    if (!copy)
+        throw Error(u"Az XML csomópont nem másolható."_s);
+    adopt(copy);
+    return Node(copy);
+}
+
+QString Document::toString() const
+{
+    return QString::fromUtf8(toBytes(true));
+}
+
+QByteArray Document::toBytes() const
+{
+    return toBytes(false);
+}
+
+QByteArray Document::toBytes(bool utf8) const
+{
+    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    QByteArray encoding = utf8 || !doc->encoding ? QByteArray("UTF-8")
+                                                 : QByteArray(reinterpret_cast<const char *>(
+                                                     doc->encoding));
+    if (encoding.compare("UTF-8", Qt::CaseInsensitive) == 0
+        || encoding.compare("UTF8", Qt::CaseInsensitive) == 0)
+        encoding = "UTF-8";
+    QByteArray out;
+    bool first = true;
+    if (FDeclaration) {
+        out += Node(FDeclaration).xml().toUtf8();
+        first = false;
+    }
+    for (xmlNodePtr n = doc->children; n; n = n->next) {
+        if (n->type == XML_DTD_NODE)
+            continue;
+        if (!first)
+            out += "\r\n";
+        first = false;
+        out += serializeNode(doc, n, encoding.constData());
+    }
+    return out;
+}
+
+QString Document::canonicalText() const
+{
+    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    QString out;
+    if (FDeclaration)
+        out += Node(FDeclaration).xml() + u'\n';
+    for (xmlNodePtr n = doc->children; n; n = n->next)
+        canonicalNode(out, n, 0);
+    return out;
+}
+
+} // namespace xml

@@ -1,0 +1,227 @@
+#pragma once
+
+#include "framework/exception.h"
+
+#include <QByteArray>
+#include <QHashFunctions>
+#include <QList>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+// A small DOM over libxml2: the only code of the program that sees libxml2.
+//
+// Node is a cheap handle; its identity is the address of the underlying node, so it can key a
+// hash. Nodes taken out of the tree stay alive until their Document is destroyed, so a handle kept
+// by anyone never dangles while its document lives. The XML declaration is modelled as top-level
+// node 0 of the document, as the rest of the program expects.
+namespace xml {
+
+class Document;
+
+enum class NodeKind {
+    None,
+    Element,
+    Attribute,
+    Text,
+    CData,
+    Comment,
+    ProcessingInstruction,
+    Declaration,
+    Document,
+    Other // entity references, DTD nodes: never produced by our parser, kept for completeness
+};
+
+// A DOM operation that cannot be done (mixed content read as text, a bad insert index, ...).
+class Error : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// A file that is not well-formed XML, or that we refuse to read (DTDs are never read).
+class ParseError : public Error
+{
+public:
+    ParseError(const QString &message, int line, int column)
+        : Error(message)
+        , FLine(line)
+        , FColumn(column)
+    {}
+    int Line() const { return FLine; }
+    int Column() const { return FColumn; }
+
+private:
+    int FLine;
+    int FColumn;
+};
+
+class Node
+{
+public:
+    Node() = default;
+
+    bool isNull() const { return p == nullptr; }
+    explicit operator bool() const { return p != nullptr; }
+    bool operator==(const Node &other) const { return p == other.p; }
+    bool operator!=(const Node &other) const { return p != other.p; }
+    const void *identity() const { return p; }
+
+    NodeKind kind() const;
+    bool isElement() const { return kind() == NodeKind::Element; }
+    bool isAttribute() const { return kind() == NodeKind::Attribute; }
+    bool isComment() const { return kind() == NodeKind::Comment; }
+    bool isTextNode() const; // text or CDATA
+
+    // The local name of an element or attribute, the target of a processing instruction ("xml" for
+    // the declaration); empty for other nodes.
+    QString localName() const;
+    // The qualified name: "prefix:local" for elements and attributes, "#text", "#comment", ...
+    QString nodeName() const;
+    QString prefix() const;
+    QString namespaceUri() const;
+
+    // Text with the text-element conventions. An element holds a text value when it has exactly one
+    // text (or CDATA) child; reading an element without children gives "" and leaves one empty
+    // text child in it. Any other element content throws Error. Attributes, text, comments and
+    // processing instructions read and write their own value.
+    QString text() const;
+    void setText(const QString &value);
+    bool isTextElement() const; // an element with exactly one text or CDATA child
+    QString nodeValue() const;  // the raw value of a non-element node ("" for elements)
+
+    // Children, by index. For the document node the declaration, when there is one, is index 0.
+    int childCount() const;
+    Node child(int index) const; // null past the end
+    Node firstChild() const;
+    Node lastChild() const;
+    Node nextSibling() const;
+    Node previousSibling() const;
+    int indexOf(const Node &child) const; // -1 when it is not a child of this node
+    bool hasChildNodes() const { return !firstChild().isNull(); }
+    // Inserts a node (created by or removed from the same document) at index; index == childCount()
+    // appends. A node still in the tree is taken out of its place first (a move).
+    void insertChild(int index, const Node &node);
+    void appendChild(const Node &node);
+    void insertBefore(const Node &node, const Node &reference); // null reference appends
+    Node removeChild(int index);     // the node is kept alive, out of the tree
+    void removeChild(const Node &node);
+
+    // Attributes, in document order. Names are qualified names ("xsi:schemaLocation").
+    int attributeCount() const;
+    Node attribute(int index) const;
+    Node attributeNode(const QString &name) const;
+    bool hasAttribute(const QString &name) const { return !attributeNode(name).isNull(); }
+    QString attributeValue(const QString &name) const; // "" when absent
+    // Sets the value, appending the attribute after the last one when it is absent. A prefixed name
+    // uses the namespace declared for the prefix in scope.
+    Node setAttribute(const QString &name, const QString &value);
+    void removeAttribute(const QString &name);
+    int attributeIndex(const Node &attribute) const;
+
+    // Namespace declarations made on this element: (prefix, uri), prefix "" for the default one.
+    QList<std::pair<QString, QString>> namespaceDeclarations() const;
+    void declareNamespace(const QString &prefix, const QString &uri);
+    void removeNamespaceDeclaration(const QString &prefix);
+    // The namespace uri bound to prefix in scope at this element ("" when none).
+    QString lookupNamespaceUri(const QString &prefix) const;
+
+    Node parent() const; // the owner element for an attribute; the document node for the root
+    Document *ownerDocument() const;
+    bool isInTree() const; // reachable from the document node
+
+    // A copy in the same document, out of the tree.
+    Node clone(bool deep) const;
+    // The XML text of this node and its subtree.
+    QString xml() const;
+
+    void *raw() const { return p; }
+    static Node fromRaw(void *raw) { return Node(raw); }
+
+private:
+    friend class Document;
+    explicit Node(void *raw)
+        : p(raw)
+    {}
+    void *p = nullptr;
+};
+
+inline size_t qHash(const Node &node, size_t seed = 0) noexcept
+{
+    return ::qHash(node.identity(), seed);
+}
+
+struct ParseOptions
+{
+    bool preserveWhiteSpace = false; // keep white-space-only text nodes
+};
+
+class Document
+{
+public:
+    Document(); // an empty document with the declaration version "1.0", encoding "UTF-8"
+    ~Document();
+    Document(const Document &) = delete;
+    Document &operator=(const Document &) = delete;
+
+    // Parses UTF-8 (or any encoding the declaration names) safely: no network, no DTD, no
+    // external entity; errors carry line and column.
+    static std::unique_ptr<Document> parse(const QByteArray &data, const ParseOptions &options = {});
+    static std::unique_ptr<Document> parse(const QString &text, const ParseOptions &options = {});
+    static std::unique_ptr<Document> load(const QString &fileName,
+                                          const ParseOptions &options = {});
+
+    Node documentNode() const;    // the top-level list: declaration, comments, PIs, the root
+    Node documentElement() const; // null when there is none
+    void setDocumentElement(const Node &element);
+
+    bool hasDeclaration() const;
+    void setDeclaration(const QString &version, const QString &encoding); // empty version removes
+    QString version() const;
+    QString encoding() const; // "" when the declaration names none
+    void setEncoding(const QString &encoding);
+
+    // New nodes, out of the tree. An element's qualified name may carry a prefix; with a namespace
+    // uri the element is in that namespace (declared where needed once it is in the tree).
+    Node createElement(const QString &qualifiedName, const QString &namespaceUri = {});
+    Node createTextNode(const QString &text);
+    Node createCDataSection(const QString &text);
+    Node createComment(const QString &text);
+    Node createProcessingInstruction(const QString &target, const QString &data);
+    // A deep or shallow copy of a node of another document, owned by this one, out of the tree.
+    Node importNode(const Node &node, bool deep);
+
+    // The document's XML text: the declaration, then every top-level node on its own line.
+    QString toString() const;
+    // The same text as bytes in the declared encoding (UTF-8 when none is declared).
+    QByteArray toBytes() const;
+    // One fixed indented layout, used to tell whether a document was modified. White-space-only
+    // and empty text is left out, so an element read as text compares equal to an empty one.
+    QString canonicalText() const;
+
+    void *raw() const { return FDoc; }
+
+private:
+    friend class Node;
+    explicit Document(void *rawDoc);
+    QByteArray toBytes(bool utf8) const;
+    void adopt(void *node);          // a node that is out of the tree
+    void keepNamespace(void *ns);    // a namespace record no longer declared anywhere
+    void *FDoc = nullptr;            // Owned: xmlDocPtr
+    void *FDeclaration = nullptr;    // Owned: stands for the declaration while it exists
+    QList<void *> FFloating;         // nodes created or removed, freed with the document
+    QList<void *> FLooseNamespaces;  // Owned
+};
+
+} // namespace xml
+
+template<>
+struct std::hash<xml::Node>
+{
+    size_t operator()(const xml::Node &node) const noexcept
+    {
+        return std::hash<const void *>()(node.identity());
+    }
+};

@@ -1,0 +1,259 @@
+#include "framework/xml/dom.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace Qt::Literals::StringLiterals;
+using xml::Document;
+using xml::Node;
+using xml::NodeKind;
+
+namespace {
+
+std::unique_ptr<Document> parse(const char *text, bool keepBlanks = false)
+{
+    return Document::parse(QByteArray(text), xml::ParseOptions{keepBlanks});
+}
+
+QString rootXml(const Document &doc)
+{
+    return doc.documentElement().xml();
+}
+
+} // namespace
+
+TEST(XmlDom, TextElementConventions)
+{
+    struct Case
+    {
+        const char *name;
+        const char *xml;
+        bool textElement;  // before reading
+        const char *value; // nullptr: reading throws
+        const char *after; // the element after reading
+    };
+    const Case cases[] = {
+        {"one text child", "<a>x</a>", true, "x", "<a>x</a>"},
+        {"no children", "<a/>", false, "", "<a></a>"},
+        {"cdata child", "<a><![CDATA[<b>]]></a>", true, "<b>", "<a><![CDATA[<b>]]></a>"},
+        {"element child", "<a><b/></a>", false, nullptr, "<a><b/></a>"},
+        {"mixed content", "<a>x<b/></a>", false, nullptr, "<a>x<b/></a>"},
+        {"comment child", "<a><!--c--></a>", false, nullptr, "<a><!--c--></a>"},
+        {"Hungarian text", "<a>Árvíztűrő tükörfúrógép</a>", true, "Árvíztűrő tükörfúrógép",
+         "<a>Árvíztűrő tükörfúrógép</a>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = parse(c.xml);
+        Node a = doc->documentElement();
+        EXPECT_EQ(a.isTextElement(), c.textElement);
+        if (c.value) {
+            EXPECT_EQ(a.text(), QString::fromUtf8(c.value));
+            EXPECT_TRUE(a.isTextElement());
+        } else {
+            EXPECT_THROW(a.text(), xml::Error);
+            EXPECT_THROW(a.setText(u"y"_s), xml::Error);
+        }
+        EXPECT_EQ(rootXml(*doc), QString::fromUtf8(c.after));
+    }
+}
+
+TEST(XmlDom, WritingTextKeepsTheTextNode)
+{
+    auto doc = parse("<a><b>x</b><c/></a>");
+    Node b = doc->documentElement().child(0);
+    const Node textNode = b.firstChild();
+    b.setText(u"ő & <y>"_s);
+    EXPECT_EQ(b.firstChild(), textNode);
+    doc->documentElement().child(1).setText(u"z"_s);
+    EXPECT_EQ(rootXml(*doc), u"<a><b>ő &amp; &lt;y&gt;</b><c>z</c></a>"_s);
+    Node attr = b.setAttribute(u"k"_s, u"a\"b"_s);
+    EXPECT_EQ(attr.text(), u"a\"b"_s);
+    attr.setText(u"&x;"_s); // taken literally, never as an entity reference
+    EXPECT_EQ(b.attributeValue(u"k"_s), u"&x;"_s);
+}
+
+TEST(XmlDom, MoveInsertRemoveKeepIdentity)
+{
+    auto doc = parse("<a><b/><c/><d/></a>");
+    Node a = doc->documentElement();
+    Node b = a.child(0), c = a.child(1), d = a.child(2);
+
+    a.insertChild(0, d); // move the last child to the front
+    EXPECT_EQ(a.child(0), d);
+    EXPECT_EQ(a.child(1), b);
+    EXPECT_EQ(a.child(2), c);
+
+    Node removed = a.removeChild(1);
+    EXPECT_EQ(removed, b);
+    EXPECT_TRUE(removed.parent().isNull());
+    EXPECT_FALSE(removed.isInTree());
+    EXPECT_EQ(removed.localName(), u"b"_s); // still alive, out of the tree
+    a.appendChild(removed);
+    EXPECT_EQ(a.indexOf(b), 2);
+    a.appendChild(d); // the first becomes the last
+    EXPECT_EQ(rootXml(*doc), u"<a><c/><b/><d/></a>"_s);
+
+    // Two text nodes next to each other are not merged: identity matters more than tidiness.
+    Node t1 = doc->createTextNode(u"x"_s), t2 = doc->createTextNode(u"y"_s);
+    Node e = doc->createElement(u"e"_s);
+    e.appendChild(t1);
+    e.appendChild(t2);
+    EXPECT_EQ(e.childCount(), 2);
+    EXPECT_EQ(e.child(0), t1);
+    EXPECT_EQ(e.child(1), t2);
+
+    EXPECT_THROW(a.insertChild(5, doc->createElement(u"x"_s)), xml::Error);
+    EXPECT_THROW(b.appendChild(a), xml::Error); // into its own subtree
+    EXPECT_TRUE(a.child(3).isNull());
+}
+
+TEST(XmlDom, NewChildrenTakeTheParentsNamespace)
+{
+    auto doc = parse(R"(<ck:a xmlns:ck="urn:k" xmlns="urn:d"><b/></ck:a>)");
+    Node a = doc->documentElement();
+    EXPECT_EQ(a.prefix(), u"ck"_s);
+    EXPECT_EQ(a.namespaceUri(), u"urn:k"_s);
+    EXPECT_EQ(a.localName(), u"a"_s);
+    EXPECT_EQ(a.nodeName(), u"ck:a"_s);
+    EXPECT_EQ(a.child(0).namespaceUri(), u"urn:d"_s);
+
+    Node c = doc->createElement(a.prefix() + u":c"_s, a.namespaceUri());
+    a.appendChild(c);
+    EXPECT_EQ(c.prefix(), u"ck"_s);
+    EXPECT_EQ(c.namespaceUri(), u"urn:k"_s);
+    EXPECT_TRUE(c.namespaceDeclarations().isEmpty()); // the binding in scope serves
+    Node d = doc->createElement(u"x:d"_s, u"urn:x"_s);
+    a.appendChild(d);
+    EXPECT_EQ(rootXml(*doc),
+              uR"(<ck:a xmlns:ck="urn:k" xmlns="urn:d"><b/><ck:c/><x:d xmlns:x="urn:x"/></ck:a>)"_s);
+    EXPECT_EQ(a.lookupNamespaceUri(u""_s), u"urn:d"_s);
+}
+
+TEST(XmlDom, AttributesKeepTheirOrder)
+{
+    auto doc = parse(R"(<a xmlns:xsi="urn:xsi" z="1" b="2" xsi:t="3"/>)");
+    Node a = doc->documentElement();
+    ASSERT_EQ(a.attributeCount(), 3);
+    EXPECT_EQ(a.attribute(0).localName(), u"z"_s);
+    EXPECT_EQ(a.attribute(2).nodeName(), u"xsi:t"_s);
+    EXPECT_EQ(a.attributeValue(u"xsi:t"_s), u"3"_s);
+    EXPECT_TRUE(a.attributeNode(u"t"_s).isNull()); // names are qualified
+    a.setAttribute(u"c"_s, u"4"_s);
+    a.setAttribute(u"z"_s, u"5"_s);
+    EXPECT_EQ(a.attribute(0).text(), u"5"_s);
+    EXPECT_EQ(a.attribute(3).localName(), u"c"_s);
+    EXPECT_EQ(a.attribute(3).parent(), a);
+    a.removeAttribute(u"b"_s);
+    EXPECT_EQ(rootXml(*doc), uR"(<a xmlns:xsi="urn:xsi" z="5" xsi:t="3" c="4"/>)"_s);
+}
+
+TEST(XmlDom, DeclarationIsTopLevelNodeZero)
+{
+    auto doc = parse("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--c--><a/>");
+    Node top = doc->documentNode();
+    ASSERT_EQ(top.childCount(), 3);
+    EXPECT_EQ(top.child(0).kind(), NodeKind::Declaration);
+    EXPECT_EQ(top.child(1).kind(), NodeKind::Comment);
+    EXPECT_EQ(top.child(2), doc->documentElement());
+    top.insertChild(1, doc->createProcessingInstruction(u"xml-stylesheet"_s, u"href=\"x\""_s));
+    top.insertChild(3, doc->createComment(u"after"_s)); // between the old comment and the root
+    EXPECT_EQ(doc->toString(), u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                               "<?xml-stylesheet href=\"x\"?>\r\n<!--c-->\r\n<!--after-->\r\n<a/>"_s);
+    EXPECT_THROW(top.insertChild(0, doc->createComment(u"x"_s)), xml::Error);
+
+    auto bare = parse("<a/>");
+    EXPECT_FALSE(bare->hasDeclaration());
+    EXPECT_EQ(bare->documentNode().child(0), bare->documentElement());
+    EXPECT_EQ(bare->toString(), u"<a/>"_s);
+}
+
+TEST(XmlDom, WhiteSpaceOnlyTextIsDroppedUnlessAsked)
+{
+    const char *indented = "<a>\n  <b> x </b>\n  <c>   </c>\n</a>";
+    auto doc = parse(indented);
+    EXPECT_EQ(rootXml(*doc), u"<a><b> x </b><c/></a>"_s);
+    auto kept = parse(indented, true);
+    EXPECT_EQ(kept->documentElement().childCount(), 5);
+    EXPECT_EQ(kept->documentElement().child(3).text(), u"   "_s);
+}
+
+TEST(XmlDom, HostileOrBrokenInputGivesAnError)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray data;
+    };
+    const Case cases[] = {
+        {"external entity", "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY x SYSTEM "
+                            "\"file:///etc/passwd\">]><a>&x;</a>"},
+        {"billion laughs", "<!DOCTYPE a [<!ENTITY l \"lol\"><!ENTITY l1 \"&l;&l;&l;&l;&l;&l;\">"
+                           "<!ENTITY l2 \"&l1;&l1;&l1;&l1;&l1;&l1;\">]><a>&l2;</a>"},
+        {"external DTD", "<!DOCTYPE a SYSTEM \"http://127.0.0.1:1/a.dtd\"><a/>"},
+        {"undefined entity", "<a>&nbsp;</a>"},
+        {"truncated", "<a><b>x</b"},
+        {"empty", ""},
+        {"binary", QByteArray("\x00\x01\x02\xff<a>", 7)},
+        {"two roots", "<a/><b/>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Document::parse(c.data);
+            ADD_FAILURE() << "parsed";
+        } catch (const xml::ParseError &e) {
+            EXPECT_TRUE(e.Message().startsWith(u"Hibás XML fájl ("_s)) << e.what();
+        }
+    }
+    try {
+        Document::parse(QByteArray("<a>\n<b></c></a>"));
+        ADD_FAILURE();
+    } catch (const xml::ParseError &e) {
+        EXPECT_EQ(e.Line(), 2);
+        EXPECT_GT(e.Column(), 0);
+    }
+}
+
+TEST(XmlDom, EncodingsRoundTrip)
+{
+    auto doc = parse("<?xml version=\"1.0\" encoding=\"windows-1250\"?><a>\xF5\xFB</a>");
+    EXPECT_EQ(doc->documentElement().text(), u"őű"_s);
+    doc->documentElement().setText(u"őű€ñ"_s); // ñ is not in code page 1250
+    const QByteArray bytes = doc->toBytes();
+    EXPECT_TRUE(bytes.contains("\xF5\xFB")) << bytes.constData();
+    auto again = Document::parse(bytes);
+    EXPECT_EQ(again->documentElement().text(), u"őű€ñ"_s);
+    EXPECT_EQ(Document::parse(doc->toString())->documentElement().text(), u"őű€ñ"_s);
+}
+
+TEST(XmlDom, CanonicalTextIgnoresEmptyTextAndLayout)
+{
+    auto a = parse("<a><b/><c>x</c></a>");
+    auto b = parse("<a>\n  <b></b>\n  <c>x</c>\n</a>");
+    EXPECT_EQ(a->canonicalText(), b->canonicalText());
+    a->documentElement().child(0).text(); // reading leaves an empty text node
+    EXPECT_EQ(a->canonicalText(), b->canonicalText());
+    a->documentElement().child(1).setText(u"y"_s);
+    EXPECT_NE(a->canonicalText(), b->canonicalText());
+}
+
+TEST(XmlDom, CloneAndImport)
+{
+    auto doc = parse(R"(<p:a xmlns:p="urn:p" k="v"><p:b>x</p:b></p:a>)");
+    Node copy = doc->documentElement().clone(true);
+    EXPECT_FALSE(copy.isInTree());
+    EXPECT_EQ(copy.xml(), doc->documentElement().xml());
+    Document other;
+    Node imported = other.importNode(doc->documentElement().child(0), true);
+    other.documentNode().appendChild(imported);
+    EXPECT_EQ(other.documentElement().namespaceUri(), u"urn:p"_s);
+    EXPECT_EQ(Document::parse(other.toString())->documentElement().text(), u"x"_s);
+}
+
+TEST(XmlDom, LoadMissingFileFails)
+{
+    QTemporaryDir dir;
+    EXPECT_THROW(Document::load(dir.filePath(u"nincs.xml"_s)), xml::Error);
+}

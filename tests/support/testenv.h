@@ -1,0 +1,5 @@
+#pragma once
+
+// Offscreen Qt and a private configuration folder for every test process; call before the
+// application object exists.
+void prepareTestEnvironment();
