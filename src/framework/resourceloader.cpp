@@ -1,0 +1,119 @@
+#include "framework/resourceloader.h"
+
+#include "framework/codepage.h"
+#include "framework/exception.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <zlib.h>
+
+#include <mutex>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct ResourceIndex
+{
+    QHash<QString, QString> paths; // lower-cased name -> ":/..." path
+};
+
+const ResourceIndex &resourceIndex()
+{
+    static ResourceIndex index;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QDirIterator it(u":/"_s, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.startsWith(u":/qt-project.org"_s) || path.startsWith(u":/qpdf"_s))
+                continue;
+            const QFileInfo info(path);
+            QString name = info.fileName();
+            if (name.endsWith(u".z"_s))
+                name.chop(2);
+            const qsizetype dot = name.lastIndexOf(u'.');
+            if (dot > 0)
+                name.truncate(dot);
+            index.paths.insert(name.toLower(), path);
+        }
+    });
+    return index;
+}
+
+} // namespace
+
+bool ResourceExists(const QString &name)
+{
+    return resourceIndex().paths.contains(name.toLower());
+}
+
+QByteArray ReadResource(const QString &name)
+{
+    const QString path = resourceIndex().paths.value(name.toLower());
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        throw Exception(u"Az erőforrás nem található: %1"_s.arg(name));
+    const QByteArray data = file.readAll();
+    return path.endsWith(u".z"_s) ? InflateZlib(data) : data;
+}
+
+QByteArray InflateZlib(const QByteArray &data)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        throw Exception(u"A tömörített adat nem bontható ki."_s);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    QByteArray out;
+    char buffer[16384];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef *>(buffer);
+        stream.avail_out = sizeof buffer;
+        rc = inflate(&stream, Z_NO_FLUSH);
+        if (rc == Z_OK || rc == Z_STREAM_END)
+            out.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+        if (rc == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)
+            rc = Z_DATA_ERROR; // the stream ended before its end mark
+    }
+    inflateEnd(&stream);
+    if (rc != Z_STREAM_END)
+        throw Exception(u"A tömörített adat sérült."_s);
+    return out;
+}
+
+QString DecodeResourceText(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    if (bytes.startsWith("\xFF\xFE"))
+        return QString(reinterpret_cast<const QChar *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    return FromCP1250(bytes);
+}
+
+QString ReadResourceText(const QString &name)
+{
+    return DecodeResourceText(ReadResource(name));
+}
+
+QStringList SplitResourceLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u'\n')
+            continue;
+        qsizetype end = i;
+        if (end > start && text.at(end - 1) == u'\r')
+            --end;
+        lines.append(text.mid(start, end - start));
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}

@@ -1,0 +1,42 @@
+#include "framework/codepage.h"
+#include "framework/exception.h"
+#include "framework/resourceloader.h"
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(ResourceLoader, FindsByNameWithoutRegardToCase)
+{
+    const QString text = ReadResourceText(u"CountryCodesAll"_s);
+    EXPECT_TRUE(text.startsWith(u"AD\tAndorra"_s)); // the byte-order mark is gone
+    EXPECT_EQ(ReadResource(u"irsz"_s), ReadResource(u"IRSZ"_s));
+    EXPECT_TRUE(ResourceExists(u"att_com"_s));
+    EXPECT_THROW(ReadResource(u"NINCSILYEN"_s), Exception);
+}
+
+TEST(ResourceLoader, LinesAndEncodings)
+{
+    EXPECT_EQ(SplitResourceLines(u"a\r\nb\r\n"_s), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(SplitResourceLines(u"a\r\n\r\nb"_s), (QStringList{u"a"_s, u""_s, u"b"_s}));
+    EXPECT_EQ(DecodeResourceText(QByteArray("\xF5\xFB")), u"őű"_s);
+    EXPECT_EQ(DecodeResourceText(QByteArray("\xEF\xBB\xBF\xC5\x91")), u"ő"_s);
+    EXPECT_EQ(ToCP1250(u"őű€ñ"_s), QByteArray("\xF5\xFB\x80?"));
+    EXPECT_FALSE(FitsCP1250(u"ñ"_s));
+    EXPECT_TRUE(FitsCP1250(u"Árvíztűrő"_s));
+}
+
+TEST(ResourceLoader, InflatesZlibAndRefusesDamage)
+{
+    const QByteArray plain = "Quintaro adat";
+    uLongf size = compressBound(uLong(plain.size()));
+    QByteArray packed(qsizetype(size), '\0');
+    compress(reinterpret_cast<Bytef *>(packed.data()), &size,
+             reinterpret_cast<const Bytef *>(plain.constData()), uLong(plain.size()));
+    packed.resize(qsizetype(size));
+    EXPECT_EQ(InflateZlib(packed), plain);
+    EXPECT_THROW(InflateZlib(packed.left(packed.size() - 3)), Exception);
+    EXPECT_THROW(InflateZlib("not zlib"), Exception);
+}
