@@ -59,7 +59,8 @@ QByteArray ToCP1250(const QString &text)
     QString folded;
     folded.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+            text.at(i + 1).isLowSurrogate()) {
             folded += QChar(0xFFFD);
             ++i;
         } else {
@@ -71,7 +72,8 @@ QByteArray ToCP1250(const QString &text)
 
 QString FromCP1250(const QByteArray &bytes)
 {
-    const QByteArray utf16 = convert("UTF-16LE", "WINDOWS-1250", bytes, 1, QByteArray("\xFD\xFF", 2));
+    const QByteArray utf16 =
+        convert("UTF-16LE", "WINDOWS-1250", bytes, 1, QByteArray("\xFD\xFF", 2));
     return QString(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2);
 }
 

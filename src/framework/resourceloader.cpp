@@ -91,7 +91,8 @@ QString DecodeResourceText(const QByteArray &bytes)
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     if (bytes.startsWith("\xFF\xFE"))
-        return QString(reinterpret_cast<const QChar *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+        return QString(reinterpret_cast<const QChar *>(bytes.constData() + 2),
+                       (bytes.size() - 2) / 2);
     return FromCP1250(bytes);
 }
 

@@ -196,16 +196,24 @@ void escapeInto(QString &out, const QString &text, bool attribute)
 {
     for (QChar ch : text) {
         switch (ch.unicode()) {
-        case '&': out += u"&amp;"_s; break;
-        case '<': out += u"&lt;"_s; break;
-        case '>': out += u"&gt;"_s; break;
+        case '&':
+            out += u"&amp;"_s;
+            break;
+        case '<':
+            out += u"&lt;"_s;
+            break;
+        case '>':
+            out += u"&gt;"_s;
+            break;
         case '"':
             if (attribute)
                 out += u"&quot;"_s;
             else
                 out += ch;
             break;
-        case '\r': out += u"&#13;"_s; break;
+        case '\r':
+            out += u"&#13;"_s;
+            break;
         case '\n':
             if (attribute)
                 out += u"&#10;"_s;
@@ -218,7 +226,8 @@ void escapeInto(QString &out, const QString &text, bool attribute)
             else
                 out += ch;
             break;
-        default: out += ch;
+        default:
+            out += ch;
         }
     }
 }
@@ -278,11 +287,14 @@ void canonicalNode(QString &out, xmlNodePtr n, int depth)
             out += u'\n';
         }
         break;
-    case XML_COMMENT_NODE: out += indent + u"<!--"_s + S(n->content) + u"-->\n"_s; break;
+    case XML_COMMENT_NODE:
+        out += indent + u"<!--"_s + S(n->content) + u"-->\n"_s;
+        break;
     case XML_PI_NODE:
         out += indent + u"<?"_s + S(n->name) + u' ' + S(n->content) + u"?>\n"_s;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -298,8 +310,8 @@ QString declarationText(xmlDocPtr doc)
 
 QString describeParseError(const xmlError *error)
 {
-    QString message = error && error->message ? S(reinterpret_cast<const xmlChar *>(error->message))
-                                              : QString();
+    QString message =
+        error && error->message ? S(reinterpret_cast<const xmlChar *>(error->message)) : QString();
     return message.trimmed();
 }
 
@@ -313,18 +325,25 @@ NodeKind Node::kind() const
     if (!n)
         return NodeKind::None;
     switch (n->type) {
-    case XML_ELEMENT_NODE: return NodeKind::Element;
-    case XML_ATTRIBUTE_NODE: return NodeKind::Attribute;
-    case XML_TEXT_NODE: return NodeKind::Text;
-    case XML_CDATA_SECTION_NODE: return NodeKind::CData;
-    case XML_COMMENT_NODE: return NodeKind::Comment;
+    case XML_ELEMENT_NODE:
+        return NodeKind::Element;
+    case XML_ATTRIBUTE_NODE:
+        return NodeKind::Attribute;
+    case XML_TEXT_NODE:
+        return NodeKind::Text;
+    case XML_CDATA_SECTION_NODE:
+        return NodeKind::CData;
+    case XML_COMMENT_NODE:
+        return NodeKind::Comment;
     case XML_PI_NODE: {
         Document *doc = documentOf(n);
         return doc && doc->FDeclaration == p ? NodeKind::Declaration
                                              : NodeKind::ProcessingInstruction;
     }
-    case XML_DOCUMENT_NODE: return NodeKind::Document;
-    default: return NodeKind::Other;
+    case XML_DOCUMENT_NODE:
+        return NodeKind::Document;
+    default:
+        return NodeKind::Other;
     }
 }
 
@@ -339,8 +358,10 @@ QString Node::localName() const
     case NodeKind::Element:
     case NodeKind::Attribute:
     case NodeKind::ProcessingInstruction:
-    case NodeKind::Declaration: return S(N(p)->name);
-    default: return QString();
+    case NodeKind::Declaration:
+        return S(N(p)->name);
+    default:
+        return QString();
     }
 }
 
@@ -348,14 +369,21 @@ QString Node::nodeName() const
 {
     switch (kind()) {
     case NodeKind::Element:
-    case NodeKind::Attribute: return qualifiedName(N(p));
+    case NodeKind::Attribute:
+        return qualifiedName(N(p));
     case NodeKind::ProcessingInstruction:
-    case NodeKind::Declaration: return S(N(p)->name);
-    case NodeKind::Text: return u"#text"_s;
-    case NodeKind::CData: return u"#cdata-section"_s;
-    case NodeKind::Comment: return u"#comment"_s;
-    case NodeKind::Document: return u"#document"_s;
-    default: return QString();
+    case NodeKind::Declaration:
+        return S(N(p)->name);
+    case NodeKind::Text:
+        return u"#text"_s;
+    case NodeKind::CData:
+        return u"#cdata-section"_s;
+    case NodeKind::Comment:
+        return u"#comment"_s;
+    case NodeKind::Document:
+        return u"#document"_s;
+    default:
+        return QString();
     }
 }
 
@@ -397,10 +425,14 @@ QString Node::text() const
             throw Error(u"Az XML elem nem szöveges elem: <%1>"_s.arg(nodeName()));
         return S(n->children->content);
     }
-    case NodeKind::Attribute: return attrValue(reinterpret_cast<xmlAttrPtr>(n));
-    case NodeKind::Declaration: return declarationText(n->doc);
-    case NodeKind::Document: return QString();
-    default: return S(n->content);
+    case NodeKind::Attribute:
+        return attrValue(reinterpret_cast<xmlAttrPtr>(n));
+    case NodeKind::Declaration:
+        return declarationText(n->doc);
+    case NodeKind::Document:
+        return QString();
+    default:
+        return S(n->content);
     }
 }
 
@@ -414,12 +446,17 @@ void Node::setText(const QString &value)
         text(); // normalises an empty element and refuses mixed content
         setRawText(n->children, value);
         break;
-    case NodeKind::Attribute: setAttrValue(reinterpret_cast<xmlAttrPtr>(n), value); break;
+    case NodeKind::Attribute:
+        setAttrValue(reinterpret_cast<xmlAttrPtr>(n), value);
+        break;
     case NodeKind::Text:
     case NodeKind::CData:
     case NodeKind::Comment:
-    case NodeKind::ProcessingInstruction: setRawText(n, value); break;
-    default: throw Error(u"Az XML csomópont értéke nem írható."_s);
+    case NodeKind::ProcessingInstruction:
+        setRawText(n, value);
+        break;
+    default:
+        throw Error(u"Az XML csomópont értéke nem írható."_s);
     }
 }
 
@@ -512,9 +549,9 @@ void Node::insertChild(int index, const Node &node)
         throw Error(u"Hiányzó XML csomópont beszúráskor."_s);
     const NodeKind parentKind = kind();
     const NodeKind nodeKind = node.kind();
-    if ((parentKind != NodeKind::Element && parentKind != NodeKind::Document)
-        || nodeKind == NodeKind::Attribute || nodeKind == NodeKind::Declaration
-        || nodeKind == NodeKind::Document || nodeKind == NodeKind::None)
+    if ((parentKind != NodeKind::Element && parentKind != NodeKind::Document) ||
+        nodeKind == NodeKind::Attribute || nodeKind == NodeKind::Declaration ||
+        nodeKind == NodeKind::Document || nodeKind == NodeKind::None)
         throw Error(u"Ez a csomópont ide nem szúrható be."_s);
     if (n->doc != parent->doc)
         throw Error(u"Más dokumentum csomópontja nem szúrható be."_s);
@@ -590,6 +627,23 @@ void Node::insertBefore(const Node &node, const Node &reference)
     if (index < 0)
         throw Error(u"A viszonyítási csomópont nem gyermeke az elemnek."_s);
     insertChild(index, node);
+}
+
+Node Node::insertNewChildElement(int index, const QString &localName)
+{
+    xmlNodePtr parent = N(p);
+    if (!isElement())
+        throw Error(u"Csak elembe szúrható be új elem."_s);
+    const QByteArray name = localName.toUtf8();
+    xmlNodePtr n = xmlNewDocNode(parent->doc, parent->ns, X(name), nullptr);
+    Node child(n);
+    try {
+        insertChild(index < 0 ? childCount() : index, child);
+    } catch (...) {
+        xmlFreeNode(n);
+        throw;
+    }
+    return child;
 }
 
 Node Node::removeChild(int index)
@@ -807,14 +861,17 @@ QString Node::xml() const
     if (!n)
         return QString();
     switch (kind()) {
-    case NodeKind::Declaration: return u"<?xml "_s + declarationText(n->doc) + u"?>"_s;
-    case NodeKind::Document: return ownerDocument()->toString();
+    case NodeKind::Declaration:
+        return u"<?xml "_s + declarationText(n->doc) + u"?>"_s;
+    case NodeKind::Document:
+        return ownerDocument()->toString();
     case NodeKind::Attribute: {
         QString out = nodeName() + u"=\""_s;
         escapeInto(out, text(), true);
         return out + u'"';
     }
-    default: return QString::fromUtf8(serializeNode(n->doc, n, "UTF-8"));
+    default:
+        return QString::fromUtf8(serializeNode(n->doc, n, "UTF-8"));
     }
 }
 
@@ -888,8 +945,8 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
         xmlStopParser(parser);
     };
     const int flags = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, nullptr,
-                                      flags);
+    xmlDocPtr doc =
+        xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, nullptr, flags);
     const bool wellFormed = ctxt->wellFormed && !refusedDtd;
     if (!doc || !wellFormed) {
         const xmlError *error = xmlCtxtGetLastError(ctxt);
@@ -900,9 +957,9 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);
-        throw ParseError(u"Hibás XML fájl (%1. sor, %2. oszlop): %3"_s.arg(line).arg(column).arg(
-                             reason),
-                         line, column);
+        throw ParseError(
+            u"Hibás XML fájl (%1. sor, %2. oszlop): %3"_s.arg(line).arg(column).arg(reason), line,
+            column);
     }
     xmlFreeParserCtxt(ctxt);
 
@@ -1093,11 +1150,11 @@ QByteArray Document::toBytes() const
 QByteArray Document::toBytes(bool utf8) const
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
-    QByteArray encoding = utf8 || !doc->encoding ? QByteArray("UTF-8")
-                                                 : QByteArray(reinterpret_cast<const char *>(
-                                                     doc->encoding));
-    if (encoding.compare("UTF-8", Qt::CaseInsensitive) == 0
-        || encoding.compare("UTF8", Qt::CaseInsensitive) == 0)
+    QByteArray encoding = utf8 || !doc->encoding
+                              ? QByteArray("UTF-8")
+                              : QByteArray(reinterpret_cast<const char *>(doc->encoding));
+    if (encoding.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
+        encoding.compare("UTF8", Qt::CaseInsensitive) == 0)
         encoding = "UTF-8";
     QByteArray out;
     bool first = true;

@@ -106,7 +106,10 @@ public:
     void insertChild(int index, const Node &node);
     void appendChild(const Node &node);
     void insertBefore(const Node &node, const Node &reference); // null reference appends
-    Node removeChild(int index);     // the node is kept alive, out of the tree
+    // Creates an element in this element's namespace and prefix and inserts it at index
+    // (-1 or childCount() appends).
+    Node insertNewChildElement(int index, const QString &localName);
+    Node removeChild(int index); // the node is kept alive, out of the tree
     void removeChild(const Node &node);
 
     // Attributes, in document order. Names are qualified names ("xsi:schemaLocation").
@@ -168,7 +171,8 @@ public:
 
     // Parses UTF-8 (or any encoding the declaration names) safely: no network, no DTD, no
     // external entity; errors carry line and column.
-    static std::unique_ptr<Document> parse(const QByteArray &data, const ParseOptions &options = {});
+    static std::unique_ptr<Document> parse(const QByteArray &data,
+                                           const ParseOptions &options = {});
     static std::unique_ptr<Document> parse(const QString &text, const ParseOptions &options = {});
     static std::unique_ptr<Document> load(const QString &fileName,
                                           const ParseOptions &options = {});
@@ -207,12 +211,12 @@ private:
     friend class Node;
     explicit Document(void *rawDoc);
     QByteArray toBytes(bool utf8) const;
-    void adopt(void *node);          // a node that is out of the tree
-    void keepNamespace(void *ns);    // a namespace record no longer declared anywhere
-    void *FDoc = nullptr;            // Owned: xmlDocPtr
-    void *FDeclaration = nullptr;    // Owned: stands for the declaration while it exists
-    QList<void *> FFloating;         // nodes created or removed, freed with the document
-    QList<void *> FLooseNamespaces;  // Owned
+    void adopt(void *node);         // a node that is out of the tree
+    void keepNamespace(void *ns);   // a namespace record no longer declared anywhere
+    void *FDoc = nullptr;           // Owned: xmlDocPtr
+    void *FDeclaration = nullptr;   // Owned: stands for the declaration while it exists
+    QList<void *> FFloating;        // nodes created or removed, freed with the document
+    QList<void *> FLooseNamespaces; // Owned
 };
 
 } // namespace xml

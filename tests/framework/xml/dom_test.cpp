@@ -126,8 +126,9 @@ TEST(XmlDom, NewChildrenTakeTheParentsNamespace)
     EXPECT_TRUE(c.namespaceDeclarations().isEmpty()); // the binding in scope serves
     Node d = doc->createElement(u"x:d"_s, u"urn:x"_s);
     a.appendChild(d);
-    EXPECT_EQ(rootXml(*doc),
-              uR"(<ck:a xmlns:ck="urn:k" xmlns="urn:d"><b/><ck:c/><x:d xmlns:x="urn:x"/></ck:a>)"_s);
+    EXPECT_EQ(
+        rootXml(*doc),
+        uR"(<ck:a xmlns:ck="urn:k" xmlns="urn:d"><b/><ck:c/><x:d xmlns:x="urn:x"/></ck:a>)"_s);
     EXPECT_EQ(a.lookupNamespaceUri(u""_s), u"urn:d"_s);
 }
 
@@ -159,8 +160,9 @@ TEST(XmlDom, DeclarationIsTopLevelNodeZero)
     EXPECT_EQ(top.child(2), doc->documentElement());
     top.insertChild(1, doc->createProcessingInstruction(u"xml-stylesheet"_s, u"href=\"x\""_s));
     top.insertChild(3, doc->createComment(u"after"_s)); // between the old comment and the root
-    EXPECT_EQ(doc->toString(), u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                               "<?xml-stylesheet href=\"x\"?>\r\n<!--c-->\r\n<!--after-->\r\n<a/>"_s);
+    EXPECT_EQ(doc->toString(),
+              u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              "<?xml-stylesheet href=\"x\"?>\r\n<!--c-->\r\n<!--after-->\r\n<a/>"_s);
     EXPECT_THROW(top.insertChild(0, doc->createComment(u"x"_s)), xml::Error);
 
     auto bare = parse("<a/>");

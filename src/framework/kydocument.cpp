@@ -1,0 +1,217 @@
+#include "framework/kydocument.h"
+
+#include "framework/exception.h"
+#include "framework/kynodehandler.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TkyDocumentList &OpenDocuments()
+{
+    static TkyDocumentList list;
+    return list;
+}
+
+TkyDocument *TkyDocumentList::kyDocumentFromXMLDocument(const xml::Document *xmlDocument) const
+{
+    return FLookup.value(xmlDocument, nullptr);
+}
+
+void TkyDocumentList::Add(TkyDocument *document)
+{
+    if (document->XMLDocument()) {
+        if (FLookup.contains(document->XMLDocument()))
+            throw Exception(u"Ehhez az XML dokumentumhoz már tartozik dokumentum."_s);
+        FLookup.insert(document->XMLDocument(), document);
+    }
+    FDocuments.append(document);
+}
+
+void TkyDocumentList::Remove(TkyDocument *document)
+{
+    FDocuments.removeOne(document);
+    if (document->XMLDocument() && FLookup.value(document->XMLDocument()) == document)
+        FLookup.remove(document->XMLDocument());
+}
+
+TkyDocument::TkyDocument(std::shared_ptr<xml::Document> xmlDocument)
+    : FXMLDocument(std::move(xmlDocument))
+{
+    OpenDocuments().Add(this);
+}
+
+TkyDocument::TkyDocument() = default;
+
+TkyDocument::~TkyDocument()
+{
+    // Handlers leave silently: nobody is told about handlers of a document that goes as a whole.
+    FDestroying = true;
+    FNodeHandlerUnregisteredEventsList.clear();
+    if (FXMLDocument)
+        OpenDocuments().Remove(this);
+    std::list<std::unique_ptr<TkyNodeHandler>> handlers;
+    handlers.swap(FRegisteredNodes);
+    FLookup.clear();
+    handlers.clear();
+}
+
+void TkyDocument::SetFilename(const QString &value)
+{
+    if (FFilename != value)
+        FFilename = value;
+}
+
+TkyNodeHandler *TkyDocument::RegisterNode(const xml::Node &node, TkyNodeHandler *nodeHandler)
+{
+    Q_ASSERT(nodeHandler && !nodeHandler->FRegistered);
+    if (!FLookup.emplace(node.identity(), nodeHandler).second)
+        throw Exception(u"Az XML csomóponthoz már tartozik kezelő: <%1>"_s.arg(node.nodeName()));
+    FRegisteredNodes.emplace_back(nodeHandler);
+    nodeHandler->FRegistration = std::prev(FRegisteredNodes.end());
+    nodeHandler->FRegistered = true;
+    if (!nodeHandler->FOwnerDocument)
+        nodeHandler->FOwnerDocument = this;
+    // The parent's display cascade has to reach the newcomer.
+    if (TkyNodeHandler *parent = GetHandler(node.parent()))
+        parent->MarkDisplayDirty();
+    nodeHandler->SetXMLNode(node);
+    return nodeHandler;
+}
+
+TkyNodeHandler *TkyDocument::RegisterNode(const xml::Node &node)
+{
+    auto handler = std::make_unique<TkyNodeHandler>();
+    RegisterNode(node, handler.get());
+    return handler.release(); // owned by the document now
+}
+
+void TkyDocument::UnregisterNode(const xml::Node &node)
+{
+    auto found = FLookup.find(node.identity());
+    if (found == FLookup.end())
+        return;
+    TkyNodeHandler *handler = found->second;
+    FLookup.erase(found);
+    std::unique_ptr<TkyNodeHandler> owned = std::move(*handler->FRegistration);
+    FRegisteredNodes.erase(handler->FRegistration);
+    handler->FRegistered = false;
+    HandlerLeft(handler);
+    owned.reset();
+}
+
+void TkyDocument::ExtractNodeHandler(TkyNodeHandler *nodeHandler)
+{
+    if (FDestroying || !nodeHandler->FRegistered)
+        return;
+    auto found = FLookup.find(nodeHandler->XMLNode().identity());
+    if (found != FLookup.end() && found->second == nodeHandler)
+        FLookup.erase(found);
+    (void)nodeHandler->FRegistration->release(); // the caller frees it
+    FRegisteredNodes.erase(nodeHandler->FRegistration);
+    nodeHandler->FRegistered = false;
+    HandlerLeft(nodeHandler);
+}
+
+TkyNodeHandler *TkyDocument::GetHandler(const xml::Node &node) const
+{
+    if (node.isNull())
+        return nullptr;
+    auto found = FLookup.find(node.identity());
+    return found == FLookup.end() ? nullptr : found->second;
+}
+
+TkyNodeHandler *TkyDocument::DocumentElementHandler()
+{
+    if (!FXMLDocument)
+        return nullptr;
+    const xml::Node root = FXMLDocument->documentElement();
+    if (root.isNull())
+        return nullptr;
+    if (TkyNodeHandler *handler = GetHandler(root))
+        return handler;
+    return RegisterNode(root);
+}
+
+void TkyDocument::NodeTextChanged()
+{
+    if (OnNodeTextChanged)
+        OnNodeTextChanged(this);
+}
+
+void TkyDocument::SetDocumentType(TDocumentType value)
+{
+    if (FDocumentType != dtNone && value != FDocumentType)
+        throw Exception(u"A dokumentum típusa csak egyszer állítható!"_s);
+    FDocumentType = value;
+}
+
+QString TkyDocument::GetCanonicalXML() const
+{
+    if (!FXMLDocument)
+        return QString();
+    try {
+        return FXMLDocument->canonicalText();
+    } catch (...) {
+        return QString();
+    }
+}
+
+void TkyDocument::StoreCurrentXML()
+{
+    FStoredXML = GetCanonicalXML();
+}
+
+bool TkyDocument::IsDocumentModified() const
+{
+    return GetCanonicalXML() != FStoredXML;
+}
+
+void TkyDocument::SetInPrintingMode(bool value)
+{
+    if (FInPrintingMode == value)
+        return;
+    FInPrintingMode = value;
+    // A handler may bind or unbind controls here; walk a snapshot.
+    QList<TkyNodeHandler *> handlers;
+    handlers.reserve(int(FRegisteredNodes.size()));
+    for (const auto &handler : FRegisteredNodes)
+        handlers.append(handler.get());
+    for (TkyNodeHandler *handler : std::as_const(handlers))
+        handler->SetInPrintingMode(value);
+}
+
+void TkyDocument::SetXMLInputErrorsDisplayed(bool value)
+{
+    if (FXMLInputErrorsDisplayed == value)
+        return;
+    FXMLInputErrorsDisplayed = value;
+    // Every display has to be asked again on the next evaluation.
+    for (const auto &handler : FRegisteredNodes)
+        handler->FDisplayDirty = true;
+}
+
+void TkyDocument::RegisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event)
+{
+    if (event.IsAssigned() && !FNodeHandlerUnregisteredEventsList.contains(event))
+        FNodeHandlerUnregisteredEventsList.append(event);
+}
+
+void TkyDocument::UnregisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event)
+{
+    FNodeHandlerUnregisteredEventsList.removeOne(event);
+}
+
+void TkyDocument::HandlerLeft(TkyNodeHandler *nodeHandler)
+{
+    if (FDestroying)
+        return;
+    // A subscriber that fails is dropped; the next one still runs.
+    for (qsizetype i = 0; i < FNodeHandlerUnregisteredEventsList.size();) {
+        try {
+            const TNodeHandlerListEvent event = FNodeHandlerUnregisteredEventsList.at(i);
+            event(nodeHandler);
+            ++i;
+        } catch (...) {
+            FNodeHandlerUnregisteredEventsList.removeAt(i);
+        }
+    }
+}

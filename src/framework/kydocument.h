@@ -1,0 +1,108 @@
+#pragma once
+
+#include "framework/kyinterfaces.h"
+#include "framework/xml/dom.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+class TkyNodeHandler;
+
+// One open document: its DOM, the registry of its node handlers with the lookup from node to
+// handler, its type, and the canonical text of the last save by which it tells a modification.
+// The editor that opens a document owns it; the document owns every handler registered with it.
+class TkyDocument
+{
+public:
+    // Joins OpenDocuments, which then finds the document by its DOM.
+    explicit TkyDocument(std::shared_ptr<xml::Document> xmlDocument);
+    TkyDocument(); // no DOM, not listed
+    ~TkyDocument();
+    TkyDocument(const TkyDocument &) = delete;
+    TkyDocument &operator=(const TkyDocument &) = delete;
+
+    xml::Document *XMLDocument() const { return FXMLDocument.get(); }
+    const std::shared_ptr<xml::Document> &SharedXMLDocument() const { return FXMLDocument; }
+
+    const QString &Title() const { return FTitle; }
+    void SetTitle(const QString &value) { FTitle = value; }
+    const QString &Filename() const { return FFilename; }
+    void SetFilename(const QString &value);
+
+    // The document takes ownership of the handler and maps the node to it. A node can have one
+    // handler only.
+    TkyNodeHandler *RegisterNode(const xml::Node &node, TkyNodeHandler *nodeHandler);
+    TkyNodeHandler *RegisterNode(const xml::Node &node); // a plain handler
+    // Forgets the node's handler: the unregistered-handler events run, then the handler is freed.
+    void UnregisterNode(const xml::Node &node);
+    // Takes the handler out without freeing it (its destructor calls this).
+    void ExtractNodeHandler(TkyNodeHandler *nodeHandler);
+    TkyNodeHandler *GetHandler(const xml::Node &node) const;
+    int RegisteredCount() const { return int(FRegisteredNodes.size()); }
+
+    // The handler of the root element; a plain one is registered when there is none yet.
+    TkyNodeHandler *DocumentElementHandler();
+
+    void NodeTextChanged();
+    std::function<void(TkyDocument *)> OnNodeTextChanged;
+
+    TDocumentState DocumentState() const { return FDocumentState; }
+    void SetDocumentState(TDocumentState value) { FDocumentState = value; }
+    TDocumentType DocumentType() const { return FDocumentType; }
+    // Set once: changing a request type that is already set throws.
+    void SetDocumentType(TDocumentType value);
+
+    void StoreCurrentXML();
+    bool IsDocumentModified() const;
+    QString GetCanonicalXML() const;
+    const QString &StoredXML() const { return FStoredXML; }
+
+    bool InPrintingMode() const { return FInPrintingMode; }
+    void SetInPrintingMode(bool value);
+    bool XMLInputErrorsDisplayed() const { return FXMLInputErrorsDisplayed; }
+    void SetXMLInputErrorsDisplayed(bool value);
+
+    void RegisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event);
+    void UnregisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event);
+
+private:
+    void HandlerLeft(TkyNodeHandler *nodeHandler);
+
+    std::shared_ptr<xml::Document> FXMLDocument; // shared with the editor
+    QString FTitle;
+    QString FFilename;
+    std::list<std::unique_ptr<TkyNodeHandler>> FRegisteredNodes; // registration order
+    std::unordered_map<const void *, TkyNodeHandler *> FLookup;  // node identity -> handler
+    TDocumentState FDocumentState = dlsNotLoaded;
+    TDocumentType FDocumentType = dtNone;
+    QString FStoredXML;
+    bool FInPrintingMode = false;
+    bool FXMLInputErrorsDisplayed = false;
+    bool FDestroying = false;
+    QList<TNodeHandlerListEvent> FNodeHandlerUnregisteredEventsList;
+};
+
+// The open documents, found by their DOM. Documents join in their constructor and leave in their
+// destructor; the list does not own them.
+class TkyDocumentList
+{
+public:
+    TkyDocument *kyDocumentFromXMLDocument(const xml::Document *xmlDocument) const;
+    int Count() const { return int(FDocuments.size()); }
+    TkyDocument *Item(int index) const { return FDocuments.at(index); }
+
+private:
+    friend class TkyDocument;
+    void Add(TkyDocument *document);
+    void Remove(TkyDocument *document);
+    QList<TkyDocument *> FDocuments;
+    QHash<const xml::Document *, TkyDocument *> FLookup;
+};
+
+TkyDocumentList &OpenDocuments();

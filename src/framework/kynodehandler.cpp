@@ -1,0 +1,634 @@
+#include "framework/kynodehandler.h"
+
+#include "framework/exception.h"
+#include "framework/kydocument.h"
+
+#include <QObject>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+quint64 gUpdateStateCount = 0;
+
+// Sets a flag for the lifetime of a scope, also when the scope is left by an exception.
+class FlagGuard
+{
+public:
+    explicit FlagGuard(bool &flag)
+        : FFlag(flag)
+    {
+        FFlag = true;
+    }
+    ~FlagGuard() { FFlag = false; }
+
+private:
+    bool &FFlag;
+};
+
+} // namespace
+
+bool NodeHoldsText(const xml::Node &node)
+{
+    switch (node.kind()) {
+    case xml::NodeKind::Attribute:
+    case xml::NodeKind::Text:
+    case xml::NodeKind::CData:
+        return true;
+    case xml::NodeKind::Element:
+        return node.isTextElement() || !node.hasChildNodes();
+    default:
+        return false;
+    }
+}
+
+bool FindUnreadChildNode(const xml::Node &node, int position, QString &name)
+{
+    if (position < 0)
+        return false;
+    for (xml::Node child = node.child(position); child; child = child.nextSibling()) {
+        if (child.isComment())
+            continue;
+        if (!node.isElement())
+            return false;
+        name = child.isElement() || child.isAttribute() ? child.localName() : QString();
+        return true;
+    }
+    return false;
+}
+
+bool HasUnreadChildNode(const xml::Node &node, int position)
+{
+    QString name;
+    return FindUnreadChildNode(node, position, name);
+}
+
+void CheckNoUnreadChildNode(const xml::Node &node, int position)
+{
+    QString name;
+    if (FindUnreadChildNode(node, position, name))
+        RaiseInvalidXMLElement(name);
+}
+
+void RaiseInvalidXMLElement(const QString &name)
+{
+    if (name.isEmpty())
+        throw Exception(u"Hibás XML elem"_s);
+    throw Exception(u"Hibás XML elem"_s + u": <"_s + name + u">"_s);
+}
+
+// ---- construction ------------------------------------------------------------------------------
+
+TkyNodeHandler::TkyNodeHandler(const xml::Node &node)
+    : FXMLNode(node)
+{}
+
+TkyNodeHandler::~TkyNodeHandler()
+{
+    FDestroying = true;
+    QObject::disconnect(FControlConnection);
+    if (FkyXMLInputControl)
+        FkyXMLInputControl->RemoveTextChangeNotification(this);
+    for (const StateSubscriber &subscriber : std::as_const(FStateChangeNotificationList))
+        QObject::disconnect(subscriber.Connection);
+    if (FRegistered && FOwnerDocument)
+        FOwnerDocument->ExtractNodeHandler(this);
+}
+
+quint64 TkyNodeHandler::UpdateStateCount()
+{
+    return gUpdateStateCount;
+}
+
+// ---- tree building -----------------------------------------------------------------------------
+
+TkyDocument *TkyNodeHandler::OwnerDocument() const
+{
+    if (!FOwnerDocument && FXMLNode)
+        FOwnerDocument = OpenDocuments().kyDocumentFromXMLDocument(FXMLNode.ownerDocument());
+    return FOwnerDocument;
+}
+
+void TkyNodeHandler::SetOwnerDocument(TkyDocument *document)
+{
+    if (FOwnerDocument)
+        throw Exception(u"Owner document double set."_s);
+    FOwnerDocument = document;
+}
+
+TDocumentType TkyNodeHandler::DocumentType() const
+{
+    TkyDocument *document = OwnerDocument();
+    return document ? document->DocumentType() : dtNone;
+}
+
+TCreationMethod TkyNodeHandler::AddOrMoveXMLChildNode(xml::Node &newXMLNode, const QString &name,
+                                                      int position)
+{
+    if (!FXMLNode.isElement())
+        throw Exception(u"Hibás XML node típus hozzáadáskor!"_s);
+    if (position < 0) {
+        newXMLNode = FXMLNode.insertNewChildElement(-1, name);
+        return xcmCreated;
+    }
+    xml::Node atPosition = FXMLNode.child(position);
+    for (xml::Node child = atPosition; child; child = child.nextSibling()) {
+        if (child.isElement() && child.localName() == name) {
+            if (child != atPosition)
+                FXMLNode.insertChild(position, child); // pulled into schema order
+            newXMLNode = child;
+            return xcmLoaded;
+        }
+    }
+    newXMLNode = FXMLNode.insertNewChildElement(atPosition ? position : -1, name);
+    return xcmCreated;
+}
+
+IkyXMLHandlerComponent *TkyNodeHandler::AddOrMoveChild(const QString &name, int position,
+                                                       bool mandatory, const QString &defaultValue,
+                                                       const QString &value, bool xmlInput)
+{
+    xml::Node node;
+    AddOrMoveXMLChildNode(node, name, position);
+    TkyNodeHandler *handler = OwnerDocument()->RegisterNode(node);
+    handler->SetMandatory(mandatory);
+    handler->SetDefaultValue(defaultValue);
+    handler->SetXMLInput(xmlInput);
+    handler->SetReportToNode(this);
+    if (!value.isEmpty() && value != defaultValue)
+        node.setText(value);
+    return handler;
+}
+
+IkyXMLHandlerComponent *TkyNodeHandler::AddAttribute(const QString &name, bool mandatory,
+                                                     const QString &defaultValue,
+                                                     const QString &value, bool xmlInput)
+{
+    if (!FXMLNode.isElement())
+        throw Exception(u"Hibás XML node típus hozzáadáskor!"_s);
+    xml::Node attribute = FXMLNode.attributeNode(name);
+    if (attribute.isNull())
+        attribute = FXMLNode.setAttribute(name, QString());
+    TkyNodeHandler *handler = OwnerDocument()->RegisterNode(attribute);
+    handler->SetMandatory(mandatory);
+    handler->SetDefaultValue(defaultValue);
+    handler->SetXMLInput(xmlInput);
+    handler->SetReportToNode(this);
+    if (!value.isEmpty())
+        attribute.setText(value);
+    return handler;
+}
+
+IkyXMLHandlerComponent *TkyNodeHandler::AutoChild(const QString &name, int &position,
+                                                  bool mandatory, const QString &defaultValue,
+                                                  const QString &value, bool xmlInput,
+                                                  const QString &mandatoryMessage,
+                                                  TQueryState queryState, TQueryState checkWarning)
+{
+    if (position >= 0) {
+        const int count = FXMLNode.childCount();
+        while (position < count && FXMLNode.child(position).isComment())
+            ++position;
+    }
+    if (FXMLNode.childCount() < position)
+        position = -1;
+    IkyXMLHandlerComponent *handler =
+        AddOrMoveChild(name, position, mandatory, defaultValue, value, xmlInput);
+    handler->SetMandatoryMessage(mandatoryMessage);
+    handler->SetOnQueryState(std::move(queryState));
+    handler->SetOnCheckWarning(std::move(checkWarning));
+    position = position == -1 ? FXMLNode.childCount() : position + 1;
+    return handler;
+}
+
+void TkyNodeHandler::RemoveChild(IkyXMLHandlerComponent *nodeHandler)
+{
+    if (!nodeHandler || nodeHandler->ParentNode() != this)
+        throw Exception(u"Child remove error"_s);
+    nodeHandler->RemoveAllChildren();
+    const xml::Node node = nodeHandler->XMLNode();
+    xml::Node parent = node.parent();
+    OwnerDocument()->UnregisterNode(node); // frees nodeHandler
+    if (node.isAttribute())
+        parent.removeAttribute(node.nodeName());
+    else
+        parent.removeChild(node);
+}
+
+void TkyNodeHandler::RemoveAllChildren()
+{
+    while (xml::Node last = FXMLNode.lastChild()) {
+        if (TkyNodeHandler *handler = GetHandler(last))
+            RemoveChild(handler);
+        else
+            FXMLNode.removeChild(last);
+    }
+}
+
+IkyXMLHandlerComponent *TkyNodeHandler::GetAttribute(const QString &name) const
+{
+    const xml::Node attribute = FXMLNode.attributeNode(name);
+    return attribute ? GetHandler(attribute) : nullptr;
+}
+
+IkyXMLHandlerComponent *TkyNodeHandler::GetChild(const QString &name, int &position) const
+{
+    if (position < 0)
+        return nullptr;
+    int index = position;
+    for (xml::Node child = FXMLNode.child(position); child; child = child.nextSibling(), ++index) {
+        if (child.localName() == name) {
+            position = index + 1;
+            return GetHandler(child);
+        }
+    }
+    return nullptr;
+}
+
+IkyXMLHandlerComponent *TkyNodeHandler::GetHandler(const xml::Node &node) const
+{
+    TkyDocument *document = OwnerDocument();
+    return document ? document->GetHandler(node) : nullptr;
+}
+
+IkyXMLHandlerComponent *TkyNodeHandler::ParentNode() const
+{
+    return DOMParentHandler();
+}
+
+TkyNodeHandler *TkyNodeHandler::DOMParentHandler() const
+{
+    return FXMLNode ? GetHandler(FXMLNode.parent()) : nullptr;
+}
+
+template<class F>
+void TkyNodeHandler::ForEachChildHandler(F &&f) const
+{
+    TkyDocument *document = OwnerDocument();
+    if (!document || !FXMLNode)
+        return;
+    for (xml::Node child = FXMLNode.firstChild(); child; child = child.nextSibling())
+        if (TkyNodeHandler *handler = document->GetHandler(child))
+            f(handler);
+}
+
+template<class F>
+void TkyNodeHandler::ForEachAttributeHandler(F &&f) const
+{
+    TkyDocument *document = OwnerDocument();
+    if (!document || !FXMLNode.isElement())
+        return;
+    const int count = FXMLNode.attributeCount();
+    for (int i = 0; i < count; ++i)
+        if (TkyNodeHandler *handler = document->GetHandler(FXMLNode.attribute(i)))
+            f(handler);
+}
+
+// ---- change propagation -------------------------------------------------------------------------
+
+QString TkyNodeHandler::NodeText() const
+{
+    return FXMLNode && NodeHoldsText(FXMLNode) ? FXMLNode.text() : QString();
+}
+
+bool TkyNodeHandler::Changed() const
+{
+    if (FXMLNode.isTextElement() || FXMLNode.isAttribute())
+        return FXMLNode.text() != FDefaultValue;
+    TkyDocument *document = OwnerDocument();
+    if (!document || !FXMLNode.isElement())
+        return false;
+    const int count = FXMLNode.attributeCount();
+    for (int i = 0; i < count; ++i)
+        if (TkyNodeHandler *handler = document->GetHandler(FXMLNode.attribute(i)))
+            if (handler->Changed())
+                return true;
+    for (xml::Node child = FXMLNode.firstChild(); child; child = child.nextSibling())
+        if (TkyNodeHandler *handler = document->GetHandler(child))
+            if (handler->Changed())
+                return true;
+    return false;
+}
+
+void TkyNodeHandler::XMLInputChanged()
+{
+    SetXMLValueFromControl();
+}
+
+void TkyNodeHandler::ChildNodeChanged()
+{
+    // Every ancestor is invalidated before anybody hears of the change.
+    InvalidateState();
+    TkyNodeHandler *reportTo = FReportToNode ? FReportToNode : DOMParentHandler();
+    if (reportTo) {
+        reportTo->ChildNodeChanged();
+    } else if (TkyDocument *document = OwnerDocument()) {
+        document->NodeTextChanged();
+    }
+    if (FDestroying)
+        return;
+    for (qsizetype i = 0; i < FChangeNotificationList.size();) {
+        try {
+            const TNotifyEvent event = FChangeNotificationList.at(i);
+            event(this);
+            ++i;
+        } catch (...) {
+            // A failing subscriber is dropped; the next one is not skipped.
+            if (i < FChangeNotificationList.size())
+                FChangeNotificationList.removeAt(i);
+        }
+    }
+}
+
+void TkyNodeHandler::SubscribeToOnChange(const TNotifyEvent &event)
+{
+    FChangeNotificationList.append(event);
+}
+
+void TkyNodeHandler::UnsubscribeFromOnChange(const TNotifyEvent &event)
+{
+    FChangeNotificationList.removeOne(event);
+}
+
+void TkyNodeHandler::SetXMLNodeText(const QString &value)
+{
+    if (!(FXMLNode.isTextElement() || FXMLNode.isAttribute()) || FXMLNode.text() == value)
+        return;
+    FXMLNode.setText(value);
+    if (FXMLInput)
+        SetControlValueFromXML();
+    ChildNodeChanged();
+}
+
+bool TkyNodeHandler::Clear()
+{
+    if (!(FXMLNode.isTextElement() || FXMLNode.isAttribute()) || FXMLNode.text() == FDefaultValue)
+        return false;
+    FXMLNode.setText(FDefaultValue);
+    if (FXMLInput)
+        SetControlValueFromXML();
+    InvalidateState();
+    ChildNodeChanged();
+    return true;
+}
+
+// ---- binding ------------------------------------------------------------------------------------
+
+void TkyNodeHandler::SetXMLNode(const xml::Node &node)
+{
+    if (FXMLNode == node)
+        return;
+    FXMLNode = node;
+    SetControlValueFromXML();
+    SetXMLValueFromControl();
+}
+
+void TkyNodeHandler::SetXMLInputControl(IkyXMLInputControl *control)
+{
+    if (FkyXMLInputControl == control)
+        return;
+    if (IkyXMLInputControl *old = FkyXMLInputControl) {
+        old->ShowXMLError(false, QString());
+        old->RemoveTextChangeNotification(this);
+        QObject::disconnect(FControlConnection);
+    }
+    FkyXMLInputControl = control;
+    if (!control)
+        return;
+    if (QObject *component = control->GetComponent())
+        FControlConnection =
+            QObject::connect(component, &QObject::destroyed, [this] { ForgetControl(); });
+    control->TextChangeNotification(this);
+    SetXMLInput(true);
+    // The XML wins: the control shows the node's text first, and only a value the control then
+    // still differs in is written back.
+    SetControlValueFromXML();
+    SetXMLValueFromControl();
+    UpdateErrorDisplay();
+}
+
+void TkyNodeHandler::ForgetControl()
+{
+    QObject::disconnect(FControlConnection);
+    FkyXMLInputControl = nullptr;
+    if (FkyPrintingXMLInputControl)
+        FkyPrintingXMLInputControl = nullptr;
+}
+
+void TkyNodeHandler::SetXMLInput(bool value)
+{
+    if (FXMLInput != value)
+        FXMLInput = FkyXMLInputControl ? true : value;
+}
+
+void TkyNodeHandler::SetControlValueFromXML()
+{
+    FlagGuard guard(FSettingControlValue);
+    if (FXMLNode && FkyXMLInputControl && NodeHoldsText(FXMLNode))
+        FkyXMLInputControl->SetXMLValue(FXMLNode.text());
+}
+
+void TkyNodeHandler::SetXMLValueFromControl()
+{
+    if (!FXMLNode || FSettingControlValue || !FkyXMLInputControl || !NodeHoldsText(FXMLNode))
+        return;
+    const QString value = FkyXMLInputControl->GetXMLValue();
+    if (FXMLNode.text() != value) {
+        FXMLNode.setText(value);
+        ChildNodeChanged();
+    }
+}
+
+QString TkyNodeHandler::GetMandatoryMessage() const
+{
+    return FMandatoryMessage;
+}
+
+void TkyNodeHandler::SetMandatoryMessage(const QString &value)
+{
+    FMandatoryMessage = value;
+}
+
+void TkyNodeHandler::SetInPrintingMode(bool value)
+{
+    if (FInPrintingMode == value)
+        return;
+    FInPrintingMode = value;
+    if (value) {
+        // Printing draws the value itself; the control is parked meanwhile.
+        IkyXMLInputControl *control = FkyXMLInputControl;
+        SetXMLInputControl(nullptr);
+        FkyPrintingXMLInputControl = control;
+    } else {
+        IkyXMLInputControl *parked = FkyPrintingXMLInputControl;
+        FkyPrintingXMLInputControl = nullptr;
+        SetXMLInputControl(parked);
+    }
+}
+
+// ---- state --------------------------------------------------------------------------------------
+
+TkyState TkyNodeHandler::State()
+{
+    if (!FStateValid)
+        UpdateState();
+    return FState;
+}
+
+void TkyNodeHandler::SetState(TkyState value)
+{
+    if (FState == value)
+        return;
+    FState = value;
+    if (value == kysOK)
+        FStateString.clear();
+}
+
+void TkyNodeHandler::InvalidateState()
+{
+    FStateValid = false;
+    MarkDisplayDirty();
+}
+
+void TkyNodeHandler::MarkDisplayDirty()
+{
+    for (TkyNodeHandler *h = this; h && !h->FDisplayDirty; h = h->DOMParentHandler())
+        h->FDisplayDirty = true;
+}
+
+void TkyNodeHandler::UpdateState()
+{
+    ++gUpdateStateCount;
+    MarkDisplayDirty();
+    bool errorTaken = false;
+    if (FMandatory) {
+        if (Changed()) {
+            FState = kysOK;
+            FStateString.clear();
+        } else {
+            FState = kysError;
+            FStateString = GetMandatoryMessage();
+            if (FXMLInput)
+                FErrorSource = true;
+            errorTaken = true;
+        }
+        SetDisplaysStatus(true);
+    } else if (Changed()) {
+        FState = kysOK;
+        FStateString.clear();
+        SetDisplaysStatus(true);
+    } else {
+        FState = kysIrrelevant;
+        FStateString.clear();
+        SetDisplaysStatus(false);
+    }
+
+    auto takeChild = [this, &errorTaken](TkyNodeHandler *child) {
+        const TkyState childState = child->State();
+        if (FState != kysOK && FState != kysWarning)
+            return; // nothing entered here, or a missing value keeps its own message
+        if (childState == kysWarning) {
+            FState = kysWarning;
+            const QString &message = child->StateString();
+            if (FStateString.contains(message))
+                return;
+            if (!message.isEmpty())
+                FStateString =
+                    FStateString.isEmpty() ? message : FStateString + u"\r\n"_s + message;
+        } else if (childState == kysError && !errorTaken) {
+            FState = kysError;
+            FStateString = child->StateString();
+            errorTaken = true;
+        }
+    };
+    ForEachChildHandler(takeChild);
+    ForEachAttributeHandler(takeChild);
+
+    DoQueryState();
+    if (FState == kysOK) {
+        FErrorSource = false;
+        DoCheckWarning();
+    }
+    for (qsizetype i = 0; i < FStateChangeNotificationList.size(); ++i)
+        FStateChangeNotificationList.at(i).Handler->SetKYStateAndHint(FState, FStateString);
+    FStateValid = true;
+    UpdateErrorDisplay();
+}
+
+void TkyNodeHandler::DoQueryState()
+{
+    if (FOnQueryState)
+        FOnQueryState(this);
+}
+
+void TkyNodeHandler::DoCheckWarning()
+{
+    if (FOnCheckWarning)
+        FOnCheckWarning(this);
+}
+
+void TkyNodeHandler::UpdateErrorDisplay()
+{
+    if (!FkyXMLInputControl)
+        return;
+    TkyDocument *document = OwnerDocument();
+    const bool show = document && document->XMLInputErrorsDisplayed() && FDisplaysStatus &&
+                      FStatusDisplayEnabled && FState == kysError && FErrorSource;
+    FkyXMLInputControl->ShowXMLError(show, show ? FStateString : QString());
+}
+
+void TkyNodeHandler::SetDisplaysStatus(bool value)
+{
+    const bool unchanged = FDisplaysStatus == value;
+    FDisplaysStatus = value;
+    UpdateErrorDisplay();
+    // Below a displayed handler only the branches in error keep their errors displayed. A
+    // subtree that nothing touched since its last cascade with the same value would come out the
+    // same, so it is skipped.
+    if (unchanged && !FDisplayDirty)
+        return;
+    FDisplayDirty = false;
+    auto cascade = [value](TkyNodeHandler *child) {
+        child->SetDisplaysStatus(value && child->State() == kysError);
+    };
+    ForEachChildHandler(cascade);
+    ForEachAttributeHandler(cascade);
+}
+
+void TkyNodeHandler::SetStatusDisplayEnabled(bool value)
+{
+    FStatusDisplayEnabled = value;
+    InvalidateState();
+    UpdateErrorDisplay();
+    auto cascade = [value](TkyNodeHandler *child) { child->SetStatusDisplayEnabled(value); };
+    ForEachChildHandler(cascade);
+    ForEachAttributeHandler(cascade);
+}
+
+void TkyNodeHandler::StateChangeNotification(IStateHandler *stateHandler)
+{
+    if (!stateHandler)
+        return;
+    StateSubscriber subscriber{stateHandler, {}};
+    if (QObject *component = stateHandler->GetComponent())
+        subscriber.Connection =
+            QObject::connect(component, &QObject::destroyed,
+                             [this, stateHandler] { ForgetStateHandler(stateHandler); });
+    FStateChangeNotificationList.append(subscriber);
+}
+
+void TkyNodeHandler::RemoveStateChangeNotification(IStateHandler *stateHandler)
+{
+    for (qsizetype i = 0; i < FStateChangeNotificationList.size(); ++i) {
+        if (FStateChangeNotificationList.at(i).Handler == stateHandler) {
+            QObject::disconnect(FStateChangeNotificationList.at(i).Connection);
+            FStateChangeNotificationList.removeAt(i);
+            return;
+        }
+    }
+}
+
+void TkyNodeHandler::ForgetStateHandler(IStateHandler *stateHandler)
+{
+    RemoveStateChangeNotification(stateHandler);
+}

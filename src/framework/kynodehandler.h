@@ -1,0 +1,201 @@
+#pragma once
+
+#include "framework/kyinterfaces.h"
+#include "framework/xml/dom.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QString>
+
+#include <list>
+#include <memory>
+
+class TkyDocument;
+
+// The object bound to one element or attribute of a document: validation settings, a lazily
+// evaluated state, at most one bound input control, and subscribers to its changes and its state.
+//
+// Handlers are built in two phases, because element classes pick their children in virtual
+// calls that C++ does not dispatch from a constructor: the constructor only sets fields, then
+// Build() finds or creates the node and its children (an override calls its base first), then
+// AfterConstruction(). Construct() runs the three; the document owns the result.
+class TkyNodeHandler
+{
+public:
+    explicit TkyNodeHandler(const xml::Node &node = {});
+    virtual ~TkyNodeHandler();
+    TkyNodeHandler(const TkyNodeHandler &) = delete;
+    TkyNodeHandler &operator=(const TkyNodeHandler &) = delete;
+
+    // Constructs a handler class and runs its build steps. The handler registers itself with its
+    // document while it is built; a build that throws destroys it again (taking it out of the
+    // document) and the error goes on to the caller.
+    template<class T, class... Args>
+    static T *Construct(Args &&...args)
+    {
+        std::unique_ptr<T> handler(new T(std::forward<Args>(args)...));
+        handler->Build();
+        handler->AfterConstruction();
+        Q_ASSERT(handler->FRegistered);
+        return handler.release(); // the document owns it now
+    }
+
+    // ---- tree building and navigation -------------------------------------------------------
+    // The handler object itself (the interface's component).
+    TkyNodeHandler *GetComponent() { return this; }
+    TCreationMethod AddOrMoveXMLChildNode(xml::Node &newXMLNode, const QString &name, int position);
+    IkyXMLHandlerComponent *AddOrMoveChild(const QString &name, int position, bool mandatory,
+                                           const QString &defaultValue, const QString &value,
+                                           bool xmlInput);
+    IkyXMLHandlerComponent *AddAttribute(const QString &name, bool mandatory,
+                                         const QString &defaultValue, const QString &value,
+                                         bool xmlInput);
+    IkyXMLHandlerComponent *AutoChild(const QString &name, int &position, bool mandatory,
+                                      const QString &defaultValue, const QString &value,
+                                      bool xmlInput, const QString &mandatoryMessage = {},
+                                      TQueryState queryState = {}, TQueryState checkWarning = {});
+    void RemoveChild(IkyXMLHandlerComponent *nodeHandler);
+    void RemoveAllChildren();
+    IkyXMLHandlerComponent *GetAttribute(const QString &name) const;
+    IkyXMLHandlerComponent *GetChild(const QString &name, int &position) const;
+    IkyXMLHandlerComponent *GetHandler(const xml::Node &node) const;
+    IkyXMLHandlerComponent *ParentNode() const;
+    TDocumentType DocumentType() const;
+    TkyDocument *OwnerDocument() const;
+    void SetOwnerDocument(TkyDocument *document);
+
+    // ---- change propagation -----------------------------------------------------------------
+    virtual bool Changed() const;
+    void XMLInputChanged();
+    void ChildNodeChanged();
+    void SubscribeToOnChange(const TNotifyEvent &event);
+    void UnsubscribeFromOnChange(const TNotifyEvent &event);
+    virtual void SetXMLNodeText(const QString &value);
+    virtual bool Clear();
+
+    // ---- binding and values -----------------------------------------------------------------
+    const xml::Node &XMLNode() const { return FXMLNode; }
+    void SetXMLNode(const xml::Node &node);
+    IkyXMLInputControl *XMLInputControl() const { return FkyXMLInputControl; }
+    void SetXMLInputControl(IkyXMLInputControl *control);
+    bool XMLInput() const { return FXMLInput; }
+    void SetXMLInput(bool value);
+    virtual void SetControlValueFromXML();
+    virtual void SetXMLValueFromControl();
+    // The node's text, "" when there is no node or it holds no text.
+    QString NodeText() const;
+
+    // ---- settings -----------------------------------------------------------------------------
+    bool Mandatory() const { return FMandatory; }
+    void SetMandatory(bool value) { FMandatory = value; }
+    const QString &DefaultValue() const { return FDefaultValue; }
+    void SetDefaultValue(const QString &value) { FDefaultValue = value; }
+    virtual QString GetMandatoryMessage() const;
+    virtual void SetMandatoryMessage(const QString &value);
+    QString MandatoryMessage() const { return GetMandatoryMessage(); }
+    bool MustKeep() const { return FMustKeep; }
+    void SetMustKeep(bool value) { FMustKeep = value; }
+    bool ErrorSource() const { return FErrorSource; }
+    void SetErrorSource(bool value) { FErrorSource = value; }
+    const TQueryState &OnQueryState() const { return FOnQueryState; }
+    void SetOnQueryState(TQueryState value) { FOnQueryState = std::move(value); }
+    const TQueryState &OnCheckWarning() const { return FOnCheckWarning; }
+    void SetOnCheckWarning(TQueryState value) { FOnCheckWarning = std::move(value); }
+    TCreationMethod CreationMethod() const { return FCreationMethod; }
+    void SetCreationMethod(TCreationMethod value) { FCreationMethod = value; }
+    TkyNodeHandler *ReportToNode() const { return FReportToNode; }
+    void SetReportToNode(TkyNodeHandler *value) { FReportToNode = value; }
+
+    // ---- state --------------------------------------------------------------------------------
+    // Evaluates the state first when it is not valid.
+    TkyState State();
+    TkyState GetState() { return State(); }
+    // Stores a state without validating or notifying; storing kysOK clears the message.
+    void SetState(TkyState value);
+    const QString &StateString() const { return FStateString; }
+    void SetStateString(const QString &value) { FStateString = value; }
+    bool StateValid() const { return FStateValid; }
+    virtual void InvalidateState();
+    bool DisplaysStatus() const { return FDisplaysStatus; }
+    void SetDisplaysStatus(bool value);
+    bool StatusDisplayEnabled() const { return FStatusDisplayEnabled; }
+    void SetStatusDisplayEnabled(bool value);
+    void StateChangeNotification(IStateHandler *stateHandler);
+    void RemoveStateChangeNotification(IStateHandler *stateHandler);
+    bool InPrintingMode() const { return FInPrintingMode; }
+    void SetInPrintingMode(bool value);
+    // How often UpdateState has run on any handler: lets tests and benchmarks see how much a
+    // change re-evaluates.
+    static quint64 UpdateStateCount();
+
+protected:
+    // The second construction phase: find or create the node, register, build the children.
+    virtual void Build() {}
+    // Runs after the whole Build chain.
+    virtual void AfterConstruction() {}
+
+    virtual void UpdateState();
+    virtual void DoQueryState();
+    virtual void DoCheckWarning();
+    void UpdateErrorDisplay();
+    bool SettingControlValue() const { return FSettingControlValue; }
+
+private:
+    friend class TkyDocument;
+    void ForgetControl();
+    // The display cascade may skip a subtree that nothing touched since its last cascade; a
+    // subtree becomes dirty when a handler in it is evaluated, invalidated or registered.
+    void MarkDisplayDirty();
+    TkyNodeHandler *DOMParentHandler() const;
+    void ForgetStateHandler(IStateHandler *stateHandler);
+    template<class F>
+    void ForEachChildHandler(F &&f) const;
+    template<class F>
+    void ForEachAttributeHandler(F &&f) const;
+
+    xml::Node FXMLNode;
+    IkyXMLInputControl *FkyPrintingXMLInputControl = nullptr; // not owned
+    IkyXMLInputControl *FkyXMLInputControl = nullptr;         // not owned
+    QMetaObject::Connection FControlConnection;
+    bool FMandatory = false;
+    QString FDefaultValue;
+    bool FXMLInput = false;
+    bool FStateValid = false;
+    QString FStateString;
+    struct StateSubscriber
+    {
+        IStateHandler *Handler; // not owned
+        QMetaObject::Connection Connection;
+    };
+    QList<StateSubscriber> FStateChangeNotificationList;
+    QList<TNotifyEvent> FChangeNotificationList;
+    TQueryState FOnQueryState;
+    TQueryState FOnCheckWarning;
+    QString FMandatoryMessage;
+    mutable TkyDocument *FOwnerDocument = nullptr; // not owned; found lazily
+    TCreationMethod FCreationMethod = xcmUnknown;
+    bool FMustKeep = false;
+    bool FInPrintingMode = false;
+    bool FErrorSource = false;
+    bool FDisplaysStatus = true;
+    bool FStatusDisplayEnabled = true;
+    TkyState FState = kysIrrelevant;
+    TkyNodeHandler *FReportToNode = nullptr; // not owned
+    bool FSettingControlValue = false;
+    bool FDestroying = false;
+    bool FDisplayDirty = true;
+
+    // Registration with the document (kept by the document).
+    bool FRegistered = false;
+    std::list<std::unique_ptr<TkyNodeHandler>>::iterator FRegistration;
+};
+
+// Whether a node holds text: an attribute, a text node, or an element that is a text element or
+// has no children.
+bool NodeHoldsText(const xml::Node &node);
+
+// The loading checks every element class runs after it has bound its known children.
+bool FindUnreadChildNode(const xml::Node &node, int position, QString &name);
+bool HasUnreadChildNode(const xml::Node &node, int position);
+void CheckNoUnreadChildNode(const xml::Node &node, int position);
+[[noreturn]] void RaiseInvalidXMLElement(const QString &name);

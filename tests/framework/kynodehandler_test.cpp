@@ -1,0 +1,461 @@
+#include "framework/exception.h"
+#include "framework/kydocument.h"
+#include "framework/kynodehandler.h"
+
+#include "support/documents.h"
+#include "support/testcontrol.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const Exception &e) {
+        return e.Message();
+    }
+    return u"(no error)"_s;
+}
+
+} // namespace
+
+TEST(TkyNodeHandler, RunningPositionOverCommentsAndMoves)
+{
+    {
+        auto doc = loadDocument(u"<a><!--c--><b/></a>"_s);
+        TkyNodeHandler *a = doc->DocumentElementHandler();
+        int position = 0;
+        TkyNodeHandler *b = a->AutoChild(u"b"_s, position, false, {}, {}, false);
+        TkyNodeHandler *c = a->AutoChild(u"c"_s, position, false, {}, {}, false);
+        EXPECT_EQ(a->XMLNode().child(0).kind(), xml::NodeKind::Comment);
+        EXPECT_EQ(b->XMLNode(), a->XMLNode().child(1));
+        EXPECT_EQ(c->XMLNode(), a->XMLNode().child(2));
+        EXPECT_EQ(position, 3);
+        EXPECT_NO_THROW(CheckNoUnreadChildNode(a->XMLNode(), position));
+    }
+    {
+        auto doc = loadDocument(u"<a><c/><b/></a>"_s);
+        TkyNodeHandler *a = doc->DocumentElementHandler();
+        xml::Node node;
+        EXPECT_EQ(a->AddOrMoveXMLChildNode(node, u"b"_s, 0), xcmLoaded);
+        EXPECT_EQ(toXml(*doc), u"<a><b/><c/></a>"_s);
+        EXPECT_EQ(a->AddOrMoveXMLChildNode(node, u"c"_s, 1), xcmLoaded);
+        EXPECT_EQ(node, a->XMLNode().child(1));
+        EXPECT_EQ(a->AddOrMoveXMLChildNode(node, u"d"_s, 1), xcmCreated); // before c
+        EXPECT_EQ(toXml(*doc), u"<a><b/><d/><c/></a>"_s);
+    }
+    {
+        // A running position past the end appends; the next position is the new count.
+        auto doc = loadDocument(u"<a><b/></a>"_s);
+        TkyNodeHandler *a = doc->DocumentElementHandler();
+        int position = 5;
+        a->AutoChild(u"z"_s, position, false, {}, {}, false);
+        EXPECT_EQ(position, 2);
+        EXPECT_EQ(toXml(*doc), u"<a><b/><z/></a>"_s);
+    }
+}
+
+TEST(TkyNodeHandler, LeftoverChildren)
+{
+    struct Case
+    {
+        const char *xml;
+        const char *error; // nullptr: passes
+    };
+    const Case cases[] = {
+        {"<a><b/><x/></a>", "Hibás XML elem: <x>"},
+        {"<a><b/><!--megjegyzés--></a>", nullptr},
+        {"<a><b/>szöveg</a>", "Hibás XML elem"},
+        {"<a><x/><b/></a>", "Hibás XML elem: <x>"}, // pushed behind the known element
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.xml);
+        auto doc = loadDocument(QString::fromUtf8(c.xml));
+        TkyNodeHandler *a = doc->DocumentElementHandler();
+        int position = 0;
+        a->AutoChild(u"b"_s, position, false, {}, {}, false);
+        const QString error = errorOf([&] { CheckNoUnreadChildNode(a->XMLNode(), position); });
+        EXPECT_EQ(error, c.error ? QString::fromUtf8(c.error) : u"(no error)"_s);
+    }
+}
+
+TEST(TkyNodeHandler, GetChildAndAttributes)
+{
+    auto doc = loadDocument(u"<a k=\"v\"><b/><c/><b/></a>"_s);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    int position = 0;
+    TkyNodeHandler *b1 = a->AutoChild(u"b"_s, position, false, {}, {}, false);
+    position = 1;
+    EXPECT_EQ(a->GetChild(u"b"_s, position), nullptr); // the second b has no handler
+    EXPECT_EQ(position, 3);
+    position = 3;
+    EXPECT_EQ(a->GetChild(u"b"_s, position), nullptr);
+    EXPECT_EQ(position, 3); // past the last child: unchanged
+    position = 0;
+    EXPECT_EQ(a->GetChild(u"b"_s, position), b1);
+    EXPECT_EQ(position, 1);
+
+    TkyNodeHandler *k = a->AddAttribute(u"k"_s, false, {}, {}, false);
+    EXPECT_EQ(a->GetAttribute(u"k"_s), k);
+    EXPECT_EQ(k->ParentNode(), a);
+    EXPECT_EQ(k->NodeText(), u"v"_s);
+    TkyNodeHandler *n = a->AddAttribute(u"n"_s, false, u"x"_s, u"x"_s, false);
+    EXPECT_EQ(n->NodeText(), u"x"_s); // written even when it equals the default
+    EXPECT_THROW(a->AddAttribute(u"k"_s, false, {}, {}, false), Exception);
+    EXPECT_EQ(errorOf([&] { k->AddAttribute(u"z"_s, false, {}, {}, false); }),
+              u"Hibás XML node típus hozzáadáskor!"_s);
+    EXPECT_EQ(errorOf([&] { b1->RemoveChild(k); }), u"Child remove error"_s);
+}
+
+TEST(TkyNodeHandler, StateOfOptionalAndMandatoryParts)
+{
+    auto doc = loadDocument(u"<a><o><m1/><m2/></o><t>nem</t></a>"_s);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    int position = 0;
+    TkyNodeHandler *o = a->AutoChild(u"o"_s, position, false, {}, {}, false);
+    int inner = 0;
+    TkyNodeHandler *m1 = o->AutoChild(u"m1"_s, inner, true, {}, {}, true, u"M1 kell"_s);
+    TkyNodeHandler *m2 = o->AutoChild(u"m2"_s, inner, true, {}, {}, false, u"M2 kell"_s);
+    TkyNodeHandler *t = a->AutoChild(u"t"_s, position, true, u"nem"_s, {}, false, u"T kell"_s);
+
+    // Nothing entered in the optional part: not validated.
+    EXPECT_EQ(o->State(), kysIrrelevant);
+    EXPECT_TRUE(o->StateString().isEmpty());
+    // A mandatory text at its default value.
+    EXPECT_EQ(t->State(), kysError);
+    EXPECT_EQ(t->StateString(), u"T kell"_s);
+    EXPECT_FALSE(t->ErrorSource()); // not an input value
+    EXPECT_EQ(m1->State(), kysError);
+    EXPECT_TRUE(m1->ErrorSource());
+
+    m1->NodeText(); // an element read as text takes part in comparisons
+    m1->SetXMLNodeText(u"érték"_s);
+    EXPECT_EQ(o->State(), kysError);
+    EXPECT_EQ(o->StateString(), u"M2 kell"_s);
+    EXPECT_EQ(m2->State(), kysError);
+    EXPECT_EQ(a->State(), kysError);
+    EXPECT_EQ(a->StateString(), u"M2 kell"_s); // the first error wins
+}
+
+TEST(TkyNodeHandler, WarningsJoinAndErrorsReplace)
+{
+    struct Case
+    {
+        const char *name;
+        QList<std::pair<TkyState, const char *>> children;
+        TkyState state;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"two warnings", {{kysWarning, "A"}, {kysWarning, "B"}}, kysWarning, "A\r\nB"},
+        {"repeated warning",
+         {{kysWarning, "A"}, {kysWarning, "B"}, {kysWarning, "A"}},
+         kysWarning,
+         "A\r\nB"},
+        {"a later error replaces",
+         {{kysWarning, "A"}, {kysError, "E"}, {kysWarning, "B"}},
+         kysError,
+         "E"},
+        {"an error first stays",
+         {{kysError, "E"}, {kysWarning, "A"}, {kysError, "F"}},
+         kysError,
+         "E"},
+        {"ok children", {{kysOK, ""}, {kysIrrelevant, ""}}, kysOK, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = loadDocument(u"<a v=\"1\"/>"_s);
+        TkyNodeHandler *a = doc->DocumentElementHandler();
+        a->AddAttribute(u"v"_s, false, {}, {}, false); // makes the element changed
+        int position = 0;
+        for (const auto &[state, message] : c.children) {
+            TkyNodeHandler *child = a->AutoChild(u"c"_s, position, false, {}, u"x"_s, false);
+            child->SetOnQueryState([state, message](IkyXMLHandlerComponent *sender) {
+                sender->SetState(state);
+                sender->SetStateString(QString::fromUtf8(message));
+            });
+        }
+        EXPECT_EQ(a->State(), c.state);
+        EXPECT_EQ(a->StateString(), QString::fromUtf8(c.message));
+    }
+}
+
+TEST(TkyNodeHandler, WarningChecksRunOnlyOnValidValues)
+{
+    auto doc = loadDocument(u"<a>x</a>"_s);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    int warningChecks = 0;
+    TkyState queried = kysOK;
+    a->SetOnQueryState([&](IkyXMLHandlerComponent *sender) {
+        if (queried != kysOK)
+            sender->SetState(queried);
+    });
+    a->SetOnCheckWarning([&](IkyXMLHandlerComponent *sender) {
+        ++warningChecks;
+        sender->SetState(kysWarning);
+        sender->SetStateString(u"figyelem"_s);
+    });
+    EXPECT_EQ(a->State(), kysWarning);
+    EXPECT_EQ(warningChecks, 1);
+    for (TkyState state : {kysWarning, kysError}) {
+        queried = state;
+        a->InvalidateState();
+        EXPECT_EQ(a->State(), state);
+        EXPECT_EQ(warningChecks, 1);
+    }
+}
+
+TEST(TkyNodeHandler, ChangedFollowsTextElements)
+{
+    auto doc = loadDocument(u"<a><b/></a>"_s);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    int position = 0;
+    TkyNodeHandler *b = a->AutoChild(u"b"_s, position, false, u"nem"_s, {}, false);
+    EXPECT_FALSE(b->Changed()); // no children: not a text element
+    b->SetXMLNodeText(u"igen"_s);
+    EXPECT_EQ(toXml(*doc), u"<a><b/></a>"_s); // nothing to write into yet
+    EXPECT_EQ(b->NodeText(), u""_s);
+    EXPECT_TRUE(b->Changed()); // "" differs from "nem"
+    b->SetXMLNodeText(u"igen"_s);
+    EXPECT_EQ(toXml(*doc), u"<a><b>igen</b></a>"_s);
+    EXPECT_TRUE(a->Changed());
+    EXPECT_TRUE(b->Clear());
+    EXPECT_FALSE(b->Clear());
+    EXPECT_FALSE(a->Changed());
+}
+
+TEST(TkyNodeHandler, ChangeOrderDocumentFirstThenTopDown)
+{
+    auto doc = loadDocument(u"<a><b><c>1</c></b></a>"_s);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    int pa = 0, pb = 0;
+    TkyNodeHandler *b = a->AutoChild(u"b"_s, pa, false, {}, {}, false);
+    TkyNodeHandler *c = b->AutoChild(u"c"_s, pb, false, {}, {}, false);
+    QStringList order;
+    doc->OnNodeTextChanged = [&](TkyDocument *) {
+        order << u"document"_s;
+        EXPECT_FALSE(a->StateValid()); // everything is invalid before anyone hears
+        EXPECT_FALSE(c->StateValid());
+    };
+    int token1 = 0, token2 = 0, token3 = 0;
+    a->SubscribeToOnChange(TNotifyEvent(&token1, [&](TkyNodeHandler *) { order << u"a"_s; }));
+    b->SubscribeToOnChange(TNotifyEvent(&token1, [&](TkyNodeHandler *) {
+        order << u"b1"_s;
+        throw std::runtime_error("subscriber failed");
+    }));
+    b->SubscribeToOnChange(TNotifyEvent(&token2, [&](TkyNodeHandler *) { order << u"b2"_s; }));
+    c->SubscribeToOnChange(TNotifyEvent(&token3, [&](TkyNodeHandler *sender) {
+        EXPECT_EQ(sender, c);
+        order << u"c"_s;
+    }));
+    a->State();
+    c->SetXMLNodeText(u"2"_s);
+    EXPECT_EQ(order, (QStringList{u"document"_s, u"a"_s, u"b1"_s, u"b2"_s, u"c"_s}));
+    order.clear();
+    c->SetXMLNodeText(u"3"_s); // the failing subscriber is gone
+    EXPECT_EQ(order, (QStringList{u"document"_s, u"a"_s, u"b2"_s, u"c"_s}));
+    order.clear();
+    c->UnsubscribeFromOnChange(TNotifyEvent(&token3, {}));
+    c->SetXMLNodeText(u"4"_s);
+    EXPECT_EQ(order, (QStringList{u"document"_s, u"a"_s, u"b2"_s}));
+}
+
+TEST(TkyNodeHandler, BindingAControl)
+{
+    auto doc = loadDocument(u"<a><b>x</b><m/></a>"_s);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    int position = 0;
+    TkyNodeHandler *b = a->AutoChild(u"b"_s, position, false, {}, {}, false);
+    TkyNodeHandler *m = a->AutoChild(u"m"_s, position, true, {}, {}, false, u"Kötelező"_s);
+    doc->StoreCurrentXML();
+
+    TestControl control;
+    control.Value = u"régi"_s;
+    b->SetXMLInputControl(&control);
+    EXPECT_EQ(control.Value, u"x"_s); // the XML wins
+    EXPECT_TRUE(b->XMLInput());
+    EXPECT_FALSE(doc->IsDocumentModified()); // nothing written back
+    control.Type(u"Árvíztűrő"_s);
+    EXPECT_EQ(toXml(*doc), u"<a><b>Árvíztűrő</b><m/></a>"_s);
+    EXPECT_TRUE(doc->IsDocumentModified());
+
+    // Errors show only once the document displays them.
+    TestControl mControl;
+    m->SetXMLInputControl(&mControl);
+    EXPECT_EQ(m->State(), kysError);
+    EXPECT_FALSE(mControl.ErrorShown);
+    doc->SetXMLInputErrorsDisplayed(true);
+    m->InvalidateState();
+    EXPECT_EQ(m->State(), kysError);
+    EXPECT_TRUE(mControl.ErrorShown);
+    EXPECT_EQ(mControl.ErrorText, u"Kötelező"_s);
+    mControl.Type(u"kész"_s);
+    EXPECT_EQ(m->State(), kysOK);
+    EXPECT_FALSE(mControl.ErrorShown);
+    mControl.Type(QString());
+    EXPECT_EQ(m->State(), kysError);
+    EXPECT_TRUE(mControl.ErrorShown);
+    m->SetXMLInputControl(nullptr); // unbinding clears the display
+    EXPECT_FALSE(mControl.ErrorShown);
+    EXPECT_TRUE(mControl.Subscribers.isEmpty());
+
+    // Printing parks the control and binds it again afterwards.
+    doc->SetInPrintingMode(true);
+    EXPECT_EQ(b->XMLInputControl(), nullptr);
+    doc->SetInPrintingMode(false);
+    EXPECT_EQ(b->XMLInputControl(), &control);
+}
+
+TEST(TkyNodeHandler, ADestroyedControlIsForgotten)
+{
+    auto doc = loadDocument(u"<a><b>x</b></a>"_s);
+    int position = 0;
+    TkyNodeHandler *b =
+        doc->DocumentElementHandler()->AutoChild(u"b"_s, position, false, {}, {}, false);
+    {
+        TestControl control;
+        b->SetXMLInputControl(&control);
+    }
+    EXPECT_EQ(b->XMLInputControl(), nullptr);
+    b->SetXMLNodeText(u"y"_s); // no call reaches the dead control
+    // And a handler freed before its control leaves the control without a stale subscriber.
+    TestControl control;
+    b->SetXMLInputControl(&control);
+    doc->DocumentElementHandler()->RemoveChild(b);
+    EXPECT_TRUE(control.Subscribers.isEmpty());
+}
+
+TEST(TkyNodeHandler, StateDisplaysAndDisplayCascade)
+{
+    auto doc = loadDocument(u"<a><b><c/><d/></b></a>"_s);
+    doc->SetXMLInputErrorsDisplayed(true);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    int pa = 0, pb = 0;
+    TkyNodeHandler *b = a->AutoChild(u"b"_s, pa, false, {}, {}, false);
+    TkyNodeHandler *c = b->AutoChild(u"c"_s, pb, true, {}, {}, false, u"C kell"_s);
+    TkyNodeHandler *d = b->AutoChild(u"d"_s, pb, false, {}, {}, false);
+    TestControl control, dControl;
+    c->SetXMLInputControl(&control);
+    d->SetXMLInputControl(&dControl);
+    TestStateDisplay display;
+    b->StateChangeNotification(&display);
+
+    // The first evaluation reaches c last, and c shows its own missing value.
+    EXPECT_EQ(a->State(), kysIrrelevant);
+    EXPECT_EQ(display.State, kysIrrelevant);
+    EXPECT_TRUE(control.ErrorShown);
+    // Once the states are known, the untouched optional branch hides the error below it.
+    a->InvalidateState();
+    EXPECT_EQ(a->State(), kysIrrelevant);
+    EXPECT_FALSE(b->DisplaysStatus());
+    EXPECT_FALSE(c->DisplaysStatus());
+    EXPECT_FALSE(control.ErrorShown);
+
+    // Entering a value beside c makes the branch relevant: c's error is its message and shows.
+    dControl.Type(u"x"_s);
+    EXPECT_EQ(a->State(), kysError);
+    EXPECT_EQ(a->StateString(), u"C kell"_s);
+    EXPECT_EQ(display.State, kysError);
+    EXPECT_EQ(display.Hint, u"C kell"_s);
+    EXPECT_TRUE(c->DisplaysStatus());
+    EXPECT_TRUE(control.ErrorShown);
+    EXPECT_EQ(control.ErrorText, u"C kell"_s);
+
+    b->SetStatusDisplayEnabled(false);
+    EXPECT_FALSE(control.ErrorShown);
+    b->SetStatusDisplayEnabled(true);
+    EXPECT_EQ(a->State(), kysError);
+    EXPECT_TRUE(control.ErrorShown);
+
+    b->RemoveStateChangeNotification(&display);
+    const int calls = display.Calls;
+    control.Type(u"y"_s);
+    EXPECT_EQ(a->State(), kysOK);
+    EXPECT_FALSE(control.ErrorShown);
+    EXPECT_EQ(display.Calls, calls);
+}
+
+TEST(TkyNodeHandler, AChangeReevaluatesOnlyThePathToTheRoot)
+{
+    // a > b1..b3 > c1..c3: changing one leaf re-evaluates the leaf, its parent and the root.
+    auto doc = loadDocument(u"<a/>"_s);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    QList<TkyNodeHandler *> leaves;
+    int pa = 0;
+    for (int i = 0; i < 3; ++i) {
+        TkyNodeHandler *b = a->AutoChild(u"b"_s, pa, false, {}, {}, false);
+        int pb = 0;
+        for (int j = 0; j < 3; ++j)
+            leaves << b->AutoChild(u"c"_s, pb, false, {}, u"v"_s, false);
+    }
+    a->State();
+    const quint64 before = TkyNodeHandler::UpdateStateCount();
+    leaves.at(4)->SetXMLNodeText(u"w"_s);
+    EXPECT_EQ(a->State(), kysOK);
+    EXPECT_EQ(TkyNodeHandler::UpdateStateCount() - before, 3u);
+}
+
+TEST(TkyNodeHandler, RemovalFreesHandlersAndTellsSubscribers)
+{
+    auto doc = loadDocument(u"<a><b><c/>t<d/></b></a>"_s);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    int pa = 0;
+    TkyNodeHandler *b = a->AutoChild(u"b"_s, pa, false, {}, {}, false);
+    int pb = 0;
+    TkyNodeHandler *c = b->AutoChild(u"c"_s, pb, false, {}, {}, false);
+    const xml::Node cNode = c->XMLNode();
+    QList<TkyNodeHandler *> left;
+    int token = 0;
+    doc->RegisterNodeHandlerUnregisteredEvent(
+        TNodeHandlerListEvent(&token, [&](TkyNodeHandler *h) { left << h; }));
+    doc->RegisterNodeHandlerUnregisteredEvent(
+        TNodeHandlerListEvent(&token, [&](TkyNodeHandler *) { left << nullptr; })); // a duplicate
+    const int registered = doc->RegisteredCount();
+    a->RemoveChild(b);
+    EXPECT_EQ(left, (QList<TkyNodeHandler *>{c, b})); // the subtree first
+    EXPECT_EQ(doc->RegisteredCount(), registered - 2);
+    EXPECT_EQ(doc->GetHandler(cNode), nullptr);
+    EXPECT_EQ(toXml(*doc), u"<a/>"_s);
+    EXPECT_EQ(cNode.localName(), u"c"_s); // a removed node stays valid
+}
+
+TEST(TkyDocument, TypeSetOnceAndModifiedTest)
+{
+    auto doc = loadDocument(u"<a><b>x</b></a>"_s);
+    doc->SetDocumentType(dtRegistration);
+    EXPECT_NO_THROW(doc->SetDocumentType(dtRegistration));
+    EXPECT_EQ(errorOf([&] { doc->SetDocumentType(dtChange); }),
+              u"A dokumentum típusa csak egyszer állítható!"_s);
+    EXPECT_EQ(doc->DocumentElementHandler()->DocumentType(), dtRegistration);
+
+    int position = 0;
+    TkyNodeHandler *b =
+        doc->DocumentElementHandler()->AutoChild(u"b"_s, position, false, {}, {}, false);
+    doc->StoreCurrentXML();
+    EXPECT_FALSE(doc->IsDocumentModified());
+    b->SetXMLNodeText(u"y"_s);
+    EXPECT_TRUE(doc->IsDocumentModified());
+    b->SetXMLNodeText(u"x"_s);
+    EXPECT_FALSE(doc->IsDocumentModified());
+
+    EXPECT_EQ(OpenDocuments().kyDocumentFromXMLDocument(doc->XMLDocument()), doc.get());
+    const xml::Document *dom = doc->XMLDocument();
+    doc.reset();
+    EXPECT_EQ(OpenDocuments().kyDocumentFromXMLDocument(dom), nullptr);
+}
+
+TEST(TkyDocument, OneHandlerPerNodeOneDocumentPerDom)
+{
+    auto doc = loadDocument(u"<a/>"_s);
+    TkyNodeHandler *root = doc->DocumentElementHandler();
+    EXPECT_EQ(doc->DocumentElementHandler(), root);
+    EXPECT_THROW(doc->RegisterNode(root->XMLNode()), Exception);
+    EXPECT_THROW(TkyDocument second(doc->SharedXMLDocument()), Exception);
+    EXPECT_EQ(errorOf([&] { root->SetOwnerDocument(doc.get()); }), u"Owner document double set."_s);
+}
