@@ -1,0 +1,55 @@
+#pragma once
+
+// Runs the registered benchmarks and prints, after them, the ratio of each measured benchmark to
+// its bare-library baseline run in the same process: absolute times on a shared machine mean
+// little, ratios a lot more.
+//
+//     int main(int argc, char **argv)
+//     {
+//         return RunWithRatios(argc, argv, {{"BM_OpenValidate", "BM_BareParse"}});
+//     }
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
+                FSeconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Seconds(const std::string &name) const
+    {
+        auto found = FSeconds.find(name);
+        return found == FSeconds.end() ? 0.0 : found->second;
+    }
+
+private:
+    std::map<std::string, double> FSeconds;
+};
+
+inline int RunWithRatios(int argc, char **argv,
+                         const std::vector<std::pair<std::string, std::string>> &ratios)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto &[measured, baseline] : ratios) {
+        const double m = reporter.Seconds(measured);
+        const double b = reporter.Seconds(baseline);
+        if (m > 0 && b > 0)
+            std::printf("ratio %s / %s = %.2f\n", measured.c_str(), baseline.c_str(), m / b);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
