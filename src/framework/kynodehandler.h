@@ -34,9 +34,10 @@ public:
     static T *Construct(Args &&...args)
     {
         std::unique_ptr<T> handler(new T(std::forward<Args>(args)...));
-        handler->Build();
-        handler->AfterConstruction();
-        Q_ASSERT(handler->FRegistered);
+        TkyNodeHandler *base = handler.get();
+        base->Build();
+        base->AfterConstruction();
+        Q_ASSERT(base->FRegistered);
         return handler.release(); // the document owns it now
     }
 
@@ -110,6 +111,8 @@ public:
     // Evaluates the state first when it is not valid.
     TkyState State();
     TkyState GetState() { return State(); }
+    // The state as it stands, without evaluating: for checks that run inside an evaluation.
+    TkyState CurrentState() const { return FState; }
     // Stores a state without validating or notifying; storing kysOK clears the message.
     void SetState(TkyState value);
     const QString &StateString() const { return FStateString; }

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "framework/kyparentednodehandler.h"
+
+#include <QList>
+
+class TRovat;
+class TAlrovat;
+
+// The class of a section's items, chosen at run time: a name and a factory that builds an item
+// of that class at a child position of the section.
+struct TAlrovatClass
+{
+    const char *Name = nullptr;
+    TAlrovat *(*Create)(TRovat *rovat, int &position) = nullptr;
+    explicit operator bool() const { return Create != nullptr; }
+};
+
+template<class T>
+TAlrovatClass AlrovatClassOf(const char *name)
+{
+    return TAlrovatClass{name, [](TRovat *rovat, int &position) -> TAlrovat * {
+                             return TkyNodeHandler::Construct<T>(rovat, position);
+                         }};
+}
+
+// One item ("Alrovat") of a numbered section, with its number ("sorszám") and deleted mark
+// ("Törölve").
+class TAlrovat : public TkyParentedNodeHandler
+{
+public:
+    TAlrovat(TRovat *parentRovat, int &position);
+
+    TRovat *Rovat() const { return FRovat; }
+    TkyParentedNodeHandler *Törölve() const { return FTörölve; }
+    TkyParentedNodeHandler *Sorszám() const { return FSorszám; }
+    bool Duplikált() const { return FDuplikált; }
+    void SetDuplikált(bool value);
+    bool Sorszámozott() const { return FSorszámozott; }
+    void SetSorszámozott(bool value);
+
+    void ContinueAlrovat();
+    void Discontinue();
+    int Index() const;
+    bool IsLast() const;
+    TAlrovat *NextSibling() const;
+    int TovábbiAlrovatok() const;
+
+protected:
+    void Build() override;
+    void DoQueryState() override;
+
+private:
+    TRovat *FRovat;                             // not owned
+    TkyParentedNodeHandler *FTörölve = nullptr; // owned by the document
+    TkyParentedNodeHandler *FSorszám = nullptr;
+    bool FDuplikált = false;
+    bool FSorszámozott = false;
+};
+
+// A numbered section of the form ("rovat") with its repeatable items.
+class TRovat : public TkyParentedNodeHandler
+{
+public:
+    TRovat(IkyXMLHandlerComponent *parentHandler, const QString &nodeName,
+           const TAlrovatClass &alrovatClass, int &position, const QString &rovatszám,
+           const QString &leírás, bool mandatory);
+
+    const QList<TAlrovat *> &Alrovatok() const { return FAlrovatok; }
+    int AlrovatEgység() const { return FAlrovatEgység; }
+    void SetAlrovatEgység(int value) { FAlrovatEgység = value; }
+    int ElsőAlrovatEgység() const;
+    void SetElsőAlrovatEgység(int value) { FElsőAlrovatEgység = value; }
+    const TAlrovatClass &AlrovatClass() const { return FAlrovatClass; }
+    bool WarningTovábbításÜresen() const { return FWarningTovábbításÜresen; }
+    void SetWarningTovábbításÜresen(bool value) { FWarningTovábbításÜresen = value; }
+
+    TAlrovat *AddAlrovat(int position);
+    TAlrovat *InsertNewAlrovat(int position);
+    TAlrovat *ContinueAlrovat(TAlrovat *alrovat);
+    void ContinueLastAlrovat();
+    void RemoveAlrovat(TAlrovat *alrovat);
+    void Discontinue(TAlrovat *alrovat);
+    void SetFejléc(const QString &rovat, const QString &fejléc);
+    void InitAlrovatok();
+    virtual void SorszámUpdate();
+    virtual void AlrovatAdding();
+    virtual void AlrovatRemoved();
+
+    // The child position of the first item, and the count of fixed items numbered before them.
+    int StartingNodeNumber = 0;
+    TkyParentedNodeHandler *Rovatszám = nullptr; // owned by the document
+    TkyParentedNodeHandler *Fejléc = nullptr;
+
+protected:
+    void Build() override;
+    void AfterConstruction() override;
+    void UpdateState() override;
+    void DoQueryState() override;
+
+private:
+    void UpdateDuplicates();
+    bool Numbered() const; // numbers are given by the program, not typed
+
+    QList<TAlrovat *> FAlrovatok; // not owned: the document owns the items
+    int FAlrovatEgység = 1;
+    TAlrovatClass FAlrovatClass;
+    int FElsőAlrovatEgység = 1;
+    bool FOriginalMandatory = false;
+    bool FMandatoryForced = false;
+    bool FWarningTovábbításÜresen = false;
+    QString FRovatszámText;
+    QString FLeírás;
+    bool FAMandatory;
+};
+
+// A list of handlers that forgets the handlers its document frees.
+class TNodeHandlerList : public QList<TkyNodeHandler *>
+{
+public:
+    explicit TNodeHandlerList(TkyDocument *document);
+    ~TNodeHandlerList();
+    TNodeHandlerList(const TNodeHandlerList &) = delete;
+    TNodeHandlerList &operator=(const TNodeHandlerList &) = delete;
+
+    TkyDocument *Document() const { return FDocument; }
+
+private:
+    void HandlerRemoved(TkyNodeHandler *handler);
+    TkyDocument *FDocument; // not owned
+};

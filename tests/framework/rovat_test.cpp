@@ -1,0 +1,282 @@
+#include "framework/exception.h"
+#include "framework/kydocument.h"
+#include "framework/kyparentednodehandler.h"
+#include "framework/rovat.h"
+
+#include "support/documents.h"
+#include "support/testcontrol.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A section whose subclass places one fixed item before the list.
+class TFixedFirstRovat : public TRovat
+{
+public:
+    using TRovat::TRovat;
+    TkyParentedNodeHandler *Fix = nullptr;
+
+protected:
+    void Build() override
+    {
+        TRovat::Build();
+        int position = 0;
+        Fix = Create(this, u"Fix"_s, position);
+        StartingNodeNumber = position;
+    }
+};
+
+const TAlrovatClass kItem = AlrovatClassOf<TAlrovat>("TAlrovat");
+
+struct SectionFixture
+{
+    std::unique_ptr<TkyDocument> doc;
+    TRovat *rovat = nullptr;
+
+    SectionFixture(const QString &xml, TDocumentType type, bool mandatory = false)
+        : doc(loadDocument(xml))
+    {
+        doc->SetDocumentType(type);
+        int position = 0;
+        rovat = TkyNodeHandler::Construct<TRovat>(doc->DocumentElementHandler(), u"R"_s, kItem,
+                                                  position, u"3"_s, u"Fejléc"_s, mandatory);
+    }
+    QStringList numbers() const
+    {
+        QStringList result;
+        for (TAlrovat *item : rovat->Alrovatok())
+            result << item->Sorszám()->XMLNode().text();
+        return result;
+    }
+};
+
+} // namespace
+
+TEST(TRovat, LoadedItemsAreNumberedInOrder)
+{
+    SectionFixture f(u"<K><R><Alrovat/><Alrovat1/><Alrovat/><Alrovat/></R></K>"_s, dtRegistration);
+    EXPECT_EQ(f.numbers(), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(f.rovat->XMLNode().attributeValue(u"rovat"_s), u"3"_s);
+    EXPECT_EQ(f.rovat->XMLNode().attributeValue(u"fejléc"_s), u"Fejléc"_s);
+    for (TAlrovat *item : f.rovat->Alrovatok()) {
+        EXPECT_EQ(item->Törölve()->XMLNode().text(), u"false"_s);
+        EXPECT_EQ(item->Rovat(), f.rovat);
+        EXPECT_EQ(item->CreationMethod(), xcmLoaded);
+    }
+    // The element that is not an item is pushed behind the items.
+    EXPECT_EQ(f.rovat->XMLNode().lastChild().localName(), u"Alrovat1"_s);
+}
+
+TEST(TRovat, FixedItemsBeforeTheListShiftTheNumbers)
+{
+    auto doc = loadDocument(u"<K/>"_s);
+    doc->SetDocumentType(dtRegistration);
+    int position = 0;
+    auto *rovat = TkyNodeHandler::Construct<TFixedFirstRovat>(
+        doc->DocumentElementHandler(), u"R"_s, kItem, position, QString(), QString(), false);
+    rovat->ContinueAlrovat(rovat->Alrovatok().last());
+    ASSERT_EQ(rovat->Alrovatok().size(), 2);
+    EXPECT_EQ(rovat->Alrovatok().at(0)->Sorszám()->XMLNode().text(), u"2"_s);
+    EXPECT_EQ(rovat->Alrovatok().at(1)->Sorszám()->XMLNode().text(), u"3"_s);
+    EXPECT_EQ(toXml(*doc), u"<K><R><Fix/><Alrovat sorszám=\"2\" Törölve=\"false\"/>"
+                           "<Alrovat sorszám=\"3\" Törölve=\"false\"/></R></K>"_s);
+}
+
+TEST(TRovat, ContinueInsertsAfterTheItemAndRenumbers)
+{
+    SectionFixture f(u"<K><R><Alrovat><a>1</a></Alrovat><Alrovat><a>2</a></Alrovat>"
+                     "<Alrovat><a>3</a></Alrovat></R></K>"_s,
+                     dtRegistration);
+    TAlrovat *first = f.rovat->Alrovatok().at(0);
+    TAlrovat *added = f.rovat->ContinueAlrovat(first);
+    ASSERT_EQ(f.rovat->Alrovatok().size(), 4);
+    EXPECT_EQ(f.rovat->Alrovatok().at(1), added);
+    EXPECT_EQ(added->IndexOfXMLNode(), 1);
+    EXPECT_EQ(f.numbers(), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+    EXPECT_EQ(f.rovat->Alrovatok().at(2)->XMLNode().firstChild().text(), u"2"_s);
+    EXPECT_EQ(first->NextSibling(), added);
+    EXPECT_EQ(first->TovábbiAlrovatok(), 3);
+    EXPECT_TRUE(f.rovat->Alrovatok().last()->IsLast());
+}
+
+TEST(TRovat, ContinuingMakesMandatoryAndDiscontinuingRestores)
+{
+    for (bool mandatory : {false, true}) {
+        SCOPED_TRACE(mandatory);
+        SectionFixture f(u"<K/>"_s, dtRegistration, mandatory);
+        TAlrovat *first = f.rovat->Alrovatok().at(0);
+        EXPECT_EQ(first->Mandatory(), mandatory);
+        first->ContinueAlrovat();
+        EXPECT_TRUE(f.rovat->Mandatory());
+        EXPECT_TRUE(first->Mandatory());
+        EXPECT_EQ(first->State(), kysError);
+        EXPECT_EQ(first->StateString(),
+                  u"Bejelölte \"Folytatás\"-t, de nem töltötte ki a rovatot."_s);
+        first->Discontinue();
+        EXPECT_EQ(f.rovat->Alrovatok().size(), 1);
+        EXPECT_EQ(f.rovat->Mandatory(), mandatory);
+        EXPECT_EQ(first->Mandatory(), mandatory);
+        // Discontinuing with nothing after it keeps the section as it was.
+        first->Discontinue();
+        EXPECT_EQ(f.rovat->Mandatory(), mandatory);
+        if (mandatory) {
+            EXPECT_EQ(first->State(), kysError);
+            EXPECT_EQ(first->StateString(), u"A rovat kitöltése kötelező."_s);
+        }
+    }
+}
+
+TEST(TRovat, DuplicateNumbersInAChangeRequest)
+{
+    SectionFixture f(u"<K><R><Alrovat sorszám=\"1\"/><Alrovat sorszám=\"1\"/>"
+                     "<Alrovat sorszám=\"2\"/></R></K>"_s,
+                     dtChange);
+    const QList<TAlrovat *> items = f.rovat->Alrovatok();
+    f.rovat->State();
+    EXPECT_TRUE(items.at(0)->Duplikált());
+    EXPECT_TRUE(items.at(1)->Duplikált());
+    EXPECT_FALSE(items.at(2)->Duplikált());
+    EXPECT_EQ(items.at(0)->State(), kysError);
+    EXPECT_EQ(items.at(0)->StateString(), u"Az alrovat sorszám nem egyedi."_s);
+    items.at(1)->Sorszám()->SetXMLNodeText(u"3"_s);
+    f.rovat->State();
+    for (TAlrovat *item : items)
+        EXPECT_FALSE(item->Duplikált());
+
+    // A new item of a change request waits for its number.
+    TAlrovat *added = f.rovat->ContinueAlrovat(items.last());
+    EXPECT_EQ(added->Sorszám()->XMLNode().text(), u""_s);
+    EXPECT_TRUE(added->Sorszám()->Mandatory());
+    EXPECT_EQ(added->Sorszám()->State(), kysError);
+    EXPECT_EQ(added->Sorszám()->StateString(), u"Az alrovat sorszámának kitöltése kötelező."_s);
+}
+
+TEST(TRovat, DeletedMarkAndConstants)
+{
+    SectionFixture f(u"<K><R><Alrovat Törölve=\"true\"/></R><o/></K>"_s, dtRegistration);
+    TAlrovat *item = f.rovat->Alrovatok().at(0);
+    EXPECT_EQ(item->Törölve()->XMLNode().text(), u"true"_s);
+    EXPECT_TRUE(item->Changed());
+
+    int position = 1;
+    TkyParentedNodeHandler *o =
+        TkyParentedNodeHandler::Create(f.doc->DocumentElementHandler(), u"o"_s, position);
+    o->MakeConstant(u"x"_s);
+    EXPECT_EQ(o->XMLNode().text(), u"x"_s);
+    EXPECT_TRUE(o->Mandatory());
+    EXPECT_EQ(o->State(), kysOK);
+    EXPECT_TRUE(o->StateString().isEmpty());
+
+    TkyParentedNodeHandler *m = TkyParentedNodeHandler::CreateAsMandatory(
+        f.doc->DocumentElementHandler(), u"m"_s, position);
+    EXPECT_EQ(m->State(), kysError);
+    EXPECT_EQ(m->StateString(), u"Az érték megadása kötelező."_s);
+}
+
+TEST(TNodeHandlerList, ForgetsFreedHandlers)
+{
+    SectionFixture f(u"<K><R><Alrovat/><Alrovat/></R></K>"_s, dtRegistration);
+    TNodeHandlerList list(f.doc.get());
+    list << f.rovat->Alrovatok().at(0) << f.rovat->Alrovatok().at(1) << f.rovat;
+    f.rovat->Discontinue(f.rovat->Alrovatok().at(0));
+    EXPECT_EQ(list.size(), 2);
+    EXPECT_EQ(list.at(1), f.rovat);
+}
+
+TEST(TkyParentedNodeHandler, CharacterCheckInRequestsOnly)
+{
+    struct Case
+    {
+        const char *name;
+        TDocumentType type;
+        bool bound;
+        const char *value;
+        TkyState state;
+    };
+    const Case cases[] = {
+        {"valid text", dtRegistration, true, "Győr, Fő tér 1.", kysOK},
+        {"leading blank", dtRegistration, true, " Győr", kysError},
+        {"euro sign", dtChange, true, "10 €", kysError},
+        {"template document", dtNone, true, " Győr", kysOK},
+        {"unbound handler", dtRegistration, false, " Győr", kysOK},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = loadDocument(u"<K><v/></K>"_s);
+        doc->SetDocumentType(c.type);
+        doc->SetXMLInputErrorsDisplayed(true);
+        int position = 0;
+        TkyParentedNodeHandler *v =
+            TkyParentedNodeHandler::Create(doc->DocumentElementHandler(), u"v"_s, position);
+        TestControl control;
+        if (c.bound)
+            v->SetXMLInputControl(&control);
+        v->NodeText();
+        v->SetXMLNodeText(QString::fromUtf8(c.value));
+        EXPECT_EQ(v->State(), c.state);
+        if (c.state == kysError) {
+            EXPECT_EQ(v->StateString(), u"Érvénytelen karakter a beviteli mezőben. (v)"_s);
+            EXPECT_TRUE(control.ErrorShown);
+            EXPECT_EQ(control.ErrorText, v->StateString());
+        }
+    }
+}
+
+TEST(TDátum, DateValues)
+{
+    struct Case
+    {
+        const char *value;
+        TkyState state;
+    };
+    const Case cases[] = {
+        {"2024-02-29", kysOK},    {"2023-02-29", kysError}, {"2024-2-3", kysOK},
+        {"2024-02-30", kysError}, {"2024-02- 3", kysError}, {"2024 -02-03", kysError},
+        {"24-02-03", kysError},   {"2024.02.03", kysError}, {"", kysIrrelevant},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        auto doc = loadDocument(u"<K><d/></K>"_s);
+        int position = 0;
+        auto *d =
+            TkyNodeHandler::Construct<TDátum>(doc->DocumentElementHandler(), u"d"_s, position);
+        d->NodeText();
+        d->SetXMLNodeText(QString::fromUtf8(c.value));
+        EXPECT_EQ(d->State(), c.state);
+        if (c.state == kysError) {
+            EXPECT_EQ(d->StateString(), u"A dátum kitöltése nem megfelelő."_s);
+        }
+        EXPECT_TRUE(d->XMLInput());
+    }
+}
+
+TEST(TkyParentedInputNH, ChangedMarkFollowsTheControl)
+{
+    class TrackingControl : public TestControl, public IChangeTracker, public IPopupExtendable
+    {
+    public:
+        bool GetVáltozott() const override { return Mark; }
+        void SetVáltozott(bool value) override { Mark = value; }
+        bool GetExtendedPopup() const override { return Extended; }
+        void SetExtendedPopup(bool value) override { Extended = value; }
+        bool Mark = false;
+        bool Extended = false;
+    };
+    auto doc = loadDocument(u"<K><v Változott=\"TRUE\">a</v></K>"_s);
+    int position = 0;
+    auto *v = TkyNodeHandler::Construct<TkyParentedInputNH>(doc->DocumentElementHandler(), u"v"_s,
+                                                            position);
+    TrackingControl control;
+    v->SetXMLInputControl(&control);
+    EXPECT_TRUE(control.Mark);
+    EXPECT_TRUE(control.Extended);
+    control.Mark = false;
+    control.Type(u"b"_s);
+    EXPECT_EQ(toXml(*doc), u"<K><v Változott=\"\">b</v></K>"_s);
+    control.Mark = true;
+    control.Type(u"c"_s);
+    EXPECT_EQ(toXml(*doc), u"<K><v Változott=\"1\">c</v></K>"_s);
+}
