@@ -23,8 +23,10 @@ std::array<QString, FieldValueChecks::PatternCount> patternTexts()
         uR"re([A-Z]{3})re"_s,
         uR"re([A-Z]{2}[^ ]{2,15}\..{3,35})re"_s,
         uR"re(^(https?:\/\/(?:www\.|(?!www))[a-zA-Z0-9\-_\.]+\.(com|net|hu|eu|info|org)|https?:\/\/(?:www\.|(?!www))[a-zA-Z0-9\-_\.]\.(com|net|hu|eu|info|org)|www\.[a-zA-Z0-9\-_\.]+\.(com|net|hu|eu|info|org)|[a-zA-Z0-9\-_\.]+\.(com|net|hu|eu|info|org))(|(\/|\?).*)?$)re"_s,
-        // The zero-width non-joiner and space may follow a hyphen in the later labels.
-        u"^([a-zA-Z0-9]+(-[a-zA-Z0-9]+)*)+(\\.([a-zA-Z0-9]+(-[a-zA-Z0-9\u200C\u200B]+)*))*$"_s,
+        // The zero-width non-joiner and space may follow a hyphen in the later labels. The first
+        // label is not a repeated group: nested repetition backtracks without end on a long
+        // label that fails, and a label followed by a label is itself a label.
+        u"^[a-zA-Z0-9]+(-[a-zA-Z0-9]+)*(\\.([a-zA-Z0-9]+(-[a-zA-Z0-9\u200C\u200B]+)*))*$"_s,
         uR"re((0[1-9]|1\d|20)([0-1]\d|2[0-3])(\d{6}))re"_s,
         uR"re(8\d{9})re"_s,
         uR"re((0[1-9]|1\d|20)(00)(\d{6}))re"_s,

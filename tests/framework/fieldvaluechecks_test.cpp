@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -235,4 +237,16 @@ TEST(FieldValueChecks, SimilarityFavoursEarlyCloseLettersInOrder)
     const QString five = SuggestSimilarNames(
         u"a"_s, {u"a"_s, u"ab"_s, u"ba"_s, u"abc"_s, u"bca"_s, u"x"_s, u"abcd"_s});
     EXPECT_EQ(five, u"a, ab, abc, abcd, ba..."_s);
+}
+
+TEST(FieldValueChecks, ALongFailingHostFailsAtOnce)
+{
+    // A host typed by the user must not stall the program while it is checked.
+    const QString host = QString(u'a').repeated(5000) + u'_';
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(IsValidDomainName(host));
+    EXPECT_FALSE(IsValidWebAddress(u"http://"_s + host));
+    EXPECT_LT(timer.elapsed(), 200);
+    EXPECT_TRUE(IsValidDomainName(QString(u'a').repeated(5000) + u".hu"_s));
 }
