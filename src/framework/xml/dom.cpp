@@ -584,6 +584,15 @@ void Node::insertChild(int index, const Node &node)
     }
     linkChild(parent, n, before);
 
+    // An element in no namespace keeps being in none under a parent with a default namespace.
+    if (n->type == XML_ELEMENT_NODE && !n->ns && parent->type == XML_ELEMENT_NODE) {
+        xmlNsPtr inherited = xmlSearchNs(n->doc, parent, nullptr);
+        bool undeclared = false;
+        for (xmlNsPtr def = n->nsDef; def; def = def->next)
+            undeclared = undeclared || !def->prefix;
+        if (inherited && inherited->href && *inherited->href && !undeclared)
+            xmlNewNs(n, reinterpret_cast<const xmlChar *>(""), nullptr);
+    }
     // A namespace the new element declares itself is dropped when the same binding is in scope.
     if (n->type == XML_ELEMENT_NODE && n->nsDef && parent->type == XML_ELEMENT_NODE) {
         xmlNsPtr *link = &n->nsDef;

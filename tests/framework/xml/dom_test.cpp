@@ -259,3 +259,12 @@ TEST(XmlDom, LoadMissingFileFails)
     QTemporaryDir dir;
     EXPECT_THROW(Document::load(dir.filePath(u"nincs.xml"_s)), xml::Error);
 }
+
+TEST(XmlDom, AnElementInNoNamespaceStaysInNone)
+{
+    auto doc = parse("<a xmlns=\"urn:d\"/>");
+    doc->documentElement().appendChild(doc->createElement(u"b"_s));
+    const QString text = doc->toString();
+    EXPECT_EQ(text, u"<a xmlns=\"urn:d\"><b xmlns=\"\"/></a>"_s);
+    EXPECT_EQ(Document::parse(text)->documentElement().firstChild().namespaceUri(), u""_s);
+}
