@@ -1,0 +1,220 @@
+#include "request/model/tagoltcim.h"
+
+#include "framework/fieldvaluechecks.h"
+#include "framework/irszdb.h"
+#include "request/model/handlerrules.h"
+#include "request/model/orszag.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+namespace {
+
+const QString &lettersAndDigitsMessage()
+{
+    static const QString message = u"Elfogadott karakterek: betűk, számok."_s;
+    return message;
+}
+
+const QString &dottedMessage()
+{
+    static const QString message =
+        u"Elfogadott karakterek: betűk, számok, pont. Nem kezdődhet ponttal."_s;
+    return message;
+}
+
+} // namespace
+
+void TTagoltCím::Build()
+{
+    TkyParentedNodeHandler::Build();
+    int position = 0;
+    Ország = Construct<TOrszág>(this, u"Ország"_s, position);
+    Irsz = Create(this, u"Irsz"_s, position);
+    Hely = CreateMandatory(this, u"Hely"_s, position, u"A helységnév kitöltése kötelező."_s);
+    Kerület = Create(this, u"Ker"_s, position);
+    Terület = Create(this, u"Terület"_s, position);
+    Jelleg = Create(this, u"Jelleg"_s, position);
+    Hsz = Create(this, u"Hsz"_s, position);
+    Épület = Create(this, u"Épület"_s, position);
+    Lépcsőház = Create(this, u"Lépcsőház"_s, position);
+    Szint = Create(this, u"Szint"_s, position);
+    Ajtó = Create(this, u"Ajtó"_s, position);
+    CheckNoUnreadChildNode(XMLNode(), position);
+
+    // The postal code is judged again whenever the settlement is, and the message belongs to the
+    // postal code's field in both cases.
+    Irsz->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckIrsz(); });
+    Hely->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckIrsz(); });
+    Jelleg->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckJelleg(); });
+    Hsz->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckHsz(); });
+    Épület->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckÉpület(); });
+    Lépcsőház->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckLépcsőház(); });
+    Szint->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckSzint(); });
+    Ajtó->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckAjtó(); });
+}
+
+QList<TkyNodeHandler *> TTagoltCím::Parts() const
+{
+    return {Ország, Irsz, Hely, Kerület, Terület, Jelleg, Hsz, Épület, Lépcsőház, Szint, Ajtó};
+}
+
+bool TTagoltCím::HUAllowed() const
+{
+    return Ország->HUAllowed();
+}
+
+void TTagoltCím::SetHUAllowed(bool value)
+{
+    Ország->SetHUAllowed(value);
+    UpdateState();
+}
+
+void TTagoltCím::SetNoCountryCodeAllowed(bool value)
+{
+    // Only an address that already does without a country code can be switched.
+    if (!FNoCountryCodeAllowed)
+        return;
+    FNoCountryCodeAllowed = value;
+    if (Ország && NodeHoldsText(Ország->XMLNode()))
+        xml::Node(Ország->XMLNode()).setText(QString());
+    UpdateState();
+}
+
+void TTagoltCím::SetHungarianAddressChecksAllowed(bool value)
+{
+    if (FHungarianAddressChecksAllowed == value)
+        return;
+    FHungarianAddressChecksAllowed = value;
+    for (TkyNodeHandler *part : Parts())
+        part->InvalidateState();
+    InvalidateState();
+}
+
+void TTagoltCím::SetJellegNeeded(bool value)
+{
+    if (FJellegNeeded == value)
+        return;
+    FJellegNeeded = value;
+    InvalidateState();
+}
+
+bool TTagoltCím::Clear()
+{
+    bool cleared = false;
+    for (TkyNodeHandler *part : Parts())
+        cleared = part->Clear() || cleared;
+    return cleared;
+}
+
+bool TTagoltCím::HungarianRulesApply() const
+{
+    return FHungarianAddressChecksAllowed && Ország->IsHungary();
+}
+
+void TTagoltCím::InvalidateCountryDependentParts()
+{
+    Irsz->InvalidateState();
+    Hely->InvalidateState();
+    Jelleg->InvalidateState();
+}
+
+void TTagoltCím::UpdateState()
+{
+    InvalidateCountryDependentParts();
+    TkyParentedNodeHandler::UpdateState();
+}
+
+void TTagoltCím::DoQueryState()
+{
+    InvalidateCountryDependentParts();
+    TkyParentedNodeHandler::DoQueryState();
+}
+
+void TTagoltCím::CheckIrsz()
+{
+    if (!HungarianRulesApply())
+        return;
+    if (CountSpaces(Irsz->NodeText()) > 0)
+        SetFieldError(Irsz, u"Az irányítószám kitöltése nem megfelelő."_s);
+    else if (!Irsz->Changed())
+        SetFieldError(Irsz, u"Az irányítószám kitöltése kötelező."_s);
+}
+
+void TTagoltCím::CheckJelleg()
+{
+    if (!Jelleg->Changed() || !HungarianRulesApply())
+        return;
+    bool valid = true;
+    QString message;
+    CheckPublicSpaceType(Jelleg->NodeText(), valid, message);
+    if (!valid)
+        SetFieldError(Jelleg, message);
+}
+
+void TTagoltCím::CheckHsz()
+{
+    if (!Hsz->Changed() || !FHungarianAddressChecksAllowed)
+        return;
+    if (!IsValidIdentifierText(Hsz->NodeText()))
+        SetFieldError(Hsz, u"Elfogadott karakterek: betűk, számok, kötőjel, perjel, pont (csak a "
+                           u"legvégén), szóköz.\r\nNem kezdődhet kötőjellel, perjellel, ponttal, "
+                           u"szóközzel.\r\nNem végződhet kötőjelre, perjelre, szóközre."_s);
+}
+
+void TTagoltCím::CheckÉpület()
+{
+    if (Épület->Changed() && FHungarianAddressChecksAllowed && !IsAlphanumeric(Épület->NodeText()))
+        SetFieldError(Épület, lettersAndDigitsMessage());
+}
+
+void TTagoltCím::CheckLépcsőház()
+{
+    if (Lépcsőház->Changed() && FHungarianAddressChecksAllowed &&
+        !IsAlphanumericAlt(Lépcsőház->NodeText()))
+        SetFieldError(Lépcsőház, lettersAndDigitsMessage());
+}
+
+void TTagoltCím::CheckSzint()
+{
+    if (Szint->Changed() && FHungarianAddressChecksAllowed &&
+        !IsDottedAlphanumeric(Szint->NodeText()))
+        SetFieldError(Szint, dottedMessage());
+}
+
+void TTagoltCím::CheckAjtó()
+{
+    if (!Ajtó->Changed() || !FHungarianAddressChecksAllowed)
+        return;
+    const QString text = Ajtó->NodeText();
+    if (text.size() >= 7)
+        SetFieldError(Ajtó, u"A NAV nem fogadja el a 6 karakternél hosszabb ajtószámot."_s);
+    else if (!IsDottedAlphanumericAlt(text))
+        SetFieldError(Ajtó, dottedMessage());
+}
+
+void TTagoltCím::DoCheckWarning()
+{
+    if (Changed()) {
+        const QString hely = Hely->NodeText();
+        if (hely != hely.trimmed())
+            SetWarning(this, u"A helységnév előtt vagy mögött szóköz található."_s);
+        if (HungarianRulesApply()) {
+            if (IsZipNoInDB(Irsz->NodeText(), hely)) {
+                if (!Jelleg->Changed() && FJellegNeeded)
+                    SetWarning(this,
+                               u"Nem töltötte ki a jelleg mezőt. Amennyiben a cím helyrajzi "
+                               u"számmal adható meg,\r\nakkor a hrsz. jelölést javasolt a jelleg "
+                               u"mezőbe írni, ennek hiányában \r\na kérelmet elutasíthatják."_s);
+            } else {
+                SetWarning(this, u"A megadott irányítószám és település együttesen nem "
+                                 u"szerepel\r\na postai címnyilvántartásban, ellenőrizze az "
+                                 u"adatokat!"_s);
+            }
+        }
+    }
+    TkyParentedNodeHandler::DoCheckWarning();
+}
+
+} // namespace request

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framework/kyparentednodehandler.h"
+
+namespace request {
+
+class TOrszág;
+
+// The structured address, reused by the data sheet, persons, firms and sections. The rules of
+// its parts run while the part's state is evaluated; those that depend on the country are
+// evaluated again with the address.
+class TTagoltCím : public TkyParentedNodeHandler
+{
+public:
+    using TkyParentedNodeHandler::TkyParentedNodeHandler;
+
+    bool HUAllowed() const;
+    void SetHUAllowed(bool value); // re-evaluates the address at once
+    bool NoCountryCodeAllowed() const { return FNoCountryCodeAllowed; }
+    void SetNoCountryCodeAllowed(bool value);
+    bool HungarianAddressChecksAllowed() const { return FHungarianAddressChecksAllowed; }
+    void SetHungarianAddressChecksAllowed(bool value);
+    bool JellegNeeded() const { return FJellegNeeded; }
+    void SetJellegNeeded(bool value);
+
+    // Empties the eleven parts, the country first; true when any of them held something.
+    bool Clear() override;
+
+    // The parts in element order, owned by the document.
+    TOrszág *Ország = nullptr;
+    TkyParentedNodeHandler *Irsz = nullptr;
+    TkyParentedNodeHandler *Hely = nullptr;
+    TkyParentedNodeHandler *Kerület = nullptr; // element "Ker"
+    TkyParentedNodeHandler *Terület = nullptr;
+    TkyParentedNodeHandler *Jelleg = nullptr;
+    TkyParentedNodeHandler *Hsz = nullptr;
+    TkyParentedNodeHandler *Épület = nullptr;
+    TkyParentedNodeHandler *Lépcsőház = nullptr;
+    TkyParentedNodeHandler *Szint = nullptr;
+    TkyParentedNodeHandler *Ajtó = nullptr;
+
+    // The parts in element order.
+    QList<TkyNodeHandler *> Parts() const;
+
+protected:
+    void Build() override;
+    void UpdateState() override;
+    void DoQueryState() override;
+    void DoCheckWarning() override;
+
+private:
+    bool HungarianRulesApply() const;
+    void InvalidateCountryDependentParts();
+    void CheckIrsz();
+    void CheckJelleg();
+    void CheckHsz();
+    void CheckÉpület();
+    void CheckLépcsőház();
+    void CheckSzint();
+    void CheckAjtó();
+
+    bool FNoCountryCodeAllowed = false;
+    bool FHungarianAddressChecksAllowed = true;
+    bool FJellegNeeded = true;
+};
+
+} // namespace request
