@@ -178,6 +178,7 @@ void dropBlankText(xmlNodePtr node)
 QByteArray serializeNode(xmlDocPtr doc, xmlNodePtr node, const char *encoding)
 {
     xmlBufferPtr buffer = xmlBufferCreate();
+    xmlBufferSetAllocationScheme(buffer, XML_BUFFER_ALLOC_DOUBLEIT);
     xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buffer, encoding, XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
     QByteArray result;
     if (ctxt) {
