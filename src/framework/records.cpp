@@ -1,5 +1,7 @@
 #include "framework/records.h"
 
+#include "framework/docutils.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -8,28 +10,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The one-line address of every address text of the program: "<country>-<postal code>", the
-// settlement, "<district> ker. ", the public space, its type, the house number, then building,
-// staircase, floor and door with their abbreviations. Empty parts leave no blanks behind.
-QString addressLine(const TCím &cím)
-{
-    QString line = cím.Ország.trimmed();
-    line += line.isEmpty() ? cím.Irsz.trimmed() + u' ' : u'-' + cím.Irsz.trimmed() + u' ';
-    line += cím.Hely.trimmed() + u' ';
-    if (!cím.Kerület.trimmed().isEmpty())
-        line += cím.Kerület.trimmed() + u" ker. "_s;
-    for (const QString *part : {&cím.Terület, &cím.Jelleg, &cím.Hsz})
-        line = (line + part->trimmed()).trimmed() + u' ';
-    const std::pair<const QString *, QString> tail[] = {{&cím.Épület, u" ép. "_s},
-                                                        {&cím.Lépcsőház, u" lph. "_s},
-                                                        {&cím.Szint, u" em. "_s},
-                                                        {&cím.Ajtó, u" ajtó"_s}};
-    for (const auto &[part, suffix] : tail)
-        if (!part->trimmed().isEmpty())
-            line += part->trimmed() + suffix;
-    return line.trimmed();
-}
 
 // The text of an element without touching the DOM (reading an empty element as text would add an
 // empty text child); content other than one text node reads as its text nodes joined.
@@ -77,7 +57,8 @@ QString *addressField(TCím &cím, const QString &localName)
 
 QString TCím::AsString() const
 {
-    return addressLine(*this);
+    return FormatAddressLine(Ország, Irsz, Hely, Kerület, Terület, Jelleg, Hsz, Épület, Lépcsőház,
+                             Szint, Ajtó);
 }
 
 bool TCím::IsHungarian() const
