@@ -115,13 +115,12 @@ QString TkyNumEdit::GetXMLValue()
 
 void TkyNumEdit::SetXMLValue(const QString &value)
 {
-    if (!FDecimalPointAllowed) {
-        SetText(value);
-        return;
-    }
+    // The XML wins: a stored value the typing rules would refuse is still shown as it is (the
+    // handler's check reports it), never replaced by what the edit held before.
     QString shown = value;
-    shown.replace(u'.', DecimalSeparator());
-    SetText(shown);
+    if (FDecimalPointAllowed)
+        shown.replace(u'.', DecimalSeparator());
+    TkyEdit::SetText(shown);
 }
 
 double TkyNumEdit::RoundToMaxFracDigits(double value) const

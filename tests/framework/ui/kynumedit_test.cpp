@@ -53,10 +53,17 @@ TEST(TkyNumEdit, XMLValueUsesThePoint)
         typeText(&edit, u"0"_s);
         EXPECT_EQ(toXml(*doc), u"<A><Összeg>12.50</Összeg></A>"_s);
 
-        edit.SetXMLValue(u"-3"_s); // the minus is no number character: the old text stays
-        EXPECT_EQ(edit.text(), comma ? u"12,50"_s : u"12.50"_s);
-        edit.SetText(u"1e5"_s);
-        EXPECT_EQ(edit.GetXMLValue(), u"12.50"_s);
+        // A stored value that typing could not produce is shown as it is, and binding never
+        // writes the edit's earlier text over it.
+        összeg->SetXMLNodeText(u"-3"_s);
+        EXPECT_EQ(edit.text(), u"-3"_s);
+        EXPECT_EQ(toXml(*doc), u"<A><Összeg>-3</Összeg></A>"_s);
+        összeg->SetXMLInputControl(nullptr);
+        edit.SetText(u"7"_s);
+        összeg->SetXMLInputControl(&edit);
+        EXPECT_EQ(toXml(*doc), u"<A><Összeg>-3</Összeg></A>"_s);
+        edit.SetText(u"1e5"_s); // refused by the number rules
+        EXPECT_EQ(edit.GetXMLValue(), u"-3"_s);
         edit.SetText(u"٣"_s); // any Unicode digit is a number character
         EXPECT_EQ(edit.text(), u"٣"_s);
     }
