@@ -1,4 +1,4 @@
-// A document of about 1.5 MB (88,573 elements, eleven levels): bare libxml2 parse against parse,
+// A document of about 1.7 MB (88,573 elements, eleven levels): bare libxml2 parse against parse,
 // binding a handler to every element at a running position and reading the root state; then the
 // cost of one edit.
 #include "framework/kydocument.h"
@@ -23,7 +23,7 @@ constexpr int kDepth = 11;
 void writeTree(QString &out, int level)
 {
     if (level == kDepth - 1) {
-        out += u"<Adat>Árvíztűrő tükörfúrógép 12345</Adat>"_s;
+        out += u"<Adat>érték</Adat>"_s;
         return;
     }
     out += u"<Csoport>"_s;

@@ -1,5 +1,7 @@
 #include "framework/docutils.h"
 
+#include "framework/clock.h"
+
 #include "framework/codepage.h"
 #include "framework/exception.h"
 #include "framework/resourceloader.h"
@@ -701,7 +703,7 @@ QString SHA1HexOfString(const QString &s)
 
 QString HistoryTimeStamp()
 {
-    return HistoryTimeStamp(QDateTime::currentDateTime());
+    return HistoryTimeStamp(CurrentDateTime());
 }
 
 QString HistoryTimeStamp(const QDateTime &at)

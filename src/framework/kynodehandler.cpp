@@ -411,8 +411,7 @@ void TkyNodeHandler::ForgetControl()
 {
     QObject::disconnect(FControlConnection);
     FkyXMLInputControl = nullptr;
-    if (FkyPrintingXMLInputControl)
-        FkyPrintingXMLInputControl = nullptr;
+    FkyPrintingXMLInputControl = nullptr;
 }
 
 void TkyNodeHandler::SetXMLInput(bool value)
@@ -455,11 +454,16 @@ void TkyNodeHandler::SetInPrintingMode(bool value)
         return;
     FInPrintingMode = value;
     if (value) {
-        // Printing draws the value itself; the control is parked meanwhile.
+        // Printing draws the value itself; the control is parked meanwhile, and forgotten if it
+        // is destroyed before printing ends.
         IkyXMLInputControl *control = FkyXMLInputControl;
         SetXMLInputControl(nullptr);
         FkyPrintingXMLInputControl = control;
+        if (control && control->GetComponent())
+            FControlConnection = QObject::connect(control->GetComponent(), &QObject::destroyed,
+                                                  [this] { ForgetControl(); });
     } else {
+        QObject::disconnect(FControlConnection);
         IkyXMLInputControl *parked = FkyPrintingXMLInputControl;
         FkyPrintingXMLInputControl = nullptr;
         SetXMLInputControl(parked);

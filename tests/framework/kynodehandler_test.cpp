@@ -324,6 +324,14 @@ TEST(TkyNodeHandler, ADestroyedControlIsForgotten)
     }
     EXPECT_EQ(b->XMLInputControl(), nullptr);
     b->SetXMLNodeText(u"y"_s); // no call reaches the dead control
+    {
+        // Also a control destroyed while it is parked for printing.
+        TestControl parked;
+        b->SetXMLInputControl(&parked);
+        doc->SetInPrintingMode(true);
+    }
+    doc->SetInPrintingMode(false);
+    EXPECT_EQ(b->XMLInputControl(), nullptr);
     // And a handler freed before its control leaves the control without a stale subscriber.
     TestControl control;
     b->SetXMLInputControl(&control);

@@ -178,6 +178,7 @@ void dropBlankText(xmlNodePtr node)
 QByteArray serializeNode(xmlDocPtr doc, xmlNodePtr node, const char *encoding)
 {
     xmlBufferPtr buffer = xmlBufferCreate();
+    xmlBufferSetAllocationScheme(buffer, XML_BUFFER_ALLOC_DOUBLEIT);
     xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buffer, encoding, XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
     QByteArray result;
     if (ctxt) {
@@ -568,19 +569,22 @@ void Node::insertChild(int index, const Node &node)
     if (n->parent) {
         xmlUnlinkNode(n);
     }
-    int rawIndex = index;
-    if (parentKind == NodeKind::Document && doc && doc->FDeclaration) {
-        if (index < 1)
-            throw Error(u"Az XML deklaráció előtt nem állhat csomópont."_s);
-        rawIndex = index - 1;
-    }
-    if (rawIndex < 0)
-        throw Error(u"Hibás beszúrási hely."_s);
-    xmlNodePtr before = parent->children;
-    for (int i = 0; i < rawIndex; ++i) {
-        if (!before)
+    xmlNodePtr before = nullptr; // index -1 appends without counting the children
+    if (index != -1) {
+        int rawIndex = index;
+        if (parentKind == NodeKind::Document && doc && doc->FDeclaration) {
+            if (index < 1)
+                throw Error(u"Az XML deklaráció előtt nem állhat csomópont."_s);
+            rawIndex = index - 1;
+        }
+        if (rawIndex < 0)
             throw Error(u"Hibás beszúrási hely."_s);
-        before = before->next;
+        before = parent->children;
+        for (int i = 0; i < rawIndex; ++i) {
+            if (!before)
+                throw Error(u"Hibás beszúrási hely."_s);
+            before = before->next;
+        }
     }
     linkChild(parent, n, before);
 
@@ -614,12 +618,7 @@ void Node::insertChild(int index, const Node &node)
 
 void Node::appendChild(const Node &node)
 {
-    xmlNodePtr n = N(node.p);
-    if (n && n->parent == N(p)) {
-        // Moving the last-but-one child to the end: count without the node itself.
-        removeChild(node);
-    }
-    insertChild(childCount(), node);
+    insertChild(-1, node);
 }
 
 void Node::insertBefore(const Node &node, const Node &reference)
@@ -647,7 +646,7 @@ Node Node::insertNewChildElement(int index, const QString &localName)
     xmlNodePtr n = xmlNewDocNode(parent->doc, parent->ns, X(name), nullptr);
     Node child(n);
     try {
-        insertChild(index < 0 ? childCount() : index, child);
+        insertChild(index < 0 ? -1 : index, child);
     } catch (...) {
         xmlFreeNode(n);
         throw;

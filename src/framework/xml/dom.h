@@ -102,7 +102,7 @@ public:
     int indexOf(const Node &child) const; // -1 when it is not a child of this node
     bool hasChildNodes() const { return !firstChild().isNull(); }
     // Inserts a node (created by or removed from the same document) at index; index == childCount()
-    // appends. A node still in the tree is taken out of its place first (a move).
+    // or -1 appends. A node still in the tree is taken out of its place first (a move).
     void insertChild(int index, const Node &node);
     void appendChild(const Node &node);
     void insertBefore(const Node &node, const Node &reference); // null reference appends

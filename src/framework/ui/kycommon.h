@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/kyinterfaces.h"
+#include "framework/kytypes.h"
+
+#include <QFont>
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// The node handlers bound to a control. The control calls TextChanged whenever its text changes;
+// every handler then reads the control's value.
+class TTextChangeNotificationList
+{
+public:
+    void Add(IkyXMLHandlerComponent *handler) { FHandlers.append(handler); }
+    void Remove(IkyXMLHandlerComponent *handler) { FHandlers.removeOne(handler); }
+    bool IsEmpty() const { return FHandlers.isEmpty(); }
+    const QList<IkyXMLHandlerComponent *> &Handlers() const { return FHandlers; }
+    // XMLInputChanged of every handler in list order.
+    void TextChanged();
+
+private:
+    QList<IkyXMLHandlerComponent *> FHandlers; // not owned
+};
+
+// The displays of one handler's state (icons, thumbnails).
+class TStateChangeNotificationList
+{
+public:
+    void Add(IStateHandler *handler) { FHandlers.append(handler); }
+    void Remove(IStateHandler *handler) { FHandlers.removeOne(handler); }
+    bool IsEmpty() const { return FHandlers.isEmpty(); }
+    // Passes the state and its message to every display in list order.
+    void SetKYStateAndHint(TkyState value, const QString &hint);
+
+private:
+    QList<IStateHandler *> FHandlers; // not owned
+};
+
+// value without the blanks at either end: every character up to the space, not the wider Unicode
+// white space of QString::trimmed (a no-break space stays).
+QString TrimBlanks(const QString &value);
+
+// The font of the input controls and labels: Arial, 16 pixels, no style.
+QFont DefaultControlFont();
+bool IsNonDefaultFont(const QFont &font);
+// The height of a line of text in the font on the screen.
+int FontTextHeight(const QFont &font);
+
+// Moves every direct child of container whose top is at or below position and that is anchored
+// to the top down by distance (up when negative). Children are anchored to the top unless
+// SetAnchoredToTop(child, false) says otherwise.
+void MoveControlsBelow(QWidget *container, int position, int distance);
+void SetAnchoredToTop(QWidget *control, bool value);
+bool IsAnchoredToTop(const QWidget *control);
+
+// n in base 26 with the digits "a" to "z": 0 "a", 25 "z", 26 "ba", -27 "-bb". Numbers options
+// and list items with letters.
+QString IntToLetters(int n);

@@ -1,0 +1,110 @@
+#include "framework/visualdoccommon.h"
+
+#include "framework/clock.h"
+#include "framework/docutils.h"
+#include "framework/exception.h"
+#include "framework/namevaluelist.h"
+#include "framework/verstring.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Lines as a string list reads them: CR LF, CR or LF end a line, and a last line end adds no
+// empty line.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QString valueOf(const NameValueList &list, const QString &name)
+{
+    const qsizetype index = list.IndexOfName(name);
+    return index < 0 ? QString() : list.Value(index);
+}
+
+} // namespace
+
+QString FileInfoMarker()
+{
+    return u"RmlsZUluZm8="_s;
+}
+
+void WriteFileInfo(const QString &hash, const QString &saver, const QString &history,
+                   xml::Node node)
+{
+    const QString lines = u"Hash="_s + hash + u"\r\n"_s + u"Saver="_s + saver + u"\r\n"_s +
+                          u"History="_s + history + u"\r\n"_s + u"UTF8=True\r\n"_s;
+    node.setText(FileInfoMarker() + CompressToBase64(lines) + FileInfoMarker());
+}
+
+xml::Node FindOrCreateFileInfoNode(xml::Document &document)
+{
+    try {
+        xml::Node top = document.documentNode();
+        for (xml::Node node = top.lastChild(); node; node = node.previousSibling())
+            if (IsFileInfoNode(node))
+                return node;
+        const xml::Node comment = document.createComment(FileInfoMarker() + FileInfoMarker());
+        top.appendChild(comment);
+        return comment;
+    } catch (const Exception &) {
+        return {};
+    }
+}
+
+QString EncodeFileInfoHistory(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + u"\r\n"_s;
+    return Base64EncodeString(text, true);
+}
+
+QStringList ReadFileInfoHistory(const xml::Node &node)
+{
+    const int markers = 2 * int(FileInfoMarker().size());
+    if (!IsFileInfoNode(node))
+        return {};
+    const QString text = node.nodeValue();
+    if (text.size() <= markers)
+        return {};
+    const QString payload = text.mid(FileInfoMarker().size(), text.size() - markers);
+    const NameValueList values(splitLines(DecompressFromBase64(payload)), u'=');
+    const bool utf8 = valueOf(values, u"UTF8"_s) == u"True"_s;
+    return splitLines(Base64DecodeString(valueOf(values, u"History"_s), utf8));
+}
+
+void AddHistoryLine(const QString &text, QStringList &history)
+{
+    history.append(HistoryTimeStamp(CurrentDateTime()) + u' ' + text);
+}
+
+void AddCreatedHistoryLine(QStringList &history)
+{
+    AddHistoryLine(u"Dokumentum létrehozva: "_s + GetProgramVersion(), history);
+}
+
+void AddCreatedOnlineHistoryLine(QStringList &history)
+{
+    AddHistoryLine(u"Dokumentum létrehozva Online-ból: "_s + GetProgramVersion(), history);
+}
+
+void AddUpdatedHistoryLine(const QString &oldVersion, QStringList &history)
+{
+    AddHistoryLine(u"Dokumentum frissítve: "_s + oldVersion + u" -> "_s + GetProgramVersion(),
+                   history);
+}

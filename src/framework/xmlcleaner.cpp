@@ -1,0 +1,159 @@
+#include "framework/xmlcleaner.h"
+
+#include "framework/kydocument.h"
+#include "framework/kynodehandler.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QString XMLSchemaInstanceNamespace()
+{
+    return u"http://www.w3.org/2001/XMLSchema-instance"_s;
+}
+
+namespace {
+
+TXMLCleanerConfig normalized(TXMLCleanerConfig config)
+{
+    if (config.DocumentEncoding.isEmpty())
+        config.DocumentEncoding = u"UTF-8"_s;
+    return config;
+}
+
+} // namespace
+
+TXMLCleaner::TXMLCleaner(const TXMLCleanerConfig &config)
+    : FConfig(normalized(config))
+    , FXSDPathPrefixes(config.PathPrefixesResource)
+{
+    FXSDNamespacesList.LoadFromZResource(config.NamespacesListResource);
+}
+
+TXMLCleaner::TXMLCleaner(const TXMLCleanerConfig &config, TXSDNamespacesList namespacesList,
+                         TXSDPathPrefixes pathPrefixes)
+    : FConfig(normalized(config))
+    , FXSDPathPrefixes(std::move(pathPrefixes))
+    , FXSDNamespacesList(std::move(namespacesList))
+{}
+
+bool TXMLCleaner::CloneToCleanXMLDocument(TkyDocument &document,
+                                          std::unique_ptr<xml::Document> &cleanXMLDocument)
+{
+    cleanXMLDocument.reset();
+    try {
+        cleanXMLDocument = BuildCleanDocument(document);
+    } catch (const std::exception &) {
+        cleanXMLDocument.reset();
+    }
+    FDocument = nullptr;
+    FClean = nullptr;
+    FDeclaredPrefixes.clear();
+    FUnusedPrefixes.clear();
+    return cleanXMLDocument != nullptr;
+}
+
+std::unique_ptr<xml::Document> TXMLCleaner::BuildCleanDocument(TkyDocument &document)
+{
+    const xml::Document *source = document.XMLDocument();
+    if (!source || source->documentElement().isNull())
+        return nullptr;
+    auto clean = std::make_unique<xml::Document>();
+    clean->setEncoding(FConfig.DocumentEncoding);
+    FDocument = &document;
+    FClean = clean.get();
+
+    // Comments keep their places around the root; the old declaration and processing
+    // instructions go.
+    const xml::Node sourceRoot = source->documentElement();
+    xml::Node top = clean->documentNode();
+    xml::Node root;
+    for (xml::Node node = source->documentNode().firstChild(); node; node = node.nextSibling()) {
+        if (node == sourceRoot) {
+            root = clean->createElement(sourceRoot.nodeName(), FConfig.DocumentNamespace);
+            top.appendChild(root);
+        } else if (node.isComment()) {
+            top.appendChild(clean->createComment(node.nodeValue()));
+        }
+    }
+    root.declareNamespace(u"xsi"_s, XMLSchemaInstanceNamespace());
+    if (!FConfig.DocumentNamespace.isEmpty() && !FConfig.XSDLocation.isEmpty())
+        root.setAttribute(u"xsi:schemaLocation"_s,
+                          FConfig.DocumentNamespace + u' ' + FConfig.XSDLocation);
+    FDefaultNamespace = root.lookupNamespaceUri({});
+
+    // A list entry must not redeclare the default namespace or the root's own bindings.
+    QSet<QString> rootPrefixes;
+    for (const auto &declaration : root.namespaceDeclarations())
+        rootPrefixes.insert(declaration.first);
+    for (const auto &[prefix, uri] : FXSDNamespacesList.Items()) {
+        if (prefix.isEmpty() || rootPrefixes.contains(prefix))
+            continue;
+        root.declareNamespace(prefix, uri);
+        FDeclaredPrefixes.insert(prefix, uri);
+        FUnusedPrefixes.insert(prefix);
+    }
+
+    if (!FConfig.StylesheetURL.isEmpty())
+        top.insertBefore(
+            clean->createProcessingInstruction(
+                u"xml-stylesheet"_s, u"type=\"text/xsl\" href=\"%1\""_s.arg(FConfig.StylesheetURL)),
+            root);
+
+    CopyNodes(sourceRoot, root, u'/' + sourceRoot.localName(), root.prefix());
+
+    for (const QString &prefix : std::as_const(FUnusedPrefixes))
+        root.removeNamespaceDeclaration(prefix);
+    return clean;
+}
+
+bool TXMLCleaner::Keeps(const xml::Node &node) const
+{
+    TkyNodeHandler *handler = FDocument->GetHandler(node);
+    return handler && (handler->Mandatory() || handler->MustKeep() || handler->Changed());
+}
+
+void TXMLCleaner::CopyNodes(const xml::Node &source, xml::Node &target, const QString &path,
+                            const QString &targetPrefix)
+{
+    for (xml::Node node = source.firstChild(); node; node = node.nextSibling()) {
+        if (node.isComment()) {
+            target.appendChild(FClean->createComment(node.nodeValue()));
+            continue;
+        }
+        // Text outside text elements (mixed content), CDATA and processing instructions go.
+        if (!node.isElement() || !Keeps(node))
+            continue;
+        const QString localName = node.localName();
+        const QString elementPath = path + u'/' + localName;
+        QString prefix = FXSDPathPrefixes.PrefixOf(elementPath);
+        // A prefix the root does not declare would make the file unreadable: such an element is
+        // written like one whose path the map does not know.
+        const auto declared = FDeclaredPrefixes.constFind(prefix);
+        if (prefix.isEmpty() || declared == FDeclaredPrefixes.cend())
+            prefix.clear();
+        if (!prefix.isEmpty())
+            FUnusedPrefixes.remove(prefix);
+        // A child in its parent's namespace and prefix (the common case) shares the parent's
+        // namespace record; any other gets its own, which the DOM binds to the root's declaration.
+        xml::Node element;
+        if (prefix == targetPrefix) {
+            element = target.insertNewChildElement(-1, localName);
+        } else {
+            element =
+                FClean->createElement(prefix.isEmpty() ? localName : prefix + u':' + localName,
+                                      prefix.isEmpty() ? FDefaultNamespace : declared.value());
+            target.appendChild(element);
+        }
+        if (node.isTextElement()) {
+            const QString text = node.text();
+            if (!text.isEmpty())
+                element.setText(text);
+        }
+        CopyNodes(node, element, elementPath, prefix);
+        const int attributeCount = node.attributeCount();
+        for (int i = 0; i < attributeCount; ++i) {
+            const xml::Node attribute = node.attribute(i);
+            if (Keeps(attribute))
+                element.setAttribute(attribute.localName(), attribute.text());
+        }
+    }
+}
