@@ -8,6 +8,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
+void TKérelmezőAdatai::GetNTSzemély(TNTSzemély &cég)
+{
+    cég.Clear();
+    cég.Elnevezés = Név->NodeText();
+    Tagoltcím->GetCím(cég.Székhely);
+}
+
+void TKérelmezőAdatai::SetNTSzemély(const TNTSzemély &cég)
+{
+    WriteText(Név, cég.Elnevezés);
+    Tagoltcím->SetCím(cég.Székhely);
+}
+
 void TKérelmezőAdatai::Build()
 {
     TkyParentedNodeHandler::Build();

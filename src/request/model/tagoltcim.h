@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/kyparentednodehandler.h"
+#include "framework/records.h"
 
 namespace request {
 
@@ -9,7 +10,7 @@ class TOrszág;
 // The structured address, reused by the data sheet, persons, firms and sections. The rules of
 // its parts run while the part's state is evaluated; those that depend on the country are
 // evaluated again with the address.
-class TTagoltCím : public TkyParentedNodeHandler
+class TTagoltCím : public TkyParentedNodeHandler, public ICím
 {
 public:
     using TkyParentedNodeHandler::TkyParentedNodeHandler;
@@ -22,6 +23,9 @@ public:
     void SetHungarianAddressChecksAllowed(bool value);
     bool JellegNeeded() const { return FJellegNeeded; }
     void SetJellegNeeded(bool value);
+
+    void GetCím(TCím &cím) override;
+    void SetCím(const TCím &cím) override;
 
     // Empties the eleven parts, the country first; true when any of them held something.
     bool Clear() override;

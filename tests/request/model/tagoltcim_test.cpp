@@ -188,3 +188,29 @@ TEST(TTagoltCím, LoadedPartsComeInOrderAndStrangersAreRefused)
         EXPECT_EQ(e.Message(), u"Hibás XML elem: <Kerület>"_s);
     }
 }
+
+TEST(TTagoltCím, AddressRecordInAndOut)
+{
+    ModelFixture f(u"<R/>"_s);
+    TkyNodeHandler *handler = f.Build<TTagoltCím>(u"TagoltCím"_s);
+    auto *asAddress = dynamic_cast<ICím *>(handler);
+    ASSERT_NE(asAddress, nullptr);
+    TCím cím;
+    cím.Irsz = u"1051"_s;
+    cím.Hely = u"Budapest"_s;
+    cím.Kerület = u"V."_s;
+    cím.Terület = u"Nádor"_s;
+    cím.Jelleg = u"utca"_s;
+    cím.Hsz = u"7."_s;
+    cím.Szint = u"2"_s;
+    cím.Ajtó = u"4"_s;
+    asAddress->SetCím(cím); // lands in parts that were never read
+    EXPECT_EQ(ChildNames(handler->XMLNode()).size(), 11);
+    EXPECT_EQ(handler->XMLNode().xml(),
+              u"<TagoltCím><Ország></Ország><Irsz>1051</Irsz><Hely>Budapest</Hely><Ker>V.</Ker>"
+              u"<Terület>Nádor</Terület><Jelleg>utca</Jelleg><Hsz>7.</Hsz><Épület></Épület>"
+              u"<Lépcsőház></Lépcsőház><Szint>2</Szint><Ajtó>4</Ajtó></TagoltCím>"_s);
+    TCím back;
+    asAddress->GetCím(back);
+    EXPECT_EQ(back, cím);
+}
