@@ -1,6 +1,7 @@
 #include "request/model/adoazonositojel.h"
 #include "request/model/cegjegyzekszam2.h"
 #include "request/model/datum.h"
+#include "request/model/jogviszony.h"
 #include "request/model/penznem.h"
 #include "request/model/reszveny.h"
 
@@ -251,5 +252,60 @@ TEST(TRészvényX, KindClassAndSeriesStandBeforeTheCount)
         FAIL() << "an unknown element was accepted";
     } catch (const Exception &e) {
         EXPECT_EQ(e.Message(), u"Hibás XML elem: <Idegen>"_s);
+    }
+}
+
+TEST(ValueGroups, FirstMissingPartSpeaks)
+{
+    enum Group { Részvény, Kötvény, Jogviszony, SzolgálatiHely, KözjegyzőTag };
+    struct Case
+    {
+        Group group;
+        const char *content;
+        TkyState state;
+        const char *message;
+    };
+    const Case cases[] = {
+        {Részvény,
+         "<Darab>10</Darab><Névérték>1000</Névérték><Pénznem>HUF</Pénznem>"
+         "<Szövegesen>tízezer</Szövegesen>",
+         kysOK, ""},
+        {Részvény, "<Darab>10</Darab><Névérték>1000</Névérték>", kysError,
+         "A részvények pénznemét kötelező megadni."},
+        {Kötvény, "<Darab>10</Darab>", kysError, "A kötvények névértékét kötelező megadni."},
+        {Kötvény, "<Darab>10</Darab><Névérték>1000</Névérték><Pénznem>HUF</Pénznem>", kysError,
+         "A kötvények összértékét kötelező szövegesen megadni."},
+        {Jogviszony, "<Kezdete>2024-01-01</Kezdete><Vége>2024-02-30</Vége>", kysError,
+         "A dátum kitöltése nem megfelelő."},
+        {SzolgálatiHely, "<BíróságNeve>Fővárosi Törvényszék</BíróságNeve>", kysError,
+         "A bíróság jelzőszámának megadása kötelező."},
+        {SzolgálatiHely, "<JelzőSzám>1</JelzőSzám><BíróságNeve>Fővárosi Törvényszék</BíróságNeve>",
+         kysError, "A bíróság címének megadása kötelező."},
+        {KözjegyzőTag, "<TagoltCím><Ország>AT</Ország><Hely>Wien</Hely></TagoltCím>", kysError,
+         "A szavazati jog terjedelmének megadása kötelező."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.content);
+        ModelFixture f(u"<R><G>%1</G></R>"_s.arg(QString::fromUtf8(c.content)));
+        TkyNodeHandler *group = nullptr;
+        switch (c.group) {
+        case Részvény:
+            group = f.Build<TRészvény>(u"G"_s);
+            break;
+        case Kötvény:
+            group = f.Build<TKötvény>(u"G"_s);
+            break;
+        case Jogviszony:
+            group = f.Build<TJogviszony>(u"G"_s);
+            break;
+        case SzolgálatiHely:
+            group = f.Build<TSzolgálatiHely>(u"G"_s);
+            break;
+        case KözjegyzőTag:
+            group = f.Build<TKözjegyzőTagokAdatai>(u"G"_s);
+            break;
+        }
+        EXPECT_EQ(group->State(), c.state);
+        EXPECT_EQ(group->StateString(), QString::fromUtf8(c.message));
     }
 }
