@@ -1,5 +1,7 @@
 #include "framework/ui/kynumedit.h"
 
+#include "framework/docutils.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -285,4 +287,14 @@ void TkyNumEdit::PasteText(QClipboard::Mode mode)
         emit textEdited(result);
     }
     TakeSelection(scratch);
+}
+
+void FillAmountInWords(const TkyNumEdit *source, TkyEdit *target)
+{
+    target->SetText(FillAmountInWords(source->GetText()));
+}
+
+void FillForintInWords(const TkyNumEdit *source, TkyEdit *target)
+{
+    target->SetText(FillForintInWords(source->GetText()));
 }

@@ -47,3 +47,9 @@ private:
     bool FDecimalPointAllowed = false;
     int FMaxFracDigits = 0;
 };
+
+// The amount of a number edit in Hungarian words, written into another edit: "" for an empty
+// amount, "nulla" for zero, a negative amount or a text that is not a number.
+void FillAmountInWords(const TkyNumEdit *source, TkyEdit *target);
+// The same followed by " forint"; "" unless the amount is above zero.
+void FillForintInWords(const TkyNumEdit *source, TkyEdit *target);

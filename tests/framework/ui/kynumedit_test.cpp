@@ -214,3 +214,33 @@ TEST(TkyNumEdit, EveryPasteFollowsTheNumberRules)
     edit.Highlighter()->miPaste->trigger();
     EXPECT_EQ(edit.text(), u"2,00"_s);
 }
+
+TEST(TkyNumEdit, AmountInWordsFollowsTheEdit)
+{
+    struct Case
+    {
+        const char *typed;
+        const char *amount;
+        const char *forint;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"12", "tizenkettő", "tizenkettő forint"},
+        {"0", "nulla", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        TkyNumEdit source;
+        TkyEdit amount, forint;
+        typeText(&source, QString::fromUtf8(c.typed));
+        FillAmountInWords(&source, &amount);
+        FillForintInWords(&source, &forint);
+        EXPECT_EQ(amount.text(), QString::fromUtf8(c.amount));
+        EXPECT_EQ(forint.text(), QString::fromUtf8(c.forint));
+    }
+    TkyNumEdit negative;
+    negative.SetXMLValue(u"-5"_s); // a stored value typing could not produce
+    TkyEdit words;
+    FillAmountInWords(&negative, &words);
+    EXPECT_EQ(words.text(), u"nulla"_s);
+}
