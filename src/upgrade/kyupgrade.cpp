@@ -2,6 +2,9 @@
 
 #include "upgrade/upgradedoccommon.h"
 
+#include "framework/usermessages.h"
+#include "framework/verstring.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 void NormaliseDocumentNamespace(std::shared_ptr<xml::Document> &document)
@@ -41,4 +44,20 @@ void NormaliseDocumentNamespace(std::shared_ptr<xml::Document> &document)
         }
     }
     document = std::move(copy);
+}
+
+bool UpgradeKYDocument(xml::Document &document)
+{
+    const QString version = GetDocumentVersion3(document);
+    if (version == u"0.0.0"_s)
+        throw Exception(QString());
+    if (version.trimmed().startsWith(u'1')) {
+        ShowIncompatibleVersion(version);
+        throw EInvalidDocumentVersion();
+    }
+    if (version != GetProgramVersion3()) {
+        ShowNewerVersionRequired(version);
+        throw EInvalidDocumentVersion();
+    }
+    return false;
 }

@@ -10,3 +10,12 @@
 // their places; the declaration is written anew with the old encoding). Otherwise the document
 // is left as it is.
 void NormaliseDocumentNamespace(std::shared_ptr<xml::Document> &document);
+
+// Brings a loaded request from the version that saved it to the current format, in place, before
+// any handler is built on it; true when the upgrade changed it so that it must be saved again.
+// A file without a version raises Exception with no text (the caller reports a damaged file). A
+// file it cannot bring up to date raises EInvalidDocumentVersion after telling the user why: one
+// of the incompatible first generation, or of any version other than this program's. The
+// conversion steps from older versions are not part of this program yet, so files of those
+// versions are refused too, with the message that asks for another version of the program.
+bool UpgradeKYDocument(xml::Document &document);

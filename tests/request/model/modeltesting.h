@@ -8,6 +8,13 @@
 #include <QString>
 
 #include <memory>
+#include <ostream>
+
+// Failures show texts as texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // A small request document whose root element stands in for the element that owns the handler
 // under test.

@@ -1,3 +1,4 @@
+#include "request/model/adatlap.h"
 #include "request/model/cegbejegyzesikerelem.h"
 #include "request/model/mellekletek.h"
 #include "request/model/nyomtatvany.h"
@@ -142,12 +143,7 @@ TEST(Nyomtatvány, CleanCopyDropsTheEmptyAttachmentAndStampsOnce)
     int position = 0;
     auto *kérelem = TkyNodeHandler::Construct<TCégbejegyzésiKérelem>(
         root, u"CégbejegyzésiKérelem"_s, position, 7);
-    kérelem->SetMandatory(true);
-    int inner = 0;
-    TkyNodeHandler *adatlap = TkyParentedNodeHandler::Create(kérelem, u"Adatlap"_s, inner);
-    adatlap->SetMandatory(true);
-    int sheet = 0;
-    auto *mellékletek = TkyNodeHandler::Construct<TMellékletek>(adatlap, u"Mellékletek"_s, sheet);
+    TMellékletek *mellékletek = kérelem->Adatlap->Mellékletek;
     ASSERT_EQ(mellékletek->Mellékletek().size(), 4);
     const QString before = document.XMLDocument()->toString();
 

@@ -1,3 +1,4 @@
+#include "request/model/adatlap.h"
 #include "request/model/adoazonositojel.h"
 #include "request/model/cegazonosito.h"
 #include "request/model/cegbejegyzesikerelem.h"
@@ -427,11 +428,15 @@ TEST(TZálogjogosult, RoleAndOnePerson)
 TEST(TCégbejegyzésiKérelem, PersonsAndFirmsEnterTheRequestsLists)
 {
     ModelFixture f(u"<R/>"_s);
-    auto *kérelem = f.Build<TCégbejegyzésiKérelem>(u"CégbejegyzésiKérelem"_s, 7);
-    EXPECT_EQ(kérelem->FirmTypeID(), 7);
+    auto *kérelem = f.Build<TCégbejegyzésiKérelem>(u"CégbejegyzésiKérelem"_s, 0);
+    EXPECT_EQ(kérelem->FirmTypeID(), 0);
+    // The skeleton's own applicant is the first firm.
+    ASSERT_FALSE(kérelem->NemTermészetesSzemélyekNHList().isEmpty());
+    EXPECT_EQ(kérelem->NemTermészetesSzemélyekNHList().first(), kérelem->Adatlap->KérelmezőAdatai);
+    const qsizetype persons = kérelem->TermészetesSzemélyekNHList().size();
+    const qsizetype firms = kérelem->NemTermészetesSzemélyekNHList().size();
+
     int position = 0;
-    auto *kérelmező =
-        TkyNodeHandler::Construct<TKérelmezőAdatai>(kérelem, u"KérelmezőAdatai"_s, position);
     auto *tag = TkyParentedNodeHandler::Create(kérelem, u"Tag"_s, position);
     int inner = 0;
     auto *személy =
@@ -439,15 +444,14 @@ TEST(TCégbejegyzésiKérelem, PersonsAndFirmsEnterTheRequestsLists)
     EXPECT_EQ(FindRegistrationRequest(személy->Személymutató->Név), kérelem);
 
     // The person, its agent, the minor's two representatives and their agents; the three agents'
-    // firm identifications and the applicant.
-    EXPECT_EQ(kérelem->TermészetesSzemélyekNHList().size(), 6);
+    // firm identifications.
+    EXPECT_EQ(kérelem->TermészetesSzemélyekNHList().size(), persons + 6);
     EXPECT_TRUE(kérelem->TermészetesSzemélyekNHList().contains(személy->Személymutató));
-    EXPECT_EQ(kérelem->NemTermészetesSzemélyekNHList().size(), 4);
-    EXPECT_EQ(kérelem->NemTermészetesSzemélyekNHList().first(), kérelmező);
+    EXPECT_EQ(kérelem->NemTermészetesSzemélyekNHList().size(), firms + 3);
 
     kérelem->RemoveChild(tag); // the lists forget what the document frees
-    EXPECT_EQ(kérelem->TermészetesSzemélyekNHList().size(), 0);
-    EXPECT_EQ(kérelem->NemTermészetesSzemélyekNHList().size(), 1);
+    EXPECT_EQ(kérelem->TermészetesSzemélyekNHList().size(), persons);
+    EXPECT_EQ(kérelem->NemTermészetesSzemélyekNHList().size(), firms);
 }
 
 TEST(TKérelmezőAdatai, ApplicantAsAFirmRecord)

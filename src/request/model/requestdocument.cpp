@@ -1,0 +1,437 @@
+#include "request/model/requestdocument.h"
+
+#include "request/model/cegbejegyzesikerelem.h"
+#include "request/model/jogikepviseloadatai.h"
+#include "request/model/nevfoglalasikerelem.h"
+#include "request/model/nyomtatvany.h"
+#include "request/model/requestnodes.h"
+#include "request/model/requestruleflags.h"
+#include "request/model/valtozasbejegyzesikerelem.h"
+
+#include "framework/exception.h"
+#include "framework/kydocument.h"
+#include "framework/kyparentednodehandler.h"
+#include "framework/usermessages.h"
+#include "framework/verstring.h"
+#include "framework/visualdoccommon.h"
+#include "upgrade/kyupgrade.h"
+#include "upgrade/upgradedoccommon.h"
+
+#include <QSaveFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+namespace {
+
+QString requestElementName(TDocumentType type)
+{
+    switch (type) {
+    case dtRegistration:
+        return u"CégbejegyzésiKérelem"_s;
+    case dtChange:
+        return u"VáltozásbejegyzésiKérelem"_s;
+    case dtReservation:
+        return u"NévfoglalásiKérelem"_s;
+    default:
+        return {};
+    }
+}
+
+TDocMode modeOf(TDocumentType type)
+{
+    switch (type) {
+    case dtRegistration:
+        return dmRegister;
+    case dtChange:
+        return dmChange;
+    case dtReservation:
+        return dmReserve;
+    default:
+        return dmNone;
+    }
+}
+
+QString newTitle(TDocumentType type)
+{
+    switch (type) {
+    case dtRegistration:
+        return u"Új cégbejegyzési kérelem"_s;
+    case dtChange:
+        return u"Új változásbejegyzési kérelem"_s;
+    default:
+        return u"Új névfoglalási kérelem"_s;
+    }
+}
+
+// The forms with which no new company can be registered any more.
+bool registrable(TFirmTypeID firmTypeID)
+{
+    return firmTypeID != 1 && firmTypeID != 9 && firmTypeID != 12 && firmTypeID != 13;
+}
+
+// Writes the bytes to a temporary file beside the target and renames it over the target, so that
+// a failed or interrupted save leaves the previous file whole.
+void writeFileAtomically(const QString &fileName, const QByteArray &bytes,
+                         const std::function<void()> &beforeRename)
+{
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Exception(file.errorString());
+    if (file.write(bytes) != bytes.size())
+        throw Exception(file.errorString()); // the destructor discards the temporary file
+    if (beforeRename)
+        beforeRename();
+    if (!file.commit())
+        throw Exception(file.errorString());
+}
+
+} // namespace
+
+// A request built off to the side, which replaces the open one only when it stands.
+struct TRequestDocument::Loaded
+{
+    std::unique_ptr<TkyDocument> document;
+    TDocumentType type = dtNone;
+    QString fileName;
+    QStringList history;
+    xml::Node fileInfoNode;
+    TkyNodeHandler *request = nullptr; // owned by the document
+};
+
+TRequestDocument::TRequestDocument() = default;
+
+TRequestDocument::~TRequestDocument()
+{
+    ClearDocument();
+}
+
+QString TRequestDocument::Title() const
+{
+    return FkyDocument ? FkyDocument->Title() : QString();
+}
+
+// ---- building -----------------------------------------------------------------------------------
+
+void TRequestDocument::BuildModel(Loaded &loaded, TFirmTypeID firmTypeID)
+{
+    TkyDocument &document = *loaded.document;
+    TkyNodeHandler *root = CheckRootElement(document);
+    int position = 0;
+    switch (loaded.type) {
+    case dtRegistration:
+        loaded.request = TkyNodeHandler::Construct<TCégbejegyzésiKérelem>(
+            root, requestElementName(dtRegistration), position, firmTypeID);
+        break;
+    case dtChange:
+        loaded.request = TkyNodeHandler::Construct<TVáltozásbejegyzésiKérelem>(
+            root, requestElementName(dtChange), position, firmTypeID);
+        break;
+    case dtReservation:
+        loaded.request = TkyNodeHandler::Construct<TNévfoglalásiKérelem>(
+            root, requestElementName(dtReservation), position);
+        break;
+    default:
+        throw Exception(u"Hibás dokumentum-típus"_s);
+    }
+    if (OnModelCreated)
+        OnModelCreated(modeOf(loaded.type), loaded.request);
+}
+
+void TRequestDocument::Install(Loaded &loaded)
+{
+    ClearDocument();
+    FkyDocument = std::move(loaded.document);
+    FFilename = loaded.fileName;
+    FkyDocument->SetFilename(FFilename);
+    FHistory = loaded.history;
+    FFileInfoNode = loaded.fileInfoNode;
+    FDocumentMode = modeOf(loaded.type);
+    FCégbejegyzésiKérelem = dynamic_cast<TCégbejegyzésiKérelem *>(loaded.request);
+    FVáltozásbejegyzésiKérelem = dynamic_cast<TVáltozásbejegyzésiKérelem *>(loaded.request);
+    FNévfoglalásiKérelem = dynamic_cast<TNévfoglalásiKérelem *>(loaded.request);
+    // Every change brings the states up to date from the root down, which keeps the displays of
+    // the sections current.
+    FkyDocument->OnNodeTextChanged = [this](TkyDocument *) { DocumentNodeTextChanged(); };
+    DocumentNodeTextChanged();
+}
+
+void TRequestDocument::DocumentNodeTextChanged()
+{
+    if (TkyNodeHandler *root = FkyDocument ? FkyDocument->DocumentElementHandler() : nullptr)
+        (void)root->State();
+    if (OnDocumentChanged)
+        OnDocumentChanged();
+}
+
+void TRequestDocument::NewModel(TDocumentType type, TFirmTypeID firmTypeID)
+{
+    Loaded loaded;
+    loaded.type = type;
+    loaded.document = std::make_unique<TkyDocument>(std::make_shared<xml::Document>());
+    loaded.document->SetXMLInputErrorsDisplayed(true);
+    PrepareXMLDocument(*loaded.document->XMLDocument());
+    CreateFormDocument(*loaded.document, type, firmTypeID);
+    BuildModel(loaded, firmTypeID);
+    loaded.fileInfoNode = FindOrCreateFileInfoNode(*loaded.document->XMLDocument());
+    AddCreatedHistoryLine(loaded.history);
+    loaded.document->SetTitle(newTitle(type));
+    Install(loaded);
+    StoreCurrentXML();
+}
+
+void TRequestDocument::OpenEmptyRegDocument(TFirmTypeID firmTypeID)
+{
+    NewModel(dtRegistration, firmTypeID);
+}
+
+void TRequestDocument::OpenEmptyChangeDocument(TFirmTypeID firmTypeID)
+{
+    NewModel(dtChange, firmTypeID);
+}
+
+void TRequestDocument::OpenEmptyNameResDocument()
+{
+    NewModel(dtReservation, 0);
+}
+
+// ---- opening ------------------------------------------------------------------------------------
+
+bool TRequestDocument::OpenFile(const QString &fileName)
+{
+    if (FkyDocument && !AskSaveChanges())
+        return false;
+    const TDocumentInformation info = GetDocumentInformation(fileName);
+    switch (info.DocumentKind) {
+    case dkUnknown:
+        ShowFileDamaged();
+        return false;
+    case dkKérelem:
+        if (info.KYDocumentType == dtRegistration && !registrable(info.FirmTypeID)) {
+            ShowCompanyFormNotRegistrable();
+            return false;
+        }
+        return LoadRequestFile(fileName);
+    default:
+        return false; // the other kinds have editors of their own
+    }
+}
+
+bool TRequestDocument::LoadRequestFile(const QString &fileName)
+{
+    // The new request evaluates its rules while it is built; the open one keeps its flags.
+    const TRequestRuleFlags flags = RequestRuleFlags();
+    try {
+        std::shared_ptr<xml::Document> dom = xml::Document::load(fileName);
+        NormaliseDocumentNamespace(dom);
+        const TDocumentInformation info = GetDocumentInformationFromXML(*dom);
+        const QString oldVersion = GetDocumentVersion(*dom);
+        const bool upgraded = UpgradeKYDocument(*dom);
+
+        Loaded loaded;
+        loaded.document = std::make_unique<TkyDocument>(dom);
+        loaded.document->SetXMLInputErrorsDisplayed(true);
+        loaded.fileInfoNode = FindOrCreateFileInfoNode(*dom);
+        loaded.history = ReadFileInfoHistory(loaded.fileInfoNode);
+        if (upgraded)
+            AddUpdatedHistoryLine(oldVersion, loaded.history);
+        loaded.type = info.KYDocumentType;
+        loaded.document->SetDocumentType(loaded.type);
+        PrepareXMLDocument(*dom);
+        BuildModel(loaded, info.FirmTypeID);
+        loaded.fileName = fileName;
+        loaded.document->SetTitle(fileName);
+        Install(loaded);
+        // An upgraded request differs from its file: it counts as modified until it is saved.
+        if (!upgraded)
+            StoreCurrentXML();
+        return true;
+    } catch (const EInvalidDocumentVersion &) {
+        RequestRuleFlags() = flags; // the user has been told why
+    } catch (const std::exception &) {
+        RequestRuleFlags() = flags;
+        ShowFileDamaged();
+    }
+    return false;
+}
+
+// ---- saving -------------------------------------------------------------------------------------
+
+bool TRequestDocument::HasErrors() const
+{
+    TkyNodeHandler *root = FkyDocument ? FkyDocument->DocumentElementHandler() : nullptr;
+    if (!root)
+        return false;
+    const TkyState state = root->State();
+    return state == kysWarning || state == kysError;
+}
+
+bool TRequestDocument::IsDocumentModified() const
+{
+    return FkyDocument && FkyDocument->IsDocumentModified();
+}
+
+bool TRequestDocument::SaveFile()
+{
+    if (!FkyDocument)
+        return false;
+    if (FFilename.isEmpty()) {
+        const QString fileName = OnAskFileName ? OnAskFileName() : QString();
+        return !fileName.isEmpty() && SaveFileAs(fileName);
+    }
+    if (HasErrors() && !ConfirmSaveWithErrors())
+        return false;
+    return WriteRequestFile();
+}
+
+bool TRequestDocument::SaveFileAs(const QString &fileName)
+{
+    if (!FkyDocument || fileName.isEmpty())
+        return false;
+    if (HasErrors() && !ConfirmSaveWithErrors())
+        return false;
+    FFilename = fileName;
+    FkyDocument->SetFilename(fileName);
+    return WriteRequestFile();
+}
+
+bool TRequestDocument::WriteRequestFile()
+{
+    bool written = false;
+    try {
+        xml::Document &dom = *FkyDocument->XMLDocument();
+        if (!FFileInfoNode)
+            FFileInfoNode = FindOrCreateFileInfoNode(dom);
+        // The clean copy must not carry the old file information; it goes back whatever happens.
+        xml::Node top = dom.documentNode();
+        const int index = top.indexOf(FFileInfoNode);
+        if (index >= 0)
+            top.removeChild(index);
+        std::unique_ptr<xml::Document> clean;
+        bool cloned = false;
+        try {
+            cloned = CloneToCleanDocument(*FkyDocument, clean);
+        } catch (...) {
+            if (index >= 0)
+                top.insertChild(index, FFileInfoNode);
+            throw;
+        }
+        if (index >= 0)
+            top.insertChild(index, FFileInfoNode);
+
+        if (cloned) {
+            // The history and the comment change only once the file is in place.
+            QStringList history = FHistory;
+            AddHistoryLine(u"Mentés: "_s + GetProgramVersion(), history);
+            xml::Node cleanTop = clean->documentNode();
+            for (xml::Node node = cleanTop.firstChild(); node;) {
+                const xml::Node next = node.nextSibling();
+                if (IsFileInfoNode(node))
+                    cleanTop.removeChild(node); // a second comment of a damaged file
+                node = next;
+            }
+            QString text = clean->toString();
+            const auto reparsed = xml::Document::parse(text, xml::ParseOptions{true});
+            text = reparsed->toString();
+            xml::Node info = clean->createComment(QString());
+            WriteFileInfo(SHA1HexOfString(text), BuildSaverInfo(), EncodeFileInfoHistory(history),
+                          info);
+            cleanTop.appendChild(info);
+            writeFileAtomically(FFilename, clean->toBytes(), BeforeRename);
+
+            FHistory = history;
+            FFileInfoNode.setText(info.nodeValue());
+            FkyDocument->StoreCurrentXML();
+            written = true;
+        }
+    } catch (const std::exception &) {
+        written = false;
+    }
+    if (!written) {
+        ShowFileNotSaved();
+        return false;
+    }
+    FkyDocument->SetTitle(FFilename);
+    if (OnSaved)
+        OnSaved();
+    return true;
+}
+
+void TRequestDocument::StoreCurrentXML()
+{
+    if (FkyDocument)
+        FkyDocument->StoreCurrentXML();
+}
+
+QString TRequestDocument::BuildSaverInfo() const
+{
+    const TJogiKépviselőAdatai *képviselő = JogiKépviselőAdatai();
+    const QString név = képviselő ? CurrentText(képviselő->Név) : QString();
+    const QString kamarai = képviselő ? CurrentText(képviselő->KamaraiAzonosítóSzám) : QString();
+    return Base64EncodeString(név + u"\r\n\r\n"_s + kamarai + u"\r\n"_s, true);
+}
+
+// ---- the open request ---------------------------------------------------------------------------
+
+TJogiKépviselőAdatai *TRequestDocument::JogiKépviselőAdatai() const
+{
+    try {
+        if (!FkyDocument)
+            return nullptr;
+        const TkyNodeHandler *request = ChildHandler(
+            FkyDocument->DocumentElementHandler(), requestElementName(FkyDocument->DocumentType()));
+        return dynamic_cast<TJogiKépviselőAdatai *>(
+            ChildHandler(ChildHandler(request, u"Adatlap"_s), u"JogiKépviselőAdatai"_s));
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+}
+
+TDocumentInformation TRequestDocument::DocumentInformation() const
+{
+    if (!FkyDocument || !FkyDocument->XMLDocument())
+        return {};
+    return GetDocumentInformationFromXML(*FkyDocument->XMLDocument());
+}
+
+// ---- closing ------------------------------------------------------------------------------------
+
+bool TRequestDocument::AskSaveChanges()
+{
+    if (!IsDocumentModified())
+        return true;
+    switch (::AskSaveChanges(Title())) {
+    case idYes:
+        return SaveFile();
+    case idNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TRequestDocument::CloseDocument()
+{
+    if (!AskSaveChanges())
+        return false;
+    ClearDocument();
+    return true;
+}
+
+void TRequestDocument::ClearDocument()
+{
+    if (FkyDocument && OnClearing)
+        OnClearing();
+    FCégbejegyzésiKérelem = nullptr;
+    FVáltozásbejegyzésiKérelem = nullptr;
+    FNévfoglalásiKérelem = nullptr;
+    FFileInfoNode = {};
+    FkyDocument.reset();
+    FFilename.clear();
+    FHistory.clear();
+    FDocumentMode = dmNone;
+}
+
+} // namespace request

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "framework/docutils.h"
+#include "framework/kytypes.h"
+#include "framework/xml/dom.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class TkyDocument;
+class TkyNodeHandler;
+
+namespace request {
+
+class TCégbejegyzésiKérelem;
+class TJogiKépviselőAdatai;
+class TNévfoglalásiKérelem;
+class TVáltozásbejegyzésiKérelem;
+
+// Which kind of request is open.
+enum TDocMode { dmNone, dmRegister, dmChange, dmReserve };
+
+// The open request of the request editor, without any widget: it creates new requests, opens and
+// saves request files with their history, and asks the save question when the request closes. The
+// editor's view binds its pages to the model that this object builds and calls it for every file
+// operation. Failures are told to the user through the message routines, and a failed open or save
+// leaves the open request and the files on disk as they were.
+class TRequestDocument
+{
+public:
+    TRequestDocument();
+    ~TRequestDocument();
+    TRequestDocument(const TRequestDocument &) = delete;
+    TRequestDocument &operator=(const TRequestDocument &) = delete;
+
+    // A new request replaces the open one without asking (call CloseDocument first). It counts as
+    // not modified until something changes in it.
+    void OpenEmptyRegDocument(TFirmTypeID firmTypeID);
+    void OpenEmptyChangeDocument(TFirmTypeID firmTypeID);
+    void OpenEmptyNameResDocument();
+    // Asks about saving the open request when it is modified, then loads the file. The open
+    // request is replaced only when the file is loaded; otherwise it stays, and so does the file.
+    bool OpenFile(const QString &fileName);
+    // The save question for a modified request (Yes saves, Cancel keeps the request open), then
+    // the request is closed. False when it stays open.
+    bool CloseDocument();
+    // Under the current name; without one, under the name OnAskFileName gives.
+    bool SaveFile();
+    // The name is kept even when the write fails, so that the next SaveFile uses it.
+    bool SaveFileAs(const QString &fileName);
+    // The current XML becomes the saved state.
+    void StoreCurrentXML();
+
+    // Whether the request shows warnings or errors.
+    bool HasErrors() const;
+    bool IsDocumentModified() const;
+    // The legal representative of the open request; null when there is none.
+    TJogiKépviselőAdatai *JogiKépviselőAdatai() const;
+    // Who saves the file, for its file-information comment: the representative's name and chamber
+    // number, base64 over UTF-8.
+    QString BuildSaverInfo() const;
+    // What the open request is; a cleared record when none is open.
+    TDocumentInformation DocumentInformation() const;
+
+    TkyDocument *kyDocument() const { return FkyDocument.get(); }
+    const QString &Filename() const { return FFilename; }
+    QString Title() const;
+    TDocMode DocumentMode() const { return FDocumentMode; }
+    bool IsRegRequest() const { return FDocumentMode == dmRegister; }
+    bool IsChangeRequest() const { return FDocumentMode == dmChange; }
+    // The request element of the open request by its kind; null for the other kinds.
+    TCégbejegyzésiKérelem *CégbejegyzésiKérelem() const { return FCégbejegyzésiKérelem; }
+    TVáltozásbejegyzésiKérelem *VáltozásbejegyzésiKérelem() const
+    {
+        return FVáltozásbejegyzésiKérelem;
+    }
+    TNévfoglalásiKérelem *NévfoglalásiKérelem() const { return FNévfoglalásiKérelem; }
+    // One line per event: a time stamp, a blank and what happened.
+    const QStringList &History() const { return FHistory; }
+    // The file-information comment of the request's DOM.
+    const xml::Node &FileInfoNode() const { return FFileInfoNode; }
+
+    // The editor's view builds its pages here on the request element (a TCégbejegyzésiKérelem,
+    // TVáltozásbejegyzésiKérelem or TNévfoglalásiKérelem), once the model of a new or loaded
+    // request stands and before it replaces the open one; an exception fails the open.
+    std::function<void(TDocMode mode, TkyNodeHandler *request)> OnModelCreated;
+    // The view frees what it built on the request before the request goes.
+    std::function<void()> OnClearing;
+    // After each change of a value, once the states are up to date.
+    std::function<void()> OnDocumentChanged;
+    // The file name for a request saved for the first time; empty when the user cancels.
+    std::function<QString()> OnAskFileName;
+    // After a save that wrote the file.
+    std::function<void()> OnSaved;
+    // Runs when the new file is written beside the target and not yet renamed over it; an
+    // exception here fails the save as a failed write would. For tests.
+    std::function<void()> BeforeRename;
+
+private:
+    struct Loaded;
+    void NewModel(TDocumentType type, TFirmTypeID firmTypeID);
+    bool LoadRequestFile(const QString &fileName);
+    void BuildModel(Loaded &loaded, TFirmTypeID firmTypeID);
+    void Install(Loaded &loaded);
+    bool WriteRequestFile();
+    bool AskSaveChanges();
+    void ClearDocument();
+    void DocumentNodeTextChanged();
+
+    std::unique_ptr<TkyDocument> FkyDocument; // owns the handlers
+    QString FFilename;
+    QStringList FHistory;
+    xml::Node FFileInfoNode;
+    TDocMode FDocumentMode = dmNone;
+    TCégbejegyzésiKérelem *FCégbejegyzésiKérelem = nullptr; // owned by the document
+    TVáltozásbejegyzésiKérelem *FVáltozásbejegyzésiKérelem = nullptr;
+    TNévfoglalásiKérelem *FNévfoglalásiKérelem = nullptr;
+};
+
+} // namespace request

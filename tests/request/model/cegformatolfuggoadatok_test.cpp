@@ -1,0 +1,212 @@
+#include "request/model/cegformatolfuggoadatok.h"
+#include "request/model/requestdocument.h"
+#include "request/model/requestnodes.h"
+
+#include "framework/kydocument.h"
+
+#include "modeltesting.h"
+#include "support/recordingmessages.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace request;
+
+namespace {
+
+// "Element rovat" per child element, with "*" for a mandatory one.
+QStringList describeChildren(const TkyNodeHandler *parent)
+{
+    QStringList entries;
+    for (xml::Node child = parent->XMLNode().firstChild(); child; child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        const TkyNodeHandler *handler = parent->GetHandler(child);
+        QString entry = child.localName();
+        const QString rovat = child.attributeValue(u"rovat"_s);
+        if (!rovat.isEmpty())
+            entry += u' ' + rovat;
+        if (handler && handler->Mandatory())
+            entry += u'*';
+        entries << entry;
+    }
+    return entries;
+}
+
+QStringList split(const char *text)
+{
+    return QString::fromUtf8(text).split(u';', Qt::SkipEmptyParts);
+}
+
+// The form-dependent sections of each company form. "reg:" and "chg:" mark the sections of one
+// kind of request only; "*" marks those mandatory in a registration request.
+const char *const FormSections[] = {
+    "",
+    "chg:VállalatTípusa 1(01);chg:VállalatIrányításiForma 2(01)",
+    "",
+    "KözkeresetiTársaságTagjai 1(03)*",
+    "BetétiTársaságBeltagja 1(06)*;BetétiTársaságKültagja 2(06)*",
+    "EgyesülésTagjai 1(07)*",
+    "chg:KözösVállalatTagjai 1(08)",
+    "KftTagokAdatai 1(09)*;ÜzletrészenJelzálog 2(09);KftKözösTulajdonúÜzletrészTulajdonosai 3(09);"
+    "ÜzletrészenAlzálog 4(09)",
+    "RészvényesekAdatai 1(10);Részvényátruházás 3(10);chg:NévreSzólóRészvények 5(10);"
+    "ÁtváltoztathatóKötvények 6(10);JegyzésiJogotBiztosítóKötvények 7(10);ÜgyvezetésTípusa 9(10);"
+    "RészvényekSzámaNévértéke 10(10)",
+    "BemutatóraSzólóRészvények 4(10);NévreSzólóRészvények 5(10);ÁtváltoztathatóKötvények 6(10);"
+    "JegyzésiJogotBiztosítóKötvények 7(10);chg:HirdetményekKözzététele 8(10);"
+    "ÜgyvezetésTípusa 9(10);RészvényekSzámaNévértéke 10(10)",
+    "Cégtulajdonos 1(11)*",
+    "KülföldiVállalkozásAdatai 1(12);KülföldiVállalkozástNyilvántartóHatóság 2(12);"
+    "KülföldiVállalkozásKépviselője 3(12)",
+    "",
+    "",
+    "",
+    "VízgazdálkodásiTársulatTípusa 1(16);"
+    "VízgazdálkodásiTársulatEllenőrzőBizottságiTagokAdatai 2(16)",
+    "KülföldiVállalkozásFióktelepeAdatai 1(17);KülföldiVállalkozásFióktelepétNyilvántartóHatóság "
+    "2(17);KülföldiVállalkozásFióktelepénekVezetőTisztségviselői 3(17)",
+    "chg:VégrehajtóIrodaTagjai 1(18);VégrehajtóIrodaÖnállóBíróságiVégrehajtóTagjánakAdatai 2(18)",
+    "EuGazdaságiEgyesülésTagjai 1(19)*;reg:EuGazdaságiEgyesülésElőzőSzékhelyAdatai 2(19)",
+    "EuRtRészvényesekAdatai 1(20)*;EuRtRészvény 3(20);EuRtÁtváltoztathatóKötvény 4(20);"
+    "EuRtJegyzésiKötvény 5(20);EuRtHirdetményekKözzététele 6(20);"
+    "reg:EuRtElőzőSzékhelySzerintiAdatok 7(20);EuRtÜgyvezetésTípusa 8(20);RészvényÁtruházás 10(20)",
+    "KözjegyzőiIrodaTagjai 1(21)*",
+    "KülföldiSzékhelyűEuGazdaságiEgyesülés 1(22);"
+    "KülföldiSzékhelyűEuGazdaságiEgyesülésKépviselete 2(22)",
+    "reg:EuSzövSzékhelyÁthelyezés 1(23);EuSzövÜgyvezetésTípusa 2(23)",
+};
+
+QStringList expectedFormSections(TFirmTypeID code, bool registration)
+{
+    QStringList result;
+    for (QString entry : split(FormSections[code])) {
+        if (entry.startsWith(registration ? u"chg:"_s : u"reg:"_s))
+            continue;
+        entry.remove(u"chg:"_s).remove(u"reg:"_s);
+        if (!registration)
+            entry.remove(u'*');
+        result << entry;
+    }
+    return result;
+}
+
+const char GeneralRegistration[] =
+    "Cégforma 1*;Cégnév 2*;CégRövidNeve 3;CégIdegenNeve 4;CégSzékhelye 5*;CégTelephelye 6;"
+    "CégFióktelepe 7;AlapítóOkiratKelte 8*;CégTevékenységiKöre 9;MűködésBefejezése 10;"
+    "JegyzettTőke 11*;KépviseletreJogosultak 13*;Könyvvizsgálók 14;FelügyelőbizottságiTagok 15;"
+    "Jogelőd 16;KamaraiTagság 18;ElektronikusElérhetőség 45*;VállalatcsoportiTagság 46;"
+    "VállalatcsoportCégei 47;KözhasznúságiFokozat 48;KözpontiÜgyintézésHelye 50;"
+    "ÖsszevontBeszámolóAdatai 51;ÖsszevontBeszámolóCégei 52;Mérlegfordulónap 53;"
+    "TulajdonosiJoggyakorló 54;CégiratokFordítása 56;TőkeegyesítőJogelőd 63";
+const char GeneralChange[] =
+    "Cégnév 2;CégRövidNeve 3;CégIdegenNeve 4;CégSzékhelye 5;CégTelephelye 6;CégFióktelepe 7;"
+    "AlapítóOkiratKelte 8;MűködésBefejezése 10;JegyzettTőke 11;KépviseletreJogosultak 13;"
+    "Könyvvizsgálók 14;FelügyelőbizottságiTagok 15;Jogelőd 16;KamaraiTagság 18;Jogutód 22;"
+    "JogutódNélküliMegszűnés 25;Végelszámolás 26;ElektronikusElérhetőség 45;"
+    "VállalatcsoportiTagság 46;VállalatcsoportCégei 47;KözhasznúságiFokozat 48;"
+    "KözpontiÜgyintézésHelye 50;ÖsszevontBeszámolóAdatai 51;ÖsszevontBeszámolóCégei 52;"
+    "Mérlegfordulónap 53;TulajdonosiJoggyakorló 54;CégiratokFordítása 56;TőkeegyesítőJogelőd 63;"
+    "TőkeegyesítőJogutód 64";
+
+} // namespace
+
+TEST(RequestSkeleton, EveryCompanyFormInBothKinds)
+{
+    RecordingMessages messages;
+    const QString shortCodes[] = {u""_s,   u"01"_s, u"02"_s,   u"03"_s,    u"06"_s, u"07"_s,
+                                  u"08"_s, u"09"_s, u"10/Z"_s, u"10/Ny"_s, u"11"_s, u"12"_s,
+                                  u"13"_s, u"14"_s, u"15"_s,   u"16"_s,    u"17"_s, u"18"_s,
+                                  u"19"_s, u"20"_s, u"21"_s,   u"22"_s,    u"23"_s};
+    for (TFirmTypeID code = 1; code <= 22; ++code) {
+        for (const bool registration : {true, false}) {
+            SCOPED_TRACE(QString(u"code %1, %2"_s)
+                             .arg(code)
+                             .arg(registration ? u"registration"_s : u"change"_s)
+                             .toStdString());
+            TRequestDocument request;
+            if (registration)
+                request.OpenEmptyRegDocument(code);
+            else
+                request.OpenEmptyChangeDocument(code);
+            TkyNodeHandler *root = request.kyDocument()->DocumentElementHandler();
+            const QString element =
+                registration ? u"CégbejegyzésiKérelem"_s : u"VáltozásbejegyzésiKérelem"_s;
+            ASSERT_EQ(describeChildren(root), QStringList{element});
+            TkyNodeHandler *kérelem = ChildHandler(root, element);
+            EXPECT_EQ(kérelem->XMLNode().attributeValue(u"Cégforma"_s), shortCodes[code]);
+            EXPECT_EQ(describeChildren(kérelem), (QStringList{u"Adatlap"_s, u"ÁltalánosAdatok"_s,
+                                                              u"CégformátólFüggőAdatok"_s}));
+            EXPECT_EQ(describeChildren(ChildHandler(kérelem, u"Adatlap"_s)),
+                      registration
+                          ? split("KérelmezőAdatai*;KöltségtérítésÖsszeg;IlletékÖsszeg;"
+                                  "EljárásAdatai;Mellékletek;ÁfaNyilatkozat*;JogiKépviselőAdatai*")
+                          : split("Cégjegyzékszám*;Név*;TagoltCím*;KöltségtérítésÖsszeg;"
+                                  "IlletékÖsszeg;EljárásAdatai;Mellékletek;JogiKépviselőAdatai*"));
+            EXPECT_EQ(describeChildren(ChildHandler(kérelem, u"ÁltalánosAdatok"_s)),
+                      split(registration ? GeneralRegistration : GeneralChange));
+            auto *függő = dynamic_cast<TCégformátólFüggőAdatok *>(
+                ChildHandler(kérelem, u"CégformátólFüggőAdatok"_s));
+            ASSERT_TRUE(függő);
+            EXPECT_EQ(describeChildren(függő), expectedFormSections(code, registration));
+            EXPECT_EQ(függő->Rovatok.size(), expectedFormSections(code, registration).size());
+            EXPECT_FALSE(request.IsDocumentModified());
+        }
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST(RequestSkeleton, NameReservation)
+{
+    TRequestDocument request;
+    request.OpenEmptyNameResDocument();
+    TkyNodeHandler *root = request.kyDocument()->DocumentElementHandler();
+    ASSERT_EQ(describeChildren(root), QStringList{u"NévfoglalásiKérelem"_s});
+    TkyNodeHandler *kérelem = ChildHandler(root, u"NévfoglalásiKérelem"_s);
+    EXPECT_EQ(describeChildren(kérelem), split("Adatlap*;Névfoglalások*"));
+    EXPECT_EQ(describeChildren(ChildHandler(kérelem, u"Adatlap"_s)),
+              split("Cégjegyzékszám;Elnevezése*;TagoltCím*;IlletékÖsszeg;JogiKépviselőAdatai*"));
+    EXPECT_EQ(ChildHandler(kérelem, u"Adatlap"_s)->MandatoryMessage(),
+              u"Leaglább a cég (leendő) székhelyének megadása kötelező."_s);
+    EXPECT_EQ(describeChildren(ChildHandler(kérelem, u"Névfoglalások"_s)).size(), 5);
+}
+
+TEST(RequestSkeleton, SectionsKnowTheirItemClassAndCaption)
+{
+    struct Case
+    {
+        TFirmTypeID code;
+        bool registration;
+        const char *element;
+        const char *itemClass;
+        const char *caption;
+    };
+    const Case cases[] = {
+        {1, false, "VállalatIrányításiForma", "TAlrovat_01_02", "A vállalat irányítási formája"},
+        {7, true, "KftTagokAdatai", "TAlrovat_09_01", "A tag(ok) adatai"},
+        {8, true, "Részvényátruházás", "TAlrovat_10_03",
+         "A részvény átruházását az alapszabály korlátozza"},
+        {9, false, "RészvényekSzámaNévértéke", "TAlrovat_10_10", "A részvények száma és névértéke"},
+        {16, true, "KülföldiVállalkozásFióktelepétNyilvántartóHatóság", "TAlrovat_17_02",
+         "A külföldi vállalkozás cégjegyzékét (nyilvántartását) vezető bíróság illetve hatóság "
+         "adatai"},
+        {19, true, "RészvényÁtruházás", "TAlrovat_20_10",
+         "A részvény átruházását az alapszabály korlátozza"},
+        {22, false, "EuSzövÜgyvezetésTípusa", "TAlrovat_23_02", "Az ügyvezetés típusa"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.element);
+        TRequestDocument request;
+        c.registration ? request.OpenEmptyRegDocument(c.code)
+                       : request.OpenEmptyChangeDocument(c.code);
+        TkyNodeHandler *kérelem = ChildHandler(request.kyDocument()->DocumentElementHandler(),
+                                               c.registration ? u"CégbejegyzésiKérelem"_s
+                                                              : u"VáltozásbejegyzésiKérelem"_s);
+        auto *rovat = dynamic_cast<TRovat *>(ChildHandler(
+            ChildHandler(kérelem, u"CégformátólFüggőAdatok"_s), QString::fromUtf8(c.element)));
+        ASSERT_TRUE(rovat);
+        EXPECT_STREQ(rovat->AlrovatClass().Name, c.itemClass);
+        EXPECT_EQ(rovat->XMLNode().attributeValue(u"fejléc"_s), QString::fromUtf8(c.caption));
+        EXPECT_EQ(rovat->Alrovatok().size(), 1);
+    }
+}
