@@ -187,8 +187,9 @@ void TÁltalánosAdatokBase::UpdatePairFlags(TRovat *first, TRovat *second, bool
 
 void TÁltalánosAdatokBase::InvalidateState()
 {
-    TRequestRuleFlags &flags = RequestRuleFlags();
-    UpdatePairFlags(Rovat_16, Rovat_63, flags.Jogelőd16, flags.Jogelőd63);
+    RequestRuleFlags &flags = RequestRuleFlags::Instance();
+    UpdatePairFlags(Rovat_16, Rovat_63, flags.Pair16And63ForSection16,
+                    flags.Pair16And63ForSection63);
     TkyParentedNodeHandler::InvalidateState();
 }
 
@@ -220,8 +221,9 @@ void TÁltalánosAdatokVáltozás::Build()
 
 void TÁltalánosAdatokVáltozás::InvalidateState()
 {
-    TRequestRuleFlags &flags = RequestRuleFlags();
-    UpdatePairFlags(Rovat_22, Rovat_64, flags.Jogutód22, flags.Jogutód64);
+    RequestRuleFlags &flags = RequestRuleFlags::Instance();
+    UpdatePairFlags(Rovat_22, Rovat_64, flags.Pair22And64ForSection22,
+                    flags.Pair22And64ForSection64);
     TÁltalánosAdatokBase::InvalidateState();
 }
 

@@ -59,6 +59,8 @@ void TCégbejegyzésiKérelem::Build()
     FTermészetesSzemélyekNHList = std::make_unique<TNodeHandlerList>(OwnerDocument());
     FNemTermészetesSzemélyekNHList = std::make_unique<TNodeHandlerList>(OwnerDocument());
 
+    // An untouched request is still saved as a request of its kind.
+    SetMustKeep(true);
     int position = 0;
     ACégforma = CreateAttributed(this, u"Cégforma"_s);
     ACégforma->MakeMandatory(u"A cégforma megadása kötelező."_s);

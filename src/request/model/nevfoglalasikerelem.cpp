@@ -10,6 +10,8 @@ namespace request {
 void TNévfoglalásiKérelem::Build()
 {
     TkyParentedNodeHandler::Build();
+    // An untouched request is still saved as a request of its kind.
+    SetMustKeep(true);
     int position = 0;
     Adatlap = ConstructMandatory<TAdatlapNévfoglalás>(
         u"Leaglább a cég (leendő) székhelyének megadása kötelező."_s, this, u"Adatlap"_s, position);

@@ -222,7 +222,7 @@ bool TRequestDocument::OpenFile(const QString &fileName)
 bool TRequestDocument::LoadRequestFile(const QString &fileName)
 {
     // The new request evaluates its rules while it is built; the open one keeps its flags.
-    const TRequestRuleFlags flags = RequestRuleFlags();
+    const RequestRuleFlags flags = RequestRuleFlags::Instance();
     try {
         std::shared_ptr<xml::Document> dom = xml::Document::load(fileName);
         NormaliseDocumentNamespace(dom);
@@ -249,9 +249,9 @@ bool TRequestDocument::LoadRequestFile(const QString &fileName)
             StoreCurrentXML();
         return true;
     } catch (const EInvalidDocumentVersion &) {
-        RequestRuleFlags() = flags; // the user has been told why
+        RequestRuleFlags::Instance() = flags; // the user has been told why
     } catch (const std::exception &) {
-        RequestRuleFlags() = flags;
+        RequestRuleFlags::Instance() = flags;
         ShowFileDamaged();
     }
     return false;

@@ -2,15 +2,20 @@
 
 namespace request {
 
-TRequestRuleFlags &RequestRuleFlags()
+namespace {
+
+RequestRuleFlags gFlags;
+
+} // namespace
+
+RequestRuleFlags &RequestRuleFlags::Instance()
 {
-    static TRequestRuleFlags flags;
-    return flags;
+    return gFlags;
 }
 
-void ResetRequestRuleFlags()
+void RequestRuleFlags::Reset()
 {
-    RequestRuleFlags() = TRequestRuleFlags();
+    gFlags = RequestRuleFlags();
 }
 
 } // namespace request

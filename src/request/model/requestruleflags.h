@@ -2,23 +2,19 @@
 
 namespace request {
 
-// The flags that the general-data and change-request rules set and the section items read in their
-// warning checks. They are shared by the process: one request is open at a time. Each rule stores
-// its flag again the first time it runs with a different value, so a flag left over from an earlier
-// document is corrected by the next evaluation.
-struct TRequestRuleFlags
+// The flags that the request's general data and the change request keep for the warnings of the
+// items of sections 11, 16, 22, 63 and 64. One request is open at a time, so the process holds
+// one set; a rule stores its flag again the first time it finds a different value.
+struct RequestRuleFlags
 {
-    bool Jogelőd16 = false; // sections 16 and 63 both hold data, as seen by section 16's items
-    bool Jogelőd63 = false; // the same pair, for section 63's items
-    bool Jogutód22 = false; // sections 22 and 64 both hold data, for section 22's items
-    bool Jogutód64 = false; // the same pair, for section 64's items
-    bool TőkeLeszállítás = false; // the change request lowers its capital (section 11's items)
+    bool Pair16And63ForSection16 = false; // both sections 16 and 63 hold data
+    bool Pair16And63ForSection63 = false;
+    bool Pair22And64ForSection22 = false; // both sections 22 and 64 hold data
+    bool Pair22And64ForSection64 = false;
+    bool CapitalDecrease = false; // the change request lowers the capital
 
-    bool operator==(const TRequestRuleFlags &) const = default;
+    static RequestRuleFlags &Instance();
+    static void Reset(); // all false, as at start
 };
-
-TRequestRuleFlags &RequestRuleFlags();
-// All flags false, as at program start; for tests.
-void ResetRequestRuleFlags();
 
 } // namespace request

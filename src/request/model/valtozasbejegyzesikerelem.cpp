@@ -35,6 +35,8 @@ TVáltozásbejegyzésiKérelem::~TVáltozásbejegyzésiKérelem()
 void TVáltozásbejegyzésiKérelem::Build()
 {
     TkyParentedNodeHandler::Build();
+    // An untouched request is still saved as a request of its kind.
+    SetMustKeep(true);
     int position = 0;
     ACégforma = CreateAttributed(this, u"Cégforma"_s);
     ACégforma->MakeMandatory(u"A cégforma megadása kötelező."_s);
@@ -101,7 +103,7 @@ void TVáltozásbejegyzésiKérelem::InvalidateState()
         // A decrease counts while section 11 is being edited.
         const bool decrease = !lowering && !rovat11->StateValid() && CapitalDecreased();
         const bool flag = lowering || decrease;
-        bool &stored = RequestRuleFlags().TőkeLeszállítás;
+        bool &stored = RequestRuleFlags::Instance().CapitalDecrease;
         if (flag != stored) {
             stored = flag;
             for (TAlrovat *item : rovat11->Alrovatok()) {
