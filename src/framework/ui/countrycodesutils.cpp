@@ -1,0 +1,14 @@
+#include "framework/ui/countrycodesutils.h"
+
+#include "framework/ui/kyeditwithlist.h"
+
+void FillCountryList(TkyEditWithList *edit)
+{
+    if (!edit)
+        return;
+    QStringList lines;
+    QStringList valueLines;
+    FillCountryList(lines, valueLines);
+    edit->SetValueLines(valueLines);
+    edit->SetLines(lines); // last: it shows the button
+}

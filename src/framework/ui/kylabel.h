@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/kyinterfaces.h"
+
+#include <QLabel>
+
+class TPrintable;
+
+// The printable label of the document pages: Arial 16 pixels, black, top left, plain text (a "&"
+// is shown as it stands). It prints in black whatever its font colour, so that coloured hints on
+// screen come out as ordinary text on paper.
+class TkyLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TkyLabel(QWidget *parent = nullptr);
+    explicit TkyLabel(const QString &text, QWidget *parent = nullptr);
+
+    TPrintable *PrintSettings() const { return FPrintSettings; }
+    // The text as the label paints it, in black; nothing for a label hidden with hide().
+    void DoPrintTo(QPainter *painter, int x, int y);
+
+private:
+    TPrintable *FPrintSettings; // owned (a Qt child)
+};
+
+// A label that shows the value of a node handler. It never reports edits and shows no errors.
+class TkyXMLLabel : public TkyLabel, public IkyXMLInputControl
+{
+    Q_OBJECT
+public:
+    using TkyLabel::TkyLabel;
+
+    QObject *GetComponent() override { return this; }
+    void TextChangeNotification(IkyXMLHandlerComponent *) override {}
+    void RemoveTextChangeNotification(IkyXMLHandlerComponent *) override {}
+    void ShowXMLError(bool, const QString &) override {}
+    QString GetXMLValue() override { return text(); }
+    void SetXMLValue(const QString &value) override { setText(value); }
+};

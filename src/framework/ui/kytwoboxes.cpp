@@ -1,0 +1,8 @@
+#include "framework/ui/kytwoboxes.h"
+
+TkyTwoBoxes::TkyTwoBoxes(QWidget *parent)
+    : TFramedBoxes(parent)
+{
+    SetColCount(2);
+    AfterConstruction();
+}
