@@ -1,12 +1,30 @@
-// Feeds arbitrary bytes to the path a request file takes when it is opened.
-#include "framework/docutils.h"
-#include "framework/xml/dom.h"
-#include "upgrade/kyupgrade.h"
+// Feeds arbitrary bytes to the path a request file takes when it is opened: the bytes are written
+// to a file and the request document opens it, binding the whole model and evaluating its states.
+#include "request/model/requestdocument.h"
+
+#include "framework/usermessages.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
+
+namespace {
+
+// Refused files are the expected outcome for most inputs; their messages are not shown.
+class SilentMessages : public IUserMessages
+{
+public:
+    int ShowMessageBox(const QString &, const QString &, TMessageKind, TMessageButtons,
+                       int defaultButton) override
+    {
+        return defaultButton;
+    }
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -14,13 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    try {
-        std::shared_ptr<xml::Document> document = xml::Document::parse(
-            QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-        NormaliseDocumentNamespace(document);
-        GetDocumentInformationFromXML(*document);
-    } catch (const Exception &) {
-        // A refused file is the expected outcome for most inputs.
+    static SilentMessages messages;
+    static IUserMessages *previous = SetUserMessages(&messages);
+    static QTemporaryDir dir;
+    (void)previous;
+
+    const QString path = dir.filePath(QStringLiteral("kérelem.xml"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(reinterpret_cast<const char *>(data), qint64(size));
     }
+    request::TRequestDocument document;
+    if (document.OpenFile(path))
+        (void)document.HasErrors();
     return 0;
 }
