@@ -250,7 +250,9 @@ TEST_F(GeneralDataItems, OwnerRepresentativeIsALegalPersonOfTheRequest)
     ModelFixture f(u"<R/>"_s);
     auto *kérelem = f.Build<TCégbejegyzésiKérelem>(u"CégbejegyzésiKérelem"_s);
     int position = 0;
-    TRovat *rovat = CreateÁltalánosAdatokRovat(kérelem, 54, position, false);
+    auto *rovat = TkyNodeHandler::Construct<TRovat>(
+        kérelem, u"TulajdonosiJoggyakorló"_s, GeneralDataAlrovatClass("TAlrovat_54"), position,
+        u"54"_s, u"Magyar Állam tulajdonos (tag) esetén a tulajdonosi joggyakorló"_s, false);
     auto *item = dynamic_cast<TAlrovat_54 *>(rovat->Alrovatok().first());
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(kérelem->NemTermészetesSzemélyekNHList().contains(item));

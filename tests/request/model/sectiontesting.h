@@ -1,28 +1,26 @@
 #pragma once
 
-#include "request/model/altalanosadatokrovatai.h"
+#include "request/model/altalanosalrovatclasses.h"
 
 #include "modeltesting.h"
 
 #include <QString>
 
-// A general-data section built by its number under a small root, over the given items.
+// A general-data section with the item class of its number, built under a small root over the
+// given items.
 struct SectionFixture : ModelFixture
 {
     TRovat *rovat = nullptr;
 
-    SectionFixture(int szám, const QString &items, TDocumentType type = dtRegistration,
-                   bool mandatory = false)
-        : ModelFixture(QStringLiteral("<R><%1>%2</%1></R>").arg(Elem(szám), items), type)
+    SectionFixture(int szám, const QString &items, TDocumentType type = dtRegistration)
+        : ModelFixture(QStringLiteral("<R><Rovat>%1</Rovat></R>").arg(items), type)
     {
-        const request::TÁltalánosAdatokRovat *leírás = request::FindÁltalánosAdatokRovat(szám);
+        const QByteArray className = "TAlrovat_" + QByteArray::number(szám).rightJustified(2, '0');
         int position = 0;
-        // Section 9 has its own class with a fixed first item; its item class is tested alone.
-        rovat = szám == 9 ? TkyNodeHandler::Construct<TRovat>(
-                                doc->DocumentElementHandler(), leírás->Elem, leírás->AlrovatClass,
-                                position, QStringLiteral("9"), leírás->Fejléc, mandatory)
-                          : request::CreateÁltalánosAdatokRovat(doc->DocumentElementHandler(), szám,
-                                                                position, mandatory);
+        rovat = TkyNodeHandler::Construct<TRovat>(
+            doc->DocumentElementHandler(), QStringLiteral("Rovat"),
+            request::GeneralDataAlrovatClass(className.constData()), position,
+            QString::number(szám), QStringLiteral("Fejléc"), false);
     }
 
     template<class T = TAlrovat>
@@ -30,19 +28,4 @@ struct SectionFixture : ModelFixture
     {
         return dynamic_cast<T *>(rovat->Alrovatok().at(index));
     }
-
-    static QString Elem(int szám)
-    {
-        using namespace Qt::Literals::StringLiterals;
-        const request::TÁltalánosAdatokRovat *leírás = request::FindÁltalánosAdatokRovat(szám);
-        return leírás ? leírás->Elem : u"Ismeretlen"_s;
-    }
 };
-
-// One item element with the given content.
-inline QString Alrovat(const char *content, const char *attributes = "")
-{
-    using namespace Qt::Literals::StringLiterals;
-    return u"<Alrovat%1>%2</Alrovat>"_s.arg(QString::fromUtf8(attributes),
-                                            QString::fromUtf8(content));
-}

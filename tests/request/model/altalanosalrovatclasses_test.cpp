@@ -1,5 +1,5 @@
 #include "framework/exception.h"
-#include "request/model/altalanosadatokrovatai.h"
+#include "request/model/altalanosalrovatclasses.h"
 #include "request/model/rovat_01.h"
 
 #include "sectiontesting.h"
@@ -9,7 +9,7 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
-TEST(ÁltalánosAdatokRovatai, EveryItemHoldsItsChildrenInSchemaOrder)
+TEST(GeneralDataAlrovatClasses, EveryItemHoldsItsChildrenInSchemaOrder)
 {
     struct Case
     {
@@ -64,21 +64,18 @@ TEST(ÁltalánosAdatokRovatai, EveryItemHoldsItsChildrenInSchemaOrder)
         ASSERT_EQ(f.rovat->Alrovatok().size(), 1);
         const xml::Node item = f.Item()->XMLNode();
         EXPECT_EQ(ChildNames(item).join(u' ').toStdString(), c.children.toStdString());
-        EXPECT_EQ(f.rovat->XMLNode().attributeValue(u"rovat"_s), QString::number(c.szám));
-        EXPECT_EQ(f.rovat->XMLNode().attributeValue(u"fejléc"_s),
-                  FindÁltalánosAdatokRovat(c.szám)->Fejléc);
         // Read back, the children are found again in place, not created twice.
         SectionFixture loaded(c.szám, f.Item()->XMLNode().xml(), dtChange);
         EXPECT_EQ(ChildNames(loaded.Item()->XMLNode()).join(u' '), c.children);
     }
 }
 
-TEST(ÁltalánosAdatokRovatai, LoadedItemsAreOrderedAndUnknownChildrenRejected)
+TEST(GeneralDataAlrovatClasses, LoadedItemsAreOrderedAndUnknownChildrenRejected)
 {
     SectionFixture reordered(
         53,
-        Alrovat("<VáltozásIdőpontja/><MérlegfordulónapNap>31</MérlegfordulónapNap>"
-                "<MérlegfordulónapHónap>12</MérlegfordulónapHónap>"),
+        u"<Alrovat><VáltozásIdőpontja/><MérlegfordulónapNap>31</MérlegfordulónapNap>"
+        u"<MérlegfordulónapHónap>12</MérlegfordulónapHónap></Alrovat>"_s,
         dtRegistration);
     const xml::Node item = reordered.Item()->XMLNode();
     EXPECT_EQ(ChildNames(item), QStringList({u"MérlegfordulónapHónap"_s, u"MérlegfordulónapNap"_s,
@@ -88,16 +85,18 @@ TEST(ÁltalánosAdatokRovatai, LoadedItemsAreOrderedAndUnknownChildrenRejected)
     for (int szám : {2, 13, 64}) {
         SCOPED_TRACE(szám);
         try {
-            SectionFixture f(szám, Alrovat("<Idegen/>"));
+            SectionFixture f(szám, u"<Alrovat><Idegen/></Alrovat>"_s);
             ADD_FAILURE() << "an unknown child was accepted";
         } catch (const Exception &e) {
             EXPECT_EQ(e.Message(), u"Hibás XML elem: <Idegen>"_s);
         }
     }
-    EXPECT_THROW(SectionFixture(12, {}), Exception);
+    // Names of other classes are not these.
+    EXPECT_FALSE(GeneralDataAlrovatClass("TAlrovat_12"));
+    EXPECT_FALSE(GeneralDataAlrovatClass("TAlrovat_09_01"));
 }
 
-TEST(ÁltalánosAdatokRovatai, Section1NeedsTheCompanyFormName)
+TEST(GeneralDataAlrovatClasses, Section1NeedsTheCompanyFormName)
 {
     struct Case
     {
@@ -112,11 +111,7 @@ TEST(ÁltalánosAdatokRovatai, Section1NeedsTheCompanyFormName)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.content);
         ModelFixture f(u"<R><Cégforma>%1</Cégforma></R>"_s.arg(QString::fromUtf8(c.content)));
-        int position = 0;
-        // Section 1 is mandatory even where the caller asks for an optional section.
-        TRovat *rovat =
-            CreateÁltalánosAdatokRovat(f.doc->DocumentElementHandler(), 1, position, false);
-        ASSERT_NE(dynamic_cast<TRovat_01 *>(rovat), nullptr);
+        auto *rovat = f.Build<TRovat_01>(u"Cégforma"_s);
         EXPECT_TRUE(rovat->Alrovatok().isEmpty());
         EXPECT_EQ(rovat->State(), c.state);
         EXPECT_EQ(rovat->StateString().toStdString(), c.message);
