@@ -36,6 +36,10 @@ void TAlrovat_11_01::Build()
 void TAlrovat_11_01::AdjustTaxIdNeeded(bool callChildNodeChanged)
 {
     AdjustTaxIdOf(Személymutató, PersonDataNeeded(this), false);
+    // The copy events fire only when a flag changes; a member stored as deleted keeps the flags it
+    // was built with, and its agent would go on demanding a tax identifier.
+    CopyTaxIDNeededToAgent(Személymutató);
+    CopyVerifyTaxIDToAgent(Személymutató);
     if (!callChildNodeChanged)
         return;
     Személymutató->ChildNodeChanged();

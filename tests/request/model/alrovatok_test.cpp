@@ -659,8 +659,11 @@ struct AdjustRow
     const char *birth;     // persons whose birth date it decides on
 };
 
-const char *const kPF = "TermészetesSzemély/Személymutató Cégmutató/CégAzonosító";
+const char *const kPF = "TermészetesSzemély/Személymutató Cégmutató/CégAzonosító "
+                        "TermészetesSzemély/KézbesítésiMegbízott/Személymutató";
 const char *const kP = "TermészetesSzemély/Személymutató";
+const char *const kPAgent = "TermészetesSzemély/Személymutató "
+                            "TermészetesSzemély/KézbesítésiMegbízott/Személymutató";
 const char *const kZ =
     "Zálogkötelezett/TermészetesSzemély/Személymutató Zálogkötelezett/Cégmutató/CégAzonosító "
     "Zálogjogosult/TermészetesSzemély/Személymutató Zálogjogosult/Cégmutató/CégAzonosító";
@@ -678,18 +681,18 @@ TEST(TAlrovat_NN_MM, TaxIdAndBirthDateFollowTheDeletedMark)
         {ADJUST(07_01), kPF, "", ""},
         {ADJUST(08_01), kPF, "", kP},
         {ADJUST(09_01), kPF, "", kP},
-        {ADJUST(09_03), kP, "Cégmutató/CégAzonosító", kP},
+        {ADJUST(09_03), kPAgent, "Cégmutató/CégAzonosító", kP},
         {ADJUST(10_01), kPF, "", kP},
         {ADJUST(18_01), kPF, "", ""},
         {ADJUST(19_01), kPF, "", ""},
         {ADJUST(20_01), kPF, "", kP},
-        {ADJUST(22_02), kP, "Cégmutató/CégAzonosító", ""},
-        {ADJUST(12_03), kP, "Cégmutató/CégAzonosító", ""},
-        {ADJUST(17_03), kP, "Cégmutató/CégAzonosító", ""},
-        {ADJUST(11_01), "Személymutató", "", "Személymutató"},
-        {ADJUST(16_02), kP, "", ""},
+        {ADJUST(22_02), kPAgent, "Cégmutató/CégAzonosító", ""},
+        {ADJUST(12_03), kPAgent, "Cégmutató/CégAzonosító", ""},
+        {ADJUST(17_03), kPAgent, "Cégmutató/CégAzonosító", ""},
+        {ADJUST(11_01), "Személymutató KézbesítésiMegbízott/Személymutató", "", "Személymutató"},
+        {ADJUST(16_02), kPAgent, "", ""},
         {ADJUST(18_02), "Személymutató", "", ""},
-        {ADJUST(21_01), kP, "", ""},
+        {ADJUST(21_01), kPAgent, "", ""},
         {ADJUST(09_02), kZ, "", kZBirth},
         {ADJUST(09_04), kZ, "", kZBirth},
     };
