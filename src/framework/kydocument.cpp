@@ -197,21 +197,36 @@ void TkyDocument::RegisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEve
 
 void TkyDocument::UnregisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event)
 {
-    FNodeHandlerUnregisteredEventsList.removeOne(event);
+    const qsizetype index = FNodeHandlerUnregisteredEventsList.indexOf(event);
+    if (index < 0)
+        return;
+    // While the subscribers are told, a subscriber that leaves is only blanked out, so that the
+    // walk skips nobody.
+    if (FNotifyingUnregistered > 0)
+        FNodeHandlerUnregisteredEventsList[index] = TNodeHandlerListEvent();
+    else
+        FNodeHandlerUnregisteredEventsList.removeAt(index);
 }
 
 void TkyDocument::HandlerLeft(TkyNodeHandler *nodeHandler)
 {
     if (FDestroying)
         return;
-    // A subscriber that fails is dropped; the next one still runs.
-    for (qsizetype i = 0; i < FNodeHandlerUnregisteredEventsList.size();) {
+    // A subscriber that fails is dropped; the next one still runs. Subscribers may come and go
+    // meanwhile (a stripe freed on the news lets go of the document): those that go are blanked
+    // out and swept away at the end, so the indices stay put.
+    ++FNotifyingUnregistered;
+    for (qsizetype i = 0; i < FNodeHandlerUnregisteredEventsList.size(); ++i) {
+        const TNodeHandlerListEvent event = FNodeHandlerUnregisteredEventsList.at(i);
+        if (!event.IsAssigned())
+            continue;
         try {
-            const TNodeHandlerListEvent event = FNodeHandlerUnregisteredEventsList.at(i);
             event(nodeHandler);
-            ++i;
         } catch (...) {
-            FNodeHandlerUnregisteredEventsList.removeAt(i);
+            FNodeHandlerUnregisteredEventsList[i] = TNodeHandlerListEvent();
         }
     }
+    if (--FNotifyingUnregistered == 0)
+        FNodeHandlerUnregisteredEventsList.removeIf(
+            [](const TNodeHandlerListEvent &event) { return !event.IsAssigned(); });
 }

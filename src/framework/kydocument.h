@@ -85,6 +85,7 @@ private:
     bool FInPrintingMode = false;
     bool FXMLInputErrorsDisplayed = false;
     bool FDestroying = false;
+    int FNotifyingUnregistered = 0; // depth of the unregistered-handler notifications
     QList<TNodeHandlerListEvent> FNodeHandlerUnregisteredEventsList;
 };
 

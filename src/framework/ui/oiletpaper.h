@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QList>
+#include <QMargins>
+#include <QMetaObject>
+#include <QRect>
+
+class TkyStripe;
+
+// The scrolling sheet of paper of the contract-template and founding-document views: it stacks
+// the view's stripes from top to bottom in the order they were added and keeps every one a live
+// frame for the life of the view. To scroll fast over many large frames it shows and moves only
+// the stripes within MaxStripeHeight of the screen area; the others stay hidden where they were.
+// Each stripe's logical top (unscrolled paper coordinates) is its tag; 0 marks a stripe that was
+// never aligned.
+//
+// The stripes sit on the viewport; the view that adds them owns them (the paper only forgets a
+// stripe that is freed).
+class TOiletPaper : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    explicit TOiletPaper(QWidget *parent = nullptr);
+    ~TOiletPaper() override;
+
+    // The paper a stripe with this parent stands on, or null.
+    static TOiletPaper *PaperOfStripeParent(const QWidget *parent);
+
+    const QList<TkyStripe *> &Stripes() const { return FStripes; }
+    int StripeTag(const TkyStripe *stripe) const;
+
+    // Appends the stripe and puts it on the paper, without aligning.
+    void AddStripe(TkyStripe *stripe);
+    // Right after afterStripe, or at the end when afterStripe is not on the paper.
+    void AddStripeAfter(TkyStripe *stripeToAdd, TkyStripe *afterStripe);
+    // Takes the stripe off the list; it keeps its parent.
+    void ExtractStripe(TkyStripe *stripe);
+
+    // Lays every stripe out below the previous one (nothing while alignment is disabled), repairs
+    // the visible set and sizes the paper to the stripes.
+    void AlignPaper();
+    void EnableAlignment() { FAlignmentEnabled = true; }
+    void DisableAlignment() { FAlignmentEnabled = false; }
+    bool AlignmentEnabled() const { return FAlignmentEnabled; }
+
+    // Shows and places the stripes near the screen area and hides the others; nothing when the
+    // scroll position has not changed since the last repair.
+    void RepairStripePosition();
+    void ForceRepairStripePosition();
+    void SetVScrollPos(int newPos);
+    // Visibility belongs to the repair alone.
+    void MakeAllStripesVisible() {}
+
+    int BorderAroundPaper() const { return FBorderAroundPaper; }
+    virtual void SetBorderAroundPaper(int value);
+    virtual int GetPaperWidth() const { return FPaper.width(); }
+    virtual void SetPaperWidth(int value);
+    int PaperWidth() const { return GetPaperWidth(); }
+    const QMargins &Padding() const { return FPadding; }
+    void SetPadding(const QMargins &value) { FPadding = value; }
+    // The tallest stripe seen, at least 2000: how far beyond the screen stripes stay shown.
+    int MaxStripeHeight() const { return FMaxStripeHeight; }
+    int PreviousVScrollPosition() const { return FPreviousVScrollPosition; }
+    // The sheet and the invisible border around it, in unscrolled paper coordinates; the border
+    // is the scroll range.
+    QRect PaperRect() const { return FPaper; }
+    QRect BorderRect() const { return FBorder; }
+
+protected:
+    // Sizes the border to the paper plus BorderAroundPaper on every side.
+    virtual void UpdateBorder();
+
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Adopt(TkyStripe *stripe);
+    void Forget(TkyStripe *stripe);
+    void UpdateScrollRanges();
+
+    QList<TkyStripe *> FStripes; // not owned
+    struct Entry
+    {
+        int Tag = 0;
+        QMetaObject::Connection Destroyed;
+    };
+    QHash<const TkyStripe *, Entry> FEntries;
+    int FBorderAroundPaper = 4;
+    bool FAlignmentEnabled = true;
+    int FMaxStripeHeight = 2000;
+    QRect FBorder;
+    int FPreviousVScrollPosition = -1;
+    QRect FPaper;
+    QMargins FPadding{60, 60, 60, 60};
+};

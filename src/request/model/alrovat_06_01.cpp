@@ -1,0 +1,44 @@
+#include "request/model/alrovat_06_01.h"
+
+#include "request/model/alrovatrules.h"
+#include "request/model/datum.h"
+#include "request/model/handlerrules.h"
+#include "request/model/jogviszony.h"
+#include "request/model/szemelymutato.h"
+#include "request/model/termeszetesszemely.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+void TAlrovat_06_01::Build()
+{
+    TAlrovat::Build();
+    int position = 0;
+    TermészetesSzemély = Construct<TTermészetesSzemély>(this, u"TermészetesSzemély"_s, position);
+    DemandBirthDateInRegistration(TermészetesSzemély->Személymutató);
+    Cégmutató = Construct<TCégmutató>(this, u"Cégmutató"_s, position);
+    Jogviszony = Construct<TJogviszony>(this, u"Jogviszony"_s, position);
+    VáltozásIdőpontja = Construct<TVáltozásIdőpontja>(this, u"VáltozásIdőpontja"_s, position);
+    BizalmiVagyonkezelő = CreateYesNo(this, u"BizalmiVagyonkezelő"_s, position);
+    CheckNoUnreadChildNode(XMLNode(), position);
+}
+
+void TAlrovat_06_01::DoQueryState()
+{
+    CheckPersonOrFirm(this, TermészetesSzemély, Cégmutató);
+    TAlrovat::DoQueryState();
+}
+
+void TAlrovat_06_01::AdjustTaxIdNeeded(bool callChildNodeChanged)
+{
+    AdjustTaxIdOf(TermészetesSzemély, Cégmutató, PersonDataNeeded(this), callChildNodeChanged);
+}
+
+void TAlrovat_06_01::AdjustBirthdateNeeded(bool callChildNodeChanged)
+{
+    AdjustBirthDateOf(TermészetesSzemély->Személymutató, PersonDataNeeded(this),
+                      callChildNodeChanged);
+}
+
+} // namespace request

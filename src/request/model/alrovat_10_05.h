@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/rovat.h"
+
+namespace request {
+
+class TRészvény;
+class TVáltozásIdőpontja;
+
+// A class of registered shares (section "5(10)").
+class TAlrovat_10_05 : public TAlrovat
+{
+public:
+    using TAlrovat::TAlrovat;
+
+    // Children, owned by the document.
+    TRészvény *Részvény = nullptr;
+    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
+
+protected:
+    void Build() override;
+};
+
+} // namespace request

@@ -1,0 +1,20 @@
+#include "request/model/alrovat_10_10.h"
+
+#include "request/model/datum.h"
+#include "request/model/reszveny.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+void TAlrovat_10_10::Build()
+{
+    TAlrovat::Build();
+    int position = 0;
+    RészvényAdatok = ConstructMandatory<TRészvényX>(u"A részvények adatainak megadása kötelező."_s,
+                                                    this, u"RészvényAdatok"_s, position);
+    VáltozásIdőpontja = Construct<TVáltozásIdőpontja>(this, u"VáltozásIdőpontja"_s, position);
+    CheckNoUnreadChildNode(XMLNode(), position);
+}
+
+} // namespace request
