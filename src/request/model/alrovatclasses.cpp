@@ -1,5 +1,53 @@
 #include "request/model/alrovatclasses.h"
 
+#include "request/model/alrovat_01_01.h"
+#include "request/model/alrovat_01_02.h"
+#include "request/model/alrovat_03_01.h"
+#include "request/model/alrovat_06_01.h"
+#include "request/model/alrovat_06_02.h"
+#include "request/model/alrovat_07_01.h"
+#include "request/model/alrovat_08_01.h"
+#include "request/model/alrovat_09_01.h"
+#include "request/model/alrovat_09_02.h"
+#include "request/model/alrovat_09_03.h"
+#include "request/model/alrovat_09_04.h"
+#include "request/model/alrovat_10_01.h"
+#include "request/model/alrovat_10_03.h"
+#include "request/model/alrovat_10_04.h"
+#include "request/model/alrovat_10_05.h"
+#include "request/model/alrovat_10_06.h"
+#include "request/model/alrovat_10_07.h"
+#include "request/model/alrovat_10_08.h"
+#include "request/model/alrovat_10_09.h"
+#include "request/model/alrovat_10_10.h"
+#include "request/model/alrovat_11_01.h"
+#include "request/model/alrovat_12_01.h"
+#include "request/model/alrovat_12_02.h"
+#include "request/model/alrovat_12_03.h"
+#include "request/model/alrovat_16_01.h"
+#include "request/model/alrovat_16_02.h"
+#include "request/model/alrovat_17_01.h"
+#include "request/model/alrovat_17_02.h"
+#include "request/model/alrovat_17_03.h"
+#include "request/model/alrovat_18_01.h"
+#include "request/model/alrovat_18_02.h"
+#include "request/model/alrovat_19_01.h"
+#include "request/model/alrovat_19_02.h"
+#include "request/model/alrovat_20_01.h"
+#include "request/model/alrovat_20_03.h"
+#include "request/model/alrovat_20_04.h"
+#include "request/model/alrovat_20_05.h"
+#include "request/model/alrovat_20_06.h"
+#include "request/model/alrovat_20_07.h"
+#include "request/model/alrovat_20_08.h"
+#include "request/model/alrovat_20_10.h"
+#include "request/model/alrovat_21_01.h"
+#include "request/model/alrovat_22_01.h"
+#include "request/model/alrovat_22_02.h"
+#include "request/model/alrovat_23_01.h"
+#include "request/model/alrovat_23_02.h"
+#include "request/model/altalanosalrovatclasses.h"
+
 #include <cstring>
 
 namespace request {
@@ -18,61 +66,52 @@ Entry entry(const char *name)
     return {name, AlrovatClassOf<T>(name)};
 }
 
-// Every name the request uses, with its class where the program has one.
-const QList<Entry> &entries()
+// The classes of the company forms' own sections; the general data has its own table.
+const QList<Entry> &formEntries()
 {
-    static const QList<Entry> list = {};
+    static const QList<Entry> list = {
+        entry<TAlrovat_01_01>("TAlrovat_01_01"), entry<TAlrovat_01_02>("TAlrovat_01_02"),
+        entry<TAlrovat_03_01>("TAlrovat_03_01"), entry<TAlrovat_06_01>("TAlrovat_06_01"),
+        entry<TAlrovat_06_02>("TAlrovat_06_02"), entry<TAlrovat_07_01>("TAlrovat_07_01"),
+        entry<TAlrovat_08_01>("TAlrovat_08_01"), entry<TAlrovat_09_01>("TAlrovat_09_01"),
+        entry<TAlrovat_09_02>("TAlrovat_09_02"), entry<TAlrovat_09_03>("TAlrovat_09_03"),
+        entry<TAlrovat_09_04>("TAlrovat_09_04"), entry<TAlrovat_10_01>("TAlrovat_10_01"),
+        entry<TAlrovat_10_03>("TAlrovat_10_03"), entry<TAlrovat_10_04>("TAlrovat_10_04"),
+        entry<TAlrovat_10_05>("TAlrovat_10_05"), entry<TAlrovat_10_06>("TAlrovat_10_06"),
+        entry<TAlrovat_10_07>("TAlrovat_10_07"), entry<TAlrovat_10_08>("TAlrovat_10_08"),
+        entry<TAlrovat_10_09>("TAlrovat_10_09"), entry<TAlrovat_10_10>("TAlrovat_10_10"),
+        entry<TAlrovat_11_01>("TAlrovat_11_01"), entry<TAlrovat_12_01>("TAlrovat_12_01"),
+        entry<TAlrovat_12_02>("TAlrovat_12_02"), entry<TAlrovat_12_03>("TAlrovat_12_03"),
+        entry<TAlrovat_16_01>("TAlrovat_16_01"), entry<TAlrovat_16_02>("TAlrovat_16_02"),
+        entry<TAlrovat_17_01>("TAlrovat_17_01"), entry<TAlrovat_17_02>("TAlrovat_17_02"),
+        entry<TAlrovat_17_03>("TAlrovat_17_03"), entry<TAlrovat_18_01>("TAlrovat_18_01"),
+        entry<TAlrovat_18_02>("TAlrovat_18_02"), entry<TAlrovat_19_01>("TAlrovat_19_01"),
+        entry<TAlrovat_19_02>("TAlrovat_19_02"), entry<TAlrovat_20_01>("TAlrovat_20_01"),
+        entry<TAlrovat_20_03>("TAlrovat_20_03"), entry<TAlrovat_20_04>("TAlrovat_20_04"),
+        entry<TAlrovat_20_05>("TAlrovat_20_05"), entry<TAlrovat_20_06>("TAlrovat_20_06"),
+        entry<TAlrovat_20_07>("TAlrovat_20_07"), entry<TAlrovat_20_08>("TAlrovat_20_08"),
+        entry<TAlrovat_20_10>("TAlrovat_20_10"), entry<TAlrovat_21_01>("TAlrovat_21_01"),
+        entry<TAlrovat_22_01>("TAlrovat_22_01"), entry<TAlrovat_22_02>("TAlrovat_22_02"),
+        entry<TAlrovat_23_01>("TAlrovat_23_01"), entry<TAlrovat_23_02>("TAlrovat_23_02"),
+    };
     return list;
 }
 
-// Every item class name that the general data and the form-dependent data ask for.
-const char *const KnownNames[] = {
-    "TAlrovat_02",    "TAlrovat_03",    "TAlrovat_04",    "TAlrovat_05",    "TAlrovat_06",
-    "TAlrovat_07",    "TAlrovat_08",    "TAlrovat_09",    "TAlrovat_10",    "TAlrovat_11",
-    "TAlrovat_13",    "TAlrovat_14",    "TAlrovat_15",    "TAlrovat_16",    "TAlrovat_18",
-    "TAlrovat_22",    "TAlrovat_25",    "TAlrovat_26",    "TAlrovat_45",    "TAlrovat_46",
-    "TAlrovat_47",    "TAlrovat_48",    "TAlrovat_50",    "TAlrovat_51",    "TAlrovat_52",
-    "TAlrovat_53",    "TAlrovat_54",    "TAlrovat_56",    "TAlrovat_63",    "TAlrovat_64",
-    "TAlrovat_01_01", "TAlrovat_01_02", "TAlrovat_03_01", "TAlrovat_06_01", "TAlrovat_06_02",
-    "TAlrovat_07_01", "TAlrovat_08_01", "TAlrovat_09_01", "TAlrovat_09_02", "TAlrovat_09_03",
-    "TAlrovat_09_04", "TAlrovat_10_01", "TAlrovat_10_03", "TAlrovat_10_04", "TAlrovat_10_05",
-    "TAlrovat_10_06", "TAlrovat_10_07", "TAlrovat_10_08", "TAlrovat_10_09", "TAlrovat_10_10",
-    "TAlrovat_11_01", "TAlrovat_12_01", "TAlrovat_12_02", "TAlrovat_12_03", "TAlrovat_16_01",
-    "TAlrovat_16_02", "TAlrovat_17_01", "TAlrovat_17_02", "TAlrovat_17_03", "TAlrovat_18_01",
-    "TAlrovat_18_02", "TAlrovat_19_01", "TAlrovat_19_02", "TAlrovat_20_01", "TAlrovat_20_03",
-    "TAlrovat_20_04", "TAlrovat_20_05", "TAlrovat_20_06", "TAlrovat_20_07", "TAlrovat_20_08",
-    "TAlrovat_20_10", "TAlrovat_21_01", "TAlrovat_22_01", "TAlrovat_22_02", "TAlrovat_23_01",
-    "TAlrovat_23_02",
-};
-
-const Entry *find(const char *className)
+TAlrovatClass find(const char *className)
 {
-    for (const Entry &e : entries())
+    if (TAlrovatClass general = GeneralDataAlrovatClass(className))
+        return general;
+    for (const Entry &e : formEntries())
         if (std::strcmp(e.name, className) == 0)
-            return &e;
-    return nullptr;
+            return e.alrovatClass;
+    return {};
 }
 
 } // namespace
 
 TAlrovatClass AlrovatClassByName(const char *className)
 {
-    if (const Entry *e = find(className))
-        return e->alrovatClass;
-    // The class keeps the name it was asked for; it must outlive the caller's text.
-    for (const char *name : KnownNames)
-        if (std::strcmp(name, className) == 0)
-            return AlrovatClassOf<TAlrovat>(name);
-    return AlrovatClassOf<TAlrovat>("TAlrovat");
-}
-
-QStringList PlainAlrovatClassNames()
-{
-    QStringList names;
-    for (const char *name : KnownNames)
-        if (!find(name))
-            names << QString::fromLatin1(name);
-    return names;
+    return find(className);
 }
 
 } // namespace request

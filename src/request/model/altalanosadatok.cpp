@@ -1,8 +1,8 @@
 #include "request/model/altalanosadatok.h"
 
 #include "request/model/alrovatclasses.h"
-#include "request/model/handlerrules.h"
 #include "request/model/requestruleflags.h"
+#include "request/model/rovat_01.h"
 #include "request/model/rovat_09.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -93,17 +93,6 @@ T *constructRovat(TkyNodeHandler *parent, int number, int &position)
     return TkyNodeHandler::Construct<T>(
         parent, QString::fromUtf16(info.element), AlrovatClassByName(info.itemClass), position,
         QString::number(number), QString::fromUtf16(info.caption), mandatory);
-}
-
-// The chosen company form: a section without items whose one element names the form.
-TRovat *createRovat01(TkyNodeHandler *parent, int &position)
-{
-    auto *rovat = TkyNodeHandler::Construct<TRovat>(
-        parent, u"Cégforma"_s, TAlrovatClass{}, position, u"1"_s, u"A választott cégforma"_s, true);
-    rovat->MakeMandatory(u"A rovat kitöltése kötelező."_s);
-    int inner = 0;
-    CreateMandatory(rovat, u"CégformaMegnevezés"_s, inner, u"A megnevezés megadása kötelező."_s);
-    return rovat;
 }
 
 void invalidateChangedItems(TRovat *rovat)
@@ -199,7 +188,7 @@ void TÁltalánosAdatokBejegyzés::Build()
 {
     TÁltalánosAdatokBase::Build();
     int position = 0;
-    Rovat_01 = createRovat01(this, position);
+    Rovat_01 = Construct<TRovat_01>(this, u"Cégforma"_s, position);
     position = Rovat_08->IndexOfXMLNode() + 1;
     Rovat_09 = constructRovat<TRovat_09>(this, 9, position);
     CheckNoUnreadChildNode(XMLNode(), Rovat_63->IndexOfXMLNode() + 1);

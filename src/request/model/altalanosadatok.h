@@ -5,6 +5,7 @@
 
 namespace request {
 
+class TRovat_01;
 class TRovat_09;
 class TRovat_45;
 
@@ -62,7 +63,7 @@ class TÁltalánosAdatokBejegyzés : public TÁltalánosAdatokBase
 public:
     using TÁltalánosAdatokBase::TÁltalánosAdatokBase;
 
-    TRovat *Rovat_01 = nullptr;
+    TRovat_01 *Rovat_01 = nullptr;
     TRovat_09 *Rovat_09 = nullptr;
 
 protected:

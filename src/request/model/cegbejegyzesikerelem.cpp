@@ -2,6 +2,7 @@
 
 #include "request/model/adatlap.h"
 #include "request/model/afanyilatkozat.h"
+#include "request/model/alrovat_45.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/cegformatolfuggoadatok.h"
 #include "request/model/eljarasadatai.h"
@@ -154,8 +155,11 @@ void TCégbejegyzésiKérelem::SimplifiedProcedureChanged(TkyNodeHandler *)
 void TCégbejegyzésiKérelem::ApplySimplifiedProcedure()
 {
     // The items are taken from the section's element, so that an item being added counts too.
-    // TODO(sections): call TAlrovat_45::OnSimplifiedChange once the class is there.
-    (void)this;
+    TkyNodeHandler *szerződésminta = Adatlap->EljárásAdatai->Szerződésminta;
+    for (xml::Node child = ÁltalánosAdatok->Rovat_45->XMLNode().firstChild(); child;
+         child = child.nextSibling())
+        if (auto *item = dynamic_cast<TAlrovat_45 *>(GetHandler(child)))
+            item->OnSimplifiedChange(szerződésminta);
 }
 
 // ---- helpers ------------------------------------------------------------------------------------

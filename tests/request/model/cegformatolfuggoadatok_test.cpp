@@ -145,6 +145,24 @@ TEST(RequestSkeleton, EveryCompanyFormInBothKinds)
                                   "IlletékÖsszeg;EljárásAdatai;Mellékletek;JogiKépviselőAdatai*"));
             EXPECT_EQ(describeChildren(ChildHandler(kérelem, u"ÁltalánosAdatok"_s)),
                       split(registration ? GeneralRegistration : GeneralChange));
+            // Every section has its item class, and the general data's are named by number.
+            const auto checkItemClasses = [](const TkyNodeHandler *data, bool general) {
+                for (xml::Node child = data->XMLNode().firstChild(); child;
+                     child = child.nextSibling()) {
+                    auto *rovat = dynamic_cast<TRovat *>(data->GetHandler(child));
+                    ASSERT_TRUE(rovat);
+                    const QString number = child.attributeValue(u"rovat"_s);
+                    if (number == u"1"_s)
+                        continue; // the company form: a section without items
+                    ASSERT_TRUE(rovat->AlrovatClass()) << child.localName().toStdString();
+                    if (general) {
+                        EXPECT_EQ(QString::fromLatin1(rovat->AlrovatClass().Name),
+                                  u"TAlrovat_"_s + number.rightJustified(2, u'0'));
+                    }
+                }
+            };
+            checkItemClasses(ChildHandler(kérelem, u"ÁltalánosAdatok"_s), true);
+            checkItemClasses(ChildHandler(kérelem, u"CégformátólFüggőAdatok"_s), false);
             auto *függő = dynamic_cast<TCégformátólFüggőAdatok *>(
                 ChildHandler(kérelem, u"CégformátólFüggőAdatok"_s));
             ASSERT_TRUE(függő);
