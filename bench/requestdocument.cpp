@@ -1,7 +1,9 @@
 // A registration request of a limited liability company with 500 members and 500 activities:
 // opening it (parse, namespace check, version check, binding the whole model, evaluating every
 // state) against a bare libxml2 parse of the same file, and saving it (clean copy, digest, file
-// information, write and rename) against a bare libxml2 serialisation of the same file.
+// information, write and rename) against a bare libxml2 serialisation of the same file. The model
+// holds every element of the form, also the empty ones that the file leaves out, so opening is
+// also set against a bare parse of that fuller DOM.
 #include "request/model/requestdocument.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/cegbejegyzesikerelem.h"
@@ -61,6 +63,10 @@ struct Fixture
     QTemporaryDir dir;
     QString path = dir.filePath(u"kft.xml"_s);
     QByteArray bytes;
+    // The DOM that the model works on once the file is open: every element of the form, the
+    // empty ones included, which the saved file leaves out.
+    QByteArray workingBytes;
+    int handlers = 0;
 
     Fixture()
     {
@@ -100,6 +106,11 @@ struct Fixture
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             bytes = file.readAll();
+        TRequestDocument opened;
+        if (opened.OpenFile(path)) {
+            workingBytes = opened.kyDocument()->XMLDocument()->toBytes();
+            handlers = opened.kyDocument()->RegisteredCount();
+        }
     }
 };
 
@@ -121,6 +132,19 @@ void BM_BareParse(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
+
+void BM_BareParseWorkingDom(benchmark::State &state)
+{
+    const QByteArray &bytes = fixture().workingBytes;
+    for (auto _ : state) {
+        xmlDocPtr doc =
+            xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_BareParseWorkingDom)->Unit(benchmark::kMillisecond);
 
 void BM_OpenBindValidate(benchmark::State &state)
 {
@@ -172,9 +196,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);
-    std::printf("request file: %lld bytes\n", static_cast<long long>(fixture().bytes.size()));
-    const int result = RunWithRatios(
-        argc, argv, {{"BM_OpenBindValidate", "BM_BareParse"}, {"BM_Save", "BM_BareSerialise"}});
+    std::printf("request file: %lld bytes; working DOM: %lld bytes, %d handlers\n",
+                static_cast<long long>(fixture().bytes.size()),
+                static_cast<long long>(fixture().workingBytes.size()), fixture().handlers);
+    const int result = RunWithRatios(argc, argv,
+                                     {{"BM_OpenBindValidate", "BM_BareParse"},
+                                      {"BM_OpenBindValidate", "BM_BareParseWorkingDom"},
+                                      {"BM_Save", "BM_BareSerialise"}});
     SetUserMessages(nullptr);
     return result;
 }

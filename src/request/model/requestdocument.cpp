@@ -203,7 +203,15 @@ bool TRequestDocument::OpenFile(const QString &fileName)
 {
     if (FkyDocument && !AskSaveChanges())
         return false;
-    const TDocumentInformation info = GetDocumentInformation(fileName);
+    // The file is read once: what it holds is told from the same DOM that is then loaded.
+    std::shared_ptr<xml::Document> dom;
+    TDocumentInformation info;
+    try {
+        dom = xml::Document::load(fileName);
+        info = GetDocumentInformationFromXML(*dom);
+    } catch (const std::exception &) {
+        info = TDocumentInformation();
+    }
     switch (info.DocumentKind) {
     case dkUnknown:
         ShowFileDamaged();
@@ -213,18 +221,17 @@ bool TRequestDocument::OpenFile(const QString &fileName)
             ShowCompanyFormNotRegistrable();
             return false;
         }
-        return LoadRequestFile(fileName);
+        return LoadRequestFile(fileName, std::move(dom));
     default:
         return false; // the other kinds have editors of their own
     }
 }
 
-bool TRequestDocument::LoadRequestFile(const QString &fileName)
+bool TRequestDocument::LoadRequestFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
 {
     // The new request evaluates its rules while it is built; the open one keeps its flags.
     const RequestRuleFlags flags = RequestRuleFlags::Instance();
     try {
-        std::shared_ptr<xml::Document> dom = xml::Document::load(fileName);
         NormaliseDocumentNamespace(dom);
         const TDocumentInformation info = GetDocumentInformationFromXML(*dom);
         const QString oldVersion = GetDocumentVersion(*dom);

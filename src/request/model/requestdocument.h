@@ -102,7 +102,7 @@ public:
 private:
     struct Loaded;
     void NewModel(TDocumentType type, TFirmTypeID firmTypeID);
-    bool LoadRequestFile(const QString &fileName);
+    bool LoadRequestFile(const QString &fileName, std::shared_ptr<xml::Document> dom);
     void BuildModel(Loaded &loaded, TFirmTypeID firmTypeID);
     void Install(Loaded &loaded);
     bool WriteRequestFile();
