@@ -4,6 +4,7 @@
 #include "request/model/requestruleflags.h"
 #include "request/model/rovat_01.h"
 #include "request/model/rovat_09.h"
+#include "request/model/rovat_45.h"
 
 using namespace Qt::Literals::StringLiterals;
 

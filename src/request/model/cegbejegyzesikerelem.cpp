@@ -9,6 +9,7 @@
 #include "request/model/kerelmezoadatai.h"
 #include "request/model/requestnodes.h"
 #include "request/model/rovat_09.h"
+#include "request/model/rovat_45.h"
 #include "request/model/tagoltcim.h"
 
 #include "framework/docutils.h"

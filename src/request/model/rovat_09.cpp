@@ -49,11 +49,4 @@ void TRovat_09::AddToTevékenységiKörList(TTevékenységiKörList &list) const
     }
 }
 
-void TRovat_45::AlrovatAdding()
-{
-    TRovat::AlrovatAdding();
-    if (OnAlrovatAdding)
-        OnAlrovatAdding();
-}
-
 } // namespace request

@@ -3,8 +3,6 @@
 #include "framework/records.h"
 #include "framework/rovat.h"
 
-#include <functional>
-
 namespace request {
 
 // The activity section. Its first item, the main activity numbered "1", is fixed: it stands before
@@ -26,17 +24,6 @@ public:
 protected:
     void Build() override;
     void AfterConstruction() override;
-};
-
-// The electronic-contact section, which tells the request when an item joins it: whether an e-mail
-// address is allowed depends on the procedure data.
-class TRovat_45 : public TRovat
-{
-public:
-    using TRovat::TRovat;
-
-    std::function<void()> OnAlrovatAdding;
-    void AlrovatAdding() override;
 };
 
 } // namespace request

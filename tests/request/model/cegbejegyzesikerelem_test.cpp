@@ -12,6 +12,7 @@
 #include "request/model/requestdocument.h"
 #include "request/model/requestnodes.h"
 #include "request/model/rovat_09.h"
+#include "request/model/rovat_45.h"
 #include "request/model/tagoltcim.h"
 
 #include "framework/kydocument.h"
