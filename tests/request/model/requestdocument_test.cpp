@@ -6,6 +6,7 @@
 #include "request/model/nevfoglalasikerelem.h"
 #include "request/model/nyomtatvany.h"
 #include "request/model/requestnodes.h"
+#include "request/model/requestruleflags.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
 
 #include "framework/clock.h"
@@ -254,6 +255,15 @@ TEST(TRequestDocument, FailedOpenLeavesTheOpenRequestAndTheFile)
     ASSERT_TRUE(request.SaveFileAs(dir.filePath(u"jó.xml"_s)));
     TkyDocument *open = request.kyDocument();
     const QString openXml = open->XMLDocument()->toString();
+    // The rule flags belong to the open request; a file that fails after its general data was
+    // built must not leave its own behind.
+    RequestRuleFlags::Instance().Pair16And63ForSection16 = true;
+    const auto flagsOfTheOpenRequest = [] {
+        const RequestRuleFlags &f = RequestRuleFlags::Instance();
+        return QList<bool>{f.Pair16And63ForSection16, f.Pair16And63ForSection63,
+                           f.Pair22And64ForSection22, f.Pair22And64ForSection64, f.CapitalDecrease};
+    };
+    const QList<bool> flags = flagsOfTheOpenRequest();
     const QString damaged = messageOf([] { ShowFileDamaged(); });
     struct Case
     {
@@ -265,6 +275,10 @@ TEST(TRequestDocument, FailedOpenLeavesTheOpenRequestAndTheFile)
         {"unknown element",
          requestFile(u"<CégbejegyzésiKérelem Cégforma=\"09\"><Adatlap><Idegen/></Adatlap>"
                      u"</CégbejegyzésiKérelem>"_s),
+         damaged},
+        {"unknown section after the general data",
+         requestFile(u"<CégbejegyzésiKérelem Cégforma=\"09\"><CégformátólFüggőAdatok>"
+                     u"<Idegen/></CégformátólFüggőAdatok></CégbejegyzésiKérelem>"_s),
          damaged},
         {"not XML", "<Nyomtatvány", damaged},
         {"no request element", requestFile(u"<Adatlap/>"_s), damaged},
@@ -283,7 +297,9 @@ TEST(TRequestDocument, FailedOpenLeavesTheOpenRequestAndTheFile)
         EXPECT_EQ(open->XMLDocument()->toString(), openXml);
         EXPECT_FALSE(request.IsDocumentModified());
         EXPECT_EQ(readFile(path), c.bytes);
+        EXPECT_EQ(flagsOfTheOpenRequest(), flags);
     }
+    RequestRuleFlags::Reset();
 }
 
 TEST(TRequestDocument, RegistrationFilesOfRetiredFormsAreRefused)
