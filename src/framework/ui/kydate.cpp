@@ -1,12 +1,11 @@
 #include "framework/ui/kydate.h"
 
 #include "framework/kynodehandler.h"
+#include "framework/ui/kycheckbox.h"
 #include "framework/ui/printable.h"
 
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSignalBlocker>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,7 +35,7 @@ void SetFoundingDocumentDateHandler(IkyXMLHandlerComponent *handler)
 
 TkyDate::TkyDate(QWidget *parent)
     : TFramedBoxes(parent)
-    , FkyCheckBox(new QCheckBox(this))
+    , FkyCheckBox(new TkyCheckBox(this))
 {
     SetColCount(12);
     SetCellToFixedValue(0, QChar(), QChar());
@@ -44,8 +43,10 @@ TkyDate::TkyDate(QWidget *parent)
     SetCellToFixedValue(6, QChar(), u'-');
     SetCellToFixedValue(9, QChar(), u'-');
     FkyCheckBox->setFocusPolicy(Qt::NoFocus);
-    connect(FkyCheckBox, &QCheckBox::clicked, this, &TkyDate::CheckBoxChangedByUser);
-    connect(FkyCheckBox, &QCheckBox::released, this, [this] {
+    FkyCheckBox->SetTransparent(true); // the date's own background shows around the box
+    // A click of the user: the date follows the box, then the focus goes (back) to the date.
+    FkyCheckBox->SetOnClick([this](QObject *) {
+        CheckBoxChangedByUser();
         if (isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus)
             setFocus(Qt::MouseFocusReason);
     });
@@ -73,13 +74,12 @@ void TkyDate::FitPastedText(QString &s) const
 
 bool TkyDate::IsChecked() const
 {
-    return FkyCheckBox->isChecked();
+    return FkyCheckBox->Checked();
 }
 
 void TkyDate::UpdateCheckBoxFromValue()
 {
-    const QSignalBlocker blocker(FkyCheckBox);
-    FkyCheckBox->setChecked(!TrimBlanks(GetXMLValue()).isEmpty());
+    FkyCheckBox->SetCheckedSilent(!TrimBlanks(GetXMLValue()).isEmpty());
 }
 
 void TkyDate::CheckBoxChangedByUser()
@@ -90,7 +90,7 @@ void TkyDate::CheckBoxChangedByUser()
 
 void TkyDate::InternalCheckboxClickHandler()
 {
-    if (FkyCheckBox->isChecked()) {
+    if (FkyCheckBox->Checked()) {
         IkyXMLHandlerComponent *founding = gFoundingDocumentDateHandler;
         if (founding && founding->XMLInputControl() != this &&
             !TrimBlanks(founding->NodeText()).isEmpty())
@@ -105,10 +105,7 @@ void TkyDate::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
         GetXMLValue().isEmpty()) {
-        {
-            const QSignalBlocker blocker(FkyCheckBox);
-            FkyCheckBox->setChecked(true);
-        }
+        FkyCheckBox->SetCheckedSilent(true);
         CheckBoxChangedByUser();
     }
     TFramedBoxes::keyPressEvent(event);

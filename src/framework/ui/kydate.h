@@ -2,7 +2,7 @@
 
 #include "framework/ui/framedboxes.h"
 
-class QCheckBox;
+class TkyCheckBox;
 
 // A date in framed boxes: yyyy, mm and dd with gaps between them, the captions "év", "hó" and
 // "nap" under the boxes, and a check box in front that is ticked while a date is filled in.
@@ -17,7 +17,7 @@ public:
     // Puts the date (yyyy-mm-dd) into the boxes and ticks the check box when it is not blank.
     void SetXMLValue(const QString &value) override;
     bool IsChecked() const;
-    QCheckBox *CheckBox() const { return FkyCheckBox; }
+    TkyCheckBox *CheckBox() const { return FkyCheckBox; }
 
     // The captions under the boxes; on by default.
     bool ShowTextUnder() const { return FShowTextUnder; }
@@ -45,7 +45,7 @@ private:
     void CheckBoxChangedByUser();
     void PlaceCheckBox();
 
-    QCheckBox *FkyCheckBox; // owned (a Qt child)
+    TkyCheckBox *FkyCheckBox; // owned (a Qt child)
     bool FShowTextUnder = true;
 };
 

@@ -1,5 +1,7 @@
 #include "framework/ui/kyeditwithlist.h"
 
+#include "framework/ui/droplist.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -7,34 +9,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-
-#include <functional>
-
-using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// The combo box that carries the list. It stays hidden: only its list shows, under the edit.
-class DropListBox : public QComboBox
-{
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> OnClosed;
-
-    void hidePopup() override
-    {
-        QComboBox::hidePopup();
-        if (OnClosed && !FClosed) {
-            FClosed = true;
-            OnClosed();
-        }
-    }
-
-private:
-    bool FClosed = false;
-};
-
-} // namespace
 
 TkyEditWithList::TkyEditWithList(QWidget *parent)
     : TkyEdit(parent)
@@ -130,31 +104,10 @@ void TkyEditWithList::DropListDown()
 void TkyEditWithList::ShowDropList()
 {
     delete FComboBox.data(); // a list still waiting for its clean-up
-    QWidget *owner = parentWidget() ? parentWidget() : this;
-    auto *box = new DropListBox(owner);
-    FComboBox = box;
-    // The list drops below the edit (not over it, as some styles place a combo box's list).
-    box->setStyleSheet(
-        u"QComboBox { combobox-popup: 0; } "
-        "QComboBox QAbstractItemView { background-color: %1; }"_s.arg(ColorFocused().name()));
-    box->setFont(font());
-    box->setGeometry(owner == this ? 0 : x(), owner == this ? 0 : y(), DropDownWidth(), height());
-    box->addItems(FLines);
-    box->setCurrentIndex(-1);
-    box->hide();
-    FChosenIndex = -1;
-    connect(box, &QComboBox::activated, this, [this](int index) { FChosenIndex = index; });
-    // The list closes before the chosen line is reported, so the close-up waits for it.
-    box->OnClosed = [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { ListCloseUp(FChosenIndex); }, Qt::QueuedConnection);
-    };
     FCBButtonDown = true;
     update();
-    if (box->count() == 0)
-        box->hidePopup(); // nothing to show: close at once rather than stay frozen
-    else
-        box->showPopup();
+    FComboBox = TDropList::Open(this, DropDownWidth(), FLines, ColorFocused(),
+                                [this](int index) { ListCloseUp(index); });
 }
 
 void TkyEditWithList::ListCloseUp(int index)
@@ -254,21 +207,5 @@ void TkyEditWithList::paintEvent(QPaintEvent *event)
 
 void TkyEditWithList::DrawButton(QPainter &painter) const
 {
-    const QRect button = ButtonRect();
-    const QPalette &colors = palette();
-    QColor face = colors.color(QPalette::Button);
-    if (FCBButtonDown)
-        face = face.darker(115);
-    else if (FInCBButton && isEnabled())
-        face = face.lighter(108);
-    painter.fillRect(button, face);
-    painter.setPen(colors.color(QPalette::Mid));
-    painter.drawRect(button.adjusted(0, 0, -1, -1));
-    QStyleOption arrow;
-    arrow.initFrom(this);
-    arrow.rect =
-        button.adjusted(3, 3, -3, -3).translated(FCBButtonDown ? 1 : 0, FCBButtonDown ? 1 : 0);
-    if (!isEnabled())
-        arrow.state &= ~QStyle::State_Enabled;
-    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
+    DrawDropButton(painter, this, ButtonRect(), FCBButtonDown, FInCBButton);
 }

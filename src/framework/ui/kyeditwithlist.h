@@ -76,5 +76,4 @@ private:
     QStringList FValueLines;
     bool FButtonVisible = false;
     int FButtonWidth;
-    int FChosenIndex = -1;
 };

@@ -1,6 +1,7 @@
 #include "framework/kynodehandler.h"
 #include "framework/ui/framedboxes.h"
 #include "framework/ui/ky4flasher.h"
+#include "framework/ui/kycheckbox.h"
 #include "framework/ui/kydate.h"
 #include "framework/ui/kydatesimple.h"
 #include "framework/ui/kyfirmregno.h"
@@ -14,13 +15,10 @@
 #include "support/typing.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,12 +46,9 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-void clickCheckBox(QCheckBox *box)
+void clickCheckBox(TkyCheckBox *box)
 {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect area = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, area.center());
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->GlyphArea().center());
 }
 
 void key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+#include <functional>
+
+class QColor;
+class QPainter;
+
+// The button that opens a drop-down list, drawn on control in the button rectangle: pressed while
+// its list is open, lighter while the mouse is over it.
+void DrawDropButton(QPainter &painter, const QWidget *control, const QRect &button, bool down,
+                    bool hot);
+
+// The drop-down list of the controls that offer lines to choose from (TkyEditWithList,
+// TkyMemoWithList): a hidden combo box on the control's parent whose list opens under the
+// control, as wide as asked. Only the list is ever seen.
+class TDropList : public QComboBox
+{
+public:
+    // Told once the list has closed, with the chosen row or -1 when nothing was chosen.
+    using TCloseUp = std::function<void(int index)>;
+
+    // Opens the list at once (an empty list closes at once). The close-up runs queued on
+    // control, once the choice is known; the caller frees the box afterwards (it is owned by the
+    // control's parent, or by the control when it has none).
+    static TDropList *Open(QWidget *control, int width, const QStringList &lines,
+                           const QColor &background, TCloseUp closeUp);
+
+    void hidePopup() override;
+
+private:
+    explicit TDropList(QWidget *parent);
+
+    std::function<void()> FOnClosed; // queues the close-up
+    int FChosenIndex = -1;
+    bool FClosed = false;
+};
