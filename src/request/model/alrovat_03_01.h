@@ -1,35 +1,14 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TCégmutató;
-class TJogviszony;
-class TTermészetesSzemély;
-class TVáltozásIdőpontja;
-
 // A member of a general partnership (section "1(03)").
-class TAlrovat_03_01 : public TAlrovat
+class TAlrovat_03_01 : public TMemberItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // The tax identifier of the person and the firm is required unless the item is marked deleted;
-    // with callChildNodeChanged the states follow at once.
-    void AdjustTaxIdNeeded(bool callChildNodeChanged);
-    void AdjustBirthdateNeeded(bool callChildNodeChanged); // the same for the birth date
-
-    // Children, owned by the document.
-    TTermészetesSzemély *TermészetesSzemély = nullptr;
-    TCégmutató *Cégmutató = nullptr;
-    TJogviszony *Jogviszony = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-    TkyParentedNodeHandler *BizalmiVagyonkezelő = nullptr;
-
-protected:
-    void Build() override;
-    void DoQueryState() override; // exactly one of the person and the firm
+    using TMemberItem::TMemberItem;
 };
 
 } // namespace request

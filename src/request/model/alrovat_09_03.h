@@ -1,35 +1,18 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TCégmutató;
-class TJogviszony;
-class TTermészetesSzemély;
-class TVáltozásIdőpontja;
-
 // An owner of a jointly owned business share (section "3(09)").
-class TAlrovat_09_03 : public TAlrovat
+class TAlrovat_09_03 : public TMemberItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // The tax identifier of the natural person is required unless the item is marked deleted; with
-    // callChildNodeChanged the states follow at once.
-    void AdjustTaxIdNeeded(bool callChildNodeChanged);
-    void AdjustBirthdateNeeded(bool callChildNodeChanged); // the same for the birth date
-
-    // Children, owned by the document.
-    TTermészetesSzemély *TermészetesSzemély = nullptr;
-    TCégmutató *Cégmutató = nullptr;
-    TJogviszony *Jogviszony = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-    TkyParentedNodeHandler *BizalmiVagyonkezelő = nullptr;
+    using TMemberItem::TMemberItem;
 
 protected:
-    void Build() override;
-    void DoQueryState() override; // exactly one of the person and the firm
+    // Only the natural person's tax identifier follows the deleted mark.
+    bool DecidesFirmTaxId() const override { return false; }
 };
 
 } // namespace request

@@ -1,23 +1,14 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TVáltozásIdőpontja;
-
 // Whether the articles restrict the transfer of shares (section "3(10)").
-class TAlrovat_10_03 : public TAlrovat
+class TAlrovat_10_03 : public TTransferRestrictionItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // Children, owned by the document.
-    TkyParentedNodeHandler *Korlátozás = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-protected:
-    void Build() override;
+    using TTransferRestrictionItem::TTransferRestrictionItem;
 };
 
 } // namespace request

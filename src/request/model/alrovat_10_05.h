@@ -1,24 +1,14 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TRészvény;
-class TVáltozásIdőpontja;
-
 // A class of registered shares (section "5(10)").
-class TAlrovat_10_05 : public TAlrovat
+class TAlrovat_10_05 : public TChangeDateRelaxedForPrivateCompany<TShareItem>
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // Children, owned by the document.
-    TRészvény *Részvény = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-protected:
-    void Build() override;
+    using TChangeDateRelaxedForPrivateCompany::TChangeDateRelaxedForPrivateCompany;
 };
 
 } // namespace request

@@ -1,24 +1,14 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TKötvény;
-class TVáltozásIdőpontja;
-
 // The convertible bonds issued (section "6(10)").
-class TAlrovat_10_06 : public TAlrovat
+class TAlrovat_10_06 : public TChangeDateRelaxedForPrivateCompany<TBondItem>
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // Children, owned by the document.
-    TKötvény *Kötvény = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-protected:
-    void Build() override;
+    using TChangeDateRelaxedForPrivateCompany::TChangeDateRelaxedForPrivateCompany;
 };
 
 } // namespace request

@@ -1,23 +1,14 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TVáltozásIdőpontja;
-
 // How and where a company limited by shares publishes its notices (section "8(10)").
-class TAlrovat_10_08 : public TAlrovat
+class TAlrovat_10_08 : public TNoticeItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // Children, owned by the document.
-    TkyParentedNodeHandler *KözzétételMódja = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-protected:
-    void Build() override;
+    using TNoticeItem::TNoticeItem;
 };
 
 } // namespace request

@@ -1,23 +1,14 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TVáltozásIdőpontja;
-
 // The type of management of a company limited by shares (section "9(10)").
-class TAlrovat_10_09 : public TAlrovat
+class TAlrovat_10_09 : public TManagementTypeItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // Children, owned by the document.
-    TkyParentedNodeHandler *RtÜgyvezetésTípusa = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-protected:
-    void Build() override;
+    using TManagementTypeItem::TManagementTypeItem;
 };
 
 } // namespace request

@@ -1,24 +1,14 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TRészvényX;
-class TVáltozásIdőpontja;
-
 // A class of shares by number and nominal value (section "10(10)").
-class TAlrovat_10_10 : public TAlrovat
+class TAlrovat_10_10 : public TShareClassItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // Children, owned by the document.
-    TRészvényX *RészvényAdatok = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-protected:
-    void Build() override;
+    using TShareClassItem::TShareClassItem;
 };
 
 } // namespace request

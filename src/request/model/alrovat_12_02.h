@@ -1,26 +1,15 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TTagoltCím;
-class TVáltozásIdőpontja;
-
 // The court or authority that keeps the register of the foreign enterprise of a commercial
 // representation (section "2(12)").
-class TAlrovat_12_02 : public TAlrovat
+class TAlrovat_12_02 : public TRegisterKeeperItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // Children, owned by the document.
-    TkyParentedNodeHandler *Név = nullptr;
-    TTagoltCím *TagoltCím = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-protected:
-    void Build() override;
+    using TRegisterKeeperItem::TRegisterKeeperItem;
 };
 
 } // namespace request

@@ -1,27 +1,15 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TNyilvántartóHatóság;
-class TTagoltCím;
-class TVáltozásIdőpontja;
-
 // The previous seat of a European economic interest grouping registered after moving its
 // seat (section "2(19)").
-class TAlrovat_19_02 : public TAlrovat
+class TAlrovat_19_02 : public TPreviousSeatItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // Children, owned by the document.
-    TTagoltCím *TagoltCím = nullptr;
-    TNyilvántartóHatóság *NyilvántartóHatóság = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-protected:
-    void Build() override;
+    using TPreviousSeatItem::TPreviousSeatItem;
 };
 
 } // namespace request

@@ -1,24 +1,14 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TRészvényX;
-class TVáltozásIdőpontja;
-
 // A class of shares of a European company by number and nominal value (section "3(20)").
-class TAlrovat_20_03 : public TAlrovat
+class TAlrovat_20_03 : public TShareClassItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // Children, owned by the document.
-    TRészvényX *RészvényAdatok = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-protected:
-    void Build() override;
+    using TShareClassItem::TShareClassItem;
 };
 
 } // namespace request

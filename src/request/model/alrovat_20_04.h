@@ -1,24 +1,14 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TKötvény;
-class TVáltozásIdőpontja;
-
 // The convertible bonds a European company issued (section "4(20)").
-class TAlrovat_20_04 : public TAlrovat
+class TAlrovat_20_04 : public TBondItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // Children, owned by the document.
-    TKötvény *Kötvény = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-protected:
-    void Build() override;
+    using TBondItem::TBondItem;
 };
 
 } // namespace request

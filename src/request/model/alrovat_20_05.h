@@ -1,24 +1,14 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TKötvény;
-class TVáltozásIdőpontja;
-
 // The bonds with subscription rights a European company issued (section "5(20)").
-class TAlrovat_20_05 : public TAlrovat
+class TAlrovat_20_05 : public TBondItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // Children, owned by the document.
-    TKötvény *Kötvény = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-protected:
-    void Build() override;
+    using TBondItem::TBondItem;
 };
 
 } // namespace request

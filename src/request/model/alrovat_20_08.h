@@ -1,23 +1,14 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TVáltozásIdőpontja;
-
 // The type of management of a European company (section "8(20)").
-class TAlrovat_20_08 : public TAlrovat
+class TAlrovat_20_08 : public TManagementTypeItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // Children, owned by the document.
-    TkyParentedNodeHandler *RtÜgyvezetésTípusa = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-protected:
-    void Build() override;
+    using TManagementTypeItem::TManagementTypeItem;
 };
 
 } // namespace request

@@ -1,24 +1,15 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TVáltozásIdőpontja;
-
 // Whether the articles of a European company restrict the transfer of shares (section
 // "10(20)").
-class TAlrovat_20_10 : public TAlrovat
+class TAlrovat_20_10 : public TTransferRestrictionItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // Children, owned by the document.
-    TkyParentedNodeHandler *Korlátozás = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-protected:
-    void Build() override;
+    using TTransferRestrictionItem::TTransferRestrictionItem;
 };
 
 } // namespace request
