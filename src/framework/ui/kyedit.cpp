@@ -1,6 +1,5 @@
 #include "framework/ui/kyedit.h"
 
-#include "framework/kynodehandler.h"
 #include "framework/ui/printable.h"
 
 #include <QAction>
@@ -14,7 +13,7 @@
 
 TkyEdit::TkyEdit(QWidget *parent)
     : QLineEdit(parent)
-    , TkyAppearance(this, TkyColors::Edits())
+    , TkyTextInput(this, TkyColors::Edits())
     , FPrintSettings(new TPrintable(
           this, [this](QPainter *painter, int x, int y) { DoPrintTo(painter, x, y); }))
 {
@@ -36,32 +35,17 @@ TkyEdit::~TkyEdit() = default;
 void TkyEdit::SetText(const QString &value)
 {
     setText(value);
-    FTextChangeNotificationList.TextChanged();
+    NotifyTextChanged();
 }
 
 void TkyEdit::Change()
 {
-    FTextChangeNotificationList.TextChanged();
-}
-
-void TkyEdit::TextChangeNotification(IkyXMLHandlerComponent *handler)
-{
-    FTextChangeNotificationList.Add(handler);
-}
-
-void TkyEdit::RemoveTextChangeNotification(IkyXMLHandlerComponent *handler)
-{
-    FTextChangeNotificationList.Remove(handler);
-}
-
-void TkyEdit::ShowXMLError(bool value, const QString &errorString)
-{
-    TkyAppearance::ShowXMLError(value, errorString);
+    NotifyTextChanged();
 }
 
 QString TkyEdit::GetXMLValue()
 {
-    return FTrimXMLText ? TrimBlanks(GetText()) : GetText();
+    return XMLText(GetText());
 }
 
 void TkyEdit::SetXMLValue(const QString &value)
@@ -71,35 +55,8 @@ void TkyEdit::SetXMLValue(const QString &value)
 
 void TkyEdit::SetVáltozott(bool value)
 {
-    if (FVáltozott == value)
-        return;
-    FVáltozott = value;
-    FTextChangeNotificationList.TextChanged();
-    QFont font = this->font();
-    font.setBold(value);
-    setFont(font);
-    if (FHighlighter)
-        FHighlighter->SetHighlighted(value);
-    update();
-}
-
-void TkyEdit::SetExtendedPopup(bool value)
-{
-    if (FExtendedPopup == value)
-        return;
-    FExtendedPopup = value;
-    if (!value) {
-        FHighlighter.reset();
-        return;
-    }
-    if (FHighlighter)
-        return;
-    FHighlighter = std::make_unique<TdmHighlighter>(this);
-    connect(FHighlighter->miHighlight, &QAction::triggered, this, [this] { SetVáltozott(true); });
-    connect(FHighlighter->miNoHighlight, &QAction::triggered, this,
-            [this] { SetVáltozott(false); });
-    FHighlighter->SetHighlighted(FVáltozott);
-    FHighlighter->SetCustomEdit(this);
+    if (StoreVáltozott(value))
+        update();
 }
 
 void TkyEdit::SetDefaultLook(bool value)
@@ -170,16 +127,6 @@ void TkyEdit::DrawUnderline(QPainter &painter, const QColor &color, bool darken)
     const QRect area = FormattingRect();
     const int y = UnderlineY();
     painter.drawLine(area.left(), y, area.right(), y);
-    painter.restore();
-}
-
-void TkyEdit::DrawBorder(QPainter &painter) const
-{
-    painter.save();
-    painter.setPen(QPen(CurrentColorBorder(), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
     painter.restore();
 }
 
@@ -256,11 +203,8 @@ void TkyEdit::changeEvent(QEvent *event)
 
 void TkyEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (FHighlighter) {
-        FHighlighter->Popup(event->globalPos());
-        event->accept();
+    if (PopupHighlighter(event))
         return;
-    }
     // Qt's own menu, with its paste going through PasteFromClipboard so that a subclass's paste
     // rules hold there too.
     QMenu *menu = createStandardContextMenu();

@@ -1,28 +1,19 @@
 #pragma once
 
 #include "framework/kyinterfaces.h"
-#include "framework/ui/dmhighlighter.h"
-#include "framework/ui/kyappearance.h"
-#include "framework/ui/kycommon.h"
+#include "framework/ui/kytextinput.h"
 
 #include <QLineEdit>
-
-#include <memory>
 
 class TPrintable;
 
 // The single-line input control of the document pages. It looks like a field of a paper form: a
 // grey writing line under the text and a two-pixel border that is white (invisible on the paper)
 // until the bound value has an error, when it turns red and blinks. A node handler binds it
-// through IkyXMLInputControl; every change of its text reaches the bound handlers.
+// through IkyXMLInputControl (TkyTextInput); every change of its text reaches the bound handlers.
 //
 // Change the text with SetText, which subclasses validate; QLineEdit::setText bypasses them.
-class TkyEdit : public QLineEdit,
-                public IPopupExtendable,
-                public IChangeTracker,
-                public IkyXMLInputControl,
-                public TkyAppearance,
-                public IkyPasteTarget
+class TkyEdit : public QLineEdit, public TkyTextInput, public IkyPasteTarget
 {
     Q_OBJECT
 public:
@@ -33,30 +24,13 @@ public:
     virtual QString GetText() const { return text(); }
     // Sets the text and tells the bound handlers, also when the text stays the same.
     virtual void SetText(const QString &value);
-    // Trims blanks off the XML value (GetXMLValue); on by default.
-    bool TrimXMLText() const { return FTrimXMLText; }
-    void SetTrimXMLText(bool value) { FTrimXMLText = value; }
 
     // ---- IkyXMLInputControl ----
-    QObject *GetComponent() override { return this; }
-    void TextChangeNotification(IkyXMLHandlerComponent *handler) override;
-    void RemoveTextChangeNotification(IkyXMLHandlerComponent *handler) override;
-    void ShowXMLError(bool value, const QString &errorString) override;
     QString GetXMLValue() override;
     void SetXMLValue(const QString &value) override;
-    const TTextChangeNotificationList &TextChangeNotificationList() const
-    {
-        return FTextChangeNotificationList;
-    }
 
-    // ---- IChangeTracker: the changed mark, shown in bold ----
-    bool GetVáltozott() const override { return FVáltozott; }
+    // ---- IChangeTracker ----
     void SetVáltozott(bool value) override;
-
-    // ---- IPopupExtendable: the own menu with "Kiemelés" ----
-    bool GetExtendedPopup() const override { return FExtendedPopup; }
-    void SetExtendedPopup(bool value) override;
-    TdmHighlighter *Highlighter() const { return FHighlighter.get(); }
 
     // ---- IkyPasteTarget ----
     void PasteFromClipboard() override { paste(); }
@@ -77,8 +51,6 @@ public:
     void DoPrintTo(QPainter *painter, int x, int y);
 
 protected:
-    static constexpr int kBorderWidth = 2;
-
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -92,16 +64,10 @@ protected:
     void UpdateTextMargins();
     virtual int RightReserve() const { return 0; }
     void DrawUnderline(QPainter &painter, const QColor &color, bool darken) const;
-    void DrawBorder(QPainter &painter) const;
 
 private:
     void Change();
 
-    TTextChangeNotificationList FTextChangeNotificationList;
     bool FDefaultLook = false;
     TPrintable *FPrintSettings; // owned (a Qt child)
-    bool FVáltozott = false;
-    std::unique_ptr<TdmHighlighter> FHighlighter; // while ExtendedPopup is on
-    bool FExtendedPopup = false;
-    bool FTrimXMLText = true;
 };

@@ -1,9 +1,5 @@
 #include "framework/ui/kyeditwithlist.h"
 
-#include "framework/ui/droplist.h"
-
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,64 +7,14 @@
 #include <QStyleOption>
 
 TkyEditWithList::TkyEditWithList(QWidget *parent)
-    : TkyEdit(parent)
-    , FDropDownWidth(width())
-    , FKnownWidth(width())
-    , FButtonWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) * 4 / 5)
-{
-    setMouseTracking(true);
-}
+    : TkyWithList<TkyEdit>(parent)
+{}
 
-TkyEditWithList::~TkyEditWithList()
-{
-    delete FComboBox.data();
-}
+TkyEditWithList::~TkyEditWithList() = default;
 
-void TkyEditWithList::SetLines(const QStringList &value)
+void TkyEditWithList::AnnounceDropDown()
 {
-    FLines = value;
-    LinesChanged();
-}
-
-void TkyEditWithList::LinesChanged()
-{
-    SetButtonVisible(FLines.size() > 1);
-}
-
-void TkyEditWithList::SetButtonVisible(bool value)
-{
-    if (FButtonVisible == value)
-        return;
-    FButtonVisible = value;
-    UpdateTextMargins(); // the text never runs under the button
-    update();
-}
-
-void TkyEditWithList::FollowWidth() const
-{
-    if (FKnownWidth == width())
-        return;
-    if (FDropDownWidth == FKnownWidth)
-        FDropDownWidth = width();
-    FKnownWidth = width();
-}
-
-int TkyEditWithList::DropDownWidth() const
-{
-    FollowWidth();
-    return FDropDownWidth;
-}
-
-void TkyEditWithList::SetDropDownWidth(int value)
-{
-    FollowWidth();
-    FDropDownWidth = value;
-}
-
-void TkyEditWithList::resizeEvent(QResizeEvent *event)
-{
-    TkyEdit::resizeEvent(event);
-    FollowWidth();
+    emit BeforeDropDown();
 }
 
 void TkyEditWithList::SetReadOnly(bool value)
@@ -77,63 +23,15 @@ void TkyEditWithList::SetReadOnly(bool value)
     setCursor(value ? Qt::ArrowCursor : Qt::IBeamCursor);
 }
 
-QRect TkyEditWithList::ButtonRect() const
-{
-    const QRect client = rect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
-    return QRect(client.right() + 1 - FButtonWidth, client.top(), FButtonWidth, client.height());
-}
-
 bool TkyEditWithList::OnButton(int x, bool inclusive) const
 {
     const int left = ButtonRect().left();
     return inclusive ? x >= left : x > left;
 }
 
-QString TkyEditWithList::ChosenValue(int index) const
-{
-    return index < FValueLines.size() ? FValueLines.at(index) : FLines.value(index);
-}
-
-void TkyEditWithList::DropListDown()
-{
-    SetFreezeSelType(true);
-    emit BeforeDropDown();
-    ShowDropList();
-}
-
-void TkyEditWithList::ShowDropList()
-{
-    delete FComboBox.data(); // a list still waiting for its clean-up
-    FCBButtonDown = true;
-    update();
-    FComboBox = TDropList::Open(this, DropDownWidth(), FLines, ColorFocused(),
-                                [this](int index) { ListCloseUp(index); });
-}
-
-void TkyEditWithList::ListCloseUp(int index)
-{
-    if (index >= 0) {
-        SetText(ChosenValue(index));
-        if (!isReadOnly())
-            selectAll();
-    }
-    if (isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus)
-        setFocus(Qt::PopupFocusReason);
-    FCBButtonDown = false;
-    update();
-    QMetaObject::invokeMethod(
-        this, [this] { FreeDropList(); }, Qt::QueuedConnection);
-}
-
-void TkyEditWithList::FreeDropList()
-{
-    SetFreezeSelType(false);
-    delete FComboBox.data();
-}
-
 void TkyEditWithList::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Down && (isReadOnly() || FButtonVisible)) {
+    if (event->key() == Qt::Key_Down && (isReadOnly() || ButtonVisible())) {
         update();
         DropListDown();
         event->accept();
@@ -146,7 +44,7 @@ void TkyEditWithList::mousePressEvent(QMouseEvent *event)
 {
     const int x = qRound(event->position().x());
     if (event->button() == Qt::LeftButton &&
-        (isReadOnly() || (FButtonVisible && OnButton(x, false)))) {
+        (isReadOnly() || (ButtonVisible() && OnButton(x, false)))) {
         if (isEnabled() && focusPolicy() != Qt::NoFocus)
             setFocus(Qt::MouseFocusReason);
         update();
@@ -159,7 +57,7 @@ void TkyEditWithList::mousePressEvent(QMouseEvent *event)
 
 void TkyEditWithList::mouseMoveEvent(QMouseEvent *event)
 {
-    if (FButtonVisible && OnButton(qRound(event->position().x()), true)) {
+    if (ButtonVisible() && OnButton(qRound(event->position().x()), true)) {
         SetInButton(true);
         event->accept();
         return;
@@ -168,33 +66,24 @@ void TkyEditWithList::mouseMoveEvent(QMouseEvent *event)
     TkyEdit::mouseMoveEvent(event);
 }
 
-void TkyEditWithList::leaveEvent(QEvent *event)
+void TkyEditWithList::InButtonChanged(bool value)
 {
-    SetInButton(false);
-    TkyEdit::leaveEvent(event);
-}
-
-void TkyEditWithList::SetInButton(bool value)
-{
-    if (FInCBButton == value)
-        return;
-    FInCBButton = value;
+    // The arrow over the button, the edit's own cursor again off it.
     if (value) {
         FOriginalCursor = cursor();
         setCursor(Qt::ArrowCursor);
     } else {
         setCursor(FOriginalCursor);
     }
-    update(ButtonRect());
 }
 
 void TkyEditWithList::paintEvent(QPaintEvent *event)
 {
     TkyEdit::paintEvent(event);
-    if (!FButtonVisible && !(isReadOnly() && hasFocus()))
+    if (!ButtonVisible() && !(isReadOnly() && hasFocus()))
         return;
     QPainter painter(this);
-    if (FButtonVisible)
+    if (ButtonVisible())
         DrawButton(painter);
     if (isReadOnly() && hasFocus()) {
         QStyleOptionFocusRect focus;
@@ -203,9 +92,4 @@ void TkyEditWithList::paintEvent(QPaintEvent *event)
         focus.rect = area;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
-}
-
-void TkyEditWithList::DrawButton(QPainter &painter) const
-{
-    DrawDropButton(painter, this, ButtonRect(), FCBButtonDown, FInCBButton);
 }

@@ -1,10 +1,8 @@
 #include "framework/ui/kymemo.h"
 
-#include "framework/kynodehandler.h"
 #include "framework/ui/kystripe.h"
 #include "framework/ui/printable.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPaintEngine>
@@ -36,7 +34,7 @@ QString WithLineFeeds(const QString &value)
 
 TkyMemo::TkyMemo(QWidget *parent)
     : QPlainTextEdit(parent)
-    , TkyAppearance(this, TkyColors::Edits())
+    , TkyTextInput(this, TkyColors::Edits())
     , FPrintSettings(new TPrintable(
           this, [this](QPainter *painter, int x, int y) { DoPrintTo(painter, x, y); }))
 {
@@ -89,25 +87,10 @@ void TkyMemo::SetAlignment(Qt::Alignment value)
 
 void TkyMemo::Change()
 {
-    FTextChangeNotificationList.TextChanged();
+    NotifyTextChanged();
     emit Changed();
     if (FAutoHeight)
         AdjustHeight();
-}
-
-void TkyMemo::TextChangeNotification(IkyXMLHandlerComponent *handler)
-{
-    FTextChangeNotificationList.Add(handler);
-}
-
-void TkyMemo::RemoveTextChangeNotification(IkyXMLHandlerComponent *handler)
-{
-    FTextChangeNotificationList.Remove(handler);
-}
-
-void TkyMemo::ShowXMLError(bool value, const QString &errorString)
-{
-    TkyAppearance::ShowXMLError(value, errorString);
 }
 
 QString TkyMemo::ShownText() const
@@ -121,8 +104,7 @@ QString TkyMemo::ShownText() const
 
 QString TkyMemo::GetXMLValue()
 {
-    QString text = ShownText().replace(u'\n', u"\r\n"_s);
-    return FTrimXMLText ? TrimBlanks(text) : text;
+    return XMLText(ShownText().replace(u'\n', u"\r\n"_s));
 }
 
 void TkyMemo::SetXMLValue(const QString &value)
@@ -134,53 +116,23 @@ void TkyMemo::SetXMLValue(const QString &value)
 
 void TkyMemo::SetVáltozott(bool value)
 {
-    if (FVáltozott == value)
+    if (!StoreVáltozott(value))
         return;
-    FVáltozott = value;
-    FTextChangeNotificationList.TextChanged();
-    QFont font = this->font();
-    font.setBold(value);
-    setFont(font);
-    if (FHighlighter)
-        FHighlighter->SetHighlighted(value);
     if (FAfterVáltozott)
         FAfterVáltozott(this);
     viewport()->update();
 }
 
-void TkyMemo::SetExtendedPopup(bool value)
-{
-    if (FExtendedPopup == value)
-        return;
-    FExtendedPopup = value;
-    if (!value) {
-        FHighlighter.reset();
-        return;
-    }
-    if (FHighlighter)
-        return;
-    FHighlighter = std::make_unique<TdmHighlighter>(this);
-    connect(FHighlighter->miHighlight, &QAction::triggered, this, [this] { SetVáltozott(true); });
-    connect(FHighlighter->miNoHighlight, &QAction::triggered, this,
-            [this] { SetVáltozott(false); });
-    FHighlighter->SetHighlighted(FVáltozott);
-    FHighlighter->SetCustomEdit(this);
-}
-
 void TkyMemo::SetShortHighlighterMenu(bool value)
 {
-    if (FHighlighter)
-        FHighlighter->SetShortMenu(value);
+    if (TdmHighlighter *highlighter = Highlighter())
+        highlighter->SetShortMenu(value);
 }
 
 void TkyMemo::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (FHighlighter) {
-        FHighlighter->Popup(event->globalPos());
-        event->accept();
-        return;
-    }
-    QPlainTextEdit::contextMenuEvent(event);
+    if (!PopupHighlighter(event))
+        QPlainTextEdit::contextMenuEvent(event);
 }
 
 // ---- height -----------------------------------------------------------------------------------
@@ -292,16 +244,6 @@ void TkyMemo::DrawRules(QPainter &painter, const QRect &area, const QColor &colo
     painter.setPen(QPen(color, std::max(1, spacing * 3 / 54)));
     for (int y = area.top() + spacing - 1; y <= area.bottom(); y += spacing)
         painter.drawLine(area.left(), y, area.right(), y);
-    painter.restore();
-}
-
-void TkyMemo::DrawBorder(QPainter &painter) const
-{
-    painter.save();
-    painter.setPen(QPen(CurrentColorBorder(), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
     painter.restore();
 }
 

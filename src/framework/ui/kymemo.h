@@ -1,14 +1,10 @@
 #pragma once
 
-#include "framework/kyinterfaces.h"
-#include "framework/ui/dmhighlighter.h"
-#include "framework/ui/kyappearance.h"
-#include "framework/ui/kycommon.h"
+#include "framework/ui/kytextinput.h"
 
 #include <QPlainTextEdit>
 
 #include <functional>
-#include <memory>
 
 class QTextLayout;
 class TPrintable;
@@ -18,18 +14,14 @@ using THeightChangeEvent = std::function<void(QObject *sender, int heightChange)
 
 // The multi-line input control of the document pages, the counterpart of TkyEdit: a ruled area
 // of a paper form (a grey rule under every text line) inside the two-pixel border that shows the
-// bound value's error. A node handler binds it through IkyXMLInputControl.
+// bound value's error. A node handler binds it through IkyXMLInputControl (TkyTextInput).
 //
 // With AutoHeight it grows and shrinks with its text: the controls below it move along and the
 // stripe it sits on grows, so that a page stays laid out while the user types.
 //
 // Enter does not start a new line (WantReturns is off): it belongs to the window, as in an edit;
 // Ctrl+Enter does. Text set in code or pasted may still hold line breaks.
-class TkyMemo : public QPlainTextEdit,
-                public IPopupExtendable,
-                public IChangeTracker,
-                public IkyXMLInputControl,
-                public TkyAppearance
+class TkyMemo : public QPlainTextEdit, public TkyTextInput
 {
     Q_OBJECT
 public:
@@ -39,9 +31,7 @@ public:
     // ---- the text ----
     // Sets the text and tells the bound handlers.
     void SetText(const QString &value);
-    // Trims blanks and line breaks off both ends of the XML value; on by default.
-    bool TrimXMLText() const { return FTrimXMLText; }
-    void SetTrimXMLText(bool value) { FTrimXMLText = value; }
+    // TrimXMLText trims blanks and line breaks off both ends of the XML value.
     bool WantReturns() const { return FWantReturns; }
     void SetWantReturns(bool value) { FWantReturns = value; }
     // Long lines break at word boundaries; on by default.
@@ -51,21 +41,12 @@ public:
     void SetAlignment(Qt::Alignment value);
 
     // ---- IkyXMLInputControl ----
-    QObject *GetComponent() override { return this; }
-    void TextChangeNotification(IkyXMLHandlerComponent *handler) override;
-    void RemoveTextChangeNotification(IkyXMLHandlerComponent *handler) override;
-    void ShowXMLError(bool value, const QString &errorString) override;
     // The lines joined with CR LF.
     QString GetXMLValue() override;
     // Any line break of value (CR LF, LF or CR) starts a new line.
     void SetXMLValue(const QString &value) override;
-    const TTextChangeNotificationList &TextChangeNotificationList() const
-    {
-        return FTextChangeNotificationList;
-    }
 
-    // ---- IChangeTracker: the changed mark, shown in bold ----
-    bool GetVáltozott() const override { return FVáltozott; }
+    // ---- IChangeTracker ----
     void SetVáltozott(bool value) override;
     // Fires after the mark changed.
     const std::function<void(QObject *sender)> &AfterVáltozott() const { return FAfterVáltozott; }
@@ -74,10 +55,7 @@ public:
         FAfterVáltozott = std::move(value);
     }
 
-    // ---- IPopupExtendable: the own menu with "Kiemelés" ----
-    bool GetExtendedPopup() const override { return FExtendedPopup; }
-    void SetExtendedPopup(bool value) override;
-    TdmHighlighter *Highlighter() const { return FHighlighter.get(); }
+    // ---- IPopupExtendable ----
     // Leaves only the two highlight items in the own menu (when there is one).
     void SetShortHighlighterMenu(bool value);
 
@@ -111,7 +89,6 @@ signals:
     void Changed();
 
 protected:
-    static constexpr int kBorderWidth = 2;
     // The formatting rectangle's distance from every edge: the border and two pixels.
     static constexpr int kTextInset = 4;
 
@@ -143,16 +120,10 @@ private:
     qreal LayOutText(const QString &text, qreal width,
                      const std::function<void(QTextLayout &layout, qreal top)> &draw = {}) const;
     void DrawRules(QPainter &painter, const QRect &area, const QColor &color, bool darken) const;
-    void DrawBorder(QPainter &painter) const;
 
-    TTextChangeNotificationList FTextChangeNotificationList;
     TPrintable *FPrintSettings; // owned (a Qt child)
     bool FAutoHeight = false;
     THeightChangeEvent FOnHeightChanged;
-    bool FVáltozott = false;
-    std::unique_ptr<TdmHighlighter> FHighlighter; // while ExtendedPopup is on
-    bool FExtendedPopup = false;
     std::function<void(QObject *sender)> FAfterVáltozott;
-    bool FTrimXMLText = true;
     bool FWantReturns = false;
 };
