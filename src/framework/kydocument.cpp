@@ -144,14 +144,14 @@ void TkyDocument::SetDocumentType(TDocumentType value)
     FDocumentType = value;
 }
 
-QString TkyDocument::GetCanonicalXML() const
+QByteArray TkyDocument::GetCanonicalXML() const
 {
     if (!FXMLDocument)
-        return QString();
+        return QByteArray();
     try {
         return FXMLDocument->canonicalText();
     } catch (...) {
-        return QString();
+        return QByteArray();
     }
 }
 

@@ -60,8 +60,8 @@ public:
 
     void StoreCurrentXML();
     bool IsDocumentModified() const;
-    QString GetCanonicalXML() const;
-    const QString &StoredXML() const { return FStoredXML; }
+    QByteArray GetCanonicalXML() const; // UTF-8
+    const QByteArray &StoredXML() const { return FStoredXML; }
 
     bool InPrintingMode() const { return FInPrintingMode; }
     void SetInPrintingMode(bool value);
@@ -81,7 +81,7 @@ private:
     std::unordered_map<const void *, TkyNodeHandler *> FLookup;  // node identity -> handler
     TDocumentState FDocumentState = dlsNotLoaded;
     TDocumentType FDocumentType = dtNone;
-    QString FStoredXML;
+    QByteArray FStoredXML;
     bool FInPrintingMode = false;
     bool FXMLInputErrorsDisplayed = false;
     bool FDestroying = false;

@@ -243,56 +243,125 @@ bool isBlank(const xmlChar *content)
     return true;
 }
 
-void canonicalNode(QString &out, xmlNodePtr n, int depth)
+// The canonical text is built in UTF-8 straight from libxml2's own strings: it is computed for
+// the whole document after every load and save, so no per-node conversion is paid.
+void appendRaw(QByteArray &out, const xmlChar *text)
 {
-    const QString indent(depth * 2, u' ');
+    if (text)
+        out.append(reinterpret_cast<const char *>(text));
+}
+
+void escapeRawInto(QByteArray &out, const xmlChar *text, bool attribute)
+{
+    if (!text)
+        return;
+    for (const xmlChar *p = text; *p; ++p) {
+        switch (*p) {
+        case '&':
+            out.append("&amp;");
+            break;
+        case '<':
+            out.append("&lt;");
+            break;
+        case '>':
+            out.append("&gt;");
+            break;
+        case '"':
+            out.append(attribute ? "&quot;" : "\"");
+            break;
+        case '\r':
+            out.append("&#13;");
+            break;
+        case '\n':
+            out.append(attribute ? "&#10;" : "\n");
+            break;
+        case '\t':
+            out.append(attribute ? "&#9;" : "\t");
+            break;
+        default:
+            out.append(char(*p));
+        }
+    }
+}
+
+void appendQualifiedName(QByteArray &out, xmlNodePtr n)
+{
+    if (n->ns && n->ns->prefix) {
+        appendRaw(out, n->ns->prefix);
+        out.append(':');
+    }
+    appendRaw(out, n->name);
+}
+
+void canonicalNode(QByteArray &out, xmlNodePtr n, int depth)
+{
+    const QByteArray indent(depth * 2, ' ');
     switch (n->type) {
     case XML_ELEMENT_NODE: {
-        out += indent + u'<' + qualifiedName(n);
+        out += indent;
+        out += '<';
+        appendQualifiedName(out, n);
         for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
-            out += ns->prefix ? u" xmlns:"_s + S(ns->prefix) : u" xmlns"_s;
-            out += u"=\""_s;
-            escapeInto(out, S(ns->href), true);
-            out += u'"';
+            out.append(ns->prefix ? " xmlns:" : " xmlns");
+            appendRaw(out, ns->prefix);
+            out.append("=\"");
+            escapeRawInto(out, ns->href, true);
+            out.append('"');
         }
         for (xmlAttrPtr a = n->properties; a; a = a->next) {
-            out += u' ' + qualifiedName(reinterpret_cast<xmlNodePtr>(a)) + u"=\""_s;
-            escapeInto(out, attrValue(a), true);
-            out += u'"';
+            out.append(' ');
+            appendQualifiedName(out, reinterpret_cast<xmlNodePtr>(a));
+            out.append("=\"");
+            for (xmlNodePtr c = a->children; c; c = c->next)
+                escapeRawInto(out, c->content, true);
+            out.append('"');
         }
         bool hasContent = false;
         for (xmlNodePtr c = n->children; c && !hasContent; c = c->next)
             hasContent = !(isTextKind(c) && isBlank(c->content));
         if (!hasContent) {
-            out += u"/>\n"_s;
+            out.append("/>\n");
             break;
         }
         // A lone text child stays on the element's line.
         if (isTextKind(n->children) && !n->children->next) {
-            out += u'>';
-            escapeInto(out, S(n->children->content), false);
-            out += u"</"_s + qualifiedName(n) + u">\n"_s;
+            out.append('>');
+            escapeRawInto(out, n->children->content, false);
+            out.append("</");
+            appendQualifiedName(out, n);
+            out.append(">\n");
             break;
         }
-        out += u">\n"_s;
+        out.append(">\n");
         for (xmlNodePtr c = n->children; c; c = c->next)
             canonicalNode(out, c, depth + 1);
-        out += indent + u"</"_s + qualifiedName(n) + u">\n"_s;
+        out += indent;
+        out.append("</");
+        appendQualifiedName(out, n);
+        out.append(">\n");
         break;
     }
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
         if (!isBlank(n->content)) {
             out += indent;
-            escapeInto(out, S(n->content), false);
-            out += u'\n';
+            escapeRawInto(out, n->content, false);
+            out.append('\n');
         }
         break;
     case XML_COMMENT_NODE:
-        out += indent + u"<!--"_s + S(n->content) + u"-->\n"_s;
+        out += indent;
+        out.append("<!--");
+        appendRaw(out, n->content);
+        out.append("-->\n");
         break;
     case XML_PI_NODE:
-        out += indent + u"<?"_s + S(n->name) + u' ' + S(n->content) + u"?>\n"_s;
+        out += indent;
+        out.append("<?");
+        appendRaw(out, n->name);
+        out.append(' ');
+        appendRaw(out, n->content);
+        out.append("?>\n");
         break;
     default:
         break;
@@ -1181,12 +1250,12 @@ QByteArray Document::toBytes(bool utf8) const
     return out;
 }
 
-QString Document::canonicalText() const
+QByteArray Document::canonicalText() const
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
-    QString out;
+    QByteArray out;
     if (FDeclaration)
-        out += Node(FDeclaration).xml() + u'\n';
+        out += Node(FDeclaration).xml().toUtf8() + '\n';
     for (xmlNodePtr n = doc->children; n; n = n->next)
         canonicalNode(out, n, 0);
     return out;

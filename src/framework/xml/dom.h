@@ -203,7 +203,7 @@ public:
     QByteArray toBytes() const;
     // One fixed indented layout, used to tell whether a document was modified. White-space-only
     // and empty text is left out, so an element read as text compares equal to an empty one.
-    QString canonicalText() const;
+    QByteArray canonicalText() const; // UTF-8
 
     void *raw() const { return FDoc; }
 
