@@ -24,15 +24,4 @@ void TAlrovat_07_01::Build()
     CheckNoUnreadChildNode(XMLNode(), position);
 }
 
-void TAlrovat_07_01::DoQueryState()
-{
-    CheckPersonOrFirm(this, TermészetesSzemély, Cégmutató);
-    TAlrovat::DoQueryState();
-}
-
-void TAlrovat_07_01::AdjustTaxIdNeeded(bool callChildNodeChanged)
-{
-    AdjustTaxIdOf(TermészetesSzemély, Cégmutató, PersonDataNeeded(this), callChildNodeChanged);
-}
-
 } // namespace request

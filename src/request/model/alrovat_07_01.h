@@ -1,38 +1,29 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TCégmutató;
 class TDátum;
 class TJogviszony;
-class TTermészetesSzemély;
 class TVáltozásIdőpontja;
 
 // A member of an association (section "1(07)"), with the date it joined and any limit
 // of its liability.
-class TAlrovat_07_01 : public TAlrovat
+class TAlrovat_07_01 : public TPersonOrFirmItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // The tax identifier of the person and the firm is required unless the item is marked deleted;
-    // with callChildNodeChanged the states follow at once.
-    void AdjustTaxIdNeeded(bool callChildNodeChanged);
+    using TPersonOrFirmItem::TPersonOrFirmItem;
 
     // Children, owned by the document.
     TDátum *CsatlakozásIdőpontja = nullptr;
     TkyParentedNodeHandler *FelelősségKorlátozása = nullptr;
-    TTermészetesSzemély *TermészetesSzemély = nullptr;
-    TCégmutató *Cégmutató = nullptr;
     TJogviszony *Jogviszony = nullptr;
     TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
     TkyParentedNodeHandler *BizalmiVagyonkezelő = nullptr;
 
 protected:
     void Build() override;
-    void DoQueryState() override; // exactly one of the person and the firm
 };
 
 } // namespace request

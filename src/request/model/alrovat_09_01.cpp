@@ -29,21 +29,4 @@ void TAlrovat_09_01::Build()
     CheckNoUnreadChildNode(XMLNode(), position);
 }
 
-void TAlrovat_09_01::DoQueryState()
-{
-    CheckPersonOrFirm(this, TermészetesSzemély, Cégmutató);
-    TAlrovat::DoQueryState();
-}
-
-void TAlrovat_09_01::AdjustTaxIdNeeded(bool callChildNodeChanged)
-{
-    AdjustTaxIdOf(TermészetesSzemély, Cégmutató, PersonDataNeeded(this), callChildNodeChanged);
-}
-
-void TAlrovat_09_01::AdjustBirthdateNeeded(bool callChildNodeChanged)
-{
-    AdjustBirthDateOf(TermészetesSzemély->Személymutató, PersonDataNeeded(this),
-                      callChildNodeChanged);
-}
-
 } // namespace request

@@ -25,21 +25,4 @@ void TAlrovat_10_01::Build()
     CheckNoUnreadChildNode(XMLNode(), position);
 }
 
-void TAlrovat_10_01::DoQueryState()
-{
-    CheckPersonOrFirm(this, TermészetesSzemély, Cégmutató);
-    TAlrovat::DoQueryState();
-}
-
-void TAlrovat_10_01::AdjustTaxIdNeeded(bool callChildNodeChanged)
-{
-    AdjustTaxIdOf(TermészetesSzemély, Cégmutató, PersonDataNeeded(this), callChildNodeChanged);
-}
-
-void TAlrovat_10_01::AdjustBirthdateNeeded(bool callChildNodeChanged)
-{
-    AdjustBirthDateOf(TermészetesSzemély->Személymutató, PersonDataNeeded(this),
-                      callChildNodeChanged);
-}
-
 } // namespace request

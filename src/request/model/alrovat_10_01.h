@@ -1,37 +1,27 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TCégmutató;
 class TJogviszony;
-class TTermészetesSzemély;
 class TVáltozásIdőpontja;
 
 // A shareholder of a company limited by shares (section "1(10)"), with its voting
 // weight.
-class TAlrovat_10_01 : public TAlrovat
+class TAlrovat_10_01 : public TPersonOrFirmWithBirthDateItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // The tax identifier of the person and the firm is required unless the item is marked deleted;
-    // with callChildNodeChanged the states follow at once.
-    void AdjustTaxIdNeeded(bool callChildNodeChanged);
-    void AdjustBirthdateNeeded(bool callChildNodeChanged); // the same for the birth date
+    using TPersonOrFirmWithBirthDateItem::TPersonOrFirmWithBirthDateItem;
 
     // Children, owned by the document.
     TkyParentedNodeHandler *SzavazatiJogMértéke = nullptr;
-    TTermészetesSzemély *TermészetesSzemély = nullptr;
-    TCégmutató *Cégmutató = nullptr;
     TJogviszony *Jogviszony = nullptr;
     TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
     TkyParentedNodeHandler *BizalmiVagyonkezelő = nullptr;
 
 protected:
     void Build() override;
-    void DoQueryState() override; // exactly one of the person and the firm
 };
 
 } // namespace request

@@ -22,15 +22,4 @@ void TAlrovat_19_01::Build()
     CheckNoUnreadChildNode(XMLNode(), position);
 }
 
-void TAlrovat_19_01::DoQueryState()
-{
-    CheckPersonOrFirm(this, TermészetesSzemély, Cégmutató);
-    TAlrovat::DoQueryState();
-}
-
-void TAlrovat_19_01::AdjustTaxIdNeeded(bool callChildNodeChanged)
-{
-    AdjustTaxIdOf(TermészetesSzemély, Cégmutató, PersonDataNeeded(this), callChildNodeChanged);
-}
-
 } // namespace request

@@ -1,35 +1,26 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/alrovatbases.h"
 
 namespace request {
 
-class TCégmutató;
 class TDátum;
-class TTermészetesSzemély;
 class TVáltozásIdőpontja;
 
 // A member of a European economic interest grouping (section "1(19)").
-class TAlrovat_19_01 : public TAlrovat
+class TAlrovat_19_01 : public TPersonOrFirmItem
 {
 public:
-    using TAlrovat::TAlrovat;
-
-    // The tax identifier of the person and the firm is required unless the item is marked deleted;
-    // with callChildNodeChanged the states follow at once.
-    void AdjustTaxIdNeeded(bool callChildNodeChanged);
+    using TPersonOrFirmItem::TPersonOrFirmItem;
 
     // Children, owned by the document.
     TDátum *CsatlakozásIdőpontja = nullptr;
     TkyParentedNodeHandler *FelelősségKorlátozása = nullptr;
-    TTermészetesSzemély *TermészetesSzemély = nullptr;
-    TCégmutató *Cégmutató = nullptr;
     TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
     TkyParentedNodeHandler *BizalmiVagyonkezelő = nullptr;
 
 protected:
     void Build() override;
-    void DoQueryState() override; // exactly one of the person and the firm
 };
 
 } // namespace request

@@ -26,19 +26,19 @@ void TMemberItem::Build()
     CheckNoUnreadChildNode(XMLNode(), position);
 }
 
-void TMemberItem::DoQueryState()
+void TPersonOrFirmItem::DoQueryState()
 {
     CheckPersonOrFirm(this, TermészetesSzemély, Cégmutató);
     TAlrovat::DoQueryState();
 }
 
-void TMemberItem::AdjustTaxIdNeeded(bool callChildNodeChanged)
+void TPersonOrFirmItem::AdjustTaxIdNeeded(bool callChildNodeChanged)
 {
     AdjustTaxIdOf(TermészetesSzemély, DecidesFirmTaxId() ? Cégmutató : nullptr,
                   PersonDataNeeded(this), callChildNodeChanged);
 }
 
-void TMemberItem::AdjustBirthdateNeeded(bool callChildNodeChanged)
+void TPersonOrFirmWithBirthDateItem::AdjustBirthdateNeeded(bool callChildNodeChanged)
 {
     AdjustBirthDateOf(TermészetesSzemély->Személymutató, PersonDataNeeded(this),
                       callChildNodeChanged);

@@ -20,31 +20,50 @@ class TVáltozásIdőpontja;
 class TZálogjogosult;
 class TZálogkötelezett;
 
-// A member that is a natural person or a firm, with its legal relation and whether it holds its
-// share as a trustee.
-class TMemberItem : public TAlrovat
+// An item that is a natural person or a firm, exactly one of the two; the tax identifier of the
+// person and (see DecidesFirmTaxId) the firm is required unless the item is marked deleted.
+class TPersonOrFirmItem : public TAlrovat
 {
 public:
     using TAlrovat::TAlrovat;
 
-    // The tax identifier of the person and (see DecidesFirmTaxId) the firm is required unless the
-    // item is marked deleted; with callChildNodeChanged the states follow at once.
+    // With callChildNodeChanged the states follow at once.
     void AdjustTaxIdNeeded(bool callChildNodeChanged);
-    void AdjustBirthdateNeeded(bool callChildNodeChanged); // the same for the birth date
 
     // Children, owned by the document.
     TTermészetesSzemély *TermészetesSzemély = nullptr;
     TCégmutató *Cégmutató = nullptr;
+
+protected:
+    void DoQueryState() override; // exactly one of the person and the firm
+
+    // Whether AdjustTaxIdNeeded decides on the firm's tax identifier as well as the person's.
+    virtual bool DecidesFirmTaxId() const { return true; }
+};
+
+// The same, where the person's birth date follows the deleted mark too.
+class TPersonOrFirmWithBirthDateItem : public TPersonOrFirmItem
+{
+public:
+    using TPersonOrFirmItem::TPersonOrFirmItem;
+
+    void AdjustBirthdateNeeded(bool callChildNodeChanged);
+};
+
+// A member that is a natural person or a firm, with its legal relation and whether it holds its
+// share as a trustee.
+class TMemberItem : public TPersonOrFirmWithBirthDateItem
+{
+public:
+    using TPersonOrFirmWithBirthDateItem::TPersonOrFirmWithBirthDateItem;
+
+    // Children, owned by the document.
     TJogviszony *Jogviszony = nullptr;
     TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
     TkyParentedNodeHandler *BizalmiVagyonkezelő = nullptr;
 
 protected:
     void Build() override;
-    void DoQueryState() override; // exactly one of the person and the firm
-
-    // Whether AdjustTaxIdNeeded decides on the firm's tax identifier as well as the person's.
-    virtual bool DecidesFirmTaxId() const { return true; }
 };
 
 // A pledge on a business share: pledgor, pledgee, the ban on encumbering the share and the change
