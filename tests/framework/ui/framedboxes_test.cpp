@@ -13,6 +13,7 @@
 #include "support/documents.h"
 #include "support/shots.h"
 #include "support/typing.h"
+#include "support/widgettesting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,13 +33,6 @@ const QColor kOrange = ColorFromBGR(0x9FDBFF);
 const QColor kCream = ColorFromBGR(0xD5EFFF);
 const QColor kBorderGrey = ColorFromBGR(0x808080);
 const QColor kRed = ColorFromBGR(0x0000FF);
-
-void showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
 
 // The state colour follows through a queued call.
 void settle()

@@ -7,6 +7,7 @@
 
 #include "support/documents.h"
 #include "support/shots.h"
+#include "support/widgettesting.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -25,13 +26,6 @@ const QColor kCream = ColorFromBGR(0xD5EFFF);
 const QColor kGrey(0x80, 0x80, 0x80);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kBlack(Qt::black);
-
-void showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
 
 // A check box of "true" and "false" bound to the element B.
 struct BoundBox

@@ -5,6 +5,7 @@
 #include "support/documents.h"
 #include "support/shots.h"
 #include "support/typing.h"
+#include "support/widgettesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,13 +22,6 @@ const QColor kGrey = ColorFromBGR(0xEEEEEE);
 const QColor kOrange = ColorFromBGR(0x9FDBFF);
 const QColor kCream = ColorFromBGR(0xD5EFFF);
 const QColor kRed = ColorFromBGR(0x0000FF);
-
-void showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
 
 } // namespace
 

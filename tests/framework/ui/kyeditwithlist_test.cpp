@@ -2,6 +2,7 @@
 #include "framework/ui/kyeditwithlist.h"
 
 #include "support/documents.h"
+#include "support/widgettesting.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,32 +12,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-void showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-// Runs the queued close-up and clean-up of the list.
-void settle(const TkyEditWithList &edit)
-{
-    for (int i = 0; i < 10 && edit.DropList(); ++i)
-        QCoreApplication::processEvents();
-}
-
-void chooseLine(TkyEditWithList &edit, int row)
-{
-    QAbstractItemView *view = edit.DropList()->view();
-    const QRect item = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-    settle(edit);
-}
-
-} // namespace
 
 TEST(TkyEditWithList, ButtonWithMoreThanOneLine)
 {
@@ -97,7 +72,7 @@ TEST(TkyEditWithList, ChoosingALineWritesItsValue)
     EXPECT_EQ(list->width(), 240);
     EXPECT_GE(list->geometry().top(), edit->mapToGlobal(QPoint(0, edit->height())).y() - 1);
 
-    chooseLine(*edit, 1);                      // no value line: the shown line itself
+    chooseDropListLine(*edit, 1);              // no value line: the shown line itself
     ASSERT_NO_FATAL_FAILURE(showActive(page)); // this platform does not reactivate the page
     EXPECT_EQ(edit->DropList(), nullptr);
     EXPECT_FALSE(edit->FreezeSelType());
@@ -108,13 +83,13 @@ TEST(TkyEditWithList, ChoosingALineWritesItsValue)
 
     QTest::keyClick(edit, Qt::Key_Down); // the Down key opens it too
     ASSERT_NE(edit->DropList(), nullptr);
-    chooseLine(*edit, 0);
+    chooseDropListLine(*edit, 0);
     EXPECT_EQ(toXml(*doc), u"<A><Hely>Budapest</Hely></A>"_s);
 
     QTest::keyClick(edit, Qt::Key_Down);
     ASSERT_NE(edit->DropList(), nullptr);
     QTest::keyClick(edit->DropList()->view(), Qt::Key_Escape); // closed without a choice
-    settle(*edit);
+    settleDropList(*edit);
     EXPECT_EQ(edit->DropList(), nullptr);
     EXPECT_EQ(toXml(*doc), u"<A><Hely>Budapest</Hely></A>"_s);
 
@@ -124,7 +99,7 @@ TEST(TkyEditWithList, ChoosingALineWritesItsValue)
     edit->SetReadOnly(true);
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(10, 13));
     ASSERT_NE(edit->DropList(), nullptr);
-    chooseLine(*edit, 1);
+    chooseDropListLine(*edit, 1);
     EXPECT_EQ(edit->text(), u"Budaörs"_s);
     EXPECT_FALSE(edit->hasSelectedText()); // read-only: nothing selected
 }

@@ -7,6 +7,7 @@
 #include "support/documents.h"
 #include "support/shots.h"
 #include "support/typing.h"
+#include "support/widgettesting.h"
 
 #include <QAction>
 #include <QImage>
@@ -21,13 +22,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
 
 int lineHeight(const TkyMemo &memo)
 {

@@ -4,6 +4,7 @@
 
 #include "support/documents.h"
 #include "support/shots.h"
+#include "support/widgettesting.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -12,32 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-void showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-// Runs the queued close-up and clean-up of the list.
-void settle(const TkyMemoWithList &memo)
-{
-    for (int i = 0; i < 10 && memo.DropList(); ++i)
-        QCoreApplication::processEvents();
-}
-
-void chooseLine(TkyMemoWithList &memo, int row)
-{
-    QAbstractItemView *view = memo.DropList()->view();
-    const QRect item = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-    settle(memo);
-}
-
-} // namespace
 
 TEST(TkyMemoWithList, WithoutLinesItIsAPlainMemo)
 {
@@ -93,7 +68,7 @@ TEST(TkyMemoWithList, ChoosingALineWritesItsValueAndFitsTheHeight)
     EXPECT_GE(list->geometry().top(), memo->mapToGlobal(QPoint(0, memo->height())).y() - 1);
     saveShot(&paper, u"memo_with_list_open"_s);
 
-    chooseLine(*memo, 0);
+    chooseDropListLine(*memo, 0);
     ASSERT_NO_FATAL_FAILURE(showActive(paper)); // this platform does not reactivate the page
     EXPECT_EQ(memo->DropList(), nullptr);
     EXPECT_FALSE(memo->FreezeSelType());
@@ -107,7 +82,7 @@ TEST(TkyMemoWithList, ChoosingALineWritesItsValueAndFitsTheHeight)
     // Alt+Down opens it too; a line without a value line gives the line itself.
     QTest::keyClick(memo, Qt::Key_Down, Qt::AltModifier);
     ASSERT_NE(memo->DropList(), nullptr);
-    chooseLine(*memo, 1);
+    chooseDropListLine(*memo, 1);
     EXPECT_EQ(megnevezés->NodeText(), u"Alapító okirat"_s);
     EXPECT_EQ(memo->height(), oneLine);
     EXPECT_EQ(below->y(), belowTop);
@@ -116,7 +91,7 @@ TEST(TkyMemoWithList, ChoosingALineWritesItsValueAndFitsTheHeight)
     QTest::keyClick(memo, Qt::Key_Down, Qt::AltModifier);
     ASSERT_NE(memo->DropList(), nullptr);
     QTest::keyClick(memo->DropList()->view(), Qt::Key_Escape);
-    settle(*memo);
+    settleDropList(*memo);
     EXPECT_EQ(memo->DropList(), nullptr);
     EXPECT_EQ(megnevezés->NodeText(), u"Alapító okirat"_s);
     QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
@@ -124,7 +99,7 @@ TEST(TkyMemoWithList, ChoosingALineWritesItsValueAndFitsTheHeight)
     memo->SetReadOnly(true);
     QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_NE(memo->DropList(), nullptr);
-    chooseLine(*memo, 0);
+    chooseDropListLine(*memo, 0);
     EXPECT_EQ(megnevezés->NodeText(),
               u"Egységes szerkezetű okirat\r\na módosítások kiemelésével"_s);
 }

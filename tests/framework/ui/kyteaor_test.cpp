@@ -8,6 +8,7 @@
 #include "support/documents.h"
 #include "support/shots.h"
 #include "support/typing.h"
+#include "support/widgettesting.h"
 
 #include <QApplication>
 #include <QTest>
@@ -30,13 +31,6 @@ protected:
     }
     void TearDown() override { ReferenceTables::Reset(); }
 };
-
-void showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
 
 } // namespace
 

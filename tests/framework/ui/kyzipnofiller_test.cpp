@@ -7,6 +7,7 @@
 #include "support/documents.h"
 #include "support/shots.h"
 #include "support/typing.h"
+#include "support/widgettesting.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,13 +18,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
 
 // An address block: country, postal code, settlement, district and the street after them.
 struct Address
