@@ -74,13 +74,6 @@ const QString RegistrationElement = u"CégbejegyzésiKérelem"_s;
 const QString ChangeElement = u"VáltozásbejegyzésiKérelem"_s;
 const QString ReservationElement = u"NévfoglalásiKérelem"_s;
 
-// Reading an element's text through the DOM leaves an empty text child in an empty element;
-// the readers here look at documents they must not change.
-QString plainText(const xml::Node &element)
-{
-    return element.hasChildNodes() ? element.text() : QString();
-}
-
 xml::Node requiredChild(const xml::Node &node, const QString &localName)
 {
     const xml::Node child = FindChildElement(node, localName);
@@ -91,13 +84,13 @@ xml::Node requiredChild(const xml::Node &node, const QString &localName)
 
 QString requiredText(const xml::Node &node, const QString &localName)
 {
-    return plainText(requiredChild(node, localName)).trimmed();
+    return requiredChild(node, localName).peekText().trimmed();
 }
 
 // An absent optional element reads as empty.
 QString optionalText(const xml::Node &node, const QString &localName)
 {
-    return plainText(FindChildElement(node, localName)).trimmed();
+    return FindChildElement(node, localName).peekText().trimmed();
 }
 
 xml::Node requestElement(const xml::Document &document, TDocumentType type)
@@ -151,7 +144,7 @@ TDocumentInformation GetDocumentInformationFromXML(xml::Document &document)
             const xml::Node general =
                 FindChildElement(document.documentElement(), u"ÁltalánosAdatok"_s);
             info.SZMDocumentType =
-                SZMTypeFromText(plainText(FindChildElement(general, u"CégTípus"_s)));
+                SZMTypeFromText(FindChildElement(general, u"CégTípus"_s).peekText());
             break;
         }
         case dkLétesítőOkirat:

@@ -28,13 +28,6 @@ QString normalizeVersion(const QString &s, int parts)
     return numbers.join(u'.');
 }
 
-// A version reader must not change the document, and reading an empty element through the DOM
-// would leave a text child in it.
-QString plainText(const xml::Node &element)
-{
-    return element.hasChildNodes() ? element.text() : QString();
-}
-
 bool hasChild(const xml::Node &node, const QString &localName)
 {
     return !FindChildElement(node, localName).isNull();
@@ -82,7 +75,7 @@ QString shareCompanyKindFromName(const xml::Node &request)
         name = FindChildElement(FindChildElement(adatlap, u"CégAzonosító"_s), u"Név"_s);
     if (!name)
         return {};
-    const QString text = plainText(name).toLower();
+    const QString text = name.peekText().toLower();
     if (text.contains(u"zártkörűen működő részvénytársaság"_s))
         return u"/Z"_s;
     if (text.contains(u"nyilvánosan működő részvénytársaság"_s))
@@ -176,7 +169,7 @@ QString GetDocumentVersion(const xml::Document &document)
             const xml::Node part = FindChildElement(version, name);
             if (!part)
                 return {};
-            parts.append(plainText(part));
+            parts.append(part.peekText());
         }
         parts.append(u"0"_s);
         return parts.join(u'.');

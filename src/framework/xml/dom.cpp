@@ -506,6 +506,11 @@ QString Node::text() const
     }
 }
 
+QString Node::peekText() const
+{
+    return isElement() && !hasChildNodes() ? QString() : text();
+}
+
 void Node::setText(const QString &value)
 {
     xmlNodePtr n = N(p);

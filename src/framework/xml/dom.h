@@ -89,6 +89,9 @@ public:
     // processing instructions read and write their own value.
     QString text() const;
     void setText(const QString &value);
+    // Like text(), for readers that must not change the document: an element without children
+    // reads as "" and stays without children.
+    QString peekText() const;
     bool isTextElement() const; // an element with exactly one text or CDATA child
     QString nodeValue() const;  // the raw value of a non-element node ("" for elements)
 

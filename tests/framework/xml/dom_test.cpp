@@ -268,3 +268,14 @@ TEST(XmlDom, AnElementInNoNamespaceStaysInNone)
     EXPECT_EQ(text, u"<a xmlns=\"urn:d\"><b xmlns=\"\"/></a>"_s);
     EXPECT_EQ(Document::parse(text)->documentElement().firstChild().namespaceUri(), u""_s);
 }
+
+TEST(XmlDom, PeekingLeavesAnEmptyElementAlone)
+{
+    auto doc = parse("<a><b/><c>x</c></a>");
+    const Node a = doc->documentElement();
+    EXPECT_EQ(a.child(0).peekText(), u""_s);
+    EXPECT_EQ(a.child(1).peekText(), u"x"_s);
+    EXPECT_EQ(Node().peekText(), u""_s);
+    EXPECT_EQ(rootXml(*doc), u"<a><b/><c>x</c></a>"_s);
+    EXPECT_THROW(a.peekText(), xml::Error); // element content is still not text
+}
