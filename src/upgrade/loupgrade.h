@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/xml/dom.h"
+
+// Brings a loaded founding document from the version that saved it to the current format, in
+// place, before the model is built on it; true when a step changed it. A file without a version
+// raises Exception with no text (the caller reports a damaged file); a version it cannot bring up
+// to date raises EInvalidDocumentVersion after telling the user.
+bool UpgradeLODocument(xml::Document &document);
