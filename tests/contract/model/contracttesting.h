@@ -48,6 +48,16 @@ inline void Enter(TkyNodeHandler *handler, const QString &value)
     handler->SetXMLNodeText(value);
 }
 
+// The names of the element children, in order.
+inline QStringList ChildNames(const xml::Node &node)
+{
+    QStringList names;
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        if (child.isElement())
+            names << child.localName();
+    return names;
+}
+
 // The "sorszám" texts of a list's items, in list order.
 inline QStringList Numbers(const contract::TFelsorolásBase *list)
 {
