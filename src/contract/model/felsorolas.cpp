@@ -3,6 +3,8 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 
+#include <QHash>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace contract {
@@ -87,7 +89,21 @@ TAlrovat *TFelsorolásBase::ContinueAlrovat(TAlrovat *alrovat)
 
 void TFelsorolásBase::SorszámUpdate()
 {
-    for (TAlrovat *item : std::as_const(FAlrovatok)) {
+    // One walk over the children finds every item's position, as the items stand in DOM order;
+    // an item found out of order is looked up on its own.
+    qsizetype next = 0;
+    int position = 0;
+    for (xml::Node child = XMLNode().firstChild(); child && next < FAlrovatok.size();
+         child = child.nextSibling(), ++position) {
+        TAlrovat *item = FAlrovatok.at(next);
+        if (child != item->XMLNode())
+            continue;
+        item->Sorszám()->MakeConstant(QString::number(position + FSorszámKezdete));
+        item->Sorszám()->SetControlValueFromXML();
+        ++next;
+    }
+    for (; next < FAlrovatok.size(); ++next) {
+        TAlrovat *item = FAlrovatok.at(next);
         item->Sorszám()->MakeConstant(QString::number(item->IndexOfXMLNode() + FSorszámKezdete));
         item->Sorszám()->SetControlValueFromXML();
     }
@@ -132,17 +148,11 @@ TAlrovat *TFelsorolásBase::GetAlrovat(int index) const
 void TFelsorolásBase::UpdateState()
 {
     SorszámUpdate();
-    for (TAlrovat *item : std::as_const(FAlrovatok)) {
-        const QString number = item->Sorszám()->XMLNode().text();
-        bool duplicate = false;
-        for (TAlrovat *other : std::as_const(FAlrovatok)) {
-            if (other != item && other->Sorszám()->XMLNode().text() == number) {
-                duplicate = true;
-                break;
-            }
-        }
-        item->SetDuplikált(duplicate);
-    }
+    QHash<QString, int> counts;
+    for (const TAlrovat *item : std::as_const(FAlrovatok))
+        ++counts[item->Sorszám()->XMLNode().text()];
+    for (TAlrovat *item : std::as_const(FAlrovatok))
+        item->SetDuplikált(counts.value(item->Sorszám()->XMLNode().text()) > 1);
     TkyParentedNodeHandler::UpdateState();
 }
 
