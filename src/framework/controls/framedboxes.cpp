@@ -17,6 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 TFramedBoxes::TFramedBoxes(QWidget *parent)
     : QWidget(parent)
+    , TkyBoundControl(this)
     , TkyAppearance(this, TkyColors::FramedBoxes())
     , FPrintSettings(new TPrintable(
           this, [this](QPainter *painter, int x, int y) { DoPrintTo(painter, x, y); }))
@@ -359,7 +360,7 @@ void TFramedBoxes::SetXMLValue(const QString &value)
 
 void TFramedBoxes::Change()
 {
-    FTextChangeNotificationList.TextChanged();
+    NotifyTextChanged();
     emit Changed();
 }
 
@@ -394,16 +395,6 @@ void TFramedBoxes::PasteFromClipboard()
 }
 
 // ---- binding ------------------------------------------------------------------------------------
-
-void TFramedBoxes::TextChangeNotification(IkyXMLHandlerComponent *handler)
-{
-    FTextChangeNotificationList.Add(handler);
-}
-
-void TFramedBoxes::RemoveTextChangeNotification(IkyXMLHandlerComponent *handler)
-{
-    FTextChangeNotificationList.Remove(handler);
-}
 
 void TFramedBoxes::ShowXMLError(bool value, const QString &errorString)
 {

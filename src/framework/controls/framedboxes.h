@@ -2,6 +2,7 @@
 
 #include "framework/controls/dmhighlighter.h"
 #include "framework/controls/kyappearance.h"
+#include "framework/controls/kyboundcontrol.h"
 #include "framework/controls/kycommon.h"
 #include "framework/kyinterfaces.h"
 
@@ -27,7 +28,7 @@ class TPrintable;
 // characters fixed cells contribute; a set value as long as the row is read cell by cell, a value
 // of another length fills only the editable cells.
 class TFramedBoxes : public QWidget,
-                     public IkyXMLInputControl,
+                     public TkyBoundControl,
                      public TkyAppearance,
                      public IkyPasteTarget
 {
@@ -97,16 +98,9 @@ public:
     void SetBeforePaste(TBeforePaste value) { FBeforePaste = std::move(value); }
 
     // ---- IkyXMLInputControl ----
-    QObject *GetComponent() override { return this; }
-    void TextChangeNotification(IkyXMLHandlerComponent *handler) override;
-    void RemoveTextChangeNotification(IkyXMLHandlerComponent *handler) override;
     void ShowXMLError(bool value, const QString &errorString) override;
     QString GetXMLValue() override;
     void SetXMLValue(const QString &value) override;
-    const TTextChangeNotificationList &TextChangeNotificationList() const
-    {
-        return FTextChangeNotificationList;
-    }
 
     // ---- look ----
     // The background of the editable cells now; follows the look state through a queued call, so
@@ -195,7 +189,6 @@ private:
     bool FMouseInside = false;
 
     TBeforePaste FBeforePaste;
-    TTextChangeNotificationList FTextChangeNotificationList;
     TPrintable *FPrintSettings; // owned (a Qt child)
     QColor FCurrentColor;
     QBasicTimer FCaretTimer;

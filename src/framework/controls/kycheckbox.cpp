@@ -4,6 +4,7 @@
 
 TkyCheckBox::TkyCheckBox(QWidget *parent)
     : TCRBase(parent)
+    , TkyBoundControl(this)
 {
     resize(130, 26);
 }
@@ -44,19 +45,9 @@ void TkyCheckBox::Toggle()
         break;
     }
     if (FState != old) {
-        FTextChangeNotificationList.TextChanged();
+        NotifyTextChanged();
         update();
     }
-}
-
-void TkyCheckBox::TextChangeNotification(IkyXMLHandlerComponent *handler)
-{
-    FTextChangeNotificationList.Add(handler);
-}
-
-void TkyCheckBox::RemoveTextChangeNotification(IkyXMLHandlerComponent *handler)
-{
-    FTextChangeNotificationList.Remove(handler);
 }
 
 void TkyCheckBox::ShowXMLError(bool, const QString &) {}
@@ -84,7 +75,7 @@ void TkyCheckBox::SetXMLValue(const QString &value)
     if (state == FState)
         return;
     SetState(state);
-    FTextChangeNotificationList.TextChanged();
+    NotifyTextChanged();
 }
 
 void TkyCheckBox::PaintBackground(QPainter &painter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/crbase.h"
+#include "framework/controls/kyboundcontrol.h"
 #include "framework/controls/kycommon.h"
 #include "framework/kyinterfaces.h"
 
@@ -12,7 +13,7 @@
 // Programs set it with SetChecked (asks), SetCheckedNQ (does not ask, fires OnCheckChanged),
 // SetCheckedSilent (fires nothing) or SetState (does not ask, fires OnCheckChanged); none of
 // these tells the bound handlers. SetXMLValue does not ask and tells the handlers on a change.
-class TkyCheckBox : public TCRBase, public IkyXMLInputControl
+class TkyCheckBox : public TCRBase, public TkyBoundControl
 {
     Q_OBJECT
 public:
@@ -33,9 +34,6 @@ public:
     bool XMLError() const { return false; }
 
     // ---- IkyXMLInputControl ----
-    QObject *GetComponent() override { return this; }
-    void TextChangeNotification(IkyXMLHandlerComponent *handler) override;
-    void RemoveTextChangeNotification(IkyXMLHandlerComponent *handler) override;
     // A check box shows no errors.
     void ShowXMLError(bool value, const QString &errorString) override;
     QString GetXMLValue() override;
@@ -43,10 +41,6 @@ public:
     // unchecks.
     void SetXMLValue(const QString &value) override;
     QString XMLValue() { return GetXMLValue(); }
-    const TTextChangeNotificationList &TextChangeNotificationList() const
-    {
-        return FTextChangeNotificationList;
-    }
 
 protected:
     void ClickAction() override { Toggle(); }
@@ -57,7 +51,6 @@ protected:
     void StoreChecked(bool value) override;
 
 private:
-    TTextChangeNotificationList FTextChangeNotificationList;
     QString FTxtUnchecked;
     QString FTxtGrayed;
     bool FAllowGrayed = false;

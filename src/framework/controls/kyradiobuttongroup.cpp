@@ -9,6 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 TkyRadioButtonGroup::TkyRadioButtonGroup(QObject *owner)
     : QObject(owner)
+    , TkyBoundControl(this)
 {}
 
 TkyRadioButtonGroup::~TkyRadioButtonGroup()
@@ -71,17 +72,7 @@ void TkyRadioButtonGroup::UncheckSiblings(TCRBase *member)
 
 void TkyRadioButtonGroup::RadioButtonChanged()
 {
-    FTextChangeNotificationList.TextChanged();
-}
-
-void TkyRadioButtonGroup::TextChangeNotification(IkyXMLHandlerComponent *handler)
-{
-    FTextChangeNotificationList.Add(handler);
-}
-
-void TkyRadioButtonGroup::RemoveTextChangeNotification(IkyXMLHandlerComponent *handler)
-{
-    FTextChangeNotificationList.Remove(handler);
+    NotifyTextChanged();
 }
 
 void TkyRadioButtonGroup::ShowXMLError(bool, const QString &) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/controls/kyboundcontrol.h"
 #include "framework/controls/kycommon.h"
 #include "framework/kyinterfaces.h"
 
@@ -13,7 +14,7 @@ class TCRBase;
 // control that turns the checked member into one XML value (its TxtChecked), or TxtUnchecked when
 // none is. Controls join with TCRBase::SetRadioButtonGroup; no two members, nor a member and the
 // unchecked value, may stand for the same value.
-class TkyRadioButtonGroup : public QObject, public IkyXMLInputControl
+class TkyRadioButtonGroup : public QObject, public TkyBoundControl
 {
     Q_OBJECT
 public:
@@ -41,9 +42,6 @@ public:
     void RadioButtonChanged();
 
     // ---- IkyXMLInputControl ----
-    QObject *GetComponent() override { return this; }
-    void TextChangeNotification(IkyXMLHandlerComponent *handler) override;
-    void RemoveTextChangeNotification(IkyXMLHandlerComponent *handler) override;
     // The group shows no errors.
     void ShowXMLError(bool value, const QString &errorString) override;
     QString GetXMLValue() override;
@@ -51,10 +49,6 @@ public:
     // it is ForcedEmpty and UseForcedEmpty is off, and unchecks the others.
     void SetXMLValue(const QString &value) override;
     QString XMLValue() { return GetXMLValue(); }
-    const TTextChangeNotificationList &TextChangeNotificationList() const
-    {
-        return FTextChangeNotificationList;
-    }
 
 private:
     friend class TCRBase;
@@ -63,6 +57,5 @@ private:
 
     QString FTxtUnchecked;
     QList<TCRBase *> FMembers; // not owned; a member leaves when it is destroyed
-    TTextChangeNotificationList FTextChangeNotificationList;
     bool FUseForcedEmpty = false;
 };

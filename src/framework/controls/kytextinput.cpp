@@ -8,35 +8,16 @@
 #include <QWidget>
 
 TkyTextInput::TkyTextInput(QWidget *control, const TkyColors &colors)
-    : TkyAppearance(control, colors)
+    : TkyBoundControl(control)
+    , TkyAppearance(control, colors)
     , FControl(control)
 {}
 
 TkyTextInput::~TkyTextInput() = default;
 
-QObject *TkyTextInput::GetComponent()
-{
-    return FControl;
-}
-
-void TkyTextInput::TextChangeNotification(IkyXMLHandlerComponent *handler)
-{
-    FTextChangeNotificationList.Add(handler);
-}
-
-void TkyTextInput::RemoveTextChangeNotification(IkyXMLHandlerComponent *handler)
-{
-    FTextChangeNotificationList.Remove(handler);
-}
-
 void TkyTextInput::ShowXMLError(bool value, const QString &errorString)
 {
     TkyAppearance::ShowXMLError(value, errorString);
-}
-
-void TkyTextInput::NotifyTextChanged()
-{
-    FTextChangeNotificationList.TextChanged();
 }
 
 QString TkyTextInput::XMLText(const QString &text) const
@@ -49,7 +30,7 @@ bool TkyTextInput::StoreVáltozott(bool value)
     if (FVáltozott == value)
         return false;
     FVáltozott = value;
-    FTextChangeNotificationList.TextChanged();
+    NotifyTextChanged();
     QFont font = FControl->font();
     font.setBold(value);
     FControl->setFont(font);

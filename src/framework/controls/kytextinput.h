@@ -2,6 +2,7 @@
 
 #include "framework/controls/dmhighlighter.h"
 #include "framework/controls/kyappearance.h"
+#include "framework/controls/kyboundcontrol.h"
 #include "framework/controls/kycommon.h"
 #include "framework/kyinterfaces.h"
 
@@ -17,7 +18,7 @@ class QWidget;
 // and from this second, and passes itself as the widget.
 class TkyTextInput : public IPopupExtendable,
                      public IChangeTracker,
-                     public IkyXMLInputControl,
+                     public TkyBoundControl,
                      public TkyAppearance
 {
 public:
@@ -29,14 +30,7 @@ public:
     void SetTrimXMLText(bool value) { FTrimXMLText = value; }
 
     // ---- IkyXMLInputControl ----
-    QObject *GetComponent() override;
-    void TextChangeNotification(IkyXMLHandlerComponent *handler) override;
-    void RemoveTextChangeNotification(IkyXMLHandlerComponent *handler) override;
     void ShowXMLError(bool value, const QString &errorString) override;
-    const TTextChangeNotificationList &TextChangeNotificationList() const
-    {
-        return FTextChangeNotificationList;
-    }
 
     // ---- IChangeTracker: the changed mark, shown in bold ----
     bool GetVáltozott() const override { return FVáltozott; }
@@ -49,8 +43,6 @@ public:
 protected:
     static constexpr int kBorderWidth = 2;
 
-    // Tells the bound handlers that the text changed.
-    void NotifyTextChanged();
     // The XML value of text: trimmed unless TrimXMLText is off.
     QString XMLText(const QString &text) const;
     // Stores the changed mark, tells the handlers, sets the bold font and the menu's check.
@@ -63,7 +55,6 @@ protected:
 
 private:
     QWidget *FControl; // not owned: the control itself
-    TTextChangeNotificationList FTextChangeNotificationList;
     bool FVáltozott = false;
     std::unique_ptr<TdmHighlighter> FHighlighter; // while ExtendedPopup is on
     bool FExtendedPopup = false;
