@@ -24,7 +24,11 @@ QStringList SplitLines(const QString &text)
 
 QString LoadTemplate(const QString &resName)
 {
-    const QString text = DecodeResourceText(ReadResource(resName));
+    return NormalizeTemplateText(DecodeResourceText(ReadResource(resName)));
+}
+
+QString NormalizeTemplateText(const QString &text)
+{
     QString result;
     result.reserve(text.size() + 64);
     for (const QString &line : SplitLines(text))

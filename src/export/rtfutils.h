@@ -12,6 +12,8 @@
 // CR LF, a lone CR or a lone LF and joined again with CR LF, with exactly one CR LF at the end.
 // A missing template throws Exception.
 QString LoadTemplate(const QString &resName);
+// The line-end normalisation of LoadTemplate.
+QString NormalizeTemplateText(const QString &text);
 
 // Completes the group "{\*\generator Quintaro}" with a blank and version; a document without the
 // group stays as it is.
