@@ -161,7 +161,13 @@ public:
     {
         auto *item = NewItem<request::TAlrovat_05>(Általános()->Rovat_05);
         SetDeleted(item, deleted);
-        SetAddress(item->Cím, {{}, QStringLiteral("1011"), hely, {}, QStringLiteral("Fő"), QStringLiteral("utca"), QStringLiteral("1.")});
+        SetAddress(item->Cím, {{},
+                               QStringLiteral("1011"),
+                               hely,
+                               {},
+                               QStringLiteral("Fő"),
+                               QStringLiteral("utca"),
+                               QStringLiteral("1.")});
     }
 
     void AddCompanyName(const QString &név, bool deleted = false)

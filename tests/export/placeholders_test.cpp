@@ -32,9 +32,9 @@ TEST(Placeholders, TableAndSearchStrings)
         rtfValues += p.Value == TPlaceholderValue::RTF;
         // Only the address parts are blank-aware, and they all hold text.
         EXPECT_EQ(p.Kind == TPlaceholderKind::BlankAware,
-                  p.Name.contains(u"LakóhelyIrsz"_s) || p.Name.contains(u"Közterület"_s)
-                      || p.Name.contains(u"Házszám"_s) || p.Name.contains(u"Épület"_s)
-                      || p.Name.contains(u"Emelet"_s) || p.Name.contains(u"Ajtó"_s))
+                  p.Name.contains(u"LakóhelyIrsz"_s) || p.Name.contains(u"Közterület"_s) ||
+                      p.Name.contains(u"Házszám"_s) || p.Name.contains(u"Épület"_s) ||
+                      p.Name.contains(u"Emelet"_s) || p.Name.contains(u"Ajtó"_s))
             << p.Name.toStdString();
     }
     EXPECT_EQ(names.size(), 70);
@@ -78,11 +78,13 @@ TEST(Placeholders, SignatoryAndLawyerFillers)
     full.IDCardNo = u"123456AB"_s;
     full.Nationality = u"magyar"_s;
     full.AddressCardNo = u"654321CD"_s;
-    full.Address = {u""_s, u"1011"_s, u"Budapest"_s, u"Fő"_s, u"utca"_s, u"1."_s, u"A"_s, u"2"_s,
-                    u"3"_s};
+    full.Address = {u""_s,   u"1011"_s, u"Budapest"_s, u"Fő"_s, u"utca"_s,
+                    u"1."_s, u"A"_s,    u"2"_s,        u"3"_s};
     full.OfficeName = u"ügyvezető"_s;
-    TLawyer lawyer{u"Dr. Ügyvéd"_s, u"3606"_s,
-                   {u"Ausztria"_s, u"1052"_s, u"Budapest"_s, u"Váci"_s, u"út"_s, u"2"_s, {}, {}, {}}};
+    TLawyer lawyer{
+        u"Dr. Ügyvéd"_s,
+        u"3606"_s,
+        {u"Ausztria"_s, u"1052"_s, u"Budapest"_s, u"Váci"_s, u"út"_s, u"2"_s, {}, {}, {}}};
     TProcurator foreign;
     foreign.Address = {u" Ausztria "_s, u"1010"_s, u"Wien"_s, u"Ring"_s, {}, u"5"_s, {}, {}, {}};
     foreign.MothersName = u"   "_s;
@@ -96,15 +98,21 @@ TEST(Placeholders, SignatoryAndLawyerFillers)
          u"N=Kiss {Péter}\\|A=Nagy Éva|C: 1011 Budapest, Fő utca 1. A 2 3 sz|P=magyar|"
          "I=123456AB|K=654321CD|T=ügyvezető|J=Dr. Ügyvéd|KASZ=3606|I: 1052 Budapest, Váci út "
          "2 sz"_s},
-        {"empty records", {}, {},
-         u"N=|A="_s + dots56 + u"|C: , sz|P=|I=|K=|T=Tisztség:"_s + dots30 + u"|J=|KASZ="_s
-             + dots30 + u"|I: , sz"_s},
-        {"a foreign signatory; blanks are a mother's name missing but an office given", foreign,
-         {}, u"N=|A="_s + dots56 + u"|C: Ausztria 1010 Wien, Ring 5 sz|P=|I=|K=|T= |J=|KASZ="_s
-                 + dots30 + u"|I: , sz"_s},
-        {"a country without a postal code", countryOnly, {},
-         u"N=|A="_s + dots56 + u"|C: Ausztria Wien, sz|P=|I=|K=|T=Tisztség:"_s + dots30
-             + u"|J=|KASZ="_s + dots30 + u"|I: , sz"_s},
+        {"empty records",
+         {},
+         {},
+         u"N=|A="_s + dots56 + u"|C: , sz|P=|I=|K=|T=Tisztség:"_s + dots30 + u"|J=|KASZ="_s +
+             dots30 + u"|I: , sz"_s},
+        {"a foreign signatory; blanks are a mother's name missing but an office given",
+         foreign,
+         {},
+         u"N=|A="_s + dots56 + u"|C: Ausztria 1010 Wien, Ring 5 sz|P=|I=|K=|T= |J=|KASZ="_s +
+             dots30 + u"|I: , sz"_s},
+        {"a country without a postal code",
+         countryOnly,
+         {},
+         u"N=|A="_s + dots56 + u"|C: Ausztria Wien, sz|P=|I=|K=|T=Tisztség:"_s + dots30 +
+             u"|J=|KASZ="_s + dots30 + u"|I: , sz"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

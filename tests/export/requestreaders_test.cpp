@@ -42,26 +42,38 @@ TEST(RequestReaders, SigningPlaceDateAndCompanyData)
         QString kelt, dátum, fullName, shortName;
     };
     const Case cases[] = {
-        {"the last live seat wins", false,
+        {"the last live seat wins",
+         false,
          [](RequestFixture &r) {
              r.AddSeat(u"Budapest"_s);
              r.AddSeat(u"Szeged"_s);
          },
-         u"Szeged"_s, u"2026.03.04"_s, {}, {}},
-        {"a deleted seat is skipped", false,
+         u"Szeged"_s,
+         u"2026.03.04"_s,
+         {},
+         {}},
+        {"a deleted seat is skipped",
+         false,
          [](RequestFixture &r) {
              r.AddSeat(u"Budapest"_s);
              r.AddSeat(u"Szeged"_s, true);
          },
-         u"Budapest"_s, u"2026.03.04"_s, {}, {}},
-        {"registration: an empty seat place has no fallback", false,
+         u"Budapest"_s,
+         u"2026.03.04"_s,
+         {},
+         {}},
+        {"registration: an empty seat place has no fallback",
+         false,
          [](RequestFixture &r) {
              r.AddSeat(u""_s);
              r.AddFoundingDate(u"2025-11-30"_s);
              r.AddCompanyName(u"Régi Kft."_s);
              r.AddCompanyName(u" Példa Kft. "_s);
          },
-         {}, u"2025.11.30"_s, u"Példa Kft."_s, {}},
+         {},
+         u"2025.11.30"_s,
+         u"Példa Kft."_s,
+         {}},
         {"change: the data sheet stands in for the seat and the names", true,
          [](RequestFixture &r) {
              r.AddSeat(u""_s);
@@ -105,12 +117,11 @@ TEST(RequestReaders, RegistrationNumberGetsItsHyphens)
         SCOPED_TRACE(c.stored.toStdString());
         RequestFixture r(7, c.change);
         if (c.change)
-            xml::Node(r.request.VáltozásbejegyzésiKérelem()->XMLNode()).setAttribute(u"cégjegyzékszám"_s,
-                                                                           c.stored);
+            xml::Node(r.request.VáltozásbejegyzésiKérelem()->XMLNode())
+                .setAttribute(u"cégjegyzékszám"_s, c.stored);
         else
             RequestFixture::Set(
-                r.request.CégbejegyzésiKérelem()->Adatlap->EljárásAdatai->Cégjegyzékszám,
-                c.stored);
+                r.request.CégbejegyzésiKérelem()->Adatlap->EljárásAdatai->Cégjegyzékszám, c.stored);
         EXPECT_EQ(GetCompanyRegistrationNumber(r.Dom()), c.printed);
     }
 }
@@ -128,19 +139,32 @@ TEST(RequestReaders, OfficeHolderAndResidences)
     const AddressParts foreignZipOnly{u"Ausztria"_s, u"1010"_s, u"Wien"_s};
     const Case cases[] = {
         {"both complete: Hungarian", kBudapest, kWien, true, true, u"1011"_s, u"Budapest"_s, {}},
-        {"only foreign: with the country", {}, kWien, false, true, u"1010"_s, u"Wien"_s,
+        {"only foreign: with the country",
+         {},
+         kWien,
+         false,
+         true,
+         u"1010"_s,
+         u"Wien"_s,
          u"Ausztria"_s},
-        {"place and postal code only", zipOnly, foreignZipOnly, false, true, u"1010"_s,
-         u"Wien"_s, u"Ausztria"_s},
+        {"place and postal code only", zipOnly, foreignZipOnly, false, true, u"1010"_s, u"Wien"_s,
+         u"Ausztria"_s},
         {"neither complete: Hungarian", zipOnly, {}, false, false, u"1011"_s, u"Budapest"_s, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         RequestFixture r(7);
-        auto *item = r.AddRepresentative({u"Kiss Péter"_s, u"Nagy Éva"_s, c.hungarian, c.foreign,
-                                          {}, u"ügyvezető"_s, u"2026-01-15"_s, u"2030-12-31"_s});
+        auto *item = r.AddRepresentative({u"Kiss Péter"_s,
+                                          u"Nagy Éva"_s,
+                                          c.hungarian,
+                                          c.foreign,
+                                          {},
+                                          u"ügyvezető"_s,
+                                          u"2026-01-15"_s,
+                                          u"2030-12-31"_s});
         const QString before = r.Canonical();
-        const xml::Node person = ChildAtPath(item->XMLNode(), u"TermészetesSzemély/Személymutató"_s);
+        const xml::Node person =
+            ChildAtPath(item->XMLNode(), u"TermészetesSzemély/Személymutató"_s);
         EXPECT_EQ(HasCompleteDomesticResidence(person), c.domestic);
         EXPECT_EQ(HasCompleteForeignResidence(person), c.foreignComplete);
         EXPECT_EQ(HasCompleteResidence(person), c.domestic || c.foreignComplete);
@@ -170,8 +194,8 @@ TEST(RequestReaders, RepresentativeAndPropertyUseTests)
     const Case cases[] = {
         {"no live representative", false,
          [](RequestFixture &r) {
-             r.AddRepresentative({u"Kiss Péter"_s, u"Nagy Éva"_s, kBudapest, {}, {}, {}, {}, {},
-                                  true});
+             r.AddRepresentative(
+                 {u"Kiss Péter"_s, u"Nagy Éva"_s, kBudapest, {}, {}, {}, {}, {}, true});
          },
          false, false, false},
         {"change request with a seat and no representative", true,
@@ -179,7 +203,9 @@ TEST(RequestReaders, RepresentativeAndPropertyUseTests)
         {"a named representative without a residence", false,
          [](RequestFixture &r) { r.AddRepresentative({u"Kiss Péter"_s}); }, false, true, false},
         {"a complete representative", false,
-         [](RequestFixture &r) { r.AddRepresentative({u"Kiss Péter"_s, u"X"_s, kBudapest}); },
+         [](RequestFixture &r) {
+             r.AddRepresentative({u"Kiss Péter"_s, u"X"_s, kBudapest});
+         },
          true, true, false},
     };
     for (const Case &c : cases) {
@@ -191,8 +217,8 @@ TEST(RequestReaders, RepresentativeAndPropertyUseTests)
         EXPECT_EQ(HasNamedRepresentative(r.Dom()), c.named);
         EXPECT_EQ(HasSeatOrSiteAddress(r.Dom()), c.seatOrSite);
         // The property-use command's test.
-        EXPECT_EQ(HasSeatOrSiteAddress(r.Dom())
-                      && (HasNamedRepresentative(r.Dom()) || IsChangeRequest(r.Dom())),
+        EXPECT_EQ(HasSeatOrSiteAddress(r.Dom()) &&
+                      (HasNamedRepresentative(r.Dom()) || IsChangeRequest(r.Dom())),
                   c.change && c.seatOrSite);
         EXPECT_EQ(r.Canonical(), before);
     }

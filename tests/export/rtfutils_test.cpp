@@ -119,7 +119,8 @@ TEST(RTFEngine, TextToRTFEscapesInCodePage1250)
 
 TEST(RTFEngine, BodiesAndJoins)
 {
-    const QString a = u"{\\rtf1{\\*\\generator Quintaro}{\\footer\\qc x\\par}\r\n\\pard A\\par\r\n}"_s;
+    const QString a =
+        u"{\\rtf1{\\*\\generator Quintaro}{\\footer\\qc x\\par}\r\n\\pard A\\par\r\n}"_s;
     const QString b = u"{\\rtf1{\\footer\\qc y\\par}\r\n\\pard B\\par\r\n}"_s;
     const QString c = u"{\\rtf1\\pard C\\par}"_s;
     const QString noBody = u"{\\rtf1{\\b B}\\par}"_s;
