@@ -46,7 +46,8 @@ void SetGeneratorTag(QString &rtf, const QString &version)
 
 QString ReplaceAll(const QString &text, const QString &search, const QString &value)
 {
-    Q_ASSERT(!search.isEmpty());
+    if (search.isEmpty()) // nothing to find, and no endless loop
+        return text;
     QString result;
     qsizetype from = 0;
     for (;;) {

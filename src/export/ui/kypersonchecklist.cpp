@@ -204,3 +204,57 @@ bool TkyPersonCheckList::GenerateSupervisor()
 {
     return Generate(&GenerateSupervisorAcceptanceRTF);
 }
+
+void RunPersonCheckList(TDeclarationKind kind, xml::Document &request, const TLawyer &lawyer,
+                        QWidget *mainWindow, IRTFDocumentSink *sink)
+{
+    TFirmTypeID code = 0;
+    try {
+        code = GetCompanyFormCode(request);
+    } catch (const std::exception &) {
+        code = 0;
+    }
+    switch (kind) {
+    case TDeclarationKind::Gt23:
+        if (!CanGenerateGt23(request, code))
+            return ShowNoRepresentativeForExport();
+        break;
+    case TDeclarationKind::Elected:
+        if (!CanGenerateAcceptance(request, code))
+            return ShowNoRepresentativeForExport();
+        break;
+    case TDeclarationKind::Supervisor:
+        if (!CanGenerateSupervisorAcceptance(request, code))
+            return ShowNoSupervisoryBoardMemberForExport();
+        break;
+    }
+
+    TkyPersonCheckList dialog(mainWindow);
+    dialog.SetXML(&request);
+    dialog.Lawyer = lawyer;
+    dialog.SetSink(sink);
+    switch (kind) {
+    case TDeclarationKind::Gt23:
+        dialog.FillChecklistForGt23();
+        break;
+    case TDeclarationKind::Elected:
+        dialog.FillChecklistForElected();
+        break;
+    case TDeclarationKind::Supervisor:
+        dialog.FillChecklistForSupervisor();
+        break;
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    switch (kind) {
+    case TDeclarationKind::Gt23:
+        dialog.GenerateGt23();
+        break;
+    case TDeclarationKind::Elected:
+        dialog.GenerateElected();
+        break;
+    case TDeclarationKind::Supervisor:
+        dialog.GenerateSupervisor();
+        break;
+    }
+}

@@ -64,3 +64,13 @@ private:
     std::unique_ptr<IRTFDocumentSink> FOwnSink;
     IRTFDocumentSink *FSink = nullptr; // not owned unless it is FOwnSink
 };
+
+// The three officer-declaration commands of the main window.
+enum class TDeclarationKind { Gt23, Elected, Supervisor };
+
+// Runs one command on the open request: the enabling test (with its message when nobody
+// qualifies), the check list as a modal dialog over the main window, and after OK the
+// declarations of the ticked persons. The lawyer is the current lawyer's record; sink stands in
+// for the save dialog and the desktop in tests. Errors are shown to the user, never thrown.
+void RunPersonCheckList(TDeclarationKind kind, xml::Document &request, const TLawyer &lawyer,
+                        QWidget *mainWindow, IRTFDocumentSink *sink = nullptr);

@@ -10,11 +10,13 @@
 #include "support/recordingmessages.h"
 #include "support/widgettesting.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -210,4 +212,53 @@ TEST_F(PersonCheckList, SupervisorsCancelAndErrors)
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(sink.Asked, 0);
     EXPECT_FALSE(QFile::exists(sink.FileName));
+}
+
+TEST_F(PersonCheckList, TheMainWindowCommands)
+{
+    RequestFixture r(7);
+    r.AddRepresentative(person(u"Kiss Péter"_s));
+    const QString before = r.Canonical();
+    QTemporaryDir dir;
+    QWidget mainWindow;
+    showActive(mainWindow);
+
+    struct Case
+    {
+        const char *name;
+        TDeclarationKind kind;
+        QString message; // the enabling test fails with it
+    };
+    const Case cases[] = {
+        {"GT23", TDeclarationKind::Gt23, {}},
+        {"acceptance", TDeclarationKind::Elected, {}},
+        {"supervisory board, nobody there", TDeclarationKind::Supervisor,
+         u"A felügyelőbizottsági tagok között nincs megfelelő\r\nszemély az exportáláshoz!\r\n"
+         "Kérjük, ellenőrizze a felügyelőbizottsági tagok adatait!"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingMessages messages;
+        RecordingSink sink(dir.filePath(QString::fromUtf8(c.name) + u".rtf"_s));
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<TkyPersonCheckList *>(QApplication::activeModalWidget());
+            shown = dialog != nullptr;
+            if (dialog)
+                QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        });
+        RunPersonCheckList(c.kind, r.Dom(), FixtureLawyer(), &mainWindow, &sink);
+        QCoreApplication::processEvents(); // the timer of a command that showed no dialog
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(shown);
+            EXPECT_TRUE(messages.shown.isEmpty());
+            EXPECT_EQ(sink.Opened, QStringList{sink.FileName});
+        } else {
+            EXPECT_FALSE(shown);
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_EQ(messages.last().text, c.message);
+            EXPECT_EQ(sink.Asked, 0);
+        }
+    }
+    EXPECT_EQ(r.Canonical(), before);
 }
