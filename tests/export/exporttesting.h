@@ -76,7 +76,8 @@ public:
     }
 
     xml::Document &Dom() const { return *request.kyDocument()->XMLDocument(); }
-    QString Canonical() const { return QString::fromUtf8(Dom().canonicalText()); }
+    // The serialised request: an element read with text() instead of peekText() would show.
+    QString Serialised() const { return Dom().toString(); }
 
     request::TÁltalánosAdatokBase *Általános() const
     {

@@ -279,11 +279,11 @@ TEST(OfficerDeclarations, CommandTests)
             r.AddRepresentative(p);
         for (const PersonData &p : c.supervisors)
             r.AddSupervisor(p);
-        const QString before = r.Canonical();
+        const QString before = r.Serialised();
         EXPECT_EQ(CanGenerateGt23(r.Dom(), c.code), c.gt23);
         EXPECT_EQ(CanGenerateAcceptance(r.Dom(), c.code), c.acceptance);
         EXPECT_EQ(CanGenerateSupervisorAcceptance(r.Dom(), c.code), c.supervisor);
-        EXPECT_EQ(r.Canonical(), before);
+        EXPECT_EQ(r.Serialised(), before);
     }
 }
 
@@ -387,7 +387,7 @@ TEST(OfficerDeclarations, GeneratingEveryTemplateFillsIt)
             p.Vége = row.V;
             const xml::Node item = runs[run].second ? r.AddSupervisor(p)->XMLNode()
                                                     : r.AddRepresentative(p)->XMLNode();
-            const QString before = r.Canonical();
+            const QString before = r.Serialised();
             const QString rtf =
                 run == 0   ? GenerateGt23RTF(item, row.code, FixtureLawyer())
                 : run == 1 ? GenerateAcceptanceRTF(item, row.code, FixtureLawyer())
@@ -410,7 +410,7 @@ TEST(OfficerDeclarations, GeneratingEveryTemplateFillsIt)
             if (!row.V.isEmpty() && kindOf(name) != Kind::Gt23) {
                 EXPECT_TRUE(contains(rtf, u"2030.12.31 napjáig"_s));
             }
-            EXPECT_EQ(r.Canonical(), before);
+            EXPECT_EQ(r.Serialised(), before);
         }
     }
     EXPECT_EQ(generated.size(), 34);

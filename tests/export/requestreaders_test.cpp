@@ -89,14 +89,14 @@ TEST(RequestReaders, SigningPlaceDateAndCompanyData)
         SCOPED_TRACE(c.name);
         RequestFixture r(7, c.change);
         c.build(r);
-        const QString before = r.Canonical();
+        const QString before = r.Serialised();
         EXPECT_EQ(GetSigningPlace(r.Dom()), c.kelt);
         EXPECT_EQ(GetSigningDate(r.Dom()), c.dátum);
         EXPECT_EQ(GetCompanyFullName(r.Dom()), c.fullName);
         EXPECT_EQ(GetCompanyShortName(r.Dom()), c.shortName);
         EXPECT_EQ(IsRegistrationRequest(r.Dom()), !c.change);
         EXPECT_EQ(IsChangeRequest(r.Dom()), c.change);
-        EXPECT_EQ(r.Canonical(), before);
+        EXPECT_EQ(r.Serialised(), before);
     }
 }
 
@@ -162,7 +162,7 @@ TEST(RequestReaders, OfficeHolderAndResidences)
                                           u"ügyvezető"_s,
                                           u"2026-01-15"_s,
                                           u"2030-12-31"_s});
-        const QString before = r.Canonical();
+        const QString before = r.Serialised();
         const xml::Node person =
             ChildAtPath(item->XMLNode(), u"TermészetesSzemély/Személymutató"_s);
         EXPECT_EQ(HasCompleteDomesticResidence(person), c.domestic);
@@ -178,7 +178,7 @@ TEST(RequestReaders, OfficeHolderAndResidences)
         EXPECT_EQ(holder.Procurator.Address.Country, c.country);
         EXPECT_EQ(holder.StartDate, u"2026.01.15"_s);
         EXPECT_EQ(holder.EndDate, u"2030.12.31"_s);
-        EXPECT_EQ(r.Canonical(), before);
+        EXPECT_EQ(r.Serialised(), before);
     }
 }
 
@@ -212,7 +212,7 @@ TEST(RequestReaders, RepresentativeAndPropertyUseTests)
         SCOPED_TRACE(c.name);
         RequestFixture r(7, c.change);
         c.build(r);
-        const QString before = r.Canonical();
+        const QString before = r.Serialised();
         EXPECT_EQ(HasCompleteRepresentative(r.Dom()), c.complete);
         EXPECT_EQ(HasNamedRepresentative(r.Dom()), c.named);
         EXPECT_EQ(HasSeatOrSiteAddress(r.Dom()), c.seatOrSite);
@@ -220,7 +220,7 @@ TEST(RequestReaders, RepresentativeAndPropertyUseTests)
         EXPECT_EQ(HasSeatOrSiteAddress(r.Dom()) &&
                       (HasNamedRepresentative(r.Dom()) || IsChangeRequest(r.Dom())),
                   c.change && c.seatOrSite);
-        EXPECT_EQ(r.Canonical(), before);
+        EXPECT_EQ(r.Serialised(), before);
     }
 }
 

@@ -84,7 +84,7 @@ TEST_F(PersonCheckList, ListsSortedLivePersonsWithTemplatesAndTheOKFollowsTheTic
     r.AddRepresentative(person(u"Cecil Cili"_s, u"tag"_s)); // no template for a Kft
     r.AddRepresentative(person(u"antal András"_s));
     r.AddRepresentative(person(u"ANTAL ANDRÁS"_s)); // the same text but for the case
-    const QString before = r.Canonical();
+    const QString before = r.Serialised();
 
     TkyPersonCheckList dialog;
     dialog.SetXML(&r.Dom());
@@ -114,7 +114,7 @@ TEST_F(PersonCheckList, ListsSortedLivePersonsWithTemplatesAndTheOKFollowsTheTic
     EXPECT_TRUE(dialog.Button1->isEnabled());
     QTest::mouseClick(dialog.Button1, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(r.Canonical(), before);
+    EXPECT_EQ(r.Serialised(), before);
 }
 
 TEST_F(PersonCheckList, TickedPersonsMakeOneFileInListOrder)
@@ -125,7 +125,7 @@ TEST_F(PersonCheckList, TickedPersonsMakeOneFileInListOrder)
     const xml::Node ágota = r.AddRepresentative(person(u"Ágota Anna"_s))->XMLNode();
     const xml::Node first = r.AddRepresentative(person(u"Kiss Péter"_s))->XMLNode();
     r.AddRepresentative(person(u"KISS PÉTER"_s));
-    const QString before = r.Canonical();
+    const QString before = r.Serialised();
     QTemporaryDir dir;
     const TLawyer lawyer = FixtureLawyer();
 
@@ -169,7 +169,7 @@ TEST_F(PersonCheckList, TickedPersonsMakeOneFileInListOrder)
         EXPECT_EQ(written.count(u"\\page"_s), c.expected.size() - 1);
         // The first of two persons with the same text but for the case stands for both.
         EXPECT_FALSE(written.contains(u"KISS P"_s));
-        EXPECT_EQ(r.Canonical(), before);
+        EXPECT_EQ(r.Serialised(), before);
     }
 }
 
@@ -218,7 +218,7 @@ TEST_F(PersonCheckList, TheMainWindowCommands)
 {
     RequestFixture r(7);
     r.AddRepresentative(person(u"Kiss Péter"_s));
-    const QString before = r.Canonical();
+    const QString before = r.Serialised();
     QTemporaryDir dir;
     QWidget mainWindow;
     showActive(mainWindow);
@@ -260,5 +260,5 @@ TEST_F(PersonCheckList, TheMainWindowCommands)
             EXPECT_EQ(sink.Asked, 0);
         }
     }
-    EXPECT_EQ(r.Canonical(), before);
+    EXPECT_EQ(r.Serialised(), before);
 }
