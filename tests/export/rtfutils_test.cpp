@@ -152,7 +152,8 @@ TEST(RTFEngine, BodiesAndJoins)
 TEST(RTFEngine, SaveAndOpen)
 {
     QTemporaryDir dir;
-    const QString rtf = u"{\\rtf1\r\n\\pard \\'e9\\par\nx\u0151}"_s;
+    // The writer encodes in code page 1250: ő is 0xF5 and the ellipsis 0x85.
+    const QString rtf = u"{\\rtf1\r\n\\pard \\'e9\\par\nx\u0151\u2026}"_s;
 
     RecordingSink cancel;
     EXPECT_FALSE(SaveAndOpenRTF(cancel, rtf));
@@ -169,8 +170,8 @@ TEST(RTFEngine, SaveAndOpen)
     EXPECT_EQ(save.Opened, QStringList{save.FileName});
     QFile written(save.FileName);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    // CR LF after every line, code page 1250 (0xF5 is ő), no byte-order mark.
-    EXPECT_EQ(written.readAll(), QByteArray("{\\rtf1\r\n\\pard \\'e9\\par\r\nx\xf5}\r\n"));
+    // CR LF after every line, no byte-order mark.
+    EXPECT_EQ(written.readAll(), QByteArray("{\\rtf1\r\n\\pard \\'e9\\par\r\nx\xf5\x85}\r\n"));
 
     RecordingSink unwritable(dir.filePath(u"nincs/ilyen/mappa.rtf"_s));
     EXPECT_THROW(SaveAndOpenRTF(unwritable, rtf), Exception);
