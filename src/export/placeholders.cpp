@@ -138,7 +138,10 @@ void ReplacePlaceholderValue(QString &rtf, const QString &name, const QString &v
 {
     const TPlaceholder &p = FindPlaceholder(name);
     const QString plain = value.isEmpty() ? p.EmptyValue : value;
-    const QString converted = p.Value == TPlaceholderValue::Text ? TextToRTF(plain) : plain;
+    // A text's "<" is written as its hex escape, so a value that looks like a placeholder is
+    // never taken for one by a later replacement; it prints the same.
+    const QString converted =
+        p.Value == TPlaceholderValue::Text ? TextToRTF(plain).replace(u'<', u"\\'3c"_s) : plain;
     rtf = p.Kind == TPlaceholderKind::BlankAware
               ? ReplacePlaceholder(rtf, p.SearchString, converted)
               : ReplaceAll(rtf, p.SearchString, converted);

@@ -123,6 +123,14 @@ TEST(Placeholders, SignatoryAndLawyerFillers)
     }
 }
 
+TEST(Placeholders, AValueIsNeverTakenForALaterPlaceholder)
+{
+    QString rtf = TextToRTF(u"<cjNeve>, <Kelt>"_s);
+    ReplacePlaceholderValue(rtf, u"<cjNeve>"_s, u"Kiss <Kelt> {x}"_s);
+    ReplacePlaceholderValue(rtf, u"<Kelt>"_s, u"Győr"_s);
+    EXPECT_EQ(rtf, u"Kiss \\'3cKelt> \\{x\\}, Gy\\'f5r"_s);
+}
+
 TEST(Placeholders, TodayTextFollowsTheClock)
 {
     const TClockFunction previous =
