@@ -8,10 +8,19 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failure output.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 // Points QUINTARO_CONFIG_DIR at a fresh folder and makes a fresh folder the working folder (the
 // settings store deletes a debugging file there); both are put back when it goes.
@@ -82,4 +91,12 @@ inline QString storeXml(const QString &path)
 inline QStringList filesLike(const QString &folder, const QString &pattern)
 {
     return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// XML text with every empty element written "<X/>": an element given an empty text and one
+// without children mean the same to the stores.
+inline QString normalized(QString xml)
+{
+    static const QRegularExpression empty(QStringLiteral("<([^<>/\\s]+)></\\1>"));
+    return xml.replace(empty, QStringLiteral("<\\1/>"));
 }
