@@ -12,6 +12,7 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quintaro")); // as the program names itself
     if (argc < 2)
         return 2;
     shell::TInstanceLock lock(QString::fromLocal8Bit(argv[1]));
