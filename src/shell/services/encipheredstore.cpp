@@ -59,11 +59,42 @@ QList<xml::Node> elementsOf(const xml::Node &parent, bool (*filter)(const xml::N
     return result;
 }
 
+QString counted(const QString &s)
+{
+    return QString::number(s.size()) + u':' + s;
+}
+
+// What an element says, written so that equal content gives equal keys: an element holding an
+// empty text (as a value set to "" in memory) and one without children (as read back from the
+// file) are the same entry.
+QString elementKey(const xml::Node &node)
+{
+    switch (node.kind()) {
+    case xml::NodeKind::Element: {
+        QString key = u"<"_s + counted(node.nodeName());
+        for (int i = 0; i < node.attributeCount(); ++i) {
+            const xml::Node attribute = node.attribute(i);
+            key += counted(attribute.nodeName()) + counted(attribute.nodeValue());
+        }
+        for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+            key += elementKey(child);
+        return key + u'>';
+    }
+    case xml::NodeKind::Text:
+    case xml::NodeKind::CData:
+        return node.nodeValue().isEmpty() ? QString() : u"T"_s + counted(node.nodeValue());
+    case xml::NodeKind::Comment:
+        return u"C"_s + counted(node.nodeValue());
+    default:
+        return QString();
+    }
+}
+
 QHash<QString, int> countTexts(const QList<xml::Node> &elements)
 {
     QHash<QString, int> counts;
     for (const xml::Node &element : elements)
-        ++counts[element.xml()];
+        ++counts[elementKey(element)];
     return counts;
 }
 
@@ -226,7 +257,7 @@ void EncipheredStore::FoldInByElementText(xml::Node ours, const xml::Node &base,
         if (const int lost = it.value() - theirCounts.value(it.key()); lost > 0)
             removed.insert(it.key(), lost);
     for (const xml::Node &element : elementsOf(ours, filter)) {
-        int &toRemove = removed[element.xml()];
+        int &toRemove = removed[elementKey(element)];
         if (toRemove > 0) {
             ours.removeChild(element);
             --toRemove;
@@ -236,7 +267,7 @@ void EncipheredStore::FoldInByElementText(xml::Node ours, const xml::Node &base,
     QHash<QString, int> ourCounts = countTexts(elementsOf(ours, filter));
     QHash<QString, int> seen;
     for (const xml::Node &element : theirElements) {
-        const QString text = element.xml();
+        const QString text = elementKey(element);
         const int occurrence = ++seen[text];
         if (occurrence <= baseCounts.value(text) || ourCounts.value(text) >= occurrence)
             continue; // not new, or already here

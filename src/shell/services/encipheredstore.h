@@ -66,7 +66,8 @@ protected:
     // The text to write (the store sets its "Verzió" here); called after the fold-in.
     virtual QString WriteText() = 0;
 
-    // Three-way merge of the child elements accepted by filter, compared by their whole XML text:
+    // Three-way merge of the child elements accepted by filter, compared by their whole content
+    // (an empty text counts as no text):
     // those base had and theirs lost are removed from ours, those theirs gained are appended to
     // ours (unless ours already holds as many). A null parent counts as one without children.
     // Reads, deciphers and parses another file of the same format (an import), safely: only a

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QAction>
 #include <QList>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <QAction>
-#include <QMenu>
 
 namespace shell {
 

@@ -349,4 +349,13 @@ TEST(ClientBase, TwoInstancesKeepEachOthersEntries)
     EXPECT_EQ(entryTexts(DecryptXMLFile(folders.clientBaseFile())->documentElement()), expected);
     EXPECT_EQ(entryTexts(b.DocumentElement()), expected);
     EXPECT_EQ(foldedB.size(), 1);
+
+    // B deletes the entry A saved (A holds it as written in memory, with empty texts where the
+    // file has empty elements); A saves another: the deleted one stays deleted.
+    root.removeChild(root.child(1));
+    b.Save();
+    a.SaveParty(xml::Document::parse(person(u"R Másik"_s))->documentElement());
+    const QStringList last{person(u"Kiss Anna"_s), person(u"R Másik"_s)};
+    EXPECT_EQ(entryTexts(DecryptXMLFile(folders.clientBaseFile())->documentElement()), last);
+    EXPECT_EQ(entryTexts(a.DocumentElement()), last);
 }
