@@ -168,6 +168,11 @@ void EncipheredStore::StartEmpty(const QString &fileName, std::unique_ptr<xml::D
     FDiskStamp.clear();
 }
 
+bool EncipheredStore::RenameDamagedFile(const QString &fileName, const QString &keptAs)
+{
+    return QFile::rename(fileName, keptAs);
+}
+
 bool EncipheredStore::MoveAside(const QString &fileName)
 {
     const QFileInfo info(fileName);
@@ -178,7 +183,7 @@ bool EncipheredStore::MoveAside(const QString &fileName)
     QString keptAs = stem + suffix;
     for (int n = 2; QFileInfo(keptAs).exists() || QFileInfo(keptAs).isSymLink(); ++n)
         keptAs = stem + u"-"_s + QString::number(n) + suffix;
-    if (!QFile::rename(fileName, keptAs)) {
+    if (!RenameDamagedFile(fileName, keptAs)) {
         ShowStoreDamagedNotMoved(QDir::toNativeSeparators(fileName));
         return false;
     }

@@ -65,6 +65,9 @@ protected:
     virtual void FoldIn(const xml::Document &base, const xml::Document &theirs) = 0;
     // The text to write (the store sets its "Verzió" here); called after the fold-in.
     virtual QString WriteText() = 0;
+    // Renames a damaged file to keep it; false when it cannot (tests make it fail, since the
+    // file system rarely refuses the owner of a folder).
+    virtual bool RenameDamagedFile(const QString &fileName, const QString &keptAs);
 
     // Three-way merge of the child elements accepted by filter, compared by their whole content
     // (an empty text counts as no text):

@@ -22,6 +22,16 @@ QString settingsXml(const QString &body, const QString &version = u"1.0.0.0"_s)
         .arg(version, body);
 }
 
+// Settings whose damaged file cannot be moved aside.
+class StuckSettings : public StoredSettings
+{
+public:
+    using StoredSettings::StoredSettings;
+
+protected:
+    bool RenameDamagedFile(const QString &, const QString &) override { return false; }
+};
+
 } // namespace
 
 TEST(StoredSettings, FirstStartWritesEmptySettingsSilently)
@@ -364,4 +374,29 @@ TEST(StoredSettings, TwoInstancesFoldInEachOthersChanges)
     EXPECT_TRUE(d.TEÁORNyomtatásaSzerződésmintára());
     EXPECT_TRUE(d.VillogóHibajelzés());
     EXPECT_FALSE(d.AutomatikusFrissítés());
+}
+
+TEST(StoredSettings, ADamagedFileThatCannotBeMovedIsNeverOverwritten)
+{
+    StoreFolders folders;
+    writeBytes(folders.settingsFile(), "damaged beyond repair");
+    RecordingMessages messages;
+    StuckSettings settings(folders.program());
+    settings.Load();
+
+    EXPECT_TRUE(settings.InMemoryOnly());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.last().kind, TMessageKind::Error);
+    EXPECT_TRUE(messages.last().text.contains(u"nem lehetett félretenni"_s));
+    EXPECT_TRUE(settings.AutomatikusFrissítés()); // empty settings, usable in memory
+
+    settings.SetVillogóHibajelzés(true);
+    try {
+        settings.SaveIfChanged();
+        ADD_FAILURE() << "the write was not refused";
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.Message().contains(u"nem menthető"_s));
+    }
+    EXPECT_EQ(fileBytes(folders.settingsFile()), QByteArray("damaged beyond repair"));
+    EXPECT_EQ(messages.shown.size(), 1);
 }
