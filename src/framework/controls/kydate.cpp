@@ -60,8 +60,8 @@ TkyDate::~TkyDate() = default;
 void TkyDate::SetXMLValue(const QString &value)
 {
     // The two blanks stand for the cells under the check box, so that a full date is read cell
-    // by cell.
-    TFramedBoxes::SetXMLValue(u"  "_s + value);
+    // by cell. Any other value fills the editable cells as far as it goes and is kept as it is.
+    ShowValue(value.size() == 10 ? u"  "_s + value : value, value);
     UpdateCheckBoxFromValue();
 }
 

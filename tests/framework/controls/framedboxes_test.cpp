@@ -583,3 +583,64 @@ TEST(TFramedBoxes, CellsAsPainted)
     saveShot(firm, u"framedboxes_firmregno_disabled"_s);
     saveShot(empty, u"framedboxes_date_error"_s);
 }
+
+TEST(TkyDate, SwitchingWindowsKeepsTheDateBeingTyped)
+{
+    QWidget window;
+    auto *date = new TkyDate(&window);
+    auto *other = new TkyTwoBoxes(&window);
+    other->move(0, 60);
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    date->setFocus();
+    typeText(date, u"2024"_s);
+
+    QWidget elsewhere; // another window comes to the front, then the user comes back
+    ASSERT_NO_FATAL_FAILURE(showActive(elsewhere));
+    elsewhere.hide();
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    EXPECT_TRUE(date->hasFocus());
+    typeText(date, u"05"_s);
+    EXPECT_EQ(date->GetXMLValue(), u"2024-05-  "_s);
+
+    // Going to another control of the window does leave it: the filled text is selected.
+    other->setFocus();
+    EXPECT_EQ(date->CurrentCell(), 2);
+    date->setFocus();
+    typeText(date, u"1"_s);
+    EXPECT_EQ(date->GetXMLValue(), u"1   -  -  "_s);
+}
+
+TEST(TkyDate, StoredValuesOfOtherLengthsShowWithoutChangingTheDocument)
+{
+    struct Row
+    {
+        QString stored;
+        QString shown; // the cells, the two under the check box first, the dash cells blank
+    };
+    const Row rows[] = {
+        {u"2024-05-31"_s, u"  2024 05 31"_s},
+        {u"20240531"_s, u"  2024 05 31"_s},
+        {u"2024"_s, u"  2024      "_s},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.stored.toStdString());
+        auto doc = loadDocument(u"<A><Kelt>%1</Kelt></A>"_s.arg(row.stored));
+        doc->StoreCurrentXML();
+        TkyNodeHandler *root = doc->DocumentElementHandler();
+        int position = 0;
+        TkyNodeHandler *kelt = root->AutoChild(u"Kelt"_s, position, false, {}, {}, false);
+        TkyDate date;
+        kelt->SetXMLInputControl(&date);
+        EXPECT_EQ(date.DisplayText(), row.shown);
+        EXPECT_EQ(kelt->NodeText(), row.stored);
+        EXPECT_FALSE(doc->IsDocumentModified());
+        EXPECT_TRUE(date.IsChecked());
+
+        // Typing replaces the kept value with what the boxes hold.
+        date.setFocus();
+        date.SetSelection(2, 2);
+        typeText(&date, u"1999"_s);
+        EXPECT_EQ(kelt->NodeText().left(4), u"1999"_s);
+        kelt->SetXMLInputControl(nullptr);
+    }
+}
