@@ -29,6 +29,12 @@ TOiletPaper::~TOiletPaper()
 {
     for (auto it = FEntries.cbegin(); it != FEntries.cend(); ++it)
         disconnect(it->Destroyed);
+    for (auto it = FTaken.cbegin(); it != FTaken.cend(); ++it) {
+        disconnect(it->Destroyed);
+        auto *stripe = const_cast<TkyStripe *>(it.key());
+        if (stripe->parentWidget() == viewport())
+            stripe->setParent(it->Owner);
+    }
 }
 
 TOiletPaper *TOiletPaper::PaperOfStripeParent(const QWidget *parent)
@@ -51,6 +57,11 @@ void TOiletPaper::Adopt(TkyStripe *stripe)
             FEntries.remove(stripe);
         });
     if (stripe->parentWidget() != viewport()) {
+        Taken &taken = FTaken[stripe];
+        taken.Owner = stripe->parentWidget();
+        if (!taken.Destroyed)
+            taken.Destroyed = connect(stripe, &QObject::destroyed, this,
+                                      [this, stripe] { FTaken.remove(stripe); });
         const bool explicitlyHidden =
             stripe->isHidden() && stripe->testAttribute(Qt::WA_WState_ExplicitShowHide);
         stripe->setParent(viewport());

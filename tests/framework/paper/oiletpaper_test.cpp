@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,4 +167,37 @@ TEST(TOiletPaper, ShowsOnlyTheStripesNearTheScreen)
     EXPECT_FALSE(stripes[35]->isVisible());
     paper.ForceRepairStripePosition();
     EXPECT_TRUE(stripes[35]->isVisible());
+}
+
+TEST(TOiletPaper, NeverFreesTheStripesOfItsOwners)
+{
+    // The paper goes first: every stripe it took is alive and back with its owner, also one taken
+    // off the list before; a stripe that had no parent is left without one.
+    QWidget owner;
+    auto paper = std::make_unique<TOiletPaper>();
+    auto *owned = new TkyStripe(&owner);
+    auto *extracted = new TkyStripe(&owner);
+    auto loose = std::make_unique<TkyStripe>();
+    paper->AddStripe(owned);
+    paper->AddStripe(extracted);
+    paper->AddStripe(loose.get());
+    paper->ExtractStripe(extracted);
+    QPointer<TkyStripe> watchOwned = owned;
+    QPointer<TkyStripe> watchExtracted = extracted;
+    paper.reset();
+    ASSERT_TRUE(watchOwned);
+    ASSERT_TRUE(watchExtracted);
+    EXPECT_EQ(owned->parentWidget(), &owner);
+    EXPECT_EQ(extracted->parentWidget(), &owner);
+    EXPECT_EQ(loose->parentWidget(), nullptr);
+
+    // The stripes go first: the paper forgets them and goes without touching them.
+    auto second = std::make_unique<TOiletPaper>();
+    auto *first = new TkyStripe(&owner);
+    second->AddStripe(first);
+    second->AddStripe(loose.get());
+    loose.reset();
+    delete first;
+    EXPECT_TRUE(second->Stripes().isEmpty());
+    second.reset();
 }
