@@ -4,6 +4,7 @@
 #include "framework/controls/printable.h"
 #include "framework/kynodehandler.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -140,11 +141,15 @@ void TkyDate::DrawCaptionsUnder(QPainter &painter, bool fill) const
     if (fill)
         painter.fillRect(strip, ParentColor());
     QFont captionFont = font();
-    captionFont.setPixelSize(strip.height());
     captionFont.setBold(false);
     captionFont.setItalic(false);
     captionFont.setUnderline(false);
     captionFont.setStrikeOut(false);
+    // The strip's height is the height of the caption's line, descenders included ("nap").
+    int pixelSize = strip.height();
+    do {
+        captionFont.setPixelSize(pixelSize);
+    } while (QFontMetrics(captionFont).height() > strip.height() && --pixelSize > 1);
     painter.setFont(captionFont);
     painter.setPen(Qt::black);
     auto caption = [&](int first, int last, const QString &text) {

@@ -644,3 +644,40 @@ TEST(TkyDate, StoredValuesOfOtherLengthsShowWithoutChangingTheDocument)
         kelt->SetXMLInputControl(nullptr);
     }
 }
+
+TEST(TkyDate, CaptionsStayInsideTheirStrip)
+{
+    // On screen and on paper, no ink of "év", "hó" and "nap" falls below the caption strip.
+    TkyDate date;
+    date.SetXMLValue(u"2024-05-31"_s);
+    const int bottom = date.height(); // the strip's last row is height - 1
+    auto inkBelow = [bottom](const QImage &image, int top) {
+        int count = 0;
+        for (int y = top + bottom; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 160;
+        return count;
+    };
+    QImage page(date.width() + 20, bottom + 30, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        PrintableOf(&date)->PrintTo(&painter, 10, 5);
+    }
+    EXPECT_EQ(inkBelow(page, 5), 0);
+    QImage rows(date.width(), bottom + 30, QImage::Format_RGB32);
+    rows.fill(Qt::white);
+    {
+        QPainter painter(&rows);
+        // Painting without the widget's own clip, as far as its captions reach.
+        date.render(&painter, QPoint(), QRegion(0, 0, date.width(), bottom + 30),
+                    QWidget::DrawChildren);
+    }
+    EXPECT_EQ(inkBelow(rows, 0), 0);
+    // The captions are there: ink in the strip.
+    int inStrip = 0;
+    for (int y = date.DefaultRowHeight(); y < bottom; ++y)
+        for (int x = 0; x < date.width(); ++x)
+            inStrip += qGray(page.pixel(x + 10, y + 5)) < 160;
+    EXPECT_GT(inStrip, 20);
+}
