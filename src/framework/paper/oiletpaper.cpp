@@ -2,6 +2,7 @@
 
 #include "framework/paper/kystripe.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -23,6 +24,10 @@ TOiletPaper::TOiletPaper(QWidget *parent)
     resize(width(), 200);
     FPaper = QRect(FBorderAroundPaper, FBorderAroundPaper, 800, height() - 2 * FBorderAroundPaper);
     UpdateBorder();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != viewport() && viewport()->isAncestorOf(now))
+            ScrollControlInView(now);
+    });
 }
 
 TOiletPaper::~TOiletPaper()
@@ -163,6 +168,28 @@ void TOiletPaper::SetVScrollPos(int newPos)
 {
     verticalScrollBar()->setValue(newPos);
     RepairStripePosition();
+}
+
+void TOiletPaper::ScrollControlInView(QWidget *control)
+{
+    if (!control || !viewport()->isAncestorOf(control))
+        return;
+    constexpr int margin = 8; // room left around the control when the view must move
+    const QRect view = viewport()->rect();
+    const QRect rect(control->mapTo(viewport(), QPoint(0, 0)), control->size());
+    auto distance = [margin](int top, int bottom, int viewTop, int viewBottom) {
+        if (top < viewTop || bottom - top > viewBottom - viewTop)
+            return top - viewTop - std::min(margin, std::max(0, viewBottom - viewTop - (bottom - top)));
+        if (bottom > viewBottom)
+            return bottom - viewBottom + std::min(margin, std::max(0, top - viewTop));
+        return 0;
+    };
+    const int dx = distance(rect.left(), rect.right(), view.left(), view.right());
+    const int dy = distance(rect.top(), rect.bottom(), view.top(), view.bottom());
+    if (dx != 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    if (dy != 0)
+        SetVScrollPos(verticalScrollBar()->value() + dy);
 }
 
 void TOiletPaper::SetBorderAroundPaper(int value)

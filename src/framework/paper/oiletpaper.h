@@ -52,6 +52,10 @@ public:
     void RepairStripePosition();
     void ForceRepairStripePosition();
     void SetVScrollPos(int newPos);
+    // Scrolls the least that brings the control (a widget on one of the stripes) into the view,
+    // its top first when it is taller than the view. The paper does it by itself whenever the
+    // focus goes to a control on it, so that Tab never moves the focus out of sight.
+    void ScrollControlInView(QWidget *control);
     // Visibility belongs to the repair alone.
     void MakeAllStripesVisible() {}
 
