@@ -114,7 +114,8 @@ TEST(UpgradeDocCommon, SharedOperations)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        auto document = xml::Document::parse(QString::fromUtf8(c.before), {.preserveWhiteSpace = true});
+        auto document =
+            xml::Document::parse(QString::fromUtf8(c.before), {.preserveWhiteSpace = true});
         if (!c.after) {
             EXPECT_THROW(c.operation(document->documentElement()), xml::Error);
             continue;
