@@ -157,3 +157,20 @@ TEST(UpgradeLODocument, OtherDeedsPassUnchanged)
     EXPECT_TRUE(UpgradeLODocument(*document));
     EXPECT_EQ(document->canonicalText(), before);
 }
+
+// Requests of the first known version carry old elements of every step; the whole chain turns
+// them into the current format.
+TEST(UpgradeKYDocument, WholeChainFromTheFirstKnownVersion)
+{
+    TEAORDictionaries::LoadTEAORZList(u"TEAOR"_s);
+    for (const char *name : {"registration-3.0.0", "change-3.0.0"}) {
+        SCOPED_TRACE(name);
+        const QString base = fixturePath(u"chain/"_s + QString::fromLatin1(name));
+        std::shared_ptr<xml::Document> document = loadFixture(base + u".before.xml"_s);
+        NormaliseDocumentNamespace(document);
+        EXPECT_TRUE(UpgradeKYDocument(*document));
+        auto expected = loadFixture(base + u".after.xml"_s);
+        EXPECT_EQ(QString::fromUtf8(document->canonicalText()),
+                  QString::fromUtf8(expected->canonicalText()));
+    }
+}
