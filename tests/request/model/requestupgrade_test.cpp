@@ -150,3 +150,23 @@ TEST(TRequestDocument, FilesThatNeedNoUpgradeOpenUnmodified)
     EXPECT_EQ(request.History(), history);
     EXPECT_FALSE(request.IsDocumentModified());
 }
+
+// The oldest own format names its version in a page list that no step removes and the current
+// model does not know: such a file goes through its chain and is then refused as damaged.
+TEST(TRequestDocument, PageListedFilesAreRefusedAfterTheirChain)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const QByteArray bytes =
+        (u"<Nyomtatvány xmlns=\""_s + RequestNamespace() +
+         u"\"><CégbejegyzésiKérelem Cégforma=\"09\"><LapLista><Version><Major>3</Major>"
+         "<Minor>0</Minor><Release>0</Release></Version></LapLista></CégbejegyzésiKérelem>"
+         "</Nyomtatvány>"_s)
+            .toUtf8();
+    const QString path = writeFile(dir, u"laplista.xml"_s, bytes);
+    TRequestDocument request;
+    EXPECT_FALSE(request.OpenFile(path));
+    RecordingMessages expected;
+    ShowFileDamaged();
+    EXPECT_EQ(messages.texts(), expected.texts());
+}
