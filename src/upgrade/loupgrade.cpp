@@ -32,8 +32,8 @@ void moveInto(const xml::Node &element, const xml::Node &target)
         xml::Node(target).appendChild(element);
 }
 
-// The first count children of node, taken once before anything changes.
-QList<xml::Node> firstChildren(const xml::Node &node)
+// Every child node of node, taken once before anything changes.
+QList<xml::Node> childNodes(const xml::Node &node)
 {
     QList<xml::Node> children;
     for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
@@ -41,8 +41,7 @@ QList<xml::Node> firstChildren(const xml::Node &node)
     return children;
 }
 
-// ---- the edits of the 4.25.1 step, in order
-// ------------------------------------------------------
+// ---- the edits of the 4.25.1 step, in order ------------------------------------------------
 
 void renameOneMemberDeed(xml::Document &document)
 {
@@ -94,8 +93,7 @@ void membersMeeting(xml::Document &document)
 // An activity becomes a text element holding its description.
 void activityItems(xml::Document &document)
 {
-    for (xml::Node item :
-         firstChildren(ChildPath(eitherDeed(document), {u"TevékenységiKörök"_s}))) {
+    for (xml::Node item : childNodes(ChildPath(eitherDeed(document), {u"TevékenységiKörök"_s}))) {
         const xml::Node description = ChildPath(item, {u"TevékenységiKörMegnevezés"_s});
         if (!description)
             continue;
@@ -123,7 +121,7 @@ void profitDistribution(xml::Document &document)
 void directorsMandate(xml::Document &document)
 {
     const xml::Node management = ChildPath(eitherDeed(document), {u"ÜgyvezetésKépviselet"_s});
-    for (const xml::Node &director : firstChildren(management)) {
+    for (const xml::Node &director : childNodes(management)) {
         if (!director.isElement() || director.localName() != u"Ügyvezető"_s)
             continue;
         const xml::Node type = ChildPath(director, {u"MegbízatásTípusa"_s});
@@ -172,7 +170,7 @@ void auditorsResponsiblePerson(xml::Document &document)
         AppendNewElement(person, u"Név"_s).setText(ElementText(name));
     if (address) {
         const xml::Node lakcím = AppendNewElement(person, u"Lakcím"_s);
-        for (const xml::Node &part : firstChildren(address))
+        for (const xml::Node &part : childNodes(address))
             moveInto(part, lakcím);
     }
     if (number)

@@ -5,6 +5,7 @@
 #include "request/model/nyomtatvany.h"
 
 #include "framework/clock.h"
+#include "framework/kydocument.h"
 #include "framework/teaor.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
@@ -88,11 +89,12 @@ TEST(TRequestDocument, OlderFilesOpenUpgradedAndModified)
         const char *name;
         QByteArray bytes;
         QString oldVersion;
+        const char *activity; // what the bound model holds as the first activity code, if asked
     };
     const Case cases[] = {
-        {"registration 3.0.0", chainFile("registration-3.0.0"), u"3.0.0.0"_s},
-        {"change 3.0.0", chainFile("change-3.0.0"), u"3.0.0.0"_s},
-        {"4.24.2 with an old activity code", old.toUtf8(), u"4.24.2.0"_s},
+        {"registration 3.0.0", chainFile("registration-3.0.0"), u"3.0.0.0"_s, "9531"},
+        {"change 3.0.0", chainFile("change-3.0.0"), u"3.0.0.0"_s, nullptr},
+        {"4.24.2 with an old activity code", old.toUtf8(), u"4.24.2.0"_s, "9531"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +104,13 @@ TEST(TRequestDocument, OlderFilesOpenUpgradedAndModified)
         ASSERT_TRUE(request.OpenFile(path)) << messages.texts().join(u'|').toStdString();
         EXPECT_TRUE(messages.shown.isEmpty());
         EXPECT_TRUE(request.IsDocumentModified());
+        if (c.activity) {
+            const QString text = request.kyDocument()->XMLDocument()->toString();
+            EXPECT_TRUE(text.contains(u"<TEÁOR25>"_s + QString::fromLatin1(c.activity) +
+                                      u"</TEÁOR25><TevékenységiKörMegnevezés>Gépjármű javítása, "
+                                      "karbantartása</TevékenységiKörMegnevezés>"_s))
+                << text.toStdString();
+        }
         ASSERT_FALSE(request.History().isEmpty());
         EXPECT_EQ(request.History().constLast(), stamp + u"Dokumentum frissítve: "_s +
                                                      c.oldVersion + u" -> "_s +
