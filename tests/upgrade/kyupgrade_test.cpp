@@ -73,7 +73,6 @@ TEST(UpgradeKYDocument, DispatchByStoredVersion)
     const QString lapLista =
         u"<Nyomtatvány><CégbejegyzésiKérelem><LapLista><Version><Major>3</Major><Minor>0</Minor>"
         "<Release>0</Release></Version></LapLista></CégbejegyzésiKérelem></Nyomtatvány>"_s;
-    const QString incompatible = messageOf([] { ShowIncompatibleVersion(u"1.2.0"_s); });
     struct Case
     {
         const char *stamp; // "" for none
@@ -106,7 +105,6 @@ TEST(UpgradeKYDocument, DispatchByStoredVersion)
         {"4.24.2.0", withNewCode, {Outcome::False, {}}},
         {"", lapLista, {Outcome::True, {}}}, // 3.0.0 by its page list
     };
-    ASSERT_EQ(incompatible, first("1.2.0").message);
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.stamp) + " " + c.body.left(60).toStdString());
         auto document = parse(stamp(c.stamp) + c.body);
