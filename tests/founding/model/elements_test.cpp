@@ -303,8 +303,7 @@ TEST(FoundingElements, CheckTable)
         (void)handlerAt(*document, c.path.section(u'/', 0, 0))->State();
         TkyNodeHandler *handler = handlerAt(*document, c.path);
         EXPECT_EQ(handler->State(), c.state);
-        if (c.state != kysError || !c.message.isEmpty())
-            EXPECT_EQ(handler->StateString(), c.message);
+        EXPECT_EQ(handler->StateString(), c.message);
     }
 }
 
