@@ -261,6 +261,13 @@ TEST(TFoundingDocument, EverySavedElementIsInTheNamespaceWithPrefixLo)
         EXPECT_GT(elements, 10);
         // One declaration of "lo" on the root, none below.
         EXPECT_EQ(QString::fromUtf8(saved.bytes).count(u"xmlns:lo="_s), 1);
+        // The saved file opens as it was saved.
+        RecordingMessages messages;
+        TFoundingDocument reopened;
+        ASSERT_TRUE(reopened.OpenFile(saved.path));
+        EXPECT_EQ(reopened.LétesítőOkirat()->LOType(), TLOType(type));
+        EXPECT_FALSE(reopened.IsDocumentModified());
+        EXPECT_TRUE(messages.shown.isEmpty());
     }
 }
 
