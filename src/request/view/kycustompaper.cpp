@@ -218,9 +218,16 @@ void TkyCustomPaper::Refresh()
     UpdateDisplay();
 }
 
-void TkyCustomPaper::resizeEvent(QResizeEvent *event)
+bool TkyCustomPaper::viewportEvent(QEvent *event)
 {
-    QAbstractScrollArea::resizeEvent(event);
+    // The client area changes with the paper's size and with the scroll bars that come and go.
+    if (event->type() == QEvent::Resize)
+        ClientResized();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void TkyCustomPaper::ClientResized()
+{
     SizeSheetVertically();
     SizeSheetHorizontally();
     PlaceShadows();

@@ -109,7 +109,7 @@ protected:
     // Scrolls the focused control of the paper into view, then OnAutoScrollInView.
     void AutoScrollInView(QWidget *control);
 
-    void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -121,6 +121,7 @@ private:
     void ColourShadows();
     void PlaceShadows();
     void ScrollControlInView(QWidget *control);
+    void ClientResized();
 
     int FShadowDepth = 5;
     std::vector<QFrame *> FShadowList; // owned (Qt children of the viewport)
