@@ -512,16 +512,9 @@ bool TkyVisualFirmDoc::eventFilter(QObject *watched, QEvent *event)
             FPaper->VertScrollBy(step);
         return true;
     }
-    if (FListView->rect().contains(FListView->mapFromGlobal(global))) {
-        if (widget == FListView->viewport() || widget == FListView)
-            return false;
-        QWheelEvent forwarded(FListView->viewport()->mapFromGlobal(wheel->globalPosition()),
-                              wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
-                              wheel->buttons(), wheel->modifiers(), wheel->phase(),
-                              wheel->inverted());
-        QCoreApplication::sendEvent(FListView->viewport(), &forwarded);
-        return true;
-    }
+    // Over the section list the list scrolls itself.
+    if (FListView->rect().contains(FListView->mapFromGlobal(global)))
+        return false;
     return true;
 }
 
