@@ -132,6 +132,7 @@ void TfrmPrintPageChoice::AddItem(const QString &caption, int imageIndex, int gr
     const int shownGroup = groupId >= 0 && groupId < 4 ? groupId : 3;
     row->setToolTip(kGroupHeaders[shownGroup]);
     ListView1->addItem(row);
+    ItemChecked();
 }
 
 int TfrmPrintPageChoice::ItemCount() const

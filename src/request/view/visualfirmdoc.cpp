@@ -391,6 +391,8 @@ void TkyVisualFirmDoc::Print(bool apehOnly)
     dialog->OnItemClicked = [this](TStripeReference *reference) {
         FPaper->VertScrollBy(FPaper->PaperTopOf(reference) - FPaper->VertScrollPosition());
     };
+    if (ExecPrintDialog)
+        dialog->ExecPrintDialog = ExecPrintDialog;
     dialog->AssignSRList(&FPaper->StripeReferenceList());
     for (int i = 0; i < FListView->Count(); ++i) {
         const TSectionList::Item *item = FListView->At(i);

@@ -13,6 +13,7 @@
 
 class IExtractConversion;
 class IRequestViewHost;
+class QPrinter;
 class QSplitter;
 class TkyIconHandler;
 class TkyPaper;
@@ -79,9 +80,11 @@ public:
     void SetExtractConversion(IExtractConversion *conversion) { FConversion = conversion; }
     // The save dialog: the chosen file, empty when cancelled.
     std::function<QString(QWidget *parent)> AskFileName;
-    // Shows the print dialog: true when the dialog was shown modally; the hook stays off while it
-    // runs. Tests answer it instead of a user.
+    // When set, the section choice is shown without a modal loop and handed here (tests answer it
+    // in place of a user); it is freed when this returns.
     std::function<void(QWidget *dialog)> OnPrintDialogShown;
+    // When set, replaces the printer dialog of the section choice: true prints.
+    std::function<bool(QPrinter *printer)> ExecPrintDialog;
 
     // ---- IRequestPageHost ---------------------------------------------------------------------
     TStripeReference *AppendStripeReferenceOfClass(const TkyStripeClass *stripeClass,

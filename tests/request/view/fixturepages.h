@@ -146,6 +146,8 @@ class Assembly : public IRequestPageAssembly
 {
 public:
     bool ThrowWhileBuilding = false;
+    // A data-sheet page that fails when it prints.
+    bool ThrowingPage = false;
     // Section 13 gets this many continuation pages.
     int ContinuationPages = 2;
 
@@ -190,6 +192,9 @@ public:
         Header(host, u"TkyFejlec"_s);
         Page(host, u"TkyAdatlap1B"_s, adatlap, group, u"Eljárás adatai"_s,
              ChildHandler(adatlap, u"EljárásAdatai"_s));
+        if (ThrowingPage)
+            Page(host, u"TkyThrowingPage"_s, adatlap, group, u"Hibás lap"_s,
+                 ChildHandler(adatlap, u"EljárásAdatai"_s));
         Page(host, u"TkyAdatlap2"_s, adatlap, group, u"A cég elnevezése"_s, nullptr);
         Page(host, u"TkyAdatlap3"_s, adatlap, group, u"A cég székhelye"_s, nullptr);
         Page(host, u"TkyAdatlap5B"_s, adatlap, group, u"Költségtérítés, illeték"_s, nullptr);

@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -513,4 +515,100 @@ TEST_F(RequestView, TheKeyboardAndWheelHook)
     }
     workspace.ShowRequestTab();
     EXPECT_TRUE(View()->HandlingEvents());
+}
+
+namespace {
+
+// Takes the request element of a saved change request into the target, as the registry-extract
+// converter fills it, and answers the picker as told.
+class FakeConversion : public IExtractConversion
+{
+public:
+    QString Source;
+    bool Converts = true;
+    int PickResult = QDialog::Accepted;
+    int Picks = 0;
+
+    bool Convert(const xml::Document &, xml::Document &target) override
+    {
+        if (!Converts)
+            return false;
+        const std::unique_ptr<xml::Document> source = xml::Document::load(Source);
+        for (xml::Node child = source->documentElement().firstChild(); child;
+             child = child.nextSibling())
+            if (child.isElement())
+                target.documentElement().appendChild(target.importNode(child, true));
+        return true;
+    }
+    int Pick(QWidget *, xml::Node requestElement) override
+    {
+        ++Picks;
+        EXPECT_EQ(requestElement.localName(), u"VáltozásbejegyzésiKérelem"_s);
+        return PickResult;
+    }
+};
+
+} // namespace
+
+TEST_F(RequestView, ImportingARegistryExtract)
+{
+    FakeConversion conversion;
+    conversion.Source = SavedRequest(u"forras.xml"_s, false, 3);
+    workspace.Conversion = &conversion;
+    const QString extract = dir.filePath(u"kivonat.xml"_s);
+    {
+        QFile file(extract);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Cégjegyzék/>");
+    }
+    struct Case
+    {
+        const char *name;
+        QString file;
+        bool converts;
+        int pick;
+        bool imported;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {"OK", extract, true, QDialog::Accepted, true, {}},
+        {"Cancel", extract, true, QDialog::Rejected, false, {}},
+        {"the converter fails",
+         extract,
+         false,
+         QDialog::Accepted,
+         false,
+         {textOf(ShowImportFailed)}},
+        {"not an extract",
+         conversion.Source,
+         true,
+         QDialog::Accepted,
+         false,
+         {textOf(ShowFileNotImportable)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        conversion.Converts = c.converts;
+        conversion.PickResult = c.pick;
+        messages.shown.clear();
+        EXPECT_EQ(workspace.Import(c.file), c.imported);
+        EXPECT_EQ(messages.texts(), c.texts);
+        if (c.imported) {
+            ASSERT_TRUE(workspace.View);
+            EXPECT_EQ(View()->DocumentMode(), request::dmChange);
+            EXPECT_TRUE(View()->Filename().isEmpty());
+            EXPECT_EQ(View()->Title(), u"Új változásbejegyzési kérelem"_s);
+            EXPECT_TRUE(View()->kyDocument()->IsDocumentModified());
+            ASSERT_FALSE(View()->Request().History().isEmpty());
+            EXPECT_TRUE(View()->Request().History().last().contains(
+                u" Dokumentum létrehozva Online-ból: "_s));
+            EXPECT_EQ(List()->Count(), 10);
+            EXPECT_TRUE(View()->HandlingEvents()); // hooked again after the picker
+            EXPECT_TRUE(Paper()->UpdateEnabled());
+            messages.queueAnswer(idNo);
+            EXPECT_TRUE(workspace.Close());
+        } else {
+            EXPECT_FALSE(workspace.View);
+        }
+    }
 }
