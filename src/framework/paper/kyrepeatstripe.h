@@ -44,8 +44,8 @@ protected:
 private:
     void PlaceButtons();
 
-    kyShape *FShpFrame;       // owned (a Qt child)
-    QToolButton *FBtnDelete;  // owned (a Qt child)
-    QToolButton *FBtnAdd;     // owned (a Qt child)
+    kyShape *FShpFrame;               // owned (a Qt child)
+    QToolButton *FBtnDelete;          // owned (a Qt child)
+    QToolButton *FBtnAdd;             // owned (a Qt child)
     TAlrovat *FAlrovatNode = nullptr; // not owned: the document owns it
 };

@@ -212,7 +212,8 @@ void TkyRepeatStripeContainer::ArrangeSubStripes()
     // above, each row keeping its own order (a row made later would come last otherwise).
     QHash<QWidget *, int> chainIndex;
     int index = 0;
-    for (QWidget *w = nextInFocusChain(); w && w != this && index < 100000; w = w->nextInFocusChain())
+    for (QWidget *w = nextInFocusChain(); w && w != this && index < 100000;
+         w = w->nextInFocusChain())
         chainIndex.insert(w, index++);
     QWidget *previous = nullptr;
     for (TkyRepeatStripe *row : std::as_const(FRepeatStripes)) {

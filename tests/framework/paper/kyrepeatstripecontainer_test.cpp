@@ -259,7 +259,6 @@ TEST(TkyRepeatStripeContainer, AGrowingRowResizesTheContainer)
     EXPECT_EQ(f.container->height(), f.row(0)->height() + f.row(1)->height());
     EXPECT_EQ(f.row(1)->y(), f.row(0)->height());
     EXPECT_EQ(f.below->y(), belowTop + f.container->height() - heightBefore);
-
 }
 
 TEST(TkyRepeatStripeContainer, ContinueWithoutAnItemGivesAnUnboundRow)
