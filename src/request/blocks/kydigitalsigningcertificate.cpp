@@ -1,0 +1,131 @@
+#include "request/blocks/kydigitalsigningcertificate.h"
+
+#include "framework/controls/kylabel.h"
+#include "framework/exception.h"
+#include "framework/kynodehandler.h"
+#include "framework/usermessages.h"
+#include "request/model/signingcertificate.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+namespace {
+
+const QString NoCertificateText = u"nincs"_s;
+const QString CertificateText = u"a nyomtatvány elektronikus aláíró tanúsítványt tartalmaz"_s;
+
+QString RunFileDialog(QWidget *parent)
+{
+    QFileDialog dialog(parent, u"Tanúsítvány hozzáadása"_s);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setNameFilter(u"Tanúsítványok (*.cer *.crt *.pem *.CER *.CRT *.PEM)"_s);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+TCertificateFileDialog &CurrentDialog()
+{
+    static TCertificateFileDialog dialog;
+    return dialog;
+}
+
+// Nothing may leave a Qt event handler: a fault is shown to the user.
+template<class F>
+void Guarded(F &&work)
+{
+    try {
+        work();
+    } catch (const Exception &e) {
+        ShowError(e.Message());
+    } catch (const std::exception &e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace
+
+TkyDigitalSigningCertificate::TkyDigitalSigningCertificate(QWidget *parent)
+    : TkyStripe(parent)
+    , Label1(new TkyLabel(u"Aláíró tanúsítvány:"_s, this))
+    , kyLblCertificate(new TkyLabel(this))
+    , Button1(new QPushButton(u"+"_s, this))
+    , Button2(new QPushButton(u"−"_s, this))
+{
+    setObjectName(u"kyDigitalSigningCertificate"_s);
+    kyLblCertificate->setObjectName(u"kyLblCertificate"_s);
+    Button1->setObjectName(u"Button1"_s);
+    Button2->setObjectName(u"Button2"_s);
+    Button1->setToolTip(u"Tanúsítvány hozzáadása"_s);
+    Button2->setToolTip(u"Tanúsítvány eltávolítása"_s);
+    resize(640, 24);
+    Label1->setGeometry(8, 4, 120, 16);
+    kyLblCertificate->setGeometry(132, 4, 440, 16);
+    Button1->setGeometry(588, 1, 22, 22);
+    Button2->setGeometry(614, 1, 22, 22);
+    setTabOrder(Button1, Button2);
+    ApplyState(false);
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+}
+
+TCertificateFileDialog TkyDigitalSigningCertificate::SetOpenDialog(TCertificateFileDialog dialog)
+{
+    return std::exchange(CurrentDialog(), std::move(dialog));
+}
+
+void TkyDigitalSigningCertificate::SetNodeHandler(IkyXMLHandlerComponent *value)
+{
+    TkyStripe::SetNodeHandler(value);
+    if (value)
+        ShowState(!value->NodeText().isEmpty());
+}
+
+void TkyDigitalSigningCertificate::Button1Click()
+{
+    const TCertificateFileDialog &dialog = CurrentDialog();
+    const QString path = dialog ? dialog(this) : RunFileDialog(this);
+    if (path.isEmpty())
+        return;
+    const std::optional<QString> certificate = ReadCertificateFile(path);
+    if (!certificate) {
+        ShowNotASigningCertificate();
+        return;
+    }
+    if (IkyXMLHandlerComponent *handler = NodeHandler())
+        handler->SetXMLNodeText(*certificate);
+    ShowState(true);
+    Button2->setFocus();
+}
+
+void TkyDigitalSigningCertificate::Button2Click()
+{
+    if (IkyXMLHandlerComponent *handler = NodeHandler())
+        handler->SetXMLNodeText(QString());
+    ShowState(false);
+    Button1->setFocus();
+}
+
+void TkyDigitalSigningCertificate::ShowState(bool hasCertificate)
+{
+    if (hasCertificate != FHasCertificate)
+        ApplyState(hasCertificate);
+}
+
+void TkyDigitalSigningCertificate::ApplyState(bool hasCertificate)
+{
+    Button1->setEnabled(!hasCertificate);
+    Button2->setEnabled(hasCertificate);
+    kyLblCertificate->setText(hasCertificate ? CertificateText : NoCertificateText);
+    FHasCertificate = hasCertificate;
+}
+
+} // namespace request

@@ -1,0 +1,130 @@
+#include "request/blocks/kydigitalsigningcertificate.h"
+
+#include "framework/controls/kylabel.h"
+#include "framework/kyparentednodehandler.h"
+
+#include "support/documents.h"
+#include "support/recordingmessages.h"
+#include "support/widgettesting.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace request;
+
+namespace {
+
+const QString kCertificate = u"-----BEGIN CERTIFICATE-----\r\nMIIBszCCAVmgAwIBAgIU\r\n"
+                             u"Dz0NMAsGA1UEAwwEVGVzdA==\r\n-----END CERTIFICATE-----"_s;
+
+// A request element holding the certificate text, the block bound to it in a shown window, and
+// an open dialog that answers with the path the test sets.
+struct CertificateFixture
+{
+    std::unique_ptr<TkyDocument> doc;
+    TkyParentedNodeHandler *element = nullptr;
+    QWidget window;
+    TkyDigitalSigningCertificate *block = new TkyDigitalSigningCertificate(&window);
+    QTemporaryDir dir;
+    QString chosenPath;
+    int dialogRuns = 0;
+    TCertificateFileDialog previousDialog;
+
+    explicit CertificateFixture(const QString &stored)
+        : doc(loadDocument(u"<Személy><AláíróTanúsítvány>%1</AláíróTanúsítvány></Személy>"_s.arg(
+              stored.toHtmlEscaped())))
+    {
+        int position = 0;
+        element = TkyParentedNodeHandler::Create(doc->DocumentElementHandler(),
+                                                 u"AláíróTanúsítvány"_s, position);
+        previousDialog = TkyDigitalSigningCertificate::SetOpenDialog([this](QWidget *) {
+            ++dialogRuns;
+            return chosenPath;
+        });
+        window.resize(700, 60);
+        block->SetNodeHandler(element);
+    }
+    ~CertificateFixture() { TkyDigitalSigningCertificate::SetOpenDialog(previousDialog); }
+
+    QString writeFile(const QString &name, const QByteArray &content)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(content), content.size());
+        return path;
+    }
+
+    void expectShows(bool hasCertificate) const
+    {
+        EXPECT_EQ(block->Button1->isEnabled(), !hasCertificate);
+        EXPECT_EQ(block->Button2->isEnabled(), hasCertificate);
+        EXPECT_EQ(block->kyLblCertificate->text(),
+                  hasCertificate ? u"a nyomtatvány elektronikus aláíró tanúsítványt tartalmaz"_s
+                                 : u"nincs"_s);
+    }
+};
+
+} // namespace
+
+TEST(TkyDigitalSigningCertificate, ShowsWhetherTheBoundElementHoldsACertificate)
+{
+    CertificateFixture empty{QString()};
+    empty.expectShows(false);
+
+    CertificateFixture holding(kCertificate);
+    holding.expectShows(true);
+    EXPECT_TRUE(holding.block->HasCertificate());
+}
+
+TEST(TkyDigitalSigningCertificate, AddReadsTheFileAndRemoveEmptiesTheElement)
+{
+    CertificateFixture f{QString()};
+    ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+    RecordingMessages messages;
+    f.chosenPath =
+        f.writeFile(u"signer.pem"_s, "Bag Attributes\r\n" + kCertificate.toLatin1() + "\r\n");
+
+    QTest::mouseClick(f.block->Button1, Qt::LeftButton);
+    EXPECT_EQ(f.dialogRuns, 1);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(f.element->NodeText(), kCertificate);
+    f.expectShows(true);
+    EXPECT_TRUE(f.block->Button2->hasFocus());
+
+    QTest::mouseClick(f.block->Button2, Qt::LeftButton);
+    EXPECT_EQ(f.element->NodeText(), QString());
+    f.expectShows(false);
+    EXPECT_TRUE(f.block->Button1->hasFocus());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST(TkyDigitalSigningCertificate, ARefusedFileKeepsTheElementAndCancelDoesNothing)
+{
+    const QString older = u"-----BEGIN CERTIFICATE-----\r\nQUJD\r\n-----END CERTIFICATE-----"_s;
+    CertificateFixture f{QString()};
+    f.element->SetXMLNodeText(older); // behind the block's back, so that add stays enabled
+    RecordingMessages messages;
+
+    f.chosenPath = f.writeFile(u"broken.pem"_s,
+                               "-----BEGIN CERTIFICATE-----\r\nQU JD\r\n-----END CERTIFICATE-----");
+    QTest::mouseClick(f.block->Button1, Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.last().text,
+              u"A file nem használható elektronikus aláíró tanúsítványként."_s);
+    EXPECT_EQ(f.element->NodeText(), older);
+    f.expectShows(false);
+
+    f.chosenPath.clear(); // the user cancels
+    QTest::mouseClick(f.block->Button1, Qt::LeftButton);
+    EXPECT_EQ(f.dialogRuns, 2);
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(f.element->NodeText(), older);
+}
