@@ -2,6 +2,7 @@
 
 #include "request/pages/kyadatlap8.h"
 #include "request/pages/kyfejlec.h"
+#include "request/pages/kymelleklet.h"
 #include "request/pages/pageclassregistry.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,6 +17,9 @@ void RegisterBasePages()
     RegisterPageClass(u"TkyAdatlap8"_s, StripeClass<TkyAdatlap8>());
     RegisterPageClass(u"TkyAdatlap8C"_s, StripeClass<TkyAdatlap8C>());
     RegisterPageClass(u"TkyAdatlap8T"_s, StripeClass<TkyAdatlap8T>());
+    RegisterPageClass(u"TkyMellekletBase"_s, StripeClass<TkyMellekletBase>());
+    RegisterPageClass(u"TkyMellekletNyelv"_s, StripeClass<TkyMellekletNyelv>());
+    RegisterPageClass(u"TkyAdatlap6"_s, StripeClass<TkyAdatlap6>());
 }
 
 } // namespace request

@@ -1,0 +1,250 @@
+#include "request/pages/kymelleklet.h"
+
+#include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kymemowithlist.h"
+#include "request/model/attachmentnames.h"
+#include "request/model/mellekletek.h"
+
+#include "pagetesting.h"
+#include "support/recordingmessages.h"
+#include "support/typing.h"
+#include "support/widgettesting.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace request;
+
+namespace {
+
+// A registration request with its attachment page in a shown window.
+struct AttachmentFixture : RegistrationFixture
+{
+    TkyAdatlap6 *page = nullptr;
+
+    explicit AttachmentFixture(TFirmTypeID code)
+        : RegistrationFixture(code)
+    {
+        page = Bind<TkyAdatlap6>(Adatlap());
+    }
+
+    TkyMellekletNyelv *row(int index) const { return page->Rows().at(index); }
+    QString count() const { return page->kyXMLLabel1->text(); }
+    QString storedCount() const { return page->MellékletekSzáma->NodeText(); }
+
+    QStringList proposals(int index) const
+    {
+        QStringList lines;
+        for (int i = 0; i < row(index)->ListBox1->count(); ++i)
+            lines << row(index)->ListBox1->item(i)->text();
+        return lines;
+    }
+
+    void openListWithArrow(int index)
+    {
+        QTest::mouseClick(row(index)->SpeedButton2, Qt::LeftButton);
+    }
+};
+
+void emptyMemo(TkyMemoWithList *memo)
+{
+    memo->setFocus();
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_Delete);
+}
+
+} // namespace
+
+TEST(FilterNameList, KeepsMatchesEarliestFirst)
+{
+    const QStringList names{u"Létesítő okirat"_s, u"Zálogszerződés"_s,
+                            u"A zálogjogosult nyilatkozata"_s, u"Illeték"_s,
+                            u"Okirat a ZÁLOG törléséről"_s};
+    EXPECT_EQ(FilterNameList(names, QString()), names);
+    const QStringList found = FilterNameList(names, u"zálog"_s);
+    ASSERT_EQ(found.size(), 3);
+    EXPECT_EQ(found.first(), u"Zálogszerződés"_s);
+    EXPECT_EQ(found.at(1), u"A zálogjogosult nyilatkozata"_s);
+    EXPECT_EQ(found.at(2), u"Okirat a ZÁLOG törléséről"_s);
+    EXPECT_TRUE(FilterNameList(names, u"nincs ilyen"_s).isEmpty());
+}
+
+TEST(AttachmentPage, TypingAppendsARowAndEmptyingRemovesIt)
+{
+    AttachmentFixture f(9);
+    ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+    ASSERT_EQ(f.page->Rows().size(), 1);
+    EXPECT_EQ(f.count(), u"0"_s);
+    EXPECT_FALSE(f.row(0)->SpeedButton1->isEnabled());
+
+    f.row(0)->kyMemoWithList1->setFocus();
+    typeText(f.row(0)->kyMemoWithList1, u"A"_s);
+    ASSERT_EQ(f.page->Rows().size(), 2); // at the first keystroke
+    EXPECT_TRUE(f.row(0)->SpeedButton1->isEnabled());
+    EXPECT_FALSE(f.row(1)->SpeedButton1->isEnabled());
+    EXPECT_EQ(f.count(), u"1"_s);
+    EXPECT_EQ(f.storedCount(), u"1"_s);
+    EXPECT_TRUE(f.row(0)->kyMemoWithList1->hasFocus());
+    typeText(f.row(0)->kyMemoWithList1, u"lapító okirat"_s);
+    EXPECT_EQ(f.page->Rows().size(), 2);
+    EXPECT_GT(f.row(1)->y(), f.row(0)->y());
+
+    f.row(1)->kyMemoWithList1->setFocus();
+    typeText(f.row(1)->kyMemoWithList1, u"Díj"_s);
+    ASSERT_EQ(f.page->Rows().size(), 3);
+    EXPECT_EQ(f.count(), u"2"_s);
+    const int tallest = f.page->height();
+
+    // Emptying the last filled row removes it once the queued delete runs.
+    emptyMemo(f.row(1)->kyMemoWithList1);
+    EXPECT_EQ(f.page->Rows().size(), 3);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.page->Rows().size(), 2);
+    EXPECT_EQ(f.count(), u"1"_s);
+    EXPECT_EQ(f.storedCount(), u"1"_s);
+    EXPECT_LT(f.page->height(), tallest);
+    EXPECT_FALSE(f.row(1)->SpeedButton1->isEnabled());
+    EXPECT_EQ(f.Adatlap()->Mellékletek->Mellékletek().size(), 2);
+
+    // The delete button of the row before it removes the filled row too.
+    QTest::mouseClick(f.row(0)->SpeedButton1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.page->Rows().size(), 1);
+    EXPECT_EQ(f.count(), u"0"_s);
+    EXPECT_FALSE(f.row(0)->SpeedButton1->isEnabled());
+}
+
+TEST(AttachmentPage, AttachmentsOfAFileGiveTheirRowsAndCount)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"kerelem.xml"_s);
+    RecordingMessages messages;
+    {
+        AttachmentFixture f(7);
+        ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+        for (const QString &name : {u"Létesítő okirat"_s, u"Illeték"_s}) {
+            TkyMemoWithList *memo = f.page->Rows().constLast()->kyMemoWithList1;
+            memo->setFocus();
+            typeText(memo, name);
+        }
+        // A foreign-language attachment counts without a name.
+        f.page->Rows().constLast()->kyEditWithList1->SetText(u"angol"_s);
+        ASSERT_EQ(f.page->Rows().size(), 4);
+        EXPECT_EQ(f.count(), u"3"_s);
+        messages.queueAnswer(idOK);
+        ASSERT_TRUE(f.request.SaveFileAs(file));
+    }
+    RegistrationFixture g(7);
+    ASSERT_TRUE(g.request.OpenFile(file)) << messages.texts().join(u'|').toStdString();
+    auto *page = g.Bind<TkyAdatlap6>(g.Adatlap());
+    ASSERT_EQ(page->Rows().size(), 4);
+    EXPECT_EQ(page->kyXMLLabel1->text(), u"3"_s);
+    EXPECT_EQ(page->Rows().at(1)->kyMemoWithList1->toPlainText(), u"Illeték"_s);
+    EXPECT_EQ(page->Rows().at(2)->kyEditWithList1->text(), u"angol"_s);
+    EXPECT_TRUE(page->Rows().at(2)->SpeedButton1->isEnabled());
+    EXPECT_FALSE(page->Rows().at(3)->SpeedButton1->isEnabled());
+}
+
+TEST(AttachmentPage, TheArrowProposesTheListsOfTheCompanyForm)
+{
+    const QStringList common = AttachmentNames(6);
+    ASSERT_FALSE(common.isEmpty());
+    const std::pair<TFirmTypeID, QString> cases[] = {{6, QString()}, {7, u"att_07"_s}};
+    for (const auto &[code, own] : cases) {
+        SCOPED_TRACE(code);
+        AttachmentFixture f(code);
+        ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+        f.openListWithArrow(0);
+        EXPECT_TRUE(f.row(0)->ListBox1->isVisible());
+        QStringList expected = common;
+        if (!own.isEmpty())
+            LoadFormAttachmentList(expected, code);
+        EXPECT_GT(expected.size(), own.isEmpty() ? 0 : common.size());
+        EXPECT_EQ(f.proposals(0), expected);
+        EXPECT_TRUE(f.row(0)->kyMemoWithList1->AttachmentListOpen());
+
+        QTest::keyClick(f.row(0)->kyMemoWithList1, Qt::Key_Escape);
+        EXPECT_FALSE(f.row(0)->ListBox1->isVisible());
+        EXPECT_FALSE(f.row(0)->kyMemoWithList1->AttachmentListOpen());
+        EXPECT_EQ(f.row(0)->kyMemoWithList1->toPlainText(), QString());
+    }
+}
+
+TEST(AttachmentPage, TypedTextIsMarkedInEveryProposal)
+{
+    AttachmentFixture f(7); // the pledge names are in the list of the form
+    ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+    TkyMemoWithList *memo = f.row(0)->kyMemoWithList1;
+    memo->setFocus();
+    typeText(memo, u"zálog"_s);
+    const QStringList shown = f.proposals(0);
+    ASSERT_GE(shown.size(), 2);
+    QStringList expected;
+    for (const QString &name : AttachmentNames(7))
+        if (name.contains(u"zálog"_s, Qt::CaseInsensitive))
+            expected << name;
+    QStringList sortedShown = shown;
+    sortedShown.sort();
+    expected.sort();
+    EXPECT_EQ(sortedShown, expected);
+    qsizetype previous = 0;
+    int marks = 0;
+    for (int i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(shown[i].toStdString());
+        const qsizetype at = shown[i].indexOf(u"zálog"_s, 0, Qt::CaseInsensitive);
+        ASSERT_GE(at, 0);
+        EXPECT_GE(at, previous);
+        previous = at;
+        const QTextDocument *entry = f.row(0)->ListEntry(i);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->toPlainText(), shown[i]);
+        EXPECT_GT(f.row(0)->ListEntryHeight(i), 0);
+        // Every character reads as marked exactly where a match stands.
+        for (qsizetype c = 0; c < shown[i].size(); ++c) {
+            QTextCursor cursor(const_cast<QTextDocument *>(entry));
+            cursor.setPosition(int(c + 1));
+            const QTextCharFormat format = cursor.charFormat();
+            bool inMatch = false;
+            for (qsizetype m = shown[i].indexOf(u"zálog"_s, 0, Qt::CaseInsensitive); m >= 0;
+                 m = shown[i].indexOf(u"zálog"_s, m + 5, Qt::CaseInsensitive))
+                inMatch = inMatch || (c >= m && c < m + 5);
+            EXPECT_EQ(format.fontWeight() == QFont::Bold, inMatch) << c;
+            if (inMatch) {
+                ++marks;
+                EXPECT_EQ(format.foreground().color(), QColor(0xFF, 0x80, 0x40));
+                EXPECT_EQ(format.background().color(), QColor(0xFF, 0xEF, 0xD5));
+            }
+        }
+    }
+    EXPECT_GE(marks, 5 * shown.size());
+}
+
+TEST(AttachmentPage, NearTheWindowsBottomTheListOpensAbove)
+{
+    for (const bool nearBottom : {false, true}) {
+        SCOPED_TRACE(nearBottom);
+        AttachmentFixture f(9);
+        f.window.resize(720, 400);
+        f.page->move(0, nearBottom ? 260 : 0);
+        ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+        f.openListWithArrow(0);
+        QListWidget *list = f.row(0)->ListBox1;
+        ASSERT_TRUE(list->isVisible());
+        const QRect memo(f.row(0)->kyMemoWithList1->mapTo(list->parentWidget(), QPoint(0, 0)),
+                         f.row(0)->kyMemoWithList1->size());
+        EXPECT_EQ(list->x(), memo.x());
+        if (nearBottom)
+            EXPECT_EQ(list->geometry().bottom(), memo.top() - 1);
+        else
+            EXPECT_EQ(list->y(), memo.bottom() + 1);
+    }
+}
