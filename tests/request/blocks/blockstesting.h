@@ -95,8 +95,8 @@ public:
     }
 
     std::unique_ptr<xml::Document> document;
-    QStringList saved;
-    QList<xml::Node> savedNodes;
+    QStringList saved;           // the elements' XML
+    QList<xml::Node> savedNodes; // valid only for elements of a document that still lives
 };
 
 // A natural person of the request's shape.
