@@ -400,14 +400,7 @@ bool TkyAddress::HasAnyText() const
 
 void TkyAddress::ButtonClicked()
 {
-    // Nothing may leave the click handler: a fault is told to the user.
-    try {
-        LaunchAddressPicker();
-    } catch (const Exception &e) {
-        ShowError(e.Message());
-    } catch (const std::exception &e) {
-        ShowError(QString::fromUtf8(e.what()));
-    }
+    RunGuarded([this] { LaunchAddressPicker(); });
 }
 
 void TkyAddress::LaunchAddressPicker()

@@ -5,6 +5,7 @@
 #include "framework/controls/kyzipnohandler.h"
 #include "framework/docutils.h"
 #include "request/blocks/kyaddress.h"
+#include "request/blocks/modalrun.h"
 #include "request/model/clientbaseholder.h"
 
 #include <QHBoxLayout>
@@ -56,7 +57,7 @@ TkyAddressPicker::TkyAddressPicker(QWidget *parent)
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(kyEditWithList1, &QLineEdit::textChanged, this, [this] {
         if (!FEmptyingList)
-            kyEditWithList1Change();
+            RunGuarded([this] { kyEditWithList1Change(); });
     });
 
     FLayout->addWidget(kyEditWithList1);
@@ -87,7 +88,7 @@ void TkyAddressPicker::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FillAddressLists();
+        RunGuarded([this] { FillAddressLists(); });
 }
 
 void TkyAddressPicker::FillList(TkyEditWithList *list, const TSortedEntryList &entries)
@@ -151,7 +152,7 @@ TkyAddressDualPicker::TkyAddressDualPicker(QWidget *parent)
     Layout()->insertWidget(3, kyEditWithList2);
     connect(kyEditWithList2, &QLineEdit::textChanged, this, [this] {
         if (!EmptyingList())
-            kyEditWithList2Change();
+            RunGuarded([this] { kyEditWithList2Change(); });
     });
 }
 

@@ -10,6 +10,7 @@
 #include "framework/exception.h"
 #include "framework/usermessages.h"
 #include "request/blocks/kyaddress.h"
+#include "request/blocks/modalrun.h"
 
 #include <QAction>
 #include <QMenu>
@@ -23,19 +24,6 @@ namespace {
 
 constexpr int kCaptionWidth = 260;
 constexpr int kControlWidth = 380;
-
-// Nothing may leave a menu or button handler: a fault is told to the user.
-template<class F>
-void Guarded(F &&f)
-{
-    try {
-        f();
-    } catch (const Exception &e) {
-        ShowError(e.Message());
-    } catch (const std::exception &e) {
-        ShowError(QString::fromUtf8(e.what()));
-    }
-}
 
 } // namespace
 
@@ -52,9 +40,9 @@ TkyPartyBlock::TkyPartyBlock(QWidget *parent)
     connect(Button1, &QPushButton::clicked, this,
             [this] { PopupMenu1->popup(Button1->mapToGlobal(QPoint(0, Button1->height()))); });
     connect(PopupMenu1, &QMenu::aboutToShow, this,
-            [this] { Guarded([this] { UpdateToolsMenu(); }); });
-    connect(miChoose, &QAction::triggered, this, [this] { Guarded([this] { ChooseParty(); }); });
-    connect(miSave, &QAction::triggered, this, [this] { Guarded([this] { SaveParty(); }); });
+            [this] { RunGuarded([this] { UpdateToolsMenu(); }); });
+    connect(miChoose, &QAction::triggered, this, [this] { RunGuarded([this] { ChooseParty(); }); });
+    connect(miSave, &QAction::triggered, this, [this] { RunGuarded([this] { SaveParty(); }); });
     FNextY = 0;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/docutils.h"
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kytermszemelyx.h"
+#include "request/blocks/modalrun.h"
 #include "request/model/clientbaseholder.h"
 
 #include <QHBoxLayout>
@@ -72,14 +73,14 @@ void TkyPartyPickerBase::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        RunGuarded([this] { FormShow(); });
 }
 
 void TkyPartyPickerBase::OnListChange(TkyEditWithList *list, std::function<void()> change)
 {
     connect(list, &QLineEdit::textChanged, this, [this, change = std::move(change)] {
         if (!FEmptyingList)
-            change();
+            RunGuarded(change);
     });
 }
 

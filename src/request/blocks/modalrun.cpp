@@ -1,5 +1,8 @@
 #include "request/blocks/modalrun.h"
 
+#include "framework/exception.h"
+#include "framework/usermessages.h"
+
 #include <QDialog>
 
 #include <utility>
@@ -20,6 +23,17 @@ int RunModal(QDialog &dialog)
 {
     const TModalRun &run = CurrentRun();
     return run ? run(dialog) : dialog.exec();
+}
+
+void RunGuarded(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const Exception &e) {
+        ShowError(e.Message());
+    } catch (const std::exception &e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
 }
 
 TModalRun SetModalRun(TModalRun run)

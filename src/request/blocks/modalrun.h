@@ -15,4 +15,8 @@ int RunModal(QDialog &dialog);
 // An empty run puts exec() back. Returns the run it replaces.
 TModalRun SetModalRun(TModalRun run);
 
+// Runs the work of a Qt event handler of the blocks and pickers: nothing may leave the handler,
+// so a fault is shown to the user.
+void RunGuarded(const std::function<void()> &work);
+
 } // namespace request
