@@ -1,9 +1,9 @@
 #include "request/blocks/kydigitalsigningcertificate.h"
 
 #include "framework/controls/kylabel.h"
-#include "framework/exception.h"
 #include "framework/kynodehandler.h"
 #include "framework/usermessages.h"
+#include "request/blocks/modalrun.h"
 #include "request/model/signingcertificate.h"
 
 #include <QFileDialog>
@@ -38,19 +38,6 @@ TCertificateFileDialog &CurrentDialog()
     return dialog;
 }
 
-// Nothing may leave a Qt event handler: a fault is shown to the user.
-template<class F>
-void Guarded(F &&work)
-{
-    try {
-        work();
-    } catch (const Exception &e) {
-        ShowError(e.Message());
-    } catch (const std::exception &e) {
-        ShowError(QString::fromUtf8(e.what()));
-    }
-}
-
 } // namespace
 
 TkyDigitalSigningCertificate::TkyDigitalSigningCertificate(QWidget *parent)
@@ -73,8 +60,10 @@ TkyDigitalSigningCertificate::TkyDigitalSigningCertificate(QWidget *parent)
     Button2->setGeometry(614, 1, 22, 22);
     setTabOrder(Button1, Button2);
     ApplyState(false);
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { Button2Click(); }); });
 }
 
 TCertificateFileDialog TkyDigitalSigningCertificate::SetOpenDialog(TCertificateFileDialog dialog)

@@ -5,8 +5,8 @@
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kyradiobutton.h"
 #include "framework/controls/kyradiobuttongroup.h"
-#include "framework/exception.h"
 #include "framework/usermessages.h"
+#include "request/blocks/modalrun.h"
 #include "request/model/tisztseg.h"
 
 #include <QScopeGuard>
@@ -21,19 +21,6 @@ const QString OtherPrefix = u"egyéb"_s;
 const QString OtherLeadingMessage = u"Az egyéb vezető tisztség megnevezése kötelező."_s;
 const QString OtherOfficerMessage = u"Az egyéb tisztség megnevezése kötelező."_s;
 constexpr int NameLength = 57;
-
-// Nothing may leave a Qt event handler: a fault is shown to the user.
-template<class F>
-void Guarded(F &&work)
-{
-    try {
-        work();
-    } catch (const Exception &e) {
-        ShowError(e.Message());
-    } catch (const std::exception &e) {
-        ShowError(QString::fromUtf8(e.what()));
-    }
-}
 
 template<class T>
 T *MakeOption(QWidget *parent, TkyRadioButtonGroup *group, const QString &name,
@@ -120,13 +107,14 @@ TkyTisztseg::TkyTisztseg(QWidget *parent)
 
     for (const TChoice *choice : {&FVezető, &FTisztségviselő}) {
         for (TCRBase *control : choice->List)
-            control->SetOnClick([this](QObject *) { Guarded([this] { WriteChoice(); }); });
+            control->SetOnClick([this](QObject *) { RunGuarded([this] { WriteChoice(); }); });
         choice->Other->SetOnClick(
-            [this, choice](QObject *) { Guarded([this, choice] { OtherClick(*choice); }); });
-        choice->Other->SetOnCheckChanged(
-            [this, choice](QObject *) { Guarded([this, choice] { OtherCheckChanged(*choice); }); });
+            [this, choice](QObject *) { RunGuarded([this, choice] { OtherClick(*choice); }); });
+        choice->Other->SetOnCheckChanged([this, choice](QObject *) {
+            RunGuarded([this, choice] { OtherCheckChanged(*choice); });
+        });
         connect(choice->Name, &QLineEdit::textChanged, this,
-                [this] { Guarded([this] { WriteChoice(); }); });
+                [this] { RunGuarded([this] { WriteChoice(); }); });
     }
     ApplyEnabling();
 }

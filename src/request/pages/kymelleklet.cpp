@@ -6,10 +6,10 @@
 #include "framework/controls/kymemowithlist.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/docutils.h"
-#include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
+#include "request/blocks/modalrun.h"
 #include "request/model/attachmentnames.h"
 #include "request/model/mellekletek.h"
 
@@ -47,19 +47,6 @@ QFont ListFont()
     QFont font(u"Arial"_s);
     font.setPixelSize(16);
     return font;
-}
-
-// Nothing may leave a Qt event handler: a fault is shown to the user.
-template<class F>
-void Guarded(F &&work)
-{
-    try {
-        work();
-    } catch (const Exception &e) {
-        ShowError(e.Message());
-    } catch (const std::exception &e) {
-        ShowError(QString::fromUtf8(e.what()));
-    }
 }
 
 } // namespace
@@ -159,7 +146,7 @@ TkyMellekletBase::TkyMellekletBase(QWidget *parent)
     kyMemoWithList1->installEventFilter(this);
     kyMemoWithList1->viewport()->installEventFilter(this);
     connect(kyMemoWithList1, &TkyMemo::Changed, this,
-            [this] { Guarded([this] { NameChange(); }); });
+            [this] { RunGuarded([this] { NameChange(); }); });
     kyMemoWithList1->SetOnHeightChanged([this](QObject *, int change) {
         if (OnHeightChange)
             OnHeightChange(this, change);
@@ -174,10 +161,10 @@ TkyMellekletBase::TkyMellekletBase(QWidget *parent)
     });
     connect(ListBox1, &QListWidget::clicked, this, [this](const QModelIndex &index) {
         ListBox1->setCurrentRow(index.row());
-        Guarded([this] { AcceptListChoice(); });
+        RunGuarded([this] { AcceptListChoice(); });
     });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
-        Guarded([this] {
+        RunGuarded([this] {
             kyMemoWithList1->setFocus();
             kyMemoWithList1->document()->setModified(true);
             NameChange();
@@ -193,7 +180,7 @@ TkyMellekletBase::TkyMellekletBase(QWidget *parent)
             [row, page] {
                 auto *host = dynamic_cast<IAttachmentRowHost *>(page.data());
                 if (row && host && row->parentWidget() == page.data())
-                    Guarded([&] { host->WMDeleteAttachmentRow(row.data()); });
+                    RunGuarded([&] { host->WMDeleteAttachmentRow(row.data()); });
             },
             Qt::QueuedConnection);
     });
