@@ -117,6 +117,7 @@ TkyMellekletBase::TkyMellekletBase(QWidget *parent)
     , SpeedButton2(new QToolButton(this))
     , kyMemoWithList1(new TkyMemoWithList(this))
     , ListBox1(new QListWidget(this))
+    , FListBox(ListBox1)
 {
     resize(PageWidth, RowHeight);
     SpeedButton1->setObjectName(u"SpeedButton1"_s);
@@ -150,7 +151,7 @@ TkyMellekletBase::TkyMellekletBase(QWidget *parent)
     kyMemoWithList1->SetOnHeightChanged([this](QObject *, int change) {
         if (OnHeightChange)
             OnHeightChange(this, change);
-        if (ListBox1->isVisible())
+        if (FListBox && FListBox->isVisible())
             PlaceNameList();
     });
     connect(ListBox1, &QListWidget::entered, this, [this](const QModelIndex &index) {
@@ -191,7 +192,7 @@ TkyMellekletBase::~TkyMellekletBase()
     kyMemoWithList1->removeEventFilter(this);
     kyMemoWithList1->viewport()->removeEventFilter(this);
     // The list may live on the grandparent while it shows.
-    delete ListBox1;
+    delete FListBox.data();
 }
 
 void TkyMellekletBase::SetNameWidth(int width)
@@ -203,8 +204,9 @@ void TkyMellekletBase::SetNameWidth(int width)
 
 const QTextDocument *TkyMellekletBase::ListEntry(int index) const
 {
-    return index >= 0 && index < ListBox1->count() ? FListBoxEntries[index].Document.get()
-                                                   : nullptr;
+    return FListBox && index >= 0 && index < FListBox->count()
+               ? FListBoxEntries[index].Document.get()
+               : nullptr;
 }
 
 int TkyMellekletBase::ListEntryHeight(int index) const
@@ -221,7 +223,7 @@ void TkyMellekletBase::LoadBaseList(QStringList &list)
 
 void TkyMellekletBase::NameChange()
 {
-    if (kyMemoWithList1->document()->isModified()) {
+    if (FListBox && kyMemoWithList1->document()->isModified()) {
         QStringList list;
         LoadBaseList(list);
         if (IkyXMLHandlerComponent *handler = NodeHandler()) {
@@ -280,6 +282,8 @@ void TkyMellekletBase::BuildListEntries(const QStringList &lines)
 
 void TkyMellekletBase::ShowNameList()
 {
+    if (!FListBox)
+        return;
     PlaceNameList();
     ListBox1->setCurrentRow(-1);
     ListBox1->show();
@@ -307,7 +311,8 @@ void TkyMellekletBase::PlaceNameList()
 
 void TkyMellekletBase::HideNameList()
 {
-    ListBox1->hide();
+    if (FListBox)
+        FListBox->hide();
     kyMemoWithList1->SetAttachmentListOpen(false);
 }
 
@@ -324,6 +329,8 @@ void TkyMellekletBase::AcceptListChoice()
 
 bool TkyMellekletBase::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!FListBox)
+        return TkyStripe::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Wheel:
         if (ListBox1->isVisible())

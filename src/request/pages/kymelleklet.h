@@ -91,6 +91,8 @@ private:
 
     std::vector<TListBoxEntry> FListBoxEntries;
     QString FBaseListResourceName;
+    // ListBox1 while it lives: it may sit on the grandparent, which can free it first.
+    QPointer<QListWidget> FListBox;
 };
 
 // An attachment row with its language, bound to one "Melléklet".

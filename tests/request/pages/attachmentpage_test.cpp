@@ -248,3 +248,17 @@ TEST(AttachmentPage, NearTheWindowsBottomTheListOpensAbove)
             EXPECT_EQ(list->y(), memo.bottom() + 1);
     }
 }
+
+TEST(AttachmentPage, TheListMayGoBeforeItsRow)
+{
+    AttachmentFixture f(9);
+    ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+    f.openListWithArrow(0);
+    QListWidget *list = f.row(0)->ListBox1;
+    ASSERT_EQ(list->parentWidget(), &f.window); // it lives on the row's grandparent
+    delete list;                                // as the grandparent frees its children
+    TkyMemoWithList *memo = f.row(0)->kyMemoWithList1;
+    QTest::keyClick(memo, Qt::Key_Escape);
+    typeText(memo, u"x"_s);
+    EXPECT_EQ(f.page->Rows().size(), 2);
+}
