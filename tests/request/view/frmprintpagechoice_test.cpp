@@ -246,10 +246,12 @@ TEST_F(PrintPageChoice, ChoicesByKind)
         ASSERT_FALSE(sheets.isEmpty());
         EXPECT_EQ(sheets.first().value(0), c.firstSheetStart);
         EXPECT_EQ(body(sheets), c.body);
-        if (c.sheets > 0)
+        if (c.sheets > 0) {
             EXPECT_EQ(sheets.size(), c.sheets);
-        if (c.pages > 0)
+        }
+        if (c.pages > 0) {
             EXPECT_EQ(pageCount, c.pages);
+        }
         EXPECT_TRUE(workspace.Close());
     }
 }

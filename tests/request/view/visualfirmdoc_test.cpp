@@ -139,9 +139,10 @@ TEST_F(RequestView, NewRequestsOfEachKind)
         EXPECT_EQ(Paper()->StripeReferenceList().Count(), c.pages);
         EXPECT_EQ(Paper()->PaperHeight(), Paper()->TotalStripeHeight() + 192);
         // A name reservation's items carry no group and start without an image.
-        if (c.mode == request::dmReserve)
+        if (c.mode == request::dmReserve) {
             for (int i = 0; i < List()->Count(); ++i)
                 EXPECT_EQ(List()->At(i)->GroupId, -1) << i;
+        }
         EXPECT_TRUE(workspace.Close());
     }
 }
@@ -169,8 +170,9 @@ TEST_F(RequestView, IconsFollowTheStatesOfTheSections)
         const int index = ItemIndex(c.caption);
         ASSERT_GE(index, 0);
         EXPECT_EQ(List()->At(index)->ImageIndex(), c.image);
-        if (c.handler)
+        if (c.handler) {
             EXPECT_EQ(int(c.handler->State()) - 1, c.image);
+        }
         EXPECT_EQ(List()->RowOf(index)->icon().isNull(), c.image < 0);
     }
     // A wrong company number in the procedure data turns its icon from OK to the error image.
@@ -504,8 +506,9 @@ TEST_F(RequestView, TheKeyboardAndWheelHook)
         ASSERT_EQ(paper->VertScrollPosition(), c.start);
         ASSERT_EQ(paper->HorzScrollPosition(), 500);
         c.act();
-        if (c.horizontal >= 0)
+        if (c.horizontal >= 0) {
             EXPECT_EQ(paper->HorzScrollPosition(), c.horizontal);
+        }
         if (c.expected >= 0) {
             EXPECT_EQ(paper->VertScrollPosition(), c.expected);
         } else {
