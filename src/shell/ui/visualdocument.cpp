@@ -83,6 +83,8 @@ void TkyVisualDocument::SetActiveSheet(TSheet sheet)
 {
     if (sheet == NoSheet)
         return;
+    // Remembered at once: the stack's switch may resize the frame before the caller stores it.
+    FActiveTab = sheet;
     FStack->setCurrentIndex(sheet);
     FSettingTab = true;
     if (FTabs->isTabVisible(sheet))
