@@ -5,10 +5,12 @@
 #include "framework/exception.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
+#include "request/model/requestdocument.h"
 #include "request/view/visualfirmdoc.h"
 #include "shell/services/clientbase.h"
 #include "shell/services/mrufiles.h"
 #include "shell/services/storedsettings.h"
+#include "shell/ui/frmlawyerhandling.h"
 #include "shell/ui/mrumenu.h"
 #include "shell/ui/visualdocument.h"
 
@@ -195,6 +197,8 @@ TForm1::~TForm1()
     // FormDestroy: the workspace's views go before the stores they may read.
     delete FkyVisualDocument;
     FkyVisualDocument = nullptr;
+    delete FLawyerDialog;
+    FLawyerDialog = nullptr;
 }
 
 QAction *TForm1::NewAction(const QString &name, const QString &caption, const QString &hint,
@@ -307,13 +311,42 @@ void TForm1::BuildMenus()
     auto *actExit = NewAction(u"ActFileExit"_s, u"&Kilépés"_s);
     connect(actExit, &QAction::triggered, this, &QWidget::close);
     FFileMenu->addAction(actExit);
-    NewAction(u"ActLawyerLoad"_s, u"Adatok betöltése a kérelembe"_s);
+    auto *actLawyerSelect = NewAction(u"ActLawyerSelect"_s, u"Kiválasztás"_s);
+    connect(actLawyerSelect, &QAction::triggered, this, [this] { ActLawyerSelectExecute(); });
+    auto *actLawyerLoad = NewAction(u"ActLawyerLoad"_s, u"Adatok dokumentumba írása"_s);
+    connect(actLawyerLoad, &QAction::triggered, this, [this] { ActLawyerLoadExecute(); });
+    struct LawyerCommand
+    {
+        const char16_t *name;
+        const char16_t *caption;
+        TFrmLawyerHandling::TFrmMode mode;
+    };
+    static const LawyerCommand lawyerCommands[] = {
+        {u"ActLawyerNew", u"Új jogi képviselő felvétele", TFrmLawyerHandling::fmAdd},
+        {u"ActLawyerEdit", u"Adatok szerkesztése", TFrmLawyerHandling::fmEdit},
+        {u"ActLawyerDelete", u"Törlés", TFrmLawyerHandling::fmDelete},
+    };
+    for (const LawyerCommand &command : lawyerCommands) {
+        QAction *action =
+            NewAction(QString::fromUtf16(command.name), QString::fromUtf16(command.caption));
+        const auto mode = command.mode;
+        connect(action, &QAction::triggered, this, [this, mode] {
+            FLawyerDialog->ShowModalInMode(mode);
+            RefreshLawyerCombo();
+            EnableActions();
+        });
+    }
 
     for (const char *name :
          {"ActFileBeforePrint", "ActFilePrintAPEH", "ActFileWebPreview", "ActLawyerLoad"})
         Action(QString::fromLatin1(name))->setEnabled(false);
 
-    menuBar()->addMenu(u"&Jogi képviselő"_s)->addAction(Action(u"ActLawyerLoad"_s));
+    QMenu *lawyers = menuBar()->addMenu(u"&Jogi képviselő"_s);
+    lawyers->addAction(Action(u"ActLawyerSelect"_s));
+    lawyers->addAction(Action(u"ActLawyerLoad"_s));
+    lawyers->addSeparator();
+    for (const char16_t *name : {u"ActLawyerNew", u"ActLawyerEdit", u"ActLawyerDelete"})
+        lawyers->addAction(Action(QString::fromUtf16(name)));
     menuBar()->addMenu(u"Ü&gyfelek"_s);
 
     QMenu *other = menuBar()->addMenu(u"&Egyéb..."_s);
@@ -354,10 +387,15 @@ void TForm1::BuildToolBar()
          {"ActFileOpen", "ActFileImport", "ActFileSave", "ActFileBeforePrint", "ActFilePrintAPEH"})
         FToolBar->addAction(Action(QString::fromLatin1(name)));
     FToolBar->addSeparator();
+    FToolBar->addWidget(new QLabel(u" Kiválasztott jogi képviselő: "_s, FToolBar));
     FLawyerCombo = new QComboBox(FToolBar);
-    FLawyerCombo->setObjectName(u"LawyerCombo"_s);
+    FLawyerCombo->setObjectName(u"CbLawyers"_s);
+    FLawyerCombo->setToolTip(u"Jogi képviselő választása a helyi adatbázisból"_s);
     FLawyerCombo->setMinimumWidth(220);
     FToolBar->addWidget(FLawyerCombo);
+    connect(FLawyerCombo, &QComboBox::activated, this,
+            [this](int index) { CbLawyersChange(index); });
+    FToolBar->addAction(Action(u"ActLawyerLoad"_s));
     auto *spacer = new QWidget(FToolBar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     FToolBar->addWidget(spacer);
@@ -396,6 +434,8 @@ void TForm1::FormCreate()
         ShowError(error.Message());
     }
     // FDelayedPoster is created disabled.
+    FLawyerDialog = new TFrmLawyerHandling(settings, this);
+    RefreshLawyerCombo();
     EnableActions();
     FAutoUpdate->setChecked(settings.AutomatikusFrissítés());
     FPrintTEAOR->setChecked(settings.TEÁORNyomtatásaSzerződésmintára());
@@ -579,6 +619,52 @@ void TForm1::OpenHelpFile()
     FServices.ShellOpen->Open(QUrl::fromLocalFile(HelpFileName()));
 }
 
+// ---- lawyers -----------------------------------------------------------------------------------
+
+xml::Node TForm1::LawyerNode() const
+{
+    return FLawyerDialog ? FLawyerDialog->XMLNode() : xml::Node();
+}
+
+void TForm1::RefreshLawyerCombo()
+{
+    FLawyerDialog->RefreshCbLawyers();
+    const QSignalBlocker blocker(FLawyerCombo);
+    FLawyerCombo->clear();
+    for (int i = 0; i < FLawyerDialog->CbLawyers->count(); ++i)
+        FLawyerCombo->addItem(FLawyerDialog->CbLawyers->itemText(i));
+    FLawyerCombo->setCurrentIndex(FLawyerDialog->CbLawyers->currentIndex());
+}
+
+void TForm1::CbLawyersChange(int index)
+{
+    FLawyerDialog->SetMode(TFrmLawyerHandling::fmApply);
+    FLawyerDialog->CbLawyers->setCurrentIndex(index);
+    FLawyerDialog->CbLawyersChange();
+    FLawyerDialog->OkClicked(); // chooses it without showing the dialog
+    EnableActions();
+}
+
+void TForm1::ActLawyerSelectExecute()
+{
+    if (FLawyerDialog->ShowModalInMode(TFrmLawyerHandling::fmApply) == QDialog::Accepted)
+        RefreshLawyerCombo();
+    EnableActions();
+}
+
+void TForm1::ActLawyerLoadExecute()
+{
+    if (LawyerNode().isNull())
+        ActLawyerSelectExecute();
+    if (LawyerNode().isNull()) {
+        EnableActions();
+        return;
+    }
+    if (TkyVisualFirmDoc *view = RequestView())
+        FLawyerDialog->WriteLawyerToDocumentsNode(view->Request().JogiKépviselőAdatai());
+    EnableActions();
+}
+
 // ---- actions ------------------------------------------------------------------------------------
 
 void TForm1::EnableActions()
@@ -706,7 +792,7 @@ void TForm1::NewRequest(TDocumentType type, TFirmTypeID code)
     }
     EnableActions();
     if (lawyer)
-        Action(u"ActLawyerLoad"_s)->trigger();
+        ActLawyerLoadExecute();
     if (TkyVisualFirmDoc *view = RequestView())
         view->StoreCurrentXML();
     ConnectSaveTimer();
@@ -841,7 +927,7 @@ bool TForm1::ActFileDoImport(const QString &fileName)
     FreeWorkspaceIfEmpty();
     EnableActions();
     if (lawyer)
-        Action(u"ActLawyerLoad"_s)->trigger();
+        ActLawyerLoadExecute();
     return imported;
 }
 
@@ -918,8 +1004,12 @@ void TForm1::closeEvent(QCloseEvent *event)
         delete FkyVisualDocument;
         FkyVisualDocument = nullptr;
     }
-    if (FExiting)
+    if (FExiting) {
+        // The lawyer dialog holds nodes of the settings: it lets go of them first.
+        FLawyerDialog->ForgetSettings();
+        FLawyerCombo->clear();
         GlobalSettings().Clear();
+    }
     event->accept();
 }
 

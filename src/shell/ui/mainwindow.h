@@ -24,6 +24,7 @@ class TkyVisualFirmDoc;
 namespace shell {
 
 class ClientBase;
+class TFrmLawyerHandling;
 class TMRUFiles;
 class TMRUMenu;
 class TkyVisualDocument;
@@ -69,7 +70,13 @@ public:
     // ---- state --------------------------------------------------------------------------------
     TkyVisualDocument *Workspace() const { return FkyVisualDocument; }
     TkyVisualFirmDoc *RequestView() const;
-    xml::Node LawyerNode() const { return {}; } // no lawyer dialog yet: never a selected lawyer
+    xml::Node LawyerNode() const; // the selected lawyer, null when none
+    TFrmLawyerHandling *LawyerDialog() const { return FLawyerDialog; }
+    QComboBox *LawyerCombo() const { return FLawyerCombo; }
+    void RefreshLawyerCombo();
+    void CbLawyersChange(int index);
+    void ActLawyerSelectExecute();
+    void ActLawyerLoadExecute();
     bool Exiting() const { return FExiting; }
     TMRUFiles &MRUFiles() const { return *FMRUFiles; }
     TDelayedPoster &DelayedPoster() { return FDelayedPoster; }
@@ -146,6 +153,7 @@ private:
     std::unique_ptr<TMRUFiles> FMRUFiles;
     std::unique_ptr<TMRUMenu> FMRUMenu;
     TkyVisualDocument *FkyVisualDocument = nullptr; // owned (a Qt child of the work area)
+    TFrmLawyerHandling *FLawyerDialog = nullptr;    // owned (a Qt child), freed first
     bool FExiting = false;
     bool FShown = false;
     int FActionsSuspended = 0;
