@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 TkyCustomPaper::TkyCustomPaper(QWidget *parent)

@@ -68,6 +68,7 @@ public:
     int PaperWidth() const { return FPaperWidth; }
     void SetPaperWidth(int value);
     TClearance &PaperClearance() { return FPaperClearance; }
+    const TClearance &PaperClearance() const { return FPaperClearance; }
     // The inner margins of the sheet (the request view keeps 106 left, 96 top and bottom).
     const QMargins &Padding() const { return FPadding; }
     void SetPadding(const QMargins &value) { FPadding = value; }

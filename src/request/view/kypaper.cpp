@@ -38,8 +38,7 @@ int TkyPaper::PaperTopOf(const TStripeReference *reference) const
 {
     if (!reference)
         return kNoPosition;
-    return reference->Position.y() + const_cast<TkyPaper *>(this)->PaperClearance().Top() +
-           Padding().top();
+    return reference->Position.y() + PaperClearance().Top() + Padding().top();
 }
 
 int TkyPaper::DisplayedTopPositionOf(const TStripeReference *reference) const
@@ -60,8 +59,8 @@ int TkyPaper::DisplayedLeftPositionOf(const TStripeReference *reference) const
 {
     if (!reference)
         return kNoPosition;
-    return reference->Position.x() + const_cast<TkyPaper *>(this)->PaperClearance().Left() +
-           Padding().left() - HorzScrollPosition();
+    return reference->Position.x() + PaperClearance().Left() + Padding().left() -
+           HorzScrollPosition();
 }
 
 int TkyPaper::DisplayedRightPositionOf(const TStripeReference *reference) const

@@ -40,10 +40,10 @@ inline const QStringList &PageNames()
         u"TkyAlt13"_s,      u"TkyFejlecCegf"_s, u"TkyCegf03_1"_s,     u"TkyAdatlap1V1"_s,
         u"TkyAdatlap1V2"_s, u"TkyAdatlap1V4"_s, u"TkyAdatlap1V5"_s,   u"TkyAdatlap5V"_s,
         u"TkyAdatlap4N"_s,  u"TkyNevfogl1"_s,   u"TkyThrowingPage"_s, u"TkyAlt9Fixed"_s,
-        u"TkyAlt9"_s};
+        u"TkyAlt9"_s,       u"TkyFixedFrame"_s};
     return names;
 }
-constexpr int kPageClassCount = 25;
+constexpr int kPageClassCount = 26;
 constexpr int kPageHeight = 300;
 
 inline int &FramesMade()
@@ -73,7 +73,8 @@ public:
         Edit->setGeometry(20, 120, 300, 26);
     }
     const TkyStripeClass *ClassType() const override { return ClassAt(FClassIndex); }
-    bool Unassignable() const override { return true; }
+    // "TkyFixedFrame" keeps its frame: it cannot be unbound.
+    bool Unassignable() const override { return Name() != u"TkyFixedFrame"_s; }
     void AssignControls() override
     {
         TkySection::AssignControls();

@@ -21,7 +21,7 @@ struct PaperFixture
     TkyPaper paper;
     QList<TStripeReference *> pages;
 
-    explicit PaperFixture(int count = 30)
+    explicit PaperFixture(int count = 30, const QString &pageClass = u"TkyAlt2"_s)
     {
         paper.setAttribute(Qt::WA_ShowWithoutActivating); // no page takes the focus
         paper.resize(1200, 500);
@@ -30,8 +30,7 @@ struct PaperFixture
         paper.show();
         paper.InitDisplay();
         for (int i = 0; i < count; ++i)
-            pages << paper.AppendStripeReferenceOfClass(fixture::Class(u"TkyAlt2"_s), nullptr,
-                                                        true);
+            pages << paper.AppendStripeReferenceOfClass(fixture::Class(pageClass), nullptr, true);
         paper.AutoAdjustPaperSize();
         QCoreApplication::processEvents(); // the scroll bars settle
         // The window's activation may have put the focus on a page; the tests set the trio.
@@ -216,4 +215,38 @@ TEST(TkyPaper, AFocusedPageKeepsItsFrameWhileTheUserScrollsAway)
     ASSERT_GT(displayed.size(), 4);
     EXPECT_EQ(displayed.mid(0, 3), QList<int>({0, 1, 2}));
     EXPECT_GT(displayed.at(3), 10); // nothing between the trio and the view
+}
+
+TEST(TkyPaper, AFrameThatCannotBeUnboundStaysHiddenWithItsPage)
+{
+    struct Case
+    {
+        const char *name;
+        QString pageClass;
+        int framesAfterScrolling; // frames held by all the pages once the view went down and back
+    };
+    const Case cases[] = {
+        {"poolable pages", u"TkyAlt2"_s, 4},
+        {"pages that keep their frames", u"TkyFixedFrame"_s, 20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PaperFixture f(20, c.pageClass);
+        for (int position = 0; position <= f.paper.VertScrollRange(); position += 250)
+            f.ScrollTo(position);
+        f.ScrollTo(0);
+        int frames = 0;
+        for (int i = 0; i < f.pages.size(); ++i) {
+            TkyStripe *frame = f.pages[i]->Stripe();
+            frames += frame != nullptr;
+            if (frame) {
+                EXPECT_EQ(frame->isVisible(), f.Displayed().contains(i)) << i;
+            }
+        }
+        EXPECT_EQ(frames, c.framesAfterScrolling);
+        int active = 0;
+        int standby = 0;
+        f.paper.StripePool().CountStripes(active, standby);
+        EXPECT_EQ(active, c.framesAfterScrolling);
+    }
 }

@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -398,13 +399,14 @@ TEST_F(RequestView, TheSaveReminder)
 TEST_F(RequestView, TheKeyboardAndWheelHook)
 {
     workspace.NewRegistration(3);
+    View()->setFixedHeight(601); // three quarters of it round to 451
     workspace.ShowRequestTab();
     showActive(workspace.Form);
     TkyPaper *paper = Paper();
     paper->SetPaperHeight(20000);
     paper->SetPaperWidth(3000);
     QCoreApplication::processEvents();
-    const int h = View()->height();
+    ASSERT_EQ(View()->height(), 601);
     const int range = paper->VertScrollRange();
     ASSERT_GT(range, 5000);
 
@@ -418,6 +420,8 @@ TEST_F(RequestView, TheKeyboardAndWheelHook)
     auto *memo = new TkyMemoWithList(View());
     combo->show();
     memo->show();
+    auto *outside = new QLineEdit(&workspace.Form); // a control of the main form, not the view's
+    outside->show();
     QWidget other;
 
     struct Case
@@ -451,7 +455,7 @@ TEST_F(RequestView, TheKeyboardAndWheelHook)
             act();
         };
     };
-    const int step = (h * 3 + 2) / 4;
+    const int step = 451;
     const Case cases[] = {
         {"Page Down", 1000, release(Qt::Key_PageDown), 1000 + step},
         {"Page Up", 1000, release(Qt::Key_PageUp), 1000 - step},
@@ -472,6 +476,7 @@ TEST_F(RequestView, TheKeyboardAndWheelHook)
          940},
         {"wheel with Shift", 1000, wheel(paper->viewport(), Qt::ShiftModifier), 1000, 440},
         {"wheel over the list", 1000, wheel(List()->viewport()), 1000},
+        {"the focus outside the view", 1000, withFocus(outside, release(Qt::Key_PageDown)), 1000},
         {"combo box focused", 1000, withFocus(combo, release(Qt::Key_PageDown)), 1000},
         {"memo with its list open", 1000,
          [&] {
