@@ -10,6 +10,8 @@
 #include "shell/services/clientbase.h"
 #include "shell/services/mrufiles.h"
 #include "shell/services/storedsettings.h"
+#include "shell/ui/clientbasedialogs.h"
+#include "shell/ui/frmclientbasewarning.h"
 #include "shell/ui/frmlawyerhandling.h"
 #include "shell/ui/mrumenu.h"
 #include "shell/ui/visualdocument.h"
@@ -347,7 +349,44 @@ void TForm1::BuildMenus()
     lawyers->addSeparator();
     for (const char16_t *name : {u"ActLawyerNew", u"ActLawyerEdit", u"ActLawyerDelete"})
         lawyers->addAction(Action(QString::fromUtf16(name)));
-    menuBar()->addMenu(u"Ü&gyfelek"_s);
+    QMenu *clients = menuBar()->addMenu(u"Ü&gyfelek"_s);
+    struct ClientCommand
+    {
+        const char16_t *name;
+        const char16_t *caption;
+        bool firm;
+        int mode;
+    };
+    static const ClientCommand clientCommands[] = {
+        {u"ActClientsNewTSz", u"Új ügyfél felvétele", false, bfmAdd},
+        {u"ActClientsEditTsz", u"Adatok szerkesztése", false, bfmEditChoice},
+        {u"ActClientsDeleteTSz", u"Törlés", false, bfmDelete},
+        {u"ActClientsNewNTSz", u"Új ügyfél felvétele", true, bfmAdd},
+        {u"ActClientsEditNTsz", u"Adatok szerkesztése", true, bfmEditChoice},
+        {u"ActClientsDeleteNTSz", u"Törlés", true, bfmDelete},
+    };
+    QMenu *persons = clients->addMenu(u"Természetes személyek"_s);
+    QMenu *firms = clients->addMenu(u"Nem természetes személyek"_s);
+    for (const ClientCommand &command : clientCommands) {
+        QAction *action =
+            NewAction(QString::fromUtf16(command.name), QString::fromUtf16(command.caption));
+        const bool firm = command.firm;
+        const auto mode = TkyClientBaseFormMode(command.mode);
+        connect(action, &QAction::triggered, this,
+                [this, firm, mode] { RunClientBaseDialog(firm, mode); });
+        (firm ? firms : persons)->addAction(action);
+    }
+    clients->addSeparator();
+    auto *actClientsSave = NewAction(u"ActClientsSave"_s, u"Adatbázis kimentése"_s);
+    connect(actClientsSave, &QAction::triggered, this, [this] { ActClientsSaveExecute(); });
+    clients->addAction(actClientsSave);
+    auto *actClientsLoad = NewAction(u"ActClientsLoad"_s, u"Adatbázis betöltése"_s);
+    connect(actClientsLoad, &QAction::triggered, this, [this] {
+        const QString name = FServices.FileChooser->OpenFileName(this, u"dat file-ok (*.dat)"_s);
+        if (!name.isEmpty())
+            FClientBase->Import(name);
+    });
+    clients->addAction(actClientsLoad);
 
     QMenu *other = menuBar()->addMenu(u"&Egyéb..."_s);
     FAutoUpdate = other->addAction(u"&Automatikus programfrissítés"_s);
@@ -551,13 +590,7 @@ std::intptr_t TForm1::WMPrivacyWarning()
         return 0;
     const bool startVisible = FStartPage->isVisible();
     {
-        auto dialog = noticeDialog(
-            this, u"Adatvédelmi figyelmeztetés"_s,
-            u"Az ügyféltárban tárolt személyes adatok kezelésére az adatvédelmi jogszabályok "
-            u"vonatkoznak. Csak olyan adatot tároljon, amelynek kezelésére jogosult, és "
-            u"törölje azokat, amelyekre már nincs szüksége."_s,
-            u"Ez az üzenet minden induláskor jelenjen meg"_s);
-        dialog->setObjectName(u"frmClientBaseWarning"_s);
+        auto dialog = std::make_unique<TfrmClientBaseWarning>(this);
         FStartPage->hide();
         ExecModal(dialog.get());
         if (!dialog->findChild<QCheckBox *>(u"CheckBox1"_s)->isChecked())
@@ -617,6 +650,57 @@ void TForm1::PrepareHelpFile()
 void TForm1::OpenHelpFile()
 {
     FServices.ShellOpen->Open(QUrl::fromLocalFile(HelpFileName()));
+}
+
+// ---- client base -------------------------------------------------------------------------------
+
+void TForm1::RunClientBaseDialog(bool firm, TkyClientBaseFormMode mode)
+{
+    std::unique_ptr<TClientBaseDialog> dialog;
+    if (firm)
+        dialog = std::make_unique<TkyClientBaseNTForm>(*FClientBase, this);
+    else
+        dialog = std::make_unique<TkyClientBaseForm>(*FClientBase, this);
+    switch (mode) {
+    case bfmAdd:
+        dialog->SetAddMode();
+        break;
+    case bfmEditChoice:
+        dialog->SetEditModeChoice();
+        break;
+    case bfmDelete:
+        dialog->SetDeleteMode();
+        break;
+    default:
+        break;
+    }
+    if (FServices.ExecModal)
+        dialog->ExecModal = FServices.ExecModal;
+    try {
+        dialog->ShowModal();
+    } catch (const Exception &error) {
+        ShowError(error.Message());
+    }
+    dialog->hide();
+}
+
+void TForm1::ActClientsSaveExecute()
+{
+    const QString name =
+        FServices.FileChooser->SaveFileName(this, u"dat file-ok (*.dat)"_s, u"Ügyfelek.dat"_s);
+    if (name.isEmpty())
+        return;
+    // A copy of the file as stored (still enciphered), written whole or not at all.
+    QFile source(FClientBase->FileName());
+    QSaveFile target(name);
+    bool written = false;
+    if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly)) {
+        const QByteArray content = source.readAll();
+        written = source.error() == QFileDevice::NoError &&
+                  target.write(content) == content.size() && target.flush() && target.commit();
+    }
+    if (!written)
+        ShowClientBaseNotSaved();
 }
 
 // ---- lawyers -----------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "framework/xml/dom.h"
 #include "request/view/requestviewhost.h"
 #include "shell/services/delayedposter.h"
+#include "shell/ui/clientbasedialogs.h"
 #include "shell/ui/companionview.h"
 #include "shell/ui/shellopen.h"
 
@@ -76,6 +77,9 @@ public:
     void RefreshLawyerCombo();
     void CbLawyersChange(int index);
     void ActLawyerSelectExecute();
+    void RunClientBaseDialog(bool firm, TkyClientBaseFormMode mode);
+    void ActClientsSaveExecute();
+    ClientBase &Clients() const { return *FClientBase; }
     void ActLawyerLoadExecute();
     bool Exiting() const { return FExiting; }
     TMRUFiles &MRUFiles() const { return *FMRUFiles; }

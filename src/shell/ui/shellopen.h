@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QString>
 #include <QUrl>
 
@@ -27,6 +28,9 @@ class IFileChooser
 public:
     virtual ~IFileChooser() = default;
     virtual QString OpenFileName(QWidget *parent, const QString &filter) = 0;
+    // Asks before overwriting; proposed is the name offered, its suffix the default extension.
+    virtual QString SaveFileName(QWidget *parent, const QString &filter,
+                                 const QString &proposed) = 0;
 };
 
 class TDialogFileChooser : public IFileChooser
@@ -35,6 +39,17 @@ public:
     QString OpenFileName(QWidget *parent, const QString &filter) override
     {
         return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    }
+    QString SaveFileName(QWidget *parent, const QString &filter, const QString &proposed) override
+    {
+        QFileDialog dialog(parent);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(filter);
+        dialog.setDefaultSuffix(QFileInfo(proposed).suffix());
+        dialog.selectFile(proposed);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
     }
 };
 

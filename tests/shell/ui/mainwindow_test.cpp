@@ -52,6 +52,7 @@ class ScriptedChooser : public shell::IFileChooser
 {
 public:
     QString OpenFileName(QWidget *, const QString &) override { return Next; }
+    QString SaveFileName(QWidget *, const QString &, const QString &) override { return Next; }
     QString Next;
 };
 
