@@ -43,6 +43,10 @@ xml::Node nodeOrCreate(const xml::Node &entry, const QString &path)
 
 const QString checkedText = u"true"_s;
 
+const QStringList addressParts = {u"Ország"_s,    u"Irsz"_s,   u"Hely"_s, u"Ker"_s,
+                                  u"Terület"_s,   u"Jelleg"_s, u"Hsz"_s,  u"Épület"_s,
+                                  u"Lépcsőház"_s, u"Szint"_s,  u"Ajtó"_s};
+
 } // namespace
 
 TClientBaseDialog::TClientBaseDialog(ClientBase &clientBase, const QString &entryName,
@@ -136,8 +140,12 @@ void TClientBaseDialog::WriteBlock(const xml::Node &entry) const
             node.setText(binding.Edit->text().trimmed());
         else if (binding.Check)
             node.setText(binding.Check->isChecked() ? checkedText : QString());
-        else
+        else {
+            // Every part in the address's order, also those the block's kind does not show.
+            for (const QString &part : addressParts)
+                ChildOrCreate(node, part);
             binding.Address->SaveTo(node);
+        }
     }
 }
 
