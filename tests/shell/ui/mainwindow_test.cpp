@@ -11,6 +11,7 @@
 #include "framework/verstring.h"
 #include "framework/xml/dom.h"
 #include "request/model/requestdocument.h"
+#include "request/view/extractconversion.h"
 #include "request/view/visualfirmdoc.h"
 #include "shell/services/mrufiles.h"
 #include "shell/services/storedsettings.h"
@@ -104,6 +105,23 @@ private:
     QString FFileName;
 };
 
+// Converts an extract by copying a saved change request's sections; keeps every section.
+class FakeConversion : public IExtractConversion
+{
+public:
+    QString Source;
+    bool Convert(const xml::Document &, xml::Document &target) override
+    {
+        const std::unique_ptr<xml::Document> source = xml::Document::load(Source);
+        for (xml::Node child = source->documentElement().firstChild(); child;
+             child = child.nextSibling())
+            if (child.isElement())
+                target.documentElement().appendChild(target.importNode(child, true));
+        return true;
+    }
+    int Pick(QWidget *, xml::Node) override { return QDialog::Accepted; }
+};
+
 class MainWindow : public ::testing::Test
 {
 protected:
@@ -138,6 +156,7 @@ protected:
             return view;
         };
         services.OnRequestViewCreated = [this](TkyVisualFirmDoc *view) {
+            view->SetExtractConversion(&conversion);
             view->AskFileName = [this](QWidget *) { return saveName; };
             view->OnPrintDialogShown = [this](QWidget *dialog) {
                 ++printDialogs;
@@ -212,6 +231,7 @@ protected:
     bool keepShowing = false;
     QString saveName;
     int printDialogs = 0;
+    FakeConversion conversion;
 };
 
 } // namespace
@@ -601,4 +621,40 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
     EXPECT_TRUE(form.Workspace()->TabVisible(TkyVisualDocument::TabSheet3));
     EXPECT_EQ(shell::CompanionDocuments::PersonDualPickerXML,
               form.Workspace()->kyVisualLODoc()->XMLDocument());
+}
+
+TEST_F(MainWindow, AnExtractOpensAsAnImportAndAContractTemplateWithoutItsViewFails)
+{
+    conversion.Source = SavedRequest(u"forras.xml"_s, 3, false);
+    const QString extract =
+        WriteFile(u"kivonat.xml"_s, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Cégjegyzék/>");
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    RecordingMessages probe;
+    form.ActFileOpenAccept(extract);
+    ShowExtractOpenedAsImport();
+    ASSERT_EQ(probe.shown.size(), 2);
+    EXPECT_EQ(probe.shown[0].text, probe.shown[1].text); // the import notice came first
+    ASSERT_TRUE(form.RequestView());
+    EXPECT_TRUE(form.RequestView()->IsChangeRequest());
+    EXPECT_TRUE(form.RequestView()->Filename().isEmpty());
+    EXPECT_TRUE(form.RequestView()->kyDocument()->IsDocumentModified());
+    EXPECT_TRUE(form.RequestView()->SaveTimer().OnTimer != nullptr);
+    // An imported extract enters the recent files, as any file that opened.
+    EXPECT_EQ(form.MRUFiles().Files(), QStringList{extract});
+    EXPECT_FALSE(form.Action(u"ActFileImport"_s)->isEnabled());
+
+    // This build has no contract-template view: the file cannot be opened, the request stays.
+    shell::TMainWindowServices bare = Services({u"-"_s});
+    bare.CompanionFactory = nullptr;
+    TForm1 plain(bare);
+    const QString szm = ContractTemplate(u"szm.xml"_s, kySZMKft);
+    probe.shown.clear();
+    plain.ActFileOpenAccept(szm);
+    ShowFileOpenFailed(szm);
+    ASSERT_EQ(probe.shown.size(), 2);
+    EXPECT_EQ(probe.shown[0].text, probe.shown[1].text);
+    EXPECT_FALSE(plain.Workspace());
+    EXPECT_FALSE(plain.MRUFiles().Files().contains(szm));
+    EXPECT_FALSE(shell::CompanionDocuments::PersonDualPickerXML);
 }
