@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -499,8 +500,16 @@ void TForm1::showEvent(QShowEvent *event)
     }
 }
 
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FEverActive = true;
+}
+
 void TForm1::FormShow()
 {
+    FShownAt.start();
     EnableActions();
     QPointer<TForm1> self(this);
     QMetaObject::invokeMethod(
@@ -559,8 +568,18 @@ std::intptr_t TForm1::DeliverDelayed(std::uint32_t msg, std::uintptr_t, std::int
 
 void TForm1::WMShowWelcome()
 {
-    if (!IsActive())
+    if (!IsActive()) {
+        // The window system activates a new window a little after it shows; until the window
+        // was active once, the message waits for that briefly instead of being dropped at once.
+        if (!FEverActive && FShownAt.isValid() && FShownAt.elapsed() < FirstActivationGraceMs) {
+            QPointer<TForm1> self(this);
+            QTimer::singleShot(50, this, [self] {
+                if (self)
+                    self->WMShowWelcome();
+            });
+        }
         return; // dropped
+    }
     StoredSettings &settings = GlobalSettings();
     if (settings.HasFlag(u"ÜdvözlőAblakRejtése"_s))
         return;

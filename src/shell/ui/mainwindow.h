@@ -7,6 +7,7 @@
 #include "shell/ui/companionview.h"
 #include "shell/ui/shellopen.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -112,6 +113,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     // Hooks of the update check and the save reminder; the online services fill them.
     virtual void WMCheckForUpdate() {}
@@ -160,6 +162,9 @@ private:
     TFrmLawyerHandling *FLawyerDialog = nullptr;    // owned (a Qt child), freed first
     bool FExiting = false;
     bool FShown = false;
+    bool FEverActive = false;
+    QElapsedTimer FShownAt;
+    static constexpr int FirstActivationGraceMs = 1000;
     int FActionsSuspended = 0;
 
     QWidget *FPanel1 = nullptr;

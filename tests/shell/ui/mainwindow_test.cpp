@@ -243,7 +243,7 @@ TEST_F(MainWindow, StartWithoutParameterShowsWelcomeThenPrivacyNoticeOnce)
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        QTRY_COMPARE_WITH_TIMEOUT(modals.size(), 2, 4000);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return modals.size() >= 2; }, 4000));
         EXPECT_EQ(modals, (QStringList{u"frmFirstRunAbout"_s, u"frmClientBaseWarning"_s}));
         EXPECT_TRUE(form.StartPage()->isVisible());
         form.close();
@@ -275,7 +275,8 @@ TEST_F(MainWindow, PrivacyNoticeWaitsWhileAnotherWindowIsActive)
     EXPECT_EQ(form.DelayedPoster().QueuedCount(), 1);
     EXPECT_EQ(form.DeliverDelayed(TForm1::WM_PRIVACY_WARNING, 0, 0), TForm1::NotActiveAnswer);
     showActive(form);
-    QTRY_COMPARE_WITH_TIMEOUT(modals, QStringList{u"frmClientBaseWarning"_s}, 2500);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !modals.isEmpty(); }, 2500));
+    EXPECT_EQ(modals, QStringList{u"frmClientBaseWarning"_s});
     EXPECT_EQ(form.DelayedPoster().QueuedCount(), 0);
     EXPECT_FALSE(shell::GlobalSettings().HasFlag(u"AdatvédelmiFigyelmeztetésRejtése"_s));
 }
@@ -285,7 +286,7 @@ TEST_F(MainWindow, StartWithAFileOpensItAndShowsNoStartUpWindow)
     const QString file = SavedRequest(u"kft.xml"_s, 7);
     TForm1 form(Services({file}));
     showActive(form);
-    QTRY_VERIFY(form.RequestView());
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return form.RequestView() != nullptr; }, 3000));
     EXPECT_EQ(form.RequestView()->Filename(), file);
     QTest::qWait(1300);
     EXPECT_TRUE(modals.isEmpty());
