@@ -119,6 +119,24 @@ std::unique_ptr<QDialog> noticeDialog(QWidget *parent, const QString &title, con
 
 } // namespace
 
+// The manual with the public-space types the address checks accept, listed from their table.
+static QByteArray HelpText(QByteArray manual)
+{
+    QFile table(u":/tables/KOZTERULET.txt"_s);
+    QString items;
+    if (table.open(QIODevice::ReadOnly)) {
+        QString text = QString::fromUtf8(table.readAll());
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        for (const QString &line : text.split(u'\n')) {
+            const QString type = line.trimmed();
+            if (!type.isEmpty())
+                items += u"<li>"_s + type.toHtmlEscaped() + u"</li>\n"_s;
+        }
+    }
+    return manual.replace("<!--KOZTERULET-->", items.toUtf8());
+}
+
 // Suspends EnableActions while a long document operation runs; always resumes.
 class TForm1::TSuspendActions
 {
@@ -653,7 +671,7 @@ void TForm1::PrepareHelpFile()
             QFile source(u":/help/Quintaro.html"_s);
             if (!source.open(QIODevice::ReadOnly))
                 return;
-            const QByteArray content = source.readAll();
+            const QByteArray content = HelpText(source.readAll());
             QSaveFile target(help);
             if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size() ||
                 !target.flush() || !target.commit())

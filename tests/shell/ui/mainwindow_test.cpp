@@ -350,6 +350,8 @@ TEST_F(MainWindow, StatusBarVersionAndTheManual)
     written.close();
     EXPECT_TRUE(content.contains("A Quintaro használata"));
     EXPECT_TRUE(content.contains("<li>utca</li>"));
+    EXPECT_TRUE(content.contains("<li>alagút</li>"));
+    EXPECT_FALSE(content.contains("KOZTERULET"));
     // An old manual goes; the manual is written only when missing.
     const QString old = shell::StoredSettings::ConfigFolder() + u"Help.doc"_s;
     WriteFile(u"x"_s, {});
