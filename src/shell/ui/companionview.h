@@ -54,17 +54,4 @@ public:
 using TCompanionViewFactory =
     std::function<std::unique_ptr<ICompanionView>(TDocumentKind kind, QWidget *parent)>;
 
-// The companion document that the request's dual pickers offer: the XML document of the contract
-// template or founding document last opened or created, null when none.
-struct CompanionDocuments
-{
-    static xml::Document *PersonDualPickerXML;
-    static xml::Document *FirmDualPickerXML;
-    static xml::Document *AddressDualPickerXML;
-    static void Set(xml::Document *document)
-    {
-        PersonDualPickerXML = FirmDualPickerXML = AddressDualPickerXML = document;
-    }
-};
-
 } // namespace shell

@@ -3,6 +3,7 @@
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
+#include "request/model/clientbaseholder.h"
 #include "request/view/kypaper.h"
 #include "request/view/visualfirmdoc.h"
 
@@ -14,11 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace shell {
 
-xml::Document *CompanionDocuments::PersonDualPickerXML = nullptr;
-xml::Document *CompanionDocuments::FirmDualPickerXML = nullptr;
-xml::Document *CompanionDocuments::AddressDualPickerXML = nullptr;
-
 namespace {
+
+// The companion document of the request's dual pickers; null clears it.
+void SetCompanionDocument(xml::Document *document)
+{
+    request::ClientBaseHolder::Instance().SetDualPickerXML(document);
+}
 
 QWidget *sheetLayoutTarget(QWidget *sheet)
 {
@@ -69,7 +72,7 @@ TkyVisualDocument::~TkyVisualDocument()
     // The request view goes first: its dual pickers may still read the companion globals.
     FreeVisualFirmDoc();
     if (FkyVisualSZMDoc || FkyVisualLODoc)
-        CompanionDocuments::Set(nullptr);
+        SetCompanionDocument(nullptr);
     FkyVisualSZMDoc.reset();
     FkyVisualLODoc.reset();
 }
@@ -176,7 +179,7 @@ void TkyVisualDocument::OpenEmptyLODocument(TLOType type)
         return;
     }
     FkyVisualLODoc->NewEmptyDocument(type);
-    CompanionDocuments::Set(FkyVisualLODoc->XMLDocument());
+    SetCompanionDocument(FkyVisualLODoc->XMLDocument());
     SetActiveSheet(TabSheet3);
     AfterOpen();
 }
@@ -204,7 +207,7 @@ bool TkyVisualDocument::OpenSZM(const QString &fileName)
         result = FkyVisualSZMDoc->OpenFile(fileName);
         if (result) {
             SetActiveSheet(TabSheet2);
-            CompanionDocuments::Set(FkyVisualSZMDoc->XMLDocument());
+            SetCompanionDocument(FkyVisualSZMDoc->XMLDocument());
         } else {
             FreeCompanion(FkyVisualSZMDoc);
         }
@@ -222,7 +225,7 @@ bool TkyVisualDocument::OpenLO(const QString &fileName)
         result = FkyVisualLODoc->OpenFile(fileName);
         if (result) {
             SetActiveSheet(TabSheet3);
-            CompanionDocuments::Set(FkyVisualLODoc->XMLDocument());
+            SetCompanionDocument(FkyVisualLODoc->XMLDocument());
         } else {
             FreeCompanion(FkyVisualLODoc);
         }
@@ -281,7 +284,7 @@ bool TkyVisualDocument::CloseSZMDocument()
     if (FkyVisualSZMDoc) {
         result = FkyVisualSZMDoc->CloseDocument();
         if (result) {
-            CompanionDocuments::Set(nullptr);
+            SetCompanionDocument(nullptr);
             FreeCompanion(FkyVisualSZMDoc);
             UpdateTabVisibility();
         }
@@ -297,7 +300,7 @@ bool TkyVisualDocument::CloseLODocument()
     if (FkyVisualLODoc) {
         result = FkyVisualLODoc->CloseDocument();
         if (result) {
-            CompanionDocuments::Set(nullptr);
+            SetCompanionDocument(nullptr);
             FreeCompanion(FkyVisualLODoc);
             UpdateTabVisibility();
         }

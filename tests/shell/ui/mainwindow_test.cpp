@@ -10,6 +10,7 @@
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
 #include "framework/xml/dom.h"
+#include "request/model/clientbaseholder.h"
 #include "request/model/requestdocument.h"
 #include "request/view/extractconversion.h"
 #include "request/view/visualfirmdoc.h"
@@ -129,12 +130,12 @@ protected:
     {
         shell::ResetGlobalSettings();
         FakeCompanion::CloseAnswer = true;
-        shell::CompanionDocuments::Set(nullptr);
+        request::ClientBaseHolder::Instance().SetDualPickerXML(nullptr);
     }
     void TearDown() override
     {
         shell::ResetGlobalSettings();
-        shell::CompanionDocuments::Set(nullptr);
+        request::ClientBaseHolder::Instance().SetDualPickerXML(nullptr);
     }
 
     shell::TMainWindowServices Services(QStringList arguments = {})
@@ -589,7 +590,7 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
         EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::TabSheet2));
         EXPECT_FALSE(workspace->TabVisible(TkyVisualDocument::TabSheet3));
         EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet2);
-        EXPECT_EQ(shell::CompanionDocuments::PersonDualPickerXML,
+        EXPECT_EQ(request::ClientBaseHolder::Instance().PersonDualPickerXML(),
                   workspace->kyVisualSZMDoc()->XMLDocument());
         EXPECT_FALSE(form.Action(u"ActFileOpen"_s)->isEnabled());
         EXPECT_FALSE(form.Action(u"ActFilePrintAPEH"_s)->isEnabled()); // not on its sheet
@@ -609,11 +610,11 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
         // A failed close keeps the globals; a closed template clears them.
         FakeCompanion::CloseAnswer = false;
         form.ActFileCloseExecute();
-        EXPECT_TRUE(shell::CompanionDocuments::FirmDualPickerXML);
+        EXPECT_TRUE(request::ClientBaseHolder::Instance().FirmDualPickerXML());
         FakeCompanion::CloseAnswer = true;
         form.ActFileCloseExecute();
         EXPECT_FALSE(form.Workspace());
-        EXPECT_FALSE(shell::CompanionDocuments::AddressDualPickerXML);
+        EXPECT_FALSE(request::ClientBaseHolder::Instance().AddressDualPickerXML());
     }
     // A founding document next to a bailiff-office request matches.
     NewRegistration(form, u"Végrehajtói iroda"_s);
@@ -622,7 +623,7 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
     ASSERT_TRUE(form.Workspace()->IsLODocumentOpen());
     EXPECT_TRUE(probe.shown.isEmpty());
     EXPECT_TRUE(form.Workspace()->TabVisible(TkyVisualDocument::TabSheet3));
-    EXPECT_EQ(shell::CompanionDocuments::PersonDualPickerXML,
+    EXPECT_EQ(request::ClientBaseHolder::Instance().PersonDualPickerXML(),
               form.Workspace()->kyVisualLODoc()->XMLDocument());
 }
 
@@ -659,5 +660,5 @@ TEST_F(MainWindow, AnExtractOpensAsAnImportAndAContractTemplateWithoutItsViewFai
     EXPECT_EQ(probe.shown[0].text, probe.shown[1].text);
     EXPECT_FALSE(plain.Workspace());
     EXPECT_FALSE(plain.MRUFiles().Files().contains(szm));
-    EXPECT_FALSE(shell::CompanionDocuments::PersonDualPickerXML);
+    EXPECT_FALSE(request::ClientBaseHolder::Instance().PersonDualPickerXML());
 }
