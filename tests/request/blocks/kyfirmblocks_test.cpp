@@ -9,6 +9,7 @@
 #include "framework/controls/kymemo.h"
 #include "framework/docutils.h"
 #include "request/model/cegazonosito.h"
+#include "request/model/kezbesitesimegbizott.h"
 #include "request/model/termeszetesszemely.h"
 
 #include "blockstesting.h"
@@ -350,4 +351,18 @@ TEST(FirmBlocks, SavingToTheClientBase)
             EXPECT_EQ(base.savedNodes.first(), f.cégAzonosító.parent());
         }
     }
+}
+
+TEST(FirmBlocks, AFirmWhoseAgentIsRequiredShowsTheBoxTicked)
+{
+    FirmFixture f(Make<TkyNemTermSzemelyX>, u"R"_s);
+    auto *block = static_cast<TkyNemTermSzemelyX *>(f.block);
+    EXPECT_FALSE(block->kyCheckBox1->Checked());
+    block->UnassignControls();
+    static_cast<TCégmutató *>(f.bound)->KézbesítésiMegbízott->SetMandatory(true);
+    block->SetNodeHandler(f.bound);
+    EXPECT_TRUE(block->kyCheckBox1->Checked());
+    block->SetNodeHandler(nullptr); // an empty value leaves the block unbound
+    EXPECT_FALSE(block->kyCheckBox1->Checked());
+    EXPECT_EQ(block->Cégmutató(), nullptr);
 }

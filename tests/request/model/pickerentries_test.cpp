@@ -129,7 +129,8 @@ TEST(PickerEntries, OffersPersonsWithANameOnce)
 {
     const QString xml =
         u"<Kérelem><A>%1</A><B>%2</B><C>%3</C><D>%4</D>"
-        u"<Személymutató><Név>Hiányos</Név></Személymutató></Kérelem>"_s.arg(
+        u"<Személymutató><Név>Hiányos</Név></Személymutató>"
+        u"<Személymutató><Név>Vegyes<b/></Név></Személymutató></Kérelem>"_s.arg(
             Person(u"Kiss Anna"_s), Person(u"KISS ANNA"_s), Person(u"   "_s),
             Person(u"Nagy Béla"_s)
                 .replace(u"</Személymutató>"_s, Person(u"Belső Bea"_s) + u"</Személymutató>"_s));
