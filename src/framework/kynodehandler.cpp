@@ -208,7 +208,7 @@ void TkyNodeHandler::RemoveChild(IkyXMLHandlerComponent *nodeHandler)
     nodeHandler->RemoveAllChildren();
     const xml::Node node = nodeHandler->XMLNode();
     xml::Node parent = node.parent();
-    OwnerDocument()->UnregisterNode(node); // frees nodeHandler
+    OwnerDocument()->UnregisterNode(node); // frees nodeHandler and the handlers of its attributes
     if (node.isAttribute())
         parent.removeAttribute(node.nodeName());
     else
