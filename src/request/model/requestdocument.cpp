@@ -118,6 +118,8 @@ void TRequestDocument::BuildModel(Loaded &loaded, TFirmTypeID firmTypeID)
     default:
         throw Exception(u"Hibás dokumentum-típus"_s);
     }
+    // Nothing of the file may stay unread: it would be lost by the next save.
+    CheckEveryElementHandled(document);
     if (OnModelCreated)
         OnModelCreated(modeOf(loaded.type), loaded.request);
 }
