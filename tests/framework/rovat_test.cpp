@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -295,6 +297,39 @@ TEST(TNodeHandlerList, EitherMayBeDestroyedFirst)
             list.reset();
             doc->rovat->Discontinue(nullptr);
             doc.reset();
+        }
+    }
+}
+
+// A DOM readied for a new document is UTF-8 with a declaration, whatever it held before.
+TEST(PrepareXMLDocument, DeclaresVersionAndUtf8)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<std::unique_ptr<xml::Document>()> make;
+    };
+    const Case cases[] = {
+        {"new", [] { return std::make_unique<xml::Document>(); }},
+        {"without a declaration", [] { return xml::Document::parse(QByteArray("<a>ő</a>")); }},
+        {"in another encoding",
+         [] {
+             return xml::Document::parse(
+                 QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><a>\xF5</a>"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dom = c.make();
+        PrepareXMLDocument(*dom);
+        EXPECT_TRUE(dom->hasDeclaration());
+        EXPECT_EQ(dom->version(), u"1.0"_s);
+        EXPECT_EQ(dom->encoding(), u"UTF-8"_s);
+        const QByteArray bytes = dom->toBytes();
+        EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        if (dom->documentElement()) {
+            EXPECT_TRUE(bytes.contains("<a>\xC5\x91</a>")); // ő in UTF-8
+            EXPECT_EQ(xml::Document::parse(bytes)->documentElement().text(), u"ő"_s);
         }
     }
 }
