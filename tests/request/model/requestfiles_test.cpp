@@ -5,6 +5,7 @@
 #include "request/model/jogikepviseloadatai.h"
 #include "request/model/requestnodes.h"
 
+#include "framework/cipher.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/visualdoccommon.h"
@@ -15,12 +16,17 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
@@ -100,6 +106,92 @@ TEST(RequestFiles, AFailedFlushIsAFailedSave)
     EXPECT_FALSE(request.IsDocumentModified());
 }
 
+namespace {
+
+// A 64 KB file system of its own, mounted for one test and unmounted after it (needs root).
+class SmallTmpfs
+{
+public:
+    SmallTmpfs()
+    {
+        if (mount("tmpfs", QFile::encodeName(FDir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                  "size=64k") == 0)
+            FMounted = true;
+        else
+            FError = QString::fromLocal8Bit(strerror(errno));
+    }
+    ~SmallTmpfs()
+    {
+        if (FMounted)
+            umount2(QFile::encodeName(FDir.path()).constData(), MNT_DETACH);
+    }
+    bool Mounted() const { return FMounted; }
+    const QString &Error() const { return FError; }
+    QString FilePath(const QString &name) const { return FDir.filePath(name); }
+
+    // Writes a filler file until the disk is full; false when it never fills.
+    bool FillUp()
+    {
+        QFile filler(FilePath(u"kitöltés"_s));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray chunk(512, 'x');
+        for (int i = 0; i < 1000; ++i)
+            if (filler.write(chunk) != chunk.size())
+                return true;
+        return false;
+    }
+    void Free() { QFile::remove(FilePath(u"kitöltés"_s)); }
+
+private:
+    QTemporaryDir FDir;
+    bool FMounted = false;
+    QString FError;
+};
+
+} // namespace
+
+// The real thing: a request and an enciphered store saved to a file system that is full. Each
+// save fails, says so, and leaves the old file as it was; with room again, it succeeds.
+TEST(RequestFiles, RealFullDiskOnASmallTmpfs)
+{
+    SmallTmpfs disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here (needs root): " << disk.Error().toStdString();
+    RecordingMessages messages;
+    TRequestDocument request;
+    request.OpenEmptyRegDocument(7);
+    // Longer than a memory page, shorter than QSaveFile's buffer.
+    Enter(request.JogiKépviselőAdatai()->Név, QString(5000, u'É'));
+    const QString path = disk.FilePath(u"kérelem.xml"_s);
+    ASSERT_TRUE(request.SaveFileAs(path));
+    const QByteArray before = readFile(path);
+    ASSERT_GT(before.size(), 8 * 1024);
+    ASSERT_LT(before.size(), 16 * 1024);
+    const QString store = disk.FilePath(u"beállítások.dat"_s);
+    EncryptStringToFile(u"<Ügyvédek><Ügyvéd>Dr. Példa Éva</Ügyvéd></Ügyvédek>"_s, store);
+    const QByteArray storeBefore = readFile(store);
+
+    Enter(request.JogiKépviselőAdatai()->Név, QString(5000, u'Ő'));
+    ASSERT_TRUE(disk.FillUp());
+    messages.shown.clear();
+    EXPECT_FALSE(request.SaveFile());
+    ASSERT_FALSE(messages.shown.isEmpty());
+    EXPECT_EQ(messages.last().text, messageOf([] { ShowFileNotSaved(); }));
+    EXPECT_TRUE(request.IsDocumentModified());
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_THROW(EncryptStringToFile(u"<Ügyvédek/>"_s, store), Exception);
+    EXPECT_EQ(readFile(store), storeBefore);
+    QStringList names = QDir(QFileInfo(path).path()).entryList(QDir::Files);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{u"beállítások.dat"_s, u"kitöltés"_s, u"kérelem.xml"_s}));
+
+    disk.Free();
+    EXPECT_TRUE(request.SaveFile());
+    EXPECT_FALSE(request.IsDocumentModified());
+    EXPECT_NE(readFile(path), before);
+}
+
 // Anything but a regular file is damaged, and says so at once.
 TEST(RequestFiles, OnlyRegularFilesOpen)
 {
@@ -129,7 +221,7 @@ TEST(RequestFiles, ACompressionBombInTheFileInformationIsDamagedHistory)
     auto dom = xml::Document::parse(file);
     const xml::Node info = FindOrCreateFileInfoNode(*dom);
     const QString bomb = u"History="_s + EncodeFileInfoHistory({u"Mentés"_s}) + u"\r\nKitöltés="_s +
-                         QString(200 * 1024 * 1024, u'A') + u"\r\nUTF8=True\r\n"_s;
+                         QString(40 * 1024 * 1024, u'A') + u"\r\nUTF8=True\r\n"_s;
     xml::Node(info).setText(FileInfoMarker() + CompressToBase64(bomb) + FileInfoMarker());
     const QString path = writeFile(dir, u"bomba.xml"_s, dom->toBytes());
     EXPECT_LT(QFileInfo(path).size(), 1024 * 1024);
