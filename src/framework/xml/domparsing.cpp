@@ -21,6 +21,8 @@ using namespace detail;
 
 namespace {
 
+void ignoreGenericError(void *, const char *, ...) {}
+
 // The parser never reaches outside: external entities and DTDs resolve to nothing.
 xmlParserInputPtr refuseExternalEntity(const char *, const char *, xmlParserCtxtPtr ctxt)
 {
@@ -62,6 +64,9 @@ void initLibxml()
     std::call_once(once, [] {
         xmlInitParser();
         xmlSetExternalEntityLoader(refuseExternalEntity);
+        // Errors reach the caller as exceptions; libxml2's own printing (encoding errors of a
+        // hostile file, say) would only clutter the standard error stream.
+        xmlSetGenericErrorFunc(nullptr, ignoreGenericError);
     });
 }
 

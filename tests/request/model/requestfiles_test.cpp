@@ -16,8 +16,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -114,8 +114,8 @@ class SmallTmpfs
 public:
     SmallTmpfs()
     {
-        if (mount("tmpfs", QFile::encodeName(FDir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                  "size=64k") == 0)
+        if (mount("tmpfs", QFile::encodeName(FDir.path()).constData(), "tmpfs",
+                  MS_NOSUID | MS_NODEV, "size=64k") == 0)
             FMounted = true;
         else
             FError = QString::fromLocal8Bit(strerror(errno));
