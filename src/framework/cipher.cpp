@@ -250,9 +250,8 @@ QString MD5HexOfStream(QIODevice &stream)
 
 QString MD5HexOfFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(u"A fájl nem nyitható meg: %1 (%2)"_s.arg(fileName, file.errorString()));
+    QFile file;
+    OpenRegularFile(file, fileName);
     return MD5HexOfStream(file);
 }
 

@@ -28,7 +28,7 @@ Exception notWritable(const QString &fileName, const QString &reason)
 
 } // namespace
 
-QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize)
+void OpenRegularFile(QFile &file, const QString &fileName)
 {
     // Opened without blocking, so that a named pipe without a writer cannot stop us here; what
     // was opened is then checked, not the name, so nothing can be swapped in between.
@@ -36,18 +36,26 @@ QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize)
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         throw notReadable(fileName, QString::fromLocal8Bit(strerror(errno)));
-    QFile file;
+    struct stat info
+    {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw notReadable(fileName, u"nem közönséges fájl"_s);
+    }
+    file.close();
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         throw notReadable(fileName, file.errorString());
     }
-    struct stat info
-    {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        throw notReadable(fileName, u"nem közönséges fájl"_s);
-    if (info.st_size > maxSize)
+}
+
+QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize)
+{
+    QFile file;
+    OpenRegularFile(file, fileName);
+    if (file.size() > maxSize)
         throw notReadable(fileName, u"a fájl túl nagy"_s);
-    // Read one byte past the limit, so that a file grown since fstat is still caught.
+    // Read one byte past the limit, so that a file grown since it was opened is still caught.
     QByteArray data = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError)
         throw notReadable(fileName, file.errorString());

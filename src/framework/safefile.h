@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,9 @@ inline constexpr qint64 MaxUserFileSize = 64 * 1024 * 1024;
 // Reads a whole file, which must be a regular file (a named pipe or a device would block the read
 // or never end) of at most maxSize bytes. Throws Exception with a Hungarian message otherwise.
 QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize = MaxUserFileSize);
+// Opens a regular file for reading into file, for readers that stream it; the same checks but the
+// size. Throws Exception with a Hungarian message otherwise.
+void OpenRegularFile(QFile &file, const QString &fileName);
 
 // Writes the bytes to a temporary file beside the target and renames it over the target only when
 // every byte is on the disk: a full disk, a failed flush or an interrupted save leaves the old file

@@ -68,6 +68,9 @@ TEST(SafeFile, OnlyRegularFilesOfBoundedSizeAreRead)
         } catch (const Exception &e) {
             EXPECT_TRUE(e.Message().startsWith(u"A fájl nem olvasható: "_s)) << e.what();
         }
+        if (c.limit == MaxUserFileSize) { // the digest of an attachment streams, but as safely
+            EXPECT_THROW(MD5HexOfFile(c.path), Exception);
+        }
         EXPECT_LT(timer.elapsed(), 2000);
     }
 }
