@@ -30,6 +30,14 @@ Exception notWritable(const QString &fileName, const QString &reason)
 
 void OpenRegularFile(QFile &file, const QString &fileName)
 {
+    file.close();
+    // The program's own resources are compiled in: nothing to guard against there.
+    if (fileName.startsWith(u":/"_s)) {
+        file.setFileName(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw notReadable(fileName, file.errorString());
+        return;
+    }
     // Opened without blocking, so that a named pipe without a writer cannot stop us here; what
     // was opened is then checked, not the name, so nothing can be swapped in between.
     const QByteArray path = QFile::encodeName(fileName);
@@ -42,7 +50,6 @@ void OpenRegularFile(QFile &file, const QString &fileName)
         ::close(fd);
         throw notReadable(fileName, u"nem közönséges fájl"_s);
     }
-    file.close();
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         throw notReadable(fileName, file.errorString());

@@ -13,7 +13,8 @@
 inline constexpr qint64 MaxUserFileSize = 64 * 1024 * 1024;
 
 // Reads a whole file, which must be a regular file (a named pipe or a device would block the read
-// or never end) of at most maxSize bytes. Throws Exception with a Hungarian message otherwise.
+// or never end) of at most maxSize bytes, or one of the program's resources (":/..."). Throws
+// Exception with a Hungarian message otherwise.
 QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize = MaxUserFileSize);
 // Opens a regular file for reading into file, for readers that stream it; the same checks but the
 // size. Throws Exception with a Hungarian message otherwise.

@@ -44,6 +44,7 @@ TEST(SafeFile, OnlyRegularFilesOfBoundedSizeAreRead)
     writeAll(big, QByteArray(1001, 'x'));
 
     EXPECT_EQ(ReadRegularFile(regular), "<a/>");
+    EXPECT_FALSE(ReadRegularFile(u":/tables/COUNTRYCODESALL.txt"_s).isEmpty()); // a resource
     EXPECT_EQ(ReadRegularFile(big, 1001).size(), 1001);
     struct Case
     {
