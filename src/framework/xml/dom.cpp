@@ -309,6 +309,7 @@ void Node::setText(const QString &value)
     xmlNodePtr n = N(p);
     if (!n)
         throw Error(u"Üres XML csomópont nem kaphat értéket."_s);
+    checkXmlText(value); // before anything changes
     switch (kind()) {
     case NodeKind::Element:
         text(); // normalises an empty element and refuses mixed content
@@ -600,6 +601,7 @@ Node Node::setAttribute(const QString &name, const QString &value)
 {
     if (!isElement())
         throw Error(u"Csak elemnek lehet attribútuma."_s);
+    checkXmlText(value); // before anything is made
     Node existing = attributeNode(name);
     if (existing) {
         existing.setText(value);
@@ -869,6 +871,7 @@ Node Document::createElement(const QString &qualifiedName, const QString &namesp
 
 Node Document::createTextNode(const QString &text)
 {
+    checkXmlText(text); // before anything is made
     xmlNodePtr n = xmlNewDocText(static_cast<xmlDocPtr>(FDoc), nullptr);
     setRawText(n, text);
     adopt(n);
