@@ -274,6 +274,39 @@ bool IsDottedAlphanumericAlt(const QString &value)
     return matches(FieldValueChecks::DottedAlphanumericAltPattern, value);
 }
 
+namespace {
+
+// The decimal digits of the text as ASCII digits, in any script; read per code point, so a digit
+// outside the basic plane counts once, like any other.
+QString decimalDigits(const QString &value)
+{
+    QString digits;
+    for (const char32_t codePoint : value.toUcs4())
+        if (QChar::category(codePoint) == QChar::Number_DecimalDigit)
+            digits += QChar(u'0' + QChar::digitValue(codePoint));
+    return digits;
+}
+
+} // namespace
+
+bool NormalizeTaxId(QString &value)
+{
+    const QString digits = decimalDigits(value);
+    if (digits.size() != 10 || digits.at(0) != u'8')
+        return false;
+    value = digits;
+    return true;
+}
+
+bool NormalizeTaxNumber(QString &value)
+{
+    const QString digits = decimalDigits(value);
+    if (digits.size() != 11)
+        return false;
+    value = digits;
+    return true;
+}
+
 double SimilarityScore(const QString &s, const QString &c)
 {
     const QString search = normaliseForSimilarity(s);

@@ -62,7 +62,8 @@ int SystemScrollBarWidth(const QWidget *control)
 {
     // The forms were laid out for a system scroll bar 17 pixels wide; a narrower style's would
     // leave the drop-down button too small to hit.
-    return std::max(17, control->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, control));
+    return std::max(17,
+                    control->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, control));
 }
 
 void DrawDropButton(QPainter &painter, const QWidget *control, const QRect &button, bool down,

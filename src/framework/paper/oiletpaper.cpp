@@ -179,7 +179,8 @@ void TOiletPaper::ScrollControlInView(QWidget *control)
     const QRect rect(control->mapTo(viewport(), QPoint(0, 0)), control->size());
     auto distance = [margin](int top, int bottom, int viewTop, int viewBottom) {
         if (top < viewTop || bottom - top > viewBottom - viewTop)
-            return top - viewTop - std::min(margin, std::max(0, viewBottom - viewTop - (bottom - top)));
+            return top - viewTop -
+                   std::min(margin, std::max(0, viewBottom - viewTop - (bottom - top)));
         if (bottom > viewBottom)
             return bottom - viewBottom + std::min(margin, std::max(0, top - viewTop));
         return 0;

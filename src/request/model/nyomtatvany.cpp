@@ -23,17 +23,6 @@ QString host()
     return QString::fromUtf16(RegistrySchemaHost);
 }
 
-// The decimal digits of the text as ASCII digits, in any script; read per code point, so a digit
-// outside the basic plane counts once, like any other.
-QString decimalDigits(const QString &value)
-{
-    QString digits;
-    for (const char32_t codePoint : value.toUcs4())
-        if (QChar::category(codePoint) == QChar::Number_DecimalDigit)
-            digits += QChar(u'0' + QChar::digitValue(codePoint));
-    return digits;
-}
-
 } // namespace
 
 QString RequestNamespace()
@@ -110,24 +99,6 @@ bool CloneToCleanDocument(TkyDocument &document, std::unique_ptr<xml::Document> 
     if (result)
         StampGeneratorComment(*clean);
     return result;
-}
-
-bool NormalizeTaxId(QString &value)
-{
-    const QString digits = decimalDigits(value);
-    if (digits.size() != 10 || digits.at(0) != u'8')
-        return false;
-    value = digits;
-    return true;
-}
-
-bool NormalizeTaxNumber(QString &value)
-{
-    const QString digits = decimalDigits(value);
-    if (digits.size() != 11)
-        return false;
-    value = digits;
-    return true;
 }
 
 } // namespace request

@@ -7,8 +7,8 @@
 #include "framework/controls/kyzipnohandler.h"
 #include "framework/controls/printable.h"
 #include "framework/exception.h"
-#include "framework/paper/kystripe.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/kystripe.h"
 #include "framework/paper/stripereference.h"
 
 #include "support/documents.h"

@@ -8,10 +8,10 @@
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
