@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     xml::Document document;
     xml::Node root = document.createElement(QStringLiteral("a"));
     document.documentNode().appendChild(root);
-    const QString text = FileInfoMarker() + xml::withoutNonXmlCharacters(payload) + FileInfoMarker();
+    const QString text =
+        FileInfoMarker() + xml::withoutNonXmlCharacters(payload) + FileInfoMarker();
     xml::Node comment;
     try {
         comment = document.createComment(text);
