@@ -77,7 +77,7 @@ QByteArray InflateZlib(const QByteArray &data, qsizetype maxSize)
         rc = inflate(&stream, Z_NO_FLUSH);
         if (rc == Z_OK || rc == Z_STREAM_END)
             out.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
-        if (maxSize >= 0 && out.size() > maxSize) {
+        if (out.size() > maxSize) {
             inflateEnd(&stream);
             throw Exception(u"A tömörített adat túl nagy."_s);
         }

@@ -11,10 +11,10 @@
 QByteArray ReadResource(const QString &name);
 bool ResourceExists(const QString &name);
 
-// zlib inflation (raw zlib stream, no length prefix); throws Exception on damaged data, and on
-// data that would inflate to more than maxSize bytes (a negative maxSize sets no limit: only for
-// the program's own resources). Data that comes from a file is always inflated with a limit.
-QByteArray InflateZlib(const QByteArray &data, qsizetype maxSize = -1);
+// zlib inflation (raw zlib stream, no length prefix); throws Exception on damaged data and on
+// data that would inflate beyond maxSize bytes (a compressed bomb in a user's file).
+inline constexpr qsizetype kMaxInflatedSize = 64 * 1024 * 1024;
+QByteArray InflateZlib(const QByteArray &data, qsizetype maxSize = kMaxInflatedSize);
 
 // Text by its byte-order mark: UTF-8 or UTF-16 LE; without one, code page 1250.
 QString DecodeResourceText(const QByteArray &bytes);
