@@ -48,9 +48,13 @@ TkyDocument::~TkyDocument()
     FNodeHandlerUnregisteredEventsList.clear();
     if (FXMLDocument)
         OpenDocuments().Remove(this);
+    // The DOM may outlive the document (it is shared with the editor): no node keeps a pointer to
+    // a handler that goes now.
+    for (const auto &handler : FRegisteredNodes)
+        if (handler->FXMLNode.userData() == handler.get())
+            handler->FXMLNode.setUserData(nullptr);
     std::list<std::unique_ptr<TkyNodeHandler>> handlers;
     handlers.swap(FRegisteredNodes);
-    FLookup.clear();
     handlers.clear();
 }
 
@@ -63,8 +67,9 @@ void TkyDocument::SetFilename(const QString &value)
 TkyNodeHandler *TkyDocument::RegisterNode(const xml::Node &node, TkyNodeHandler *nodeHandler)
 {
     Q_ASSERT(nodeHandler && !nodeHandler->FRegistered);
-    if (!FLookup.emplace(node.identity(), nodeHandler).second)
+    if (node.userData())
         throw Exception(u"Az XML csomóponthoz már tartozik kezelő: <%1>"_s.arg(node.nodeName()));
+    node.setUserData(nodeHandler);
     FRegisteredNodes.emplace_back(nodeHandler);
     nodeHandler->FRegistration = std::prev(FRegisteredNodes.end());
     nodeHandler->FRegistered = true;
@@ -86,11 +91,10 @@ TkyNodeHandler *TkyDocument::RegisterNode(const xml::Node &node)
 
 void TkyDocument::UnregisterNode(const xml::Node &node)
 {
-    auto found = FLookup.find(node.identity());
-    if (found == FLookup.end())
+    TkyNodeHandler *handler = GetHandler(node);
+    if (!handler)
         return;
-    TkyNodeHandler *handler = found->second;
-    FLookup.erase(found);
+    node.setUserData(nullptr);
     std::unique_ptr<TkyNodeHandler> owned = std::move(*handler->FRegistration);
     FRegisteredNodes.erase(handler->FRegistration);
     handler->FRegistered = false;
@@ -102,21 +106,12 @@ void TkyDocument::ExtractNodeHandler(TkyNodeHandler *nodeHandler)
 {
     if (FDestroying || !nodeHandler->FRegistered)
         return;
-    auto found = FLookup.find(nodeHandler->XMLNode().identity());
-    if (found != FLookup.end() && found->second == nodeHandler)
-        FLookup.erase(found);
+    if (nodeHandler->XMLNode().userData() == nodeHandler)
+        nodeHandler->XMLNode().setUserData(nullptr);
     (void)nodeHandler->FRegistration->release(); // the caller frees it
     FRegisteredNodes.erase(nodeHandler->FRegistration);
     nodeHandler->FRegistered = false;
     HandlerLeft(nodeHandler);
-}
-
-TkyNodeHandler *TkyDocument::GetHandler(const xml::Node &node) const
-{
-    if (node.isNull())
-        return nullptr;
-    auto found = FLookup.find(node.identity());
-    return found == FLookup.end() ? nullptr : found->second;
 }
 
 TkyNodeHandler *TkyDocument::DocumentElementHandler()

@@ -10,12 +10,11 @@
 #include <functional>
 #include <list>
 #include <memory>
-#include <unordered_map>
 
 class TkyNodeHandler;
 
-// One open document: its DOM, the registry of its node handlers with the lookup from node to
-// handler, its type, and the canonical text of the last save by which it tells a modification.
+// One open document: its DOM, the registry of its node handlers (each node keeps a pointer to
+// its handler in the DOM's user data), its type, and the canonical text of the last save by which it tells a modification.
 // The editor that opens a document owns it; the document owns every handler registered with it.
 class TkyDocument
 {
@@ -43,7 +42,10 @@ public:
     void UnregisterNode(const xml::Node &node);
     // Takes the handler out without freeing it (its destructor calls this).
     void ExtractNodeHandler(TkyNodeHandler *nodeHandler);
-    TkyNodeHandler *GetHandler(const xml::Node &node) const;
+    TkyNodeHandler *GetHandler(const xml::Node &node) const
+    {
+        return static_cast<TkyNodeHandler *>(node.userData());
+    }
     int RegisteredCount() const { return int(FRegisteredNodes.size()); }
 
     // The handler of the root element; a plain one is registered when there is none yet.
@@ -78,7 +80,6 @@ private:
     QString FTitle;
     QString FFilename;
     std::list<std::unique_ptr<TkyNodeHandler>> FRegisteredNodes; // registration order
-    std::unordered_map<const void *, TkyNodeHandler *> FLookup;  // node identity -> handler
     TDocumentState FDocumentState = dlsNotLoaded;
     TDocumentType FDocumentType = dtNone;
     QByteArray FStoredXML;

@@ -957,6 +957,31 @@ QString Node::xml() const
     }
 }
 
+void *Node::userData() const
+{
+    xmlNodePtr n = N(p);
+    if (!n)
+        return nullptr;
+    if (n->type == XML_DOCUMENT_NODE) {
+        const Document *doc = ownerDocument();
+        return doc ? doc->FDocumentNodeData : nullptr;
+    }
+    return n->_private; // the first member of xmlNode and xmlAttr alike
+}
+
+void Node::setUserData(void *data) const
+{
+    xmlNodePtr n = N(p);
+    if (!n)
+        return;
+    if (n->type == XML_DOCUMENT_NODE) {
+        if (Document *doc = ownerDocument())
+            doc->FDocumentNodeData = data;
+        return;
+    }
+    n->_private = data;
+}
+
 // ---- Document ---------------------------------------------------------------------------------
 
 Document::Document()

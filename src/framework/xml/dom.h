@@ -143,6 +143,13 @@ public:
     // The XML text of this node and its subtree.
     QString xml() const;
 
+    // One pointer that the layer above keeps with the node (the node handler bound to it): null
+    // until set. Nodes are never freed while their document lives, so the pointer stays with its
+    // node until it is set again; whoever sets it clears it before the object it points at goes.
+    // Copies and imported nodes start without one.
+    void *userData() const;
+    void setUserData(void *data) const;
+
     void *raw() const { return p; }
     static Node fromRaw(void *raw) { return Node(raw); }
 
@@ -216,6 +223,7 @@ private:
     QByteArray toBytes(bool utf8) const;
     void adopt(void *node);         // a node that is out of the tree
     void keepNamespace(void *ns);   // a namespace record no longer declared anywhere
+    void *FDocumentNodeData = nullptr; // the document node's user data (its _private is ours)
     void *FDoc = nullptr;           // Owned: xmlDocPtr
     void *FDeclaration = nullptr;   // Owned: stands for the declaration while it exists
     QList<void *> FFloating;        // nodes created or removed, freed with the document
