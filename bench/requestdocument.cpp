@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -353,29 +354,44 @@ long long statusKilobytes(const char *field)
     return -1;
 }
 
-// The peak resident memory while `work` runs, in MB: the process peak is reset first (Linux
-// clear_refs), so what the process held before counts once. -1 where that cannot be done.
-double peakMegabytes(const std::function<void()> &work)
+// The peak resident memory of a fresh process that runs this program with `mode` on the file,
+// in MB: the benchmark's own process holds the memory of everything it ran before.
+double peakMegabytes(const char *mode, const QString &path)
 {
-    QFile clear(u"/proc/self/clear_refs"_s);
-    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), path});
+    if (!child.waitForFinished(120000))
         return -1;
-    clear.close();
-    work();
-    return statusKilobytes("VmHWM:") / 1024.0;
+    return child.readAllStandardOutput().trimmed().toLongLong() / 1024.0;
+}
+
+// The child's side: does the work once and prints its peak resident memory in kB.
+int runPeakMode(const QString &mode, const QString &path)
+{
+    if (mode == u"--peak-open"_s) {
+        TRequestDocument request;
+        if (!request.OpenFile(path))
+            return 1;
+        (void)request.HasErrors();
+        std::printf("%lld\n", statusKilobytes("VmHWM:"));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        xmlDocPtr doc = bareParse(file.readAll());
+        std::printf("%lld\n", statusKilobytes("VmHWM:"));
+        xmlFreeDoc(doc);
+    }
+    return 0;
 }
 
 void printPeakMemory()
 {
-    const double before = statusKilobytes("VmRSS:") / 1024.0;
-    const double bare = peakMegabytes([] { xmlFreeDoc(bareParse(fixture().bytes)); });
-    const double open = peakMegabytes([] {
-        TRequestDocument request;
-        request.OpenFile(fixture().path);
-    });
-    std::printf("peak RSS of one open: %.1f MB (bare parse of the file: %.1f MB; the process held "
-                "%.1f MB before)\n",
-                open, bare, before);
+    const double open = peakMegabytes("--peak-open", fixture().path);
+    const double bare = peakMegabytes("--peak-parse", fixture().path);
+    std::printf("peak RSS of a process that opens the request once: %.1f MB (one that parses the "
+                "file bare: %.1f MB)\n",
+                open, bare);
 }
 
 // Seconds of the fastest of `runs` opens of the file (closing not counted).
@@ -431,6 +447,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);
+    if (argc == 3 && QByteArray(argv[1]).startsWith("--peak-"))
+        return runPeakMode(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     std::printf("request file: %lld bytes; working DOM: %lld bytes, %d handlers\n",
                 static_cast<long long>(fixture().bytes.size()),
                 static_cast<long long>(fixture().workingBytes.size()), fixture().handlers);
