@@ -2,9 +2,9 @@
 // out, and scrolling from the top to the bottom a screen at a time, without and with the paint
 // events, against a baseline that moves and shows every stripe at each step, as a paper without
 // the near-the-screen rule would. Prints the peak memory of the process at the end.
-#include "framework/ui/oiletpaper.h"
-#include "framework/ui/kyedit.h"
-#include "framework/ui/kystripe.h"
+#include "framework/paper/oiletpaper.h"
+#include "framework/controls/kyedit.h"
+#include "framework/paper/kystripe.h"
 
 #include "ratioreporter.h"
 

@@ -13,7 +13,7 @@
 #include "request/model/cegformatolfuggoadatok.h"
 #include "request/model/handlerrules.h"
 #include "request/model/requestnodes.h"
-#include "request/model/rovat_09.h"
+#include "request/model/sections/rovat_09.h"
 
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"

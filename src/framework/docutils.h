@@ -57,6 +57,8 @@ bool CompanyFormsMatch(xml::Document &requestXML, xml::Document &otherXML);
 
 // The first child element with that local name; null when there is none.
 xml::Node FindChildElement(const xml::Node &node, const QString &localName);
+// The same, but a missing element throws Exception "Hibás XML elem: <localName>".
+xml::Node RequiredChildElement(const xml::Node &node, const QString &localName);
 
 // One-line texts. AddressNodeToText throws Exception when one of the eleven parts is missing;
 // the person and firm texts give "" on any failure.

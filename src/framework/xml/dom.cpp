@@ -1,88 +1,18 @@
 #include "framework/xml/dom.h"
 
-#include <QFile>
-#include <QRegularExpression>
+#include "framework/xml/dom_p.h"
+
 #include <QSet>
 
-#include <libxml/parser.h>
-#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
-#include <libxml/xmlerror.h>
-#include <libxml/xmlsave.h>
-
-#include <mutex>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace xml {
 
+using namespace detail;
+
 namespace {
-
-xmlNodePtr N(void *p)
-{
-    return static_cast<xmlNodePtr>(p);
-}
-
-const xmlChar *X(const QByteArray &bytes)
-{
-    return reinterpret_cast<const xmlChar *>(bytes.constData());
-}
-
-QString S(const xmlChar *text)
-{
-    return text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString();
-}
-
-Document *documentOf(xmlNodePtr node)
-{
-    return node && node->doc ? static_cast<Document *>(node->doc->_private) : nullptr;
-}
-
-// The parser never reaches outside: external entities and DTDs resolve to nothing.
-xmlParserInputPtr refuseExternalEntity(const char *, const char *, xmlParserCtxtPtr ctxt)
-{
-    if (ctxt)
-        xmlStopParser(ctxt);
-    return nullptr;
-}
-
-void initLibxml()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        xmlInitParser();
-        xmlSetExternalEntityLoader(refuseExternalEntity);
-    });
-}
-
-bool isTextKind(xmlNodePtr n)
-{
-    return n && (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE);
-}
-
-// Links node into parent's child list before `before` (null appends). libxml2's own xmlAdd*
-// functions merge neighbouring text nodes and free one of them, which would break node identity.
-void linkChild(xmlNodePtr parent, xmlNodePtr node, xmlNodePtr before)
-{
-    node->parent = parent;
-    if (before) {
-        node->next = before;
-        node->prev = before->prev;
-        if (before->prev)
-            before->prev->next = node;
-        else
-            parent->children = node;
-        before->prev = node;
-    } else {
-        node->next = nullptr;
-        node->prev = parent->last;
-        if (parent->last)
-            parent->last->next = node;
-        else
-            parent->children = node;
-        parent->last = node;
-    }
-}
 
 void linkAttribute(xmlNodePtr element, xmlAttrPtr attr)
 {
@@ -98,12 +28,6 @@ void linkAttribute(xmlNodePtr element, xmlAttrPtr attr)
         last = last->next;
     last->next = attr;
     attr->prev = last;
-}
-
-void setRawText(xmlNodePtr textNode, const QString &value)
-{
-    const QByteArray utf8 = value.toUtf8();
-    xmlNodeSetContent(textNode, X(utf8)); // a text node takes the bytes as they are
 }
 
 QString attrValue(xmlAttrPtr attr)
@@ -159,233 +83,41 @@ void redirectNamespace(xmlNodePtr node, xmlNsPtr from, xmlNsPtr to)
             redirectNamespace(c, from, to);
 }
 
-// White-space-only text is layout, not content, unless the caller asks to keep it.
-void dropBlankText(xmlNodePtr node)
-{
-    xmlNodePtr c = node->children;
-    while (c) {
-        xmlNodePtr next = c->next;
-        if (c->type == XML_TEXT_NODE && xmlIsBlankNode(c)) {
-            xmlUnlinkNode(c);
-            xmlFreeNode(c);
-        } else if (c->type == XML_ELEMENT_NODE) {
-            dropBlankText(c);
-        }
-        c = next;
-    }
-}
-
-QByteArray serializeNode(xmlDocPtr doc, xmlNodePtr node, const char *encoding)
-{
-    xmlBufferPtr buffer = xmlBufferCreate();
-    xmlBufferSetAllocationScheme(buffer, XML_BUFFER_ALLOC_DOUBLEIT);
-    xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buffer, encoding, XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
-    QByteArray result;
-    if (ctxt) {
-        // A node outside the tree is written with the document's dictionary like any other.
-        (void)doc;
-        xmlSaveTree(ctxt, node);
-        xmlSaveClose(ctxt);
-        result = QByteArray(reinterpret_cast<const char *>(xmlBufferContent(buffer)),
-                            xmlBufferLength(buffer));
-    }
-    xmlBufferFree(buffer);
-    return result;
-}
-
-void escapeInto(QString &out, const QString &text, bool attribute)
-{
-    for (QChar ch : text) {
-        switch (ch.unicode()) {
-        case '&':
-            out += u"&amp;"_s;
-            break;
-        case '<':
-            out += u"&lt;"_s;
-            break;
-        case '>':
-            out += u"&gt;"_s;
-            break;
-        case '"':
-            if (attribute)
-                out += u"&quot;"_s;
-            else
-                out += ch;
-            break;
-        case '\r':
-            out += u"&#13;"_s;
-            break;
-        case '\n':
-            if (attribute)
-                out += u"&#10;"_s;
-            else
-                out += ch;
-            break;
-        case '\t':
-            if (attribute)
-                out += u"&#9;"_s;
-            else
-                out += ch;
-            break;
-        default:
-            out += ch;
-        }
-    }
-}
-
-bool isBlank(const xmlChar *content)
-{
-    if (!content)
-        return true;
-    for (; *content; ++content)
-        if (*content != ' ' && *content != '\t' && *content != '\n' && *content != '\r')
-            return false;
-    return true;
-}
-
-// The canonical text is built in UTF-8 straight from libxml2's own strings: it is computed for
-// the whole document after every load and save, so no per-node conversion is paid.
-void appendRaw(QByteArray &out, const xmlChar *text)
-{
-    if (text)
-        out.append(reinterpret_cast<const char *>(text));
-}
-
-void escapeRawInto(QByteArray &out, const xmlChar *text, bool attribute)
-{
-    if (!text)
-        return;
-    for (const xmlChar *p = text; *p; ++p) {
-        switch (*p) {
-        case '&':
-            out.append("&amp;");
-            break;
-        case '<':
-            out.append("&lt;");
-            break;
-        case '>':
-            out.append("&gt;");
-            break;
-        case '"':
-            out.append(attribute ? "&quot;" : "\"");
-            break;
-        case '\r':
-            out.append("&#13;");
-            break;
-        case '\n':
-            out.append(attribute ? "&#10;" : "\n");
-            break;
-        case '\t':
-            out.append(attribute ? "&#9;" : "\t");
-            break;
-        default:
-            out.append(char(*p));
-        }
-    }
-}
-
-void appendQualifiedName(QByteArray &out, xmlNodePtr n)
-{
-    if (n->ns && n->ns->prefix) {
-        appendRaw(out, n->ns->prefix);
-        out.append(':');
-    }
-    appendRaw(out, n->name);
-}
-
-void canonicalNode(QByteArray &out, xmlNodePtr n, int depth)
-{
-    const QByteArray indent(depth * 2, ' ');
-    switch (n->type) {
-    case XML_ELEMENT_NODE: {
-        out += indent;
-        out += '<';
-        appendQualifiedName(out, n);
-        for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
-            out.append(ns->prefix ? " xmlns:" : " xmlns");
-            appendRaw(out, ns->prefix);
-            out.append("=\"");
-            escapeRawInto(out, ns->href, true);
-            out.append('"');
-        }
-        for (xmlAttrPtr a = n->properties; a; a = a->next) {
-            out.append(' ');
-            appendQualifiedName(out, reinterpret_cast<xmlNodePtr>(a));
-            out.append("=\"");
-            for (xmlNodePtr c = a->children; c; c = c->next)
-                escapeRawInto(out, c->content, true);
-            out.append('"');
-        }
-        bool hasContent = false;
-        for (xmlNodePtr c = n->children; c && !hasContent; c = c->next)
-            hasContent = !(isTextKind(c) && isBlank(c->content));
-        if (!hasContent) {
-            out.append("/>\n");
-            break;
-        }
-        // A lone text child stays on the element's line.
-        if (isTextKind(n->children) && !n->children->next) {
-            out.append('>');
-            escapeRawInto(out, n->children->content, false);
-            out.append("</");
-            appendQualifiedName(out, n);
-            out.append(">\n");
-            break;
-        }
-        out.append(">\n");
-        for (xmlNodePtr c = n->children; c; c = c->next)
-            canonicalNode(out, c, depth + 1);
-        out += indent;
-        out.append("</");
-        appendQualifiedName(out, n);
-        out.append(">\n");
-        break;
-    }
-    case XML_TEXT_NODE:
-    case XML_CDATA_SECTION_NODE:
-        if (!isBlank(n->content)) {
-            out += indent;
-            escapeRawInto(out, n->content, false);
-            out.append('\n');
-        }
-        break;
-    case XML_COMMENT_NODE:
-        out += indent;
-        out.append("<!--");
-        appendRaw(out, n->content);
-        out.append("-->\n");
-        break;
-    case XML_PI_NODE:
-        out += indent;
-        out.append("<?");
-        appendRaw(out, n->name);
-        out.append(' ');
-        appendRaw(out, n->content);
-        out.append("?>\n");
-        break;
-    default:
-        break;
-    }
-}
-
-QString declarationText(xmlDocPtr doc)
-{
-    QString text = u"version=\""_s + (doc->version ? S(doc->version) : u"1.0"_s) + u'"';
-    if (doc->encoding)
-        text += u" encoding=\""_s + S(doc->encoding) + u'"';
-    if (doc->standalone == 1)
-        text += u" standalone=\"yes\""_s;
-    return text;
-}
-
-QString describeParseError(const xmlError *error)
-{
-    QString message =
-        error && error->message ? S(reinterpret_cast<const xmlChar *>(error->message)) : QString();
-    return message.trimmed();
-}
-
 } // namespace
+
+namespace detail {
+
+// Links node into parent's child list before `before` (null appends). libxml2's own xmlAdd*
+// functions merge neighbouring text nodes and free one of them, which would break node identity.
+void linkChild(xmlNodePtr parent, xmlNodePtr node, xmlNodePtr before)
+{
+    node->parent = parent;
+    if (before) {
+        node->next = before;
+        node->prev = before->prev;
+        if (before->prev)
+            before->prev->next = node;
+        else
+            parent->children = node;
+        before->prev = node;
+    } else {
+        node->next = nullptr;
+        node->prev = parent->last;
+        if (parent->last)
+            parent->last->next = node;
+        else
+            parent->children = node;
+        parent->last = node;
+    }
+}
+
+void setRawText(xmlNodePtr textNode, const QString &value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    xmlNodeSetContent(textNode, X(utf8)); // a text node takes the bytes as they are
+}
+
+} // namespace detail
 
 // ---- Node -------------------------------------------------------------------------------------
 
@@ -937,26 +669,6 @@ Node Node::clone(bool deep) const
     return doc->importNode(*this, deep);
 }
 
-QString Node::xml() const
-{
-    xmlNodePtr n = N(p);
-    if (!n)
-        return QString();
-    switch (kind()) {
-    case NodeKind::Declaration:
-        return u"<?xml "_s + declarationText(n->doc) + u"?>"_s;
-    case NodeKind::Document:
-        return ownerDocument()->toString();
-    case NodeKind::Attribute: {
-        QString out = nodeName() + u"=\""_s;
-        escapeInto(out, text(), true);
-        return out + u'"';
-    }
-    default:
-        return QString::fromUtf8(serializeNode(n->doc, n, "UTF-8"));
-    }
-}
-
 void *Node::userData() const
 {
     xmlNodePtr n = N(p);
@@ -1033,72 +745,6 @@ void Document::adopt(void *node)
 void Document::keepNamespace(void *ns)
 {
     FLooseNamespaces.append(ns);
-}
-
-std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOptions &options)
-{
-    initLibxml();
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    if (!ctxt)
-        throw ParseError(u"Az XML elemző nem indítható."_s, 0, 0);
-    // A document type declaration is never read: it is the door to entity expansion and to
-    // external resources, and none of our files has one.
-    bool refusedDtd = false;
-    ctxt->_private = &refusedDtd;
-    ctxt->sax->internalSubset = [](void *userData, const xmlChar *, const xmlChar *,
-                                   const xmlChar *) {
-        auto *parser = static_cast<xmlParserCtxtPtr>(userData);
-        *static_cast<bool *>(parser->_private) = true;
-        xmlStopParser(parser);
-    };
-    const int flags = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    xmlDocPtr doc =
-        xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, nullptr, flags);
-    const bool wellFormed = ctxt->wellFormed && !refusedDtd;
-    if (!doc || !wellFormed) {
-        const xmlError *error = xmlCtxtGetLastError(ctxt);
-        const int line = error ? error->line : 0;
-        const int column = error ? error->int2 : 0;
-        QString reason = refusedDtd ? u"a fájl dokumentumtípus-deklarációt (DTD) tartalmaz"_s
-                                    : describeParseError(error);
-        if (doc)
-            xmlFreeDoc(doc);
-        xmlFreeParserCtxt(ctxt);
-        throw ParseError(
-            u"Hibás XML fájl (%1. sor, %2. oszlop): %3"_s.arg(line).arg(column).arg(reason), line,
-            column);
-    }
-    xmlFreeParserCtxt(ctxt);
-
-    std::unique_ptr<Document> result(new Document(doc));
-    // libxml2 reports "1.0" even without a declaration: look at the bytes themselves.
-    QByteArray head = data.left(64);
-    if (head.startsWith("\xEF\xBB\xBF"))
-        head = head.mid(3);
-    if (head.startsWith("<?xml") && head.size() > 5 && QChar(head.at(5)).isSpace())
-        result->FDeclaration = xmlNewDocPI(doc, reinterpret_cast<const xmlChar *>("xml"), nullptr);
-    if (!options.preserveWhiteSpace)
-        dropBlankText(reinterpret_cast<xmlNodePtr>(doc));
-    // Top-level blanks never survive libxml2; internal subset nodes cannot exist (refused above).
-    return result;
-}
-
-std::unique_ptr<Document> Document::parse(const QString &text, const ParseOptions &options)
-{
-    QString body = text;
-    // The text is handed over as UTF-8, whatever the declaration said.
-    static const QRegularExpression encodingAttribute(
-        uR"(^(\s*<\?xml[^>]*?)\s+encoding\s*=\s*(["'])[^"']*\2)"_s);
-    body.replace(encodingAttribute, u"\\1 encoding=\"UTF-8\""_s);
-    return parse(body.toUtf8(), options);
-}
-
-std::unique_ptr<Document> Document::load(const QString &fileName, const ParseOptions &options)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(u"A fájl nem nyitható meg: %1"_s.arg(fileName));
-    return parse(file.readAll(), options);
 }
 
 Node Document::documentNode() const
@@ -1242,53 +888,6 @@ Node Document::importNode(const Node &node, bool deep)
         throw Error(u"Az XML csomópont nem másolható."_s);
     adopt(copy);
     return Node(copy);
-}
-
-QString Document::toString() const
-{
-    return QString::fromUtf8(toBytes(true));
-}
-
-QByteArray Document::toBytes() const
-{
-    return toBytes(false);
-}
-
-QByteArray Document::toBytes(bool utf8) const
-{
-    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
-    QByteArray encoding = utf8 || !doc->encoding
-                              ? QByteArray("UTF-8")
-                              : QByteArray(reinterpret_cast<const char *>(doc->encoding));
-    if (encoding.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
-        encoding.compare("UTF8", Qt::CaseInsensitive) == 0)
-        encoding = "UTF-8";
-    QByteArray out;
-    bool first = true;
-    if (FDeclaration) {
-        out += Node(FDeclaration).xml().toUtf8();
-        first = false;
-    }
-    for (xmlNodePtr n = doc->children; n; n = n->next) {
-        if (n->type == XML_DTD_NODE)
-            continue;
-        if (!first)
-            out += "\r\n";
-        first = false;
-        out += serializeNode(doc, n, encoding.constData());
-    }
-    return out;
-}
-
-QByteArray Document::canonicalText() const
-{
-    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
-    QByteArray out;
-    if (FDeclaration)
-        out += Node(FDeclaration).xml().toUtf8() + '\n';
-    for (xmlNodePtr n = doc->children; n; n = n->next)
-        canonicalNode(out, n, 0);
-    return out;
 }
 
 } // namespace xml

@@ -1,10 +1,10 @@
 #include "request/model/altalanosadatok.h"
 
-#include "request/model/alrovatclasses.h"
 #include "request/model/requestruleflags.h"
-#include "request/model/rovat_01.h"
-#include "request/model/rovat_09.h"
-#include "request/model/rovat_45.h"
+#include "request/model/sections/alrovatclasses.h"
+#include "request/model/sections/rovat_01.h"
+#include "request/model/sections/rovat_09.h"
+#include "request/model/sections/rovat_45.h"
 
 using namespace Qt::Literals::StringLiterals;
 

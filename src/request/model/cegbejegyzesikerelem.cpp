@@ -2,14 +2,14 @@
 
 #include "request/model/adatlap.h"
 #include "request/model/afanyilatkozat.h"
-#include "request/model/alrovat_45.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/cegformatolfuggoadatok.h"
 #include "request/model/eljarasadatai.h"
 #include "request/model/kerelmezoadatai.h"
 #include "request/model/requestnodes.h"
-#include "request/model/rovat_09.h"
-#include "request/model/rovat_45.h"
+#include "request/model/sections/alrovat_45.h"
+#include "request/model/sections/rovat_09.h"
+#include "request/model/sections/rovat_45.h"
 #include "request/model/tagoltcim.h"
 
 #include "framework/docutils.h"

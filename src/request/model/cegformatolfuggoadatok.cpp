@@ -1,6 +1,6 @@
 #include "request/model/cegformatolfuggoadatok.h"
 
-#include "request/model/alrovatclasses.h"
+#include "request/model/sections/alrovatclasses.h"
 
 #include <QByteArray>
 

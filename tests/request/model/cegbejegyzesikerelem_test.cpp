@@ -1,9 +1,6 @@
 #include "request/model/cegbejegyzesikerelem.h"
 
 #include "request/model/adatlap.h"
-#include "request/model/alrovat_02.h"
-#include "request/model/alrovat_45.h"
-#include "request/model/alrovat_cimvaltozasidopontja.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/eljarasadatai.h"
 #include "request/model/emailcim.h"
@@ -11,8 +8,11 @@
 #include "request/model/orszag.h"
 #include "request/model/requestdocument.h"
 #include "request/model/requestnodes.h"
-#include "request/model/rovat_09.h"
-#include "request/model/rovat_45.h"
+#include "request/model/sections/alrovat_02.h"
+#include "request/model/sections/alrovat_45.h"
+#include "request/model/sections/alrovat_cimvaltozasidopontja.h"
+#include "request/model/sections/rovat_09.h"
+#include "request/model/sections/rovat_45.h"
 #include "request/model/tagoltcim.h"
 
 #include "framework/kydocument.h"

@@ -1,8 +1,6 @@
 #include "request/model/valtozasbejegyzesikerelem.h"
 
 #include "request/model/adatlap.h"
-#include "request/model/alrovat_11.h"
-#include "request/model/alrovat_16.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/cegbejegyzesikerelem.h"
 #include "request/model/cegjegyzekszam2.h"
@@ -10,6 +8,8 @@
 #include "request/model/requestdocument.h"
 #include "request/model/requestnodes.h"
 #include "request/model/requestruleflags.h"
+#include "request/model/sections/alrovat_11.h"
+#include "request/model/sections/alrovat_16.h"
 
 #include "framework/kydocument.h"
 #include "framework/verstring.h"

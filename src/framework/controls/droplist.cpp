@@ -1,0 +1,78 @@
+#include "framework/controls/droplist.h"
+
+#include <QColor>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
+
+using namespace Qt::Literals::StringLiterals;
+
+TDropList::TDropList(QWidget *parent)
+    : QComboBox(parent)
+{}
+
+TDropList *TDropList::Open(QWidget *control, int width, const QStringList &lines,
+                           const QColor &background, TCloseUp closeUp)
+{
+    QWidget *owner = control->parentWidget() ? control->parentWidget() : control;
+    auto *box = new TDropList(owner);
+    // The list drops below the control (not over it, as some styles place a combo box's list).
+    box->setStyleSheet(
+        u"QComboBox { combobox-popup: 0; } "
+        "QComboBox QAbstractItemView { background-color: %1; }"_s.arg(background.name()));
+    box->setFont(control->font());
+    box->setGeometry(owner == control ? 0 : control->x(), owner == control ? 0 : control->y(),
+                     width, control->height());
+    box->addItems(lines);
+    box->setCurrentIndex(-1);
+    box->hide();
+    connect(box, &QComboBox::activated, box, [box](int index) { box->FChosenIndex = index; });
+    // The list closes before the chosen line is reported, so the close-up waits for it.
+    box->FOnClosed = [control = QPointer<QWidget>(control), box, closeUp = std::move(closeUp)] {
+        if (!control)
+            return;
+        QMetaObject::invokeMethod(
+            control,
+            [box = QPointer<TDropList>(box), closeUp] {
+                if (box)
+                    closeUp(box->FChosenIndex);
+            },
+            Qt::QueuedConnection);
+    };
+    if (box->count() == 0)
+        box->hidePopup(); // nothing to show: close at once rather than stay open empty
+    else
+        box->showPopup();
+    return box;
+}
+
+void TDropList::hidePopup()
+{
+    QComboBox::hidePopup();
+    if (FOnClosed && !FClosed) {
+        FClosed = true;
+        FOnClosed();
+    }
+}
+
+void DrawDropButton(QPainter &painter, const QWidget *control, const QRect &button, bool down,
+                    bool hot)
+{
+    const QPalette &colors = control->palette();
+    QColor face = colors.color(QPalette::Button);
+    if (down)
+        face = face.darker(115);
+    else if (hot && control->isEnabled())
+        face = face.lighter(108);
+    painter.fillRect(button, face);
+    painter.setPen(colors.color(QPalette::Mid));
+    painter.drawRect(button.adjusted(0, 0, -1, -1));
+    QStyleOption arrow;
+    arrow.initFrom(control);
+    arrow.rect = button.adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
+    if (!control->isEnabled())
+        arrow.state &= ~QStyle::State_Enabled;
+    control->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, control);
+}

@@ -1,0 +1,162 @@
+#include "framework/controls/kyappearance.h"
+
+#include "framework/controls/ky4flasher.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QRegion>
+#include <QWidget>
+
+QColor ColorFromBGR(quint32 value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+TkyColors TkyColors::Edits()
+{
+    return {ColorFromBGR(0xEEEEEE), ColorFromBGR(0xFFFFFF), ColorFromBGR(0x9FDBFF),
+            ColorFromBGR(0xD5EFFF), ColorFromBGR(0xFFFFFF), ColorFromBGR(0xEEEEEE),
+            ColorFromBGR(0x0000FF)};
+}
+
+TkyColors TkyColors::FramedBoxes()
+{
+    return {ColorFromBGR(0xEEEEEE), ColorFromBGR(0xFFFFFF), ColorFromBGR(0x9FDBFF),
+            ColorFromBGR(0xD5EFFF), ColorFromBGR(0x808080), ColorFromBGR(0x808080),
+            ColorFromBGR(0x0000FF)};
+}
+
+TkyAppearance::TkyAppearance(QWidget *control, const TkyColors &colors)
+    : FControl(control)
+    , FColors(colors)
+    , FCurrentColorBorder(colors.ColorBorderNormal)
+{
+    Q_ASSERT(control);
+}
+
+TkyAppearance::~TkyAppearance()
+{
+    if (FXMLError)
+        UnsubscribeFromFlasher(FControl);
+}
+
+void TkyAppearance::UpdateFlashColor()
+{
+    if (!FXMLError)
+        return;
+    FCurrentColorBorder = BlendFlashColor(FColors.ColorBorderNormal, FColors.ColorBorderError);
+    RedrawBorder();
+}
+
+void TkyAppearance::SetColorFocused(const QColor &value)
+{
+    FColors.ColorFocused = value;
+    ApplyLook();
+}
+
+void TkyAppearance::SetColorHotTrack(const QColor &value)
+{
+    FColors.ColorHotTrack = value;
+    ApplyLook();
+}
+
+void TkyAppearance::SetColorDisabled(const QColor &value)
+{
+    FColors.ColorDisabled = value;
+    ApplyLook();
+}
+
+void TkyAppearance::SetColor(const QColor &value)
+{
+    FColors.Color = value;
+    ApplyLook();
+}
+
+void TkyAppearance::SetSelType(TSelType value)
+{
+    if (value == FSelType || FFreezeSelType)
+        return;
+    const bool enabling = value == stDisabled || FSelType == stDisabled;
+    if (!enabling && QGuiApplication::applicationState() != Qt::ApplicationActive)
+        return;
+    FSelType = value;
+    ApplyLook();
+}
+
+QColor TkyAppearance::StateColor() const
+{
+    switch (FSelType) {
+    case stDisabled:
+        return FColors.ColorDisabled;
+    case stHotTrack:
+        return FColors.ColorHotTrack;
+    case stFocused:
+        return FColors.ColorFocused;
+    case stNormal:
+        break;
+    }
+    return FColors.Color;
+}
+
+void TkyAppearance::ShowXMLError(bool value, const QString &errorString)
+{
+    if (value == FXMLError) {
+        // The message may change while the error stays.
+        if (value)
+            FControl->setToolTip(errorString);
+        return;
+    }
+    if (value) {
+        FHintNoXMLError = FControl->toolTip();
+        FControl->setToolTip(errorString);
+        FCurrentColorBorder = FColors.ColorBorderError;
+        SubscribeToFlasher(FControl);
+    } else {
+        UnsubscribeFromFlasher(FControl);
+        FControl->setToolTip(FHintNoXMLError);
+        FCurrentColorBorder = FColors.ColorBorderNormal;
+    }
+    FXMLError = value;
+    RedrawBorder();
+}
+
+void TkyAppearance::LookFocusIn()
+{
+    SetSelType(stFocused);
+}
+
+void TkyAppearance::LookFocusOut()
+{
+    SetSelType(FControl->underMouse() ? stHotTrack : stNormal);
+}
+
+void TkyAppearance::LookMouseEnter()
+{
+    if (!FControl->hasFocus())
+        SetSelType(stHotTrack);
+}
+
+void TkyAppearance::LookMouseLeave()
+{
+    if (!FControl->hasFocus())
+        SetSelType(stNormal);
+}
+
+void TkyAppearance::LookEnabledChanged()
+{
+    SetSelType(FControl->isEnabled() ? stNormal : stDisabled);
+}
+
+void TkyAppearance::ApplyLook()
+{
+    QPalette palette = FControl->palette();
+    palette.setColor(QPalette::Base, StateColor());
+    FControl->setPalette(palette);
+    FControl->update();
+}
+
+void TkyAppearance::RedrawBorder()
+{
+    const QRect outer = FControl->rect();
+    FControl->update(QRegion(outer).subtracted(QRegion(outer.adjusted(2, 2, -2, -2))));
+}

@@ -1,0 +1,96 @@
+#include "framework/controls/kycommon.h"
+
+#include "framework/kynodehandler.h"
+
+#include <QFontMetrics>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr char kAnchoredToTop[] = "kyAnchoredToTop";
+
+} // namespace
+
+void TTextChangeNotificationList::TextChanged()
+{
+    // By index over the live list: a handler may unbind itself while it is told.
+    for (qsizetype i = 0; i < FHandlers.size(); ++i)
+        FHandlers.at(i)->XMLInputChanged();
+}
+
+void TStateChangeNotificationList::SetKYStateAndHint(TkyState value, const QString &hint)
+{
+    for (qsizetype i = 0; i < FHandlers.size(); ++i)
+        FHandlers.at(i)->SetKYStateAndHint(value, hint);
+}
+
+QString TrimBlanks(const QString &value)
+{
+    qsizetype first = 0;
+    qsizetype last = value.size();
+    while (first < last && value.at(first).unicode() <= u' ')
+        ++first;
+    while (last > first && value.at(last - 1).unicode() <= u' ')
+        --last;
+    return value.mid(first, last - first);
+}
+
+QFont DefaultControlFont()
+{
+    QFont font(u"Arial"_s);
+    font.setPixelSize(16);
+    return font;
+}
+
+bool IsNonDefaultFont(const QFont &font)
+{
+    return font.family() != u"Arial"_s || font.pixelSize() != 16 || font.bold() || font.italic() ||
+           font.underline() || font.strikeOut();
+}
+
+int FontTextHeight(const QFont &font)
+{
+    return QFontMetrics(font).height();
+}
+
+void MoveControlsBelow(QWidget *container, int position, int distance)
+{
+    if (!container)
+        return;
+    // Collected first: moving a child must not change which children are visited.
+    QList<QWidget *> below;
+    for (QObject *child : container->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isWindow() && widget->y() >= position && IsAnchoredToTop(widget))
+            below.append(widget);
+    }
+    for (QWidget *widget : std::as_const(below))
+        widget->move(widget->x(), widget->y() + distance);
+}
+
+void SetAnchoredToTop(QWidget *control, bool value)
+{
+    control->setProperty(kAnchoredToTop, value);
+}
+
+bool IsAnchoredToTop(const QWidget *control)
+{
+    const QVariant value = control->property(kAnchoredToTop);
+    return !value.isValid() || value.toBool();
+}
+
+QString IntToLetters(int n)
+{
+    qint64 rest = n < 0 ? -qint64(n) : qint64(n); // -INT_MIN does not fit an int
+    QString letters;
+    do {
+        letters.prepend(QChar(u'a' + int(rest % 26)));
+        rest /= 26;
+    } while (rest > 0);
+    return n < 0 ? u"-"_s + letters : letters;
+}

@@ -1,0 +1,221 @@
+#include "framework/controls/kyedit.h"
+
+#include "framework/controls/printable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+TkyEdit::TkyEdit(QWidget *parent)
+    : QLineEdit(parent)
+    , TkyTextInput(this, TkyColors::Edits())
+    , FPrintSettings(new TPrintable(
+          this, [this](QPainter *painter, int x, int y) { DoPrintTo(painter, x, y); }))
+{
+    setFrame(false);
+    setFont(DefaultControlFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Active, QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+    setPalette(palette);
+    resize(121, 26);
+    UpdateTextMargins();
+    ApplyLook();
+    // No signal blocking: a handler ignores the echo of its own SetXMLValue.
+    connect(this, &QLineEdit::textChanged, this, &TkyEdit::Change);
+}
+
+TkyEdit::~TkyEdit() = default;
+
+void TkyEdit::SetText(const QString &value)
+{
+    setText(value);
+    NotifyTextChanged();
+}
+
+void TkyEdit::Change()
+{
+    NotifyTextChanged();
+}
+
+QString TkyEdit::GetXMLValue()
+{
+    return XMLText(GetText());
+}
+
+void TkyEdit::SetXMLValue(const QString &value)
+{
+    SetText(value);
+}
+
+void TkyEdit::SetVáltozott(bool value)
+{
+    if (StoreVáltozott(value))
+        update();
+}
+
+void TkyEdit::SetDefaultLook(bool value)
+{
+    if (FDefaultLook == value)
+        return;
+    FDefaultLook = value;
+    setFrame(value);
+    if (value) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Base, QApplication::palette(this).color(QPalette::Base));
+        setPalette(palette);
+    }
+    UpdateTextMargins();
+    ApplyLook();
+}
+
+void TkyEdit::ApplyLook()
+{
+    if (FDefaultLook)
+        update();
+    else
+        TkyAppearance::ApplyLook();
+}
+
+void TkyEdit::UpdateTextMargins()
+{
+    const int border = FDefaultLook ? 0 : kBorderWidth;
+    setTextMargins(border, border, border + RightReserve(), border);
+}
+
+QRect TkyEdit::FormattingRect() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+        .marginsRemoved(textMargins());
+}
+
+int TkyEdit::UnderlineY() const
+{
+    // Where QLineEdit puts the first text line, one pixel off the text area at top or bottom.
+    const QRect area = FormattingRect();
+    const int lineHeight = fontMetrics().height();
+    int textTop;
+    switch (alignment() & Qt::AlignVertical_Mask) {
+    case Qt::AlignTop:
+        textTop = area.y() + 1;
+        break;
+    case Qt::AlignBottom:
+        textTop = area.y() + area.height() - lineHeight - 1;
+        break;
+    default:
+        textTop = area.y() + (area.height() - lineHeight + 1) / 2;
+        break;
+    }
+    return textTop + FontTextHeight(font());
+}
+
+void TkyEdit::DrawUnderline(QPainter &painter, const QColor &color, bool darken) const
+{
+    painter.save();
+    // Darkening keeps the line visible on every state colour and over the text's descenders.
+    if (darken && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.setPen(QPen(color, std::max(1, height() / 26)));
+    const QRect area = FormattingRect();
+    const int y = UnderlineY();
+    painter.drawLine(area.left(), y, area.right(), y);
+    painter.restore();
+}
+
+void TkyEdit::paintEvent(QPaintEvent *event)
+{
+    if (FDefaultLook) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    {
+        QPainter background(this);
+        background.fillRect(rect(), StateColor());
+    }
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    DrawUnderline(painter, QColor(0x80, 0x80, 0x80), true);
+    DrawBorder(painter);
+}
+
+void TkyEdit::DoPrintTo(QPainter *painter, int x, int y)
+{
+    if (!IsVisibleForPrinting(this))
+        return;
+    painter->save();
+    painter->translate(x, y);
+    painter->setFont(font());
+    painter->setPen(Qt::black);
+    if (!FDefaultLook)
+        DrawUnderline(*painter, Qt::black, false);
+    painter->setPen(Qt::black);
+    painter->drawText(FormattingRect(),
+                      int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter |
+                          Qt::TextSingleLine,
+                      text());
+    painter->restore();
+}
+
+void TkyEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    LookFocusIn();
+    update();
+}
+
+void TkyEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    LookFocusOut();
+    update();
+}
+
+void TkyEdit::enterEvent(QEnterEvent *event)
+{
+    QLineEdit::enterEvent(event);
+    LookMouseEnter();
+    update();
+}
+
+void TkyEdit::leaveEvent(QEvent *event)
+{
+    QLineEdit::leaveEvent(event);
+    LookMouseLeave();
+    update();
+}
+
+void TkyEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        LookEnabledChanged();
+        update();
+    }
+}
+
+void TkyEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (PopupHighlighter(event))
+        return;
+    // Qt's own menu, with its paste going through PasteFromClipboard so that a subclass's paste
+    // rules hold there too.
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString pasteCaption = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(pasteCaption)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this] { PasteFromClipboard(); });
+        }
+    }
+    menu->popup(event->globalPos());
+    event->accept();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "framework/controls/kytextinput.h"
+#include "framework/kyinterfaces.h"
+
+#include <QLineEdit>
+
+class TPrintable;
+
+// The single-line input control of the document pages. It looks like a field of a paper form: a
+// grey writing line under the text and a two-pixel border that is white (invisible on the paper)
+// until the bound value has an error, when it turns red and blinks. A node handler binds it
+// through IkyXMLInputControl (TkyTextInput); every change of its text reaches the bound handlers.
+//
+// Change the text with SetText, which subclasses validate; QLineEdit::setText bypasses them.
+class TkyEdit : public QLineEdit, public TkyTextInput, public IkyPasteTarget
+{
+    Q_OBJECT
+public:
+    explicit TkyEdit(QWidget *parent = nullptr);
+    ~TkyEdit() override;
+
+    // ---- the text ----
+    virtual QString GetText() const { return text(); }
+    // Sets the text and tells the bound handlers, also when the text stays the same.
+    virtual void SetText(const QString &value);
+
+    // ---- IkyXMLInputControl ----
+    QString GetXMLValue() override;
+    void SetXMLValue(const QString &value) override;
+
+    // ---- IChangeTracker ----
+    void SetVáltozott(bool value) override;
+
+    // ---- IkyPasteTarget ----
+    void PasteFromClipboard() override { paste(); }
+
+    // ---- look ----
+    // The platform's own look: no state colours, border or writing line of ours.
+    bool DefaultLook() const { return FDefaultLook; }
+    void SetDefaultLook(bool value);
+    // The text area: the widget without the border and the text margins.
+    QRect FormattingRect() const;
+    // The writing line: under the first text line, Height / 26 pixels thick (at least 1).
+    int UnderlineY() const;
+
+    // ---- printing ----
+    TPrintable *PrintSettings() const { return FPrintSettings; }
+    // The edit's font in black, the writing line (unless DefaultLook) and the text on one line,
+    // vertically centred in the text area; nothing for an edit hidden with hide().
+    void DoPrintTo(QPainter *painter, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+    void ApplyLook() override;
+    // The text margins: the border, and room a subclass keeps for its own parts on the right.
+    void UpdateTextMargins();
+    virtual int RightReserve() const { return 0; }
+    void DrawUnderline(QPainter &painter, const QColor &color, bool darken) const;
+
+private:
+    void Change();
+
+    bool FDefaultLook = false;
+    TPrintable *FPrintSettings; // owned (a Qt child)
+};

@@ -1,0 +1,43 @@
+#include "framework/controls/kylabel.h"
+
+#include "framework/controls/kycommon.h"
+#include "framework/controls/printable.h"
+
+#include <QPainter>
+#include <QStyle>
+
+TkyLabel::TkyLabel(QWidget *parent)
+    : TkyLabel(QString(), parent)
+{}
+
+TkyLabel::TkyLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+    , FPrintSettings(new TPrintable(
+          this, [this](QPainter *painter, int x, int y) { DoPrintTo(painter, x, y); }))
+{
+    setFont(DefaultControlFont());
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+}
+
+void TkyLabel::DoPrintTo(QPainter *painter, int x, int y)
+{
+    if (!IsVisibleForPrinting(this))
+        return;
+    painter->save();
+    painter->translate(x, y);
+    painter->setFont(font());
+    // Laid out as QLabel lays out plain text.
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    const int m = margin();
+    const QRect area = contentsRect().adjusted(m, m, -m, -m);
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(painter, area, flags, black, true, text(), QPalette::WindowText);
+    painter->restore();
+}

@@ -1,0 +1,349 @@
+#include "framework/controls/kymemo.h"
+
+#include "framework/controls/kygrowingparent.h"
+#include "framework/controls/printable.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegion>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The document's own margin. The viewport takes the rest of the text inset, except one pixel at
+// the bottom: the plain text edit scrolls unless one pixel more than the text shows.
+constexpr int kDocumentMargin = 1;
+
+// The text with every line break as LF, the form the document takes.
+QString WithLineFeeds(const QString &value)
+{
+    static const QRegularExpression lineBreak(u"\r\n|\r"_s);
+    QString text = value;
+    return text.replace(lineBreak, u"\n"_s);
+}
+
+} // namespace
+
+TkyMemo::TkyMemo(QWidget *parent)
+    : QPlainTextEdit(parent)
+    , TkyTextInput(this, TkyColors::Edits())
+    , FPrintSettings(new TPrintable(
+          this, [this](QPainter *painter, int x, int y) { DoPrintTo(painter, x, y); }))
+{
+    setFrameShape(QFrame::NoFrame);
+    setFont(DefaultControlFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Active, QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+    setPalette(palette);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(kDocumentMargin);
+    resize(185, 48); // four times the default font's 12 points
+    UpdateTextMargins();
+    ApplyLook();
+    // No signal blocking: a handler ignores the echo of its own SetXMLValue.
+    connect(this, &QPlainTextEdit::textChanged, this, &TkyMemo::Change);
+}
+
+TkyMemo::~TkyMemo()
+{
+    // The base class may still change the document while it goes; nobody is told then.
+    disconnect(this, &QPlainTextEdit::textChanged, this, &TkyMemo::Change);
+}
+
+// ---- the text ---------------------------------------------------------------------------------
+
+void TkyMemo::SetText(const QString &value)
+{
+    setPlainText(WithLineFeeds(value)); // tells the handlers through Change
+}
+
+void TkyMemo::SetWordWrap(bool value)
+{
+    setLineWrapMode(value ? WidgetWidth : NoWrap);
+}
+
+Qt::Alignment TkyMemo::Alignment() const
+{
+    return document()->defaultTextOption().alignment();
+}
+
+void TkyMemo::SetAlignment(Qt::Alignment value)
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(value);
+    document()->setDefaultTextOption(option);
+}
+
+void TkyMemo::Change()
+{
+    NotifyTextChanged();
+    emit Changed();
+    if (FAutoHeight)
+        AdjustHeight();
+}
+
+QString TkyMemo::ShownText() const
+{
+    // The raw text, because the plain one turns no-break spaces into spaces.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+QString TkyMemo::GetXMLValue()
+{
+    return XMLText(ShownText().replace(u'\n', u"\r\n"_s));
+}
+
+void TkyMemo::SetXMLValue(const QString &value)
+{
+    SetText(value);
+}
+
+// ---- changed mark and popup -------------------------------------------------------------------
+
+void TkyMemo::SetVáltozott(bool value)
+{
+    if (!StoreVáltozott(value))
+        return;
+    if (FAfterVáltozott)
+        FAfterVáltozott(this);
+    viewport()->update();
+}
+
+void TkyMemo::SetShortHighlighterMenu(bool value)
+{
+    if (TdmHighlighter *highlighter = Highlighter())
+        highlighter->SetShortMenu(value);
+}
+
+void TkyMemo::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!PopupHighlighter(event))
+        QPlainTextEdit::contextMenuEvent(event);
+}
+
+// ---- height -----------------------------------------------------------------------------------
+
+void TkyMemo::SetAutoHeight(bool value)
+{
+    FAutoHeight = value;
+    if (value)
+        AdjustHeight();
+}
+
+qreal TkyMemo::LayOutText(const QString &text, qreal width,
+                          const std::function<void(QTextLayout &, qreal)> &draw) const
+{
+    // Laid out line by line as the memo's document lays out its paragraphs, so that the measured
+    // height is the height the text takes on screen, also while the memo is hidden and its own
+    // layout waits for a width.
+    QTextOption option(Alignment());
+    option.setWrapMode(WordWrap() ? wordWrapMode() : QTextOption::NoWrap);
+    qreal height = 0;
+    for (const QString &paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font());
+        layout.setTextOption(option);
+        const qreal top = height;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(std::max<qreal>(width, 0));
+            line.setPosition(QPointF(0, height - top));
+            height += line.height();
+            if (line.leading() < 0)
+                height += std::ceil(line.leading());
+        }
+        layout.endLayout();
+        if (draw)
+            draw(layout, top);
+    }
+    return height;
+}
+
+int TkyMemo::MeasureTextHeight() const
+{
+    const QString text = ShownText();
+    const qreal textHeight = LayOutText(text.isEmpty() ? u"A"_s : text, FormattingRect().width());
+    // The text inset above and below the text: 8 pixels in all.
+    return int(std::ceil(textHeight)) + 2 * kTextInset;
+}
+
+void TkyMemo::AdjustHeight()
+{
+    const int measured = MeasureTextHeight();
+    const int heightChange = measured - height();
+    if (heightChange == 0)
+        return;
+    const bool hadFocus = hasFocus();
+    const int heightBefore = height();
+    GrowParent(heightChange);
+    // Whatever the parent's growth did to the memo's height stays added to the measured one.
+    resize(width(), measured + (height() - heightBefore));
+    update();
+    if (FOnHeightChanged)
+        FOnHeightChanged(this, heightChange);
+    if (hadFocus && !hasFocus() && isEnabled() && isVisible())
+        setFocus(Qt::OtherFocusReason);
+}
+
+void TkyMemo::GrowParent(int heightChange)
+{
+    QWidget *parent = parentWidget();
+    if (!parent)
+        return;
+    MoveControlsBelow(parent, y() + height(), heightChange);
+    if (auto *growing = dynamic_cast<IkyGrowingParent *>(parent))
+        growing->IncreaseHeightBy(heightChange);
+    else
+        parent->resize(parent->width(), parent->height() + heightChange);
+}
+
+// ---- look -------------------------------------------------------------------------------------
+
+void TkyMemo::UpdateTextMargins()
+{
+    const int side = kTextInset - kDocumentMargin;
+    setViewportMargins(side, side, side + RightReserve(), side - 1);
+}
+
+QRect TkyMemo::FormattingRect() const
+{
+    return rect().adjusted(kTextInset, kTextInset, -kTextInset - RightReserve(), -kTextInset);
+}
+
+int TkyMemo::RuleSpacing() const
+{
+    // The height of a laid-out line rather than of the font, so that the rules stay under the
+    // lines also with a font whose leading is not zero.
+    return int(std::ceil(LayOutText(u"A"_s, 1000)));
+}
+
+void TkyMemo::DrawRules(QPainter &painter, const QRect &area, const QColor &color,
+                        bool darken) const
+{
+    const int spacing = RuleSpacing();
+    if (spacing <= 0)
+        return;
+    painter.save();
+    // Darkening keeps the rules visible on every state colour and over the text's descenders.
+    if (darken && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.setPen(QPen(color, std::max(1, spacing * 3 / 54)));
+    for (int y = area.top() + spacing - 1; y <= area.bottom(); y += spacing)
+        painter.drawLine(area.left(), y, area.right(), y);
+    painter.restore();
+}
+
+bool TkyMemo::event(QEvent *event)
+{
+    const bool result = QPlainTextEdit::event(event);
+    // The border, and the strip between it and the viewport, lie on the memo itself.
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        const QRect inner =
+            rect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
+        painter.setClipRegion(QRegion(inner).subtracted(QRegion(viewport()->geometry())));
+        painter.fillRect(inner, StateColor());
+        painter.setClipping(false);
+        DrawBorder(painter);
+    }
+    return result;
+}
+
+void TkyMemo::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    DrawRules(painter, FormattingRect().translated(-viewport()->pos()), QColor(0x80, 0x80, 0x80),
+              true);
+}
+
+void TkyMemo::scrollContentsBy(int dx, int dy)
+{
+    QPlainTextEdit::scrollContentsBy(dx, dy);
+    viewport()->update(); // the rules stay where they are while the text scrolls
+}
+
+void TkyMemo::ApplyLook()
+{
+    TkyAppearance::ApplyLook();
+    viewport()->update();
+}
+
+void TkyMemo::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !FWantReturns) {
+        if (event->modifiers() != Qt::ControlModifier) {
+            event->ignore(); // for the window, as in an edit
+            return;
+        }
+        QKeyEvent plain(event->type(), key, Qt::NoModifier, u"\r"_s);
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TkyMemo::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    LookFocusIn();
+}
+
+void TkyMemo::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    LookFocusOut();
+}
+
+void TkyMemo::enterEvent(QEnterEvent *event)
+{
+    QPlainTextEdit::enterEvent(event);
+    LookMouseEnter();
+}
+
+void TkyMemo::leaveEvent(QEvent *event)
+{
+    QPlainTextEdit::leaveEvent(event);
+    LookMouseLeave();
+}
+
+void TkyMemo::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        LookEnabledChanged();
+}
+
+// ---- printing ---------------------------------------------------------------------------------
+
+void TkyMemo::DoPrintTo(QPainter *painter, int x, int y)
+{
+    if (!IsVisibleForPrinting(this))
+        return;
+    painter->save();
+    painter->translate(x, y);
+    const QRect area = FormattingRect();
+    DrawRules(*painter, area, Qt::black, false);
+    painter->setClipRect(area, Qt::IntersectClip);
+    painter->setPen(Qt::black);
+    LayOutText(ShownText(), area.width(), [&](QTextLayout &layout, qreal top) {
+        layout.draw(painter, QPointF(area.left(), area.top() + top));
+    });
+    painter->restore();
+}

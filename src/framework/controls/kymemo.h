@@ -1,0 +1,129 @@
+#pragma once
+
+#include "framework/controls/kytextinput.h"
+
+#include <QPlainTextEdit>
+
+#include <functional>
+
+class QTextLayout;
+class TPrintable;
+
+// Told how much a control grew (negative: shrank).
+using THeightChangeEvent = std::function<void(QObject *sender, int heightChange)>;
+
+// The multi-line input control of the document pages, the counterpart of TkyEdit: a ruled area
+// of a paper form (a grey rule under every text line) inside the two-pixel border that shows the
+// bound value's error. A node handler binds it through IkyXMLInputControl (TkyTextInput).
+//
+// With AutoHeight it grows and shrinks with its text: the controls below it move along and the
+// stripe it sits on grows, so that a page stays laid out while the user types.
+//
+// Enter does not start a new line (WantReturns is off): it belongs to the window, as in an edit;
+// Ctrl+Enter does. Text set in code or pasted may still hold line breaks.
+class TkyMemo : public QPlainTextEdit, public TkyTextInput
+{
+    Q_OBJECT
+public:
+    explicit TkyMemo(QWidget *parent = nullptr);
+    ~TkyMemo() override;
+
+    // ---- the text ----
+    // Sets the text and tells the bound handlers.
+    void SetText(const QString &value);
+    // TrimXMLText trims blanks and line breaks off both ends of the XML value.
+    bool WantReturns() const { return FWantReturns; }
+    void SetWantReturns(bool value) { FWantReturns = value; }
+    // Long lines break at word boundaries; on by default.
+    bool WordWrap() const { return lineWrapMode() != NoWrap; }
+    void SetWordWrap(bool value);
+    Qt::Alignment Alignment() const;
+    void SetAlignment(Qt::Alignment value);
+
+    // ---- IkyXMLInputControl ----
+    // The lines joined with CR LF.
+    QString GetXMLValue() override;
+    // Any line break of value (CR LF, LF or CR) starts a new line.
+    void SetXMLValue(const QString &value) override;
+
+    // ---- IChangeTracker ----
+    void SetVáltozott(bool value) override;
+    // Fires after the mark changed.
+    const std::function<void(QObject *sender)> &AfterVáltozott() const { return FAfterVáltozott; }
+    void SetAfterVáltozott(std::function<void(QObject *sender)> value)
+    {
+        FAfterVáltozott = std::move(value);
+    }
+
+    // ---- IPopupExtendable ----
+    // Leaves only the two highlight items in the own menu (when there is one).
+    void SetShortHighlighterMenu(bool value);
+
+    // ---- height ----
+    bool AutoHeight() const { return FAutoHeight; }
+    // Switching it on fits the height to the text at once.
+    void SetAutoHeight(bool value);
+    const THeightChangeEvent &OnHeightChanged() const { return FOnHeightChanged; }
+    void SetOnHeightChanged(THeightChangeEvent value) { FOnHeightChanged = std::move(value); }
+    // The height the text needs: its lines laid out in the formatting rectangle (one line when
+    // empty), plus the border and the text margins.
+    int MeasureTextHeight() const;
+    // Fits the height to the text when it differs: what stands below moves along and the parent
+    // grows by the same amount.
+    void AdjustHeight();
+
+    // ---- look ----
+    // The text area: the widget without the border and the text margins.
+    QRect FormattingRect() const;
+    // The distance of two rules: the height of a text line.
+    int RuleSpacing() const;
+
+    // ---- printing ----
+    TPrintable *PrintSettings() const { return FPrintSettings; }
+    // The rules and the text in black, without background or border; nothing for a memo hidden
+    // with hide().
+    void DoPrintTo(QPainter *painter, int x, int y);
+
+signals:
+    // The text changed: after the bound handlers heard of it, before the height is fitted.
+    void Changed();
+
+protected:
+    // The formatting rectangle's distance from every edge: the border and two pixels.
+    static constexpr int kTextInset = 4;
+
+    // The room a subclass keeps for its own parts at the right of the text.
+    virtual int RightReserve() const { return 0; }
+    void UpdateTextMargins();
+    // The height changes by heightChange: the controls below and the parent make room.
+    void GrowParent(int heightChange);
+
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+    void ApplyLook() override;
+
+private:
+    void Change();
+    // The lines as shown, joined with LF.
+    QString ShownText() const;
+    // Lays text out as the memo shows it, width wide; each line's top is the sum of the line
+    // heights above it. Returns the total height.
+    qreal LayOutText(const QString &text, qreal width,
+                     const std::function<void(QTextLayout &layout, qreal top)> &draw = {}) const;
+    void DrawRules(QPainter &painter, const QRect &area, const QColor &color, bool darken) const;
+
+    TPrintable *FPrintSettings; // owned (a Qt child)
+    bool FAutoHeight = false;
+    THeightChangeEvent FOnHeightChanged;
+    std::function<void(QObject *sender)> FAfterVáltozott;
+    bool FWantReturns = false;
+};

@@ -1,0 +1,46 @@
+#include "framework/controls/kyteaor.h"
+
+#include "framework/controls/printable.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int kCodeLength = 4;
+
+} // namespace
+
+TkyTEAOR::TkyTEAOR(QWidget *parent)
+    : TFramedBoxes(parent)
+{
+    SetColCount(7);
+    SetCellToFixedValue(4, u'\'', QChar());
+    SetFixedYear(true);
+    PrintSettings()->SetPrintable(false);
+    AfterConstruction();
+}
+
+void TkyTEAOR::SetFixedYear(bool value)
+{
+    if (FFixedYear == value)
+        return;
+    FFixedYear = value;
+    if (value) {
+        SetCellToFixedValue(5, u'2', QChar());
+        SetCellToFixedValue(6, u'5', QChar());
+    } else {
+        SetCellToNonFixedValue(5);
+        SetCellToNonFixedValue(6);
+    }
+}
+
+QString TkyTEAOR::GetXMLValue()
+{
+    return TFramedBoxes::GetXMLValue().left(kCodeLength).leftJustified(kCodeLength, u' ');
+}
+
+void TkyTEAOR::keyPressEvent(QKeyEvent *event)
+{
+    TFramedBoxes::keyPressEvent(event);
+    emit TextChanged();
+}

@@ -1,0 +1,79 @@
+#include "framework/controls/kytextinput.h"
+
+#include "framework/kynodehandler.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QPainter>
+#include <QWidget>
+
+TkyTextInput::TkyTextInput(QWidget *control, const TkyColors &colors)
+    : TkyBoundControl(control)
+    , TkyAppearance(control, colors)
+    , FControl(control)
+{}
+
+TkyTextInput::~TkyTextInput() = default;
+
+void TkyTextInput::ShowXMLError(bool value, const QString &errorString)
+{
+    TkyAppearance::ShowXMLError(value, errorString);
+}
+
+QString TkyTextInput::XMLText(const QString &text) const
+{
+    return FTrimXMLText ? TrimBlanks(text) : text;
+}
+
+bool TkyTextInput::StoreVáltozott(bool value)
+{
+    if (FVáltozott == value)
+        return false;
+    FVáltozott = value;
+    NotifyTextChanged();
+    QFont font = FControl->font();
+    font.setBold(value);
+    FControl->setFont(font);
+    if (FHighlighter)
+        FHighlighter->SetHighlighted(value);
+    return true;
+}
+
+void TkyTextInput::SetExtendedPopup(bool value)
+{
+    if (FExtendedPopup == value)
+        return;
+    FExtendedPopup = value;
+    if (!value) {
+        FHighlighter.reset();
+        return;
+    }
+    if (FHighlighter)
+        return;
+    FHighlighter = std::make_unique<TdmHighlighter>(FControl);
+    QObject::connect(FHighlighter->miHighlight, &QAction::triggered, FControl,
+                     [this] { SetVáltozott(true); });
+    QObject::connect(FHighlighter->miNoHighlight, &QAction::triggered, FControl,
+                     [this] { SetVáltozott(false); });
+    FHighlighter->SetHighlighted(FVáltozott);
+    FHighlighter->SetCustomEdit(FControl);
+}
+
+void TkyTextInput::DrawBorder(QPainter &painter) const
+{
+    painter.save();
+    painter.setPen(QPen(CurrentColorBorder(), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(FControl->rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(FControl->rect().adjusted(1, 1, -2, -2));
+    painter.restore();
+}
+
+bool TkyTextInput::PopupHighlighter(QContextMenuEvent *event)
+{
+    if (!FHighlighter)
+        return false;
+    FHighlighter->Popup(event->globalPos());
+    event->accept();
+    return true;
+}

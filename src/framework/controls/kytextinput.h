@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/controls/dmhighlighter.h"
+#include "framework/controls/kyappearance.h"
+#include "framework/controls/kyboundcontrol.h"
+#include "framework/controls/kycommon.h"
+#include "framework/kyinterfaces.h"
+
+#include <memory>
+
+class QContextMenuEvent;
+class QPainter;
+class QWidget;
+
+// What the text controls of the pages (TkyEdit, TkyMemo) share beside their Qt widget: the binding
+// to node handlers, which hear of every change of the text, the look, and the changed mark shown
+// in bold, which the own "Kiemelés" menu sets. A control derives from its Qt widget class first
+// and from this second, and passes itself as the widget.
+class TkyTextInput : public IPopupExtendable,
+                     public IChangeTracker,
+                     public TkyBoundControl,
+                     public TkyAppearance
+{
+public:
+    TkyTextInput(QWidget *control, const TkyColors &colors);
+    ~TkyTextInput() override;
+
+    // Trims blanks off the XML value; on by default.
+    bool TrimXMLText() const { return FTrimXMLText; }
+    void SetTrimXMLText(bool value) { FTrimXMLText = value; }
+
+    // ---- IkyXMLInputControl ----
+    void ShowXMLError(bool value, const QString &errorString) override;
+
+    // ---- IChangeTracker: the changed mark, shown in bold ----
+    bool GetVáltozott() const override { return FVáltozott; }
+
+    // ---- IPopupExtendable: the own menu with "Kiemelés" ----
+    bool GetExtendedPopup() const override { return FExtendedPopup; }
+    void SetExtendedPopup(bool value) override;
+    TdmHighlighter *Highlighter() const { return FHighlighter.get(); }
+
+protected:
+    static constexpr int kBorderWidth = 2;
+
+    // The XML value of text: trimmed unless TrimXMLText is off.
+    QString XMLText(const QString &text) const;
+    // Stores the changed mark, tells the handlers, sets the bold font and the menu's check.
+    // False when the mark stays as it was; then nothing happens. The control repaints itself.
+    bool StoreVáltozott(bool value);
+    // Opens the own menu when there is one; false leaves the event to the control.
+    bool PopupHighlighter(QContextMenuEvent *event);
+    // The border, two rings in CurrentColorBorder.
+    void DrawBorder(QPainter &painter) const;
+
+private:
+    QWidget *FControl; // not owned: the control itself
+    bool FVáltozott = false;
+    std::unique_ptr<TdmHighlighter> FHighlighter; // while ExtendedPopup is on
+    bool FExtendedPopup = false;
+    bool FTrimXMLText = true;
+};

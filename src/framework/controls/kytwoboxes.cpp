@@ -1,0 +1,8 @@
+#include "framework/controls/kytwoboxes.h"
+
+TkyTwoBoxes::TkyTwoBoxes(QWidget *parent)
+    : TFramedBoxes(parent)
+{
+    SetColCount(2);
+    AfterConstruction();
+}

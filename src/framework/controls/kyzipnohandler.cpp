@@ -1,0 +1,8 @@
+#include "framework/controls/kyzipnohandler.h"
+
+TkyZipNoHandler::TkyZipNoHandler(QWidget *parent)
+    : TFramedBoxes(parent)
+{
+    SetColCount(4);
+    AfterConstruction();
+}

@@ -1,0 +1,395 @@
+#include "framework/paper/kyprinter.h"
+
+#include "framework/exception.h"
+#include "framework/paper/kystripe.h"
+#include "framework/paper/stripereference.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QPrinter>
+
+#include <algorithm>
+#include <exception>
+
+using namespace Qt::Literals::StringLiterals;
+
+// ---- page arithmetic ----------------------------------------------------------------------------
+
+TStripeGeometry GeometryOf(TkyStripe *stripe)
+{
+    stripe->FillBreakpointsList();
+    TStripeGeometry geometry;
+    geometry.Height = stripe->height();
+    geometry.Breakpoints = stripe->BreakpointsList();
+    if (stripe->AlignWithMargins()) {
+        geometry.TopMargin = stripe->Margins().top();
+        geometry.BottomMargin = stripe->Margins().bottom();
+    }
+    return geometry;
+}
+
+bool TPageFlow::PageIsOutput() const
+{
+    return !RangeSet() ||
+           (PrintFromPage <= VirtualPagesCounter && VirtualPagesCounter <= PrintToPage);
+}
+
+int TPageFlow::AvailableHeight() const
+{
+    return PageSize.height() - PageMargins.Top - PageMargins.Bottom - UsedHeight;
+}
+
+void TPageFlow::OpenPage()
+{
+    ++VirtualPagesCounter;
+    // Past the range the last output page keeps its number: it is the page left open.
+    if (!RangeSet() || VirtualPagesCounter <= PrintToPage)
+        ++ActualPageNumber;
+    UsedHeight = 0;
+    PageEmpty = true;
+}
+
+void TPageFlow::PlaceStripe(const TStripeGeometry &stripe, const std::function<void()> &newPage,
+                            const std::function<void(const TStripePiece &)> &piece)
+{
+    const QList<int> &breakpoints = stripe.Breakpoints;
+    // The rows from..from+space-1 when no breakpoint comes soon enough: nothing is lost, the
+    // next piece starts with the cut row.
+    auto cutAt = [](int from, int space) { return from + std::max(1, space); };
+    int from = 0;
+    int till = 0;
+    do {
+        bool cut = false;
+        till = NextBreakpoint(breakpoints, from, AvailableHeight());
+        if (till == 0) {
+            if (PageEmpty && stripe.Height - from > AvailableHeight()) {
+                // Another page would hold no more than this empty one.
+                till = cutAt(from, AvailableHeight());
+                cut = true;
+            } else {
+                if (!RangeSet() ||
+                    (PrintFromPage <= VirtualPagesCounter && VirtualPagesCounter < PrintToPage)) {
+                    newPage();
+                } else {
+                    // Outside the range the page is only counted; before it, the page opened at
+                    // the start of the job becomes the first page of the range.
+                    OpenPage();
+                    ReserveHeader();
+                }
+                till = NextBreakpoint(breakpoints, from, AvailableHeight());
+                if (till == 0) {
+                    if (stripe.Height - from <= AvailableHeight()) {
+                        till = stripe.Height; // the rest, which has no breakpoint at its end
+                    } else {
+                        till = cutAt(from, AvailableHeight());
+                        cut = true;
+                    }
+                }
+            }
+        }
+        if (piece)
+            piece({VirtualPagesCounter, from, till, PageMargins.Top + UsedHeight + stripe.TopMargin,
+                   PageIsOutput()});
+        UsedHeight += till - from;
+        PageEmpty = false;
+        from = cut ? till : till + 1; // the row at a breakpoint is never drawn
+    } while (till < stripe.Height);
+    UsedHeight += stripe.TopMargin + stripe.BottomMargin;
+}
+
+int CountPages(const QList<TStripeGeometry> &stripes, QSize pageSize, const TPageMargins &margins)
+{
+    TPageFlow flow;
+    flow.PageSize = pageSize;
+    flow.PageMargins = margins;
+    flow.OpenPage();
+    for (const TStripeGeometry &stripe : stripes)
+        flow.PlaceStripe(
+            stripe, [&flow] { flow.OpenPage(); }, nullptr);
+    return flow.VirtualPagesCounter;
+}
+
+namespace {
+
+// a * b / c rounded to the nearest integer.
+int MulDiv(int a, int b, int c)
+{
+    const qint64 product = qint64(a) * b;
+    const qint64 rounded = product >= 0 ? product + c / 2 : product - c / 2;
+    return int(rounded / c);
+}
+
+} // namespace
+
+QSize ScaledPageSize(QSize page, QSize sheet)
+{
+    if (page.width() <= 0 || page.height() <= 0)
+        return sheet;
+    if (sheet.width() > sheet.height())
+        return {MulDiv(page.width(), sheet.height(), page.height()), sheet.height()};
+    return {sheet.width(), MulDiv(page.height(), sheet.width(), page.width())};
+}
+
+// ---- back ends ----------------------------------------------------------------------------------
+
+TPrinterBackend::TPrinterBackend(QPrinter *printer)
+    : FPrinter(printer)
+{}
+
+void TPrinterBackend::BeginDocument(const QString &title)
+{
+    FPrinter->setDocName(title);
+    if (!FPainter.begin(FPrinter))
+        throw Exception(u"A nyomtatás nem indítható el."_s);
+}
+
+void TPrinterBackend::NewSheet()
+{
+    FPrinter->newPage();
+}
+
+void TPrinterBackend::DrawPage(const QPicture &page, QSize pageSize)
+{
+    const QSize target = ScaledPageSize(pageSize, QSize(FPrinter->width(), FPrinter->height()));
+    // A picture plays in its own resolution: on a finer device it grows by the ratio of the two,
+    // which the scale to the sheet already includes.
+    const double growX = double(FPrinter->logicalDpiX()) / page.logicalDpiX();
+    const double growY = double(FPrinter->logicalDpiY()) / page.logicalDpiY();
+    FPainter.save();
+    FPainter.scale(double(target.width()) / pageSize.width() / growX,
+                   double(target.height()) / pageSize.height() / growY);
+    FPainter.drawPicture(0, 0, page);
+    FPainter.restore();
+}
+
+void TPrinterBackend::EndDocument()
+{
+    if (FPainter.isActive())
+        FPainter.end();
+}
+
+void TRecordingPrintBackend::BeginDocument(const QString &title)
+{
+    Pages.clear();
+    Calls = QStringList{u"begin "_s + title};
+}
+
+void TRecordingPrintBackend::NewSheet()
+{
+    Calls << u"newSheet"_s;
+}
+
+void TRecordingPrintBackend::DrawPage(const QPicture &page, QSize pageSize)
+{
+    Pages << page;
+    PageSize = pageSize;
+    Calls << u"page"_s;
+}
+
+void TRecordingPrintBackend::EndDocument()
+{
+    Calls << u"end"_s;
+}
+
+QImage TRecordingPrintBackend::RenderPage(int index) const
+{
+    QImage image(PageSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, Pages.at(index));
+    return image;
+}
+
+// ---- TkyPrinter ---------------------------------------------------------------------------------
+
+TkyPrinter::TkyPrinter() = default;
+
+TkyPrinter::~TkyPrinter()
+{
+    FCurrentCanvas.reset(); // before the picture it paints on
+}
+
+QPrinter *TkyPrinter::SystemPrinter()
+{
+    if (!FSystemPrinter) {
+        FSystemPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        FSystemBackend = std::make_unique<TPrinterBackend>(FSystemPrinter.get());
+    }
+    return FSystemPrinter.get();
+}
+
+int TkyPrinter::HeaderReserve() const
+{
+    if (!FFejléc)
+        return 0;
+    // Only the space below the header is kept: the top margin is the page's.
+    return FFejléc->height() + (FFejléc->AlignWithMargins() ? FFejléc->Margins().bottom() : 0);
+}
+
+void TkyPrinter::StartPrinting()
+{
+    FFlow.PrintFromPage = 0;
+    FFlow.PrintToPage = 0;
+    FFlow.VirtualPagesCounter = 0;
+    FFlow.ActualPageNumber = 0;
+    FCurrentCanvas.reset();
+    FCurrentPage.reset();
+    if (!FBackend)
+        SystemPrinter();
+    FJobBackend = FBackend ? FBackend : FSystemBackend.get();
+    FJobBackend->BeginDocument(u"Quintaro - Dokumentum"_s);
+    FFirstPage = true;
+    OpenPage();
+    PrintHeader();
+}
+
+void TkyPrinter::OpenPage()
+{
+    FFlow.OpenPage();
+    FCurrentCanvas.reset();
+    FCurrentPage = std::make_unique<QPicture>();
+    FCurrentCanvas = std::make_unique<QPainter>(FCurrentPage.get());
+    QFont font(u"Times New Roman"_s);
+    font.setPixelSize(16);
+    FCurrentCanvas->setFont(font);
+}
+
+void TkyPrinter::OutputPage()
+{
+    if (!FCurrentPage)
+        return;
+    if (FPageNumbering && FCurrentCanvas) {
+        const QSize page = FFlow.PageSize;
+        const int bottom = FFlow.PageMargins.Bottom;
+        FCurrentCanvas->setPen(Qt::black);
+        FCurrentCanvas->drawText(QRect(0, page.height() - bottom, page.width(), bottom),
+                                 Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+                                 u"– %1 –"_s.arg(FFlow.ActualPageNumber));
+    }
+    FCurrentCanvas.reset(); // ends the recording
+    const std::unique_ptr<QPicture> page = std::move(FCurrentPage);
+    if (FFirstPage)
+        FFirstPage = false;
+    else if (FJobBackend)
+        FJobBackend->NewSheet();
+    if (FJobBackend)
+        FJobBackend->DrawPage(*page, FFlow.PageSize);
+}
+
+void TkyPrinter::NewPage()
+{
+    OutputPage();
+    OpenPage();
+    PrintHeader();
+}
+
+void TkyPrinter::PrintHeader()
+{
+    if (!FFejléc)
+        return;
+    if (FCurrentCanvas)
+        FFejléc->DrawFromTo(FCurrentCanvas.get(), FFlow.PageMargins.Left, FFlow.PageMargins.Top, 0,
+                            FFejléc->height());
+    FFlow.HeaderHeight = HeaderReserve();
+    FFlow.ReserveHeader();
+}
+
+void TkyPrinter::PrintStripe(TkyStripe *stripe)
+{
+    if (!stripe)
+        return;
+    FFlow.HeaderHeight = HeaderReserve();
+    FFlow.PlaceStripe(
+        GeometryOf(stripe), [this] { NewPage(); },
+        [this, stripe](const TStripePiece &piece) {
+            if (piece.Output && FCurrentCanvas)
+                stripe->DrawFromTo(FCurrentCanvas.get(), FFlow.PageMargins.Left, piece.Y,
+                                   piece.From, piece.Till);
+        });
+}
+
+void TkyPrinter::PrintStripeOnNewPage(TkyStripe *stripe)
+{
+    if (!FFlow.PageEmpty)
+        NewPage();
+    PrintStripe(stripe);
+}
+
+int TkyPrinter::GetNumberOfPages(const QList<TkyStripe *> &stripes) const
+{
+    QList<TStripeGeometry> geometries;
+    geometries.reserve(stripes.size());
+    for (TkyStripe *stripe : stripes) {
+        if (stripe)
+            geometries << GeometryOf(stripe);
+    }
+    return CountPages(geometries, FFlow.PageSize, FFlow.PageMargins);
+}
+
+int TkyPrinter::GetNumberOfPages(const TStripeReferenceList &stripes) const
+{
+    QList<TkyStripe *> frames;
+    frames.reserve(stripes.Count());
+    for (const TStripeReference *reference : stripes) {
+        Q_ASSERT(reference->Stripe()); // only references with a frame can be counted
+        frames << reference->Stripe();
+    }
+    return GetNumberOfPages(frames);
+}
+
+void TkyPrinter::FinishPrinting()
+{
+    std::exception_ptr failure;
+    try {
+        OutputPage();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    FCurrentCanvas.reset();
+    FCurrentPage.reset();
+    FFejléc = nullptr;
+    if (IPrintBackend *backend = std::exchange(FJobBackend, nullptr))
+        backend->EndDocument();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// ---- the program's printer ----------------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<TkyPrinter> &PrinterHolder()
+{
+    static std::unique_ptr<TkyPrinter> printer;
+    return printer;
+}
+
+void FreeDocumentPrinter()
+{
+    PrinterHolder().reset();
+}
+
+void MakeDocumentPrinter()
+{
+    PrinterHolder() = std::make_unique<TkyPrinter>();
+    // The system printer must go before the application object does.
+    static bool routineAdded = false;
+    if (!routineAdded && QCoreApplication::instance()) {
+        qAddPostRoutine(&FreeDocumentPrinter);
+        routineAdded = true;
+    }
+}
+
+} // namespace
+
+TkyPrinter &DocumentPrinter()
+{
+    if (!PrinterHolder())
+        MakeDocumentPrinter();
+    return *PrinterHolder();
+}
+
+void ResetDocumentPrinter()
+{
+    MakeDocumentPrinter();
+}

@@ -1,0 +1,291 @@
+#include "framework/paper/kystripe.h"
+
+#include "framework/controls/kycommon.h"
+#include "framework/controls/printable.h"
+#include "framework/kydocument.h"
+#include "framework/kynodehandler.h"
+#include "framework/paper/oiletpaper.h"
+#include "framework/paper/stripereference.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QPointer>
+
+#include <algorithm>
+
+// ---- TNodeHandlerLink ---------------------------------------------------------------------------
+
+TNodeHandlerLink::~TNodeHandlerLink()
+{
+    Listen(nullptr);
+}
+
+void TNodeHandlerLink::Set(IkyXMLHandlerComponent *handler)
+{
+    FHandler = handler;
+    Listen(handler ? handler->OwnerDocument() : nullptr);
+}
+
+void TNodeHandlerLink::Listen(TkyDocument *document)
+{
+    if (document == FDocument)
+        return;
+    const TNodeHandlerListEvent event(this, &TNodeHandlerLink::HandlerLeft);
+    if (FDocument)
+        FDocument->UnregisterNodeHandlerUnregisteredEvent(event);
+    FDocument = document;
+    if (FDocument)
+        FDocument->RegisterNodeHandlerUnregisteredEvent(event);
+}
+
+void TNodeHandlerLink::HandlerLeft(TkyNodeHandler *handler)
+{
+    if (handler == FHandler)
+        Set(nullptr);
+}
+
+// ---- breakpoints --------------------------------------------------------------------------------
+
+int NextBreakpoint(const QList<int> &breakpoints, int from, int maxHeight)
+{
+    int result = 0;
+    for (int b : breakpoints) {
+        if (b - from <= 0)
+            continue;
+        if (b - from > maxHeight)
+            break;
+        result = b;
+    }
+    return result;
+}
+
+// ---- focus --------------------------------------------------------------------------------------
+
+// Turns the application's focus changes into the enter and exit of the stripes around the old and
+// the new focus widget: the stripes that lose the focus hear it first, innermost first; then the
+// stripes that gain it, outermost first.
+class TStripeFocusTracker : public QObject
+{
+public:
+    explicit TStripeFocusTracker(QObject *parent)
+        : QObject(parent)
+    {
+        connect(qApp, &QApplication::focusChanged, this, &TStripeFocusTracker::FocusChanged);
+    }
+
+    static void Ensure()
+    {
+        static QPointer<TStripeFocusTracker> tracker;
+        if (!tracker && qApp)
+            tracker = new TStripeFocusTracker(qApp);
+    }
+
+private:
+    static QList<QPointer<TkyStripe>> StripesAround(QWidget *widget)
+    {
+        QList<QPointer<TkyStripe>> stripes; // innermost first
+        for (QWidget *w = widget; w; w = w->parentWidget()) {
+            if (auto *stripe = qobject_cast<TkyStripe *>(w))
+                stripes.append(stripe);
+        }
+        return stripes;
+    }
+
+    void FocusChanged(QWidget *old, QWidget *now)
+    {
+        const QList<QPointer<TkyStripe>> left = StripesAround(old);
+        const QList<QPointer<TkyStripe>> entered = StripesAround(now);
+        for (const QPointer<TkyStripe> &stripe : left) {
+            if (stripe && !entered.contains(stripe))
+                stripe->DoExit();
+        }
+        for (auto it = entered.crbegin(); it != entered.crend(); ++it) {
+            if (*it && !left.contains(*it))
+                (*it)->DoEnter();
+        }
+    }
+};
+
+// ---- TkyStripe ----------------------------------------------------------------------------------
+
+TkyStripe::TkyStripe(QWidget *parent)
+    : QFrame(parent)
+    , FPrintSettings(new TPrintable(
+          this, [this](QPainter *painter, int x, int y) { DoPrintTo(painter, x, y); }))
+{
+    FPrintSettings->SetMightBreakAfter(true);
+    resize(320, 240);
+    setFrameShape(QFrame::NoFrame);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    TStripeFocusTracker::Ensure();
+}
+
+TkyStripe::~TkyStripe() = default;
+
+TStripeReferenceClass TkyStripe::ReferenceClassType() const
+{
+    return &MakeStripeReference<TStripeReference>;
+}
+
+void TkyStripe::SetNodeHandler(IkyXMLHandlerComponent *value)
+{
+    FNodeHandler.Set(value);
+}
+
+void TkyStripe::UnassignControls()
+{
+    SetNodeHandler(nullptr);
+    FOnReceiveFocus = nullptr;
+    FOnLoseFocus = nullptr;
+    FOnStripeAlignment = nullptr;
+}
+
+void TkyStripe::AlignStripe()
+{
+    if (FOnStripeAlignment) {
+        const TStripeEvent event = FOnStripeAlignment; // the handler may replace it
+        event(this);
+    }
+}
+
+void TkyStripe::IncreaseHeightBy(int increaseBy)
+{
+    QWidget *parent = parentWidget();
+    // One row below the bottom edge: a sibling that starts right at the edge stays put.
+    if (parent)
+        MoveControlsBelow(parent, y() + height() + 1, increaseBy);
+    resize(width(), height() + increaseBy);
+    if (auto *parentStripe = qobject_cast<TkyStripe *>(parent)) {
+        parentStripe->IncreaseHeightBy(increaseBy);
+    } else if (TOiletPaper *paper = TOiletPaper::PaperOfStripeParent(parent)) {
+        paper->AlignPaper();
+        paper->ForceRepairStripePosition();
+    } else {
+        AlignStripe();
+    }
+}
+
+void TkyStripe::MoveControlsVerticallyFromPos(int position, int offset)
+{
+    MoveControlsBelow(this, position, offset);
+}
+
+void TkyStripe::IncludeParentsControl(QWidget *control)
+{
+    if (!control || control->parentWidget() == this)
+        return;
+    const bool explicitlyHidden =
+        control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    const QPoint corner = control->parentWidget()
+                              ? mapFromGlobal(control->parentWidget()->mapToGlobal(control->pos()))
+                              : control->pos();
+    control->setObjectName(QString());
+    control->setParent(this);
+    control->move(corner);
+    // A new parent hides a widget; it shows again with the stripe unless it had been hidden.
+    if (!explicitlyHidden)
+        control->show();
+}
+
+void TkyStripe::FillBreakpointsList()
+{
+    FBreakpointsList.clear();
+    auto add = [this](int value) {
+        if (!FBreakpointsList.contains(value))
+            FBreakpointsList.append(value);
+    };
+    for (QObject *object : children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow() || !IsVisibleForPrinting(child))
+            continue;
+        IPrintable *printable = PrintableOf(child);
+        if (!printable)
+            continue;
+        if (printable->MightBreakAfter())
+            add(child->y() + child->height());
+        if (printable->MightBreakBefore())
+            add(child->y() - 1);
+        if (auto *stripe = qobject_cast<TkyStripe *>(child)) {
+            stripe->FillBreakpointsList();
+            for (int b : std::as_const(stripe->FBreakpointsList))
+                add(b + child->y());
+        }
+    }
+    if (FPrintSettings->MightBreakAfter())
+        add(height());
+    std::sort(FBreakpointsList.begin(), FBreakpointsList.end());
+}
+
+int TkyStripe::NextBreakpoint(int from, int maxHeight) const
+{
+    return ::NextBreakpoint(FBreakpointsList, from, maxHeight);
+}
+
+int TkyStripe::GetPrintHeight() const
+{
+    return FAlignWithMargins ? FMargins.top() + height() + FMargins.bottom() : height();
+}
+
+namespace {
+
+// Restores the painter also when a child's print routine throws.
+class PainterStateGuard
+{
+public:
+    explicit PainterStateGuard(QPainter *painter)
+        : FPainter(painter)
+    {
+        FPainter->save();
+    }
+    ~PainterStateGuard() { FPainter->restore(); }
+    PainterStateGuard(const PainterStateGuard &) = delete;
+    PainterStateGuard &operator=(const PainterStateGuard &) = delete;
+
+private:
+    QPainter *FPainter;
+};
+
+} // namespace
+
+void TkyStripe::DoPrintTo(QPainter *painter, int x, int y)
+{
+    if (!IsVisibleForPrinting(this))
+        return;
+    PainterStateGuard guard(painter);
+    painter->translate(x, y);
+    for (QObject *object : children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow())
+            continue;
+        if (IPrintable *printable = PrintableOf(child))
+            printable->PrintTo(painter, child->x(), child->y());
+    }
+}
+
+void TkyStripe::DrawFromTo(QPainter *painter, int x, int y, int from, int till)
+{
+    PainterStateGuard guard(painter);
+    painter->translate(x, y);
+    painter->setClipRect(QRect(0, 0, width(), till - from), Qt::IntersectClip);
+    DoPrintTo(painter, 0, -from);
+}
+
+void TkyStripe::DoEnter()
+{
+    if (FOnReceiveFocus) {
+        const TStripeEvent event = FOnReceiveFocus;
+        event(this);
+    }
+}
+
+void TkyStripe::DoExit()
+{
+    if (FOnLoseFocus) {
+        const TStripeEvent event = FOnLoseFocus;
+        event(this);
+    }
+}

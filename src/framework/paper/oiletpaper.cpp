@@ -1,0 +1,219 @@
+#include "framework/paper/oiletpaper.h"
+
+#include "framework/paper/kystripe.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+
+TOiletPaper::TOiletPaper(QWidget *parent)
+    : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    viewport()->setPalette(palette);
+    viewport()->setAutoFillBackground(true);
+    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(20);
+    resize(width(), 200);
+    FPaper = QRect(FBorderAroundPaper, FBorderAroundPaper, 800, height() - 2 * FBorderAroundPaper);
+    UpdateBorder();
+}
+
+TOiletPaper::~TOiletPaper()
+{
+    for (auto it = FEntries.cbegin(); it != FEntries.cend(); ++it)
+        disconnect(it->Destroyed);
+}
+
+TOiletPaper *TOiletPaper::PaperOfStripeParent(const QWidget *parent)
+{
+    auto *paper = parent ? qobject_cast<TOiletPaper *>(parent->parentWidget()) : nullptr;
+    return paper && paper->viewport() == parent ? paper : nullptr;
+}
+
+int TOiletPaper::StripeTag(const TkyStripe *stripe) const
+{
+    return FEntries.value(stripe).Tag;
+}
+
+void TOiletPaper::Adopt(TkyStripe *stripe)
+{
+    Entry &entry = FEntries[stripe];
+    if (!entry.Destroyed)
+        entry.Destroyed = connect(stripe, &QObject::destroyed, this, [this, stripe] {
+            FStripes.removeOne(stripe);
+            FEntries.remove(stripe);
+        });
+    if (stripe->parentWidget() != viewport()) {
+        const bool explicitlyHidden =
+            stripe->isHidden() && stripe->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        stripe->setParent(viewport());
+        // A new parent hides a widget; the stripe keeps the visibility it had.
+        if (!explicitlyHidden)
+            stripe->show();
+    }
+    FMaxStripeHeight = std::max(FMaxStripeHeight, stripe->height());
+}
+
+void TOiletPaper::Forget(TkyStripe *stripe)
+{
+    auto found = FEntries.find(stripe);
+    if (found != FEntries.end()) {
+        disconnect(found->Destroyed);
+        FEntries.erase(found);
+    }
+}
+
+void TOiletPaper::AddStripe(TkyStripe *stripe)
+{
+    if (!stripe || FStripes.contains(stripe))
+        return;
+    FStripes.append(stripe);
+    Adopt(stripe);
+}
+
+void TOiletPaper::AddStripeAfter(TkyStripe *stripeToAdd, TkyStripe *afterStripe)
+{
+    if (!stripeToAdd || FStripes.contains(stripeToAdd))
+        return;
+    const qsizetype index = FStripes.indexOf(afterStripe);
+    if (index < 0)
+        FStripes.append(stripeToAdd);
+    else
+        FStripes.insert(index + 1, stripeToAdd);
+    Adopt(stripeToAdd);
+}
+
+void TOiletPaper::ExtractStripe(TkyStripe *stripe)
+{
+    if (FStripes.removeOne(stripe))
+        Forget(stripe);
+}
+
+void TOiletPaper::AlignPaper()
+{
+    if (!FAlignmentEnabled)
+        return;
+    int y = FBorderAroundPaper + FPadding.top();
+    const int x = FPadding.left() + FBorderAroundPaper - horizontalScrollBar()->value();
+    for (qsizetype i = 0; i < FStripes.size(); ++i) {
+        TkyStripe *stripe = FStripes.at(i);
+        // The first stripe's top margin would only push the paper's content down.
+        if (i > 0 && stripe->AlignWithMargins())
+            y += stripe->Margins().top();
+        Entry &entry = FEntries[stripe];
+        // An aligned stripe keeps its place here; the repair moves it when it is near.
+        stripe->move(x, entry.Tag == 0 ? y : stripe->y());
+        entry.Tag = y;
+        y += stripe->height() + (stripe->AlignWithMargins() ? stripe->Margins().bottom() : 0);
+        FMaxStripeHeight = std::max(FMaxStripeHeight, stripe->height());
+    }
+    RepairStripePosition();
+    FPaper.setHeight(y + FPadding.bottom());
+    UpdateBorder();
+}
+
+void TOiletPaper::RepairStripePosition()
+{
+    QScrollBar *bar = verticalScrollBar();
+    if (bar->value() == FPreviousVScrollPosition)
+        return;
+    const int p = bar->maximum() > bar->minimum() ? bar->value() : 0;
+    // The whole screen's height, so that a stripe is ready before a taller window shows it.
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int h = screen ? screen->geometry().height() : 0;
+    const int m = FMaxStripeHeight;
+    auto near = [h, m](int top) { return -m < top && top < h + m; };
+    for (TkyStripe *stripe : std::as_const(FStripes)) {
+        const int tag = FEntries.value(stripe).Tag;
+        if (near(tag - p) || near(stripe->y())) {
+            stripe->move(stripe->x(), tag - p);
+            stripe->setVisible(true);
+        } else {
+            stripe->setVisible(false);
+        }
+    }
+    FPreviousVScrollPosition = bar->value();
+}
+
+void TOiletPaper::ForceRepairStripePosition()
+{
+    FPreviousVScrollPosition = -1;
+    RepairStripePosition();
+}
+
+void TOiletPaper::SetVScrollPos(int newPos)
+{
+    verticalScrollBar()->setValue(newPos);
+    RepairStripePosition();
+}
+
+void TOiletPaper::SetBorderAroundPaper(int value)
+{
+    if (value == FBorderAroundPaper)
+        return;
+    FBorderAroundPaper = value;
+    FPaper.moveTo(value, value);
+    UpdateBorder();
+}
+
+void TOiletPaper::SetPaperWidth(int value)
+{
+    if (value == FPaper.width())
+        return;
+    FPaper.setWidth(value);
+    UpdateBorder();
+}
+
+void TOiletPaper::UpdateBorder()
+{
+    FBorder = QRect(0, 0, FPaper.width() + 2 * FBorderAroundPaper,
+                    FPaper.height() + 2 * FBorderAroundPaper);
+    UpdateScrollRanges();
+    viewport()->update();
+}
+
+void TOiletPaper::UpdateScrollRanges()
+{
+    const QSize area = viewport()->size();
+    verticalScrollBar()->setPageStep(area.height());
+    verticalScrollBar()->setRange(0, std::max(0, FBorder.bottom() + 1 - area.height()));
+    horizontalScrollBar()->setPageStep(area.width());
+    horizontalScrollBar()->setRange(0, std::max(0, FBorder.right() + 1 - area.width()));
+}
+
+void TOiletPaper::scrollContentsBy(int dx, int dy)
+{
+    // What is shown moves with the content; hidden stripes are placed by the repair when they
+    // come near, and keep only their horizontal place in step.
+    for (TkyStripe *stripe : std::as_const(FStripes)) {
+        if (dy != 0 && !stripe->isHidden())
+            stripe->move(stripe->x() + dx, stripe->y() + dy);
+        else if (dx != 0)
+            stripe->move(stripe->x() + dx, stripe->y());
+    }
+    viewport()->update();
+    RepairStripePosition();
+}
+
+void TOiletPaper::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    const QRect sheet =
+        FPaper.translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawRect(sheet.adjusted(0, 0, -1, -1));
+}
+
+void TOiletPaper::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollRanges();
+}

@@ -1,8 +1,0 @@
-#include "framework/ui/kyzipnohandler.h"
-
-TkyZipNoHandler::TkyZipNoHandler(QWidget *parent)
-    : TFramedBoxes(parent)
-{
-    SetColCount(4);
-    AfterConstruction();
-}

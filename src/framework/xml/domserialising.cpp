@@ -1,0 +1,292 @@
+#include "framework/xml/dom.h"
+
+#include "framework/xml/dom_p.h"
+
+#include <libxml/tree.h>
+#include <libxml/xmlsave.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace xml {
+
+using namespace detail;
+
+namespace {
+
+bool isBlank(const xmlChar *content)
+{
+    if (!content)
+        return true;
+    for (; *content; ++content)
+        if (*content != ' ' && *content != '\t' && *content != '\n' && *content != '\r')
+            return false;
+    return true;
+}
+
+// The canonical text is built in UTF-8 straight from libxml2's own strings: it is computed for
+// the whole document after every load and save, so no per-node conversion is paid.
+void appendRaw(QByteArray &out, const xmlChar *text)
+{
+    if (text)
+        out.append(reinterpret_cast<const char *>(text));
+}
+
+void escapeRawInto(QByteArray &out, const xmlChar *text, bool attribute)
+{
+    if (!text)
+        return;
+    for (const xmlChar *p = text; *p; ++p) {
+        switch (*p) {
+        case '&':
+            out.append("&amp;");
+            break;
+        case '<':
+            out.append("&lt;");
+            break;
+        case '>':
+            out.append("&gt;");
+            break;
+        case '"':
+            out.append(attribute ? "&quot;" : "\"");
+            break;
+        case '\r':
+            out.append("&#13;");
+            break;
+        case '\n':
+            out.append(attribute ? "&#10;" : "\n");
+            break;
+        case '\t':
+            out.append(attribute ? "&#9;" : "\t");
+            break;
+        default:
+            out.append(char(*p));
+        }
+    }
+}
+
+void appendQualifiedName(QByteArray &out, xmlNodePtr n)
+{
+    if (n->ns && n->ns->prefix) {
+        appendRaw(out, n->ns->prefix);
+        out.append(':');
+    }
+    appendRaw(out, n->name);
+}
+
+void canonicalNode(QByteArray &out, xmlNodePtr n, int depth)
+{
+    const QByteArray indent(depth * 2, ' ');
+    switch (n->type) {
+    case XML_ELEMENT_NODE: {
+        out += indent;
+        out += '<';
+        appendQualifiedName(out, n);
+        for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
+            out.append(ns->prefix ? " xmlns:" : " xmlns");
+            appendRaw(out, ns->prefix);
+            out.append("=\"");
+            escapeRawInto(out, ns->href, true);
+            out.append('"');
+        }
+        for (xmlAttrPtr a = n->properties; a; a = a->next) {
+            out.append(' ');
+            appendQualifiedName(out, reinterpret_cast<xmlNodePtr>(a));
+            out.append("=\"");
+            for (xmlNodePtr c = a->children; c; c = c->next)
+                escapeRawInto(out, c->content, true);
+            out.append('"');
+        }
+        bool hasContent = false;
+        for (xmlNodePtr c = n->children; c && !hasContent; c = c->next)
+            hasContent = !(isTextKind(c) && isBlank(c->content));
+        if (!hasContent) {
+            out.append("/>\n");
+            break;
+        }
+        // A lone text child stays on the element's line.
+        if (isTextKind(n->children) && !n->children->next) {
+            out.append('>');
+            escapeRawInto(out, n->children->content, false);
+            out.append("</");
+            appendQualifiedName(out, n);
+            out.append(">\n");
+            break;
+        }
+        out.append(">\n");
+        for (xmlNodePtr c = n->children; c; c = c->next)
+            canonicalNode(out, c, depth + 1);
+        out += indent;
+        out.append("</");
+        appendQualifiedName(out, n);
+        out.append(">\n");
+        break;
+    }
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+        if (!isBlank(n->content)) {
+            out += indent;
+            escapeRawInto(out, n->content, false);
+            out.append('\n');
+        }
+        break;
+    case XML_COMMENT_NODE:
+        out += indent;
+        out.append("<!--");
+        appendRaw(out, n->content);
+        out.append("-->\n");
+        break;
+    case XML_PI_NODE:
+        out += indent;
+        out.append("<?");
+        appendRaw(out, n->name);
+        out.append(' ');
+        appendRaw(out, n->content);
+        out.append("?>\n");
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+namespace detail {
+
+QByteArray serializeNode(xmlDocPtr doc, xmlNodePtr node, const char *encoding)
+{
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlBufferSetAllocationScheme(buffer, XML_BUFFER_ALLOC_DOUBLEIT);
+    xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buffer, encoding, XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+    QByteArray result;
+    if (ctxt) {
+        // A node outside the tree is written with the document's dictionary like any other.
+        (void)doc;
+        xmlSaveTree(ctxt, node);
+        xmlSaveClose(ctxt);
+        result = QByteArray(reinterpret_cast<const char *>(xmlBufferContent(buffer)),
+                            xmlBufferLength(buffer));
+    }
+    xmlBufferFree(buffer);
+    return result;
+}
+
+void escapeInto(QString &out, const QString &text, bool attribute)
+{
+    for (QChar ch : text) {
+        switch (ch.unicode()) {
+        case '&':
+            out += u"&amp;"_s;
+            break;
+        case '<':
+            out += u"&lt;"_s;
+            break;
+        case '>':
+            out += u"&gt;"_s;
+            break;
+        case '"':
+            if (attribute)
+                out += u"&quot;"_s;
+            else
+                out += ch;
+            break;
+        case '\r':
+            out += u"&#13;"_s;
+            break;
+        case '\n':
+            if (attribute)
+                out += u"&#10;"_s;
+            else
+                out += ch;
+            break;
+        case '\t':
+            if (attribute)
+                out += u"&#9;"_s;
+            else
+                out += ch;
+            break;
+        default:
+            out += ch;
+        }
+    }
+}
+
+QString declarationText(xmlDocPtr doc)
+{
+    QString text = u"version=\""_s + (doc->version ? S(doc->version) : u"1.0"_s) + u'"';
+    if (doc->encoding)
+        text += u" encoding=\""_s + S(doc->encoding) + u'"';
+    if (doc->standalone == 1)
+        text += u" standalone=\"yes\""_s;
+    return text;
+}
+
+} // namespace detail
+
+QString Node::xml() const
+{
+    xmlNodePtr n = N(p);
+    if (!n)
+        return QString();
+    switch (kind()) {
+    case NodeKind::Declaration:
+        return u"<?xml "_s + declarationText(n->doc) + u"?>"_s;
+    case NodeKind::Document:
+        return ownerDocument()->toString();
+    case NodeKind::Attribute: {
+        QString out = nodeName() + u"=\""_s;
+        escapeInto(out, text(), true);
+        return out + u'"';
+    }
+    default:
+        return QString::fromUtf8(serializeNode(n->doc, n, "UTF-8"));
+    }
+}
+
+QString Document::toString() const
+{
+    return QString::fromUtf8(toBytes(true));
+}
+
+QByteArray Document::toBytes() const
+{
+    return toBytes(false);
+}
+
+QByteArray Document::toBytes(bool utf8) const
+{
+    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    QByteArray encoding = utf8 || !doc->encoding
+                              ? QByteArray("UTF-8")
+                              : QByteArray(reinterpret_cast<const char *>(doc->encoding));
+    if (encoding.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
+        encoding.compare("UTF8", Qt::CaseInsensitive) == 0)
+        encoding = "UTF-8";
+    QByteArray out;
+    bool first = true;
+    if (FDeclaration) {
+        out += Node(FDeclaration).xml().toUtf8();
+        first = false;
+    }
+    for (xmlNodePtr n = doc->children; n; n = n->next) {
+        if (n->type == XML_DTD_NODE)
+            continue;
+        if (!first)
+            out += "\r\n";
+        first = false;
+        out += serializeNode(doc, n, encoding.constData());
+    }
+    return out;
+}
+
+QByteArray Document::canonicalText() const
+{
+    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    QByteArray out;
+    if (FDeclaration)
+        out += Node(FDeclaration).xml().toUtf8() + '\n';
+    for (xmlNodePtr n = doc->children; n; n = n->next)
+        canonicalNode(out, n, 0);
+    return out;
+}
+
+} // namespace xml

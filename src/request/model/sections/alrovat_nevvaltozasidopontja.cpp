@@ -1,0 +1,18 @@
+#include "request/model/sections/alrovat_nevvaltozasidopontja.h"
+
+#include "request/model/datum.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+void TAlrovat_NévVáltozásidőpontja::Build()
+{
+    TAlrovat::Build();
+    int position = 0;
+    Név = CreateAsMandatory(this, u"Név"_s, position, u"A megnevezés megadása kötelező."_s);
+    VáltozásIdőpontja = Construct<TVáltozásIdőpontja>(this, u"VáltozásIdőpontja"_s, position);
+    CheckNoUnreadChildNode(XMLNode(), position);
+}
+
+} // namespace request

@@ -1,0 +1,117 @@
+#include "framework/controls/kyappearance.h"
+#include "framework/controls/kycommon.h"
+#include "framework/kynodehandler.h"
+
+#include "support/documents.h"
+#include "support/testcontrol.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(KyCommon, IntToLetters)
+{
+    struct Case
+    {
+        int n;
+        const char *letters;
+    };
+    const Case cases[] = {{0, "a"},     {25, "z"},    {26, "ba"}, {27, "bb"},
+                          {676, "baa"}, {-27, "-bb"}, {-1, "-b"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(IntToLetters(c.n), QString::fromUtf8(c.letters));
+    }
+    EXPECT_TRUE(IntToLetters(INT_MIN).startsWith(u"-"_s)); // no overflow on the sign
+}
+
+TEST(KyCommon, NodeHoldsText)
+{
+    auto doc = loadDocument(u"<a x=\"1\"><t>szöveg</t><e/><p><c/></p><m>x<c/></m><!--j--></a>"_s);
+    const xml::Node a = doc->XMLDocument()->documentElement();
+    struct Case
+    {
+        const char *name;
+        xml::Node node;
+        bool holdsText;
+    };
+    const Case cases[] = {
+        {"no node", xml::Node(), false},      {"attribute", a.attributeNode(u"x"_s), true},
+        {"text element", a.child(0), true},   {"its text node", a.child(0).firstChild(), true},
+        {"empty element", a.child(1), true},  {"element with a child element", a.child(2), false},
+        {"mixed content", a.child(3), false}, {"comment", a.child(4), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NodeHoldsText(c.node), c.holdsText);
+    }
+}
+
+TEST(KyCommon, MoveControlsBelowMovesTopAnchoredChildrenOnly)
+{
+    QWidget container;
+    auto place = [&container](int y) {
+        auto *child = new QWidget(&container);
+        child->move(5, y);
+        return child;
+    };
+    QWidget *above = place(10);
+    QWidget *at = place(50);
+    QWidget *bottomAnchored = place(60);
+    SetAnchoredToTop(bottomAnchored, false);
+    QWidget *below = place(80);
+    QWidget *grandChild = new QWidget(below);
+    grandChild->move(0, 55);
+
+    MoveControlsBelow(&container, 50, 20);
+    EXPECT_EQ(above->y(), 10);
+    EXPECT_EQ(at->y(), 70);
+    EXPECT_EQ(bottomAnchored->y(), 60);
+    EXPECT_EQ(below->y(), 100);
+    EXPECT_EQ(grandChild->y(), 55); // direct children only
+
+    MoveControlsBelow(&container, 70, -20);
+    EXPECT_EQ(at->y(), 50);
+    EXPECT_EQ(below->y(), 80);
+    MoveControlsBelow(nullptr, 0, 10); // nothing to move
+}
+
+TEST(KyCommon, NotificationListsTellTheirSubscribers)
+{
+    auto doc = loadDocument(u"<a><b/><c/></a>"_s);
+    int position = 0;
+    TkyNodeHandler *b =
+        doc->DocumentElementHandler()->AutoChild(u"b"_s, position, false, {}, {}, false);
+    TkyNodeHandler *c =
+        doc->DocumentElementHandler()->AutoChild(u"c"_s, position, false, {}, {}, false);
+    TestControl control; // a control whose handlers read its value
+    b->SetXMLInputControl(&control);
+    control.Value = u"érték"_s;
+    TTextChangeNotificationList texts;
+    texts.Add(b);
+    texts.Add(c); // not bound to a control: reads nothing
+    texts.TextChanged();
+    EXPECT_EQ(toXml(*doc), u"<a><b>érték</b><c/></a>"_s);
+
+    TestStateDisplay first, second;
+    TStateChangeNotificationList states;
+    states.Add(&first);
+    states.Add(&second);
+    states.Remove(&first);
+    states.SetKYStateAndHint(kysWarning, u"figyelem"_s);
+    EXPECT_EQ(first.Calls, 0);
+    EXPECT_EQ(second.State, kysWarning);
+    EXPECT_EQ(second.Hint, u"figyelem"_s);
+}
+
+TEST(KyCommon, ColoursAndBlanks)
+{
+    EXPECT_EQ(ColorFromBGR(0x9FDBFF), QColor(255, 219, 159)); // light orange
+    EXPECT_EQ(ColorFromBGR(0x0000FF), QColor(Qt::red));
+    EXPECT_EQ(TrimBlanks(u"\t  Kovács \r\n"_s), u"Kovács"_s);
+    EXPECT_EQ(TrimBlanks(u"\u00A0x\u00A0"_s), u"\u00A0x\u00A0"_s); // a no-break space stays
+}

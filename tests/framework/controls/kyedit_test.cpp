@@ -1,0 +1,243 @@
+#include "framework/controls/ky4flasher.h"
+#include "framework/controls/kyedit.h"
+#include "framework/kynodehandler.h"
+
+#include "support/documents.h"
+#include "support/shots.h"
+#include "support/typing.h"
+#include "support/widgettesting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QColor kWhite(Qt::white);
+const QColor kGrey = ColorFromBGR(0xEEEEEE);
+const QColor kOrange = ColorFromBGR(0x9FDBFF);
+const QColor kCream = ColorFromBGR(0xD5EFFF);
+const QColor kRed = ColorFromBGR(0x0000FF);
+
+} // namespace
+
+TEST(TkyEdit, BindingRoundTrip)
+{
+    Tky4Flasher::Reset();
+    auto doc = loadDocument(u"<A><Név>  Kovács </Név><Hely/></A>"_s); // outlives the widgets
+    doc->SetXMLInputErrorsDisplayed(true);
+    TkyNodeHandler *root = doc->DocumentElementHandler();
+    int position = 0;
+    TkyNodeHandler *név = root->AutoChild(u"Név"_s, position, false, {}, {}, false);
+    TkyNodeHandler *hely = root->AutoChild(u"Hely"_s, position, true, {}, {}, false,
+                                           u"A helységnév kitöltése kötelező."_s);
+    doc->StoreCurrentXML();
+    QWidget page;
+    auto *névEdit = new TkyEdit(&page);
+    auto *helyEdit = new TkyEdit(&page);
+    helyEdit->setToolTip(u"Település"_s);
+
+    // The control shows the node's text; the edit's value is trimmed, and that is written back.
+    név->SetXMLInputControl(névEdit);
+    EXPECT_EQ(névEdit->text(), u"  Kovács "_s);
+    EXPECT_EQ(toXml(*doc), u"<A><Név>Kovács</Név><Hely/></A>"_s);
+    EXPECT_TRUE(doc->IsDocumentModified());
+
+    hely->SetXMLInputControl(helyEdit);
+    ASSERT_EQ(hely->GetState(), kysError);
+    EXPECT_TRUE(helyEdit->XMLError());
+    EXPECT_EQ(helyEdit->toolTip(), u"A helységnév kitöltése kötelező."_s);
+    EXPECT_EQ(helyEdit->CurrentColorBorder(), kRed);
+
+    typeText(helyEdit, u" Árvíztűrő"_s);
+    EXPECT_EQ(toXml(*doc), u"<A><Név>Kovács</Név><Hely>Árvíztűrő</Hely></A>"_s);
+    EXPECT_EQ(hely->GetState(), kysOK);
+    EXPECT_FALSE(helyEdit->XMLError());
+    EXPECT_EQ(helyEdit->toolTip(), u"Település"_s);
+    EXPECT_EQ(helyEdit->CurrentColorBorder(), kWhite);
+
+    // The other way: the node's new text shows in the edit.
+    hely->SetXMLNodeText(u"Győr"_s);
+    EXPECT_EQ(helyEdit->text(), u"Győr"_s);
+
+    helyEdit->selectAll();
+    QTest::keyClick(helyEdit, Qt::Key_Backspace);
+    EXPECT_EQ(toXml(*doc), u"<A><Név>Kovács</Név><Hely></Hely></A>"_s);
+    EXPECT_EQ(hely->GetState(), kysError);
+    EXPECT_TRUE(helyEdit->XMLError());
+
+    hely->SetXMLInputControl(nullptr); // unbinding clears the display
+    EXPECT_FALSE(helyEdit->XMLError());
+    EXPECT_EQ(helyEdit->toolTip(), u"Település"_s);
+    EXPECT_EQ(helyEdit->CurrentColorBorder(), kWhite);
+    EXPECT_TRUE(helyEdit->TextChangeNotificationList().IsEmpty());
+    EXPECT_EQ(Tky4Flasher::Instance().SubscriptionCount(helyEdit), 0);
+    typeText(helyEdit, u"x"_s);
+    EXPECT_EQ(toXml(*doc), u"<A><Név>Kovács</Név><Hely></Hely></A>"_s);
+
+    // A destroyed edit is forgotten by its handler.
+    delete névEdit;
+    EXPECT_EQ(név->XMLInputControl(), nullptr);
+    név->SetXMLNodeText(u"Szabó"_s);
+}
+
+TEST(TkyEdit, TrimmingTheXMLValue)
+{
+    TkyEdit edit;
+    edit.SetText(u"  Pécs "_s);
+    EXPECT_EQ(edit.GetXMLValue(), u"Pécs"_s);
+    edit.SetTrimXMLText(false);
+    EXPECT_EQ(edit.GetXMLValue(), u"  Pécs "_s);
+}
+
+TEST(TkyEdit, LookFollowsFocusMouseAndEnabling)
+{
+    QWidget window;
+    auto *first = new TkyEdit(&window);
+    auto *second = new TkyEdit(&window);
+    second->move(0, 40);
+    auto background = [](const TkyEdit *edit) { return edit->palette().color(QPalette::Base); };
+    EXPECT_EQ(first->SelType(), stNormal);
+    EXPECT_EQ(background(first), kGrey);
+
+    ASSERT_NO_FATAL_FAILURE(showActive(window)); // the first edit takes the focus
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->SelType(), stFocused);
+    EXPECT_EQ(background(first), kOrange);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(first, &enter);
+    EXPECT_EQ(first->SelType(), stFocused); // the mouse does not change a focused look
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(first, &leave);
+    EXPECT_EQ(first->SelType(), stFocused);
+
+    QCoreApplication::sendEvent(second, &enter);
+    EXPECT_EQ(second->SelType(), stHotTrack);
+    EXPECT_EQ(background(second), kCream);
+    QCoreApplication::sendEvent(second, &leave);
+    EXPECT_EQ(second->SelType(), stNormal);
+
+    second->setFocus();
+    EXPECT_EQ(first->SelType(), stNormal);
+    EXPECT_EQ(second->SelType(), stFocused);
+
+    first->setEnabled(false);
+    EXPECT_EQ(first->SelType(), stDisabled);
+    EXPECT_EQ(background(first), kWhite);
+    first->setEnabled(true);
+    EXPECT_EQ(first->SelType(), stNormal);
+
+    first->SetColor(QColor(Qt::yellow)); // a new state colour shows at once
+    EXPECT_EQ(background(first), QColor(Qt::yellow));
+}
+
+TEST(TkyEdit, HighlighterMenuAndChangedMark)
+{
+    TkyEdit edit;
+    EXPECT_EQ(edit.Highlighter(), nullptr);
+    edit.SetExtendedPopup(true);
+    TdmHighlighter *menu = edit.Highlighter();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->CustomEdit(), &edit);
+    EXPECT_FALSE(menu->ShortMenu());
+    EXPECT_TRUE(menu->miUndo->isVisible());
+    EXPECT_EQ(menu->miHighlight->text(), u"Kiemelés"_s);
+    EXPECT_EQ(menu->miNoHighlight->text(), u"Kiemelés megszüntetése"_s);
+
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        bool selectAll;
+        bool cut, selectAllItem;
+    };
+    const Case cases[] = {
+        {"whole text selected", "abc", true, true, false},
+        {"nothing selected", "abc", false, false, true},
+        {"empty text", "", false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit.SetText(QString::fromUtf8(c.text));
+        if (c.selectAll)
+            edit.selectAll();
+        else
+            edit.deselect();
+        menu->pmHighlighterPopup();
+        EXPECT_EQ(menu->miCut->isEnabled(), c.cut);
+        EXPECT_EQ(menu->miCopy->isEnabled(), c.cut);
+        EXPECT_EQ(menu->miDelete->isEnabled(), c.cut);
+        EXPECT_EQ(menu->miSelectAll->isEnabled(), c.selectAllItem);
+    }
+
+    EXPECT_TRUE(menu->miHighlight->isEnabled());
+    EXPECT_FALSE(menu->miNoHighlight->isEnabled());
+    menu->miHighlight->trigger();
+    EXPECT_TRUE(edit.GetVáltozott());
+    EXPECT_TRUE(edit.font().bold());
+    EXPECT_FALSE(menu->miHighlight->isEnabled());
+    EXPECT_TRUE(menu->miNoHighlight->isEnabled());
+    menu->miNoHighlight->trigger();
+    EXPECT_FALSE(edit.GetVáltozott());
+    EXPECT_FALSE(edit.font().bold());
+
+    edit.SetText(u"törölni"_s);
+    edit.selectAll();
+    menu->pmHighlighterPopup();
+    menu->miDelete->trigger();
+    EXPECT_EQ(edit.text(), QString());
+
+    edit.SetExtendedPopup(false);
+    EXPECT_EQ(edit.Highlighter(), nullptr);
+}
+
+TEST(TkyEdit, ScreenshotOfNormalFocusedAndErrorEdits)
+{
+    Tky4Flasher::Reset(); // the error border stands still
+    auto doc = loadDocument(u"<A><Név>Kovács Anna</Név><Hely>Pécs</Hely><Irsz/></A>"_s);
+    doc->SetXMLInputErrorsDisplayed(true);
+    int position = 0;
+    TkyNodeHandler *root = doc->DocumentElementHandler();
+    TkyNodeHandler *név = root->AutoChild(u"Név"_s, position, false, {}, {}, false);
+    TkyNodeHandler *hely = root->AutoChild(u"Hely"_s, position, false, {}, {}, false);
+    TkyNodeHandler *irsz = root->AutoChild(u"Irsz"_s, position, true, {}, {}, false,
+                                           u"Az irányítószám kitöltése kötelező."_s);
+    QWidget form;
+    form.resize(220, 110);
+    QPalette paper = form.palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    form.setPalette(paper);
+    form.setAutoFillBackground(true);
+    TkyEdit *edits[3];
+    for (int i = 0; i < 3; ++i) {
+        edits[i] = new TkyEdit(&form);
+        edits[i]->setGeometry(10, 10 + i * 32, 200, 26);
+    }
+    név->SetXMLInputControl(edits[0]);
+    hely->SetXMLInputControl(edits[1]);
+    irsz->SetXMLInputControl(edits[2]);
+    ASSERT_EQ(irsz->GetState(), kysError);
+    ASSERT_NO_FATAL_FAILURE(showActive(form));
+    edits[1]->setFocus();
+    edits[1]->deselect();
+
+    const QImage shot = form.grab().toImage();
+    auto pixel = [&shot](const TkyEdit *edit, int x, int y) {
+        return QColor(shot.pixel(edit->geometry().topLeft() + QPoint(x, y)));
+    };
+    const int right = 200 - 5; // right of the text
+    EXPECT_EQ(pixel(edits[0], right, 4), kGrey);
+    EXPECT_EQ(pixel(edits[0], 0, 0), kWhite); // an invisible border on the paper
+    EXPECT_EQ(pixel(edits[1], right, 4), kOrange);
+    EXPECT_EQ(pixel(edits[2], right, 4), kGrey);
+    EXPECT_EQ(pixel(edits[2], 0, 0), kRed);
+    EXPECT_EQ(pixel(edits[2], 1, 13), kRed);
+    const int line = edits[0]->UnderlineY();
+    EXPECT_EQ(pixel(edits[0], right, line), QColor(0x80, 0x80, 0x80)); // the writing line
+
+    EXPECT_EQ(saveShot(&form, u"kyedit_states"_s), !qEnvironmentVariableIsEmpty("QUINTARO_SHOTS"));
+}

@@ -1,0 +1,105 @@
+#include "framework/controls/kyeditwithlist.h"
+#include "framework/kynodehandler.h"
+
+#include "support/documents.h"
+#include "support/widgettesting.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(TkyEditWithList, ButtonWithMoreThanOneLine)
+{
+    TkyEditWithList edit;
+    EXPECT_FALSE(edit.ButtonVisible());
+    const int fullRight = edit.FormattingRect().right();
+    edit.SetLines({u"Budapest"_s});
+    EXPECT_FALSE(edit.ButtonVisible());
+    edit.SetLines({u"Budapest"_s, u"Budaörs"_s});
+    EXPECT_TRUE(edit.ButtonVisible());
+    EXPECT_GT(edit.ButtonWidth(), 0);
+    // The text keeps off the button.
+    EXPECT_EQ(edit.FormattingRect().right(), fullRight - edit.ButtonWidth());
+    EXPECT_LT(edit.FormattingRect().right(), edit.ButtonRect().left());
+    edit.SetLines({});
+    EXPECT_FALSE(edit.ButtonVisible());
+    EXPECT_EQ(edit.FormattingRect().right(), fullRight);
+}
+
+TEST(TkyEditWithList, DropDownWidthFollowsTheWidthWhileEqual)
+{
+    TkyEditWithList edit;
+    EXPECT_EQ(edit.DropDownWidth(), edit.width());
+    edit.resize(200, edit.height());
+    EXPECT_EQ(edit.DropDownWidth(), 200);
+    edit.SetDropDownWidth(260);
+    edit.resize(150, edit.height());
+    EXPECT_EQ(edit.DropDownWidth(), 260);
+}
+
+TEST(TkyEditWithList, ChoosingALineWritesItsValue)
+{
+    auto doc = loadDocument(u"<A><Hely>Pécs</Hely></A>"_s);
+    int position = 0;
+    TkyNodeHandler *hely =
+        doc->DocumentElementHandler()->AutoChild(u"Hely"_s, position, false, {}, {}, false);
+    QWidget page;
+    page.resize(400, 200);
+    auto *edit = new TkyEditWithList(&page);
+    edit->setGeometry(20, 20, 180, 26);
+    edit->SetDropDownWidth(240);
+    edit->SetLines({u"Budapest I. kerület"_s, u"Budaörs"_s});
+    edit->SetValueLines({u"Budapest"_s}); // none for the second line
+    int beforeDropDown = 0;
+    QObject::connect(edit, &TkyEditWithList::BeforeDropDown,
+                     [&beforeDropDown] { ++beforeDropDown; });
+    hely->SetXMLInputControl(edit);
+    ASSERT_NO_FATAL_FAILURE(showActive(page));
+
+    // A click on the button opens the list under the edit, as wide as DropDownWidth.
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->ButtonRect().center());
+    ASSERT_NE(edit->DropList(), nullptr);
+    EXPECT_EQ(beforeDropDown, 1);
+    EXPECT_EQ(edit->SelType(), stFocused); // kept while the list has the keyboard
+    EXPECT_TRUE(edit->FreezeSelType());
+    QWidget *list = edit->DropList()->view()->window();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->width(), 240);
+    EXPECT_GE(list->geometry().top(), edit->mapToGlobal(QPoint(0, edit->height())).y() - 1);
+
+    chooseDropListLine(*edit, 1);              // no value line: the shown line itself
+    ASSERT_NO_FATAL_FAILURE(showActive(page)); // this platform does not reactivate the page
+    EXPECT_EQ(edit->DropList(), nullptr);
+    EXPECT_FALSE(edit->FreezeSelType());
+    EXPECT_EQ(page.focusWidget(), edit); // the focus comes back to the edit
+    EXPECT_EQ(edit->text(), u"Budaörs"_s);
+    EXPECT_EQ(edit->selectedText(), u"Budaörs"_s);
+    EXPECT_EQ(toXml(*doc), u"<A><Hely>Budaörs</Hely></A>"_s);
+
+    QTest::keyClick(edit, Qt::Key_Down); // the Down key opens it too
+    ASSERT_NE(edit->DropList(), nullptr);
+    chooseDropListLine(*edit, 0);
+    EXPECT_EQ(toXml(*doc), u"<A><Hely>Budapest</Hely></A>"_s);
+
+    QTest::keyClick(edit, Qt::Key_Down);
+    ASSERT_NE(edit->DropList(), nullptr);
+    QTest::keyClick(edit->DropList()->view(), Qt::Key_Escape); // closed without a choice
+    settleDropList(*edit);
+    EXPECT_EQ(edit->DropList(), nullptr);
+    EXPECT_EQ(toXml(*doc), u"<A><Hely>Budapest</Hely></A>"_s);
+
+    // A click on the text only places the caret; a read-only edit opens the list anywhere.
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(10, 13));
+    EXPECT_EQ(edit->DropList(), nullptr);
+    edit->SetReadOnly(true);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(10, 13));
+    ASSERT_NE(edit->DropList(), nullptr);
+    chooseDropListLine(*edit, 1);
+    EXPECT_EQ(edit->text(), u"Budaörs"_s);
+    EXPECT_FALSE(edit->hasSelectedText()); // read-only: nothing selected
+}

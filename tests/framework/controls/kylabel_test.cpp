@@ -1,0 +1,257 @@
+#include "framework/controls/kyappearance.h"
+#include "framework/controls/kyinfo.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kypanel.h"
+#include "framework/controls/kyshape.h"
+#include "framework/controls/kystatusthumbnail.h"
+#include "framework/controls/printable.h"
+#include "framework/kynodehandler.h"
+
+#include "support/documents.h"
+#include "support/shots.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Prints into a white page with the control's corner at (10, 20).
+QImage printed(QObject *control)
+{
+    QImage page(200, 80, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    PrintableOf(control)->PrintTo(&painter, 10, 20);
+    return page;
+}
+
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
+
+// The rows of the page with any ink in them.
+QList<int> inkedRows(const QImage &page)
+{
+    QList<int> rows;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (isInk(page.pixel(x, y))) {
+                rows.append(y);
+                break;
+            }
+    return rows;
+}
+
+bool isWhite(QRgb pixel)
+{
+    return pixel == qRgb(255, 255, 255);
+}
+
+} // namespace
+
+TEST(TkyLabel, PrintsInBlackWhateverItsFontColour)
+{
+    TkyLabel label(u"Győr, Árpád út"_s);
+    label.resize(150, 20);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, QColor(0xE0, 0x20, 0x20));
+    label.setPalette(palette);
+
+    const QImage page = printed(&label);
+    int ink = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel(page.pixel(x, y));
+            ink += isInk(pixel.rgb());
+            ASSERT_LT(pixel.red() - pixel.blue(), 8) << x << "," << y; // nothing red
+            if (x < 10 || y < 20) {
+                ASSERT_TRUE(isWhite(pixel.rgb())) << x << "," << y;
+            }
+        }
+    EXPECT_GT(ink, 40);
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(0xE0, 0x20, 0x20));
+
+    label.hide();
+    EXPECT_TRUE(inkedRows(printed(&label)).isEmpty());
+}
+
+TEST(TkyXMLLabel, ShowsTheNodeAndNeverWritesIt)
+{
+    auto doc = loadDocument(u"<A><Név>Kovács Anna</Név></A>"_s);
+    int position = 0;
+    TkyNodeHandler *név =
+        doc->DocumentElementHandler()->AutoChild(u"Név"_s, position, false, {}, {}, false);
+    TkyXMLLabel label;
+    név->SetXMLInputControl(&label);
+    EXPECT_EQ(label.text(), u"Kovács Anna"_s);
+    név->SetXMLNodeText(u"Szabó Éva"_s);
+    EXPECT_EQ(label.text(), u"Szabó Éva"_s);
+    label.setText(u"más"_s); // a label tells nobody
+    EXPECT_EQ(toXml(*doc), u"<A><Név>Szabó Éva</Név></A>"_s);
+    név->SetXMLInputControl(nullptr);
+}
+
+TEST(kyShape, ALineOnePixelHighPrintsTwoPixelsHigh)
+{
+    kyShape line;
+    line.resize(100, 1);
+    QImage page = printed(&line);
+    EXPECT_EQ(inkedRows(page), (QList<int>{20, 21}));
+    EXPECT_TRUE(isInk(page.pixel(10, 20)) && isInk(page.pixel(109, 21)));
+    EXPECT_TRUE(isWhite(page.pixel(110, 20)));
+    EXPECT_EQ(line.height(), 1);
+    // On screen it stays one pixel.
+    EXPECT_TRUE(isInk(line.grab().toImage().pixel(50, 0)));
+
+    // A frame prints its outline; the clear brush leaves the inside blank.
+    kyShape frame;
+    frame.resize(40, 30);
+    page = printed(&frame);
+    EXPECT_EQ(inkedRows(page).size(), 30);
+    EXPECT_TRUE(isInk(page.pixel(10, 35)) && isInk(page.pixel(49, 35)));
+    EXPECT_TRUE(isWhite(page.pixel(30, 35)));
+}
+
+TEST(TkyPanel, PrintsItsPrintableChildrenAtTheirPlaces)
+{
+    TkyPanel panel;
+    panel.resize(150, 50);
+    panel.setAutoFillBackground(true);
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::Window, Qt::darkGray); // not printed
+    panel.setPalette(palette);
+    auto *line = new kyShape(&panel);
+    line->setGeometry(10, 20, 30, 1);
+    auto *plain = new QLabel(u"nem nyomtatható"_s, &panel); // not printable
+    plain->setGeometry(0, 30, 150, 20);
+
+    const QImage page = printed(&panel);
+    EXPECT_EQ(inkedRows(page), (QList<int>{40, 41}));
+    EXPECT_TRUE(isInk(page.pixel(20, 40)) && isInk(page.pixel(49, 41)));
+    EXPECT_TRUE(isWhite(page.pixel(19, 40)) && isWhite(page.pixel(50, 40)));
+}
+
+TEST(TkyStatusThumbnail, FollowsItsHandlersState)
+{
+    auto doc = loadDocument(u"<A><Név>?</Név><Megjegyzés/></A>"_s);
+    int position = 0;
+    TkyNodeHandler *root = doc->DocumentElementHandler();
+    TkyNodeHandler *név = root->AutoChild(u"Név"_s, position, true, u"?"_s, {}, false,
+                                          u"A név kitöltése kötelező."_s);
+    TkyNodeHandler *megjegyzés = root->AutoChild(u"Megjegyzés"_s, position, false, {}, {}, false);
+    QWidget page;
+    page.resize(80, 40);
+    page.setAutoFillBackground(true);
+    QPalette paper = page.palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    page.setPalette(paper);
+    auto *thumbnail = new TkyStatusThumbnail(&page);
+    auto *other = new TkyStatusThumbnail(&page);
+    other->move(40, 0);
+    EXPECT_EQ(thumbnail->size(), QSize(32, 32));
+    int changes = 0;
+    thumbnail->SetOnAfterStatusChange([&changes](QObject *) { ++changes; });
+    név->StateChangeNotification(thumbnail);
+    megjegyzés->StateChangeNotification(other);
+
+    // A pixel inside the picture's rim: red for an error, green for OK, paper for nothing.
+    auto colour = [&page](TkyStatusThumbnail *t) {
+        const QPoint inside = t->pos() + QPoint(t->width() / 2, t->height() * 7 / 32);
+        return QColor(page.grab().toImage().pixel(inside));
+    };
+    ASSERT_EQ(név->GetState(), kysError);
+    EXPECT_EQ(thumbnail->KYState(), kysError);
+    EXPECT_EQ(thumbnail->toolTip(), u"A név kitöltése kötelező."_s);
+    EXPECT_GT(colour(thumbnail).red(), colour(thumbnail).green() + 80);
+    EXPECT_EQ(megjegyzés->GetState(), kysIrrelevant);
+    EXPECT_EQ(colour(other), QColor(Qt::white));
+
+    név->SetXMLNodeText(u"Kovács Anna"_s);
+    ASSERT_EQ(név->GetState(), kysOK);
+    EXPECT_EQ(thumbnail->KYState(), kysOK);
+    EXPECT_TRUE(thumbnail->toolTip().isEmpty());
+    EXPECT_GT(colour(thumbnail).green(), colour(thumbnail).red() + 50);
+    EXPECT_EQ(changes, 2);
+
+    // The same state with another message is a change too.
+    thumbnail->SetKYStateAndHint(kysError, u"Első"_s);
+    thumbnail->SetKYStateAndHint(kysError, u"Második"_s);
+    thumbnail->SetKYStateAndHint(kysError, u"Második"_s);
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(thumbnail->toolTip(), u"Második"_s);
+
+    // The pictures are drawn again only for a new size.
+    EXPECT_EQ(thumbnail->RenderedSize(), QSize(32, 32));
+    thumbnail->resize(16, 16);
+    EXPECT_EQ(thumbnail->RenderedSize(), QSize(32, 32));
+    EXPECT_GT(colour(thumbnail).red(), 0);
+    EXPECT_EQ(thumbnail->RenderedSize(), QSize(16, 16));
+
+    // A destroyed thumbnail is forgotten by its handler.
+    delete thumbnail;
+    név->SetXMLNodeText(u"?"_s);
+    EXPECT_EQ(név->GetState(), kysError);
+}
+
+TEST(TkyInfo, ShowsItsHintWhileThePointerIsOverIt)
+{
+    QWidget page;
+    auto *info = new TkyInfo(&page);
+    info->move(20, 10);
+    EXPECT_EQ(info->size(), QSize(16, 16));
+    info->SetFormattedHint({u"A cég székhelye:"_s, u"a bejegyzett cím.  "_s, QString(), u"  "_s});
+    EXPECT_EQ(info->Hint(), u"A cég székhelye:\na bejegyzett cím."_s);
+    page.show();
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), info->mapToGlobal(QPointF(4, 4)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(info, &move);
+    QLabel *hint = info->HintWindow();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), info->Hint());
+    EXPECT_EQ(hint->palette().color(QPalette::Window), ColorFromBGR(0xD5EFFF));
+    EXPECT_EQ(hint->pos(), info->mapToGlobal(QPoint(0, 32)));
+    QCoreApplication::sendEvent(info, &move);
+    EXPECT_EQ(info->HintWindow(), hint); // one window while the pointer stays
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(info, &leave);
+    EXPECT_EQ(info->HintWindow(), nullptr);
+
+    // The icon itself: blue with a white sign.
+    const QImage icon = info->grab().toImage();
+    EXPECT_GT(QColor(icon.pixel(3, 8)).blue(), QColor(icon.pixel(3, 8)).red() + 80);
+    EXPECT_GT(QColor(icon.pixel(8, 11)).lightness(), 200);
+}
+
+TEST(TkyStatusThumbnail, ScreenshotOfTheStateAndInformationPictures)
+{
+    QWidget form;
+    form.resize(4 * 140 + 10, 16 + 32 + 128 + 40);
+    form.setAutoFillBackground(true);
+    QPalette paper = form.palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    form.setPalette(paper);
+    const TkyState states[] = {kysOK, kysWarning, kysError};
+    int y = 10;
+    for (int size : {16, 32, 128}) {
+        for (int i = 0; i < 3; ++i) {
+            auto *thumbnail = new TkyStatusThumbnail(&form);
+            thumbnail->setGeometry(10 + i * 140, y, size, size);
+            thumbnail->SetKYState(states[i]);
+        }
+        auto *info = new TkyInfo(&form);
+        info->setGeometry(10 + 3 * 140, y, size, size);
+        y += size + 10;
+    }
+    EXPECT_EQ(saveShot(&form, u"kystatusthumbnail_pictures"_s),
+              !qEnvironmentVariableIsEmpty("QUINTARO_SHOTS"));
+}

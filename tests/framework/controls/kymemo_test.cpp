@@ -1,0 +1,126 @@
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kymemo.h"
+#include "framework/controls/printable.h"
+#include "framework/kynodehandler.h"
+
+#include "support/documents.h"
+#include "support/shots.h"
+#include "support/typing.h"
+#include "support/widgettesting.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(TkyMemo, XMLValueKeepsTheLineBreaks)
+{
+    struct Case
+    {
+        const char *name;
+        QString value;
+        bool trim;
+        int lines;
+        QString xmlValue;
+    };
+    const Case cases[] = {
+        {"CR LF", u"Első\r\nMásodik"_s, true, 2, u"Első\r\nMásodik"_s},
+        {"LF and CR alone", u"a\nb\rc"_s, true, 3, u"a\r\nb\r\nc"_s},
+        {"trimmed at both ends", u" \r\nElső \r\n Második\r\n\r\n"_s, true, 5,
+         u"Első \r\n Második"_s},
+        {"not trimmed", u" \r\nElső\r\n"_s, false, 3, u" \r\nElső\r\n"_s},
+        {"a no-break space stays", u"1\u00A0000 Ft"_s, true, 1, u"1\u00A0000 Ft"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TkyMemo memo;
+        memo.SetTrimXMLText(c.trim);
+        memo.SetXMLValue(c.value);
+        EXPECT_EQ(memo.blockCount(), c.lines);
+        EXPECT_EQ(memo.GetXMLValue(), c.xmlValue);
+    }
+}
+
+TEST(TkyMemo, EnterBelongsToTheWindowCtrlEnterBreaksTheLine)
+{
+    QWidget window;
+    auto *memo = new TkyMemo(&window);
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    memo->setFocus();
+    typeText(memo, u"Első"_s);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClick(memo, Qt::Key_Enter);
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(memo->GetXMLValue(), u"Első"_s);
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
+    typeText(memo, u"Második"_s);
+    EXPECT_EQ(memo->GetXMLValue(), u"Első\r\nMásodik"_s);
+    memo->SetWantReturns(true);
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(memo->blockCount(), 3);
+}
+
+TEST(TkyMemo, ChangedMarkAndTheShortHighlighterMenu)
+{
+    TkyMemo memo;
+    int afterVáltozott = 0;
+    memo.SetAfterVáltozott([&afterVáltozott](QObject *) { ++afterVáltozott; });
+    memo.SetExtendedPopup(true);
+    memo.SetShortHighlighterMenu(true);
+    QStringList shown;
+    for (QAction *action : memo.Highlighter()->pmHighlighter()->actions())
+        if (action->isVisible() && !action->isSeparator())
+            shown << action->text();
+    EXPECT_EQ(shown, (QStringList{u"Kiemelés"_s, u"Kiemelés megszüntetése"_s}));
+
+    memo.Highlighter()->miHighlight->trigger();
+    EXPECT_TRUE(memo.GetVáltozott());
+    EXPECT_TRUE(memo.font().bold());
+    EXPECT_EQ(afterVáltozott, 1);
+    EXPECT_FALSE(memo.Highlighter()->miHighlight->isEnabled());
+    memo.Highlighter()->miNoHighlight->trigger();
+    EXPECT_FALSE(memo.font().bold());
+    EXPECT_EQ(afterVáltozott, 2);
+}
+
+TEST(TkyMemo, PrintsTheRulesAndTheTextInBlack)
+{
+    TkyMemo memo;
+    memo.resize(200, 80);
+    memo.SetXMLValue(u"Ág\r\nÉj"_s);
+    auto printed = [&memo] {
+        QImage page(240, 120, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        PrintableOf(&memo)->PrintTo(&painter, 10, 20);
+        return page;
+    };
+    auto dark = [](const QImage &page, const QRect &area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += qGray(page.pixel(x, y)) < 128;
+        return count;
+    };
+    const QRect area = memo.FormattingRect().translated(10, 20);
+    const int spacing = memo.RuleSpacing();
+    const QImage page = printed();
+    // A rule under each line as far down as the memo reaches, and nothing of the border.
+    for (int y = area.top() + spacing - 1; y <= area.bottom(); y += spacing) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(dark(page, QRect(area.left(), y, area.width(), 1)), area.width());
+    }
+    EXPECT_EQ(dark(page, QRect(10, 20, 200, 2)), 0);
+    // Text on the first two lines, none below them.
+    EXPECT_GT(dark(page, QRect(area.left(), area.top(), 40, spacing - 1)), 10);
+    EXPECT_GT(dark(page, QRect(area.left(), area.top() + spacing, 40, spacing - 1)), 10);
+    EXPECT_EQ(dark(page, QRect(area.left(), area.top() + 2 * spacing, 40, spacing - 1)), 0);
+
+    memo.hide();
+    EXPECT_EQ(dark(printed(), QRect(0, 0, 240, 120)), 0);
+}

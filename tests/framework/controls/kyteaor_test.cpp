@@ -1,0 +1,105 @@
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kyteaor.h"
+#include "framework/controls/printable.h"
+#include "framework/controls/teaorfiller.h"
+#include "framework/kynodehandler.h"
+#include "framework/referencetables.h"
+
+#include "support/documents.h"
+#include "support/shots.h"
+#include "support/typing.h"
+#include "support/widgettesting.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString grain = u"Gabonaféle (kivéve: rizs), hüvelyes növény, olajos mag termesztése"_s;
+
+class ActivityBoxes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ReferenceTables::Reset();
+        TTEAORFiller::LoadTEAORZList(u"TEAOR"_s);
+    }
+    void TearDown() override { ReferenceTables::Reset(); }
+};
+
+} // namespace
+
+TEST_F(ActivityBoxes, TypingShowsTheActivitysName)
+{
+    auto doc = loadDocument(u"<A><TEÁOR/><Tevékenység/></A>"_s);
+    TkyNodeHandler *root = doc->DocumentElementHandler();
+    int position = 0;
+    TkyNodeHandler *code = root->AutoChild(u"TEÁOR"_s, position, false, {}, {}, false);
+    TkyNodeHandler *name = root->AutoChild(u"Tevékenység"_s, position, false, {}, {}, false);
+    QWidget window;
+    auto *boxes = new TkyTEAOR(&window);
+    auto *text = new TkyEdit(&window);
+    text->move(0, 40);
+    text->resize(400, 26);
+    code->SetXMLInputControl(boxes);
+    name->SetXMLInputControl(text);
+    TTEAORFiller filler(&window);
+    filler.SetTEAOR(boxes);
+    filler.SetTextControl(text);
+    EXPECT_TRUE(TTEAORFiller::TEAORExists(u"0111"_s));
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    boxes->setFocus();
+
+    typeText(boxes, u"011"_s);
+    EXPECT_EQ(text->text(), u""_s); // incomplete: no name
+    typeText(boxes, u"1"_s);
+    EXPECT_EQ(text->text(), grain);
+    EXPECT_EQ(toXml(*doc),
+              u"<A><TEÁOR>0111</TEÁOR><Tevékenység>"_s + grain + u"</Tevékenység></A>"_s);
+    saveShot(&window, u"kyteaor_named"_s);
+
+    QTest::keyClick(boxes, Qt::Key_Backspace);
+    EXPECT_EQ(code->NodeText(), u"011 "_s);
+    EXPECT_EQ(text->text(), u""_s);
+    typeText(boxes, u"9"_s); // 0119 is not in the table
+    EXPECT_EQ(text->text(), u""_s);
+
+    // A code set from outside, or boxes without the focus, leave the field alone.
+    text->SetText(u"kézzel"_s);
+    code->SetXMLNodeText(u"0111"_s);
+    text->setFocus();
+    typeText(boxes, u"2"_s);
+    EXPECT_EQ(text->text(), u"kézzel"_s);
+
+    // A destroyed field is forgotten.
+    delete text;
+    EXPECT_EQ(filler.TextControl(), nullptr);
+    boxes->setFocus();
+    typeText(boxes, u"1"_s);
+}
+
+TEST_F(ActivityBoxes, ValueIsAlwaysFourCharacters)
+{
+    TkyTEAOR boxes;
+    EXPECT_EQ(boxes.GetXMLValue(), u"    "_s);
+    EXPECT_EQ(boxes.DisplayText(), u"    '25"_s);
+    EXPECT_FALSE(boxes.PrintSettings()->Printable());
+
+    // With the year free, its cells keep 2 and 5 and can be overtyped; the value stays the code.
+    boxes.SetFixedYear(false);
+    boxes.SetSelection(5, 5);
+    typeText(&boxes, u"0"_s);
+    EXPECT_EQ(boxes.DisplayText(), u"    '05"_s);
+    EXPECT_EQ(boxes.GetXMLValue(), u"    "_s);
+    boxes.SetSelection(0, 0);
+    typeText(&boxes, u"01"_s);
+    EXPECT_EQ(boxes.GetXMLValue(), u"01  "_s);
+    boxes.SetFixedYear(true);
+    EXPECT_EQ(boxes.DisplayText(), u"01  '25"_s);
+    EXPECT_EQ(boxes.CurrentCell(), 2);
+}

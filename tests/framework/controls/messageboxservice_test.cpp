@@ -1,0 +1,89 @@
+#include "framework/controls/messageboxservice.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Runs action on the modal box as soon as the service's event loop shows it.
+void onModalBox(std::function<void(QMessageBox *)> action)
+{
+    QTimer::singleShot(0, qApp, [action] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        action(box);
+    });
+}
+
+} // namespace
+
+TEST(TMessageBoxService, BuildsTheBoxOfEachKind)
+{
+    using K = TMessageKind;
+    using B = TMessageButtons;
+    using Q = QMessageBox;
+    struct Case
+    {
+        TMessageKind kind;
+        TMessageButtons buttons;
+        int defaultButton;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons standardButtons;
+        QMessageBox::StandardButton standardDefault;
+    };
+    const Case cases[] = {
+        {K::Error, B::OK, idOK, Q::Critical, Q::Ok, Q::Ok},
+        {K::Error, B::YesNo, idNo, Q::Critical, Q::Yes | Q::No, Q::No},
+        {K::Question, B::YesNo, idYes, Q::Question, Q::Yes | Q::No, Q::Yes},
+        {K::Information, B::OK, idOK, Q::Information, Q::Ok, Q::Ok},
+        {K::Warning, B::OKCancel, idOK, Q::Warning, Q::Ok | Q::Cancel, Q::Ok},
+        {K::Warning, B::YesNoCancel, idYes, Q::Warning, Q::Yes | Q::No | Q::Cancel, Q::Yes},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.icon));
+        const auto box = BuildMessageBox(u"Quintaro"_s, u"Első sor   \r\n<b>második</b>"_s, c.kind,
+                                         c.buttons, c.defaultButton);
+        EXPECT_EQ(box->windowTitle(), u"Quintaro"_s);
+        EXPECT_EQ(box->text(), u"Első sor   \n<b>második</b>"_s); // blanks kept
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->icon(), c.icon);
+        EXPECT_EQ(box->standardButtons(), c.standardButtons);
+        EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()),
+                  box->button(c.standardDefault));
+    }
+}
+
+TEST(TMessageBoxService, ReturnsThePressedButton)
+{
+    TMessageBoxService service;
+    IUserMessages *previous = SetUserMessages(&service);
+
+    QString caption;
+    onModalBox([&caption](QMessageBox *box) {
+        caption = box->windowTitle();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(AskSaveChanges(u"Kérelem1"_s), idNo);
+    EXPECT_EQ(caption, u"Quintaro"_s);
+
+    onModalBox([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+    EXPECT_FALSE(ConfirmDropAgentData()); // Enter takes the default, No
+
+    onModalBox([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(AskWarningOKCancel(u"x"_s), idCancel);
+
+    onModalBox([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+    EXPECT_TRUE(ConfirmSaveWithErrors());
+
+    SetUserMessages(previous);
+}

@@ -1,0 +1,189 @@
+// A memo with AutoHeight on a stripe: the stripe grows and shrinks with it, and what stands below
+// moves along.
+#include "framework/paper/kystripe.h"
+
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kymemo.h"
+#include "framework/controls/kymemowithlist.h"
+#include "framework/kynodehandler.h"
+
+#include "support/documents.h"
+#include "support/shots.h"
+#include "support/typing.h"
+#include "support/widgettesting.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+int lineHeight(const TkyMemo &memo)
+{
+    return QFontMetrics(memo.font()).lineSpacing();
+}
+
+} // namespace
+
+TEST(TkyMemo, AutoHeightFitsTheTextAndMovesWhatStandsBelow)
+{
+    auto doc = loadDocument(u"<A><Név/></A>"_s); // first, so it outlives the widgets
+    int position = 0;
+    TkyNodeHandler *név =
+        doc->DocumentElementHandler()->AutoChild(u"Név"_s, position, false, {}, {}, false);
+    QWidget paper;
+    paper.resize(640, 600);
+    auto *stripe = new TkyStripe(&paper);
+    stripe->setGeometry(0, 0, 600, 200);
+    auto *memo = new TkyMemo(stripe);
+    memo->setGeometry(10, 10, 300, 48);
+    auto *beside = new TkyEdit(stripe); // starts above the memo's foot
+    beside->setGeometry(320, 30, 200, 26);
+    auto *below = new TkyEdit(stripe); // starts right at the memo's foot
+    below->setGeometry(10, 58, 200, 26);
+    auto *bottomAnchored = new QWidget(stripe);
+    bottomAnchored->setGeometry(10, 150, 200, 20);
+    SetAnchoredToTop(bottomAnchored, false);
+    QList<int> heightChanges;
+    memo->SetOnHeightChanged([&heightChanges](QObject *, int change) { heightChanges << change; });
+    int alignments = 0;
+    stripe->SetOnStripeAlignment([&alignments](TkyStripe *) { ++alignments; });
+    név->SetXMLInputControl(memo);
+    ASSERT_NO_FATAL_FAILURE(showActive(paper));
+    const int line = lineHeight(*memo);
+
+    // Empty: one line and the margin around it.
+    memo->SetAutoHeight(true);
+    const int shrink = line + 8 - 48;
+    EXPECT_EQ(memo->height(), line + 8);
+    EXPECT_EQ(heightChanges, QList<int>{shrink});
+    EXPECT_EQ(below->y(), 58 + shrink);
+    EXPECT_EQ(stripe->height(), 200 + shrink);
+    EXPECT_EQ(alignments, 1);
+
+    // What stands on the paper below the stripe: only what starts past its foot moves.
+    auto *atFoot = new QWidget(&paper);
+    atFoot->setGeometry(0, stripe->height(), 600, 10);
+    auto *pastFoot = new QWidget(&paper);
+    pastFoot->setGeometry(300, stripe->height() + 1, 300, 10);
+    const int stripeHeight = stripe->height();
+    const int belowTop = below->y();
+
+    // Text holding line breaks, from the document.
+    név->SetXMLNodeText(u"Első sor\r\nMásodik sor\r\nHarmadik sor"_s);
+    EXPECT_EQ(memo->height(), 3 * line + 8);
+    EXPECT_EQ(heightChanges.last(), 2 * line);
+    EXPECT_EQ(below->y(), belowTop + 2 * line);
+    EXPECT_EQ(stripe->height(), stripeHeight + 2 * line);
+    EXPECT_EQ(pastFoot->y(), stripeHeight + 1 + 2 * line);
+    EXPECT_EQ(atFoot->y(), stripeHeight);
+    EXPECT_EQ(beside->y(), 30);
+    EXPECT_EQ(bottomAnchored->y(), 150);
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0); // every line shows
+    saveShot(&paper, u"memo_three_lines"_s);
+
+    // Typing a long text wraps it; the memo grows line by line and shows it from its top.
+    memo->setFocus();
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_Delete);
+    EXPECT_EQ(memo->height(), line + 8);
+    EXPECT_EQ(below->y(), belowTop);
+    typeText(memo, u"Győri Építő és Szerelő Korlátolt Felelősségű Társaság kültéri telephelye"_s);
+    EXPECT_EQ(toXml(*doc), u"<A><Név>Győri Építő és Szerelő Korlátolt Felelősségű Társaság kültéri "
+                           "telephelye</Név></A>"_s);
+    const int typedLines = (memo->height() - 8) / line;
+    EXPECT_GE(typedLines, 2);
+    EXPECT_EQ(memo->height(), typedLines * line + 8);
+    EXPECT_EQ(memo->document()->firstBlock().layout()->lineCount(), typedLines);
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(below->y(), belowTop + (typedLines - 1) * line);
+    EXPECT_TRUE(memo->hasFocus());
+
+    // Emptied, everything goes back.
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    EXPECT_EQ(memo->height(), line + 8);
+    EXPECT_EQ(below->y(), belowTop);
+    EXPECT_EQ(stripe->height(), stripeHeight);
+    EXPECT_EQ(pastFoot->y(), stripeHeight + 1);
+}
+
+TEST(TkyMemoWithList, ChoosingALineWritesItsValueAndFitsTheHeight)
+{
+    auto doc = loadDocument(u"<A><Megnevezés/></A>"_s);
+    int position = 0;
+    TkyNodeHandler *megnevezés =
+        doc->DocumentElementHandler()->AutoChild(u"Megnevezés"_s, position, false, {}, {}, false);
+    QWidget paper;
+    paper.resize(500, 300);
+    auto *stripe = new TkyStripe(&paper);
+    stripe->setGeometry(0, 0, 480, 120);
+    auto *memo = new TkyMemoWithList(stripe);
+    memo->setGeometry(10, 10, 300, 48);
+    memo->SetAutoHeight(true);
+    memo->SetDropDownWidth(360);
+    memo->SetLines({u"Egységes szerkezetű okirat"_s, u"Alapító okirat"_s});
+    // The first line's value holds a line break; the second line has none.
+    memo->SetValueLines({u"Egységes szerkezetű okirat\r\na módosítások kiemelésével"_s});
+    auto *below = new QWidget(stripe);
+    below->setGeometry(10, 80, 300, 20);
+    int beforeDropDown = 0;
+    QObject::connect(memo, &TkyMemoWithList::BeforeDropDown,
+                     [&beforeDropDown] { ++beforeDropDown; });
+    megnevezés->SetXMLInputControl(memo);
+    ASSERT_NO_FATAL_FAILURE(showActive(paper));
+    const int oneLine = memo->height();
+    const int belowTop = below->y();
+
+    // A click on the button opens the list under the memo, as wide as DropDownWidth.
+    QTest::mouseClick(memo, Qt::LeftButton, {}, memo->ButtonRect().center());
+    ASSERT_NE(memo->DropList(), nullptr);
+    EXPECT_EQ(beforeDropDown, 1);
+    EXPECT_TRUE(memo->FreezeSelType());
+    QWidget *list = memo->DropList()->view()->window();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->width(), 360);
+    EXPECT_GE(list->geometry().top(), memo->mapToGlobal(QPoint(0, memo->height())).y() - 1);
+    saveShot(&paper, u"memo_with_list_open"_s);
+
+    chooseDropListLine(*memo, 0);
+    ASSERT_NO_FATAL_FAILURE(showActive(paper)); // this platform does not reactivate the page
+    EXPECT_EQ(memo->DropList(), nullptr);
+    EXPECT_FALSE(memo->FreezeSelType());
+    EXPECT_EQ(paper.focusWidget(), memo);
+    EXPECT_EQ(megnevezés->NodeText(),
+              u"Egységes szerkezetű okirat\r\na módosítások kiemelésével"_s);
+    const int grownBy = memo->height() - oneLine;
+    EXPECT_GT(grownBy, 0);
+    EXPECT_EQ(below->y(), belowTop + grownBy);
+
+    // Alt+Down opens it too; a line without a value line gives the line itself.
+    QTest::keyClick(memo, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(memo->DropList(), nullptr);
+    chooseDropListLine(*memo, 1);
+    EXPECT_EQ(megnevezés->NodeText(), u"Alapító okirat"_s);
+    EXPECT_EQ(memo->height(), oneLine);
+    EXPECT_EQ(below->y(), belowTop);
+
+    // Escape closes it without a choice; a read-only memo opens it on any click.
+    QTest::keyClick(memo, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(memo->DropList(), nullptr);
+    QTest::keyClick(memo->DropList()->view(), Qt::Key_Escape);
+    settleDropList(*memo);
+    EXPECT_EQ(memo->DropList(), nullptr);
+    EXPECT_EQ(megnevezés->NodeText(), u"Alapító okirat"_s);
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(memo->DropList(), nullptr);
+    memo->SetReadOnly(true);
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_NE(memo->DropList(), nullptr);
+    chooseDropListLine(*memo, 0);
+    EXPECT_EQ(megnevezés->NodeText(),
+              u"Egységes szerkezetű okirat\r\na módosítások kiemelésével"_s);
+}
