@@ -14,8 +14,9 @@
 class TkyNodeHandler;
 
 // One open document: its DOM, the registry of its node handlers (each node keeps a pointer to
-// its handler in the DOM's user data), its type, and the canonical text of the last save by which it tells a modification.
-// The editor that opens a document owns it; the document owns every handler registered with it.
+// its handler in the DOM's user data), its type, and the canonical text of the last save by which
+// it tells a modification. The editor that opens a document owns it; the document owns every
+// handler registered with it.
 class TkyDocument
 {
 public:

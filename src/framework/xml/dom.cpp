@@ -6,6 +6,8 @@
 
 #include <libxml/tree.h>
 
+#include <cstdlib>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace xml {
@@ -109,6 +111,16 @@ void linkChild(xmlNodePtr parent, xmlNodePtr node, xmlNodePtr before)
             parent->children = node;
         parent->last = node;
     }
+    if (Document *doc = documentOf(parent))
+        DocumentAccess::childLinked(doc, parent, node);
+}
+
+void unlinkChild(xmlNodePtr node)
+{
+    if (node->parent)
+        if (Document *doc = documentOf(node))
+            DocumentAccess::childUnlinking(doc, node);
+    xmlUnlinkNode(node);
 }
 
 void setRawText(xmlNodePtr textNode, const QString &value)
@@ -276,6 +288,10 @@ QString Node::nodeValue() const
 
 int Node::childCount() const
 {
+    xmlNodePtr n = N(p);
+    if (n && n->type == XML_ELEMENT_NODE)
+        if (const Document *doc = documentOf(n))
+            return doc->countChildren(n);
     int count = 0;
     for (Node c = firstChild(); c; c = c.nextSibling())
         ++count;
@@ -286,6 +302,10 @@ Node Node::child(int index) const
 {
     if (index < 0)
         return Node();
+    xmlNodePtr n = N(p);
+    if (n && n->type == XML_ELEMENT_NODE)
+        if (const Document *doc = documentOf(n))
+            return Node(doc->childAt(n, index));
     Node c = firstChild();
     while (c && index-- > 0)
         c = c.nextSibling();
@@ -341,6 +361,11 @@ Node Node::previousSibling() const
 
 int Node::indexOf(const Node &child) const
 {
+    if (const Document *doc = documentOf(N(p)); doc && N(p)->type == XML_ELEMENT_NODE) {
+        const int known = doc->cursorIndexOf(p, child.p);
+        if (known >= 0)
+            return known;
+    }
     int index = 0;
     for (Node c = firstChild(); c; c = c.nextSibling(), ++index)
         if (c == child)
@@ -372,9 +397,8 @@ void Node::insertChild(int index, const Node &node)
     }
 
     Document *doc = documentOf(parent);
-    if (n->parent) {
-        xmlUnlinkNode(n);
-    }
+    if (n->parent)
+        unlinkChild(n);
     xmlNodePtr before = nullptr; // index -1 appends without counting the children
     if (index != -1) {
         int rawIndex = index;
@@ -385,14 +409,26 @@ void Node::insertChild(int index, const Node &node)
         }
         if (rawIndex < 0)
             throw Error(u"Hibás beszúrási hely."_s);
-        before = parent->children;
-        for (int i = 0; i < rawIndex; ++i) {
-            if (!before)
+        if (parent->type == XML_ELEMENT_NODE && doc) {
+            if (rawIndex > doc->countChildren(parent))
                 throw Error(u"Hibás beszúrási hely."_s);
-            before = before->next;
+            before = N(doc->childAt(parent, rawIndex));
+        } else {
+            before = parent->children;
+            for (int i = 0; i < rawIndex; ++i) {
+                if (!before)
+                    throw Error(u"Hibás beszúrási hely."_s);
+                before = before->next;
+            }
         }
     }
     linkChild(parent, n, before);
+    if (doc && parent->type == XML_ELEMENT_NODE) {
+        if (index != -1)
+            doc->childLinked(parent, n, index);
+        else if (doc->FCursor.parent == parent && doc->FCursor.count > 0)
+            doc->childLinked(parent, n, doc->FCursor.count - 1);
+    }
 
     // An element in no namespace keeps being in none under a parent with a default namespace.
     if (n->type == XML_ELEMENT_NODE && !n->ns && parent->type == XML_ELEMENT_NODE) {
@@ -480,7 +516,7 @@ void Node::removeChild(const Node &node)
     }
     if (n->parent != N(p) || n->type == XML_ATTRIBUTE_NODE)
         throw Error(u"A csomópont nem gyermeke az elemnek."_s);
-    xmlUnlinkNode(n);
+    unlinkChild(n);
     if (Document *doc = documentOf(n))
         doc->adopt(n);
 }
@@ -695,6 +731,87 @@ void Node::setUserData(void *data) const
 }
 
 // ---- Document ---------------------------------------------------------------------------------
+
+void *Document::childAt(void *parent, int index) const
+{
+    xmlNodePtr p = N(parent);
+    if (FCursor.parent != parent) {
+        FCursor = ChildCursor{parent, nullptr, -1, -1};
+    } else if (FCursor.node && N(FCursor.node)->parent != p) {
+        FCursor.node = nullptr; // taken away behind the cursor's back: start again
+        FCursor.count = -1;
+    }
+    if (FCursor.count >= 0 && index >= FCursor.count)
+        return nullptr;
+    // Start from the nearest known place: the cursor, the first or the last child.
+    xmlNodePtr c = p->children;
+    int at = 0;
+    if (FCursor.node && std::abs(index - FCursor.index) < index) {
+        c = N(FCursor.node);
+        at = FCursor.index;
+    }
+    if (FCursor.count > 0 && FCursor.count - 1 - index < std::abs(index - at)) {
+        c = p->last;
+        at = FCursor.count - 1;
+    }
+    while (c && at < index) {
+        c = c->next;
+        ++at;
+    }
+    while (c && at > index) {
+        c = c->prev;
+        --at;
+    }
+    if (!c) {
+        FCursor.count = at; // walked off the end, which lies at `at`
+        return nullptr;
+    }
+    FCursor.node = c;
+    FCursor.index = index;
+    return c;
+}
+
+int Document::countChildren(void *parent) const
+{
+    if (FCursor.parent == parent && FCursor.count >= 0)
+        return FCursor.count;
+    if (FCursor.parent != parent)
+        FCursor = ChildCursor{parent, nullptr, -1, -1};
+    int count = 0;
+    for (xmlNodePtr c = N(parent)->children; c; c = c->next)
+        ++count;
+    FCursor.count = count;
+    return count;
+}
+
+void Document::childLinked(void *parent, void *node, int index)
+{
+    if (FCursor.parent != parent)
+        return;
+    if (index < 0) {
+        if (FCursor.count >= 0)
+            ++FCursor.count;
+        FCursor.node = nullptr;
+    } else {
+        FCursor.node = node;
+        FCursor.index = index;
+    }
+}
+
+void Document::childUnlinking(void *node)
+{
+    xmlNodePtr n = N(node);
+    if (FCursor.parent != n->parent)
+        return;
+    if (FCursor.count >= 0)
+        --FCursor.count;
+    FCursor.node = nullptr;
+}
+
+int Document::cursorIndexOf(void *parent, void *node) const
+{
+    return FCursor.parent == parent && FCursor.node && FCursor.node == node ? FCursor.index : -1;
+}
 
 Document::Document()
 {

@@ -20,6 +20,9 @@
 namespace xml {
 
 class Document;
+namespace detail {
+struct DocumentAccess;
+}
 
 enum class NodeKind {
     None,
@@ -219,15 +222,33 @@ public:
 
 private:
     friend class Node;
+    friend struct detail::DocumentAccess;
     explicit Document(void *rawDoc);
     QByteArray toBytes(bool utf8) const;
-    void adopt(void *node);         // a node that is out of the tree
-    void keepNamespace(void *ns);   // a namespace record no longer declared anywhere
+    void adopt(void *node);       // a node that is out of the tree
+    void keepNamespace(void *ns); // a namespace record no longer declared anywhere
+    // The last child position asked of one element, so that walking the children by index, and
+    // asking their count on the way, costs a step per child rather than a walk from the start.
+    // Every change of that element's child list goes through childLinked / childUnlinking.
+    struct ChildCursor
+    {
+        void *parent = nullptr;
+        void *node = nullptr; // the child at `index`, null when unknown
+        int index = -1;
+        int count = -1; // the number of children, -1 when unknown
+    };
+    void *childAt(void *parent, int index) const;
+    int countChildren(void *parent) const;
+    void childLinked(void *parent, void *node, int index); // index -1 when unknown
+    void childUnlinking(void *node);
+    int cursorIndexOf(void *parent, void *node) const; // -1 when the cursor does not know it
+
+    mutable ChildCursor FCursor;
     void *FDocumentNodeData = nullptr; // the document node's user data (its _private is ours)
-    void *FDoc = nullptr;           // Owned: xmlDocPtr
-    void *FDeclaration = nullptr;   // Owned: stands for the declaration while it exists
-    QList<void *> FFloating;        // nodes created or removed, freed with the document
-    QList<void *> FLooseNamespaces; // Owned
+    void *FDoc = nullptr;              // Owned: xmlDocPtr
+    void *FDeclaration = nullptr;      // Owned: stands for the declaration while it exists
+    QList<void *> FFloating;           // nodes created or removed, freed with the document
+    QList<void *> FLooseNamespaces;    // Owned
 };
 
 } // namespace xml

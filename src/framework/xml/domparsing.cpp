@@ -35,7 +35,7 @@ void dropBlankText(xmlNodePtr node)
     while (c) {
         xmlNodePtr next = c->next;
         if (c->type == XML_TEXT_NODE && xmlIsBlankNode(c)) {
-            xmlUnlinkNode(c);
+            unlinkChild(c);
             xmlFreeNode(c);
         } else if (c->type == XML_ELEMENT_NODE) {
             dropBlankText(c);
