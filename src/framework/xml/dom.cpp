@@ -6,6 +6,7 @@
 
 #include <libxml/tree.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
@@ -426,8 +427,8 @@ void Node::insertChild(int index, const Node &node)
     if (doc && parent->type == XML_ELEMENT_NODE) {
         if (index != -1)
             doc->childLinked(parent, n, index);
-        else if (doc->FCursor.parent == parent && doc->FCursor.count > 0)
-            doc->childLinked(parent, n, doc->FCursor.count - 1);
+        else if (const int count = doc->cursorFor(parent).count; count > 0)
+            doc->childLinked(parent, n, count - 1);
     }
 
     // An element in no namespace keeps being in none under a parent with a default namespace.
@@ -732,27 +733,36 @@ void Node::setUserData(void *data) const
 
 // ---- Document ---------------------------------------------------------------------------------
 
+Document::ChildCursor &Document::cursorFor(void *parent) const
+{
+    if (!FCursors)
+        FCursors = std::make_unique<ChildCursor[]>(kCursorSlots);
+    const auto address = reinterpret_cast<std::uintptr_t>(parent);
+    ChildCursor &cursor = FCursors[(address >> 4 ^ address >> 12) % kCursorSlots];
+    if (cursor.parent != parent)
+        cursor = ChildCursor{parent, nullptr, -1, -1};
+    return cursor;
+}
+
 void *Document::childAt(void *parent, int index) const
 {
     xmlNodePtr p = N(parent);
-    if (FCursor.parent != parent) {
-        FCursor = ChildCursor{parent, nullptr, -1, -1};
-    } else if (FCursor.node && N(FCursor.node)->parent != p) {
-        FCursor.node = nullptr; // taken away behind the cursor's back: start again
-        FCursor.count = -1;
+    ChildCursor &cursor = cursorFor(parent);
+    if (cursor.node && N(cursor.node)->parent != p) {
+        cursor = ChildCursor{parent, nullptr, -1, -1}; // changed behind the cursor's back
     }
-    if (FCursor.count >= 0 && index >= FCursor.count)
+    if (cursor.count >= 0 && index >= cursor.count)
         return nullptr;
     // Start from the nearest known place: the cursor, the first or the last child.
     xmlNodePtr c = p->children;
     int at = 0;
-    if (FCursor.node && std::abs(index - FCursor.index) < index) {
-        c = N(FCursor.node);
-        at = FCursor.index;
+    if (cursor.node && std::abs(index - cursor.index) < index) {
+        c = N(cursor.node);
+        at = cursor.index;
     }
-    if (FCursor.count > 0 && FCursor.count - 1 - index < std::abs(index - at)) {
+    if (cursor.count > 0 && cursor.count - 1 - index < std::abs(index - at)) {
         c = p->last;
-        at = FCursor.count - 1;
+        at = cursor.count - 1;
     }
     while (c && at < index) {
         c = c->next;
@@ -763,54 +773,57 @@ void *Document::childAt(void *parent, int index) const
         --at;
     }
     if (!c) {
-        FCursor.count = at; // walked off the end, which lies at `at`
+        cursor.count = at; // walked off the end, which lies at `at`
         return nullptr;
     }
-    FCursor.node = c;
-    FCursor.index = index;
+    cursor.node = c;
+    cursor.index = index;
     return c;
 }
 
 int Document::countChildren(void *parent) const
 {
-    if (FCursor.parent == parent && FCursor.count >= 0)
-        return FCursor.count;
-    if (FCursor.parent != parent)
-        FCursor = ChildCursor{parent, nullptr, -1, -1};
+    ChildCursor &cursor = cursorFor(parent);
+    if (cursor.count >= 0)
+        return cursor.count;
     int count = 0;
     for (xmlNodePtr c = N(parent)->children; c; c = c->next)
         ++count;
-    FCursor.count = count;
+    cursor.count = count;
     return count;
 }
 
 void Document::childLinked(void *parent, void *node, int index)
 {
-    if (FCursor.parent != parent)
+    if (!FCursors)
         return;
+    ChildCursor &cursor = cursorFor(parent);
     if (index < 0) {
-        if (FCursor.count >= 0)
-            ++FCursor.count;
-        FCursor.node = nullptr;
+        if (cursor.count >= 0)
+            ++cursor.count;
+        cursor.node = nullptr;
     } else {
-        FCursor.node = node;
-        FCursor.index = index;
+        cursor.node = node;
+        cursor.index = index;
     }
 }
 
 void Document::childUnlinking(void *node)
 {
-    xmlNodePtr n = N(node);
-    if (FCursor.parent != n->parent)
+    if (!FCursors)
         return;
-    if (FCursor.count >= 0)
-        --FCursor.count;
-    FCursor.node = nullptr;
+    ChildCursor &cursor = cursorFor(N(node)->parent);
+    if (cursor.count >= 0)
+        --cursor.count;
+    cursor.node = nullptr;
 }
 
 int Document::cursorIndexOf(void *parent, void *node) const
 {
-    return FCursor.parent == parent && FCursor.node && FCursor.node == node ? FCursor.index : -1;
+    if (!FCursors)
+        return -1;
+    const ChildCursor &cursor = cursorFor(parent);
+    return cursor.node && cursor.node == node ? cursor.index : -1;
 }
 
 Document::Document()

@@ -227,9 +227,11 @@ private:
     QByteArray toBytes(bool utf8) const;
     void adopt(void *node);       // a node that is out of the tree
     void keepNamespace(void *ns); // a namespace record no longer declared anywhere
-    // The last child position asked of one element, so that walking the children by index, and
-    // asking their count on the way, costs a step per child rather than a walk from the start.
-    // Every change of that element's child list goes through childLinked / childUnlinking.
+    // The last child position asked of recently visited elements (one slot per element, chosen
+    // by its address), so that walking the children by index, and asking their count on the way,
+    // costs a step per child rather than a walk from the start, also while the children of the
+    // children are built in between. Every change of a child list goes through childLinked /
+    // childUnlinking.
     struct ChildCursor
     {
         void *parent = nullptr;
@@ -237,13 +239,15 @@ private:
         int index = -1;
         int count = -1; // the number of children, -1 when unknown
     };
+    static constexpr int kCursorSlots = 256;
+    ChildCursor &cursorFor(void *parent) const;
     void *childAt(void *parent, int index) const;
     int countChildren(void *parent) const;
     void childLinked(void *parent, void *node, int index); // index -1 when unknown
     void childUnlinking(void *node);
     int cursorIndexOf(void *parent, void *node) const; // -1 when the cursor does not know it
 
-    mutable ChildCursor FCursor;
+    mutable std::unique_ptr<ChildCursor[]> FCursors; // kCursorSlots, made on first use
     void *FDocumentNodeData = nullptr; // the document node's user data (its _private is ours)
     void *FDoc = nullptr;              // Owned: xmlDocPtr
     void *FDeclaration = nullptr;      // Owned: stands for the declaration while it exists
