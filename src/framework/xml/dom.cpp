@@ -427,8 +427,9 @@ void Node::insertChild(int index, const Node &node)
     if (doc && parent->type == XML_ELEMENT_NODE) {
         if (index != -1)
             doc->childLinked(parent, n, index);
-        else if (const int count = doc->cursorFor(parent).count; count > 0)
-            doc->childLinked(parent, n, count - 1);
+        else if (const Document::ChildCursor *cursor = doc->cursorFor(parent, false);
+                 cursor && cursor->count > 0)
+            doc->childLinked(parent, n, cursor->count - 1);
     }
 
     // An element in no namespace keeps being in none under a parent with a default namespace.
@@ -733,36 +734,46 @@ void Node::setUserData(void *data) const
 
 // ---- Document ---------------------------------------------------------------------------------
 
-Document::ChildCursor &Document::cursorFor(void *parent) const
+// Elements with fewer children than this are walked: cheap enough, and they would only push the
+// elements with many children out of the cursor slots.
+constexpr int kCursorMinimum = 16;
+
+Document::ChildCursor *Document::cursorFor(void *parent, bool install) const
 {
-    if (!FCursors)
+    if (!FCursors) {
+        if (!install)
+            return nullptr;
         FCursors = std::make_unique<ChildCursor[]>(kCursorSlots);
+    }
     const auto address = reinterpret_cast<std::uintptr_t>(parent);
     ChildCursor &cursor = FCursors[(address >> 4 ^ address >> 12) % kCursorSlots];
-    if (cursor.parent != parent)
-        cursor = ChildCursor{parent, nullptr, -1, -1};
-    return cursor;
+    if (cursor.parent == parent) {
+        if (cursor.node && N(cursor.node)->parent != N(parent))
+            cursor = ChildCursor{parent, nullptr, -1, -1}; // changed behind the cursor's back
+        return &cursor;
+    }
+    if (!install)
+        return nullptr;
+    cursor = ChildCursor{parent, nullptr, -1, -1};
+    return &cursor;
 }
 
 void *Document::childAt(void *parent, int index) const
 {
     xmlNodePtr p = N(parent);
-    ChildCursor &cursor = cursorFor(parent);
-    if (cursor.node && N(cursor.node)->parent != p) {
-        cursor = ChildCursor{parent, nullptr, -1, -1}; // changed behind the cursor's back
-    }
-    if (cursor.count >= 0 && index >= cursor.count)
+    ChildCursor *cursor = cursorFor(parent, false);
+    if (cursor && cursor->count >= 0 && index >= cursor->count)
         return nullptr;
     // Start from the nearest known place: the cursor, the first or the last child.
     xmlNodePtr c = p->children;
     int at = 0;
-    if (cursor.node && std::abs(index - cursor.index) < index) {
-        c = N(cursor.node);
-        at = cursor.index;
+    if (cursor && cursor->node && std::abs(index - cursor->index) < index) {
+        c = N(cursor->node);
+        at = cursor->index;
     }
-    if (cursor.count > 0 && cursor.count - 1 - index < std::abs(index - at)) {
+    if (cursor && cursor->count > 0 && cursor->count - 1 - index < std::abs(index - at)) {
         c = p->last;
-        at = cursor.count - 1;
+        at = cursor->count - 1;
     }
     while (c && at < index) {
         c = c->next;
@@ -772,58 +783,63 @@ void *Document::childAt(void *parent, int index) const
         c = c->prev;
         --at;
     }
+    if (!cursor && at >= kCursorMinimum)
+        cursor = cursorFor(parent, true);
+    if (!cursor)
+        return c;
     if (!c) {
-        cursor.count = at; // walked off the end, which lies at `at`
+        cursor->count = at; // walked off the end, which lies at `at`
         return nullptr;
     }
-    cursor.node = c;
-    cursor.index = index;
+    cursor->node = c;
+    cursor->index = index;
     return c;
 }
 
 int Document::countChildren(void *parent) const
 {
-    ChildCursor &cursor = cursorFor(parent);
-    if (cursor.count >= 0)
-        return cursor.count;
+    ChildCursor *cursor = cursorFor(parent, false);
+    if (cursor && cursor->count >= 0)
+        return cursor->count;
     int count = 0;
     for (xmlNodePtr c = N(parent)->children; c; c = c->next)
         ++count;
-    cursor.count = count;
+    if (!cursor && count >= kCursorMinimum)
+        cursor = cursorFor(parent, true);
+    if (cursor)
+        cursor->count = count;
     return count;
 }
 
 void Document::childLinked(void *parent, void *node, int index)
 {
-    if (!FCursors)
+    ChildCursor *cursor = cursorFor(parent, false);
+    if (!cursor)
         return;
-    ChildCursor &cursor = cursorFor(parent);
     if (index < 0) {
-        if (cursor.count >= 0)
-            ++cursor.count;
-        cursor.node = nullptr;
+        if (cursor->count >= 0)
+            ++cursor->count;
+        cursor->node = nullptr;
     } else {
-        cursor.node = node;
-        cursor.index = index;
+        cursor->node = node;
+        cursor->index = index;
     }
 }
 
 void Document::childUnlinking(void *node)
 {
-    if (!FCursors)
+    ChildCursor *cursor = cursorFor(N(node)->parent, false);
+    if (!cursor)
         return;
-    ChildCursor &cursor = cursorFor(N(node)->parent);
-    if (cursor.count >= 0)
-        --cursor.count;
-    cursor.node = nullptr;
+    if (cursor->count >= 0)
+        --cursor->count;
+    cursor->node = nullptr;
 }
 
 int Document::cursorIndexOf(void *parent, void *node) const
 {
-    if (!FCursors)
-        return -1;
-    const ChildCursor &cursor = cursorFor(parent);
-    return cursor.node && cursor.node == node ? cursor.index : -1;
+    const ChildCursor *cursor = cursorFor(parent, false);
+    return cursor && cursor->node && cursor->node == node ? cursor->index : -1;
 }
 
 Document::Document()

@@ -227,11 +227,11 @@ private:
     QByteArray toBytes(bool utf8) const;
     void adopt(void *node);       // a node that is out of the tree
     void keepNamespace(void *ns); // a namespace record no longer declared anywhere
-    // The last child position asked of recently visited elements (one slot per element, chosen
-    // by its address), so that walking the children by index, and asking their count on the way,
-    // costs a step per child rather than a walk from the start, also while the children of the
-    // children are built in between. Every change of a child list goes through childLinked /
-    // childUnlinking.
+    // The last child position asked of recently visited elements with many children (one slot
+    // per element, chosen by its address), so that walking the children by index, and asking their
+    // count on the way, costs a step per child rather than a walk from the start, also while the
+    // children of the children are built in between. Every change of a child list goes through
+    // childLinked / childUnlinking.
     struct ChildCursor
     {
         void *parent = nullptr;
@@ -240,7 +240,8 @@ private:
         int count = -1; // the number of children, -1 when unknown
     };
     static constexpr int kCursorSlots = 256;
-    ChildCursor &cursorFor(void *parent) const;
+    // The element's slot; with `install` the slot is taken over for it when another holds it.
+    ChildCursor *cursorFor(void *parent, bool install) const;
     void *childAt(void *parent, int index) const;
     int countChildren(void *parent) const;
     void childLinked(void *parent, void *node, int index); // index -1 when unknown
