@@ -542,6 +542,12 @@ Node Node::attribute(int index) const
     return Node(a);
 }
 
+Node Node::nextAttribute() const
+{
+    xmlNodePtr n = N(p);
+    return n && n->type == XML_ATTRIBUTE_NODE ? Node(n->next) : Node();
+}
+
 int Node::attributeIndex(const Node &attribute) const
 {
     int index = 0;
@@ -652,6 +658,18 @@ void Node::removeNamespaceDeclaration(const QString &prefix)
             return;
         }
     }
+}
+
+bool Node::rebindPrefix()
+{
+    xmlNodePtr n = N(p);
+    if (!n || n->type != XML_ELEMENT_NODE)
+        return false;
+    xmlNsPtr ns = xmlSearchNs(n->doc, n, n->ns ? n->ns->prefix : nullptr);
+    if (!ns)
+        return false;
+    n->ns = ns;
+    return true;
 }
 
 QString Node::lookupNamespaceUri(const QString &prefix) const

@@ -121,6 +121,8 @@ public:
     // Attributes, in document order. Names are qualified names ("xsi:schemaLocation").
     int attributeCount() const;
     Node attribute(int index) const;
+    Node
+    nextAttribute() const; // on an attribute: the next one of its element (null after the last)
     Node attributeNode(const QString &name) const;
     bool hasAttribute(const QString &name) const { return !attributeNode(name).isNull(); }
     QString attributeValue(const QString &name) const; // "" when absent
@@ -136,6 +138,9 @@ public:
     void removeNamespaceDeclaration(const QString &prefix);
     // The namespace uri bound to prefix in scope at this element ("" when none).
     QString lookupNamespaceUri(const QString &prefix) const;
+    // Puts the element in the namespace that its own prefix is bound to in scope here (after a
+    // declareNamespace on it or above it); false, and nothing changes, when the prefix is unbound.
+    bool rebindPrefix();
 
     Node parent() const; // the owner element for an attribute; the document node for the root
     Document *ownerDocument() const;
