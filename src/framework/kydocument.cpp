@@ -153,11 +153,21 @@ QByteArray TkyDocument::GetCanonicalXML() const
 void TkyDocument::StoreCurrentXML()
 {
     FStoredXML = GetCanonicalXML();
+    FStoredXMLValid = FXMLDocument != nullptr;
+    if (FXMLDocument)
+        FStoredChangeCount = FXMLDocument->changeCount();
 }
 
 bool TkyDocument::IsDocumentModified() const
 {
-    return GetCanonicalXML() != FStoredXML;
+    // Nothing changed since the text was stored: the comparison could only find it equal.
+    if (FStoredXMLValid && FXMLDocument->changeCount() == FStoredChangeCount)
+        return false;
+    if (GetCanonicalXML() != FStoredXML)
+        return true;
+    if (FStoredXMLValid)
+        FStoredChangeCount = FXMLDocument->changeCount(); // edited and edited back
+    return false;
 }
 
 void TkyDocument::SetInPrintingMode(bool value)

@@ -84,6 +84,10 @@ private:
     TDocumentState FDocumentState = dlsNotLoaded;
     TDocumentType FDocumentType = dtNone;
     QByteArray FStoredXML;
+    // The DOM's change count when FStoredXML was taken or last found equal to the current text:
+    // while the count stands still, the document is not modified.
+    bool FStoredXMLValid = false;
+    mutable quint64 FStoredChangeCount = 0;
     bool FInPrintingMode = false;
     bool FXMLInputErrorsDisplayed = false;
     bool FDestroying = false;

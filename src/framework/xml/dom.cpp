@@ -261,6 +261,7 @@ void Node::setText(const QString &value)
     xmlNodePtr n = N(p);
     if (!n)
         throw Error(u"Üres XML csomópont nem kaphat értéket."_s);
+    noteChange(n);
     switch (kind()) {
     case NodeKind::Element:
         text(); // normalises an empty element and refuses mixed content
@@ -398,6 +399,7 @@ void Node::insertChild(int index, const Node &node)
     }
 
     Document *doc = documentOf(parent);
+    noteChange(parent);
     if (n->parent)
         unlinkChild(n);
     xmlNodePtr before = nullptr; // index -1 appends without counting the children
@@ -518,6 +520,7 @@ void Node::removeChild(const Node &node)
     }
     if (n->parent != N(p) || n->type == XML_ATTRIBUTE_NODE)
         throw Error(u"A csomópont nem gyermeke az elemnek."_s);
+    noteChange(n);
     unlinkChild(n);
     if (Document *doc = documentOf(n))
         doc->adopt(n);
@@ -596,6 +599,7 @@ Node Node::setAttribute(const QString &name, const QString &value)
         if (!ns)
             throw Error(u"Ismeretlen névtér előtag: %1"_s.arg(QString::fromUtf8(prefix)));
     }
+    noteChange(n);
     xmlAttrPtr attr = xmlNewDocProp(n->doc, X(local), nullptr);
     attr->ns = ns;
     setAttrValue(attr, value);
@@ -608,6 +612,7 @@ void Node::removeAttribute(const QString &name)
     Node a = attributeNode(name);
     if (a.isNull())
         return;
+    noteChange(N(a.p));
     xmlUnlinkNode(N(a.p));
     if (Document *doc = documentOf(N(a.p)))
         doc->adopt(a.p);
@@ -627,6 +632,7 @@ void Node::declareNamespace(const QString &prefix, const QString &uri)
     if (!isElement())
         throw Error(u"Csak elemen deklarálható névtér."_s);
     xmlNodePtr n = N(p);
+    noteChange(n);
     const QByteArray prefixBytes = prefix.toUtf8();
     const QByteArray uriBytes = uri.toUtf8();
     for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
@@ -650,6 +656,7 @@ void Node::removeNamespaceDeclaration(const QString &prefix)
         xmlNsPtr ns = *link;
         if (prefix.isEmpty() ? ns->prefix == nullptr
                              : (ns->prefix && xmlStrEqual(ns->prefix, X(prefixBytes)))) {
+            noteChange(n);
             *link = ns->next;
             ns->next = nullptr;
             // Nodes that still use the record keep a valid pointer until the document goes.
@@ -668,6 +675,7 @@ bool Node::rebindPrefix()
     xmlNsPtr ns = xmlSearchNs(n->doc, n, n->ns ? n->ns->prefix : nullptr);
     if (!ns)
         return false;
+    noteChange(n);
     n->ns = ns;
     return true;
 }
@@ -946,6 +954,7 @@ bool Document::hasDeclaration() const
 void Document::setDeclaration(const QString &version, const QString &encoding)
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    ++FChangeCount;
     if (version.isEmpty()) {
         if (FDeclaration) {
             // The record stays alive for handles that still point at it.
@@ -975,6 +984,7 @@ QString Document::encoding() const
 void Document::setEncoding(const QString &encoding)
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    ++FChangeCount;
     xmlFree(const_cast<xmlChar *>(doc->encoding));
     doc->encoding = encoding.isEmpty() ? nullptr : xmlStrdup(X(encoding.toUtf8()));
 }

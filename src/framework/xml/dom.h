@@ -222,6 +222,10 @@ public:
     // One fixed indented layout, used to tell whether a document was modified. White-space-only
     // and empty text is left out, so an element read as text compares equal to an empty one.
     QByteArray canonicalText() const; // UTF-8
+    // Grows with every change made through this layer that can change the canonical text (new
+    // and removed nodes, texts, attributes, namespaces, the declaration): while it stands still,
+    // the canonical text does too.
+    quint64 changeCount() const { return FChangeCount; }
 
     void *raw() const { return FDoc; }
 
@@ -253,12 +257,14 @@ private:
     void childUnlinking(void *node);
     int cursorIndexOf(void *parent, void *node) const; // -1 when the cursor does not know it
 
-    mutable std::unique_ptr<ChildCursor[]> FCursors; // kCursorSlots, made on first use
-    void *FDocumentNodeData = nullptr; // the document node's user data (its _private is ours)
-    void *FDoc = nullptr;              // Owned: xmlDocPtr
-    void *FDeclaration = nullptr;      // Owned: stands for the declaration while it exists
-    QList<void *> FFloating;           // nodes created or removed, freed with the document
-    QList<void *> FLooseNamespaces;    // Owned
+    mutable std::unique_ptr<ChildCursor[]> FCursors;
+    mutable qsizetype FCanonicalSize = 0; // of the last canonical text
+    quint64 FChangeCount = 0;             // kCursorSlots, made on first use
+    void *FDocumentNodeData = nullptr;    // the document node's user data (its _private is ours)
+    void *FDoc = nullptr;                 // Owned: xmlDocPtr
+    void *FDeclaration = nullptr;         // Owned: stands for the declaration while it exists
+    QList<void *> FFloating;              // nodes created or removed, freed with the document
+    QList<void *> FLooseNamespaces;       // Owned
 };
 
 } // namespace xml

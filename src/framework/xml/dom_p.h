@@ -46,7 +46,15 @@ struct DocumentAccess
         doc->childLinked(parent, node, -1);
     }
     static void childUnlinking(Document *doc, xmlNodePtr node) { doc->childUnlinking(node); }
+    static void changed(Document *doc) { ++doc->FChangeCount; }
 };
+
+// Counts a change of the document that holds the node (see Document::changeCount).
+inline void noteChange(xmlNodePtr node)
+{
+    if (Document *doc = documentOf(node))
+        DocumentAccess::changed(doc);
+}
 
 // domparsing.cpp: initialises libxml2 once and shuts its door to external entities.
 void initLibxml();
