@@ -50,12 +50,18 @@ TkyDocument::~TkyDocument()
         OpenDocuments().Remove(this);
     // The DOM may outlive the document (it is shared with the editor): no node keeps a pointer to
     // a handler that goes now.
-    for (const auto &handler : FRegisteredNodes)
-        if (handler->FXMLNode.userData() == handler.get())
-            handler->FXMLNode.setUserData(nullptr);
-    std::list<std::unique_ptr<TkyNodeHandler>> handlers;
-    handlers.swap(FRegisteredNodes);
-    handlers.clear();
+    for (TkyNodeHandler *h = FFirstRegistered; h; h = h->FNextRegistered)
+        if (h->FXMLNode.userData() == h)
+            h->FXMLNode.setUserData(nullptr);
+    TkyNodeHandler *handler = FFirstRegistered;
+    FFirstRegistered = FLastRegistered = nullptr;
+    FRegisteredCount = 0;
+    while (handler) {
+        TkyNodeHandler *next = handler->FNextRegistered;
+        handler->FRegistered = false;
+        delete handler;
+        handler = next;
+    }
 }
 
 void TkyDocument::SetFilename(const QString &value)
@@ -70,9 +76,7 @@ TkyNodeHandler *TkyDocument::RegisterNode(const xml::Node &node, TkyNodeHandler 
     if (node.userData())
         throw Exception(u"Az XML csomóponthoz már tartozik kezelő: <%1>"_s.arg(node.nodeName()));
     node.setUserData(nodeHandler);
-    FRegisteredNodes.emplace_back(nodeHandler);
-    nodeHandler->FRegistration = std::prev(FRegisteredNodes.end());
-    nodeHandler->FRegistered = true;
+    Link(nodeHandler);
     if (!nodeHandler->FOwnerDocument)
         nodeHandler->FOwnerDocument = this;
     // The parent's display cascade has to reach the newcomer.
@@ -95,9 +99,8 @@ void TkyDocument::UnregisterNode(const xml::Node &node)
     if (!handler)
         return;
     node.setUserData(nullptr);
-    std::unique_ptr<TkyNodeHandler> owned = std::move(*handler->FRegistration);
-    FRegisteredNodes.erase(handler->FRegistration);
-    handler->FRegistered = false;
+    Unlink(handler);
+    std::unique_ptr<TkyNodeHandler> owned(handler);
     HandlerLeft(handler);
     owned.reset();
 }
@@ -108,9 +111,7 @@ void TkyDocument::ExtractNodeHandler(TkyNodeHandler *nodeHandler)
         return;
     if (nodeHandler->XMLNode().userData() == nodeHandler)
         nodeHandler->XMLNode().setUserData(nullptr);
-    (void)nodeHandler->FRegistration->release(); // the caller frees it
-    FRegisteredNodes.erase(nodeHandler->FRegistration);
-    nodeHandler->FRegistered = false;
+    Unlink(nodeHandler); // the caller frees it
     HandlerLeft(nodeHandler);
 }
 
@@ -177,9 +178,9 @@ void TkyDocument::SetInPrintingMode(bool value)
     FInPrintingMode = value;
     // A handler may bind or unbind controls here; walk a snapshot.
     QList<TkyNodeHandler *> handlers;
-    handlers.reserve(int(FRegisteredNodes.size()));
-    for (const auto &handler : FRegisteredNodes)
-        handlers.append(handler.get());
+    handlers.reserve(FRegisteredCount);
+    for (TkyNodeHandler *h = FFirstRegistered; h; h = h->FNextRegistered)
+        handlers.append(h);
     for (TkyNodeHandler *handler : std::as_const(handlers))
         handler->SetInPrintingMode(value);
 }
@@ -190,8 +191,8 @@ void TkyDocument::SetXMLInputErrorsDisplayed(bool value)
         return;
     FXMLInputErrorsDisplayed = value;
     // Every display has to be asked again on the next evaluation.
-    for (const auto &handler : FRegisteredNodes)
-        handler->FDisplayDirty = true;
+    for (TkyNodeHandler *h = FFirstRegistered; h; h = h->FNextRegistered)
+        h->FDisplayDirty = true;
 }
 
 void TkyDocument::RegisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event)
@@ -211,6 +212,30 @@ void TkyDocument::UnregisterNodeHandlerUnregisteredEvent(const TNodeHandlerListE
         FNodeHandlerUnregisteredEventsList[index] = TNodeHandlerListEvent();
     else
         FNodeHandlerUnregisteredEventsList.removeAt(index);
+}
+
+void TkyDocument::Link(TkyNodeHandler *nodeHandler)
+{
+    nodeHandler->FPreviousRegistered = FLastRegistered;
+    nodeHandler->FNextRegistered = nullptr;
+    if (FLastRegistered)
+        FLastRegistered->FNextRegistered = nodeHandler;
+    else
+        FFirstRegistered = nodeHandler;
+    FLastRegistered = nodeHandler;
+    nodeHandler->FRegistered = true;
+    ++FRegisteredCount;
+}
+
+void TkyDocument::Unlink(TkyNodeHandler *nodeHandler)
+{
+    TkyNodeHandler *previous = nodeHandler->FPreviousRegistered;
+    TkyNodeHandler *next = nodeHandler->FNextRegistered;
+    (previous ? previous->FNextRegistered : FFirstRegistered) = next;
+    (next ? next->FPreviousRegistered : FLastRegistered) = previous;
+    nodeHandler->FPreviousRegistered = nodeHandler->FNextRegistered = nullptr;
+    nodeHandler->FRegistered = false;
+    --FRegisteredCount;
 }
 
 void TkyDocument::HandlerLeft(TkyNodeHandler *nodeHandler)

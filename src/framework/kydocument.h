@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <functional>
-#include <list>
 #include <memory>
 
 class TkyNodeHandler;
@@ -47,7 +46,7 @@ public:
     {
         return static_cast<TkyNodeHandler *>(node.userData());
     }
-    int RegisteredCount() const { return int(FRegisteredNodes.size()); }
+    int RegisteredCount() const { return FRegisteredCount; }
 
     // The handler of the root element; a plain one is registered when there is none yet.
     TkyNodeHandler *DocumentElementHandler();
@@ -76,11 +75,16 @@ public:
 
 private:
     void HandlerLeft(TkyNodeHandler *nodeHandler);
+    void Link(TkyNodeHandler *nodeHandler);
+    void Unlink(TkyNodeHandler *nodeHandler);
 
     std::shared_ptr<xml::Document> FXMLDocument; // shared with the editor
     QString FTitle;
     QString FFilename;
-    std::list<std::unique_ptr<TkyNodeHandler>> FRegisteredNodes; // registration order
+    // Owned: the registered handlers in registration order, linked through the handlers.
+    TkyNodeHandler *FFirstRegistered = nullptr;
+    TkyNodeHandler *FLastRegistered = nullptr;
+    int FRegisteredCount = 0;
     TDocumentState FDocumentState = dlsNotLoaded;
     TDocumentType FDocumentType = dtNone;
     QByteArray FStoredXML;

@@ -5,6 +5,12 @@
 
 #include <QObject>
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -26,7 +32,97 @@ private:
     bool &FFlag;
 };
 
+// Storage for handlers: blocks of one size class are cut from large chunks and kept in a free
+// list when given back. When the last handler goes, the chunks go too.
+class HandlerPool
+{
+public:
+    static constexpr std::size_t kGranule = 16;
+    static constexpr std::size_t kLargest = 1024; // larger objects come from the heap
+    static constexpr std::size_t kChunk = 256 * 1024;
+
+    void *Allocate(std::size_t size)
+    {
+        if (size > kLargest)
+            return ::operator new(size);
+        const std::size_t sizeClass = (size + kGranule - 1) / kGranule;
+        ++FLive;
+        if (FreeBlock *block = FFree[sizeClass]) {
+            FFree[sizeClass] = block->Next;
+            return block;
+        }
+        const std::size_t bytes = sizeClass * kGranule;
+        if (FChunkUsed + bytes > kChunk || FChunks.empty()) {
+            FChunks.push_back(std::make_unique<std::byte[]>(kChunk));
+            FChunkUsed = 0;
+        }
+        void *block = FChunks.back().get() + FChunkUsed;
+        FChunkUsed += bytes;
+        return block;
+    }
+
+    void Free(void *pointer, std::size_t size) noexcept
+    {
+        if (size > kLargest) {
+            ::operator delete(pointer);
+            return;
+        }
+        const std::size_t sizeClass = (size + kGranule - 1) / kGranule;
+        auto *block = static_cast<FreeBlock *>(pointer);
+        block->Next = FFree[sizeClass];
+        FFree[sizeClass] = block;
+        if (--FLive == 0) {
+            FChunks.clear();
+            FChunkUsed = 0;
+            std::fill(std::begin(FFree), std::end(FFree), nullptr);
+        }
+    }
+
+private:
+    struct FreeBlock
+    {
+        FreeBlock *Next;
+    };
+    std::vector<std::unique_ptr<std::byte[]>> FChunks;
+    std::size_t FChunkUsed = 0;
+    FreeBlock *FFree[kLargest / kGranule + 1] = {};
+    std::size_t FLive = 0;
+};
+
+HandlerPool &handlerPool()
+{
+    static HandlerPool *pool = new HandlerPool; // never destroyed: handlers may outlive statics
+    return *pool;
+}
+
 } // namespace
+
+// The address sanitizer sees handlers freed too early only in the heap: it gets them from there.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUINTARO_HANDLER_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUINTARO_HANDLER_POOL 0
+#endif
+#endif
+#ifndef QUINTARO_HANDLER_POOL
+#define QUINTARO_HANDLER_POOL 1
+#endif
+
+void *TkyNodeHandler::operator new(std::size_t size)
+{
+    if constexpr (QUINTARO_HANDLER_POOL)
+        return handlerPool().Allocate(size);
+    return ::operator new(size);
+}
+
+void TkyNodeHandler::operator delete(void *pointer, std::size_t size) noexcept
+{
+    if constexpr (QUINTARO_HANDLER_POOL)
+        handlerPool().Free(pointer, size);
+    else
+        ::operator delete(pointer);
+}
 
 bool NodeHoldsText(const xml::Node &node)
 {

@@ -7,7 +7,7 @@
 #include <QMetaObject>
 #include <QString>
 
-#include <list>
+#include <cstddef>
 #include <memory>
 
 class TkyDocument;
@@ -26,6 +26,12 @@ public:
     virtual ~TkyNodeHandler();
     TkyNodeHandler(const TkyNodeHandler &) = delete;
     TkyNodeHandler &operator=(const TkyNodeHandler &) = delete;
+
+    // Handlers of every class come from pooled storage: a document holds a great many of them,
+    // and closing it gives them back without a call into the heap for each. The pool returns its
+    // memory once no handler is left. GUI thread only, like everything touching documents.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *pointer, std::size_t size) noexcept;
 
     // Constructs a handler class and runs its build steps. The handler registers itself with its
     // document while it is built; a build that throws destroys it again (taking it out of the
@@ -188,9 +194,10 @@ private:
     bool FDestroying = false;
     bool FDisplayDirty = true;
 
-    // Registration with the document (kept by the document).
+    // Registration with the document, which keeps its handlers in a list through these links.
     bool FRegistered = false;
-    std::list<std::unique_ptr<TkyNodeHandler>>::iterator FRegistration;
+    TkyNodeHandler *FPreviousRegistered = nullptr;
+    TkyNodeHandler *FNextRegistered = nullptr;
 };
 
 // Whether a node holds text: an attribute, a text node, or an element that is a text element or
