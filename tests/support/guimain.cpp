@@ -1,5 +1,7 @@
 #include "support/testenv.h"
 
+#include "framework/controls/kycommon.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@ int main(int argc, char **argv)
 {
     prepareTestEnvironment();
     QApplication app(argc, argv);
+    InstallFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/kyinterfaces.h"
+#include "framework/registryschema.h"
 #include "framework/xml/dom.h"
 
 #include <QString>
@@ -14,8 +15,7 @@ class TkyDocument;
 // normalisers that the extract converter and the document upgrade share.
 namespace request {
 
-// The host that serves the registry's request-form schema, its XSD and its XSLT.
-inline constexpr char16_t RegistrySchemaHost[] = u"cegjegyzek.example";
+using ::RegistrySchemaHost; // the framework's, shared with the founding documents
 
 QString RequestNamespace();      // the namespace of the request elements
 QString RequestSchemaLocation(); // the XSD
@@ -41,11 +41,5 @@ IkyXMLHandlerComponent *CheckRootElement(TkyDocument &document, TDocumentType do
 // document itself is not changed.
 bool CloneToCleanDocument(TkyDocument &document, std::unique_ptr<xml::Document> &clean,
                           const QString &stylesheetURL = {});
-
-// Keeps the decimal digits of value (any script, written as ASCII digits). Accepted, and written
-// back, when they are ten beginning with 8 (a personal tax identifier) or eleven (a tax number);
-// otherwise false and value stays as it was.
-bool NormalizeTaxId(QString &value);
-bool NormalizeTaxNumber(QString &value);
 
 } // namespace request
