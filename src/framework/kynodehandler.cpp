@@ -182,11 +182,13 @@ TkyNodeHandler::TkyNodeHandler(const xml::Node &node)
 TkyNodeHandler::~TkyNodeHandler()
 {
     FDestroying = true;
-    QObject::disconnect(FControlConnection);
+    if (FRare)
+        QObject::disconnect(FRare->ControlConnection);
     if (FkyXMLInputControl)
         FkyXMLInputControl->RemoveTextChangeNotification(this);
-    for (const StateSubscriber &subscriber : std::as_const(FStateChangeNotificationList))
-        QObject::disconnect(subscriber.Connection);
+    if (FRare)
+        for (const StateSubscriber &subscriber : std::as_const(FRare->StateChangeNotificationList))
+            QObject::disconnect(subscriber.Connection);
     if (FRegistered && FOwnerDocument)
         FOwnerDocument->ExtractNodeHandler(this);
 }
@@ -421,29 +423,31 @@ void TkyNodeHandler::ChildNodeChanged()
     } else if (TkyDocument *document = OwnerDocument()) {
         document->NodeTextChanged();
     }
-    if (FDestroying)
+    if (FDestroying || !FRare)
         return;
-    for (qsizetype i = 0; i < FChangeNotificationList.size();) {
+    QList<TNotifyEvent> &subscribers = FRare->ChangeNotificationList;
+    for (qsizetype i = 0; i < subscribers.size();) {
         try {
-            const TNotifyEvent event = FChangeNotificationList.at(i);
+            const TNotifyEvent event = subscribers.at(i);
             event(this);
             ++i;
         } catch (...) {
             // A failing subscriber is dropped; the next one is not skipped.
-            if (i < FChangeNotificationList.size())
-                FChangeNotificationList.removeAt(i);
+            if (i < subscribers.size())
+                subscribers.removeAt(i);
         }
     }
 }
 
 void TkyNodeHandler::SubscribeToOnChange(const TNotifyEvent &event)
 {
-    FChangeNotificationList.append(event);
+    rare().ChangeNotificationList.append(event);
 }
 
 void TkyNodeHandler::UnsubscribeFromOnChange(const TNotifyEvent &event)
 {
-    FChangeNotificationList.removeOne(event);
+    if (FRare)
+        FRare->ChangeNotificationList.removeOne(event);
 }
 
 void TkyNodeHandler::SetXMLNodeText(const QString &value)
@@ -486,13 +490,14 @@ void TkyNodeHandler::SetXMLInputControl(IkyXMLInputControl *control)
     if (IkyXMLInputControl *old = FkyXMLInputControl) {
         old->ShowXMLError(false, QString());
         old->RemoveTextChangeNotification(this);
-        QObject::disconnect(FControlConnection);
+        if (FRare)
+            QObject::disconnect(FRare->ControlConnection);
     }
     FkyXMLInputControl = control;
     if (!control)
         return;
     if (QObject *component = control->GetComponent())
-        FControlConnection =
+        rare().ControlConnection =
             QObject::connect(component, &QObject::destroyed, [this] { ForgetControl(); });
     control->TextChangeNotification(this);
     SetXMLInput(true);
@@ -505,9 +510,11 @@ void TkyNodeHandler::SetXMLInputControl(IkyXMLInputControl *control)
 
 void TkyNodeHandler::ForgetControl()
 {
-    QObject::disconnect(FControlConnection);
     FkyXMLInputControl = nullptr;
-    FkyPrintingXMLInputControl = nullptr;
+    if (FRare) {
+        QObject::disconnect(FRare->ControlConnection);
+        FRare->PrintingXMLInputControl = nullptr;
+    }
 }
 
 void TkyNodeHandler::SetXMLInput(bool value)
@@ -534,6 +541,25 @@ void TkyNodeHandler::SetXMLValueFromControl()
     }
 }
 
+TkyNodeHandler::Rare &TkyNodeHandler::rare()
+{
+    if (!FRare)
+        FRare = std::make_unique<Rare>();
+    return *FRare;
+}
+
+const TQueryState &TkyNodeHandler::OnCheckWarning() const
+{
+    static const TQueryState none;
+    return FRare ? FRare->OnCheckWarning : none;
+}
+
+void TkyNodeHandler::SetOnCheckWarning(TQueryState value)
+{
+    if (value || FRare)
+        rare().OnCheckWarning = std::move(value);
+}
+
 QString TkyNodeHandler::GetMandatoryMessage() const
 {
     return FMandatoryMessage;
@@ -554,14 +580,16 @@ void TkyNodeHandler::SetInPrintingMode(bool value)
         // is destroyed before printing ends.
         IkyXMLInputControl *control = FkyXMLInputControl;
         SetXMLInputControl(nullptr);
-        FkyPrintingXMLInputControl = control;
-        if (control && control->GetComponent())
-            FControlConnection = QObject::connect(control->GetComponent(), &QObject::destroyed,
-                                                  [this] { ForgetControl(); });
-    } else {
-        QObject::disconnect(FControlConnection);
-        IkyXMLInputControl *parked = FkyPrintingXMLInputControl;
-        FkyPrintingXMLInputControl = nullptr;
+        if (!control)
+            return;
+        rare().PrintingXMLInputControl = control;
+        if (control->GetComponent())
+            FRare->ControlConnection = QObject::connect(
+                control->GetComponent(), &QObject::destroyed, [this] { ForgetControl(); });
+    } else if (FRare) {
+        QObject::disconnect(FRare->ControlConnection);
+        IkyXMLInputControl *parked = FRare->PrintingXMLInputControl;
+        FRare->PrintingXMLInputControl = nullptr;
         SetXMLInputControl(parked);
     }
 }
@@ -649,8 +677,10 @@ void TkyNodeHandler::UpdateState()
         FErrorSource = false;
         DoCheckWarning();
     }
-    for (qsizetype i = 0; i < FStateChangeNotificationList.size(); ++i)
-        FStateChangeNotificationList.at(i).Handler->SetKYStateAndHint(FState, FStateString);
+    if (FRare)
+        for (qsizetype i = 0; i < FRare->StateChangeNotificationList.size(); ++i)
+            FRare->StateChangeNotificationList.at(i).Handler->SetKYStateAndHint(FState,
+                                                                                FStateString);
     FStateValid = true;
     UpdateErrorDisplay();
 }
@@ -663,8 +693,8 @@ void TkyNodeHandler::DoQueryState()
 
 void TkyNodeHandler::DoCheckWarning()
 {
-    if (FOnCheckWarning)
-        FOnCheckWarning(this);
+    if (FRare && FRare->OnCheckWarning)
+        FRare->OnCheckWarning(this);
 }
 
 void TkyNodeHandler::UpdateErrorDisplay()
@@ -714,15 +744,18 @@ void TkyNodeHandler::StateChangeNotification(IStateHandler *stateHandler)
         subscriber.Connection =
             QObject::connect(component, &QObject::destroyed,
                              [this, stateHandler] { ForgetStateHandler(stateHandler); });
-    FStateChangeNotificationList.append(subscriber);
+    rare().StateChangeNotificationList.append(subscriber);
 }
 
 void TkyNodeHandler::RemoveStateChangeNotification(IStateHandler *stateHandler)
 {
-    for (qsizetype i = 0; i < FStateChangeNotificationList.size(); ++i) {
-        if (FStateChangeNotificationList.at(i).Handler == stateHandler) {
-            QObject::disconnect(FStateChangeNotificationList.at(i).Connection);
-            FStateChangeNotificationList.removeAt(i);
+    if (!FRare)
+        return;
+    QList<StateSubscriber> &subscribers = FRare->StateChangeNotificationList;
+    for (qsizetype i = 0; i < subscribers.size(); ++i) {
+        if (subscribers.at(i).Handler == stateHandler) {
+            QObject::disconnect(subscribers.at(i).Connection);
+            subscribers.removeAt(i);
             return;
         }
     }

@@ -106,8 +106,8 @@ public:
     void SetErrorSource(bool value) { FErrorSource = value; }
     const TQueryState &OnQueryState() const { return FOnQueryState; }
     void SetOnQueryState(TQueryState value) { FOnQueryState = std::move(value); }
-    const TQueryState &OnCheckWarning() const { return FOnCheckWarning; }
-    void SetOnCheckWarning(TQueryState value) { FOnCheckWarning = std::move(value); }
+    const TQueryState &OnCheckWarning() const;
+    void SetOnCheckWarning(TQueryState value);
     TCreationMethod CreationMethod() const { return FCreationMethod; }
     void SetCreationMethod(TCreationMethod value) { FCreationMethod = value; }
     TkyNodeHandler *ReportToNode() const { return FReportToNode; }
@@ -163,9 +163,7 @@ private:
     void ForEachAttributeHandler(F &&f) const;
 
     xml::Node FXMLNode;
-    IkyXMLInputControl *FkyPrintingXMLInputControl = nullptr; // not owned
-    IkyXMLInputControl *FkyXMLInputControl = nullptr;         // not owned
-    QMetaObject::Connection FControlConnection;
+    IkyXMLInputControl *FkyXMLInputControl = nullptr; // not owned
     bool FMandatory = false;
     QString FDefaultValue;
     bool FXMLInput = false;
@@ -176,10 +174,19 @@ private:
         IStateHandler *Handler; // not owned
         QMetaObject::Connection Connection;
     };
-    QList<StateSubscriber> FStateChangeNotificationList;
-    QList<TNotifyEvent> FChangeNotificationList;
+    // What only some handlers use (a bound control, subscribers, a warning check), kept out of
+    // line so that the many plain handlers of a document stay small.
+    struct Rare
+    {
+        IkyXMLInputControl *PrintingXMLInputControl = nullptr; // not owned
+        QMetaObject::Connection ControlConnection;
+        QList<StateSubscriber> StateChangeNotificationList;
+        QList<TNotifyEvent> ChangeNotificationList;
+        TQueryState OnCheckWarning;
+    };
+    Rare &rare();
+    std::unique_ptr<Rare> FRare; // made on first use
     TQueryState FOnQueryState;
-    TQueryState FOnCheckWarning;
     QString FMandatoryMessage;
     mutable TkyDocument *FOwnerDocument = nullptr; // not owned; found lazily
     TCreationMethod FCreationMethod = xcmUnknown;
