@@ -376,9 +376,8 @@ void TkyNodeHandler::ForEachAttributeHandler(F &&f) const
     TkyDocument *document = OwnerDocument();
     if (!document || !FXMLNode.isElement())
         return;
-    const int count = FXMLNode.attributeCount();
-    for (int i = 0; i < count; ++i)
-        if (TkyNodeHandler *handler = document->GetHandler(FXMLNode.attribute(i)))
+    for (xml::Node a = FXMLNode.attribute(0); a; a = a.nextAttribute())
+        if (TkyNodeHandler *handler = document->GetHandler(a))
             f(handler);
 }
 
@@ -396,9 +395,8 @@ bool TkyNodeHandler::Changed() const
     TkyDocument *document = OwnerDocument();
     if (!document || !FXMLNode.isElement())
         return false;
-    const int count = FXMLNode.attributeCount();
-    for (int i = 0; i < count; ++i)
-        if (TkyNodeHandler *handler = document->GetHandler(FXMLNode.attribute(i)))
+    for (xml::Node a = FXMLNode.attribute(0); a; a = a.nextAttribute())
+        if (TkyNodeHandler *handler = document->GetHandler(a))
             if (handler->Changed())
                 return true;
     for (xml::Node child = FXMLNode.firstChild(); child; child = child.nextSibling())
