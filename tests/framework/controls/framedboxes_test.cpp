@@ -11,6 +11,7 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
+#include "support/printing.h"
 #include "support/shots.h"
 #include "support/typing.h"
 #include "support/widgettesting.h"
@@ -485,19 +486,9 @@ TEST(TkyDateSimple, ReadingTheValueTellsTheHandlers)
 TEST(TFramedBoxes, PrintsFramesAndCharacters)
 {
     auto printed = [](TFramedBoxes &boxes) {
-        QImage page(220, 60, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        PrintableOf(&boxes)->PrintTo(&painter, 10, 5);
-        return page;
+        return printedPage(PrintableOf(&boxes), {220, 60}, {10, 5});
     };
-    auto dark = [](const QImage &page, const QRect &area) {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += qGray(page.pixel(x, y)) < 128;
-        return count;
-    };
+    const auto dark = [](const QImage &page, const QRect &area) { return inkIn(page, area); };
     TkyFirmRegNo firm;
     firm.SetXMLValue(u"0109123456"_s);
     const QImage page = printed(firm);
