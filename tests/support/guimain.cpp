@@ -1,13 +1,24 @@
+#include "framework/controls/ky4flasher.h"
+
 #include "support/testenv.h"
+#include "support/testresets.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// Every widget test starts without a flasher: no subscribers, the system clock.
+const TestReset flasher([] { Tky4Flasher::Reset(); });
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     prepareTestEnvironment();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    installTestResets();
     return RUN_ALL_TESTS();
 }

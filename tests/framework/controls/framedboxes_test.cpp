@@ -296,7 +296,6 @@ TEST(TFramedBoxes, CopyAndPaste)
 
 TEST(TFramedBoxes, BoundToAHandler)
 {
-    Tky4Flasher::Reset();
     auto doc = loadDocument(u"<A><Cégjegyzékszám>01-09-123456</Cégjegyzékszám><Kelt/></A>"_s);
     doc->SetXMLInputErrorsDisplayed(true);
     TkyNodeHandler *root = doc->DocumentElementHandler();
@@ -514,7 +513,6 @@ TEST(TFramedBoxes, PrintsFramesAndCharacters)
 
 TEST(TFramedBoxes, CellsAsPainted)
 {
-    Tky4Flasher::Reset();
     auto doc = loadDocument(u"<A><Kelt/></A>"_s);
     doc->SetXMLInputErrorsDisplayed(true);
     TkyNodeHandler *kelt =
