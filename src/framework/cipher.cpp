@@ -133,7 +133,9 @@ void EncryptStringToFile(const QString &s, const QString &fileName)
 {
     const QByteArray data = EncryptBytes(ToCP1250(EscapeNonCP1250InXML(s)));
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    // commit() may report success after a failed buffered write, so the flush is checked itself.
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush() ||
+        !file.commit())
         throw Exception(u"A fájl nem írható: %1 (%2)"_s.arg(fileName, file.errorString()));
 }
 

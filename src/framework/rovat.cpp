@@ -11,6 +11,10 @@ TAlrovat::TAlrovat(TRovat *parentRovat, int &position)
     , FRovat(parentRovat)
 {}
 
+TAlrovat::TAlrovat(IkyXMLHandlerComponent *parentHandler, const QString &nodeName, int &position)
+    : TkyParentedNodeHandler(parentHandler, nodeName, position)
+{}
+
 void TAlrovat::Build()
 {
     TkyParentedNodeHandler::Build();
@@ -48,7 +52,7 @@ void TAlrovat::DoQueryState()
     }
     if (Mandatory() && !Changed()) {
         SetState(kysError);
-        SetStateString(FRovat->Alrovatok().size() > 1
+        SetStateString(FRovat && FRovat->Alrovatok().size() > 1
                            ? u"Bejelölte \"Folytatás\"-t, de nem töltötte ki a rovatot."_s
                            : u"A rovat kitöltése kötelező."_s);
     }
@@ -58,23 +62,28 @@ void TAlrovat::DoQueryState()
 
 void TAlrovat::ContinueAlrovat()
 {
+    if (!FRovat)
+        return;
     FRovat->ContinueLastAlrovat();
     ChildNodeChanged();
 }
 
 void TAlrovat::Discontinue()
 {
-    FRovat->Discontinue(this);
+    if (FRovat)
+        FRovat->Discontinue(this);
 }
 
 int TAlrovat::Index() const
 {
+    if (!FRovat)
+        return -1;
     return int(FRovat->Alrovatok().indexOf(const_cast<TAlrovat *>(this)));
 }
 
 bool TAlrovat::IsLast() const
 {
-    return !FRovat->Alrovatok().isEmpty() && FRovat->Alrovatok().last() == this;
+    return FRovat && !FRovat->Alrovatok().isEmpty() && FRovat->Alrovatok().last() == this;
 }
 
 TAlrovat *TAlrovat::NextSibling() const

@@ -25,11 +25,14 @@ TAlrovatClass AlrovatClassOf(const char *name)
 }
 
 // One item ("Alrovat") of a numbered section, with its number ("sorszám") and deleted mark
-// ("Törölve").
+// ("Törölve"). An item of a list that is no section (the contract template's repeated items) is
+// made with a parent handler and its own element name; it has no section (Rovat() is null), and
+// the operations that reach for the section then do nothing.
 class TAlrovat : public TkyParentedNodeHandler
 {
 public:
     TAlrovat(TRovat *parentRovat, int &position);
+    TAlrovat(IkyXMLHandlerComponent *parentHandler, const QString &nodeName, int &position);
 
     TRovat *Rovat() const { return FRovat; }
     TkyParentedNodeHandler *Törölve() const { return FTörölve; }
@@ -51,7 +54,7 @@ protected:
     void DoQueryState() override;
 
 private:
-    TRovat *FRovat;                             // not owned
+    TRovat *FRovat = nullptr;                   // not owned; null for an item of no section
     TkyParentedNodeHandler *FTörölve = nullptr; // owned by the document
     TkyParentedNodeHandler *FSorszám = nullptr;
     bool FDuplikált = false;

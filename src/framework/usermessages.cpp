@@ -301,6 +301,21 @@ void ShowLoadCompleted()
     ShowInformation(u"A betöltés sikeresen befejeződött."_s);
 }
 
+void ShowStoreDamaged(const QString &fileName, const QString &keptAs)
+{
+    ShowWarning(
+        u"A(z) „%1” fájl sérült vagy nem olvasható, ezért a program üres adatokkal "
+        u"folytatja.\r\n\r\nA sérült fájl megmaradt ezen a néven:\r\n%2"_s.arg(fileName, keptAs));
+}
+
+void ShowStoreDamagedNotMoved(const QString &fileName)
+{
+    ShowError(
+        u"A(z) „%1” fájl sérült vagy nem olvasható, és nem lehetett félretenni.\r\n\r\n"
+        u"A program nem írja felül, ezért ebben a futásban a módosítások nem menthetők."_s.arg(
+            fileName));
+}
+
 void ShowPersonSaved()
 {
     ShowInformation(u"Személy mentve az adatbázisba."_s);

@@ -92,6 +92,12 @@ void ShowIDCardNumberRequired();
 void ShowAddressCardNumberRequired();
 void ShowNotASigningCertificate();
 
+// The enciphered stores (settings, client base). A store file that cannot be read is kept under
+// another name and the store starts empty; when it cannot even be moved, the store runs in memory
+// and writes nothing, so that the damaged file is never lost.
+void ShowStoreDamaged(const QString &fileName, const QString &keptAs);
+void ShowStoreDamagedNotMoved(const QString &fileName);
+
 // Generation, export, upload and program update.
 bool ConfirmDuplicateMemberNames();
 bool ConfirmDepositMemberMismatch();

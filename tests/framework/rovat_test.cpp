@@ -176,6 +176,45 @@ TEST(TRovat, DeletedMarkAndConstants)
     EXPECT_EQ(m->StateString(), u"Az érték megadása kötelező."_s);
 }
 
+// An item of a list that is no section: named by its owner, no section behind it.
+TEST(TAlrovat, ItemWithoutSection)
+{
+    auto doc = loadDocument(u"<K><Tétel sorszám=\"7\"/><Tétel/></K>"_s);
+    doc->SetDocumentType(dtNone);
+    int position = 0;
+    auto *first =
+        TkyNodeHandler::Construct<TAlrovat>(doc->DocumentElementHandler(), u"Tétel"_s, position);
+    auto *second =
+        TkyNodeHandler::Construct<TAlrovat>(doc->DocumentElementHandler(), u"Tétel"_s, position);
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(first->Rovat(), nullptr);
+    EXPECT_EQ(
+        toXml(*doc),
+        u"<K><Tétel sorszám=\"7\" Törölve=\"false\"/><Tétel sorszám=\"\" Törölve=\"false\"/></K>"_s);
+
+    // The operations that walk the section see none and change nothing.
+    const QString before = toXml(*doc);
+    first->ContinueAlrovat();
+    first->Discontinue();
+    EXPECT_EQ(toXml(*doc), before);
+    EXPECT_EQ(first->Index(), -1);
+    EXPECT_FALSE(first->IsLast());
+    EXPECT_EQ(first->NextSibling(), nullptr);
+    EXPECT_EQ(first->TovábbiAlrovatok(), 0);
+
+    // With no section, "more than one item" never holds.
+    second->SetMandatory(true);
+    EXPECT_EQ(second->State(), kysError);
+    EXPECT_EQ(second->StateString(), u"A rovat kitöltése kötelező."_s);
+    second->SetMandatory(false);
+    second->Sorszám()->MakeConstant(u"7"_s);
+    second->SetDuplikált(true);
+    EXPECT_EQ(second->State(), kysError);
+    EXPECT_EQ(second->StateString(), u"Az alrovat sorszám nem egyedi."_s);
+    second->SetDuplikált(false);
+    EXPECT_EQ(second->State(), kysIrrelevant);
+}
+
 TEST(TNodeHandlerList, ForgetsFreedHandlers)
 {
     SectionFixture f(u"<K><R><Alrovat/><Alrovat/></R></K>"_s, dtRegistration);

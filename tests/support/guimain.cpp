@@ -1,4 +1,5 @@
 #include "framework/controls/ky4flasher.h"
+#include "framework/controls/kycommon.h"
 
 #include "support/testenv.h"
 #include "support/testresets.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
 {
     prepareTestEnvironment();
     QApplication app(argc, argv);
+    InstallFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     installTestResets();
     return RUN_ALL_TESTS();

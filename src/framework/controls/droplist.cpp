@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
-#include <QStyleOption>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,6 +58,14 @@ void TDropList::hidePopup()
     }
 }
 
+int SystemScrollBarWidth(const QWidget *control)
+{
+    // The forms were laid out for a system scroll bar 17 pixels wide; a narrower style's would
+    // leave the drop-down button too small to hit.
+    return std::max(17,
+                    control->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, control));
+}
+
 void DrawDropButton(QPainter &painter, const QWidget *control, const QRect &button, bool down,
                     bool hot)
 {
@@ -69,10 +78,18 @@ void DrawDropButton(QPainter &painter, const QWidget *control, const QRect &butt
     painter.fillRect(button, face);
     painter.setPen(colors.color(QPalette::Mid));
     painter.drawRect(button.adjusted(0, 0, -1, -1));
-    QStyleOption arrow;
-    arrow.initFrom(control);
-    arrow.rect = button.adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
-    if (!control->isEnabled())
-        arrow.state &= ~QStyle::State_Enabled;
-    control->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, control);
+    // The arrow of a combo box: a triangle as wide as the button less three pixels on each side,
+    // half as high, pointing down; it moves a pixel when the button is pressed.
+    const int arrowWidth = std::max(3, (button.width() - 6) | 1);
+    const int arrowHeight = (arrowWidth + 1) / 2;
+    const QPoint topLeft(button.left() + (button.width() - arrowWidth) / 2 + (down ? 1 : 0),
+                         button.top() + (button.height() - arrowHeight) / 2 + (down ? 1 : 0));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(control->isEnabled() ? colors.color(QPalette::ButtonText)
+                                          : colors.color(QPalette::Disabled, QPalette::ButtonText));
+    for (int row = 0; row < arrowHeight; ++row) // one row of pixels at a time: crisp at any size
+        painter.drawRect(topLeft.x() + row, topLeft.y() + row, arrowWidth - 2 * row, 1);
+    painter.restore();
 }

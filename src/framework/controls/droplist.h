@@ -8,6 +8,10 @@
 class QColor;
 class QPainter;
 
+// The width of a vertical scroll bar the list controls size their button by (four fifths of it):
+// the style's, but never less than the 17 pixels the forms were laid out for.
+int SystemScrollBarWidth(const QWidget *control);
+
 // The button that opens a drop-down list, drawn on control in the button rectangle: pressed while
 // its list is open, lighter while the mouse is over it.
 void DrawDropButton(QPainter &painter, const QWidget *control, const QRect &button, bool down,

@@ -267,6 +267,7 @@ void TFramedBoxes::ClearSelectedCells()
     for (int i = first; i <= last; ++i)
         if (!IsFixedCell(i))
             FValues[i] = QChar();
+    FKeepingValue = false;
 }
 
 void TFramedBoxes::ResetSelectionOnExit()
@@ -326,11 +327,15 @@ void TFramedBoxes::SetBoxValues(const QString &s)
             ch = QChar();
         FValues[i] = ch;
     }
-    Change();
     update();
 }
 
 QString TFramedBoxes::GetXMLValue()
+{
+    return FKeepingValue ? FKeptValue : BoxesValue();
+}
+
+QString TFramedBoxes::BoxesValue() const
 {
     QString value;
     bool filled = false;
@@ -350,11 +355,18 @@ QString TFramedBoxes::GetXMLValue()
 
 void TFramedBoxes::SetXMLValue(const QString &value)
 {
-    QString s = value;
+    ShowValue(value, std::nullopt);
+}
+
+void TFramedBoxes::ShowValue(const QString &shown, const std::optional<QString> &stored)
+{
+    QString s = shown;
     if (s.size() != FColCount)
         FitValueToBoxes(s);
     BlankInvalidChars(s);
     SetBoxValues(s);
+    FKeepingValue = stored && BoxesValue() != *stored;
+    FKeptValue = FKeepingValue ? *stored : QString();
     Change();
 }
 
@@ -388,6 +400,7 @@ void TFramedBoxes::PasteFromClipboard()
     FitPastedText(s);
     BlankInvalidChars(s);
     SetBoxValues(s);
+    FKeepingValue = false;
     MoveCurrent(FirstEditableCell());
     SyncSelectionFromGrid();
     RestartCaret();
@@ -709,7 +722,10 @@ void TFramedBoxes::focusInEvent(QFocusEvent *event)
 void TFramedBoxes::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    ResetSelectionOnExit();
+    // Another window becoming active, or a popup opening, does not leave the control: a date
+    // being typed keeps its caret and its selection.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        ResetSelectionOnExit();
     LookFocusOut();
     ApplyLook();
     RestartCaret();

@@ -16,6 +16,7 @@
 
 #include <bitset>
 #include <functional>
+#include <optional>
 
 class TPrintable;
 
@@ -92,6 +93,10 @@ public:
     // s has ColCount characters: fills the editable cells, a blank emptying a cell unless the
     // cell's own valid characters hold the blank.
     virtual void SetBoxValues(const QString &s);
+    // Shows `shown` in the boxes. With a stored value that the boxes cannot show as it is (too
+    // long, too short, a character a box refuses), reading gives that value back unchanged until
+    // the user edits the boxes, so that showing a value never changes the document.
+    void ShowValue(const QString &shown, const std::optional<QString> &stored);
     virtual void CopyToClipboard();
     void PasteFromClipboard() override;
     const TBeforePaste &BeforePaste() const { return FBeforePaste; }
@@ -101,6 +106,8 @@ public:
     void ShowXMLError(bool value, const QString &errorString) override;
     QString GetXMLValue() override;
     void SetXMLValue(const QString &value) override;
+    // The value the boxes show, whatever value was set.
+    QString BoxesValue() const;
 
     // ---- look ----
     // The background of the editable cells now; follows the look state through a queued call, so
@@ -179,6 +186,8 @@ private:
     mutable int FDistributedWidth = -1; // the width FColWidths were shared out for
     int FBorderLineWidth = 1;
     QList<QChar> FValues;
+    QString FKeptValue;         // the value set, while the boxes cannot show it as it is
+    bool FKeepingValue = false; // until the user edits the boxes
     QList<QChar> FFixedCellValues;
     std::bitset<kMaxColCount> FFixedCells;
     QStringList FValidValues;

@@ -2,11 +2,13 @@
 
 #include "framework/kynodehandler.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,6 +47,21 @@ QFont DefaultControlFont()
     QFont font(u"Arial"_s);
     font.setPixelSize(16);
     return font;
+}
+
+void InstallFontSubstitutes()
+{
+    const std::pair<QString, QString> substitutes[] = {
+        {u"Arial"_s, u"Liberation Sans"_s},
+        {u"Tahoma"_s, u"Liberation Sans"_s},
+        {u"Times New Roman"_s, u"Liberation Serif"_s},
+        {u"Times New Roman CE"_s, u"Liberation Serif"_s},
+    };
+    const QStringList installed = QFontDatabase::families();
+    for (const auto &[family, substitute] : substitutes) {
+        if (!installed.contains(family, Qt::CaseInsensitive))
+            QFont::insertSubstitution(family, substitute);
+    }
 }
 
 bool IsNonDefaultFont(const QFont &font)

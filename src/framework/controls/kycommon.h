@@ -45,6 +45,11 @@ QString TrimBlanks(const QString &value);
 
 // The font of the input controls and labels: Arial, 16 pixels, no style.
 QFont DefaultControlFont();
+// The forms ask for Arial, Tahoma and Times New Roman. Where those are missing, the program uses
+// the metric-compatible Liberation families (Tahoma: Liberation Sans, the closest of them), so
+// that screen, printout and exports keep the widths the layouts are made for. Called once at
+// start-up, before any widget is made.
+void InstallFontSubstitutes();
 bool IsNonDefaultFont(const QFont &font);
 // The height of a line of text in the font on the screen.
 int FontTextHeight(const QFont &font);

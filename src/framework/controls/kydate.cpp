@@ -4,6 +4,7 @@
 #include "framework/controls/printable.h"
 #include "framework/kynodehandler.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -60,8 +61,8 @@ TkyDate::~TkyDate() = default;
 void TkyDate::SetXMLValue(const QString &value)
 {
     // The two blanks stand for the cells under the check box, so that a full date is read cell
-    // by cell.
-    TFramedBoxes::SetXMLValue(u"  "_s + value);
+    // by cell. Any other value fills the editable cells as far as it goes and is kept as it is.
+    ShowValue(value.size() == 10 ? u"  "_s + value : value, value);
     UpdateCheckBoxFromValue();
 }
 
@@ -140,11 +141,15 @@ void TkyDate::DrawCaptionsUnder(QPainter &painter, bool fill) const
     if (fill)
         painter.fillRect(strip, ParentColor());
     QFont captionFont = font();
-    captionFont.setPixelSize(strip.height());
     captionFont.setBold(false);
     captionFont.setItalic(false);
     captionFont.setUnderline(false);
     captionFont.setStrikeOut(false);
+    // The strip's height is the height of the caption's line, descenders included ("nap").
+    int pixelSize = strip.height();
+    do {
+        captionFont.setPixelSize(pixelSize);
+    } while (QFontMetrics(captionFont).height() > strip.height() && --pixelSize > 1);
     painter.setFont(captionFont);
     painter.setPen(Qt::black);
     auto caption = [&](int first, int last, const QString &text) {

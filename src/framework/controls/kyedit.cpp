@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+
 TkyEdit::TkyEdit(QWidget *parent)
     : QLineEdit(parent)
     , TkyTextInput(this, TkyColors::Edits())
@@ -50,7 +52,12 @@ QString TkyEdit::GetXMLValue()
 
 void TkyEdit::SetXMLValue(const QString &value)
 {
+    // A value from the document shows from its first character, as it prints (QLineEdit would
+    // scroll to its end); the same value again leaves the caret where the user has it.
+    const bool differs = text() != value;
+    const int caret = cursorPosition();
     SetText(value);
+    setCursorPosition(differs ? 0 : std::min(caret, int(text().size())));
 }
 
 void TkyEdit::SetVáltozott(bool value)

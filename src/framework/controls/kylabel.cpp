@@ -29,6 +29,7 @@ void TkyLabel::DoPrintTo(QPainter *painter, int x, int y)
         return;
     painter->save();
     painter->translate(x, y);
+    painter->setClipRect(rect(), Qt::IntersectClip); // as on screen: nothing outside the label
     painter->setFont(font());
     // Laid out as QLabel lays out plain text.
     QPalette black = palette();

@@ -28,8 +28,7 @@ public:
         : TBase(parent)
         , FDropDownWidth(this->width())
         , FKnownWidth(this->width())
-        , FButtonWidth(this->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) * 4 /
-                       5)
+        , FButtonWidth(SystemScrollBarWidth(this) * 4 / 5)
     {
         this->setMouseTracking(true);
     }

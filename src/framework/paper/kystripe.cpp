@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 // ---- TNodeHandlerLink ---------------------------------------------------------------------------
 
@@ -62,9 +63,11 @@ int NextBreakpoint(const QList<int> &breakpoints, int from, int maxHeight)
 
 // ---- focus --------------------------------------------------------------------------------------
 
-// Turns the application's focus changes into the enter and exit of the stripes around the old and
-// the new focus widget: the stripes that lose the focus hear it first, innermost first; then the
-// stripes that gain it, outermost first.
+// Turns the focus changes of each window into the enter and exit of the stripes around the old
+// and the new focused control of that window: the stripes that lose the focus hear it first,
+// innermost first; then the stripes that gain it, outermost first. A window that loses or regains
+// the activation, or a modal question that opens over it, keeps its focused control, so its
+// stripes hear nothing: only a change of the window's own focused control counts.
 class TStripeFocusTracker : public QObject
 {
 public:
@@ -82,6 +85,12 @@ public:
     }
 
 private:
+    struct TWindowFocus
+    {
+        QPointer<QWidget> Window;
+        QPointer<QWidget> Focused; // the window's focused control as the stripes last heard it
+    };
+
     static QList<QPointer<TkyStripe>> StripesAround(QWidget *widget)
     {
         QList<QPointer<TkyStripe>> stripes; // innermost first
@@ -94,8 +103,36 @@ private:
 
     void FocusChanged(QWidget *old, QWidget *now)
     {
-        const QList<QPointer<TkyStripe>> left = StripesAround(old);
+        // Forget the windows that are gone.
+        FWindows.erase(std::remove_if(FWindows.begin(), FWindows.end(),
+                                      [](const TWindowFocus &w) { return !w.Window; }),
+                       FWindows.end());
+        if (old)
+            FollowWindow(old->window());
+        if (now && (!old || now->window() != old->window()))
+            FollowWindow(now->window());
+    }
+
+    TWindowFocus &Entry(QWidget *window)
+    {
+        for (TWindowFocus &entry : FWindows)
+            if (entry.Window == window)
+                return entry;
+        FWindows.push_back({window, nullptr});
+        return FWindows.back();
+    }
+
+    void FollowWindow(QWidget *window)
+    {
+        QPointer<QWidget> now = window->focusWidget();
+        if (now && now->window() != window)
+            now = nullptr;
+        TWindowFocus &entry = Entry(window);
+        if (entry.Focused == now)
+            return;
+        const QList<QPointer<TkyStripe>> left = StripesAround(entry.Focused);
         const QList<QPointer<TkyStripe>> entered = StripesAround(now);
+        entry.Focused = now;
         for (const QPointer<TkyStripe> &stripe : left) {
             if (stripe && !entered.contains(stripe))
                 stripe->DoExit();
@@ -105,6 +142,8 @@ private:
                 (*it)->DoEnter();
         }
     }
+
+    std::vector<TWindowFocus> FWindows;
 };
 
 // ---- TkyStripe ----------------------------------------------------------------------------------

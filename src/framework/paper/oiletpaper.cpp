@@ -2,6 +2,7 @@
 
 #include "framework/paper/kystripe.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -23,12 +24,22 @@ TOiletPaper::TOiletPaper(QWidget *parent)
     resize(width(), 200);
     FPaper = QRect(FBorderAroundPaper, FBorderAroundPaper, 800, height() - 2 * FBorderAroundPaper);
     UpdateBorder();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != viewport() && viewport()->isAncestorOf(now))
+            ScrollControlInView(now);
+    });
 }
 
 TOiletPaper::~TOiletPaper()
 {
     for (auto it = FEntries.cbegin(); it != FEntries.cend(); ++it)
         disconnect(it->Destroyed);
+    for (auto it = FTaken.cbegin(); it != FTaken.cend(); ++it) {
+        disconnect(it->Destroyed);
+        auto *stripe = const_cast<TkyStripe *>(it.key());
+        if (stripe->parentWidget() == viewport())
+            stripe->setParent(it->Owner);
+    }
 }
 
 TOiletPaper *TOiletPaper::PaperOfStripeParent(const QWidget *parent)
@@ -51,6 +62,11 @@ void TOiletPaper::Adopt(TkyStripe *stripe)
             FEntries.remove(stripe);
         });
     if (stripe->parentWidget() != viewport()) {
+        Taken &taken = FTaken[stripe];
+        taken.Owner = stripe->parentWidget();
+        if (!taken.Destroyed)
+            taken.Destroyed = connect(stripe, &QObject::destroyed, this,
+                                      [this, stripe] { FTaken.remove(stripe); });
         const bool explicitlyHidden =
             stripe->isHidden() && stripe->testAttribute(Qt::WA_WState_ExplicitShowHide);
         stripe->setParent(viewport());
@@ -152,6 +168,29 @@ void TOiletPaper::SetVScrollPos(int newPos)
 {
     verticalScrollBar()->setValue(newPos);
     RepairStripePosition();
+}
+
+void TOiletPaper::ScrollControlInView(QWidget *control)
+{
+    if (!control || !viewport()->isAncestorOf(control))
+        return;
+    constexpr int margin = 8; // room left around the control when the view must move
+    const QRect view = viewport()->rect();
+    const QRect rect(control->mapTo(viewport(), QPoint(0, 0)), control->size());
+    auto distance = [margin](int top, int bottom, int viewTop, int viewBottom) {
+        if (top < viewTop || bottom - top > viewBottom - viewTop)
+            return top - viewTop -
+                   std::min(margin, std::max(0, viewBottom - viewTop - (bottom - top)));
+        if (bottom > viewBottom)
+            return bottom - viewBottom + std::min(margin, std::max(0, top - viewTop));
+        return 0;
+    };
+    const int dx = distance(rect.left(), rect.right(), view.left(), view.right());
+    const int dy = distance(rect.top(), rect.bottom(), view.top(), view.bottom());
+    if (dx != 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    if (dy != 0)
+        SetVScrollPos(verticalScrollBar()->value() + dy);
 }
 
 void TOiletPaper::SetBorderAroundPaper(int value)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMargins>
 #include <QMetaObject>
+#include <QPointer>
 #include <QRect>
 
 class TkyStripe;
@@ -17,7 +18,8 @@ class TkyStripe;
 // never aligned.
 //
 // The stripes sit on the viewport; the view that adds them owns them (the paper only forgets a
-// stripe that is freed).
+// stripe that is freed). A paper freed before its stripes gives each stripe it ever took back to
+// the parent it had before, so the paper never frees a stripe; one that had none is left without.
 class TOiletPaper : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -50,6 +52,10 @@ public:
     void RepairStripePosition();
     void ForceRepairStripePosition();
     void SetVScrollPos(int newPos);
+    // Scrolls the least that brings the control (a widget on one of the stripes) into the view,
+    // its top first when it is taller than the view. The paper does it by itself whenever the
+    // focus goes to a control on it, so that Tab never moves the focus out of sight.
+    void ScrollControlInView(QWidget *control);
     // Visibility belongs to the repair alone.
     void MakeAllStripesVisible() {}
 
@@ -88,6 +94,14 @@ private:
         QMetaObject::Connection Destroyed;
     };
     QHash<const TkyStripe *, Entry> FEntries;
+    // Every stripe the paper took from another parent, also after it left the list: the paper
+    // gives it back when it is freed first.
+    struct Taken
+    {
+        QPointer<QWidget> Owner;
+        QMetaObject::Connection Destroyed;
+    };
+    QHash<const TkyStripe *, Taken> FTaken;
     int FBorderAroundPaper = 4;
     bool FAlignmentEnabled = true;
     int FMaxStripeHeight = 2000;

@@ -572,3 +572,101 @@ TEST(TFramedBoxes, CellsAsPainted)
     saveShot(firm, u"framedboxes_firmregno_disabled"_s);
     saveShot(empty, u"framedboxes_date_error"_s);
 }
+
+TEST(TkyDate, SwitchingWindowsKeepsTheDateBeingTyped)
+{
+    QWidget window;
+    auto *date = new TkyDate(&window);
+    auto *other = new TkyTwoBoxes(&window);
+    other->move(0, 60);
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    date->setFocus();
+    typeText(date, u"2024"_s);
+
+    QWidget elsewhere; // another window comes to the front, then the user comes back
+    ASSERT_NO_FATAL_FAILURE(showActive(elsewhere));
+    elsewhere.hide();
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    EXPECT_TRUE(date->hasFocus());
+    typeText(date, u"05"_s);
+    EXPECT_EQ(date->GetXMLValue(), u"2024-05-  "_s);
+
+    // Going to another control of the window does leave it: the filled text is selected.
+    other->setFocus();
+    EXPECT_EQ(date->CurrentCell(), 2);
+    date->setFocus();
+    typeText(date, u"1"_s);
+    EXPECT_EQ(date->GetXMLValue(), u"1   -  -  "_s);
+}
+
+TEST(TkyDate, StoredValuesOfOtherLengthsShowWithoutChangingTheDocument)
+{
+    struct Row
+    {
+        QString stored;
+        QString shown; // the cells, the two under the check box first, the dash cells blank
+    };
+    const Row rows[] = {
+        {u"2024-05-31"_s, u"  2024 05 31"_s},
+        {u"20240531"_s, u"  2024 05 31"_s},
+        {u"2024"_s, u"  2024      "_s},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.stored.toStdString());
+        auto doc = loadDocument(u"<A><Kelt>%1</Kelt></A>"_s.arg(row.stored));
+        doc->StoreCurrentXML();
+        TkyNodeHandler *root = doc->DocumentElementHandler();
+        int position = 0;
+        TkyNodeHandler *kelt = root->AutoChild(u"Kelt"_s, position, false, {}, {}, false);
+        TkyDate date;
+        kelt->SetXMLInputControl(&date);
+        EXPECT_EQ(date.DisplayText(), row.shown);
+        EXPECT_EQ(kelt->NodeText(), row.stored);
+        EXPECT_FALSE(doc->IsDocumentModified());
+        EXPECT_TRUE(date.IsChecked());
+
+        // Typing replaces the kept value with what the boxes hold.
+        date.setFocus();
+        date.SetSelection(2, 2);
+        typeText(&date, u"1999"_s);
+        EXPECT_EQ(kelt->NodeText().left(4), u"1999"_s);
+        kelt->SetXMLInputControl(nullptr);
+    }
+}
+
+TEST(TkyDate, CaptionsStayInsideTheirStrip)
+{
+    // On screen and on paper, no ink of "év", "hó" and "nap" falls below the caption strip.
+    TkyDate date;
+    date.SetXMLValue(u"2024-05-31"_s);
+    const int bottom = date.height(); // the strip's last row is height - 1
+    auto inkBelow = [bottom](const QImage &image, int top) {
+        int count = 0;
+        for (int y = top + bottom; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 160;
+        return count;
+    };
+    QImage page(date.width() + 20, bottom + 30, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        PrintableOf(&date)->PrintTo(&painter, 10, 5);
+    }
+    EXPECT_EQ(inkBelow(page, 5), 0);
+    QImage rows(date.width(), bottom + 30, QImage::Format_RGB32);
+    rows.fill(Qt::white);
+    {
+        QPainter painter(&rows);
+        // Painting without the widget's own clip, as far as its captions reach.
+        date.render(&painter, QPoint(), QRegion(0, 0, date.width(), bottom + 30),
+                    QWidget::DrawChildren);
+    }
+    EXPECT_EQ(inkBelow(rows, 0), 0);
+    // The captions are there: ink in the strip.
+    int inStrip = 0;
+    for (int y = date.DefaultRowHeight(); y < bottom; ++y)
+        for (int x = 0; x < date.width(); ++x)
+            inStrip += qGray(page.pixel(x + 10, y + 5)) < 160;
+    EXPECT_GT(inStrip, 20);
+}

@@ -240,3 +240,48 @@ TEST(TkyEdit, ScreenshotOfNormalFocusedAndErrorEdits)
 
     EXPECT_EQ(saveShot(&form, u"kyedit_states"_s), !qEnvironmentVariableIsEmpty("QUINTARO_SHOTS"));
 }
+
+TEST(TkyEdit, AValueFromTheDocumentShowsFromItsFirstCharacter)
+{
+    const QString name =
+        u"Gabonaféle (kivéve: rizs), hüvelyes növény, olajos mag termesztése, könyvvizsgálói tevékenység"_s;
+    auto doc = loadDocument(u"<A><Név>%1</Név><Eleje>%2</Eleje></A>"_s.arg(name, name.left(12)));
+    TkyNodeHandler *root = doc->DocumentElementHandler();
+    int position = 0;
+    TkyNodeHandler *név = root->AutoChild(u"Név"_s, position, false, {}, {}, false);
+    TkyNodeHandler *eleje = root->AutoChild(u"Eleje"_s, position, false, {}, {}, false);
+    QWidget window;
+    auto *bound = new TkyEdit(&window);
+    auto *start = new TkyEdit(&window); // the value's start alone
+    bound->resize(160, 21);
+    start->resize(160, 21);
+    start->move(0, 30);
+    auto *other = new TkyEdit(&window); // holds the focus, so neither shows a caret
+    other->move(0, 60);
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    other->setFocus();
+    név->SetXMLInputControl(bound);
+    eleje->SetXMLInputControl(start);
+    EXPECT_EQ(bound->cursorPosition(), 0);
+
+    // The text ink of the left part is the same in both: the long value is not scrolled.
+    const auto ink = [](TkyEdit *edit) {
+        const QImage image = edit->grab().toImage();
+        QList<QPoint> points;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 3; x < 70; ++x)
+                if (qGray(image.pixel(x, y)) < 100)
+                    points << QPoint(x, y);
+        return points;
+    };
+    const QList<QPoint> boundInk = ink(bound);
+    ASSERT_FALSE(boundInk.isEmpty());
+    EXPECT_EQ(boundInk, ink(start));
+
+    // Typing keeps the caret where the user has it.
+    bound->setFocus();
+    bound->setCursorPosition(5);
+    typeText(bound, u"x"_s);
+    EXPECT_EQ(bound->cursorPosition(), 6);
+    EXPECT_EQ(név->NodeText().left(6), u"Gabonxa"_s.left(6));
+}

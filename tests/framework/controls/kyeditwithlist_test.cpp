@@ -103,3 +103,29 @@ TEST(TkyEditWithList, ChoosingALineWritesItsValue)
     EXPECT_EQ(edit->text(), u"Budaörs"_s);
     EXPECT_FALSE(edit->hasSelectedText()); // read-only: nothing selected
 }
+
+TEST(TkyEditWithList, TheDropDownButtonIsLargeEnoughToHitAndItsArrowToSee)
+{
+    TkyEditWithList edit;
+    edit.resize(200, 26);
+    edit.SetLines({u"egy"_s, u"kettő"_s});
+    ASSERT_TRUE(edit.ButtonVisible());
+    const QRect button = edit.ButtonRect();
+    EXPECT_GE(button.width(), 13); // four fifths of a 17-pixel scroll bar
+    EXPECT_LT(button.right(), edit.width());
+
+    // The arrow's ink: a triangle at least 7 pixels wide and 4 high, inside the button.
+    const QImage image = edit.grab().toImage();
+    QRect arrow;
+    for (int y = button.top() + 1; y < button.bottom(); ++y)
+        for (int x = button.left() + 1; x < button.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 80)
+                arrow |= QRect(x, y, 1, 1);
+    EXPECT_GE(arrow.width(), 7);
+    EXPECT_GE(arrow.height(), 4);
+    EXPECT_TRUE(button.contains(arrow));
+    // Clicking the button opens the list.
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, button.center());
+    EXPECT_NE(edit.DropList(), nullptr);
+    settleDropList(edit);
+}

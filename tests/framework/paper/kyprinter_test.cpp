@@ -1,11 +1,20 @@
 #include "framework/paper/kyprinter.h"
 
+#include "framework/controls/kycheckbox.h"
+#include "framework/controls/kydate.h"
 #include "framework/controls/kyedit.h"
+#include "framework/controls/kymemo.h"
+#include "framework/controls/kyzipnohandler.h"
 #include "framework/controls/printable.h"
 #include "framework/exception.h"
+#include "framework/kynodehandler.h"
 #include "framework/paper/kystripe.h"
 #include "framework/paper/stripereference.h"
 
+#include "support/documents.h"
+
+#include <QDir>
+#include <QFile>
 #include <QPaintEngine>
 #include <QPrinter>
 #include <QProcess>
@@ -445,4 +454,63 @@ TEST(TkyPrinter, PrintsAPdfWhoseTextReadsBack)
         EXPECT_GT(number.top(), pageSize.height() * 0.9);
         EXPECT_LT(pages[i][0].box.bottom(), number.top());
     }
+}
+
+TEST(TkyPrinter, APrintedStripeOfBoundControlsEmbedsTheMetricCompatibleFonts)
+{
+    const QString pdffonts = QStandardPaths::findExecutable(u"pdffonts"_s);
+    if (pdffonts.isEmpty())
+        GTEST_SKIP() << "pdffonts is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(u"vezerlok.pdf"_s);
+    auto doc = loadDocument(
+        u"<A><Név>Példa Éva</Név><Kelt>2024-05-31</Kelt><Irsz>1011</Irsz><Megjegyzés>Első sor\n"
+        u"második sor</Megjegyzés><Igen>true</Igen><Név2>Minta Kft.</Név2></A>"_s);
+    TkyNodeHandler *root = doc->DocumentElementHandler();
+    int position = 0;
+    auto child = [&](const QString &name) {
+        return root->AutoChild(name, position, false, {}, {}, false);
+    };
+    auto stripe = std::make_unique<TkyStripe>();
+    stripe->resize(600, 1300); // taller than a page: printed on two
+    auto *name = new TkyEdit(stripe.get());
+    name->setGeometry(20, 20, 400, 26);
+    auto *date = new TkyDate(stripe.get());
+    date->move(20, 70);
+    auto *zip = new TkyZipNoHandler(stripe.get());
+    zip->move(20, 130);
+    auto *memo = new TkyMemo(stripe.get());
+    memo->setGeometry(20, 180, 400, 60);
+    auto *box = new TkyCheckBox(stripe.get());
+    box->setGeometry(20, 260, 300, 26);
+    box->SetCaption(u"Nem rendelkezik adóazonosító jellel"_s);
+    auto *firm = new TkyEdit(stripe.get());
+    firm->setGeometry(20, 1200, 400, 26);
+    child(u"Név"_s)->SetXMLInputControl(name);
+    child(u"Kelt"_s)->SetXMLInputControl(date);
+    child(u"Irsz"_s)->SetXMLInputControl(zip);
+    child(u"Megjegyzés"_s)->SetXMLInputControl(memo);
+    child(u"Igen"_s)->SetXMLInputControl(box);
+    child(u"Név2"_s)->SetXMLInputControl(firm);
+    {
+        QPrinter qprinter(QPrinter::HighResolution);
+        qprinter.setOutputFormat(QPrinter::PdfFormat);
+        qprinter.setOutputFileName(file);
+        TPrinterBackend backend(&qprinter);
+        TkyPrinter printer;
+        printer.SetBackend(&backend);
+        printer.StartPrinting();
+        printer.PrintStripe(stripe.get());
+        printer.FinishPrinting();
+    }
+    if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty())
+        QFile::copy(file, QDir(shots).filePath(u"stripe-of-bound-controls.pdf"_s));
+
+    QProcess process;
+    process.start(pdffonts, {file});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString fonts = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(fonts.contains(u"LiberationSans"_s)) << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains(u"DejaVu"_s)) << fonts.toStdString();
 }

@@ -4,10 +4,14 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
+#include "support/widgettesting.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -249,4 +253,49 @@ TEST(TkyStripe, FocusEntersAndLeavesStripes)
     log.clear();
     firstEdit->setFocus();
     EXPECT_EQ(log, (QStringList{u"outer out"_s, u"first in"_s}));
+}
+
+TEST(TkyStripe, ActivationChangesAndModalQuestionsAreNoFocusChangesOfTheWindow)
+{
+    QStringList log;
+    QWidget window;
+    auto *first = new TkyStripe(&window);
+    auto *asking = new QPushButton(u"?"_s, first);
+    auto *second = new TkyStripe(&window);
+    second->move(0, 300);
+    auto *secondEdit = new QLineEdit(second);
+    const std::pair<TkyStripe *, QString> names[] = {{first, u"first"_s}, {second, u"second"_s}};
+    for (const auto &[stripe, name] : names) {
+        stripe->SetOnReceiveFocus([&log, name](TkyStripe *) { log << name + u" in"_s; });
+        stripe->SetOnLoseFocus([&log, name](TkyStripe *) { log << name + u" out"_s; });
+    }
+    // The button asks a question in a modal dialog, as a check box's veto does.
+    QObject::connect(asking, &QPushButton::clicked, asking, [asking, &log] {
+        QDialog question(asking);
+        auto *answer = new QLineEdit(&question);
+        QTimer::singleShot(0, &question, [&] {
+            answer->setFocus();
+            EXPECT_TRUE(log.isEmpty()) << log.join(u", "_s).toStdString();
+            question.accept();
+        });
+        question.exec();
+    });
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    asking->setFocus();
+    log.clear();
+
+    QWidget elsewhere;
+    ASSERT_NO_FATAL_FAILURE(showActive(elsewhere));
+    elsewhere.hide();
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    EXPECT_TRUE(log.isEmpty()) << log.join(u", "_s).toStdString();
+
+    asking->click();
+    EXPECT_TRUE(log.isEmpty()) << log.join(u", "_s).toStdString();
+
+    // Offscreen, the window is not activated again when the dialog closes.
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    EXPECT_TRUE(log.isEmpty()) << log.join(u", "_s).toStdString();
+    secondEdit->setFocus();
+    EXPECT_EQ(log, (QStringList{u"first out"_s, u"second in"_s}));
 }

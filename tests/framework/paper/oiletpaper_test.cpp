@@ -2,9 +2,16 @@
 
 #include "framework/paper/kystripe.h"
 
+#include "support/widgettesting.h"
+
+#include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -165,4 +172,77 @@ TEST(TOiletPaper, ShowsOnlyTheStripesNearTheScreen)
     EXPECT_FALSE(stripes[35]->isVisible());
     paper.ForceRepairStripePosition();
     EXPECT_TRUE(stripes[35]->isVisible());
+}
+
+TEST(TOiletPaper, NeverFreesTheStripesOfItsOwners)
+{
+    // The paper goes first: every stripe it took is alive and back with its owner, also one taken
+    // off the list before; a stripe that had no parent is left without one.
+    QWidget owner;
+    auto paper = std::make_unique<TOiletPaper>();
+    auto *owned = new TkyStripe(&owner);
+    auto *extracted = new TkyStripe(&owner);
+    auto loose = std::make_unique<TkyStripe>();
+    paper->AddStripe(owned);
+    paper->AddStripe(extracted);
+    paper->AddStripe(loose.get());
+    paper->ExtractStripe(extracted);
+    QPointer<TkyStripe> watchOwned = owned;
+    QPointer<TkyStripe> watchExtracted = extracted;
+    paper.reset();
+    ASSERT_TRUE(watchOwned);
+    ASSERT_TRUE(watchExtracted);
+    EXPECT_EQ(owned->parentWidget(), &owner);
+    EXPECT_EQ(extracted->parentWidget(), &owner);
+    EXPECT_EQ(loose->parentWidget(), nullptr);
+
+    // The stripes go first: the paper forgets them and goes without touching them.
+    auto second = std::make_unique<TOiletPaper>();
+    auto *first = new TkyStripe(&owner);
+    second->AddStripe(first);
+    second->AddStripe(loose.get());
+    loose.reset();
+    delete first;
+    EXPECT_TRUE(second->Stripes().isEmpty());
+    second.reset();
+}
+
+TEST(TOiletPaper, TabBringsTheFocusedControlIntoView)
+{
+    QWidget window;
+    auto *paper = new TOiletPaper(&window);
+    paper->resize(700, 200);
+    QList<QLineEdit *> edits;
+    for (int i = 0; i < 4; ++i) {
+        TkyStripe *stripe = addStripe(*paper, 300);
+        for (int y : {20, 150, 260}) {
+            auto *edit = new QLineEdit(stripe);
+            edit->setGeometry(20, y, 200, 26);
+            edits << edit;
+        }
+    }
+    paper->AlignPaper();
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    edits.first()->setFocus();
+    const QRect view = paper->viewport()->rect();
+    for (int i = 1; i < edits.size(); ++i) {
+        SCOPED_TRACE(i);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), edits[i]);
+        const QRect rect(edits[i]->mapTo(paper->viewport(), QPoint(0, 0)), edits[i]->size());
+        EXPECT_TRUE(view.contains(rect)) << rect.y() << " in " << view.height();
+        EXPECT_TRUE(edits[i]->isVisible()); // the stripes around the view stay shown
+    }
+    // And back up with Shift+Tab.
+    for (int i = edits.size() - 2; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), edits[i]);
+        const QRect rect(edits[i]->mapTo(paper->viewport(), QPoint(0, 0)), edits[i]->size());
+        EXPECT_TRUE(view.contains(rect)) << rect.y();
+    }
+    // A control already in view does not move the paper.
+    const int position = paper->verticalScrollBar()->value();
+    edits[1]->setFocus();
+    EXPECT_EQ(paper->verticalScrollBar()->value(), position);
 }

@@ -17,16 +17,26 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-int lineHeight(const TkyMemo &memo)
+// The height of one line as the memo lays its text out (fractional with some fonts).
+qreal lineHeight(const TkyMemo &memo)
 {
-    return QFontMetrics(memo.font()).lineSpacing();
+    QTextLayout layout(u"A"_s, memo.font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    line.setLineWidth(1000);
+    layout.endLayout();
+    return line.height() + (line.leading() < 0 ? std::ceil(line.leading()) : 0);
 }
 
 } // namespace
@@ -56,12 +66,14 @@ TEST(TkyMemo, AutoHeightFitsTheTextAndMovesWhatStandsBelow)
     stripe->SetOnStripeAlignment([&alignments](TkyStripe *) { ++alignments; });
     név->SetXMLInputControl(memo);
     ASSERT_NO_FATAL_FAILURE(showActive(paper));
-    const int line = lineHeight(*memo);
+    const qreal line = lineHeight(*memo);
+    // The memo's height for a number of lines: the lines and the margin around them.
+    const auto tall = [line](int lines) { return int(std::ceil(lines * line)) + 8; };
 
     // Empty: one line and the margin around it.
     memo->SetAutoHeight(true);
-    const int shrink = line + 8 - 48;
-    EXPECT_EQ(memo->height(), line + 8);
+    const int shrink = tall(1) - 48;
+    EXPECT_EQ(memo->height(), tall(1));
     EXPECT_EQ(heightChanges, QList<int>{shrink});
     EXPECT_EQ(below->y(), 58 + shrink);
     EXPECT_EQ(stripe->height(), 200 + shrink);
@@ -77,11 +89,11 @@ TEST(TkyMemo, AutoHeightFitsTheTextAndMovesWhatStandsBelow)
 
     // Text holding line breaks, from the document.
     név->SetXMLNodeText(u"Első sor\r\nMásodik sor\r\nHarmadik sor"_s);
-    EXPECT_EQ(memo->height(), 3 * line + 8);
-    EXPECT_EQ(heightChanges.last(), 2 * line);
-    EXPECT_EQ(below->y(), belowTop + 2 * line);
-    EXPECT_EQ(stripe->height(), stripeHeight + 2 * line);
-    EXPECT_EQ(pastFoot->y(), stripeHeight + 1 + 2 * line);
+    EXPECT_EQ(memo->height(), tall(3));
+    EXPECT_EQ(heightChanges.last(), (tall(3) - tall(1)));
+    EXPECT_EQ(below->y(), belowTop + (tall(3) - tall(1)));
+    EXPECT_EQ(stripe->height(), stripeHeight + (tall(3) - tall(1)));
+    EXPECT_EQ(pastFoot->y(), stripeHeight + 1 + (tall(3) - tall(1)));
     EXPECT_EQ(atFoot->y(), stripeHeight);
     EXPECT_EQ(beside->y(), 30);
     EXPECT_EQ(bottomAnchored->y(), 150);
@@ -92,23 +104,23 @@ TEST(TkyMemo, AutoHeightFitsTheTextAndMovesWhatStandsBelow)
     memo->setFocus();
     memo->selectAll();
     QTest::keyClick(memo, Qt::Key_Delete);
-    EXPECT_EQ(memo->height(), line + 8);
+    EXPECT_EQ(memo->height(), tall(1));
     EXPECT_EQ(below->y(), belowTop);
     typeText(memo, u"Győri Építő és Szerelő Korlátolt Felelősségű Társaság kültéri telephelye"_s);
     EXPECT_EQ(toXml(*doc), u"<A><Név>Győri Építő és Szerelő Korlátolt Felelősségű Társaság kültéri "
                            "telephelye</Név></A>"_s);
-    const int typedLines = (memo->height() - 8) / line;
+    const int typedLines = qRound((memo->height() - 8) / line);
     EXPECT_GE(typedLines, 2);
-    EXPECT_EQ(memo->height(), typedLines * line + 8);
+    EXPECT_EQ(memo->height(), tall(typedLines));
     EXPECT_EQ(memo->document()->firstBlock().layout()->lineCount(), typedLines);
     EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(below->y(), belowTop + (typedLines - 1) * line);
+    EXPECT_EQ(below->y(), belowTop + (tall(typedLines) - tall(1)));
     EXPECT_TRUE(memo->hasFocus());
 
     // Emptied, everything goes back.
     memo->selectAll();
     QTest::keyClick(memo, Qt::Key_Backspace);
-    EXPECT_EQ(memo->height(), line + 8);
+    EXPECT_EQ(memo->height(), tall(1));
     EXPECT_EQ(below->y(), belowTop);
     EXPECT_EQ(stripe->height(), stripeHeight);
     EXPECT_EQ(pastFoot->y(), stripeHeight + 1);

@@ -1,0 +1,284 @@
+#include "shell/services/encipheredstore.h"
+
+#include "framework/cipher.h"
+#include "framework/codepage.h"
+#include "framework/exception.h"
+#include "framework/usermessages.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace shell {
+
+namespace {
+
+// A store is a few options or a list of clients; anything larger is not ours.
+constexpr qint64 MaxStoreBytes = 64 * 1024 * 1024;
+// Another instance holds the lock only for the few milliseconds of its write.
+constexpr int LockWaitMs = 2000;
+
+enum class DiskState { Missing, Read, Unreadable };
+
+DiskState readDisk(const QString &fileName, QByteArray &bytes)
+{
+    bytes.clear();
+    const QFileInfo info(fileName);
+    if (!info.exists() && !info.isSymLink())
+        return DiskState::Missing;
+    if (!info.isFile() || info.size() > MaxStoreBytes)
+        return DiskState::Unreadable; // a folder, a device, a dangling link, a huge file
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return DiskState::Unreadable;
+    bytes = file.read(MaxStoreBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxStoreBytes)
+        return DiskState::Unreadable;
+    return DiskState::Read;
+}
+
+QByteArray stampOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+QList<xml::Node> elementsOf(const xml::Node &parent, bool (*filter)(const xml::Node &))
+{
+    QList<xml::Node> result;
+    if (parent.isNull())
+        return result;
+    for (xml::Node child = parent.firstChild(); child; child = child.nextSibling())
+        if (child.isElement() && filter(child))
+            result.append(child);
+    return result;
+}
+
+QString counted(const QString &s)
+{
+    return QString::number(s.size()) + u':' + s;
+}
+
+// What an element says, written so that equal content gives equal keys: an element holding an
+// empty text (as a value set to "" in memory) and one without children (as read back from the
+// file) are the same entry.
+QString elementKey(const xml::Node &node)
+{
+    switch (node.kind()) {
+    case xml::NodeKind::Element: {
+        QString key = u"<"_s + counted(node.nodeName());
+        for (int i = 0; i < node.attributeCount(); ++i) {
+            const xml::Node attribute = node.attribute(i);
+            key += counted(attribute.nodeName()) + counted(attribute.nodeValue());
+        }
+        for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+            key += elementKey(child);
+        return key + u'>';
+    }
+    case xml::NodeKind::Text:
+    case xml::NodeKind::CData:
+        return node.nodeValue().isEmpty() ? QString() : u"T"_s + counted(node.nodeValue());
+    case xml::NodeKind::Comment:
+        return u"C"_s + counted(node.nodeValue());
+    default:
+        return QString();
+    }
+}
+
+QHash<QString, int> countTexts(const QList<xml::Node> &elements)
+{
+    QHash<QString, int> counts;
+    for (const xml::Node &element : elements)
+        ++counts[elementKey(element)];
+    return counts;
+}
+
+} // namespace
+
+EncipheredStore::EncipheredStore(QObject *parent)
+    : QObject(parent)
+{}
+
+EncipheredStore::~EncipheredStore() = default;
+
+xml::Node EncipheredStore::DocumentElement() const
+{
+    return FDocument ? FDocument->documentElement() : xml::Node();
+}
+
+void EncipheredStore::Upgrade(xml::Document &) {}
+
+std::unique_ptr<xml::Document> EncipheredStore::ParseStoreBytes(const QByteArray &fileBytes)
+{
+    auto document = xml::Document::parse(FromCP1250(DecryptBytes(fileBytes)));
+    if (document->documentElement().isNull())
+        throw Exception(u"Hiányzik a gyökérelem."_s);
+    Upgrade(*document);
+    return document;
+}
+
+std::unique_ptr<xml::Document> EncipheredStore::ReadEncipheredXML(const QString &fileName)
+{
+    QByteArray bytes;
+    if (readDisk(fileName, bytes) != DiskState::Read)
+        throw Exception(u"A fájl nem olvasható: %1"_s.arg(QDir::toNativeSeparators(fileName)));
+    auto document = xml::Document::parse(FromCP1250(DecryptBytes(bytes)));
+    if (document->documentElement().isNull())
+        throw Exception(u"Hiányzik a gyökérelem."_s);
+    return document;
+}
+
+bool EncipheredStore::ReadStore(const QString &fileName)
+{
+    FDocument.reset();
+    FFileName = fileName;
+    FBaseText.clear();
+    FDiskStamp.clear();
+    FInMemoryOnly = false;
+
+    QByteArray bytes;
+    const DiskState state = readDisk(fileName, bytes);
+    if (state == DiskState::Missing)
+        return false;
+    if (state == DiskState::Read) {
+        try {
+            FDocument = ParseStoreBytes(bytes);
+            FBaseText = FDocument->toString();
+            FDiskStamp = stampOf(bytes);
+            return true;
+        } catch (const std::exception &) {
+            FDocument.reset();
+        }
+    }
+    if (!MoveAside(fileName))
+        FInMemoryOnly = true;
+    return false;
+}
+
+void EncipheredStore::StartEmpty(const QString &fileName, std::unique_ptr<xml::Document> document)
+{
+    FDocument = std::move(document);
+    FFileName = fileName;
+    FBaseText.clear();
+    FDiskStamp.clear();
+}
+
+bool EncipheredStore::RenameDamagedFile(const QString &fileName, const QString &keptAs)
+{
+    return QFile::rename(fileName, keptAs);
+}
+
+bool EncipheredStore::MoveAside(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    const QString stem =
+        info.dir().filePath(info.completeBaseName() + u".serult-"_s +
+                            QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s));
+    const QString suffix = info.suffix().isEmpty() ? QString() : u"."_s + info.suffix();
+    QString keptAs = stem + suffix;
+    for (int n = 2; QFileInfo(keptAs).exists() || QFileInfo(keptAs).isSymLink(); ++n)
+        keptAs = stem + u"-"_s + QString::number(n) + suffix;
+    if (!RenameDamagedFile(fileName, keptAs)) {
+        ShowStoreDamagedNotMoved(QDir::toNativeSeparators(fileName));
+        return false;
+    }
+    ShowStoreDamaged(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(keptAs));
+    return true;
+}
+
+void EncipheredStore::WriteStore()
+{
+    Q_ASSERT(FDocument);
+    if (FInMemoryOnly)
+        throw Exception(u"A(z) „%1” fájl nem menthető, mert sérült példányát nem lehetett "
+                        u"félretenni."_s.arg(QDir::toNativeSeparators(FFileName)));
+    QLockFile lock(FFileName + u".lock"_s);
+    if (!lock.tryLock(LockWaitMs))
+        throw Exception(u"A(z) „%1” fájlt a program egy másik példánya írja, ezért most nem "
+                        u"menthető. Próbálja újra!"_s.arg(QDir::toNativeSeparators(FFileName)));
+
+    QByteArray disk;
+    const DiskState state = readDisk(FFileName, disk);
+    if (state != DiskState::Missing &&
+        (state == DiskState::Unreadable || stampOf(disk) != FDiskStamp)) {
+        std::unique_ptr<xml::Document> theirs;
+        if (state == DiskState::Read) {
+            try {
+                theirs = ParseStoreBytes(disk);
+            } catch (const std::exception &) {
+            }
+        }
+        if (theirs) {
+            std::unique_ptr<xml::Document> base;
+            try {
+                if (!FBaseText.isEmpty())
+                    base = xml::Document::parse(FBaseText);
+            } catch (const std::exception &) {
+            }
+            if (!base)
+                base = std::make_unique<xml::Document>(); // everything of theirs is new to us
+            FoldIn(*base, *theirs);
+            emit FoldedIn();
+        } else if (!MoveAside(FFileName)) {
+            FInMemoryOnly = true;
+            throw Exception(u"A(z) „%1” fájl nem menthető, mert sérült példányát nem lehetett "
+                            u"félretenni."_s.arg(QDir::toNativeSeparators(FFileName)));
+        }
+    }
+
+    const QString text = WriteText();
+    EncryptStringToFile(text, FFileName);
+    QByteArray written;
+    readDisk(FFileName, written);
+    FDiskStamp = stampOf(written);
+    FBaseText = text;
+}
+
+void EncipheredStore::ClearStore()
+{
+    FDocument.reset();
+    FFileName.clear();
+    FBaseText.clear();
+    FDiskStamp.clear();
+    FInMemoryOnly = false;
+}
+
+void EncipheredStore::FoldInByElementText(xml::Node ours, const xml::Node &base,
+                                          const xml::Node &theirs,
+                                          bool (*filter)(const xml::Node &element))
+{
+    const QList<xml::Node> baseElements = elementsOf(base, filter);
+    const QList<xml::Node> theirElements = elementsOf(theirs, filter);
+    const QHash<QString, int> baseCounts = countTexts(baseElements);
+    const QHash<QString, int> theirCounts = countTexts(theirElements);
+
+    QHash<QString, int> removed; // what the other instance deleted since we last saw the file
+    for (auto it = baseCounts.cbegin(); it != baseCounts.cend(); ++it)
+        if (const int lost = it.value() - theirCounts.value(it.key()); lost > 0)
+            removed.insert(it.key(), lost);
+    for (const xml::Node &element : elementsOf(ours, filter)) {
+        int &toRemove = removed[elementKey(element)];
+        if (toRemove > 0) {
+            ours.removeChild(element);
+            --toRemove;
+        }
+    }
+
+    QHash<QString, int> ourCounts = countTexts(elementsOf(ours, filter));
+    QHash<QString, int> seen;
+    for (const xml::Node &element : theirElements) {
+        const QString text = elementKey(element);
+        const int occurrence = ++seen[text];
+        if (occurrence <= baseCounts.value(text) || ourCounts.value(text) >= occurrence)
+            continue; // not new, or already here
+        ours.appendChild(ours.ownerDocument()->importNode(element, true));
+        ++ourCounts[text];
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,361 @@
+#include "shell/services/clientbase.h"
+
+#include "framework/docutils.h"
+#include "framework/verstring.h"
+#include "request/model/clientbaseholder.h"
+#include "shell/services/storetesting.h"
+#include "support/recordingmessages.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using shell::ClientBase;
+
+namespace {
+
+QString address(const QString &hely, const QString &ajtó = {})
+{
+    return u"<TagoltCím><Ország/><Irsz>1011</Irsz><Hely>%1</Hely><Ker/><Terület>Fő</Terület>"
+           u"<Jelleg>utca</Jelleg><Hsz>1</Hsz><Épület/><Lépcsőház/><Szint/><Ajtó>%2</Ajtó></TagoltCím>"_s
+               .arg(hely, ajtó);
+}
+
+QString emptyAddress()
+{
+    return u"<TagoltCím><Ország/><Irsz/><Hely/><Ker/><Terület/><Jelleg/><Hsz/><Épület/><Lépcsőház/>"
+           u"<Szint/><Ajtó/></TagoltCím>"_s;
+}
+
+// A natural person in the store's own child order.
+QString person(const QString &name, const QString &adó = u"8123456789"_s,
+               const QString &ország = {}, const QString &külföldi = {})
+{
+    return normalized(
+        u"<Személymutató><Név>%1</Név><SzületésiIdő>1970-01-02</SzületésiIdő><AnyjaNeve>Anya Éva"
+        u"</AnyjaNeve><AdóazonosítóJel>%2</AdóazonosítóJel><KülföldiAdóazonosítóJel>%4"
+        u"</KülföldiAdóazonosítóJel><Ország>%3</Ország><Lakóhely>%5</Lakóhely><KülföldiLakóhely>%6"
+        u"</KülföldiLakóhely></Személymutató>"_s.arg(name, adó, ország, külföldi,
+                                                     address(u"Budapest"_s), emptyAddress()));
+}
+
+QString firm(const QString &name, const QString &adószám = u"12345678-2-41"_s)
+{
+    return normalized(
+        u"<Cégmutató><CégAzonosító><Cégjegyzékszám>01-09-123456</"
+        u"Cégjegyzékszám><NyilvántartásiSzám/>"
+        u"<KülföldiNyilvántartásiSzám/><KülföldiNyilvántartóHatóságNeve/><EUID/><NincsEUID/>"
+        u"<Név>%1</Név>%2<Adószám>%3</Adószám><KülföldiAdószám/><Ország/></CégAzonosító></Cégmutató>"_s
+            .arg(name, address(u"Győr"_s), adószám));
+}
+
+QString baseFile(const QString &entries)
+{
+    return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Ügyféladatbázis Verzió=\"1.0.0.0\">%1"
+           u"</Ügyféladatbázis>"_s.arg(entries);
+}
+
+QStringList entryTexts(const xml::Node &root)
+{
+    QStringList result;
+    for (xml::Node entry = root.firstChild(); entry; entry = entry.nextSibling())
+        result.append(normalized(entry.xml()));
+    return result;
+}
+
+QStringList childNames(const xml::Node &node)
+{
+    QStringList result;
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        result.append(child.localName());
+    return result;
+}
+
+} // namespace
+
+TEST(ClientBase, MissingFileStartsAnEmptyBaseAndInstallsIt)
+{
+    StoreFolders folders;
+    RecordingMessages messages;
+    {
+        ClientBase base;
+        base.Load();
+        EXPECT_EQ(storeXml(folders.clientBaseFile()),
+                  u"<Ügyféladatbázis Verzió=\"%1\"/>"_s.arg(GetProgramVersion()));
+        EXPECT_EQ(request::ClientBaseHolder::Instance().ClientBase(), &base);
+        EXPECT_EQ(request::ClientBaseHolder::Instance().ClientBase()->ClientBaseDocumentElement(),
+                  base.DocumentElement());
+    }
+    EXPECT_EQ(request::ClientBaseHolder::Instance().ClientBase(), nullptr);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST(ClientBase, SaveParty)
+{
+    const QString saved = u"Személy mentve az adatbázisba."_s;
+    const QString already = u"Ez a személy már szerepel az adatbázisban."_s;
+    // "DE" + "12 34" and "DE 12" + "34" give one display text but two tax keys.
+    const QString german = person(u"Hans Muster"_s, {}, u"DE"_s, u"12 34"_s);
+    const QString german2 = person(u"Hans Muster"_s, {}, u"DE 12"_s, u"34"_s);
+    struct Case
+    {
+        const char *name;
+        QString entries;
+        QString party;
+        int answer; // 0: no question expected
+        QStringList messages;
+        QStringList entriesAfter;
+    };
+    const Case cases[] = {
+        {"new person",
+         person(u"Kiss Anna"_s),
+         person(u"Nagy Béla"_s),
+         0,
+         {saved},
+         {person(u"Kiss Anna"_s), person(u"Nagy Béla"_s)}},
+        {"same person, same key",
+         person(u"Kiss Anna"_s),
+         person(u"Kiss Anna"_s),
+         0,
+         {already},
+         {person(u"Kiss Anna"_s)}},
+        {"other key, Yes", german, german2, idYes, {}, {german2}},
+        {"other key, No", german, german2, idNo, {}, {german}},
+        {"firm already there",
+         firm(u"Alfa Kft."_s),
+         firm(u"Alfa Kft."_s),
+         0,
+         {already},
+         {firm(u"Alfa Kft."_s)}},
+        {"new firm",
+         firm(u"Alfa Kft."_s),
+         firm(u"Béta Zrt."_s),
+         0,
+         {saved},
+         {firm(u"Alfa Kft."_s), firm(u"Béta Zrt."_s)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreFolders folders;
+        writeStore(folders.clientBaseFile(), baseFile(c.entries));
+        const QByteArray before = fileBytes(folders.clientBaseFile());
+        ClientBase base;
+        base.Load();
+        const auto request = xml::Document::parse(u"<Kérelem>"_s + c.party + u"</Kérelem>"_s);
+        const xml::Node party = request->documentElement().firstChild();
+        ASSERT_FALSE(base.FindParty(party).isNull() && c.entries == c.party);
+
+        RecordingMessages messages;
+        if (c.answer)
+            messages.queueAnswer(c.answer);
+        request::ClientBaseHolder::Instance().ClientBase()->SaveParty(party);
+
+        QStringList texts = messages.texts();
+        if (c.answer) {
+            ASSERT_FALSE(texts.isEmpty());
+            EXPECT_EQ(texts.takeFirst(),
+                      u"A személy már létezik az adatbázisban, eltérő adóazonosító jellel.\r\n\r\n"
+                      u"Régi adóazonosító: 12 34 (DE)\r\nÚj adóazonosító: 34 (DE 12)\r\n\r\n"
+                      u"Kívánja felülírni az új adatokkal?"_s);
+        }
+        EXPECT_EQ(texts, c.messages);
+        EXPECT_EQ(entryTexts(base.DocumentElement()), c.entriesAfter);
+        EXPECT_EQ(normalized(party.xml()), c.party); // the document's element is never changed
+        const bool written = c.entriesAfter != QStringList{c.entries};
+        EXPECT_EQ(fileBytes(folders.clientBaseFile()) != before, written);
+        EXPECT_EQ(entryTexts(DecryptXMLFile(folders.clientBaseFile())->documentElement()),
+                  c.entriesAfter);
+    }
+}
+
+TEST(ClientBase, SavePartyCopiesTheStoresFieldsInTheirOrder)
+{
+    StoreFolders folders;
+    ClientBase base;
+    base.Load();
+    RecordingMessages messages;
+    // A request's person: other order, a birth place, no foreign residence.
+    const auto request =
+        xml::Document::parse(u"<Kérelem><Személymutató><Lakóhely>%1</Lakóhely><AnyjaNeve>Anya</"
+                             u"AnyjaNeve><Név>Kiss Anna</Név>"
+                             u"<SzületésiHely>Pécs</SzületésiHely><SzületésiIdő>1970-01-02</"
+                             u"SzületésiIdő></Személymutató>"
+                             u"</Kérelem>"_s.arg(address(u"Budapest"_s)));
+    const xml::Node party = request->documentElement().firstChild();
+    const QString partyBefore = party.xml();
+    base.SaveParty(party);
+
+    const xml::Node entry = base.DocumentElement().firstChild();
+    EXPECT_EQ(childNames(entry), (QStringList{u"Név"_s, u"SzületésiIdő"_s, u"AnyjaNeve"_s,
+                                              u"AdóazonosítóJel"_s, u"KülföldiAdóazonosítóJel"_s,
+                                              u"Ország"_s, u"Lakóhely"_s, u"KülföldiLakóhely"_s}));
+    EXPECT_EQ(normalized(FindChildElement(entry, u"Lakóhely"_s).xml()),
+              normalized(u"<Lakóhely>%1</Lakóhely>"_s.arg(address(u"Budapest"_s))));
+    EXPECT_EQ(normalized(FindChildElement(entry, u"KülföldiLakóhely"_s).xml()),
+              u"<KülföldiLakóhely><TagoltCím/></KülföldiLakóhely>"_s);
+    EXPECT_EQ(party.xml(), partyBefore); // no child was created in the document
+
+    // Overwriting keeps address parts the source lacks.
+    const auto partial = xml::Document::parse(
+        u"<Személymutató><Név>X</Név><Lakóhely><TagoltCím><Hely>Eger</Hely></TagoltCím></Lakóhely>"
+        u"</Személymutató>"_s);
+    const auto target =
+        xml::Document::parse(u"<Személymutató><Lakóhely>%1</Lakóhely></Személymutató>"_s.arg(
+            address(u"Budapest"_s, u"5"_s)));
+    ClientBase::CopyParty(partial->documentElement(), target->documentElement());
+    const xml::Node copied = FindChildElement(
+        FindChildElement(target->documentElement(), u"Lakóhely"_s), u"TagoltCím"_s);
+    EXPECT_EQ(FindChildElement(copied, u"Hely"_s).text(), u"Eger"_s);
+    EXPECT_EQ(FindChildElement(copied, u"Ajtó"_s).text(), u"5"_s);
+    EXPECT_EQ(childNames(target->documentElement()).first(), u"Lakóhely"_s);
+
+    const auto firmDoc =
+        xml::Document::parse(u"<Cégmutató><CégAzonosító><Adószám>1</Adószám><Név>F</Név>"
+                             u"</CégAzonosító></Cégmutató>"_s);
+    const auto firmCopy = xml::Document::parse(u"<Cégmutató/>"_s);
+    ClientBase::CopyParty(firmDoc->documentElement(), firmCopy->documentElement());
+    EXPECT_EQ(
+        childNames(firmCopy->documentElement().firstChild()),
+        (QStringList{u"Cégjegyzékszám"_s, u"NyilvántartásiSzám"_s, u"KülföldiNyilvántartásiSzám"_s,
+                     u"KülföldiNyilvántartóHatóságNeve"_s, u"EUID"_s, u"NincsEUID"_s, u"Név"_s,
+                     u"TagoltCím"_s, u"Adószám"_s, u"KülföldiAdószám"_s, u"Ország"_s}));
+}
+
+TEST(ClientBase, CanSaveRulesCountBlanksAsEmpty)
+{
+    StoreFolders folders;
+    ClientBase base;
+    base.Load();
+    const request::IClientBase &rules = base;
+    struct PersonCase
+    {
+        const char *name, *mother, *place, *foreign;
+        bool expected;
+    };
+    const PersonCase persons[] = {
+        {"Kiss Anna", "Anya", "Budapest", "", true}, {"Kiss Anna", "Anya", "  ", "Wien", true},
+        {"Kiss Anna", "Anya", "  ", "  ", false},    {"Kiss Anna", "   ", "Budapest", "", false},
+        {" ", "Anya", "Budapest", "Wien", false},
+    };
+    for (const PersonCase &c : persons)
+        EXPECT_EQ(rules.CanSavePerson(QString::fromUtf8(c.name), QString::fromUtf8(c.mother),
+                                      QString::fromUtf8(c.place), QString::fromUtf8(c.foreign)),
+                  c.expected)
+            << c.name << "|" << c.mother << "|" << c.place << "|" << c.foreign;
+    struct FirmCase
+    {
+        const char *name, *place, *id, *country, *foreignId;
+        bool expected;
+    };
+    const FirmCase firms[] = {
+        {"Alfa Kft.", "Győr", "01-09-123456", "", "", true},
+        {"Alfa Kft.", "Győr", "  ", "DE", "HRB 1", true},
+        {"Alfa Kft.", "Győr", "  ", "DE", "  ", false},
+        {"Alfa Kft.", "Győr", "", " ", "HRB 1", false},
+        {"Alfa Kft.", "  ", "01-09-123456", "", "", false},
+        {"  ", "Győr", "01-09-123456", "", "", false},
+    };
+    for (const FirmCase &c : firms)
+        EXPECT_EQ(rules.CanSaveFirm(QString::fromUtf8(c.name), QString::fromUtf8(c.place),
+                                    QString::fromUtf8(c.id), QString::fromUtf8(c.country),
+                                    QString::fromUtf8(c.foreignId)),
+                  c.expected)
+            << c.name << "|" << c.place << "|" << c.id << "|" << c.country << "|" << c.foreignId;
+}
+
+TEST(ClientBase, ImportAddsNewEntriesOnce)
+{
+    StoreFolders folders;
+    writeStore(folders.clientBaseFile(), baseFile(person(u"Kiss Anna"_s)));
+    const QString other = folders.work() + u"masik.dat"_s;
+    writeStore(other, u"<Valami>%1%2<Megjegyzés/>%3%4</Valami>"_s.arg(
+                          person(u"Kiss Anna"_s), firm(u"Alfa Kft."_s), person(u"Kiss Anna"_s),
+                          firm(u"Alfa Kft."_s)));
+    ClientBase base;
+    base.Load();
+    RecordingMessages messages;
+    base.Import(other);
+
+    EXPECT_EQ(messages.texts(), QStringList{u"A betöltés sikeresen befejeződött."_s});
+    const QStringList expected{person(u"Kiss Anna"_s), firm(u"Alfa Kft."_s)};
+    EXPECT_EQ(entryTexts(base.DocumentElement()), expected);
+    EXPECT_EQ(entryTexts(DecryptXMLFile(folders.clientBaseFile())->documentElement()), expected);
+}
+
+TEST(ClientBase, ImportOfAnUnreadableFileKeepsTheBaseAsOnDisk)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {{"not enciphered", "garbage, not a client base"}, {"missing", {}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreFolders folders;
+        writeStore(folders.clientBaseFile(), baseFile(person(u"Kiss Anna"_s)));
+        const QByteArray before = fileBytes(folders.clientBaseFile());
+        const QString other = folders.work() + u"masik.dat"_s;
+        if (!c.bytes.isEmpty())
+            writeBytes(other, c.bytes);
+        ClientBase base;
+        base.Load();
+        base.AppendParty(xml::Document::parse(person(u"Nem mentett"_s))->documentElement());
+        RecordingMessages messages;
+        base.Import(other);
+
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(messages.last().text.startsWith(u"A megnyitni kívánt fájl sérült"_s));
+        EXPECT_EQ(fileBytes(folders.clientBaseFile()), before);
+        EXPECT_EQ(entryTexts(base.DocumentElement()), QStringList{person(u"Kiss Anna"_s)});
+    }
+}
+
+TEST(ClientBase, DamagedFileIsKeptAsideWithOneMessage)
+{
+    StoreFolders folders;
+    writeBytes(folders.clientBaseFile(), "definitely not a client base");
+    RecordingMessages messages;
+    ClientBase base;
+    base.Load();
+    const QStringList kept = filesLike(folders.config(), u"Cb.serult-*.dat"_s);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(fileBytes(folders.config() + kept[0]), QByteArray("definitely not a client base"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.last().text.contains(u"Cb.dat"_s));
+    EXPECT_EQ(storeXml(folders.clientBaseFile()),
+              u"<Ügyféladatbázis Verzió=\"%1\"/>"_s.arg(GetProgramVersion()));
+}
+
+TEST(ClientBase, TwoInstancesKeepEachOthersEntries)
+{
+    StoreFolders folders;
+    writeStore(folders.clientBaseFile(),
+               baseFile(person(u"Kiss Anna"_s) + person(u"Q Törlendő"_s)));
+    ClientBase a;
+    ClientBase b;
+    a.Load();
+    b.Load();
+    QSignalSpy foldedB(&b, &shell::EncipheredStore::FoldedIn);
+    RecordingMessages messages;
+
+    a.SaveParty(xml::Document::parse(person(u"P Új"_s))->documentElement());
+    xml::Node root = b.DocumentElement();
+    root.removeChild(root.child(1));
+    b.Save();
+
+    const QStringList expected{person(u"Kiss Anna"_s), person(u"P Új"_s)};
+    EXPECT_EQ(entryTexts(DecryptXMLFile(folders.clientBaseFile())->documentElement()), expected);
+    EXPECT_EQ(entryTexts(b.DocumentElement()), expected);
+    EXPECT_EQ(foldedB.size(), 1);
+
+    // B deletes the entry A saved (A holds it as written in memory, with empty texts where the
+    // file has empty elements); A saves another: the deleted one stays deleted.
+    root.removeChild(root.child(1));
+    b.Save();
+    a.SaveParty(xml::Document::parse(person(u"R Másik"_s))->documentElement());
+    const QStringList last{person(u"Kiss Anna"_s), person(u"R Másik"_s)};
+    EXPECT_EQ(entryTexts(DecryptXMLFile(folders.clientBaseFile())->documentElement()), last);
+    EXPECT_EQ(entryTexts(a.DocumentElement()), last);
+}
