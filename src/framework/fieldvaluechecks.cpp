@@ -274,6 +274,37 @@ bool IsDottedAlphanumericAlt(const QString &value)
     return matches(FieldValueChecks::DottedAlphanumericAltPattern, value);
 }
 
+namespace {
+
+QString decimalDigits(const QString &value)
+{
+    QString digits;
+    for (QChar ch : value)
+        if (ch.category() == QChar::Number_DecimalDigit)
+            digits += QChar(u'0' + ch.digitValue());
+    return digits;
+}
+
+} // namespace
+
+bool NormalizeTaxId(QString &value)
+{
+    const QString digits = decimalDigits(value);
+    if (digits.size() != 10 || digits.at(0) != u'8')
+        return false;
+    value = digits;
+    return true;
+}
+
+bool NormalizeTaxNumber(QString &value)
+{
+    const QString digits = decimalDigits(value);
+    if (digits.size() != 11)
+        return false;
+    value = digits;
+    return true;
+}
+
 double SimilarityScore(const QString &s, const QString &c)
 {
     const QString search = normaliseForSimilarity(s);

@@ -33,6 +33,12 @@ bool IsAlphanumericAlt(const QString &value);       // staircase
 bool IsDottedAlphanumeric(const QString &value);    // floor
 bool IsDottedAlphanumericAlt(const QString &value); // door
 
+// Keeps the decimal digits of value (any script, written as ASCII digits). Accepted, and written
+// back, when they are ten beginning with 8 (a personal tax identifier) or eleven (a tax number);
+// otherwise false and value stays as it was.
+bool NormalizeTaxId(QString &value);
+bool NormalizeTaxNumber(QString &value);
+
 // Valid when the value is empty or names a public-space type of the tax authority's list (letter
 // case ignored); otherwise message explains, with up to five suggestions when some are close.
 void CheckPublicSpaceType(const QString &value, bool &valid, QString &message);

@@ -1,9 +1,7 @@
 #include "upgrade/kyupgrade.h"
 
+#include "upgrade/kysteps.h"
 #include "upgrade/upgradedoccommon.h"
-
-#include "framework/usermessages.h"
-#include "framework/verstring.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -46,18 +44,38 @@ void NormaliseDocumentNamespace(std::shared_ptr<xml::Document> &document)
     document = std::move(copy);
 }
 
+namespace {
+
+const TVersionStep requestSteps[] = {
+    {"3.0.0", nullptr},        {"3.0.1", nullptr},        {"3.1.0", Step_3_1_0},
+    {"3.2.0", nullptr},        {"4.0.0", Step_4_0_0},     {"4.0.1", nullptr},
+    {"4.0.2", nullptr},        {"4.1.0", nullptr},        {"4.1.1", Step_4_1_1},
+    {"4.1.2", nullptr},        {"4.1.3", Step_4_1_3},     {"4.2.0", nullptr},
+    {"4.2.1", Step_4_2_1},     {"4.3.0", nullptr},        {"4.4.0", Step_4_4_0},
+    {"4.5.0", Step_4_5_0},     {"4.5.1", Step_4_5_1},     {"4.6.0", nullptr},
+    {"4.7.0", Step_4_7_0},     {"4.7.1", nullptr},        {"4.7.2", nullptr},
+    {"4.8.0", nullptr},        {"4.9.0", nullptr},        {"4.10.0", Step_4_10_0},
+    {"4.10.1", nullptr},       {"4.10.2", nullptr},       {"4.10.3", nullptr},
+    {"4.10.4", nullptr},       {"4.10.5", Step_4_10_5},   {"4.10.6", Step_4_10_6},
+    {"4.10.7", nullptr},       {"4.10.8", Step_4_10_8},   {"4.10.9", Step_4_10_9},
+    {"4.10.10", nullptr},      {"4.10.11", nullptr},      {"4.10.12", Step_4_10_12},
+    {"4.10.13", Step_4_10_13}, {"4.10.14", Step_4_10_14}, {"4.10.15", Step_4_10_15},
+    {"4.10.16", Step_4_10_16}, {"4.10.17", nullptr},      {"4.10.18", Step_4_10_18},
+    {"4.10.19", Step_4_10_19}, {"4.10.20", nullptr},      {"4.10.21", Step_4_10_21},
+    {"4.23.1", Step_4_23_1},   {"4.23.2", Step_4_23_2},   {"4.23.3", Step_4_23_3},
+    {"4.23.4", nullptr},       {"4.23.5", Step_4_23_5},   {"4.24.1", Step_4_24_1},
+    {"4.24.2", nullptr},       {"4.24.3", nullptr},       {"4.24.4", nullptr},
+    {"4.24.5", Step_4_24_5},   {"4.25.1", nullptr},
+};
+
+} // namespace
+
+std::span<const TVersionStep> KYUpgradeSteps()
+{
+    return requestSteps;
+}
+
 bool UpgradeKYDocument(xml::Document &document)
 {
-    const QString version = GetDocumentVersion3(document);
-    if (version == u"0.0.0"_s)
-        throw Exception(QString());
-    if (version.trimmed().startsWith(u'1')) {
-        ShowIncompatibleVersion(version);
-        throw EInvalidDocumentVersion();
-    }
-    if (version != GetProgramVersion3()) {
-        ShowNewerVersionRequired(version);
-        throw EInvalidDocumentVersion();
-    }
-    return false;
+    return DispatchUpgrade(document, requestSteps, true);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "upgrade/upgradedispatch.h"
+
 #include "framework/xml/dom.h"
+
+#include <span>
 
 #include <memory>
 
@@ -15,7 +19,9 @@ void NormaliseDocumentNamespace(std::shared_ptr<xml::Document> &document);
 // any handler is built on it; true when the upgrade changed it so that it must be saved again.
 // A file without a version raises Exception with no text (the caller reports a damaged file). A
 // file it cannot bring up to date raises EInvalidDocumentVersion after telling the user why: one
-// of the incompatible first generation, or of any version other than this program's. The
-// conversion steps from older versions are not part of this program yet, so files of those
-// versions are refused too, with the message that asks for another version of the program.
+// of the incompatible first generation, or of a version that is neither known nor this program's.
 bool UpgradeKYDocument(xml::Document &document);
+
+// The known request versions in chain order, each with its step (null: no edits), so that a single
+// step can be run on its own.
+std::span<const TVersionStep> KYUpgradeSteps();

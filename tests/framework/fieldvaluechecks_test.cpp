@@ -250,3 +250,35 @@ TEST(FieldValueChecks, ALongFailingHostFailsAtOnce)
     EXPECT_LT(timer.elapsed(), 1500); // generous for sanitizer builds on a busy machine
     EXPECT_TRUE(IsValidDomainName(QString(u'a').repeated(5000) + u".hu"_s));
 }
+
+TEST(FieldValueChecks, TaxIdentifierNormalisers)
+{
+    struct Case
+    {
+        const char *input;
+        bool taxId;
+        const char *taxIdResult;
+        bool taxNumber;
+        const char *taxNumberResult;
+    };
+    const Case cases[] = {
+        {"8123 456-789", true, "8123456789", false, "8123 456-789"},
+        {"7123456789", false, "7123456789", false, "7123456789"},
+        {"12345678-1-23", false, "12345678-1-23", true, "12345678123"},
+        {"1234567812", false, "1234567812", false, "1234567812"},       // ten digits
+        {"123456781234", false, "123456781234", false, "123456781234"}, // twelve
+        {"", false, "", false, ""},
+        {"adóazonosító", false, "adóazonosító", false, "adóazonosító"},
+        {"８１２３４５６７８９", true, "8123456789", false,
+         "８１２３４５６７８９"}, // full-width digits
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input);
+        QString taxId = QString::fromUtf8(c.input);
+        EXPECT_EQ(NormalizeTaxId(taxId), c.taxId);
+        EXPECT_EQ(taxId, QString::fromUtf8(c.taxIdResult));
+        QString taxNumber = QString::fromUtf8(c.input);
+        EXPECT_EQ(NormalizeTaxNumber(taxNumber), c.taxNumber);
+        EXPECT_EQ(taxNumber, QString::fromUtf8(c.taxNumberResult));
+    }
+}

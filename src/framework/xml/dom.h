@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // A small DOM over libxml2: the only code of the program that sees libxml2.
 //
@@ -200,6 +201,13 @@ public:
     // A deep or shallow copy of a node of another document, owned by this one, out of the tree.
     Node importNode(const Node &node, bool deep);
 
+    // Reads the document's own text again, in place: the tree becomes exactly what its
+    // serialisation says (every element in the namespace its prefix is bound to in the text), with
+    // the declaration and the encoding rebuilt. The old nodes are kept, out of the document, until
+    // it is destroyed, so an old handle never dangles; none of them may be used as part of the
+    // document any more. A parse error propagates and leaves the document as it was.
+    void reparse(const ParseOptions &options = {});
+
     // The document's XML text: the declaration, then every top-level node on its own line.
     QString toString() const;
     // The same text as bytes in the declared encoding (UTF-8 when none is declared).
@@ -220,6 +228,8 @@ private:
     void *FDeclaration = nullptr;   // Owned: stands for the declaration while it exists
     QList<void *> FFloating;        // nodes created or removed, freed with the document
     QList<void *> FLooseNamespaces; // Owned
+    // Owned: the trees replaced by reparse(), which old handles may still point into.
+    std::vector<std::unique_ptr<Document>> FRetired;
 };
 
 } // namespace xml

@@ -132,4 +132,24 @@ std::unique_ptr<Document> Document::load(const QString &fileName, const ParseOpt
     return parse(file.readAll(), options);
 }
 
+void Document::reparse(const ParseOptions &options)
+{
+    // Written as UTF-8 whatever the declared encoding, so the bytes read back exactly; the
+    // declared encoding is given back afterwards.
+    const QString declaredEncoding = encoding();
+    setEncoding(u"UTF-8"_s);
+    const QByteArray bytes = toBytes(true);
+    setEncoding(declaredEncoding);
+    std::unique_ptr<Document> fresh = parse(bytes, options);
+
+    std::swap(FDoc, fresh->FDoc);
+    std::swap(FDeclaration, fresh->FDeclaration);
+    FFloating.swap(fresh->FFloating);
+    FLooseNamespaces.swap(fresh->FLooseNamespaces);
+    static_cast<xmlDocPtr>(FDoc)->_private = this;
+    static_cast<xmlDocPtr>(fresh->FDoc)->_private = fresh.get();
+    setEncoding(declaredEncoding);
+    FRetired.push_back(std::move(fresh));
+}
+
 } // namespace xml

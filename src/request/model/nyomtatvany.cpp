@@ -23,15 +23,6 @@ QString host()
     return QString::fromUtf16(RegistrySchemaHost);
 }
 
-QString decimalDigits(const QString &value)
-{
-    QString digits;
-    for (QChar ch : value)
-        if (ch.category() == QChar::Number_DecimalDigit)
-            digits += QChar(u'0' + ch.digitValue());
-    return digits;
-}
-
 } // namespace
 
 QString RequestNamespace()
@@ -108,24 +99,6 @@ bool CloneToCleanDocument(TkyDocument &document, std::unique_ptr<xml::Document> 
     if (result)
         StampGeneratorComment(*clean);
     return result;
-}
-
-bool NormalizeTaxId(QString &value)
-{
-    const QString digits = decimalDigits(value);
-    if (digits.size() != 10 || digits.at(0) != u'8')
-        return false;
-    value = digits;
-    return true;
-}
-
-bool NormalizeTaxNumber(QString &value)
-{
-    const QString digits = decimalDigits(value);
-    if (digits.size() != 11)
-        return false;
-    value = digits;
-    return true;
 }
 
 } // namespace request

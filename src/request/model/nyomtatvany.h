@@ -42,10 +42,4 @@ IkyXMLHandlerComponent *CheckRootElement(TkyDocument &document, TDocumentType do
 bool CloneToCleanDocument(TkyDocument &document, std::unique_ptr<xml::Document> &clean,
                           const QString &stylesheetURL = {});
 
-// Keeps the decimal digits of value (any script, written as ASCII digits). Accepted, and written
-// back, when they are ten beginning with 8 (a personal tax identifier) or eleven (a tax number);
-// otherwise false and value stays as it was.
-bool NormalizeTaxId(QString &value);
-bool NormalizeTaxNumber(QString &value);
-
 } // namespace request

@@ -279,3 +279,37 @@ TEST(XmlDom, PeekingLeavesAnEmptyElementAlone)
     EXPECT_EQ(rootXml(*doc), u"<a><b/><c>x</c></a>"_s);
     EXPECT_THROW(a.peekText(), xml::Error); // element content is still not text
 }
+
+// A re-read document is what its text says; the handles taken before stay safe to touch.
+TEST(XmlDom, ReparseInPlace)
+{
+    auto doc = parse("<?xml version=\"1.0\" encoding=\"windows-1250\"?><!--elotte-->"
+                     "<r xmlns=\"urn:r\"><o xmlns=\"urn:o\"><c>\xF5  \xFB</c></o>\n  <d/></r>",
+                     true);
+    const Document *same = doc.get();
+    Node root = doc->documentElement();
+    Node c = root.firstChild().firstChild();
+    root.insertChild(0, c); // its namespace record is o's, but the text does not say so
+    ASSERT_EQ(c.namespaceUri(), u"urn:o"_s);
+    const QByteArray bytes = doc->toBytes();
+
+    doc->reparse();
+
+    EXPECT_EQ(doc.get(), same);
+    EXPECT_EQ(doc->toBytes(), QByteArray(bytes).replace("\n  ", "")); // the blanks are gone
+    EXPECT_EQ(doc->encoding(), u"windows-1250"_s);
+    ASSERT_TRUE(doc->hasDeclaration());
+    EXPECT_EQ(doc->documentNode().firstChild().kind(), NodeKind::Declaration);
+    EXPECT_EQ(doc->documentNode().child(1).nodeValue(), u"elotte"_s);
+    const Node newC = doc->documentElement().firstChild();
+    EXPECT_EQ(newC.namespaceUri(), u"urn:r"_s);
+    EXPECT_EQ(newC.text(), u"ő  ű"_s);
+    EXPECT_NE(doc->documentElement(), root);
+    EXPECT_EQ(root.localName(), u"r"_s); // still readable memory, no longer the document
+    EXPECT_EQ(c.text(), u"ő  ű"_s);
+
+    auto bare = parse("<a><b/></a>");
+    bare->reparse();
+    EXPECT_FALSE(bare->hasDeclaration());
+    EXPECT_EQ(bare->toString(), u"<a><b/></a>"_s);
+}

@@ -346,8 +346,8 @@ TEST(TRequestDocument, VersionsThatCannotBeOpened)
          messageOf([] { ShowIncompatibleVersion(u"1.9.0"_s); })},
         {"newer", stampComment(u"4.26.0.0"_s),
          messageOf([] { ShowNewerVersionRequired(u"4.26.0"_s); })},
-        {"older, without its conversion", stampComment(u"4.25.1.0"_s),
-         messageOf([] { ShowNewerVersionRequired(u"4.25.1"_s); })},
+        {"older, of no known format", stampComment(u"4.11.0.0"_s),
+         messageOf([] { ShowNewerVersionRequired(u"4.11.0"_s); })},
         {"this version", stampComment(), QString()},
     };
     for (const Case &c : cases) {

@@ -1,0 +1,200 @@
+#include "export/placeholders.h"
+
+#include "export/rtfutils.h"
+
+#include "framework/clock.h"
+#include "framework/exception.h"
+
+#include <QHash>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Row
+{
+    const char16_t *name;
+    TPlaceholderKind kind;
+    TPlaceholderValue value;
+    const char16_t *emptyValue;
+};
+
+constexpr auto D = TPlaceholderKind::Direct;
+constexpr auto B = TPlaceholderKind::BlankAware;
+constexpr auto T = TPlaceholderValue::Text;
+constexpr auto R = TPlaceholderValue::RTF;
+
+const Row rows[] = {
+    {u"<cjNeve>", D, T, u""},
+    {u"<cjAnyjaNeve>", D, T, u""},
+    {u"<cjLakóhelyIrsz>", B, T, u""},
+    {u"<cjLakóhelyVáros>", D, T, u""},
+    {u"<cjLakóhelyKözterületNeve>", B, T, u""},
+    {u"<cjLakóhelyKözterületJellege>", B, T, u""},
+    {u"<cjLakóhelyHázszám>", B, T, u""},
+    {u"<cjLakóhelyÉpület>", B, T, u""},
+    {u"<cjLakóhelyEmelet>", B, T, u""},
+    {u"<cjLakóhelyAjtó>", B, T, u""},
+    {u"<cjÁllampolgársága>", D, T, u""},
+    {u"<cjSzig>", D, T, u""},
+    {u"<cjLckártya>", D, T, u""},
+    {u"<TisztségMegnevezése>", D, T, u"Tisztség:.............................."},
+    {u"<FBtagNeve>", D, T, u""},
+    {u"<FBtagAnyjaNeve>", D, T, u""},
+    {u"<CégTeljesNeve>", D, T, u""},
+    {u"<CégRövidNeve>", D, T, u""},
+    {u"<Cégjegyzékszám>", D, T, u""},
+    {u"<KépviseletreJogosultNeve>", D, T, u""},
+    {u"<CégCíme>", D, T, u""},
+    {u"<IngatlanCíme>", D, T, u""},
+    {u"<IngatlanTípusa>", D, T, u""},
+    {u"<JogviszonyKezdeteDátum>", D, T, u""},
+    {u"<JogviszonyVégeDátum>", D, T, u""},
+    {u"<Kelt>", D, T, u""},
+    {u"<Dátum>", D, T, u""},
+    {u"<jkNeve>", D, T, u""},
+    {u"<jkKASZ>", D, T, u".............................."},
+    {u"<jkLakóhelyIrsz>", B, T, u""},
+    {u"<jkLakóhelyVáros>", D, T, u""},
+    {u"<jkLakóhelyKözterületNeve>", B, T, u""},
+    {u"<jkLakóhelyKözterületJellege>", B, T, u""},
+    {u"<jkLakóhelyHázszám>", B, T, u""},
+    {u"<jkLakóhelyÉpület>", B, T, u""},
+    {u"<jkLakóhelyEmelet>", B, T, u""},
+    {u"<jkLakóhelyAjtó>", B, T, u""},
+    {u"<CégSzékhelyeHely>", D, T, u""},
+    {u"<AlapítóOkiratKelte>", D, T, u""},
+    {u"<CégSzékhelye>", D, T, u""},
+    {u"<TársaságVagyona>", D, T, u""},
+    {u"<CégFőTevékenységiKöre>", D, T, u""},
+    {u"<1TagNeve>", D, T, u""},
+    {u"<BeltagNeve>", D, T, u""},
+    {u"<<TagokNeveinekListája>>", D, R, u""},
+    {u"<<CégTevékenységiKöreinekListája>>", D, R, u""},
+    {u"<<TagokTörzsbetétjeinekListája>>", D, R, u""},
+    {u"<<TagokAláírásánakListája>>", D, R, u""},
+    {u"<<TagokAdataiListája>>", D, R, u""},
+    {u"<<BefizetésekListája>>", D, R, u""},
+    {u"<<ElfogadásokListája>>", D, R, u""},
+    {u"<<PótbefizetésRendelkezések>>", D, R, u""},
+    {u"<TagNeve>", D, R, u""},
+    {u"<TagLakcíme>", D, R, u""},
+    {u"<TagAnyjaNeve>", D, R, u""},
+    {u"<TagTörzsbetétje>", D, R, u""},
+    {u"<TagTörzsbetétjePénznem>", D, T, u""},
+    {u"<SzavazatMegosztásaArány>", D, R, u""},
+    {u"<SzavazatMegosztásaSzavazatSzám>", D, R, u""},
+    {u"<TársaságVagyonaBetűvel>", D, T, u""},
+    {u"<TársaságVagyonaPénznem>", D, T, u""},
+    {u"<TársaságVagyonaPénznemMagyar>", D, T, u""},
+    {u"<Sorszám>", D, R, u""},
+    {u"<ElővásárlásiJog>", D, R, u""},
+    {u"<SzemélyreÁtruházás>", D, R, u""},
+    {u"<AdásvételKívüliJogcím>", D, R, u""},
+    {u"<VeszteségFedezetÉrték>", D, R, u""},
+    {u"<Összeg>", D, R, u""},
+    {u"<TagPénznem>", D, T, u""},
+    {u"<GyakoriságÉrték>", D, R, u""},
+};
+
+struct Table
+{
+    QList<TPlaceholder> list;
+    QHash<QString, qsizetype> byName;
+};
+
+const Table &table()
+{
+    static const Table t = [] {
+        Table result;
+        for (const Row &row : rows) {
+            const QString name = QString::fromUtf16(row.name);
+            result.byName.insert(name, result.list.size());
+            result.list.append(
+                {name, row.kind, row.value, QString::fromUtf16(row.emptyValue), TextToRTF(name)});
+        }
+        return result;
+    }();
+    return t;
+}
+
+} // namespace
+
+const QList<TPlaceholder> &Placeholders()
+{
+    return table().list;
+}
+
+const TPlaceholder &FindPlaceholder(const QString &name)
+{
+    const Table &t = table();
+    const auto it = t.byName.constFind(name);
+    if (it == t.byName.constEnd())
+        throw Exception(u"Ismeretlen helyettesítő: %1"_s.arg(name));
+    return t.list.at(it.value());
+}
+
+void ReplacePlaceholderValue(QString &rtf, const QString &name, const QString &value)
+{
+    const TPlaceholder &p = FindPlaceholder(name);
+    const QString plain = value.isEmpty() ? p.EmptyValue : value;
+    // A text's "<" is written as its hex escape, so a value that looks like a placeholder is
+    // never taken for one by a later replacement; it prints the same.
+    const QString converted =
+        p.Value == TPlaceholderValue::Text ? TextToRTF(plain).replace(u'<', u"\\'3c"_s) : plain;
+    rtf = p.Kind == TPlaceholderKind::BlankAware
+              ? ReplacePlaceholder(rtf, p.SearchString, converted)
+              : ReplaceAll(rtf, p.SearchString, converted);
+}
+
+QString MothersNameDots()
+{
+    return QString(56, u'.');
+}
+
+void FillResidencePlaceholders(const TAddressRecord &address, QString &rtf)
+{
+    const QString country = TrimControl(address.Country);
+    ReplacePlaceholderValue(rtf, u"<cjLakóhelyIrsz>"_s,
+                            country.isEmpty() ? address.ZipNo : country + u" "_s + address.ZipNo);
+    ReplacePlaceholderValue(rtf, u"<cjLakóhelyVáros>"_s, address.City);
+    ReplacePlaceholderValue(rtf, u"<cjLakóhelyKözterületNeve>"_s, address.PublicPlaceName);
+    ReplacePlaceholderValue(rtf, u"<cjLakóhelyKözterületJellege>"_s, address.PublicPlaceType);
+    ReplacePlaceholderValue(rtf, u"<cjLakóhelyHázszám>"_s, address.HouseNo);
+    ReplacePlaceholderValue(rtf, u"<cjLakóhelyÉpület>"_s, address.Building);
+    ReplacePlaceholderValue(rtf, u"<cjLakóhelyEmelet>"_s, address.Level);
+    ReplacePlaceholderValue(rtf, u"<cjLakóhelyAjtó>"_s, address.Door);
+}
+
+void FillProcuratorPlaceholders(const TProcurator &signatory, QString &rtf)
+{
+    ReplacePlaceholderValue(rtf, u"<cjNeve>"_s, signatory.Name);
+    ReplacePlaceholderValue(rtf, u"<cjAnyjaNeve>"_s,
+                            TrimControl(signatory.MothersName).isEmpty() ? MothersNameDots()
+                                                                         : signatory.MothersName);
+    FillResidencePlaceholders(signatory.Address, rtf);
+    ReplacePlaceholderValue(rtf, u"<cjÁllampolgársága>"_s, signatory.Nationality);
+    ReplacePlaceholderValue(rtf, u"<cjSzig>"_s, signatory.IDCardNo);
+    ReplacePlaceholderValue(rtf, u"<cjLckártya>"_s, signatory.AddressCardNo);
+    ReplacePlaceholderValue(rtf, u"<TisztségMegnevezése>"_s, signatory.OfficeName);
+}
+
+void FillLawyerPlaceholders(const TLawyer &lawyer, QString &rtf)
+{
+    ReplacePlaceholderValue(rtf, u"<jkNeve>"_s, lawyer.Name);
+    ReplacePlaceholderValue(rtf, u"<jkKASZ>"_s, lawyer.KASZ);
+    ReplacePlaceholderValue(rtf, u"<jkLakóhelyIrsz>"_s, lawyer.Address.ZipNo);
+    ReplacePlaceholderValue(rtf, u"<jkLakóhelyVáros>"_s, lawyer.Address.City);
+    ReplacePlaceholderValue(rtf, u"<jkLakóhelyKözterületNeve>"_s, lawyer.Address.PublicPlaceName);
+    ReplacePlaceholderValue(rtf, u"<jkLakóhelyKözterületJellege>"_s,
+                            lawyer.Address.PublicPlaceType);
+    ReplacePlaceholderValue(rtf, u"<jkLakóhelyHázszám>"_s, lawyer.Address.HouseNo);
+    ReplacePlaceholderValue(rtf, u"<jkLakóhelyÉpület>"_s, lawyer.Address.Building);
+    ReplacePlaceholderValue(rtf, u"<jkLakóhelyEmelet>"_s, lawyer.Address.Level);
+    ReplacePlaceholderValue(rtf, u"<jkLakóhelyAjtó>"_s, lawyer.Address.Door);
+}
+
+QString TodayText()
+{
+    return CurrentDateTime().date().toString(u"yyyy.MM.dd"_s);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The records by which addresses, the signatory of a document and the drafting lawyer pass between
+// the main window, the export dialogs and the generators, and the placeholder vocabulary that all
+// template-based generators share. All fields are texts, empty when missing.
+
+struct TAddressRecord
+{
+    QString Country; // empty for a Hungarian address
+    QString ZipNo;
+    QString City;
+    QString PublicPlaceName;
+    QString PublicPlaceType;
+    QString HouseNo;
+    QString Building;
+    QString Level;
+    QString Door;
+};
+
+struct TProcurator
+{
+    QString Name;
+    QString MothersName;
+    QString IDCardNo;
+    QString Nationality;
+    QString AddressCardNo;
+    TAddressRecord Address;
+    QString OfficeName;
+};
+
+struct TLawyer
+{
+    QString Name;
+    QString KASZ; // chamber identifier
+    TAddressRecord Address;
+};
+
+enum class TPlaceholderKind { Direct, BlankAware };
+enum class TPlaceholderValue { Text, RTF };
+
+struct TPlaceholder
+{
+    QString Name; // as written, "<cjLakóhelyIrsz>"
+    TPlaceholderKind Kind;
+    TPlaceholderValue Value;
+    QString EmptyValue;   // what stands for an empty value ("" for nothing)
+    QString SearchString; // the name as the templates hold it, escaped like any template text
+};
+
+// The whole vocabulary, one row per placeholder.
+const QList<TPlaceholder> &Placeholders();
+// The row of a name; throws Exception for a name that is not in the table (a program error).
+const TPlaceholder &FindPlaceholder(const QString &name);
+
+// The one replace operation of a placeholder: a text value is converted with TextToRTF, the empty
+// value stands for a value without any character, and a blank-aware placeholder vanishes with the
+// blank before it when its value is empty.
+void ReplacePlaceholderValue(QString &rtf, const QString &name, const QString &value);
+
+// The signatory group, "<cjNeve>" to "<TisztségMegnevezése>".
+void FillProcuratorPlaceholders(const TProcurator &signatory, QString &rtf);
+// The lawyer group, "<jkNeve>" to "<jkLakóhelyAjtó>"; the lawyer's country is never written.
+void FillLawyerPlaceholders(const TLawyer &lawyer, QString &rtf);
+// The address placeholders "<cjLakóhelyIrsz>" to "<cjLakóhelyAjtó>".
+void FillResidencePlaceholders(const TAddressRecord &address, QString &rtf);
+
+// Today (from the program's clock) as "yyyy.MM.dd".
+QString TodayText();
+
+// 56 full stops: the line on which a missing mother's name is written by hand.
+QString MothersNameDots();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Plain text as an RTF fragment that stands inside a paragraph: no group braces, no formatting of
+// its own. Letters of code page 1250 above 127 become "\'hh" (lower-case hex), the backslash and
+// both braces are escaped, each line break (CR LF, a lone CR or a lone LF) becomes "\par" and a
+// line break, a tab "\tab ", and every other character "\uN?" with N the signed 16-bit code unit.
+// Other control characters are dropped. The templates are written with this same function, so a
+// placeholder's search string is exactly what the template holds.
+QString TextToRTF(const QString &text);

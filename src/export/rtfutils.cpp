@@ -1,0 +1,106 @@
+#include "export/rtfutils.h"
+
+#include "framework/resourceloader.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QStringList SplitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+
+QString LoadTemplate(const QString &resName)
+{
+    return NormalizeTemplateText(DecodeResourceText(ReadResource(resName)));
+}
+
+QString NormalizeTemplateText(const QString &text)
+{
+    QString result;
+    result.reserve(text.size() + 64);
+    for (const QString &line : SplitLines(text))
+        result += line + u"\r\n"_s;
+    if (result.isEmpty())
+        result = u"\r\n"_s;
+    return result;
+}
+
+void SetGeneratorTag(QString &rtf, const QString &version)
+{
+    rtf = ReplaceAll(rtf, u"{\\*\\generator Quintaro}"_s,
+                     u"{\\*\\generator Quintaro %1}"_s.arg(version));
+}
+
+QString ReplaceAll(const QString &text, const QString &search, const QString &value)
+{
+    if (search.isEmpty()) // nothing to find, and no endless loop
+        return text;
+    QString result;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(search, from);
+        if (at < 0)
+            break;
+        result += QStringView(text).mid(from, at - from);
+        result += value;
+        from = at + search.size();
+    }
+    if (from == 0)
+        return text;
+    result += QStringView(text).mid(from);
+    return result;
+}
+
+QString TrimControl(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString ReplacePlaceholder(const QString &text, const QString &placeholder, const QString &value)
+{
+    const QString v = TrimControl(value);
+    return ReplaceAll(text, u" "_s + TrimControl(placeholder),
+                      v.isEmpty() ? QString() : u" "_s + v);
+}
+
+QString ExtractRTFBody(const QString &rtf)
+{
+    const qsizetype pard = rtf.indexOf(u"\\pard"_s);
+    const qsizetype brace = rtf.lastIndexOf(u'}');
+    if (pard < 0 || brace < 0 || brace < pard)
+        return {};
+    return rtf.mid(pard, brace - pard);
+}
+
+QString JoinDocuments(const QString &first, const QString &second)
+{
+    const qsizetype brace = first.lastIndexOf(u'}');
+    const QString body = ExtractRTFBody(second);
+    if (brace < 0 || body.isEmpty())
+        return {};
+    return first.left(brace) + u"\\page"_s + body + first.mid(brace);
+}
+
+QString UnderlineRTF(const QString &text)
+{
+    return u"\\ul "_s + text + u"\\ulnone "_s;
+}

@@ -1,0 +1,30 @@
+#include "export/ui/qtrtfdocumentsink.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+
+TQtRTFDocumentSink::TQtRTFDocumentSink(QWidget *parent)
+    : FParent(parent)
+{}
+
+QString TQtRTFDocumentSink::ChooseFileName()
+{
+    QFileDialog dialog(FParent, u"Generált dokumentum mentése..."_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(u"Rich Text formátum (*.rtf)"_s);
+    dialog.setDefaultSuffix(u"rtf"_s);
+    dialog.setSizeGripEnabled(true);
+    // The overwrite question is the dialog's own (QFileDialog asks unless told not to).
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void TQtRTFDocumentSink::OpenDocument(const QString &fileName)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+}

@@ -1,0 +1,116 @@
+// Writes the officer-declaration templates as RTF resources from declarations.json:
+//     rtftemplates <declarations.json> <output folder>
+// Every template has the same page set-up and layout; the table gives the texts that differ. The
+// texts are escaped with the program's own TextToRTF, so the placeholders stand in the templates
+// exactly as the program searches for them.
+
+#include "export/rtftext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString rtf(const QString &text)
+{
+    return TextToRTF(text);
+}
+
+QString bold(const QString &text)
+{
+    return u"{\\b "_s + rtf(text) + u'}';
+}
+
+QString render(const QJsonObject &t)
+{
+    const QString kind = t.value(u"kind"_s).toString();
+    const bool supervisory = kind.startsWith(u"supervisory"_s);
+    const QString name = supervisory ? u"<FBtagNeve>"_s : u"<cjNeve>"_s;
+    const QString mothersName = supervisory ? u"<FBtagAnyjaNeve>"_s : u"<cjAnyjaNeve>"_s;
+    const QString preamble = t.value(u"preamble"_s).toString();
+    const QString tail =
+        kind == u"gt23"_s ? t.value(u"statement"_s).toString() : t.value(u"term"_s).toString();
+
+    QStringList lines;
+    lines
+        << u"{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1038\\deftab709"_s
+        << u"{\\fonttbl{\\f0\\froman\\fcharset238 Times New Roman CE{\\*\\falt Times New Roman};}}"_s
+        << u"\\paperw11907\\paperh16840\\margl1418\\margr1418\\margt1418\\margb1418"_s
+        << u"{\\*\\generator Quintaro}"_s
+        // No \pard in the footer: a joined document takes its body from the first \pard.
+        << u"{\\footer\\qc\\f0\\fs24 "_s + rtf(u"–"_s) +
+               u" {\\field{\\*\\fldinst { PAGE }}{\\fldrslt {Refresh >F9<}}} "_s + rtf(u"–"_s) +
+               u"\\par}"_s
+        << u"\\viewkind1\\uc1\\pard\\qc\\f0\\fs24\\lang1038\\par"_s << u"\\par"_s
+        << u"{\\b NYILATKOZAT}\\par"_s << u"\\par"_s << u"\\par"_s;
+    // Each blank-aware address part follows a blank of text on the same line.
+    QString declaring = u"\\pard\\qj "_s + bold(name) +
+                        rtf(u" (an.: "_s + mothersName +
+                            u") <cjLakóhelyIrsz> <cjLakóhelyVáros>, <cjLakóhelyKözterületNeve> "
+                            "<cjLakóhelyKözterületJellege> <cjLakóhelyHázszám> <cjLakóhelyÉpület> "
+                            "<cjLakóhelyEmelet> <cjLakóhelyAjtó> szám alatti lakos"_s);
+    if (!preamble.isEmpty())
+        declaring += rtf(u", "_s + preamble + u","_s);
+    declaring += rtf(u" kijelentem, hogy a(z) "_s) + bold(u"<CégTeljesNeve>"_s) +
+                 rtf(u" "_s + t.value(u"office"_s).toString() + u' ' + tail) + u"\\par"_s;
+    lines << declaring << u"\\par"_s;
+    for (const QJsonValue &paragraph : t.value(u"paragraphs"_s).toArray())
+        lines << rtf(paragraph.toString()) + u"\\par"_s << u"\\par"_s;
+    lines << rtf(u"<Kelt>, <Dátum> napján"_s) + u"\\par"_s << u"\\par"_s << u"\\par"_s << u"\\par"_s
+          << u"\\pard\\qc "_s + rtf(name) + u"\\par"_s
+          << rtf(t.value(u"caption"_s).toString()) + u"\\par"_s << u"\\par"_s
+          << u"\\pard\\qj "_s + rtf(u"Szerkesztettem és ellenjegyzem:"_s) + u"\\par"_s
+          << rtf(u"<Kelt>, <Dátum> napján"_s) + u"\\par"_s << u"\\par"_s << u"\\par"_s << u"\\par"_s
+          << rtf(u"<jkNeve>"_s) + u"\\par"_s << rtf(u"ügyvéd"_s) + u"\\par"_s
+          << rtf(u"KASZ: <jkKASZ>"_s) + u"\\par"_s << u"}"_s;
+    return lines.join(u"\r\n"_s) + u"\r\n"_s;
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "rtftemplates: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3)
+        return fail(u"usage: rtftemplates <declarations.json> <output folder>"_s);
+    QFile source(QString::fromLocal8Bit(argv[1]));
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(source.errorString());
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(source.readAll(), &error);
+    if (json.isNull())
+        return fail(error.errorString());
+    const QDir target(QString::fromLocal8Bit(argv[2]));
+    if (!target.mkpath(u"."_s))
+        return fail(u"cannot create the output folder"_s);
+
+    for (const QJsonValue &value : json.object().value(u"templates"_s).toArray()) {
+        const QJsonObject t = value.toObject();
+        const QString text = render(t);
+        for (const QChar c : text)
+            if (c.unicode() > 127)
+                return fail(u"not 7-bit: "_s + t.value(u"name"_s).toString());
+        QSaveFile out(target.filePath(t.value(u"name"_s).toString().toUpper() + u".rtf"_s));
+        const QByteArray bytes = text.toLatin1();
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() ||
+            !out.commit())
+            return fail(out.errorString());
+    }
+    return 0;
+}

@@ -1,0 +1,25 @@
+# The officer-declaration templates: a generator writes them from the UTF-8 source table into the
+# build tree, and they join the export library's resources under /templates.
+set(rtf_template_source ${CMAKE_SOURCE_DIR}/tools/templates/declarations.json)
+set(rtf_template_dir ${CMAKE_BINARY_DIR}/templates)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${rtf_template_source})
+file(READ ${rtf_template_source} rtf_template_json)
+string(JSON rtf_template_count LENGTH "${rtf_template_json}" templates)
+math(EXPR rtf_template_last "${rtf_template_count} - 1")
+set(rtf_template_files)
+foreach(i RANGE ${rtf_template_last})
+    string(JSON rtf_template_name GET "${rtf_template_json}" templates ${i} name)
+    string(TOUPPER ${rtf_template_name} rtf_template_name)
+    list(APPEND rtf_template_files ${rtf_template_dir}/${rtf_template_name}.rtf)
+endforeach()
+
+add_executable(rtftemplates ${CMAKE_SOURCE_DIR}/tools/templates/generate.cpp
+    ${CMAKE_SOURCE_DIR}/src/export/rtftext.cpp)
+target_include_directories(rtftemplates PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(rtftemplates PRIVATE framework)
+add_custom_command(OUTPUT ${rtf_template_files}
+    COMMAND rtftemplates ${rtf_template_source} ${rtf_template_dir}
+    DEPENDS rtftemplates ${rtf_template_source}
+    COMMENT "Writing the declaration templates")
+qt_add_resources(export rtf_templates PREFIX "/templates" BASE ${rtf_template_dir}
+    FILES ${rtf_template_files})
