@@ -640,22 +640,15 @@ TEST(TkyDate, CaptionsStayInsideTheirStrip)
     TkyDate date;
     date.SetXMLValue(u"2024-05-31"_s);
     const int bottom = date.height(); // the strip's last row is height - 1
+    // Even the lightest grey of an anti-aliased descender counts.
     auto inkBelow = [bottom](const QImage &image, int top) {
-        int count = 0;
-        for (int y = top + bottom; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += qGray(image.pixel(x, y)) < 160;
-        return count;
+        return inkIn(image, QRect(0, top + bottom, image.width(), image.height() - top - bottom),
+                     160);
     };
-    QImage page(date.width() + 20, bottom + 30, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        PrintableOf(&date)->PrintTo(&painter, 10, 5);
-    }
+    const QImage page =
+        printedPage(PrintableOf(&date), QSize(date.width() + 20, bottom + 30), QPoint(10, 5));
     EXPECT_EQ(inkBelow(page, 5), 0);
-    QImage rows(date.width(), bottom + 30, QImage::Format_RGB32);
-    rows.fill(Qt::white);
+    QImage rows = blankPage(QSize(date.width(), bottom + 30));
     {
         QPainter painter(&rows);
         // Painting without the widget's own clip, as far as its captions reach.
