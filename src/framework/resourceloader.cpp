@@ -61,7 +61,7 @@ QByteArray ReadResource(const QString &name)
     return path.endsWith(u".z"_s) ? InflateZlib(data) : data;
 }
 
-QByteArray InflateZlib(const QByteArray &data)
+QByteArray InflateZlib(const QByteArray &data, qsizetype maxSize)
 {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
@@ -77,6 +77,10 @@ QByteArray InflateZlib(const QByteArray &data)
         rc = inflate(&stream, Z_NO_FLUSH);
         if (rc == Z_OK || rc == Z_STREAM_END)
             out.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+        if (out.size() > maxSize) {
+            inflateEnd(&stream);
+            throw Exception(u"A tömörített adat túl nagy."_s);
+        }
         if (rc == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)
             rc = Z_DATA_ERROR; // the stream ended before its end mark
     }

@@ -11,8 +11,10 @@
 QByteArray ReadResource(const QString &name);
 bool ResourceExists(const QString &name);
 
-// zlib inflation (raw zlib stream, no length prefix); throws Exception on damaged data.
-QByteArray InflateZlib(const QByteArray &data);
+// zlib inflation (raw zlib stream, no length prefix); throws Exception on damaged data and on
+// data that would inflate beyond maxSize bytes (a compressed bomb in a user's file).
+inline constexpr qsizetype kMaxInflatedSize = 64 * 1024 * 1024;
+QByteArray InflateZlib(const QByteArray &data, qsizetype maxSize = kMaxInflatedSize);
 
 // Text by its byte-order mark: UTF-8 or UTF-16 LE; without one, code page 1250.
 QString DecodeResourceText(const QByteArray &bytes);

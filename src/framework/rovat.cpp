@@ -1,5 +1,6 @@
 #include "framework/rovat.h"
 
+#include "framework/exception.h"
 #include "framework/kydocument.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -184,6 +185,13 @@ void TRovat::ContinueLastAlrovat()
         AddAlrovat(position++);
 }
 
+TAlrovat *TRovat::GetAlrovat(int index) const
+{
+    if (index < 0 || index >= FAlrovatok.size())
+        ThrowAlrovatIndexError(index);
+    return FAlrovatok.at(index);
+}
+
 TAlrovat *TRovat::ContinueAlrovat(TAlrovat *alrovat)
 {
     return InsertNewAlrovat(int(FAlrovatok.indexOf(alrovat)) + 1);
@@ -330,4 +338,9 @@ TNodeHandlerList::~TNodeHandlerList()
 void TNodeHandlerList::HandlerRemoved(TkyNodeHandler *handler)
 {
     removeOne(handler);
+}
+
+void ThrowAlrovatIndexError(int index)
+{
+    throw Exception(u"A lista indexe a határokon kívül esik (%1)."_s.arg(index));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/alrovatlist.h"
 #include "framework/kyparentednodehandler.h"
 
 #include <QList>
@@ -62,7 +63,7 @@ private:
 };
 
 // A numbered section of the form ("rovat") with its repeatable items.
-class TRovat : public TkyParentedNodeHandler
+class TRovat : public TkyParentedNodeHandler, public IAlrovatList
 {
 public:
     TRovat(IkyXMLHandlerComponent *parentHandler, const QString &nodeName,
@@ -80,13 +81,16 @@ public:
 
     TAlrovat *AddAlrovat(int position);
     TAlrovat *InsertNewAlrovat(int position);
-    TAlrovat *ContinueAlrovat(TAlrovat *alrovat);
+    TAlrovat *ContinueAlrovat(TAlrovat *alrovat) override;
     void ContinueLastAlrovat();
-    void RemoveAlrovat(TAlrovat *alrovat);
+    void RemoveAlrovat(TAlrovat *alrovat) override;
+    // ---- IAlrovatList ----
+    int AlrovatCount() const override { return int(FAlrovatok.size()); }
+    TAlrovat *GetAlrovat(int index) const override;
     void Discontinue(TAlrovat *alrovat);
     void SetFejléc(const QString &rovat, const QString &fejléc);
     void InitAlrovatok();
-    virtual void SorszámUpdate();
+    void SorszámUpdate() override;
     virtual void AlrovatAdding();
     virtual void AlrovatRemoved();
 

@@ -80,13 +80,20 @@ std::unique_ptr<xml::Document> TXMLCleaner::BuildCleanDocument(TkyDocument &docu
                           FConfig.DocumentNamespace + u' ' + FConfig.XSDLocation);
     FDefaultNamespace = root.lookupNamespaceUri({});
 
-    // A list entry must not redeclare the default namespace or the root's own bindings.
-    QSet<QString> rootPrefixes;
+    // A list entry must not redeclare the default namespace or the root's own bindings. An entry
+    // that the root already binds to the same namespace (the root's own prefix) is used as it
+    // stands: its elements keep the prefix, and the declaration is never dropped.
+    QHash<QString, QString> rootPrefixes;
     for (const auto &declaration : root.namespaceDeclarations())
-        rootPrefixes.insert(declaration.first);
+        rootPrefixes.insert(declaration.first, declaration.second);
     for (const auto &[prefix, uri] : FXSDNamespacesList.Items()) {
-        if (prefix.isEmpty() || rootPrefixes.contains(prefix))
+        if (prefix.isEmpty())
             continue;
+        if (const auto bound = rootPrefixes.constFind(prefix); bound != rootPrefixes.cend()) {
+            if (bound.value() == uri)
+                FDeclaredPrefixes.insert(prefix, uri);
+            continue;
+        }
         root.declareNamespace(prefix, uri);
         FDeclaredPrefixes.insert(prefix, uri);
         FUnusedPrefixes.insert(prefix);

@@ -39,4 +39,7 @@ TEST(ResourceLoader, InflatesZlibAndRefusesDamage)
     EXPECT_EQ(InflateZlib(packed), plain);
     EXPECT_THROW(InflateZlib(packed.left(packed.size() - 3)), Exception);
     EXPECT_THROW(InflateZlib("not zlib"), Exception);
+    // Inflation stops at the cap instead of filling the memory.
+    EXPECT_EQ(InflateZlib(packed, plain.size()), plain);
+    EXPECT_THROW(InflateZlib(packed, plain.size() - 1), Exception);
 }

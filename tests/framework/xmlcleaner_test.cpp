@@ -185,3 +185,37 @@ TEST(TXMLCleaner, DocumentWithoutRootFails)
     EXPECT_FALSE(cleaner.CloneToCleanXMLDocument(document, clean));
     EXPECT_EQ(clean, nullptr);
 }
+
+TEST(TXMLCleaner, ElementsUnderTheRootsOwnPrefixKeepIt)
+{
+    // A root that carries a prefix of the namespace list: the list does not declare it again,
+    // and the elements mapped to it keep the prefix in the root's namespace.
+    auto document = loadDocument(u"<lo:Gyökér xmlns:lo=\"urn:lo\"><lo:A><lo:B>x</lo:B></lo:A>"
+                                 u"<lo:C>y</lo:C></lo:Gyökér>"_s);
+    const xml::Node root = document->XMLDocument()->documentElement();
+    bind(*document, root,
+         {{u"Gyökér"_s, true, false, {}},
+          {u"A"_s, true, false, {}},
+          {u"B"_s, false, false, {}},
+          {u"C"_s, false, false, {}}});
+    TXSDNamespacesList namespaces;
+    namespaces.LoadFromJson(R"({"lo": "urn:lo", "x": "urn:x"})");
+    TXSDPathPrefixes prefixes;
+    prefixes.LoadFromJson(
+        u"{\"%1\": \"lo\", \"%2\": \"lo\"}"_s.arg(hexOf(u"/Gyökér/A"_s), hexOf(u"/Gyökér/A/B"_s))
+            .toUtf8());
+    TXMLCleanerConfig config;
+    config.DocumentNamespace = u"urn:lo"_s;
+    TXMLCleaner cleaner(config, namespaces, prefixes);
+    std::unique_ptr<xml::Document> clean;
+    ASSERT_TRUE(cleaner.CloneToCleanXMLDocument(*document, clean));
+    const QString text = clean->documentElement().xml();
+    EXPECT_EQ(text.count(u"xmlns:lo="_s), 1);
+    EXPECT_FALSE(text.contains(u"xmlns:x="_s)); // unused
+    const xml::Node a = clean->documentElement().firstChild();
+    EXPECT_EQ(a.nodeName(), u"lo:A"_s);
+    EXPECT_EQ(a.namespaceUri(), u"urn:lo"_s);
+    EXPECT_EQ(a.firstChild().nodeName(), u"lo:B"_s);
+    // "C" is not in the map: written without prefix, outside the root's prefix.
+    EXPECT_EQ(a.nextSibling().prefix(), QString());
+}

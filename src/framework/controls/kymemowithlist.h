@@ -16,6 +16,10 @@ public:
 
     // Read-only also turns the text cursor into the arrow.
     void SetReadOnly(bool value);
+    // Set by the attachment page while its list of attachment names is open: the request view's
+    // scrolling keys and wheel then leave the memo alone.
+    bool AttachmentListOpen() const { return FAttachmentListOpen; }
+    void SetAttachmentListOpen(bool value) { FAttachmentListOpen = value; }
 
 signals:
     // Before the list opens: the place to fill Lines.
@@ -32,4 +36,6 @@ private:
     void OpenByMouse();
     // Whether a mouse event, of the memo or of its viewport, hit the button.
     bool OnButton(const QMouseEvent *event) const;
+
+    bool FAttachmentListOpen = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/kyinterfaces.h"
+#include "framework/registryschema.h"
 #include "framework/xml/dom.h"
 
 #include <QString>
@@ -14,8 +15,7 @@ class TkyDocument;
 // normalisers that the extract converter and the document upgrade share.
 namespace request {
 
-// The host that serves the registry's request-form schema, its XSD and its XSLT.
-inline constexpr char16_t RegistrySchemaHost[] = u"cegjegyzek.example";
+using ::RegistrySchemaHost; // the framework's, shared with the founding documents
 
 QString RequestNamespace();      // the namespace of the request elements
 QString RequestSchemaLocation(); // the XSD

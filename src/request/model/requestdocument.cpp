@@ -251,6 +251,49 @@ bool TRequestDocument::LoadRequestFile(const QString &fileName, std::shared_ptr<
     return false;
 }
 
+// ---- importing ----------------------------------------------------------------------------------
+
+bool TRequestDocument::OpenAndConvertFile(const QString &fileName, const TExtractConverter &convert,
+                                          const TConversionPicker &pick)
+{
+    if (GetDocumentInformation(fileName).DocumentKind != dkKiadmány) {
+        ShowFileNotImportable();
+        return false;
+    }
+    const RequestRuleFlags flags = RequestRuleFlags::Instance();
+    bool cancelled = false;
+    try {
+        Loaded loaded;
+        loaded.type = dtChange;
+        loaded.document = std::make_unique<TkyDocument>(std::make_shared<xml::Document>());
+        loaded.document->SetXMLInputErrorsDisplayed(true);
+        xml::Document &target = *loaded.document->XMLDocument();
+        loaded.fileInfoNode = FindOrCreateFileInfoNode(target);
+        loaded.document->SetDocumentType(dtChange);
+        PrepareXMLDocument(target);
+        const xml::Node root = CreateRootElement(target);
+
+        const std::unique_ptr<xml::Document> extract = xml::Document::load(fileName);
+        if (!convert || !convert(*extract, target))
+            throw Exception(u"A kivonat nem alakítható át."_s);
+        if (pick && !pick(root.firstChild())) {
+            cancelled = true;
+            throw Exception(u"Az átvétel megszakítva."_s);
+        }
+        const TDocumentInformation info = GetDocumentInformationFromXML(target);
+        BuildModel(loaded, info.FirmTypeID);
+        AddCreatedOnlineHistoryLine(loaded.history);
+        loaded.document->SetTitle(newTitle(dtChange));
+        Install(loaded);
+        return true;
+    } catch (const std::exception &) {
+        RequestRuleFlags::Instance() = flags;
+    }
+    if (!cancelled)
+        ShowImportFailed();
+    return false;
+}
+
 // ---- saving -------------------------------------------------------------------------------------
 
 bool TRequestDocument::HasErrors() const
@@ -271,10 +314,8 @@ bool TRequestDocument::SaveFile()
 {
     if (!FkyDocument)
         return false;
-    if (FFilename.isEmpty()) {
-        const QString fileName = OnAskFileName ? OnAskFileName() : QString();
-        return !fileName.isEmpty() && SaveFileAs(fileName);
-    }
+    if (FFilename.isEmpty())
+        return SaveFileAs();
     if (HasErrors() && !ConfirmSaveWithErrors())
         return false;
     return WriteRequestFile();
@@ -286,6 +327,21 @@ bool TRequestDocument::SaveFileAs(const QString &fileName)
         return false;
     if (HasErrors() && !ConfirmSaveWithErrors())
         return false;
+    return WriteAs(fileName);
+}
+
+bool TRequestDocument::SaveFileAs()
+{
+    if (!FkyDocument)
+        return false;
+    if (HasErrors() && !ConfirmSaveWithErrors())
+        return false;
+    const QString fileName = OnAskFileName ? OnAskFileName() : QString();
+    return !fileName.isEmpty() && WriteAs(fileName);
+}
+
+bool TRequestDocument::WriteAs(const QString &fileName)
+{
     FFilename = fileName;
     FkyDocument->SetFilename(fileName);
     return WriteRequestFile();

@@ -44,6 +44,16 @@ public:
     // Asks about saving the open request when it is modified, then loads the file. The open
     // request is replaced only when the file is loaded; otherwise it stays, and so does the file.
     bool OpenFile(const QString &fileName);
+    // Imports a registry extract as a new, modified change request without a file name: convert
+    // fills the empty request from the extract; pick shows what was taken over and may drop rows
+    // (false: the user cancelled, which fails the import silently). Not an extract:
+    // ShowFileNotImportable; any other failure: ShowImportFailed. The open request is replaced
+    // only when the import succeeds.
+    using TExtractConverter =
+        std::function<bool(const xml::Document &extract, xml::Document &target)>;
+    using TConversionPicker = std::function<bool(xml::Node requestElement)>;
+    bool OpenAndConvertFile(const QString &fileName, const TExtractConverter &convert,
+                            const TConversionPicker &pick);
     // The save question for a modified request (Yes saves, Cancel keeps the request open), then
     // the request is closed. False when it stays open.
     bool CloseDocument();
@@ -51,6 +61,9 @@ public:
     bool SaveFile();
     // The name is kept even when the write fails, so that the next SaveFile uses it.
     bool SaveFileAs(const QString &fileName);
+    // Save As with the name from OnAskFileName: the error question comes first, once, and only a
+    // confirmed request asks for the name.
+    bool SaveFileAs();
     // The current XML becomes the saved state.
     void StoreCurrentXML();
 
@@ -106,6 +119,7 @@ private:
     void BuildModel(Loaded &loaded, TFirmTypeID firmTypeID);
     void Install(Loaded &loaded);
     bool WriteRequestFile();
+    bool WriteAs(const QString &fileName);
     bool AskSaveChanges();
     void ClearDocument();
     void DocumentNodeTextChanged();

@@ -1,0 +1,172 @@
+// A Kft founding document with 200 members, 200 further activities and 50 joint-representation
+// groups of three names: open and validate against a bare libxml2 parse of the same file and of
+// the working DOM (the document as the model holds it once bound), and save (filler data, clean
+// copy with prefixes, stamp, atomic write) against a bare libxml2 parse and serialise.
+#include "founding/model/foundingdocument.h"
+#include "founding/model/letesitookirat.h"
+
+#include "framework/kydocument.h"
+
+#include "ratioreporter.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace founding;
+
+namespace {
+
+void money(TMoneyType *m, const QString &amount)
+{
+    WriteText(m->Számmal, amount);
+    WriteText(m->Betűvel, u"összeg"_s);
+    WriteText(m->Pénznem, u"HUF"_s);
+}
+
+void fillMember(TKFTTag *tag, int i)
+{
+    TTermészetesSzemély *p = tag->SzemélyAdatok->TermészetesSzemély;
+    WriteText(p->Név, u"Tag %1"_s.arg(i));
+    WriteText(p->Lakcím->TagoltCím->Hely, u"Budapest"_s);
+    WriteText(p->Lakcím->TagoltCím->Irsz, u"1051"_s);
+    money(tag->TörzsBetét->Összeg, u"30000"_s);
+    money(tag->TörzsBetét->PénzbeliVagyoniBetét->Összeg, u"30000"_s);
+    money(tag->TörzsBetét->PénzbeliVagyoniBetét->BejegyzésigSzolgáltatandóÖsszeg, u"30000"_s);
+    WriteText(tag->TörzsBetét->PénzbeliVagyoniBetét->BefizetésHelye, u"HáziPénztár"_s);
+    WriteText(tag->Üzletrész->ÜzletrészMértéke, u"0.5"_s);
+    WriteText(tag->Szavazat->SzavazatSzám, u"1"_s);
+    WriteText(tag->Szavazat->SzavazatiArány, u"0.5"_s);
+}
+
+struct Files
+{
+    QTemporaryDir dir;
+    QString path;
+    QByteArray bytes;
+    QByteArray workingDOM;
+};
+
+const Files &files()
+{
+    static Files f = [] {
+        Files out;
+        TFoundingDocument document;
+        document.NewEmptyDocument(tlotKftTársaságiSzerződés);
+        TKftTársaságiSzerződés *kft = document.LétesítőOkirat()->KftTársaságiSzerződés;
+        TNamedSequence &tag = *kft->Tagok->Tag();
+        while (tag.Count() < 200)
+            tag.AddNewItemAfter(tag[tag.Count() - 1]);
+        for (int i = 0; i < tag.Count(); ++i)
+            fillMember(tag.ItemAs<TKFTTag>(i), i);
+        WriteText(kft->TevékenységiKörök->Főtevékenység, u"Számítógépes programozás"_s);
+        TNamedSequence &further = *kft->TevékenységiKörök->TovábbiTevékenység;
+        while (further.Count() < 200)
+            further.AddNewItemAfter(further[further.Count() - 1]);
+        for (int i = 0; i < further.Count(); ++i)
+            WriteText(further[i], u"Tevékenység %1"_s.arg(i));
+        TNamedSequence &groups = *kft->EgyüttesKépviselet->Együttes;
+        while (groups.Count() < 50)
+            groups.AddNewItemAfter(groups[groups.Count() - 1]);
+        for (int g = 0; g < groups.Count(); ++g) {
+            TNamedSequence &names = *groups.ItemAs<TEgyüttes>(g)->Név;
+            names.AddNewItemAfter(names[1]);
+            for (int n = 0; n < names.Count(); ++n)
+                WriteText(names[n], u"Név %1/%2"_s.arg(g).arg(n));
+        }
+        out.path = out.dir.filePath(u"kft.xml"_s);
+        document.SaveFileAs(out.path);
+        QFile file(out.path);
+        file.open(QIODevice::ReadOnly);
+        out.bytes = file.readAll();
+        TFoundingDocument reopened;
+        reopened.OpenFile(out.path);
+        out.workingDOM = reopened.kyDocument()->XMLDocument()->toBytes();
+        return out;
+    }();
+    return f;
+}
+
+xmlDocPtr bareParse(const QByteArray &text)
+{
+    return xmlReadMemory(text.constData(), int(text.size()), nullptr, nullptr,
+                         XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+}
+
+void BM_BareParseFile(benchmark::State &state)
+{
+    for (auto _ : state) {
+        xmlDocPtr doc = bareParse(files().bytes);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    }
+}
+BENCHMARK(BM_BareParseFile)->Unit(benchmark::kMillisecond);
+
+void BM_BareParseWorkingDOM(benchmark::State &state)
+{
+    for (auto _ : state) {
+        xmlDocPtr doc = bareParse(files().workingDOM);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    }
+}
+BENCHMARK(BM_BareParseWorkingDOM)->Unit(benchmark::kMillisecond);
+
+void BM_BareParseSerialise(benchmark::State &state)
+{
+    const QString out = files().dir.filePath(u"bare.xml"_s);
+    const QByteArray outPath = out.toLocal8Bit();
+    for (auto _ : state) {
+        xmlDocPtr doc = bareParse(files().bytes);
+        xmlSaveFileEnc(outPath.constData(), doc, "UTF-8");
+        xmlFreeDoc(doc);
+    }
+}
+BENCHMARK(BM_BareParseSerialise)->Unit(benchmark::kMillisecond);
+
+void BM_OpenValidate(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TFoundingDocument document;
+        document.OpenFile(files().path);
+        benchmark::DoNotOptimize(document.LétesítőOkirat()->State());
+    }
+}
+BENCHMARK(BM_OpenValidate)->Unit(benchmark::kMillisecond);
+
+void BM_Save(benchmark::State &state)
+{
+    TFoundingDocument document;
+    document.OpenFile(files().path);
+    const QString out = files().dir.filePath(u"saved.xml"_s);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document.SaveFileAs(out));
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::printf("file: %lld bytes, working DOM: %lld bytes\n",
+                static_cast<long long>(files().bytes.size()),
+                static_cast<long long>(files().workingDOM.size()));
+    const int result = RunWithRatios(argc, argv,
+                                     {{"BM_OpenValidate", "BM_BareParseFile"},
+                                      {"BM_OpenValidate", "BM_BareParseWorkingDOM"},
+                                      {"BM_Save", "BM_BareParseSerialise"}});
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak RSS: %ld KiB\n", usage.ru_maxrss);
+    return result;
+}

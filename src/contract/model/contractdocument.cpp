@@ -1,0 +1,327 @@
+#include "contract/model/contractdocument.h"
+
+#include "contract/model/szerzodesminta.h"
+
+#include "framework/exception.h"
+#include "framework/kydocument.h"
+#include "framework/kyparentednodehandler.h"
+#include "framework/usermessages.h"
+#include "framework/verstring.h"
+#include "framework/visualdoccommon.h"
+#include "upgrade/szmupgrade.h"
+#include "upgrade/upgradedoccommon.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace contract {
+
+namespace {
+
+// Far above any real template; a larger file is not read at all.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+// Reads a regular file of bounded size and parses it (no network, no DTD, no entities); throws
+// on anything else.
+std::shared_ptr<xml::Document> loadTemplateFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isFile() || info.size() > kMaxFileSize)
+        throw Exception(u"A fájl nem olvasható: %1"_s.arg(fileName));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(file.errorString());
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (bytes.size() > kMaxFileSize)
+        throw Exception(u"A fájl túl nagy: %1"_s.arg(fileName));
+    return xml::Document::parse(bytes);
+}
+
+// Writes the bytes to a temporary file beside the target and renames it over the target, so
+// that a failed or interrupted save leaves the previous file whole.
+void writeFileAtomically(const QString &fileName, const QByteArray &bytes,
+                         const std::function<void()> &beforeRename)
+{
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Exception(file.errorString());
+    if (file.write(bytes) != bytes.size())
+        throw Exception(file.errorString()); // the destructor discards the temporary file
+    // commit() may report success after a buffered write that failed: flush first and check.
+    if (!file.flush())
+        throw Exception(file.errorString());
+    if (beforeRename)
+        beforeRename();
+    if (!file.commit())
+        throw Exception(file.errorString());
+}
+
+bool storesCountersignatureInBase64(TkySZMType form)
+{
+    return form == kySZMKft || form == kySZM1szKft;
+}
+
+} // namespace
+
+// A template built off to the side, which replaces the open one only when it stands.
+struct TContractDocument::Loaded
+{
+    std::unique_ptr<TkyDocument> document;
+    QString fileName;
+    QStringList history;
+    xml::Node fileInfoNode;
+    TSzerződésminta *root = nullptr; // owned by the document
+};
+
+TContractDocument::TContractDocument()
+    : UpgradeDocument(&UpgradeSZMDocument)
+{}
+
+TContractDocument::~TContractDocument()
+{
+    ClearDocument();
+}
+
+QString TContractDocument::Title() const
+{
+    return FkyDocument ? FkyDocument->Title() : QString();
+}
+
+void TContractDocument::Install(Loaded &loaded)
+{
+    ClearDocument();
+    FkyDocument = std::move(loaded.document);
+    FFilename = loaded.fileName;
+    FkyDocument->SetFilename(FFilename);
+    FHistory = loaded.history;
+    FFileInfoNode = loaded.fileInfoNode;
+    FSzerződésminta = loaded.root;
+    FkyDocument->OnNodeTextChanged = [this](TkyDocument *) { DocumentNodeTextChanged(); };
+    // Reading the root's state renumbers the lists (and moves the further shares behind the
+    // fixed ones), so it runs before the saved state is taken.
+    DocumentNodeTextChanged();
+}
+
+void TContractDocument::DocumentNodeTextChanged()
+{
+    if (FSzerződésminta)
+        (void)FSzerződésminta->State();
+    if (OnDocumentChanged)
+        OnDocumentChanged();
+}
+
+// ---- new ----------------------------------------------------------------------------------------
+
+void TContractDocument::NewEmptyDocument(TkySZMType form)
+{
+    Loaded loaded;
+    loaded.document = std::make_unique<TkyDocument>(std::make_shared<xml::Document>());
+    PrepareXMLDocument(*loaded.document->XMLDocument());
+    loaded.root = NewSzerződésmintaModel(*loaded.document, GetSZMTypeText(form));
+    if (storesCountersignatureInBase64(form))
+        loaded.root->ÁltalánosAdatok->ZáróRendelkezések->Ellenjegyezte->SetBase64EncodeText(true);
+    loaded.document->SetTitle(u"Új szerződésminta"_s);
+    loaded.fileInfoNode = FindOrCreateFileInfoNode(*loaded.document->XMLDocument());
+    Install(loaded);
+    StoreCurrentXML();
+}
+
+// ---- opening ------------------------------------------------------------------------------------
+
+bool TContractDocument::OpenFile(const QString &fileName)
+{
+    if (FkyDocument && !AskSaveChanges())
+        return false;
+    // The file is read once: what it holds is told from the same DOM that is then bound.
+    std::shared_ptr<xml::Document> dom;
+    TDocumentInformation info;
+    try {
+        dom = loadTemplateFile(fileName);
+        info = GetDocumentInformationFromXML(*dom);
+    } catch (const std::exception &) {
+        info = TDocumentInformation();
+    }
+    switch (info.DocumentKind) {
+    case dkUnknown:
+        ShowFileDamaged();
+        return false;
+    case dkSzerződésminta:
+        return OpenSZMFile(fileName, std::move(dom));
+    default:
+        return false; // the other kinds have editors of their own
+    }
+}
+
+bool TContractDocument::OpenSZMFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
+{
+    try {
+        const QString oldVersion = GetDocumentVersion(*dom);
+        const bool upgraded = UpgradeDocument ? UpgradeDocument(*dom) : false;
+
+        Loaded loaded;
+        loaded.document = std::make_unique<TkyDocument>(dom);
+        loaded.fileInfoNode = FindOrCreateFileInfoNode(*dom);
+        loaded.history = ReadFileInfoHistory(loaded.fileInfoNode);
+        if (upgraded)
+            AddUpdatedHistoryLine(oldVersion, loaded.history);
+        PrepareXMLDocument(*dom);
+        loaded.root = OpenSzerződésmintaModel(*loaded.document);
+        const TkySZMType form =
+            SZMTypeFromText(loaded.root->ÁltalánosAdatok->CégTípus->XMLNode().peekText());
+        if (storesCountersignatureInBase64(form))
+            loaded.root->ÁltalánosAdatok->ZáróRendelkezések->Ellenjegyezte->SetBase64EncodeText(
+                true);
+        loaded.fileName = fileName;
+        loaded.document->SetTitle(fileName);
+        Install(loaded);
+        // An upgraded template differs from its file: it counts as modified until it is saved.
+        if (!upgraded)
+            StoreCurrentXML();
+    } catch (const EInvalidDocumentVersion &) {
+        return false; // the user has been told why
+    } catch (const std::exception &) {
+        ShowFileDamaged();
+        return false;
+    }
+    ShowOldOwnFormatNotice();
+    return true;
+}
+
+// ---- saving -------------------------------------------------------------------------------------
+
+bool TContractDocument::IsDocumentModified() const
+{
+    return FkyDocument && FkyDocument->IsDocumentModified();
+}
+
+bool TContractDocument::SaveFile()
+{
+    if (!FkyDocument)
+        return false;
+    if (FFilename.isEmpty()) {
+        const QString fileName = OnAskFileName ? OnAskFileName() : QString();
+        return !fileName.isEmpty() && SaveFileAs(fileName);
+    }
+    return SaveDocument();
+}
+
+bool TContractDocument::SaveFileAs(const QString &fileName)
+{
+    if (!FkyDocument || fileName.isEmpty())
+        return false;
+    FFilename = fileName;
+    FkyDocument->SetFilename(fileName);
+    return SaveDocument();
+}
+
+bool TContractDocument::SaveDocument()
+{
+    bool written = false;
+    try {
+        xml::Document &dom = *FkyDocument->XMLDocument();
+        if (!FFileInfoNode)
+            FFileInfoNode = FindOrCreateFileInfoNode(dom);
+        // The copy must not carry the old file information; it goes back whatever happens.
+        xml::Node top = dom.documentNode();
+        const int index = top.indexOf(FFileInfoNode);
+        if (index >= 0)
+            top.removeChild(index);
+        xml::Document output;
+        bool prepared = false;
+        try {
+            prepared = PrepareSzerződésmintaForSave(*FkyDocument, output);
+        } catch (...) {
+            if (index >= 0)
+                top.insertChild(index, FFileInfoNode);
+            throw;
+        }
+        if (index >= 0)
+            top.insertChild(index, FFileInfoNode);
+
+        if (prepared) {
+            // The history and the live comment change only once the file is in place, so a
+            // failed save leaves no "Mentés" line behind.
+            QStringList history = FHistory;
+            AddHistoryLine(u"Mentés: "_s + GetProgramVersion(), history);
+            xml::Node outputTop = output.documentNode();
+            for (xml::Node node = outputTop.firstChild(); node;) {
+                const xml::Node next = node.nextSibling();
+                if (IsFileInfoNode(node))
+                    outputTop.removeChild(node); // a second comment of a damaged file
+                node = next;
+            }
+            const QString text = output.toString();
+            xml::Node info = output.createComment(QString());
+            WriteFileInfo(SHA1HexOfString(text), QString(), EncodeFileInfoHistory(history), info);
+            outputTop.appendChild(info);
+            writeFileAtomically(FFilename, output.toBytes(), BeforeRename);
+
+            FHistory = history;
+            FFileInfoNode.setText(info.nodeValue());
+            FkyDocument->StoreCurrentXML();
+            written = true;
+        }
+    } catch (const std::exception &) {
+        written = false;
+    }
+    if (!written) {
+        ShowFileNotSaved();
+        return false;
+    }
+    FkyDocument->SetTitle(FFilename);
+    return true;
+}
+
+void TContractDocument::StoreCurrentXML()
+{
+    if (FkyDocument)
+        FkyDocument->StoreCurrentXML();
+}
+
+TDocumentInformation TContractDocument::DocumentInformation() const
+{
+    if (!FkyDocument || !FkyDocument->XMLDocument())
+        return {};
+    return GetDocumentInformationFromXML(*FkyDocument->XMLDocument());
+}
+
+// ---- closing ------------------------------------------------------------------------------------
+
+bool TContractDocument::AskSaveChanges()
+{
+    if (!IsDocumentModified())
+        return true;
+    switch (::AskSaveChanges(Title())) {
+    case idYes:
+        return SaveFile();
+    case idNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TContractDocument::CloseDocument()
+{
+    if (!AskSaveChanges())
+        return false;
+    ClearDocument();
+    return true;
+}
+
+void TContractDocument::ClearDocument()
+{
+    if (FkyDocument && OnClearing)
+        OnClearing();
+    FSzerződésminta = nullptr;
+    FFileInfoNode = {};
+    FkyDocument.reset();
+    FFilename.clear();
+    FHistory.clear();
+}
+
+} // namespace contract

@@ -1,0 +1,350 @@
+#include "founding/model/foundingdocument.h"
+
+#include "founding/model/letesitookirat.h"
+
+#include "framework/exception.h"
+#include "framework/kydocument.h"
+#include "framework/kyparentednodehandler.h"
+#include "framework/usermessages.h"
+#include "framework/verstring.h"
+#include "framework/xmlcleaner.h"
+#include "upgrade/loupgrade.h"
+#include "upgrade/upgradedoccommon.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace founding {
+
+namespace {
+
+// Writes the bytes to a temporary file beside the target and renames it over the target, so that
+// a failed or interrupted save leaves the previous file whole.
+void WriteFileAtomically(const QString &fileName, const QByteArray &bytes,
+                         const std::function<void()> &beforeRename)
+{
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Exception(file.errorString());
+    // commit() may report success after a buffered write failed, so the flush is checked here.
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        throw Exception(file.errorString()); // the destructor discards the temporary file
+    if (beforeRename)
+        beforeRename();
+    if (!file.commit())
+        throw Exception(file.errorString());
+}
+
+// Reads a regular file of bounded size; anything else is refused.
+std::shared_ptr<xml::Document> LoadDOM(const QString &fileName)
+{
+    const QFileInfo fileInfo(fileName);
+    if (!fileInfo.isFile() || fileInfo.size() > MaxFoundingDocumentFileSize)
+        throw Exception(u"A fájl nem olvasható: %1"_s.arg(fileName));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(file.errorString());
+    const QByteArray data = file.read(MaxFoundingDocumentFileSize + 1);
+    if (data.size() > MaxFoundingDocumentFileSize)
+        throw Exception(u"A fájl túl nagy: %1"_s.arg(fileName));
+    return xml::Document::parse(data);
+}
+
+TXMLCleanerConfig CleanerConfig()
+{
+    TXMLCleanerConfig config;
+    config.DocumentEncoding = u"UTF-8"_s;
+    config.DocumentNamespace = LONamespace();
+    config.XSDLocation = LOSchemaLocation();
+    config.NamespacesListResource = u"letesitookirat_ns"_s;
+    config.PathPrefixesResource = u"letesitookirat_pm"_s;
+    return config;
+}
+
+// The filler data's element texts, written straight into the DOM without a change report.
+struct FillerTexts
+{
+    QList<xml::Node> Nodes;
+    QStringList Texts;
+
+    static FillerTexts Of(TNyomtatványkitöltőAdatok *filler)
+    {
+        FillerTexts texts;
+        for (TkyNodeHandler *h : {static_cast<TkyNodeHandler *>(filler->CégMegnevezése),
+                                  static_cast<TkyNodeHandler *>(filler->AlkalmazásNeve),
+                                  static_cast<TkyNodeHandler *>(filler->AlkalmazásVerziója),
+                                  static_cast<TkyNodeHandler *>(filler->XmlGenerálásIdőpontja)}) {
+            texts.Nodes.append(h->XMLNode());
+            texts.Texts.append(h->XMLNode().peekText());
+        }
+        return texts;
+    }
+    void Write(const QStringList &texts) const
+    {
+        for (int i = 0; i < Nodes.size(); ++i) {
+            xml::Node node = Nodes.at(i);
+            if (node.isTextElement() || !node.hasChildNodes())
+                node.setText(texts.at(i));
+        }
+    }
+};
+
+} // namespace
+
+// A document built off to the side, which replaces the open one only when it stands.
+struct TFoundingDocument::Built
+{
+    std::unique_ptr<TkyDocument> Document;
+    TLétesítőOkirat *Root = nullptr; // owned by the document
+    QString FileName;
+};
+
+TFoundingDocument::TFoundingDocument()
+    : UpgradeDocument(&UpgradeLODocument)
+{}
+
+TFoundingDocument::~TFoundingDocument()
+{
+    ClearDocument();
+}
+
+QString TFoundingDocument::NewTitle(TLOType type)
+{
+    switch (type) {
+    case tlotBtTársaságiSzerződés:
+    case tlotKftTársaságiSzerződés:
+        return u"Új társasági szerződés"_s;
+    case tlotEgyszemélyesKftAlapítóOkirat:
+        return u"Új alapító okirat"_s;
+    case tlotZrtAlapszabály:
+        return u"Új ZRT alapszabály"_s;
+    case tlotEgyszemélyesZrtAlapszabály:
+        return u"Új eZRT alapszabály"_s;
+    case tlotKKTTársaságiSzerződés:
+        return u"Új KKT társasági szerződés"_s;
+    case tlotEgyéniCégAlapítóOkirat:
+        return u"Új EC alapító okirat"_s;
+    case tlotVégrehajtóiIrodaAlapítóOkirat:
+        return u"Új VI alapító okirat"_s;
+    case tlotEszVégrehajtóiIrodaAlapítóOkirat:
+        return u"Új eVI alapító okirat"_s;
+    default:
+        return {};
+    }
+}
+
+QString TFoundingDocument::Title() const
+{
+    return FkyDocument ? FkyDocument->Title() : QString();
+}
+
+// ---- new ----------------------------------------------------------------------------------------
+
+bool TFoundingDocument::NewEmptyDocument(TLOType type)
+{
+    FLastError.clear();
+    try {
+        if (type == tlotUnknown)
+            throw Exception(u"A dokumentum típusát meg kell adni."_s);
+        Built built;
+        built.Document = std::make_unique<TkyDocument>(std::make_shared<xml::Document>());
+        PrepareXMLDocument(*built.Document->XMLDocument());
+        built.Root = TkyNodeHandler::Construct<TLétesítőOkirat>(built.Document.get(), type);
+        built.Document->SetTitle(NewTitle(type));
+        Install(built);
+        return true;
+    } catch (const std::exception &e) {
+        FLastError = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+// ---- opening ------------------------------------------------------------------------------------
+
+bool TFoundingDocument::OpenFile(const QString &fileName)
+{
+    if (FkyDocument && !AskSaveChanges())
+        return false;
+    // The file is read once: what it holds is told from the same DOM that is then loaded.
+    std::shared_ptr<xml::Document> dom;
+    TDocumentInformation info;
+    try {
+        dom = LoadDOM(fileName);
+        info = GetDocumentInformationFromXML(*dom);
+        info.FileName = fileName;
+    } catch (const std::exception &) {
+        info = TDocumentInformation();
+    }
+    switch (info.DocumentKind) {
+    case dkUnknown:
+        ShowFileDamaged();
+        return false;
+    case dkLétesítőOkirat:
+        return LoadLOFile(fileName, std::move(dom), info);
+    default:
+        return false; // the other kinds have editors of their own
+    }
+}
+
+bool TFoundingDocument::LoadLOFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
+                                   const TDocumentInformation &info)
+{
+    try {
+        const bool upgraded = UpgradeDocument ? UpgradeDocument(*dom) : false;
+        Built built;
+        built.Document = std::make_unique<TkyDocument>(dom);
+        built.Document->SetDocumentType(info.KYDocumentType);
+        PrepareXMLDocument(*dom);
+        built.Root =
+            TkyNodeHandler::Construct<TLétesítőOkirat>(built.Document.get(), info.LODocumentType);
+        built.FileName = fileName;
+        built.Document->SetTitle(fileName);
+        Install(built);
+        // An upgraded document differs from its file: it counts as modified until it is saved.
+        if (!upgraded)
+            StoreCurrentXML();
+        return true;
+    } catch (const EInvalidDocumentVersion &) {
+        // the user has been told why
+    } catch (const std::exception &) {
+        ShowFileDamaged();
+    }
+    return false;
+}
+
+void TFoundingDocument::Install(Built &built)
+{
+    ClearDocument();
+    FkyDocument = std::move(built.Document);
+    FLétesítőOkirat = built.Root;
+    FFilename = built.FileName;
+    FkyDocument->SetFilename(FFilename);
+    FkyDocument->SetXMLInputErrorsDisplayed(true);
+    FkyDocument->OnNodeTextChanged = [this](TkyDocument *) { DocumentNodeTextChanged(); };
+    (void)FLétesítőOkirat->State();
+}
+
+void TFoundingDocument::DocumentNodeTextChanged()
+{
+    if (FLétesítőOkirat)
+        (void)FLétesítőOkirat->State();
+    if (OnDocumentChanged)
+        OnDocumentChanged();
+}
+
+// ---- closing ------------------------------------------------------------------------------------
+
+bool TFoundingDocument::AskSaveChanges()
+{
+    if (!FkyDocument || !FkyDocument->IsDocumentModified())
+        return true;
+    switch (::AskSaveChanges(Title())) {
+    case idYes:
+        return SaveFile();
+    case idNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFoundingDocument::CloseDocument()
+{
+    if (!AskSaveChanges())
+        return false;
+    ClearDocument();
+    return true;
+}
+
+void TFoundingDocument::ClearDocument()
+{
+    FLétesítőOkirat = nullptr;
+    FkyDocument.reset();
+    FFilename.clear();
+    FStoredState = kysIrrelevant;
+}
+
+// ---- saving -------------------------------------------------------------------------------------
+
+void TFoundingDocument::StoreCurrentXML()
+{
+    if (!FkyDocument || !FLétesítőOkirat)
+        return;
+    FkyDocument->StoreCurrentXML();
+    FStoredState = FLétesítőOkirat->State();
+}
+
+bool TFoundingDocument::IsDocumentModified() const
+{
+    return FkyDocument && FkyDocument->IsDocumentModified();
+}
+
+bool TFoundingDocument::DocumentSaved() const
+{
+    return !FFilename.isEmpty() && FkyDocument && !FkyDocument->IsDocumentModified();
+}
+
+void TFoundingDocument::DocumentInformation(TDocumentInformation &info) const
+{
+    if (!FkyDocument)
+        return;
+    info = GetDocumentInformationFromXML(*FkyDocument->XMLDocument());
+    info.FileName = FFilename;
+}
+
+bool TFoundingDocument::SaveFile()
+{
+    if (!FkyDocument)
+        return false;
+    if (FFilename.isEmpty()) {
+        const QString fileName = OnAskFileName ? OnAskFileName() : QString();
+        return !fileName.isEmpty() && SaveFileAs(fileName);
+    }
+    return SaveDocument();
+}
+
+bool TFoundingDocument::SaveFileAs(const QString &fileName)
+{
+    if (!FkyDocument || fileName.isEmpty())
+        return false;
+    FFilename = fileName;
+    FkyDocument->SetFilename(fileName);
+    return SaveDocument();
+}
+
+bool TFoundingDocument::SaveDocument()
+{
+    bool written = false;
+    FillerTexts filler;
+    bool fillerWritten = false;
+    try {
+        TXMLCleaner cleaner(CleanerConfig());
+        filler = FillerTexts::Of(FLétesítőOkirat->NyomtatványkitöltőAdatok);
+        filler.Write({u"Ilmo Kft"_s, u"Quintaro"_s, GetProgramVersion(), UTCTimeStamp()});
+        fillerWritten = true;
+        std::unique_ptr<xml::Document> clean;
+        if (cleaner.CloneToCleanXMLDocument(*FkyDocument, clean) && clean) {
+            StampGeneratorComment(*clean);
+            WriteFileAtomically(FFilename, clean->toBytes(), BeforeRename);
+            StoreCurrentXML();
+            written = true;
+        }
+    } catch (const std::exception &) {
+        written = false;
+    }
+    if (!written) {
+        // The live document goes back to what it was, so a failed save changes nothing.
+        if (fillerWritten)
+            filler.Write(filler.Texts);
+        ShowFileNotSaved();
+        return false;
+    }
+    FkyDocument->SetTitle(FFilename);
+    return true;
+}
+
+} // namespace founding

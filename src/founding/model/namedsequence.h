@@ -1,0 +1,87 @@
+#pragma once
+
+#include "founding/model/loparentednodehandler.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace founding {
+
+// The handlers of the consecutive sibling elements of one name, with the schema's bounds. The
+// holder (the handler of the enclosing element) makes it in CreateChildNodes and frees it before
+// its own teardown; the document owns the items. The sequence always holds at least one item:
+// with a lower bound of 0 a lone item is optional, and as soon as there are two, every item must
+// be filled in.
+class TNamedSequence
+{
+public:
+    static constexpr int Unbounded = 2147483647;
+
+    // Binds the repeated elements at the parent's running position and leaves the position
+    // behind the last of them.
+    TNamedSequence(IkyXMLHandlerComponent *parentHandler, const QString &nodeName, int &position,
+                   const TLOItemClass &itemsType, int minOccurrences, int maxOccurrences);
+    ~TNamedSequence(); // leaves the items and their elements to the document
+    TNamedSequence(const TNamedSequence &) = delete;
+    TNamedSequence &operator=(const TNamedSequence &) = delete;
+
+    int Count() const { return int(FItems.size()); }
+    TLOParentedNodeHandler *Item(int index) const { return FItems.at(index); }
+    TLOParentedNodeHandler *operator[](int index) const { return FItems.at(index); }
+    int IndexOf(const TkyNodeHandler *item) const;
+    const QList<TLOParentedNodeHandler *> &Items() const { return FItems; }
+    // The items as their class; the caller knows the item class it gave.
+    template<class T>
+    T *ItemAs(int index) const
+    {
+        return static_cast<T *>(FItems.at(index));
+    }
+
+    bool CanAdd() const { return Count() < FMaxOccurrences; }
+    // Above the larger of the lower bound and 1: the last item is never deleted.
+    bool CanDelete() const;
+    // A new item whose element is inserted just before (after) the item's element.
+    TLOParentedNodeHandler *InsertNewItemBefore(TLOParentedNodeHandler *item);
+    TLOParentedNodeHandler *AddNewItemAfter(TLOParentedNodeHandler *item);
+    // Deletes the item's element with its children and frees the handler. Refused (false) for an
+    // item that is not in the list or when CanDelete is false.
+    bool Remove(TLOParentedNodeHandler *item);
+    // Takes the item out of the list; its element and handler stay.
+    TLOParentedNodeHandler *Extract(TLOParentedNodeHandler *item);
+
+    bool Changed() const;
+    void UpdateStatusDisplays();
+    void UpdateMandatory();
+
+    int MinOccurrences() const { return FMinOccurrences; }
+    void SetMinOccurrences(int value);
+    int MaxOccurrences() const { return FMaxOccurrences; }
+    const TLOItemClass &ItemsType() const { return FItemsType; }
+    const QString &NodeName() const { return FNodeName; }
+    const QString &MandatoryMessage() const { return FMandatoryMessage; }
+    void SetMandatoryMessage(const QString &value);
+
+    // Called after every change of the list (one listener: the repeat container).
+    std::function<void(TNamedSequence *sender)> OnListUpdated;
+
+protected:
+    virtual void DoListUpdated();
+
+private:
+    TLOParentedNodeHandler *MakeItem(int &position);
+    TLOParentedNodeHandler *AddNewItem(TLOParentedNodeHandler *item, bool after);
+    bool ItemsMandatory() const;
+
+    const TLOItemClass &FItemsType;
+    IkyXMLHandlerComponent *FParentHandler; // not owned
+    QString FNodeName;
+    int FMaxOccurrences;
+    int FMinOccurrences;
+    bool Destroying = false;
+    QString FMandatoryMessage;
+    QList<TLOParentedNodeHandler *> FItems; // not owned: the document owns them
+};
+
+} // namespace founding

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "framework/controls/kyboundcontrol.h"
+#include "framework/exception.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the option groups share (radio buttons, check texts): at most one member is chosen, and the
+// group is the input control that turns the chosen member into one XML value (its TxtChecked), or
+// TxtUnchecked when none is. No two members, nor a member and the unchecked value, may stand for
+// the same value. A member offers TxtChecked, ForcedEmpty, SetForcedEmpty, GetChecked,
+// SetChecked (its asking write), SetOnCheckChanged and objectName.
+template<class TMember>
+class TkyOptionGroup : public TkyBoundControl
+{
+public:
+    explicit TkyOptionGroup(QObject *component)
+        : TkyBoundControl(component)
+    {}
+
+    // The XML value when no member is chosen. Throws Exception when a member stands for the
+    // value; otherwise a member standing for it becomes ForcedEmpty.
+    const QString &TxtUnchecked() const { return FTxtUnchecked; }
+    void SetTxtUnchecked(const QString &value)
+    {
+        if (value == FTxtUnchecked)
+            return;
+        ValidateCheckvalue(value, true);
+        for (TMember *member : std::as_const(FMembers))
+            member->SetForcedEmpty(member->TxtChecked() == value);
+        FTxtUnchecked = value;
+    }
+    // Whether SetXMLValue may choose a ForcedEmpty member.
+    bool UseForcedEmpty() const { return FUseForcedEmpty; }
+    void SetUseForcedEmpty(bool value) { FUseForcedEmpty = value; }
+    // In the order they joined.
+    const QList<TMember *> &Members() const { return FMembers; }
+    // The members' object names joined by ", ".
+    QString MemberNames() const
+    {
+        QStringList names;
+        for (const TMember *member : FMembers)
+            names.append(member->objectName());
+        return names.join(QStringLiteral(", "));
+    }
+
+    // Throws Exception ""<value>" XML-érték már szerepel a csoportban" when a member already
+    // stands for value, or, unless forcedEmpty, when it is the unchecked value.
+    void ValidateCheckvalue(const QString &value, bool forcedEmpty) const
+    {
+        bool taken = !forcedEmpty && value == FTxtUnchecked;
+        for (const TMember *member : FMembers)
+            taken = taken || member->TxtChecked() == value;
+        if (taken)
+            throw Exception(
+                QStringLiteral("\"%1\" XML-érték már szerepel a csoportban").arg(value));
+    }
+    // Unchooses (through their SetChecked) every member but member.
+    void UncheckSiblings(TMember *member)
+    {
+        // A copy: a member may leave the group while it is unchosen.
+        const QList<TMember *> members = FMembers;
+        for (TMember *other : members)
+            if (other != member && FMembers.contains(other))
+                other->SetChecked(false);
+    }
+
+    // ---- IkyXMLInputControl ----
+    // A group shows no errors.
+    void ShowXMLError(bool, const QString &) override {}
+    QString GetXMLValue() override
+    {
+        for (const TMember *member : std::as_const(FMembers))
+            if (member->GetChecked())
+                return member->TxtChecked();
+        return FTxtUnchecked;
+    }
+    // Chooses (through SetChecked, so members may refuse) the member standing for value, unless
+    // it is ForcedEmpty and UseForcedEmpty is off, and unchooses the others.
+    void SetXMLValue(const QString &value) override
+    {
+        const QList<TMember *> members = FMembers;
+        for (TMember *member : members) {
+            if (!FMembers.contains(member))
+                continue;
+            if (member->TxtChecked() != value)
+                member->SetChecked(false);
+            else if (!member->ForcedEmpty() || FUseForcedEmpty)
+                member->SetChecked(true);
+        }
+    }
+    QString XMLValue() { return GetXMLValue(); }
+
+protected:
+    // Joining validates the member's value first: a member standing for a value already in the
+    // group does not join (Exception).
+    void Subscribe(TMember *member)
+    {
+        if (!member)
+            return;
+        ValidateCheckvalue(member->TxtChecked(), member->ForcedEmpty());
+        FMembers.append(member);
+    }
+    void Unsubscribe(TMember *member)
+    {
+        if (!member)
+            return;
+        member->SetOnCheckChanged({});
+        FMembers.removeOne(member);
+    }
+
+    QList<TMember *> FMembers; // not owned; a member leaves when it is destroyed
+
+private:
+    QString FTxtUnchecked;
+    bool FUseForcedEmpty = false;
+};

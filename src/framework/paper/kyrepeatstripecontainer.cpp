@@ -1,0 +1,285 @@
+#include "framework/paper/kyrepeatstripecontainer.h"
+
+#include "framework/alrovatlist.h"
+#include "framework/paper/kyrepeatstripe.h"
+#include "framework/rovat.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QToolButton>
+
+#include <algorithm>
+
+TkyRepeatStripeContainer::TkyRepeatStripeContainer(QWidget *parent)
+    : TkyStripe(parent)
+{
+    resize(600, 34);
+}
+
+TkyRepeatStripeContainer::~TkyRepeatStripeContainer()
+{
+    while (!FRepeatStripes.isEmpty())
+        delete FRepeatStripes.takeLast();
+}
+
+IAlrovatList *TkyRepeatStripeContainer::ParentedNode() const
+{
+    return FFelsorolás ? dynamic_cast<IAlrovatList *>(NodeHandler()) : nullptr;
+}
+
+IAlrovatList *TkyRepeatStripeContainer::Rovat() const
+{
+    return FFelsorolás ? nullptr : dynamic_cast<IAlrovatList *>(NodeHandler());
+}
+
+void TkyRepeatStripeContainer::SetFirstChild(TkyRepeatStripe *value)
+{
+    if (!value || value == FFirstChild)
+        return;
+    FFirstChild = value;
+    FChildStripeClass = value->ClassType();
+    value->move(0, 0);
+    WireButtons(value);
+    value->setParent(this);
+    value->show();
+    FRepeatStripes.append(value);
+    UpdateButtons();
+}
+
+void TkyRepeatStripeContainer::WireButtons(TkyRepeatStripe *row)
+{
+    QPointer<TkyRepeatStripe> guarded = row;
+    connect(row->AddButton(), &QToolButton::clicked, this, [this, guarded] {
+        if (guarded)
+            AddButtonClick(guarded);
+    });
+    connect(row->DeleteButton(), &QToolButton::clicked, this, [this, guarded] {
+        if (guarded)
+            DeleteButtonClick(guarded);
+    });
+}
+
+void TkyRepeatStripeContainer::SetFelsorolás(IkyXMLHandlerComponent *list)
+{
+    FFelsorolás = list != nullptr;
+    SetNodeHandler(list);
+}
+
+void TkyRepeatStripeContainer::SetNodeHandler(IkyXMLHandlerComponent *value)
+{
+    TkyStripe::SetNodeHandler(value);
+    if (!value)
+        return;
+    if (IAlrovatList *list = ParentedNode())
+        BindRows(list);
+    else if (IAlrovatList *rovat = Rovat())
+        BindRows(rovat);
+}
+
+void TkyRepeatStripeContainer::BindRows(IAlrovatList *list)
+{
+    if (list->AlrovatCount() == 0 || FRepeatStripes.isEmpty())
+        return;
+    FRepeatStripes.first()->SetNodeHandler(list->GetAlrovat(0));
+    while (FRepeatStripes.size() < list->AlrovatCount())
+        ContinueStripe(LastChild(), list->GetAlrovat(int(FRepeatStripes.size())));
+}
+
+void TkyRepeatStripeContainer::AssignControls()
+{
+    TkyStripe::AssignControls();
+    IAlrovatList *list = ParentedNode() ? ParentedNode() : Rovat();
+    if (list && list->AlrovatCount() > 0 && !FRepeatStripes.isEmpty())
+        FRepeatStripes.first()->SetNodeHandler(list->GetAlrovat(0));
+    for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))
+        row->AssignControls();
+    AlignStripe();
+    ArrangeSubStripes();
+}
+
+TkyRepeatStripe *TkyRepeatStripeContainer::ContinueStripe(TkyRepeatStripe *row, TAlrovat *alrovat)
+{
+    if (!FChildStripeClass)
+        return nullptr;
+    auto *newRow = static_cast<TkyRepeatStripe *>(FChildStripeClass->Create(nullptr));
+    if (alrovat)
+        newRow->SetNodeHandler(alrovat);
+    WireButtons(newRow);
+    newRow->setParent(this);
+    newRow->resize(width(), newRow->height());
+    newRow->show();
+    const qsizetype index = FRepeatStripes.indexOf(row);
+    InsertSubStripe(index < 0 ? 0 : int(index) + 1, newRow);
+    return newRow;
+}
+
+void TkyRepeatStripeContainer::AddSubStripe(TkyRepeatStripe *subStripe)
+{
+    if (subStripe && !FRepeatStripes.contains(subStripe))
+        InsertSubStripe(int(FRepeatStripes.size()), subStripe);
+}
+
+void TkyRepeatStripeContainer::InsertSubStripe(int position, TkyRepeatStripe *subStripe)
+{
+    if (position < FRepeatStripes.size()) {
+        FRepeatStripes.removeOne(subStripe);
+        FRepeatStripes.insert(std::min<qsizetype>(position, FRepeatStripes.size()), subStripe);
+    } else {
+        FRepeatStripes.append(subStripe);
+    }
+    FFirstChild = FRepeatStripes.first(); // the field only: the row is listed already
+    AlignStripe();
+    ArrangeSubStripes();
+    UpdateButtons();
+    SorszámFrissítés();
+    if (FOnStripesChanged)
+        FOnStripesChanged(this);
+}
+
+void TkyRepeatStripeContainer::RemoveSubStripe(TkyRepeatStripe *subStripe)
+{
+    const qsizetype index = FRepeatStripes.indexOf(subStripe);
+    if (index < 0)
+        return;
+    FRepeatStripes.removeAt(index);
+    if (!FRepeatStripes.isEmpty())
+        FFirstChild = FRepeatStripes.first();
+    else if (FFirstChild == subStripe)
+        FFirstChild = nullptr;
+    delete subStripe;
+    AlignStripe();
+    ArrangeSubStripes();
+    UpdateButtons();
+    if (FDeleteRequested && !FRepeatStripes.isEmpty()) {
+        setFocus();
+        FRepeatStripes.at(std::min<qsizetype>(index, FRepeatStripes.size() - 1))->setFocus();
+    }
+    if (FOnStripesChanged)
+        FOnStripesChanged(this);
+}
+
+void TkyRepeatStripeContainer::SorszámFrissítés()
+{
+    for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))
+        row->UpdateSorszám();
+    if (FOnSorszámUpdate)
+        FOnSorszámUpdate(this);
+}
+
+void TkyRepeatStripeContainer::SetMinimumStripeCount(int value)
+{
+    FMinimumStripeCount = value;
+    UpdateButtons();
+}
+
+void TkyRepeatStripeContainer::SetMaximumStripeCount(int value)
+{
+    FMaximumStripeCount = value;
+    UpdateButtons();
+}
+
+void TkyRepeatStripeContainer::SetButtonsVisible(bool value)
+{
+    if (value == FButtonsVisible)
+        return;
+    FButtonsVisible = value;
+    UpdateButtons();
+}
+
+void TkyRepeatStripeContainer::AlignStripe()
+{
+    int sum = 0;
+    for (const TkyRepeatStripe *row : std::as_const(FRepeatStripes))
+        sum += row->height();
+    if (sum != height())
+        IncreaseHeightBy(sum - height());
+}
+
+void TkyRepeatStripeContainer::IncreaseHeightBy(int increaseBy)
+{
+    TkyStripe::IncreaseHeightBy(increaseBy);
+    ArrangeSubStripes();
+}
+
+void TkyRepeatStripeContainer::ArrangeSubStripes()
+{
+    int top = 0;
+    for (TkyRepeatStripe *row : std::as_const(FRepeatStripes)) {
+        row->move(row->x(), top);
+        top += row->height();
+    }
+    // The tab order follows the rows: every control of a row after every control of the row
+    // above, each row keeping its own order (a row made later would come last otherwise).
+    QHash<QWidget *, int> chainIndex;
+    int index = 0;
+    for (QWidget *w = nextInFocusChain(); w && w != this && index < 100000;
+         w = w->nextInFocusChain())
+        chainIndex.insert(w, index++);
+    QWidget *previous = nullptr;
+    for (TkyRepeatStripe *row : std::as_const(FRepeatStripes)) {
+        QList<QWidget *> controls;
+        for (QWidget *w : row->findChildren<QWidget *>())
+            if (w->focusPolicy() & Qt::TabFocus)
+                controls.append(w);
+        std::sort(controls.begin(), controls.end(), [&chainIndex](QWidget *a, QWidget *b) {
+            return chainIndex.value(a, -1) < chainIndex.value(b, -1);
+        });
+        for (QWidget *control : std::as_const(controls)) {
+            if (previous)
+                setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+}
+
+void TkyRepeatStripeContainer::UpdateButtons()
+{
+    const qsizetype count = FRepeatStripes.size();
+    for (TkyRepeatStripe *row : std::as_const(FRepeatStripes)) {
+        row->AddButton()->setVisible(FButtonsVisible && count < FMaximumStripeCount);
+        row->DeleteButton()->setVisible(FButtonsVisible && count > FMinimumStripeCount);
+    }
+}
+
+void TkyRepeatStripeContainer::AddButtonClick(TkyRepeatStripe *row)
+{
+    TAlrovat *item = nullptr;
+    if (IAlrovatList *list = ParentedNode())
+        item = list->ContinueAlrovat(row->AlrovatNode());
+    else if (IAlrovatList *rovat = Rovat())
+        item = rovat->ContinueAlrovat(row->AlrovatNode());
+    if (!item)
+        return;
+    TkyRepeatStripe *newRow = ContinueStripe(row, item);
+    newRow->AssignControls();
+    newRow->setFocus();
+}
+
+void TkyRepeatStripeContainer::DeleteButtonClick(TkyRepeatStripe *row)
+{
+    FDeleteRequested = true;
+    // The row goes once its own button's click has been handled.
+    QPointer<TkyRepeatStripe> guarded = row;
+    QMetaObject::invokeMethod(
+        this,
+        [this, guarded] {
+            if (guarded)
+                DeleteSubStripe(guarded);
+        },
+        Qt::QueuedConnection);
+}
+
+void TkyRepeatStripeContainer::DeleteSubStripe(TkyRepeatStripe *row)
+{
+    if (!row->NodeHandler() || !FRepeatStripes.contains(row))
+        return;
+    auto *item = dynamic_cast<TAlrovat *>(row->NodeHandler());
+    RemoveSubStripe(row);
+    FDeleteRequested = false;
+    IAlrovatList *list = ParentedNode() ? ParentedNode() : Rovat();
+    if (list && item) {
+        list->RemoveAlrovat(item);
+        list->SorszámUpdate();
+    }
+    SorszámFrissítés();
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "framework/paper/kystripe.h"
+
+#include <QList>
+
+#include <functional>
+#include <limits>
+
+class IAlrovatList;
+class TAlrovat;
+class TkyRepeatStripe;
+
+// A stripe that shows a list of repeated items (a numbered section's items, or a contract
+// template's list) as a column of repeat stripes, one row per item. The add button of a row
+// inserts a new item and its row right after it; the delete button removes the row and its item
+// once the click has been handled. The container is as high as its rows together and renumbers
+// them after every change.
+//
+// The design row is set as FirstChild; it fixes the class of every further row. The container
+// owns its rows and frees them, last first, when it goes.
+class TkyRepeatStripeContainer : public TkyStripe
+{
+    Q_OBJECT
+public:
+    using TNotifyEvent = std::function<void(TkyRepeatStripeContainer *sender)>;
+
+    explicit TkyRepeatStripeContainer(QWidget *parent = nullptr);
+    ~TkyRepeatStripeContainer() override;
+
+    const TkyStripeClass *ClassType() const override
+    {
+        return StripeClass<TkyRepeatStripeContainer>();
+    }
+
+    // The rows in display order.
+    const QList<TkyRepeatStripe *> &RepeatStripes() const { return FRepeatStripes; }
+    TkyRepeatStripe *FirstChild() const { return FFirstChild; }
+    // Takes the design row: fixes the class of new rows, places it at the top, wires its buttons
+    // and lists it.
+    void SetFirstChild(TkyRepeatStripe *value);
+    TkyRepeatStripe *LastChild() const
+    {
+        return FRepeatStripes.isEmpty() ? nullptr : FRepeatStripes.last();
+    }
+    const TkyStripeClass *ChildStripeClass() const { return FChildStripeClass; }
+
+    // The list the container drives: the list handler set by SetFelsorolás, or else the section
+    // its handler is (null once the document frees the handler).
+    IAlrovatList *ParentedNode() const;
+    IAlrovatList *Rovat() const;
+    // Binds the container to a list handler (a node handler that is an IAlrovatList).
+    void SetFelsorolás(IkyXMLHandlerComponent *list);
+
+    // Binds the rows to the list's items in order, adding rows while there are more items than
+    // rows; surplus rows stay.
+    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
+    void AssignControls() override;
+
+    // A new row of ChildStripeClass right after row (first when row is none), bound to alrovat
+    // when there is one; the caller assigns its controls.
+    TkyRepeatStripe *ContinueStripe(TkyRepeatStripe *row, TAlrovat *alrovat);
+    void AddSubStripe(TkyRepeatStripe *subStripe);
+    void InsertSubStripe(int position, TkyRepeatStripe *subStripe);
+    // Takes the row out and frees it.
+    void RemoveSubStripe(TkyRepeatStripe *subStripe);
+    // UpdateSorszám of every row, then OnSorszámUpdate.
+    void SorszámFrissítés();
+
+    int MinimumStripeCount() const { return FMinimumStripeCount; }
+    void SetMinimumStripeCount(int value);
+    int MaximumStripeCount() const { return FMaximumStripeCount; }
+    void SetMaximumStripeCount(int value);
+    bool ButtonsVisible() const { return FButtonsVisible; }
+    void SetButtonsVisible(bool value);
+    bool DeleteRequested() const { return FDeleteRequested; }
+
+    const TNotifyEvent &OnSorszámUpdate() const { return FOnSorszámUpdate; }
+    void SetOnSorszámUpdate(TNotifyEvent value) { FOnSorszámUpdate = std::move(value); }
+    const TNotifyEvent &OnStripesChanged() const { return FOnStripesChanged; }
+    void SetOnStripesChanged(TNotifyEvent value) { FOnStripesChanged = std::move(value); }
+
+    // As high as the rows together.
+    void AlignStripe() override;
+    void IncreaseHeightBy(int increaseBy) override;
+    // Stacks the rows from the top in list order and gives them the tab order.
+    virtual void ArrangeSubStripes();
+    // Shows the add buttons while there are fewer rows than the maximum, the delete buttons while
+    // there are more than the minimum; none when the buttons are not visible.
+    virtual void UpdateButtons();
+    virtual void AddButtonClick(TkyRepeatStripe *row);
+    // Marks the delete as requested and removes the row once the click has been handled.
+    virtual void DeleteButtonClick(TkyRepeatStripe *row);
+
+private:
+    void WireButtons(TkyRepeatStripe *row);
+    void DeleteSubStripe(TkyRepeatStripe *row); // the deferred part of a delete
+    void BindRows(IAlrovatList *list);
+
+    QList<TkyRepeatStripe *> FRepeatStripes; // owned: freed by the container
+    const TkyStripeClass *FChildStripeClass = nullptr;
+    TkyRepeatStripe *FFirstChild = nullptr;
+    bool FFelsorolás = false; // bound through SetFelsorolás
+    TNotifyEvent FOnSorszámUpdate;
+    int FMinimumStripeCount = 1;
+    int FMaximumStripeCount = std::numeric_limits<int>::max();
+    bool FDeleteRequested = false;
+    bool FButtonsVisible = true;
+    TNotifyEvent FOnStripesChanged;
+};

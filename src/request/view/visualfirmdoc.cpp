@@ -1,0 +1,557 @@
+#include "request/view/visualfirmdoc.h"
+
+#include "request/view/extractconversion.h"
+#include "request/view/frmprintpagechoice.h"
+#include "request/view/kypaper.h"
+#include "request/view/requestviewhost.h"
+#include "request/view/sectionlist.h"
+
+#include "framework/controls/kydate.h"
+#include "framework/controls/kymemowithlist.h"
+#include "framework/kydocument.h"
+#include "framework/kyiconhandler.h"
+#include "framework/paper/kyprinter.h"
+#include "framework/paper/sectionreference.h"
+#include "request/model/cegbejegyzesikerelem.h"
+#include "request/model/valtozasbejegyzesikerelem.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QWheelEvent>
+
+using namespace Qt::Literals::StringLiterals;
+using request::TDocMode;
+
+namespace {
+
+constexpr int kSaveInterval = 900000;  // 15 minutes
+constexpr int kWarningInterval = 7000; // how long the reminder shows
+
+// Rounds to nearest, as the platform's MulDiv does.
+int mulDiv(int number, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(number) * numerator;
+    const long long half = denominator / 2;
+    return int(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+
+TFirmTypeID firmTypeOf(const TkyNodeHandler *request)
+{
+    if (auto *registration = dynamic_cast<const request::TCégbejegyzésiKérelem *>(request))
+        return registration->FirmTypeID();
+    if (auto *change = dynamic_cast<const request::TVáltozásbejegyzésiKérelem *>(request))
+        return change->FirmTypeID();
+    return 0;
+}
+
+} // namespace
+
+TkyVisualFirmDoc::TkyVisualFirmDoc(IRequestViewHost *host, QWidget *parent,
+                                   std::unique_ptr<TSaveTimer> saveTimer)
+    : QWidget(parent)
+    , FHost(host)
+    , FRequest(std::make_unique<request::TRequestDocument>())
+    , FSaveTimer(saveTimer ? std::move(saveTimer) : std::make_unique<TQtSaveTimer>())
+    , FSplitter(new QSplitter(Qt::Horizontal, this))
+    , FPaper(new TkyPaper(FSplitter))
+    , FListView(new TSectionList(FSplitter))
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FSplitter);
+    FSplitter->setHandleWidth(10);
+    FSplitter->setChildrenCollapsible(false);
+    FSplitter->setStretchFactor(0, 1);
+    FSplitter->setStretchFactor(1, 0);
+    // The list never grows beyond 450.
+    FListView->setMaximumWidth(450);
+    FSplitter->setSizes({1000, 450});
+
+    FPaper->SetPaperWidth(900);
+    FPaper->SetPadding(QMargins(106, 96, 0, 96));
+
+    FSaveTimer->SetInterval(kSaveInterval);
+    FSaveTimer->Start();
+
+    connect(FListView, &QListWidget::currentRowChanged, this,
+            [this] { ScrollToItem(FListView->IndexOfRow(FListView->currentItem())); });
+    connect(FListView, &QListWidget::itemClicked, this, [this](QListWidgetItem *row) {
+        // A click on the item that is already selected brings its page up too.
+        ScrollToItem(FListView->IndexOfRow(row));
+    });
+
+    request::TRequestDocument &service = *FRequest;
+    service.OnModelCreated = [this](TDocMode mode, TkyNodeHandler *request) {
+        BuildPages(mode, request);
+    };
+    service.OnClearing = [this] { ClearPages(); };
+    service.OnSaved = [this] { ResetSaveTimer(); };
+    service.OnAskFileName = [this] {
+        return AskFileName ? AskFileName(FHost ? FHost->MainForm() : this)
+                           : DefaultAskFileName(FHost ? FHost->MainForm() : this);
+    };
+    FPageAssembly = RequestPageAssembly();
+    HandleEvents(true);
+}
+
+TkyVisualFirmDoc::~TkyVisualFirmDoc()
+{
+    HandleEvents(false);
+    // The pages and icons point into the document: they go first.
+    ClearPages();
+    FRequest->OnClearing = nullptr;
+    FRequest.reset();
+}
+
+QString TkyVisualFirmDoc::DefaultAskFileName(QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(u"xml"_s);
+    dialog.setNameFilter(u"XML file-ok (*.xml)"_s);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// ---- building and clearing the pages ------------------------------------------------------------
+
+void TkyVisualFirmDoc::BuildPages(TDocMode mode, TkyNodeHandler *request)
+{
+    // The service still holds the previous request here (if any): the kind and form come from
+    // the new request element.
+    FBuildingType = mode == request::dmRegister ? dtRegistration
+                    : mode == request::dmChange ? dtChange
+                                                : dtReservation;
+    const TFirmTypeID firmTypeID = firmTypeOf(request);
+    FPaper->DisableUpdate();
+    FPaper->StripeReferenceList().DisableSorting();
+    try {
+        if (FPageAssembly) {
+            switch (mode) {
+            case request::dmRegister:
+                FPageAssembly->BuildRegistrationDataSheet(*this, request);
+                FPageAssembly->BuildRegistrationGeneralData(*this, request, firmTypeID);
+                FPageAssembly->BuildFormDependentData(*this, request, firmTypeID);
+                break;
+            case request::dmChange:
+                FPageAssembly->BuildChangeDataSheet(*this, request);
+                FPageAssembly->BuildChangeGeneralData(*this, request, firmTypeID);
+                FPageAssembly->BuildFormDependentData(*this, request, firmTypeID);
+                break;
+            case request::dmReserve:
+                FPageAssembly->BuildNameReservationPages(
+                    *this, request->OwnerDocument()->DocumentElementHandler());
+                break;
+            default:
+                break;
+            }
+        }
+    } catch (...) {
+        // The new document is freed while the error unwinds: nothing may point into it then.
+        FPaper->StripeReferenceList().EnableSorting();
+        FPaper->EnableUpdate();
+        ClearPages();
+        FBuildingType = dtNone;
+        throw;
+    }
+    FPaper->StripeReferenceList().EnableSorting();
+    FPaper->EnableUpdate();
+    FBuildingType = dtNone;
+}
+
+void TkyVisualFirmDoc::ClearPages()
+{
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        setFocus();
+    FIconHandlerList.clear();
+    SetFoundingDocumentDateHandler(nullptr);
+    FPaper->Clear();
+    FListView->ClearItems();
+    FListView->SetGroupView(true);
+}
+
+// ---- requests -----------------------------------------------------------------------------------
+
+void TkyVisualFirmDoc::OpenEmptyRegDocument(TFirmTypeID firmTypeID)
+{
+    if (kyDocument() && !CloseDocument())
+        return;
+    FRequest->OpenEmptyRegDocument(firmTypeID);
+}
+
+void TkyVisualFirmDoc::OpenEmptyChangeDocument(TFirmTypeID firmTypeID)
+{
+    if (kyDocument() && !CloseDocument())
+        return;
+    FRequest->OpenEmptyChangeDocument(firmTypeID);
+}
+
+void TkyVisualFirmDoc::OpenEmptyNameResDocument()
+{
+    if (kyDocument() && !CloseDocument())
+        return;
+    FRequest->OpenEmptyNameResDocument();
+}
+
+bool TkyVisualFirmDoc::OpenFile(const QString &fileName)
+{
+    // The service builds the new pages before it lets the open request go, so the open request
+    // is closed first, as the user answers.
+    if (kyDocument() && !CloseDocument())
+        return false;
+    const bool opened = FRequest->OpenFile(fileName);
+    if (!opened && !kyDocument())
+        ClearPages();
+    return opened;
+}
+
+bool TkyVisualFirmDoc::OpenAndConvertFile(const QString &fileName)
+{
+    if (kyDocument() && !CloseDocument())
+        return false;
+    request::TRequestDocument::TExtractConverter convert;
+    request::TRequestDocument::TConversionPicker pick;
+    if (FConversion) {
+        convert = [this](const xml::Document &extract, xml::Document &target) {
+            return FConversion->Convert(extract, target);
+        };
+        pick = [this](xml::Node requestElement) {
+            const bool hooked = FHandlingEvents;
+            HandleEvents(false);
+            int result = QDialog::Rejected;
+            try {
+                result = FConversion->Pick(FHost ? FHost->MainForm() : this, requestElement);
+            } catch (...) {
+                HandleEvents(hooked);
+                throw;
+            }
+            HandleEvents(hooked);
+            return result == QDialog::Accepted;
+        };
+    }
+    const bool opened = FRequest->OpenAndConvertFile(fileName, convert, pick);
+    if (!opened && !kyDocument())
+        ClearPages();
+    return opened;
+}
+
+bool TkyVisualFirmDoc::CloseDocument()
+{
+    return FRequest->CloseDocument();
+}
+
+bool TkyVisualFirmDoc::SaveFile()
+{
+    return FRequest->SaveFile();
+}
+
+bool TkyVisualFirmDoc::SaveFileAs()
+{
+    return FRequest->SaveFileAs();
+}
+
+// ---- the section list ---------------------------------------------------------------------------
+
+void TkyVisualFirmDoc::ScrollToItem(int index)
+{
+    if (index < 0 || index >= FListView->Count())
+        return;
+    if (TStripeReference *reference = FListView->At(index)->Reference)
+        FPaper->VertScrollBy(FPaper->PaperTopOf(reference) - FPaper->VertScrollPosition());
+}
+
+TDocumentType TkyVisualFirmDoc::DocumentType() const
+{
+    if (FBuildingType != dtNone)
+        return FBuildingType;
+    return kyDocument() ? kyDocument()->DocumentType() : dtNone;
+}
+
+void TkyVisualFirmDoc::ClearList()
+{
+    FIconHandlerList.clear();
+    FListView->ClearItems();
+}
+
+void TkyVisualFirmDoc::SetGroupView(bool value)
+{
+    FListView->SetGroupView(value);
+}
+
+int TkyVisualFirmDoc::AddListGroup(const QString &header)
+{
+    return FListView->AddGroup(header);
+}
+
+int TkyVisualFirmDoc::InsertListItemInGroup(const QString &caption, int groupId)
+{
+    return FListView->InsertItemInGroup(caption, groupId);
+}
+
+void TkyVisualFirmDoc::InsertListItemAt(const QString &caption, int index, int groupId)
+{
+    FListView->InsertItemAt(caption, index, groupId);
+}
+
+int TkyVisualFirmDoc::AddListItem(const QString &caption, int groupId)
+{
+    return FListView->AddItem(caption, groupId);
+}
+
+int TkyVisualFirmDoc::ListItemCount() const
+{
+    return FListView->Count();
+}
+
+void TkyVisualFirmDoc::SetListItemReference(int index, TStripeReference *reference)
+{
+    if (index >= 0 && index < FListView->Count())
+        FListView->At(index)->Reference = reference;
+}
+
+void TkyVisualFirmDoc::CreateListIconHandler(int index, IkyXMLHandlerComponent *sectionNodeHandler)
+{
+    if (index < 0 || index >= FListView->Count() || !sectionNodeHandler)
+        return;
+    auto icon = std::make_unique<TkyIconHandler>();
+    icon->SetLVListItem(FListView->At(index));
+    sectionNodeHandler->StateChangeNotification(icon.get());
+    // A handler whose state is already known tells only its next change.
+    icon->SetKYStateAndHint(sectionNodeHandler->State(), QString());
+    FIconHandlerList.push_back(std::move(icon));
+}
+
+// ---- the paper ----------------------------------------------------------------------------------
+
+TStripeReference *
+TkyVisualFirmDoc::AppendStripeReferenceOfClass(const TkyStripeClass *stripeClass,
+                                               IkyXMLHandlerComponent *nodeHandler,
+                                               bool consolidateAfterAppend)
+{
+    return FPaper->AppendStripeReferenceOfClass(stripeClass, nodeHandler, consolidateAfterAppend);
+}
+
+TkyStripe *TkyVisualFirmDoc::AppendStripeOfClass(const TkyStripeClass *stripeClass,
+                                                 IkyXMLHandlerComponent *nodeHandler,
+                                                 bool consolidateAfterAppend)
+{
+    return FPaper->AppendStripeOfClass(stripeClass, nodeHandler, consolidateAfterAppend);
+}
+
+TStripeReference *TkyVisualFirmDoc::InsertStripeReferenceOfClassAfter(
+    const TkyStripeClass *stripeClass, TStripeReference *afterReference,
+    bool consolidateAfterInsert, IkyXMLHandlerComponent *nodeHandler)
+{
+    return FPaper->InsertStripeReferenceOfClassAfter(stripeClass, afterReference,
+                                                     consolidateAfterInsert, nodeHandler);
+}
+
+void TkyVisualFirmDoc::RemoveStripeReference(TStripeReference *reference)
+{
+    for (int i = 0; i < FListView->Count(); ++i)
+        if (FListView->At(i)->Reference == reference)
+            FListView->At(i)->Reference = nullptr;
+    FPaper->RemoveStripeReference(reference);
+}
+
+TStripeReferenceList &TkyVisualFirmDoc::StripeReferenceList()
+{
+    return FPaper->StripeReferenceList();
+}
+
+TStripePool &TkyVisualFirmDoc::StripePool()
+{
+    return FPaper->StripePool();
+}
+
+void TkyVisualFirmDoc::AutoAdjustPaperSize()
+{
+    FPaper->AutoAdjustPaperSize();
+}
+
+// ---- printing -----------------------------------------------------------------------------------
+
+void TkyVisualFirmDoc::Print(bool apehOnly)
+{
+    if (!kyDocument())
+        return;
+    DocumentPrinter().SetPageNumbering(false);
+    QWidget *mainForm = FHost ? FHost->MainForm() : nullptr;
+    auto dialog = std::make_unique<TfrmPrintPageChoice>(mainForm);
+    dialog->kyDocument = kyDocument();
+    dialog->FirmTypeID = FRequest->DocumentInformation().FirmTypeID;
+    dialog->OnItemClicked = [this](TStripeReference *reference) {
+        FPaper->VertScrollBy(FPaper->PaperTopOf(reference) - FPaper->VertScrollPosition());
+    };
+    if (ExecPrintDialog)
+        dialog->ExecPrintDialog = ExecPrintDialog;
+    dialog->AssignSRList(&FPaper->StripeReferenceList());
+    for (int i = 0; i < FListView->Count(); ++i) {
+        const TSectionList::Item *item = FListView->At(i);
+        dialog->AddItem(item->Caption, item->ImageIndex(), item->GroupId, item->Reference,
+                        item->ImageIndex() >= 0);
+    }
+    const bool hooked = FHandlingEvents;
+    HandleEvents(false);
+    dialog->PrintingApeh = apehOnly;
+    if (apehOnly) {
+        dialog->setWindowFlag(Qt::FramelessWindowHint);
+        dialog->setMinimumSize(0, 0);
+        dialog->resize(0, 0);
+        dialog->show(); // prints while it shows
+    } else if (OnPrintDialogShown) {
+        dialog->show();
+        OnPrintDialogShown(dialog.get());
+    } else {
+        dialog->exec();
+    }
+    const std::exception_ptr failure = dialog->Failure();
+    dialog.reset();
+    HandleEvents(hooked);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// ---- the keyboard and wheel hook ----------------------------------------------------------------
+
+void TkyVisualFirmDoc::HandleEvents(bool enabled)
+{
+    if (enabled == FHandlingEvents)
+        return;
+    FHandlingEvents = enabled;
+    if (enabled)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool TkyVisualFirmDoc::FocusInView() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && isAncestorOf(focus);
+}
+
+void TkyVisualFirmDoc::ScrollActiveControlInView()
+{
+    if (FocusInView())
+        FPaper->ScrollInView(QApplication::focusWidget());
+}
+
+bool TkyVisualFirmDoc::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyRelease && type != QEvent::KeyPress && type != QEvent::Wheel)
+        return false;
+    QWidget *focus = QApplication::focusWidget();
+    if (qobject_cast<QComboBox *>(focus))
+        return false;
+    if (auto *memo = qobject_cast<TkyMemoWithList *>(focus); memo && memo->AttachmentListOpen())
+        return false;
+    if (!FHost || QApplication::activeWindow() != FHost->MainForm())
+        return false;
+
+    if (type == QEvent::KeyRelease || type == QEvent::KeyPress) {
+        // A key goes to the focused control first, then up its parents: act once.
+        if (watched != focus)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (type == QEvent::KeyPress) {
+            if (!key->text().isEmpty() && key->text().at(0).isPrint())
+                ScrollActiveControlInView();
+            return false;
+        }
+        if (!FocusInView())
+            return false;
+        const int h = height();
+        const bool ctrl = key->modifiers() & Qt::ControlModifier;
+        switch (key->key()) {
+        case Qt::Key_PageUp:
+            FPaper->VertScrollBy(-mulDiv(h, 3, 4));
+            return true;
+        case Qt::Key_PageDown:
+            FPaper->VertScrollBy(mulDiv(h, 3, 4));
+            return true;
+        case Qt::Key_End:
+            if (ctrl) {
+                FPaper->VertScrollBy(FPaper->VertScrollRange() - FPaper->VertScrollPosition());
+                return true;
+            }
+            ScrollActiveControlInView();
+            return false;
+        case Qt::Key_Home:
+            if (ctrl) {
+                FPaper->VertScrollBy(-FPaper->VertScrollPosition());
+                return true;
+            }
+            ScrollActiveControlInView();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    // The wheel goes to the widget under the pointer: the pointer's place decides.
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || (widget != this && !isAncestorOf(widget)))
+        return false;
+    const QPoint global = wheel->globalPosition().toPoint();
+    if (FPaper->rect().contains(FPaper->mapFromGlobal(global))) {
+        const QPoint angle = wheel->angleDelta();
+        const int delta = angle.y() != 0 ? angle.y() : angle.x();
+        const int step = -(delta / 2); // C++ division truncates toward zero
+        if (wheel->modifiers() & Qt::ShiftModifier)
+            FPaper->HorzScrollBy(step);
+        else
+            FPaper->VertScrollBy(step);
+        return true;
+    }
+    // Over the section list the list scrolls itself.
+    if (FListView->rect().contains(FListView->mapFromGlobal(global)))
+        return false;
+    return true;
+}
+
+// ---- the save reminder --------------------------------------------------------------------------
+
+void TkyVisualFirmDoc::StartSaveWarning()
+{
+    FSaveTimer->Stop();
+    FShowingSaveWarning = true;
+    FSaveTimer->SetInterval(kWarningInterval);
+    FSaveTimer->Start();
+}
+
+void TkyVisualFirmDoc::ResetSaveTimer()
+{
+    FSaveTimer->Stop();
+    FShowingSaveWarning = false;
+    FSaveTimer->SetInterval(kSaveInterval);
+    FSaveTimer->Start();
+}
+
+void TkyVisualFirmDoc::StepSaveWarningState()
+{
+    if (FShowingSaveWarning)
+        ResetSaveTimer();
+    else
+        StartSaveWarning();
+}
+
+bool TkyVisualFirmDoc::ShouldShowSaveWarning() const
+{
+    return FRequest->IsDocumentModified() && FShowingSaveWarning;
+}
+
+void TkyVisualFirmDoc::SaveWarningClicked()
+{
+    ResetSaveTimer();
+}

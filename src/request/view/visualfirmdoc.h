@@ -1,0 +1,140 @@
+#pragma once
+
+#include "request/model/requestdocument.h"
+#include "request/pages/requestpagehost.h"
+#include "request/view/savetimer.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class IExtractConversion;
+class IRequestViewHost;
+class QPrinter;
+class QSplitter;
+class TkyIconHandler;
+class TkyPaper;
+class TSectionList;
+
+// The editor of one company-registration request: the paper with the request's pages, the section
+// list beside it with a state icon per section, the save reminder's timer, and a keyboard and
+// wheel hook for scrolling the paper. Every file operation goes through the request-document
+// service; the view builds the pages on the model the service makes (through the page assembly)
+// and frees them before the service lets the request go.
+//
+// The workspace creates the view on its "Kérelem" tab with the main window as host, calls
+// Paper()->InitDisplay(), and frees the view after a failed open or a close.
+class TkyVisualFirmDoc : public QWidget, public IRequestPageHost
+{
+    Q_OBJECT
+public:
+    // The timer defaults to a real one; it runs from creation.
+    explicit TkyVisualFirmDoc(IRequestViewHost *host, QWidget *parent = nullptr,
+                              std::unique_ptr<TSaveTimer> saveTimer = {});
+    ~TkyVisualFirmDoc() override;
+
+    // ---- requests -----------------------------------------------------------------------------
+    void OpenEmptyRegDocument(TFirmTypeID firmTypeID);
+    void OpenEmptyChangeDocument(TFirmTypeID firmTypeID);
+    void OpenEmptyNameResDocument();
+    // Closes the open request first (the user may refuse).
+    bool OpenFile(const QString &fileName);
+    bool OpenAndConvertFile(const QString &fileName);
+    bool CloseDocument();
+    bool SaveFile();
+    // The error question first, then the save dialog.
+    bool SaveFileAs();
+    void StoreCurrentXML() { FRequest->StoreCurrentXML(); }
+
+    // ---- printing -----------------------------------------------------------------------------
+    // Opens the section choice; with apehOnly prints only the tax-authority declaration.
+    void Print(bool apehOnly = false);
+    void PrintApeh() { Print(true); }
+
+    // ---- hook and reminder --------------------------------------------------------------------
+    void HandleEvents(bool enabled);
+    bool HandlingEvents() const { return FHandlingEvents; }
+    void StepSaveWarningState();
+    bool ShouldShowSaveWarning() const;
+    void SaveWarningClicked();
+    TSaveTimer &SaveTimer() { return *FSaveTimer; }
+
+    // ---- what the workspace reads -------------------------------------------------------------
+    request::TRequestDocument &Request() { return *FRequest; }
+    TkyDocument *kyDocument() const { return FRequest->kyDocument(); }
+    QString Filename() const { return FRequest->Filename(); }
+    QString Title() const { return FRequest->Title(); }
+    request::TDocMode DocumentMode() const { return FRequest->DocumentMode(); }
+    bool IsRegRequest() const { return FRequest->IsRegRequest(); }
+    bool IsChangeRequest() const { return FRequest->IsChangeRequest(); }
+    TkyPaper *Paper() const { return FPaper; }
+    TSectionList *ListView1() const { return FListView; }
+    int IconHandlerCount() const { return int(FIconHandlerList.size()); }
+
+    // ---- seams --------------------------------------------------------------------------------
+    // The pages' builders; null shows an empty paper and list.
+    void SetPageAssembly(IRequestPageAssembly *assembly) { FPageAssembly = assembly; }
+    void SetExtractConversion(IExtractConversion *conversion) { FConversion = conversion; }
+    // The save dialog: the chosen file, empty when cancelled.
+    std::function<QString(QWidget *parent)> AskFileName;
+    // When set, the section choice is shown without a modal loop and handed here (tests answer it
+    // in place of a user); it is freed when this returns.
+    std::function<void(QWidget *dialog)> OnPrintDialogShown;
+    // When set, replaces the printer dialog of the section choice: true prints.
+    std::function<bool(QPrinter *printer)> ExecPrintDialog;
+
+    // ---- IRequestPageHost ---------------------------------------------------------------------
+    TStripeReference *AppendStripeReferenceOfClass(const TkyStripeClass *stripeClass,
+                                                   IkyXMLHandlerComponent *nodeHandler,
+                                                   bool consolidateAfterAppend) override;
+    TkyStripe *AppendStripeOfClass(const TkyStripeClass *stripeClass,
+                                   IkyXMLHandlerComponent *nodeHandler,
+                                   bool consolidateAfterAppend) override;
+    TStripeReference *
+    InsertStripeReferenceOfClassAfter(const TkyStripeClass *stripeClass,
+                                      TStripeReference *afterReference, bool consolidateAfterInsert,
+                                      IkyXMLHandlerComponent *nodeHandler) override;
+    void RemoveStripeReference(TStripeReference *reference) override;
+    TStripeReferenceList &StripeReferenceList() override;
+    TStripePool &StripePool() override;
+    void AutoAdjustPaperSize() override;
+    TDocumentType DocumentType() const override;
+    void ClearList() override;
+    void SetGroupView(bool value) override;
+    int AddListGroup(const QString &header) override;
+    int InsertListItemInGroup(const QString &caption, int groupId) override;
+    void InsertListItemAt(const QString &caption, int index, int groupId) override;
+    int AddListItem(const QString &caption, int groupId) override;
+    int ListItemCount() const override;
+    void SetListItemReference(int index, TStripeReference *reference) override;
+    void CreateListIconHandler(int index, IkyXMLHandlerComponent *sectionNodeHandler) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildPages(request::TDocMode mode, TkyNodeHandler *request);
+    void ClearPages();
+    void StartSaveWarning();
+    void ResetSaveTimer();
+    void ScrollActiveControlInView();
+    bool FocusInView() const;
+    void ScrollToItem(int index);
+    QString DefaultAskFileName(QWidget *parent);
+
+    IRequestViewHost *FHost; // not owned
+    std::unique_ptr<request::TRequestDocument> FRequest;
+    std::vector<std::unique_ptr<TkyIconHandler>> FIconHandlerList;
+    std::unique_ptr<TSaveTimer> FSaveTimer;
+    bool FShowingSaveWarning = false;
+    bool FHandlingEvents = false;
+    QSplitter *FSplitter;                          // owned (a Qt child)
+    TkyPaper *FPaper;                              // owned (a Qt child)
+    TSectionList *FListView;                       // owned (a Qt child)
+    IRequestPageAssembly *FPageAssembly = nullptr; // not owned
+    IExtractConversion *FConversion = nullptr;     // not owned
+    TDocumentType FBuildingType = dtNone; // the kind being built, before the service holds it
+};

@@ -1,0 +1,520 @@
+#include "founding/model/foundingdocument.h"
+
+#include "founding/model/letesitookirat.h"
+
+#include "framework/exception.h"
+#include "framework/kydocument.h"
+#include "framework/usermessages.h"
+#include "framework/verstring.h"
+#include "framework/xmlcleaner.h"
+
+#include "lotesting.h"
+#include "support/recordingmessages.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace founding;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// The saved text with the program version and the generation time masked.
+QString masked(QString text)
+{
+    text.replace(GetProgramVersion(), u"VERSION"_s);
+    static const QRegularExpression time(uR"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)"_s);
+    text.replace(time, u"TIME"_s);
+    return text;
+}
+
+QString damagedText()
+{
+    return u"A megnyitni kívánt fájl sérült, vagy nem \r\na Quintaro alkalmazáshoz készült!\r\n\r\n"
+           u"Előfordulhat, hogy egy másik alkalmazás zárolta a fájlt.\r\nEkkor lépjen ki az adott "
+           u"alkalmazásból és próbálja újra!"_s;
+}
+
+// The chapters of the type element: "name:M" or "name:o", one per element child.
+QString chapters(TLétesítőOkirat *root)
+{
+    QStringList out;
+    for (xml::Node child = root->TypeElement()->XMLNode().firstChild(); child;
+         child = child.nextSibling()) {
+        TkyNodeHandler *h = root->TypeElement()->GetHandler(child);
+        out << child.localName() + (h && h->Mandatory() ? u":M"_s : u":o"_s);
+    }
+    return out.join(u' ');
+}
+
+struct Saved
+{
+    QTemporaryDir dir;
+    QString path;
+    QByteArray bytes;
+};
+
+// A new document of the type saved to a file.
+void saveNew(TLOType type, Saved &saved)
+{
+    TFoundingDocument document;
+    ASSERT_TRUE(document.NewEmptyDocument(type));
+    saved.path = saved.dir.filePath(u"lo.xml"_s);
+    ASSERT_TRUE(document.SaveFileAs(saved.path));
+    saved.bytes = readFile(saved.path);
+}
+
+} // namespace
+
+TEST(TLétesítőOkirat, NewDocumentOfEachType)
+{
+    struct Case
+    {
+        TLOType type;
+        const char *element;
+        const char *title;
+        const char *chapters;
+    };
+    const Case cases[] = {
+        {tlotBtTársaságiSzerződés, "BtTársaságiSzerződés", "Új társasági szerződés",
+         "ÁltalánosAdatok:M Beltagok:M Kültagok:M TevékenységiKörök:M MűködésIdőtartama:M "
+         "Vagyon:M Pótbefizetés:o TagokGyűlése:M ÜgyvezetésKépviselet:o EgyüttesKépviselet:o "
+         "Cégvezetők:o FelügyelőBizottság:o Könyvvizsgáló:o KözleményHelye:M Kelt:M "
+         "Ellenjegyzés:o"},
+        {tlotKftTársaságiSzerződés, "KftTársaságiSzerződés", "Új társasági szerződés",
+         "ÁltalánosAdatok:M Tagok:M TevékenységiKörök:M MűködésIdőtartama:M Törzstőke:M "
+         "Pótbefizetés:o KözösÜzletrész:o ÜzletrészÁtruházás:M NyereségFelosztás:M TagGyűlés:M "
+         "ÜgyvezetésKépviselet:M Cégvezetők:o EgyüttesKépviselet:o FelügyelőBizottság:o "
+         "Könyvvizsgáló:o KözleményHelye:M Kelt:M Ellenjegyzés:o"},
+        {tlotEgyszemélyesKftAlapítóOkirat, "ESzKftAlapítóOkirat", "Új alapító okirat",
+         "ÁltalánosAdatok:M Alapító:M TevékenységiKörök:M MűködésIdőtartama:M Törzstőke:M "
+         "NyereségFelosztás:M ÜgyvezetésKépviselet:M Cégvezetők:o EgyüttesKépviselet:o "
+         "FelügyelőBizottság:o Könyvvizsgáló:o KözleményHelye:M Kelt:M Ellenjegyzés:o"},
+        {tlotZrtAlapszabály, "ZrtAlapszabály", "Új ZRT alapszabály",
+         "ÁltalánosAdatok:M Részvényesek:M TevékenységiKörök:M MűködésIdőtartama:M AlapTőke:M "
+         "Részvény:M Pótbefizetés:o RészvényÁtruházás:M NyereségFelosztás:M Közgyűlés:M "
+         "ÜgyvezetésKépviselet:M Cégvezetők:o EgyüttesKépviselet:o FelügyelőBizottság:o "
+         "Könyvvizsgáló:o KözleményHelye:M Kelt:M Ellenjegyzés:o"},
+        {tlotEgyszemélyesZrtAlapszabály, "EszZrtAlapszabály", "Új eZRT alapszabály",
+         "ÁltalánosAdatok:M Részvényes:M TevékenységiKörök:M MűködésIdőtartama:M AlapTőke:M "
+         "Részvény:M NyereségFelosztás:M ÜgyvezetésKépviselet:M Cégvezetők:o "
+         "EgyüttesKépviselet:o FelügyelőBizottság:o Könyvvizsgáló:o KözleményHelye:M Kelt:M "
+         "Ellenjegyzés:o"},
+        {tlotKKTTársaságiSzerződés, "KKTTársaságiSzerződés", "Új KKT társasági szerződés",
+         "ÁltalánosAdatok:M Tagok:M TevékenységiKörök:M MűködésIdőtartama:M Vagyon:M "
+         "Pótbefizetés:o TagokGyűlése:M ÜgyvezetésKépviselet:o EgyüttesKépviselet:o "
+         "Cégvezetők:o FelügyelőBizottság:o Könyvvizsgáló:o KözleményHelye:M Kelt:M "
+         "Ellenjegyzés:o"},
+        {tlotEgyéniCégAlapítóOkirat, "EgyéniCégAlapítóOkirat", "Új EC alapító okirat",
+         "ÁltalánosAdatok:M Tag:M TevékenységiKörök:M MűködésIdőtartama:M Tőke:M "
+         "NyereségFelosztás:M ÜgyvezetésKépviselet:M Cégvezetők:o EgyüttesKépviselet:o "
+         "FelügyelőBizottság:o Könyvvizsgáló:o Kelt:M Ellenjegyzés:o"},
+        {tlotVégrehajtóiIrodaAlapítóOkirat, "VégrehajtóiIrodaAlapítóOkirat", "Új VI alapító okirat",
+         "ÁltalánosAdatok:M Tagok:M Főtevékenység:M Törzstőke:M Pótbefizetés:o "
+         "KözösÜzletrész:o ÜzletrészÁtruházás:M NyereségFelosztás:M TagGyűlés:M "
+         "ÜgyvezetésKépviselet:M Cégvezetők:o EgyüttesKépviselet:o FelügyelőBizottság:o "
+         "Könyvvizsgáló:o Kelt:M Ellenjegyzés:o"},
+        {tlotEszVégrehajtóiIrodaAlapítóOkirat, "EszVégrehajtóiIrodaAlapítóOkirat",
+         "Új eVI alapító okirat",
+         "ÁltalánosAdatok:M Alapító:M Főtevékenység:M Törzstőke:M NyereségFelosztás:M "
+         "ÜgyvezetésKépviselet:M Cégvezetők:o FelügyelőBizottság:o Könyvvizsgáló:o Kelt:M "
+         "Ellenjegyzés:o"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.element);
+        TFoundingDocument document;
+        ASSERT_TRUE(document.NewEmptyDocument(c.type));
+        TLétesítőOkirat *root = document.LétesítőOkirat();
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->LOType(), c.type);
+        const xml::Node rootNode = root->XMLNode();
+        EXPECT_EQ(rootNode.nodeName(), u"lo:LétesítőOkirat"_s);
+        EXPECT_EQ(rootNode.namespaceUri(), LONamespace());
+        EXPECT_EQ(rootNode.attributeValue(u"xsi:schemaLocation"_s),
+                  LONamespace() + u' ' + LOSchemaLocation());
+        EXPECT_EQ(rootNode.lookupNamespaceUri(u"xsi"_s), XMLSchemaInstanceNamespace());
+        EXPECT_TRUE(LONamespace().endsWith(u"/schema/szerzodes_minta/szerzodes_minta-20250301#"_s));
+        EXPECT_TRUE(
+            LOSchemaLocation().startsWith(u"https://"_s) &&
+            LOSchemaLocation().endsWith(u"/schema/szerzodes_minta/szerzodes_minta-20250301.xsd"_s));
+        // The filler data with four empty children, then the type element.
+        EXPECT_EQ(rootNode.childCount(), 2);
+        EXPECT_EQ(root->NyomtatványkitöltőAdatok->XMLNode().xml(),
+                  u"<lo:NyomtatványkitöltőAdatok><lo:CégMegnevezése/><lo:AlkalmazásNeve/>"
+                  u"<lo:AlkalmazásVerziója/><lo:XmlGenerálásIdőpontja/>"
+                  u"</lo:NyomtatványkitöltőAdatok>"_s);
+        EXPECT_TRUE(root->NyomtatványkitöltőAdatok->MustKeep());
+        EXPECT_EQ(root->TypeElement()->NodeName(), QString::fromUtf8(c.element));
+        EXPECT_EQ(chapters(root), QString::fromUtf8(c.chapters));
+        EXPECT_EQ(document.Title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(root->State(), kysError);
+        EXPECT_EQ(FindLétesítőOkirat(root->TypeElement()), root);
+    }
+}
+
+TEST(TLétesítőOkirat, NewKftHasTwoMembersAndOneManager)
+{
+    TFoundingDocument document;
+    ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+    TKftTársaságiSzerződés *kft = document.LétesítőOkirat()->KftTársaságiSzerződés;
+    ASSERT_TRUE(kft);
+    EXPECT_EQ(kft->Tagok->Tag()->Count(), 2);
+    EXPECT_EQ(kft->ÜgyvezetésKépviselet->Ügyvezető->Count(), 1);
+    EXPECT_FALSE(kft->ÜgyvezetésKépviselet->Ügyvezető->CanDelete());
+    EXPECT_EQ(kft->Tagok->State(), kysError);
+}
+
+TEST(TLétesítőOkirat, TypeIsRequired)
+{
+    // Through the service: refused before any model is made.
+    RecordingMessages messages;
+    TFoundingDocument document;
+    EXPECT_FALSE(document.NewEmptyDocument(tlotUnknown));
+    EXPECT_EQ(document.LastError(), u"A dokumentum típusát meg kell adni."_s);
+    EXPECT_FALSE(document.kyDocument());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    document.StoreCurrentXML(); // without a document: nothing happens
+    EXPECT_FALSE(document.DocumentSaved());
+
+    // The model itself refuses a new document without a type.
+    TkyDocument direct(std::make_shared<xml::Document>());
+    try {
+        TkyNodeHandler::Construct<TLétesítőOkirat>(&direct, tlotUnknown);
+        ADD_FAILURE() << "built";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), u"Hibás dokumentum típus."_s);
+    }
+}
+
+TEST(TFoundingDocument, GoldenSaveOfANewKft)
+{
+    RecordingMessages messages;
+    TFoundingDocument document;
+    ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+    document.StoreCurrentXML();
+    EXPECT_FALSE(document.DocumentSaved()); // no file yet
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kft.xml"_s);
+    ASSERT_TRUE(document.SaveFileAs(path));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(document.DocumentSaved());
+    EXPECT_EQ(document.Title(), path);
+    const QString text = QString::fromUtf8(readFile(path));
+    EXPECT_EQ(text.count(u"<!--"_s), 1);
+    EXPECT_TRUE(text.contains(u"<!--Generated by Quintaro "_s + GetProgramVersion() + u"-->"_s));
+    static const QRegularExpression filler(
+        uR"(<lo:CégMegnevezése>Ilmo Kft</lo:CégMegnevezése><lo:AlkalmazásNeve>Quintaro</lo:AlkalmazásNeve><lo:AlkalmazásVerziója>\d+\.\d+\.\d+\.\d+</lo:AlkalmazásVerziója><lo:XmlGenerálásIdőpontja>\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ</lo:XmlGenerálásIdőpontja>)"_s);
+    EXPECT_TRUE(filler.match(text).hasMatch()) << text.left(600).toStdString();
+    const QString golden = QString::fromUtf8(
+        readFile(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/founding/newkft.xml"_s));
+    ASSERT_FALSE(golden.isEmpty());
+    EXPECT_EQ(masked(text), golden);
+    // Untouched optional chapters are left out, mandatory ones kept.
+    EXPECT_FALSE(text.contains(u"Pótbefizetés"_s));
+    EXPECT_FALSE(text.contains(u"Könyvvizsgáló"_s));
+    EXPECT_TRUE(text.contains(u"<lo:Kelt>"_s));
+
+    // Reopened it is not modified; saved again only the time may differ.
+    TFoundingDocument reopened;
+    ASSERT_TRUE(reopened.OpenFile(path));
+    EXPECT_FALSE(reopened.IsDocumentModified());
+    EXPECT_TRUE(reopened.DocumentSaved());
+    const QString again = dir.filePath(u"again.xml"_s);
+    ASSERT_TRUE(reopened.SaveFileAs(again));
+    EXPECT_EQ(masked(QString::fromUtf8(readFile(again))), masked(text));
+}
+
+TEST(TFoundingDocument, EverySavedElementIsInTheNamespaceWithPrefixLo)
+{
+    for (int type = tlotBtTársaságiSzerződés; type <= tlotEszVégrehajtóiIrodaAlapítóOkirat;
+         ++type) {
+        SCOPED_TRACE(type);
+        Saved saved;
+        saveNew(TLOType(type), saved);
+        const auto dom = xml::Document::parse(saved.bytes);
+        int elements = 0;
+        std::function<void(const xml::Node &)> walk = [&](const xml::Node &node) {
+            ++elements;
+            EXPECT_EQ(node.prefix(), u"lo"_s) << node.localName().toStdString();
+            EXPECT_EQ(node.namespaceUri(), LONamespace());
+            for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+                if (child.isElement())
+                    walk(child);
+        };
+        walk(dom->documentElement());
+        EXPECT_GT(elements, 10);
+        // One declaration of "lo" on the root, none below.
+        EXPECT_EQ(QString::fromUtf8(saved.bytes).count(u"xmlns:lo="_s), 1);
+        // The saved file opens as it was saved.
+        RecordingMessages messages;
+        TFoundingDocument reopened;
+        ASSERT_TRUE(reopened.OpenFile(saved.path));
+        EXPECT_EQ(reopened.LétesítőOkirat()->LOType(), TLOType(type));
+        EXPECT_FALSE(reopened.IsDocumentModified());
+        EXPECT_TRUE(messages.shown.isEmpty());
+    }
+}
+
+TEST(TFoundingDocument, SavedStateAndStoredState)
+{
+    RecordingMessages messages;
+    TFoundingDocument document;
+    ASSERT_TRUE(document.NewEmptyDocument(tlotEgyéniCégAlapítóOkirat));
+    EXPECT_TRUE(document.IsDocumentModified()); // nothing stored yet
+    document.StoreCurrentXML();
+    EXPECT_FALSE(document.IsDocumentModified());
+    EXPECT_EQ(document.StoredState(), kysError);
+    QTemporaryDir dir;
+    ASSERT_TRUE(document.SaveFileAs(dir.filePath(u"ec.xml"_s)));
+    EXPECT_TRUE(document.DocumentSaved());
+    lotesting::typeInto(*document.kyDocument(), u"EgyéniCégAlapítóOkirat/Kelt/Hely"_s, u"Szeged"_s);
+    EXPECT_FALSE(document.DocumentSaved());
+    EXPECT_TRUE(document.IsDocumentModified());
+    TDocumentInformation info;
+    document.DocumentInformation(info);
+    EXPECT_EQ(info.DocumentKind, dkLétesítőOkirat);
+    EXPECT_EQ(info.LODocumentType, tlotEgyéniCégAlapítóOkirat);
+}
+
+TEST(TFoundingDocument, FailedSaveChangesNothing)
+{
+    RecordingMessages messages;
+    TFoundingDocument document;
+    ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kft.xml"_s);
+    ASSERT_TRUE(document.SaveFileAs(path));
+    const QByteArray before = readFile(path);
+    lotesting::typeInto(*document.kyDocument(), u"KftTársaságiSzerződés/Kelt/Hely"_s, u"Pécs"_s);
+    document.StoreCurrentXML();
+    const QByteArray stored = document.kyDocument()->StoredXML();
+    const QString title = document.Title();
+    const QString filler = document.LétesítőOkirat()->NyomtatványkitöltőAdatok->XMLNode().xml();
+    document.BeforeRename = [] { throw Exception(u"a lemez megtelt"_s); };
+    EXPECT_FALSE(document.SaveFile());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.last().kind, TMessageKind::Error);
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(document.Title(), title);
+    EXPECT_EQ(document.kyDocument()->StoredXML(), stored);
+    EXPECT_FALSE(document.IsDocumentModified()); // the filler data went back
+    EXPECT_EQ(document.LétesítőOkirat()->NyomtatványkitöltőAdatok->XMLNode().xml(), filler);
+}
+
+TEST(TFoundingDocument, OpenTable)
+{
+    Saved kft;
+    saveNew(tlotKftTársaságiSzerződés, kft);
+    Saved evi;
+    saveNew(tlotEszVégrehajtóiIrodaAlapítóOkirat, evi);
+    const QString kftText = QString::fromUtf8(kft.bytes);
+    const QString stamp = u"<!--Generated by Quintaro "_s + GetProgramVersion() + u"-->"_s;
+    auto replaced = [](QString text, const QString &from, const QString &to) {
+        EXPECT_TRUE(text.contains(from)) << from.toStdString();
+        return text.replace(from, to);
+    };
+    const QString fillerBlock = [&] {
+        const qsizetype start = kftText.indexOf(u"<lo:NyomtatványkitöltőAdatok>"_s);
+        const QString end = u"</lo:NyomtatványkitöltőAdatok>"_s;
+        return kftText.mid(start, kftText.indexOf(end) + end.size() - start);
+    }();
+    const QString request = QString::fromUtf8(
+        readFile(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/founding/request.xml"_s));
+    ASSERT_FALSE(request.isEmpty());
+    enum Outcome { Opens, Damaged, Silent, NewerVersion };
+    struct Case
+    {
+        const char *name;
+        QString text;
+        Outcome outcome;
+        bool modified = false;
+        std::function<void(TFoundingDocument &)> check = {};
+    };
+    const Case cases[] = {
+        {"not XML", u"<lo:LétesítőOkirat"_s, Damaged},
+        {"empty file", QString(), Damaged},
+        {"a request", request, Silent},
+        {"a contract template", u"<?xml version=\"1.0\"?><SzerződésMinta/>"_s, Silent},
+        {"no stamp", replaced(kftText, stamp, QString()), Damaged},
+        {"another version", replaced(kftText, stamp, u"<!--Generated by Quintaro 99.1.2.0-->"_s),
+         NewerVersion},
+        {"as saved", kftText, Opens},
+        {"filler data after the type element",
+         replaced(replaced(kftText, fillerBlock, QString()), u"</lo:LétesítőOkirat>"_s,
+                  fillerBlock + u"</lo:LétesítőOkirat>"_s),
+         Opens, false,
+         [](TFoundingDocument &d) {
+             EXPECT_EQ(d.LétesítőOkirat()->XMLNode().firstChild().localName(),
+                       u"NyomtatványkitöltőAdatok"_s);
+         }},
+        {"two type elements",
+         replaced(kftText, u"</lo:LétesítőOkirat>"_s,
+                  u"<lo:ZrtAlapszabály/></lo:LétesítőOkirat>"_s),
+         Damaged},
+        {"joint representation in type 9",
+         replaced(QString::fromUtf8(evi.bytes), u"<lo:Kelt>"_s,
+                  u"<lo:EgyüttesKépviselet/><lo:Kelt>"_s),
+         Damaged},
+        {"an unknown element deep down", replaced(kftText, u"<lo:Kelt>"_s, u"<lo:Kelt><lo:Idő/>"_s),
+         Damaged},
+        {"a boolean yes",
+         replaced(kftText, u"</lo:Tagok>"_s,
+                  u"</lo:Tagok><lo:Pótbefizetés/><lo:KözösÜzletrész/><lo:ÜzletrészÁtruházás>"
+                  u"<lo:ElővásárlásiJog>yes</lo:ElővásárlásiJog>"_s)
+             .replace(u"<lo:ÜzletrészÁtruházás><lo:ElővásárlásiJog/>"_s, QString()),
+         Damaged},
+        {"a boolean 1",
+         replaced(kftText, u"<lo:ElővásárlásiJog/>"_s,
+                  u"<lo:ElővásárlásiJog>1</lo:ElővásárlásiJog>"_s),
+         Opens, false,
+         [](TFoundingDocument &d) {
+             EXPECT_TRUE(
+                 d.LétesítőOkirat()
+                     ->KftTársaságiSzerződés->ÜzletrészÁtruházás->ElővásárlásiJog->IsTrue());
+         }},
+        {"no type element",
+         replaced(kftText,
+                  kftText.mid(kftText.indexOf(u"<lo:KftTársaságiSzerződés>"_s),
+                              kftText.indexOf(u"</lo:KftTársaságiSzerződés>"_s) + 27 -
+                                  kftText.indexOf(u"<lo:KftTársaságiSzerződés>"_s)),
+                  QString()),
+         Opens, false,
+         [](TFoundingDocument &d) {
+             EXPECT_EQ(d.LétesítőOkirat()->LOType(), tlotUnknown);
+             EXPECT_FALSE(d.LétesítőOkirat()->TypeElement());
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingMessages messages;
+        // A document stands open; a failed open leaves it so, and the file as it was.
+        TFoundingDocument document;
+        ASSERT_TRUE(document.NewEmptyDocument(tlotBtTársaságiSzerződés));
+        document.StoreCurrentXML();
+        TkyDocument *open = document.kyDocument();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"be.xml"_s);
+        const QByteArray bytes = c.text.toUtf8();
+        writeFile(path, bytes);
+
+        const bool opened = document.OpenFile(path);
+        EXPECT_EQ(opened, c.outcome == Opens);
+        EXPECT_EQ(readFile(path), bytes);
+        switch (c.outcome) {
+        case Opens:
+            EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+            ASSERT_NE(document.kyDocument(), open);
+            EXPECT_EQ(document.Filename(), path);
+            EXPECT_EQ(document.Title(), path);
+            EXPECT_EQ(document.IsDocumentModified(), c.modified);
+            if (c.check)
+                c.check(document);
+            break;
+        case Damaged:
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_EQ(messages.last().text, damagedText());
+            break;
+        case Silent:
+            EXPECT_TRUE(messages.shown.isEmpty());
+            break;
+        case NewerVersion:
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_TRUE(
+                messages.last().text.startsWith(u"A megnyitni kívánt fájl csak a Quintaro"_s));
+            break;
+        }
+        if (c.outcome != Opens) {
+            EXPECT_EQ(document.kyDocument(), open);
+            EXPECT_EQ(document.LétesítőOkirat()->LOType(), tlotBtTársaságiSzerződés);
+        }
+    }
+}
+
+TEST(TFoundingDocument, UpgradeThatChangedTheDocumentLeavesItModified)
+{
+    Saved saved;
+    saveNew(tlotZrtAlapszabály, saved);
+    RecordingMessages messages;
+    TFoundingDocument document;
+    int calls = 0;
+    document.UpgradeDocument = [&calls](xml::Document &) {
+        ++calls;
+        return true;
+    };
+    ASSERT_TRUE(document.OpenFile(saved.path));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(document.IsDocumentModified());
+    EXPECT_FALSE(document.DocumentSaved());
+    // Closing asks; Cancel keeps it open, No discards.
+    messages.queueAnswer(idCancel);
+    EXPECT_FALSE(document.CloseDocument());
+    EXPECT_TRUE(document.kyDocument());
+    messages.queueAnswer(idNo);
+    EXPECT_TRUE(document.CloseDocument());
+    EXPECT_FALSE(document.kyDocument());
+    EXPECT_EQ(messages.shown.size(), 2);
+}
+
+TEST(TFoundingDocument, PersonLists)
+{
+    TFoundingDocument document;
+    ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+    TLétesítőOkirat *root = document.LétesítőOkirat();
+    TKftTársaságiSzerződés *kft = root->KftTársaságiSzerződés;
+    auto contains = [](TNodeHandlerList &list, TkyNodeHandler *h) { return list.contains(h); };
+    auto *member = kft->Tagok->Tag()->ItemAs<TKFTTag>(0);
+    auto *manager = kft->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(0);
+    auto *employee = kft->Cégvezetők->Cégvezető->ItemAs<TCégvezető>(0);
+    EXPECT_TRUE(
+        contains(root->TermészetesSzemélyekNHList(), member->SzemélyAdatok->TermészetesSzemély));
+    EXPECT_TRUE(contains(root->NemTermészetesSzemélyekNHList(), member->SzemélyAdatok->Cégmutató));
+    EXPECT_TRUE(contains(root->TermészetesSzemélyekNHList(),
+                         member->SzemélyAdatok->Cégmutató->KépviseletreJogosult));
+    EXPECT_TRUE(contains(root->TermészetesSzemélyekNHList(), manager->TermészetesSzemély));
+    EXPECT_TRUE(contains(root->TermészetesSzemélyekNHList(), employee));
+    // The auditor's firm is in both lists.
+    TKönyvvizsgálóCégmutató *auditor = kft->Könyvvizsgáló->Cégmutató;
+    EXPECT_TRUE(contains(root->TermészetesSzemélyekNHList(), auditor));
+    EXPECT_TRUE(contains(root->NemTermészetesSzemélyekNHList(), auditor));
+    // A removed member's persons leave the lists.
+    TNamedSequence &tag = *kft->Tagok->Tag();
+    auto *third = static_cast<TKFTTag *>(tag.AddNewItemAfter(tag[1]));
+    TkyNodeHandler *person = third->SzemélyAdatok->TermészetesSzemély;
+    TkyNodeHandler *firm = third->SzemélyAdatok->Cégmutató;
+    ASSERT_TRUE(contains(root->TermészetesSzemélyekNHList(), person));
+    const int persons = root->TermészetesSzemélyekNHList().size();
+    ASSERT_TRUE(tag.Remove(third));
+    EXPECT_FALSE(contains(root->TermészetesSzemélyekNHList(), person));
+    EXPECT_FALSE(contains(root->NemTermészetesSzemélyekNHList(), firm));
+    EXPECT_EQ(root->TermészetesSzemélyekNHList().size(), persons - 2);
+}
+
+TEST(TFoundingDocument, EveryChangeReadsTheRootState)
+{
+    TFoundingDocument document;
+    ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+    int changes = 0;
+    document.OnDocumentChanged = [&] {
+        ++changes;
+        EXPECT_TRUE(document.LétesítőOkirat()->StateValid());
+    };
+    EXPECT_TRUE(document.kyDocument()->XMLInputErrorsDisplayed());
+    lotesting::typeInto(*document.kyDocument(), u"KftTársaságiSzerződés/Kelt/Hely"_s, u"Pécs"_s);
+    EXPECT_EQ(changes, 1);
+}

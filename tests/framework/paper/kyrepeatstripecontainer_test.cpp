@@ -1,0 +1,274 @@
+#include "framework/paper/kyrepeatstripecontainer.h"
+
+#include "framework/controls/kymemo.h"
+#include "framework/controls/kyshape.h"
+#include "framework/kydocument.h"
+#include "framework/paper/kyrepeatstripe.h"
+#include "framework/rovat.h"
+
+#include "support/alrovatlist.h"
+#include "support/documents.h"
+#include "support/typing.h"
+#include "support/widgettesting.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A row that shows its item's number and offers a line to type into.
+class TNumberRow : public TkyRepeatStripe
+{
+    Q_OBJECT
+public:
+    explicit TNumberRow(QWidget *parent = nullptr)
+        : TkyRepeatStripe(parent)
+        , Number(new QLabel(this))
+        , Line(new QLineEdit(this))
+    {
+        Number->setGeometry(4, 4, 40, 20);
+        Line->setGeometry(50, 4, 300, 24);
+    }
+    const TkyStripeClass *ClassType() const override { return StripeClass<TNumberRow>(); }
+    void AssignControls() override
+    {
+        TkyRepeatStripe::AssignControls();
+        UpdateSorszám();
+    }
+    void UpdateSorszám() override
+    {
+        Number->setText(AlrovatNode() ? AlrovatNode()->Sorszám()->NodeText() : QString());
+    }
+    QLabel *Number;
+    QLineEdit *Line;
+};
+
+const TAlrovatClass kItem = AlrovatClassOf<TAlrovat>("TAlrovat");
+
+// A window with a container over either kind of list, and a control below it.
+struct Fixture
+{
+    std::unique_ptr<TkyDocument> doc;
+    IkyXMLHandlerComponent *list = nullptr;
+    QWidget window;
+    TkyStripe *page = nullptr;
+    TkyRepeatStripeContainer *container = nullptr;
+    QWidget *below = nullptr;
+
+    explicit Fixture(bool section, int items = 4)
+    {
+        QString children;
+        for (int i = 0; i < items; ++i)
+            children += section ? u"<Alrovat/>"_s : u"<Tag/>"_s;
+        doc = loadDocument(u"<A><L>%1</L></A>"_s.arg(children));
+        doc->SetDocumentType(dtNone);
+        int position = 0;
+        if (section)
+            list = TkyNodeHandler::Construct<TRovat>(doc->DocumentElementHandler(), u"L"_s, kItem,
+                                                     position, u"7"_s, u"Tagok"_s, false);
+        else
+            list = TkyNodeHandler::Construct<TTestAlrovatList>(doc->DocumentElementHandler(),
+                                                               u"L"_s, position, u"Tag"_s);
+        window.resize(700, 600);
+        page = new TkyStripe(&window);
+        page->setGeometry(0, 0, 700, 500);
+        container = new TkyRepeatStripeContainer(page);
+        container->setGeometry(10, 10, 600, 34);
+        container->SetFirstChild(new TNumberRow(container));
+        below = new QWidget(page);
+        below->setGeometry(10, 60, 100, 20);
+        if (section)
+            container->SetNodeHandler(list);
+        else
+            container->SetFelsorolás(list);
+        container->AssignControls();
+    }
+    ~Fixture()
+    {
+        delete page; // the rows before the document
+    }
+    TNumberRow *row(int i) const
+    {
+        return static_cast<TNumberRow *>(container->RepeatStripes().at(i));
+    }
+    QStringList shownNumbers() const
+    {
+        QStringList numbers;
+        for (TkyRepeatStripe *r : container->RepeatStripes())
+            numbers << static_cast<TNumberRow *>(r)->Number->text();
+        return numbers;
+    }
+    QStringList rowTops() const
+    {
+        QStringList tops;
+        for (TkyRepeatStripe *r : container->RepeatStripes())
+            tops << QString::number(r->y());
+        return tops;
+    }
+    IAlrovatList *items() const { return dynamic_cast<IAlrovatList *>(list); }
+};
+
+void flush()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(TkyRepeatStripeContainer, BindingMakesARowPerItemOfEitherKindOfList)
+{
+    for (bool section : {true, false}) {
+        SCOPED_TRACE(section ? "section" : "list");
+        Fixture f(section);
+        ASSERT_EQ(f.container->RepeatStripes().size(), 4);
+        EXPECT_EQ(f.shownNumbers(), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(f.row(i)->AlrovatNode(), f.items()->GetAlrovat(i));
+        EXPECT_EQ(f.rowTops(), (QStringList{u"0"_s, u"34"_s, u"68"_s, u"102"_s}));
+        EXPECT_EQ(f.container->height(), 4 * 34);
+        EXPECT_EQ(f.below->y(), 60 + 3 * 34); // what stands below moves along
+        EXPECT_EQ(f.container->FirstChild(), f.row(0));
+        EXPECT_EQ(section ? f.container->Rovat() : f.container->ParentedNode(), f.items());
+        EXPECT_THROW(f.items()->GetAlrovat(4), Exception);
+    }
+}
+
+TEST(TkyRepeatStripeContainer, ButtonsFollowTheLimits)
+{
+    Fixture f(false, 1);
+    ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+    auto visible = [&f](bool add) {
+        QList<bool> result;
+        for (TkyRepeatStripe *r : f.container->RepeatStripes())
+            result << (add ? r->AddButton() : r->DeleteButton())->isVisible();
+        return result;
+    };
+    EXPECT_EQ(visible(false), QList<bool>{false}); // minimum 1, one row
+    f.row(0)->AddButton()->click();
+    EXPECT_EQ(visible(false), (QList<bool>{true, true}));
+
+    f.container->SetMaximumStripeCount(3);
+    f.row(1)->AddButton()->click();
+    EXPECT_EQ(visible(true), (QList<bool>{false, false, false}));
+    f.row(1)->DeleteButton()->click();
+    flush();
+    EXPECT_EQ(visible(true), (QList<bool>{true, true}));
+
+    f.container->SetButtonsVisible(false);
+    EXPECT_EQ(visible(true), (QList<bool>{false, false}));
+    EXPECT_EQ(visible(false), (QList<bool>{false, false}));
+
+    // Pointing at a row's button outlines that row.
+    f.container->SetButtonsVisible(true);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(f.row(1)->AddButton(), &enter);
+    EXPECT_TRUE(f.row(1)->Frame()->isVisible());
+    EXPECT_FALSE(f.row(0)->Frame()->isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(f.row(1)->AddButton(), &leave);
+    EXPECT_FALSE(f.row(1)->Frame()->isVisible());
+}
+
+TEST(TkyRepeatStripeContainer, AddingInsertsRightAfterTheRow)
+{
+    for (bool section : {true, false}) {
+        SCOPED_TRACE(section ? "section" : "list");
+        Fixture f(section, 3);
+        ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+        TAlrovat *second = f.items()->GetAlrovat(1);
+        f.row(1)->AddButton()->click();
+        ASSERT_EQ(f.items()->AlrovatCount(), 4);
+        TAlrovat *added = f.items()->GetAlrovat(2);
+        EXPECT_EQ(f.items()->GetAlrovat(1), second);
+        EXPECT_EQ(added->XMLNode().previousSibling(), second->XMLNode()); // in the DOM too
+        EXPECT_EQ(f.row(2)->AlrovatNode(), added);
+        EXPECT_EQ(f.shownNumbers(), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+        EXPECT_EQ(f.rowTops(), (QStringList{u"0"_s, u"34"_s, u"68"_s, u"102"_s}));
+        EXPECT_EQ(QApplication::focusWidget(), f.row(2)->Line); // the new row has the focus
+
+        // Tab walks the rows in their order, the inserted one included.
+        f.row(0)->Line->setFocus();
+        for (int i = 1; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), f.row(i)->Line) << i;
+        }
+    }
+}
+
+TEST(TkyRepeatStripeContainer, DeletingAfterTheClickRenumbersAndMovesTheFocus)
+{
+    for (bool section : {true, false}) {
+        SCOPED_TRACE(section ? "section" : "list");
+        Fixture f(section, 4);
+        ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+        const xml::Node listNode = f.list->XMLNode();
+
+        // A middle row: the row that takes its place gets the focus.
+        TNumberRow *third = f.row(2);
+        f.row(1)->DeleteButton()->click();
+        EXPECT_EQ(f.container->RepeatStripes().size(), 4); // nothing during the click
+        EXPECT_TRUE(f.container->DeleteRequested());
+        f.row(1)->DeleteButton()->click(); // a second click before the queue runs
+        flush();
+        EXPECT_FALSE(f.container->DeleteRequested());
+        ASSERT_EQ(f.container->RepeatStripes().size(), 3);
+        EXPECT_EQ(f.items()->AlrovatCount(), 3);
+        EXPECT_EQ(listNode.childCount(), 3);
+        EXPECT_EQ(f.shownNumbers(), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+        EXPECT_EQ(QApplication::focusWidget(), third->Line);
+        EXPECT_EQ(f.container->height(), 3 * 34);
+
+        // The last row: the new last row gets the focus.
+        f.row(2)->DeleteButton()->click();
+        flush();
+        EXPECT_EQ(QApplication::focusWidget(), f.row(1)->Line);
+
+        // The first row: the field follows, and the row is listed once.
+        TNumberRow *next = f.row(1);
+        f.row(0)->DeleteButton()->click();
+        flush();
+        EXPECT_EQ(f.container->FirstChild(), next);
+        EXPECT_EQ(f.container->RepeatStripes(), QList<TkyRepeatStripe *>{next});
+        EXPECT_EQ(f.shownNumbers(), QStringList{u"1"_s});
+    }
+}
+
+TEST(TkyRepeatStripeContainer, AGrowingRowResizesTheContainer)
+{
+    Fixture f(false, 2);
+    auto *memo = new TkyMemo(f.row(0));
+    memo->setGeometry(360, 2, 200, 26);
+    memo->SetAutoHeight(true);
+    ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+    const int belowTop = f.below->y();
+    const int heightBefore = f.container->height();
+    memo->setFocus();
+    typeText(memo, u"egy\nkettő\nhárom\nnégy"_s);
+    const int grown = f.row(0)->height() - 34;
+    ASSERT_GT(grown, 0);
+    EXPECT_EQ(f.container->height(), f.row(0)->height() + f.row(1)->height());
+    EXPECT_EQ(f.row(1)->y(), f.row(0)->height());
+    EXPECT_EQ(f.below->y(), belowTop + f.container->height() - heightBefore);
+}
+
+TEST(TkyRepeatStripeContainer, ContinueWithoutAnItemGivesAnUnboundRow)
+{
+    Fixture f(false, 1);
+    TkyRepeatStripe *row = f.container->ContinueStripe(f.row(0), nullptr);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->NodeHandler(), nullptr);
+    EXPECT_EQ(f.container->RepeatStripes().size(), 2);
+    EXPECT_EQ(f.items()->AlrovatCount(), 1);
+}
+
+#include "kyrepeatstripecontainer_test.moc"

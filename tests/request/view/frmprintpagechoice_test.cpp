@@ -1,0 +1,316 @@
+#include "request/view/frmprintpagechoice.h"
+
+#include "fixturepages.h"
+#include "request/view/kypaper.h"
+#include "request/view/sectionlist.h"
+#include "request/view/visualfirmdoc.h"
+#include "support/recordingmessages.h"
+#include "support/requestworkspace.h"
+#include "support/widgettesting.h"
+
+#include "framework/kydocument.h"
+#include "framework/paper/kyprinter.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Sheets = QList<QStringList>; // the page names on each printed sheet
+
+bool isHeader(const QString &page)
+{
+    return page.startsWith(u"TkyFejlec"_s);
+}
+
+// The pages after the headers, in print order.
+QStringList body(const Sheets &sheets)
+{
+    QStringList pages;
+    for (const QStringList &sheet : sheets)
+        for (const QString &page : sheet)
+            if (!isHeader(page))
+                pages << page;
+    return pages;
+}
+
+class PrintPageChoice : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fixture::RegisterPages();
+        ResetDocumentPrinter();
+        workspace.Assembly = &assembly;
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override
+    {
+        workspace.FreeView();
+        ResetDocumentPrinter();
+        fixture::RegisterPages();
+    }
+
+    int ItemIndex(TfrmPrintPageChoice *dialog, const QString &caption)
+    {
+        for (int i = 0; i < dialog->ItemCount(); ++i)
+            if (dialog->ListView1->item(i)->text() == caption)
+                return i;
+        return -1;
+    }
+
+    // Prints into a PDF, as chosen in the dialog (nothing chosen: the view's ticks), and reads the
+    // page names back from the PDF's text.
+    Sheets Print(const std::function<void(TfrmPrintPageChoice *)> &choose, bool apehOnly = false)
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+        if (pdftotext.isEmpty()) {
+            ADD_FAILURE() << "pdftotext is not installed";
+            return {};
+        }
+        const QString file = dir.filePath(u"nyomtatas%1.pdf"_s.arg(++FPrints));
+        QPrinter *printer = DocumentPrinter().SystemPrinter();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+        TkyVisualFirmDoc *view = workspace.View;
+        view->ExecPrintDialog = [](QPrinter *) { return true; };
+        view->OnPrintDialogShown = [&](QWidget *shown) {
+            auto *dialog = static_cast<TfrmPrintPageChoice *>(shown);
+            if (choose)
+                choose(dialog);
+            if (dialog->Button3->isEnabled())
+                dialog->Button3->click();
+        };
+        view->Print(apehOnly);
+        QProcess process;
+        process.start(pdftotext, {u"-layout"_s, file, u"-"_s});
+        EXPECT_TRUE(process.waitForFinished(30000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        if (qEnvironmentVariableIsSet("DUMP_PDF"))
+            qWarning().noquote() << file << QFileInfo(file).size() << text;
+        Sheets sheets;
+        static const QRegularExpression name(uR"(P-(Tky\w+))"_s);
+        QStringList pages = text.split(u'\f');
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        for (const QString &page : std::as_const(pages)) {
+            QStringList names;
+            for (const QRegularExpressionMatch &m : name.globalMatch(page))
+                names << m.captured(1);
+            sheets << names;
+        }
+        return sheets;
+    }
+
+    RecordingMessages messages;
+    fixture::Assembly assembly;
+    RequestWorkspace workspace;
+    QTemporaryDir dir;
+    int FPrints = 0;
+};
+
+} // namespace
+
+TEST_F(PrintPageChoice, TheViewsTicksPrintHeaderFirstAndSectionsInListOrder)
+{
+    workspace.NewRegistration(3);
+    int pageCount = 0;
+    QStringList ticked;
+    bool navButton = false;
+    const Sheets sheets = Print([&](TfrmPrintPageChoice *dialog) {
+        for (int i = 0; i < dialog->ItemCount(); ++i)
+            if (dialog->Checked(i))
+                ticked << dialog->ListView1->item(i)->text();
+        pageCount = dialog->CheckedPageCount();
+        navButton = dialog->BitBtn3->isVisible();
+    });
+    // Items with a state icon come ticked.
+    EXPECT_EQ(ticked,
+              QStringList({u"Eljárás adatai"_s, u"ÁFA nyilatkozat"_s, u"Jogi képviselő adatai"_s,
+                           u"2 - Cégnév"_s, u"13 - Képviseletre jogosultak"_s}));
+    EXPECT_EQ(pageCount, 7); // section 13 counts its two continuation pages
+    EXPECT_TRUE(navButton);
+    ASSERT_FALSE(sheets.isEmpty());
+    EXPECT_EQ(sheets.first().value(0), u"TkyFejlec"_s);
+    EXPECT_EQ(body(sheets), QStringList({u"TkyAdatlap1B"_s, u"TkyAdatlap8"_s, u"TkyAdatlap8C"_s,
+                                         u"TkyAdatlap8T"_s, u"TkyAdatlap9"_s, u"TkyAlt2"_s,
+                                         u"TkyAlt13"_s, u"TkyAlt13"_s, u"TkyAlt13"_s}));
+    // The VAT declaration and the representative's data begin their sheets, under the header.
+    for (const QString &first : {u"TkyAdatlap8"_s, u"TkyAdatlap9"_s}) {
+        bool found = false;
+        for (const QStringList &sheet : sheets)
+            if (sheet.size() > 1 && sheet[0] == u"TkyFejlec"_s && sheet[1] == first)
+                found = true;
+        EXPECT_TRUE(found) << first.toStdString();
+    }
+    for (const QStringList &sheet : sheets)
+        EXPECT_FALSE(sheet.isEmpty()); // no blank sheet
+    EXPECT_FALSE(workspace.View->kyDocument()->InPrintingMode());
+}
+
+TEST_F(PrintPageChoice, ChoicesByKind)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(RequestWorkspace &)> create;
+        QStringList tick; // captions; the others are unticked
+        QStringList unregistered;
+        bool apehOnly;
+        QString firstSheetStart;
+        QStringList body;
+        int sheets;    // 0: not checked
+        int pages = 0; // the dialog's count; 0: not checked
+    };
+    const Case cases[] = {
+        {"no data-sheet item: no blank first page",
+         [](RequestWorkspace &w) { w.NewRegistration(3); },
+         {u"2 - Cégnév"_s},
+         {},
+         false,
+         u"TkyFejlecAlt"_s,
+         {u"TkyAlt2"_s},
+         1},
+        {"company-form group",
+         [](RequestWorkspace &w) { w.NewRegistration(3); },
+         {u"1 - A tag(ok) adatai"_s},
+         {},
+         false,
+         u"TkyFejlecCegf"_s,
+         {u"TkyCegf03_1"_s},
+         1},
+        {"NAV only, listed form",
+         [](RequestWorkspace &w) { w.NewRegistration(3); },
+         {},
+         {},
+         true,
+         u"TkyFejlec"_s,
+         {u"TkyAdatlap8"_s, u"TkyAdatlap8C"_s, u"TkyAdatlap8T"_s},
+         0},
+        {"NAV only, form without the small-business page",
+         [](RequestWorkspace &w) { w.NewRegistration(5); },
+         {},
+         {},
+         true,
+         u"TkyFejlec"_s,
+         {u"TkyAdatlap8"_s, u"TkyAdatlap8T"_s},
+         0},
+        {"NAV only, a page class nobody registered prints nothing",
+         [](RequestWorkspace &w) { w.NewRegistration(3); },
+         {},
+         {u"TkyAdatlap8C"_s},
+         true,
+         u"TkyFejlec"_s,
+         {u"TkyAdatlap8"_s, u"TkyAdatlap8T"_s},
+         0},
+        {"change: the procedure data takes its uncaptioned pages",
+         [](RequestWorkspace &w) { w.NewChange(3); },
+         {u"Eljárás adatai"_s},
+         {},
+         false,
+         u"TkyFejlec"_s,
+         {u"TkyAdatlap1V2"_s, u"TkyAdatlap1V4"_s, u"TkyAdatlap1V5"_s},
+         0,
+         3},
+        {"name reservation: the header page once, then fee and representative on new pages",
+         [](RequestWorkspace &w) { w.NewNameReservation(); },
+         {u"Névfoglalási kérelem"_s, u"Illeték"_s, u"Jogi képviselő adatai"_s},
+         {},
+         false,
+         u"TkyFejlec"_s,
+         {u"TkyAdatlap4N"_s, u"TkyAdatlap9"_s},
+         3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture::RegisterPages(c.unregistered);
+        c.create(workspace);
+        int pageCount = -1;
+        const Sheets sheets = Print(
+            [&](TfrmPrintPageChoice *dialog) {
+                for (int i = 0; i < dialog->ItemCount(); ++i)
+                    dialog->SetChecked(i, c.tick.contains(dialog->ListView1->item(i)->text()));
+                pageCount = dialog->CheckedPageCount();
+            },
+            c.apehOnly);
+        ASSERT_FALSE(sheets.isEmpty());
+        EXPECT_EQ(sheets.first().value(0), c.firstSheetStart);
+        EXPECT_EQ(body(sheets), c.body);
+        if (c.sheets > 0) {
+            EXPECT_EQ(sheets.size(), c.sheets);
+        }
+        if (c.pages > 0) {
+            EXPECT_EQ(pageCount, c.pages);
+        }
+        EXPECT_TRUE(workspace.Close());
+    }
+}
+
+TEST_F(PrintPageChoice, ButtonsByKindAndNothingTicked)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(RequestWorkspace &)> create;
+        bool navButton;
+    };
+    const Case cases[] = {
+        {"registration", [](RequestWorkspace &w) { w.NewRegistration(3); }, true},
+        {"change", [](RequestWorkspace &w) { w.NewChange(3); }, false},
+        {"name reservation", [](RequestWorkspace &w) { w.NewNameReservation(); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.create(workspace);
+        bool shown = false;
+        workspace.View->ExecPrintDialog = [](QPrinter *) -> bool {
+            ADD_FAILURE() << "nothing is to be printed";
+            return false;
+        };
+        workspace.View->OnPrintDialogShown = [&](QWidget *widget) {
+            shown = true;
+            auto *dialog = static_cast<TfrmPrintPageChoice *>(widget);
+            EXPECT_EQ(dialog->windowTitle(), u"Rovatok kiválasztása"_s);
+            EXPECT_EQ(dialog->BitBtn3->isVisible(), c.navButton);
+            dialog->BitBtn1Click();
+            EXPECT_TRUE(dialog->Button3->isEnabled());
+            dialog->BitBtn2Click();
+            EXPECT_EQ(dialog->CheckedPageCount(), 0);
+            EXPECT_FALSE(dialog->Button3->isEnabled());
+        };
+        workspace.View->Print();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(workspace.View->HandlingEvents()); // hooked again afterwards
+        EXPECT_TRUE(workspace.Close());
+    }
+}
+
+TEST_F(PrintPageChoice, APageThatThrowsStillEndsTheJobAndPrintingMode)
+{
+    assembly.ThrowingPage = true;
+    workspace.NewRegistration(3);
+    TRecordingPrintBackend backend;
+    DocumentPrinter().SetBackend(&backend);
+    workspace.View->ExecPrintDialog = [](QPrinter *) { return true; };
+    workspace.View->OnPrintDialogShown = [](QWidget *widget) {
+        auto *dialog = static_cast<TfrmPrintPageChoice *>(widget);
+        dialog->BitBtn1Click();
+        dialog->Button3->click();
+    };
+    EXPECT_THROW(workspace.View->Print(), Exception);
+    EXPECT_FALSE(workspace.View->kyDocument()->InPrintingMode());
+    ASSERT_FALSE(backend.Calls.isEmpty());
+    EXPECT_EQ(backend.Calls.last(), u"end"_s);
+    EXPECT_TRUE(workspace.View->HandlingEvents());
+    DocumentPrinter().SetBackend(nullptr);
+}
