@@ -3,6 +3,10 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 // ---- TAlrovat -----------------------------------------------------------------------------------
@@ -173,14 +177,17 @@ TAlrovat *TRovat::AddAlrovat(int position)
     AlrovatAdding();
     item->SetMandatory(Mandatory());
     FAlrovatok.append(item);
-    if (item->Sorszámozott() && Numbered())
-        SorszámUpdate();
+    // The items before keep their numbers: only the new last one is numbered.
+    if (item->Sorszámozott())
+        NumberItemsFrom(FAlrovatok.size() - 1);
     return item;
 }
 
 void TRovat::ContinueLastAlrovat()
 {
-    int position = int(FAlrovatok.size()) + StartingNodeNumber;
+    // Right after the last item: comments may stand between items, so their count is no index.
+    int position =
+        FAlrovatok.isEmpty() ? StartingNodeNumber : FAlrovatok.last()->IndexOfXMLNode() + 1;
     for (int i = 0; i < FAlrovatEgység; ++i)
         AddAlrovat(position++);
 }
@@ -215,7 +222,7 @@ TAlrovat *TRovat::InsertNewAlrovat(int position)
         FAlrovatok.insert(position, item);
     else
         FAlrovatok.append(item);
-    SorszámUpdate();
+    NumberItemsFrom(position); // the items before keep their numbers
     return item;
 }
 
@@ -266,9 +273,14 @@ void TRovat::AlrovatRemoved()
 
 void TRovat::SorszámUpdate()
 {
+    NumberItemsFrom(0);
+}
+
+void TRovat::NumberItemsFrom(qsizetype first)
+{
     if (!Numbered())
         return;
-    for (qsizetype i = 0; i < FAlrovatok.size(); ++i) {
+    for (qsizetype i = std::max<qsizetype>(first, 0); i < FAlrovatok.size(); ++i) {
         TAlrovat *item = FAlrovatok.at(i);
         if (!item->Sorszámozott())
             continue;
@@ -279,18 +291,17 @@ void TRovat::SorszámUpdate()
 
 void TRovat::UpdateDuplicates()
 {
+    // Numbers that differ in case only are the same number. One pass counts them, one marks.
+    QList<QString> numbers;
+    numbers.reserve(FAlrovatok.size());
+    QHash<QString, int> counts;
+    counts.reserve(FAlrovatok.size());
     for (TAlrovat *item : std::as_const(FAlrovatok)) {
-        const QString number = item->Sorszám()->XMLNode().text();
-        bool duplicate = false;
-        for (TAlrovat *other : std::as_const(FAlrovatok)) {
-            if (other != item &&
-                other->Sorszám()->XMLNode().text().compare(number, Qt::CaseInsensitive) == 0) {
-                duplicate = true;
-                break;
-            }
-        }
-        item->SetDuplikált(duplicate);
+        numbers.append(item->Sorszám()->XMLNode().text().toCaseFolded());
+        ++counts[numbers.constLast()];
     }
+    for (qsizetype i = 0; i < FAlrovatok.size(); ++i)
+        FAlrovatok.at(i)->SetDuplikált(counts.value(numbers.at(i)) > 1);
 }
 
 void TRovat::UpdateState()
@@ -318,6 +329,7 @@ void TRovat::DoQueryState()
 
 TNodeHandlerList::TNodeHandlerList(TkyDocument *document)
     : FDocument(document)
+    , FDocumentAlive(document ? document->LifetimeToken() : std::weak_ptr<const void>())
 {
     try {
         if (FDocument)
@@ -330,7 +342,8 @@ TNodeHandlerList::TNodeHandlerList(TkyDocument *document)
 
 TNodeHandlerList::~TNodeHandlerList()
 {
-    if (FDocument)
+    // A list that outlives its document has nothing to unsubscribe from.
+    if (FDocument && !FDocumentAlive.expired())
         FDocument->UnregisterNodeHandlerUnregisteredEvent(
             TNodeHandlerListEvent(this, &TNodeHandlerList::HandlerRemoved));
 }

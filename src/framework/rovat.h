@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class TRovat;
 class TAlrovat;
 
@@ -107,6 +109,8 @@ protected:
 
 private:
     void UpdateDuplicates();
+    // Numbers the items from index `first` on (a registration request numbers its items).
+    void NumberItemsFrom(qsizetype first);
     bool Numbered() const; // numbers are given by the program, not typed
 
     QList<TAlrovat *> FAlrovatok; // not owned: the document owns the items
@@ -134,5 +138,6 @@ public:
 
 private:
     void HandlerRemoved(TkyNodeHandler *handler);
-    TkyDocument *FDocument; // not owned
+    TkyDocument *FDocument;                   // not owned
+    std::weak_ptr<const void> FDocumentAlive; // expires with FDocument
 };

@@ -12,13 +12,12 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kyparentednodehandler.h"
+#include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
 #include "upgrade/kyupgrade.h"
 #include "upgrade/upgradedoccommon.h"
-
-#include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -56,23 +55,6 @@ QString newTitle(TDocumentType type)
 bool registrable(TFirmTypeID firmTypeID)
 {
     return firmTypeID != 1 && firmTypeID != 9 && firmTypeID != 12 && firmTypeID != 13;
-}
-
-// Writes the bytes to a temporary file beside the target and renames it over the target, so that
-// a failed or interrupted save leaves the previous file whole.
-void writeFileAtomically(const QString &fileName, const QByteArray &bytes,
-                         const std::function<void()> &beforeRename)
-{
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception(file.errorString());
-    if (file.write(bytes) != bytes.size())
-        throw Exception(file.errorString()); // the destructor discards the temporary file
-    if (beforeRename)
-        beforeRename();
-    if (!file.commit())
-        throw Exception(file.errorString());
 }
 
 } // namespace
@@ -123,6 +105,8 @@ void TRequestDocument::BuildModel(Loaded &loaded, TFirmTypeID firmTypeID)
     default:
         throw Exception(u"Hibás dokumentum-típus"_s);
     }
+    // Nothing of the file may stay unread: it would be lost by the next save.
+    CheckEveryElementHandled(document);
     if (OnModelCreated)
         OnModelCreated(modeOf(loaded.type), loaded.request);
 }
@@ -382,14 +366,23 @@ bool TRequestDocument::WriteRequestFile()
                     cleanTop.removeChild(node); // a second comment of a damaged file
                 node = next;
             }
-            QString text = clean->toString();
-            const auto reparsed = xml::Document::parse(text, xml::ParseOptions{true});
-            text = reparsed->toString();
+            // The clean copy is serialised once: the text is parsed again (the copy must read
+            // back), the hash is taken of that parse written out, and in UTF-8 the file is the
+            // same text with the file information after it.
+            const QString cleanText = clean->toString();
+            const auto reparsed = xml::Document::parse(cleanText, xml::ParseOptions{true});
+            const QString text = reparsed->toString();
             xml::Node info = clean->createComment(QString());
             WriteFileInfo(SHA1HexOfString(text), BuildSaverInfo(), EncodeFileInfoHistory(history),
                           info);
             cleanTop.appendChild(info);
-            writeFileAtomically(FFilename, clean->toBytes(), BeforeRename);
+            const QString encoding = clean->encoding();
+            const bool utf8 = encoding.isEmpty() ||
+                              encoding.compare(u"UTF-8"_s, Qt::CaseInsensitive) == 0 ||
+                              encoding.compare(u"UTF8"_s, Qt::CaseInsensitive) == 0;
+            const QByteArray bytes =
+                utf8 ? cleanText.toUtf8() + "\r\n" + info.xml().toUtf8() : clean->toBytes();
+            WriteFileAtomically(FFilename, bytes, BeforeRename);
 
             FHistory = history;
             FFileInfoNode.setText(info.nodeValue());

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 using xml::Document;
@@ -36,7 +42,11 @@ TEST(XmlDom, TextElementConventions)
     const Case cases[] = {
         {"one text child", "<a>x</a>", true, "x", "<a>x</a>"},
         {"no children", "<a/>", false, "", "<a></a>"},
-        {"cdata child", "<a><![CDATA[<b>]]></a>", true, "<b>", "<a><![CDATA[<b>]]></a>"},
+        {"cdata child", "<a><![CDATA[<b>]]></a>", true, "<b>", "<a>&lt;b&gt;</a>"},
+        // CDATA is character data: one text with the text around it.
+        {"cdata among text", "<a>Dr. <![CDATA[Példa]]> Éva</a>", true, "Dr. Példa Éva",
+         "<a>Dr. Példa Éva</a>"},
+        {"cdata, then an element", "<a><![CDATA[x]]><b/></a>", false, nullptr, "<a>x<b/></a>"},
         {"element child", "<a><b/></a>", false, nullptr, "<a><b/></a>"},
         {"mixed content", "<a>x<b/></a>", false, nullptr, "<a>x<b/></a>"},
         {"comment child", "<a><!--c--></a>", false, nullptr, "<a><!--c--></a>"},
@@ -254,10 +264,78 @@ TEST(XmlDom, CloneAndImport)
     EXPECT_EQ(Document::parse(other.toString())->documentElement().text(), u"x"_s);
 }
 
-TEST(XmlDom, LoadMissingFileFails)
+TEST(XmlDom, LoadsOnlyRegularFiles)
 {
     QTemporaryDir dir;
-    EXPECT_THROW(Document::load(dir.filePath(u"nincs.xml"_s)), xml::Error);
+    const QString fifo = dir.filePath(u"cső.xml"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {dir.filePath(u"nincs.xml"_s), fifo, u"/dev/zero"_s, dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_THROW(Document::load(path), xml::Error);
+    }
+}
+
+// XML 1.0 cannot hold most control characters: text with one never enters a document, so that
+// every document can be written and read back.
+TEST(XmlDom, TextThatXmlCannotHoldIsRefused)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        bool holds;
+        QString clean;
+    };
+    const Case cases[] = {
+        {"tab and line ends", u"a\tb\r\nc"_s, true, u"a\tb\r\nc"_s},
+        {"vertical tab", u"a\u000Bb"_s, false, u"ab"_s},
+        {"form feed and escape", u"\u000Ca\u001B"_s, false, u"a"_s},
+        {"nul", QString(QChar(0)) + u"a"_s, false, u"a"_s},
+        {"pair outside the basic plane", u"a😀b"_s, true, u"a😀b"_s},
+        {"lone high surrogate", u"a"_s + QChar(0xD83D) + u"b"_s, false, u"ab"_s},
+        {"lone low surrogate", QChar(0xDE00) + u"b"_s, false, u"b"_s},
+        {"U+FFFE", u"a\uFFFE"_s, false, u"a"_s},
+        {"Hungarian", u"Árvíztűrő „x”"_s, true, u"Árvíztűrő „x”"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(xml::isXmlText(c.text), c.holds);
+        EXPECT_EQ(xml::withoutNonXmlCharacters(c.text), c.clean);
+        auto doc = parse("<a k=\"v\">x</a>");
+        Node a = doc->documentElement();
+        if (c.holds) {
+            a.setText(c.text);
+            a.setAttribute(u"k"_s, c.text);
+            auto again = Document::parse(doc->toBytes(), xml::ParseOptions{true});
+            EXPECT_EQ(again->documentElement().text(), c.text);
+            EXPECT_EQ(again->documentElement().attributeValue(u"k"_s), c.text);
+            continue;
+        }
+        EXPECT_THROW(a.setText(c.text), xml::Error);
+        EXPECT_THROW(a.setAttribute(u"k"_s, c.text), xml::Error);
+        EXPECT_THROW(doc->createTextNode(c.text), xml::Error);
+        EXPECT_THROW(doc->createComment(c.text), xml::Error);
+        EXPECT_EQ(rootXml(*doc), u"<a k=\"v\">x</a>"_s); // unchanged
+    }
+}
+
+// A document in a multi-byte encoding is written as one unit: one byte-order mark, and the
+// declaration and line breaks in the same encoding as the rest.
+TEST(XmlDom, WrittenInItsOwnEncodingItParsesAgain)
+{
+    for (const char *encoding : {"UTF-16", "UTF-16LE", "UTF-16BE", "ISO-8859-2", "windows-1250"}) {
+        SCOPED_TRACE(encoding);
+        auto doc = parse("<?xml version=\"1.0\"?><!--előtte--><a k=\"ő\">őű€ñ😀</a><!--utána-->");
+        doc->setEncoding(QString::fromLatin1(encoding));
+        const QByteArray bytes = doc->toBytes();
+        auto again = Document::parse(bytes);
+        EXPECT_EQ(again->documentElement().text(), u"őű€ñ😀"_s);
+        EXPECT_EQ(again->documentElement().attributeValue(u"k"_s), u"ő"_s);
+        EXPECT_EQ(again->documentNode().childCount(), 4); // the declaration, two comments, a
+        EXPECT_EQ(again->documentNode().lastChild().nodeValue(), u"utána"_s);
+        EXPECT_EQ(again->encoding().toUpper(), QString::fromLatin1(encoding).toUpper());
+        EXPECT_LE(bytes.count("\xFF\xFE") + bytes.count("\xFE\xFF"), 1);
+    }
 }
 
 TEST(XmlDom, AnElementInNoNamespaceStaysInNone)
@@ -278,6 +356,132 @@ TEST(XmlDom, PeekingLeavesAnEmptyElementAlone)
     EXPECT_EQ(Node().peekText(), u""_s);
     EXPECT_EQ(rootXml(*doc), u"<a><b/><c>x</c></a>"_s);
     EXPECT_THROW(a.peekText(), xml::Error); // element content is still not text
+}
+
+// Child positions come from a cursor that the document keeps per element with many children: a
+// long mixed run of reads and edits, checked against a plain walk of the sibling links.
+TEST(XmlDom, ChildPositionsStayRightThroughEdits)
+{
+    auto doc = parse("<r/>");
+    Node root = doc->documentElement();
+    Node other = root.insertNewChildElement(-1, u"másik"_s);
+    QList<Node> expected;
+    for (int i = 0; i < 40; ++i)
+        expected.append(root.insertNewChildElement(0, u"e"_s));
+    expected.append(other);
+    std::reverse(expected.begin(), expected.end() - 1);
+    auto walk = [&root] {
+        QList<Node> nodes;
+        for (Node c = root.firstChild(); c; c = c.nextSibling())
+            nodes.append(c);
+        return nodes;
+    };
+    ASSERT_EQ(walk(), expected);
+    quint32 seed = 12345;
+    auto next = [&seed](int bound) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(bound));
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int count = int(expected.size());
+        switch (next(7)) {
+        case 0: { // insert a new element somewhere
+            const int at = next(count + 1);
+            expected.insert(at, root.insertNewChildElement(at == count ? -1 : at, u"n"_s));
+            break;
+        }
+        case 1: // remove one
+            if (count > 1) {
+                const int at = next(count);
+                root.removeChild(expected.takeAt(at));
+            }
+            break;
+        case 2: { // move one within the element
+            const int from = next(count);
+            const Node node = expected.takeAt(from);
+            const int to = next(count);
+            root.insertChild(to == count - 1 ? -1 : to, node);
+            expected.insert(to, node);
+            break;
+        }
+        case 3: // the children of a child change meanwhile
+            Node(expected.at(next(count))).insertNewChildElement(0, u"unoka"_s);
+            break;
+        case 4: // a text read makes an empty element a text element: not the root's children
+            if (const Node &n = expected.at(next(count)); !n.hasChildNodes())
+                (void)n.text();
+            break;
+        default: { // reads from anywhere
+            const int at = next(count + 2);
+            EXPECT_EQ(root.child(at), at < count ? expected.at(at) : Node()) << step;
+            EXPECT_EQ(root.childCount(), count) << step;
+            if (at < count) {
+                EXPECT_EQ(root.indexOf(expected.at(at)), at) << step;
+            }
+        }
+        }
+    }
+    EXPECT_EQ(walk(), expected);
+    EXPECT_EQ(root.childCount(), expected.size());
+}
+
+TEST(XmlDom, UserDataStaysWithItsNodeOnly)
+{
+    auto doc = parse("<r a=\"1\"><x/></r>");
+    Node root = doc->documentElement();
+    Node x = root.firstChild();
+    Node a = root.attributeNode(u"a"_s);
+    int marks[4] = {};
+    x.setUserData(&marks[0]);
+    a.setUserData(&marks[1]);
+    doc->documentNode().setUserData(&marks[2]);
+    EXPECT_EQ(x.userData(), &marks[0]);
+    EXPECT_EQ(a.userData(), &marks[1]);
+    EXPECT_EQ(doc->documentNode().userData(), &marks[2]);
+    EXPECT_EQ(root.userData(), nullptr);
+    // The document node's own pointer is the layer's: the document is still found from a node.
+    EXPECT_EQ(x.ownerDocument(), doc.get());
+    // Copies start without one, in the same document or another.
+    EXPECT_EQ(root.clone(true).firstChild().userData(), nullptr);
+    EXPECT_EQ(root.clone(true).attributeNode(u"a"_s).userData(), nullptr);
+    Document other;
+    EXPECT_EQ(other.importNode(x, true).userData(), nullptr);
+    // A node taken out of the tree keeps it.
+    root.removeChild(x);
+    EXPECT_EQ(x.userData(), &marks[0]);
+}
+
+// The change count moves with every edit that can change the canonical text.
+TEST(XmlDom, ChangeCountMovesWithEveryEdit)
+{
+    const std::pair<const char *, std::function<void(Document &)>> edits[] = {
+        {"text", [](Document &d) { d.documentElement().firstChild().setText(u"új"_s); }},
+        {"attribute value", [](Document &d) { d.documentElement().setAttribute(u"a"_s, u"2"_s); }},
+        {"new attribute", [](Document &d) { d.documentElement().setAttribute(u"b"_s, u"1"_s); }},
+        {"removed attribute", [](Document &d) { d.documentElement().removeAttribute(u"a"_s); }},
+        {"new element", [](Document &d) { d.documentElement().insertNewChildElement(0, u"n"_s); }},
+        {"removed element",
+         [](Document &d) { d.documentElement().removeChild(d.documentElement().firstChild()); }},
+        {"moved element",
+         [](Document &d) { d.documentElement().appendChild(d.documentElement().firstChild()); }},
+        {"namespace",
+         [](Document &d) { d.documentElement().declareNamespace(u"p"_s, u"urn:p"_s); }},
+        {"comment", [](Document &d) { d.documentNode().appendChild(d.createComment(u"c"_s)); }},
+        {"declaration", [](Document &d) { d.setDeclaration(u"1.0"_s, u"windows-1250"_s); }},
+        {"encoding", [](Document &d) { d.setEncoding(QString()); }},
+    };
+    for (const auto &[name, edit] : edits) {
+        SCOPED_TRACE(name);
+        auto doc =
+            parse("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r a=\"1\"><x>régi</x><y/></r>");
+        const quint64 before = doc->changeCount();
+        const QByteArray text = doc->canonicalText();
+        (void)doc->documentElement().lastChild().text(); // reading changes nothing that counts
+        EXPECT_EQ(doc->changeCount(), before);
+        EXPECT_EQ(doc->canonicalText(), text);
+        edit(*doc);
+        EXPECT_GT(doc->changeCount(), before);
+    }
 }
 
 // A re-read document is what its text says; the handles taken before stay safe to touch.
