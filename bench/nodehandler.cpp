@@ -80,8 +80,8 @@ void BM_BareParse(benchmark::State &state)
 {
     const QByteArray &text = documentText();
     for (auto _ : state) {
-        xmlDocPtr doc = xmlReadMemory(text.constData(), int(text.size()), nullptr, nullptr,
-                                      XML_PARSE_NONET);
+        xmlDocPtr doc =
+            xmlReadMemory(text.constData(), int(text.size()), nullptr, nullptr, XML_PARSE_NONET);
         benchmark::DoNotOptimize(doc);
         xmlFreeDoc(doc);
     }

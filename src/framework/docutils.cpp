@@ -63,23 +63,34 @@ const QStringList &szmTypeNames()
 }
 
 const QString RequestRoot = u"Nyomtatvány"_s;
-const QString RegistrationElement = u"CégbejegyzésiKérelem"_s;
-const QString ChangeElement = u"VáltozásbejegyzésiKérelem"_s;
-const QString ReservationElement = u"NévfoglalásiKérelem"_s;
 
 xml::Node requestElement(const xml::Document &document, TDocumentType type)
 {
     switch (type) {
     case dtRegistration:
-        return FindChildElement(document.documentElement(), RegistrationElement);
+        return FindChildElement(document.documentElement(), RequestElementName(dtRegistration));
     case dtChange:
-        return FindChildElement(document.documentElement(), ChangeElement);
+        return FindChildElement(document.documentElement(), RequestElementName(dtChange));
     default:
         return {};
     }
 }
 
 } // namespace
+
+QString RequestElementName(TDocumentType type)
+{
+    switch (type) {
+    case dtRegistration:
+        return u"CégbejegyzésiKérelem"_s;
+    case dtChange:
+        return u"VáltozásbejegyzésiKérelem"_s;
+    case dtReservation:
+        return u"NévfoglalásiKérelem"_s;
+    default:
+        return {};
+    }
+}
 
 // Document information ------------------------------------------------------------------------
 
@@ -158,12 +169,10 @@ TDocumentType GetRequestDocumentType(const xml::Document &document)
         if (!child.isElement())
             continue;
         const QString name = child.localName();
-        if (name == RegistrationElement)
-            return dtRegistration;
-        if (name == ChangeElement)
-            return dtChange;
-        if (name == ReservationElement)
-            return dtReservation;
+        for (TDocumentType type : {dtRegistration, dtChange, dtReservation}) {
+            if (name == RequestElementName(type))
+                return type;
+        }
     }
     return dtNone;
 }

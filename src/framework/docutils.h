@@ -36,6 +36,8 @@ TDocumentInformation GetDocumentInformationFromXML(xml::Document &document);
 
 TDocumentKind GetDocumentKindFromRoot(const xml::Document &document);
 TDocumentType GetRequestDocumentType(const xml::Document &document);
+// The element of each kind of request under the request form's root; "" for dtNone.
+QString RequestElementName(TDocumentType type);
 // Throws Exception for a document that holds none of the three request elements.
 TFirmTypeID GetCompanyFormCode(xml::Document &document);
 TLOType GetLOType(const xml::Document &document);

@@ -51,10 +51,10 @@ QString shareCompanyKindFromData(const xml::Node &request)
     if (!data)
         return {};
     const QString requestName = request.localName();
-    if (requestName == u"CégbejegyzésiKérelem"_s)
+    if (requestName == RequestElementName(dtRegistration))
         return hasAnyChild(data, {u"RészvényesekAdatai"_s, u"RészvényÁtruházás"_s}) ? u"/Z"_s
                                                                                     : QString();
-    if (requestName == u"VáltozásbejegyzésiKérelem"_s) {
+    if (requestName == RequestElementName(dtChange)) {
         if (hasAnyChild(
                 data, {u"RészvényesekAdatai"_s, u"SzavazatiJogMértéke"_s, u"RészvényÁtruházás"_s}))
             return u"/Z"_s;
@@ -69,9 +69,9 @@ QString shareCompanyKindFromName(const xml::Node &request)
 {
     const xml::Node adatlap = FindChildElement(request, u"Adatlap"_s);
     xml::Node name;
-    if (request.localName() == u"CégbejegyzésiKérelem"_s)
+    if (request.localName() == RequestElementName(dtRegistration))
         name = FindChildElement(FindChildElement(adatlap, u"KérelmezőAdatai"_s), u"Név"_s);
-    else if (request.localName() == u"VáltozásbejegyzésiKérelem"_s)
+    else if (request.localName() == RequestElementName(dtChange))
         name = FindChildElement(FindChildElement(adatlap, u"CégAzonosító"_s), u"Név"_s);
     if (!name)
         return {};

@@ -8,7 +8,6 @@ using namespace Qt::Literals::StringLiterals;
 
 TEST(CountryCodes, IsCountryCode)
 {
-    ReferenceTables::Reset();
     struct Case
     {
         QString code;

@@ -10,11 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 class ZipNoTables : public ::testing::Test
-{
-protected:
-    void SetUp() override { ReferenceTables::Reset(); }
-    void TearDown() override { ReferenceTables::Reset(); }
-};
+{};
 
 } // namespace
 

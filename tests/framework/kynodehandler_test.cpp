@@ -3,6 +3,7 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
+#include "support/errors.h"
 #include "support/testcontrol.h"
 
 #include <gtest/gtest.h>
@@ -10,20 +11,6 @@
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QString errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return u"(no error)"_s;
-}
-
-} // namespace
 
 TEST(TkyNodeHandler, RunningPositionOverCommentsAndMoves)
 {

@@ -11,12 +11,7 @@ namespace {
 class ActivityCodes : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ReferenceTables::Reset();
-        TEAORDictionaries::LoadTEAORZList(u"TEAOR"_s);
-    }
-    void TearDown() override { ReferenceTables::Reset(); }
+    void SetUp() override { TEAORDictionaries::LoadTEAORZList(u"TEAOR"_s); }
 };
 
 const QString grain = u"Gabonaféle (kivéve: rizs), hüvelyes növény, olajos mag termesztése"_s;

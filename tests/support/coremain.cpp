@@ -1,4 +1,5 @@
 #include "support/testenv.h"
+#include "support/testresets.h"
 
 #include <QCoreApplication>
 
@@ -9,5 +10,6 @@ int main(int argc, char **argv)
     prepareTestEnvironment();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    installTestResets();
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,19 @@
-#include "support/testenv.h"
-
+#include "framework/controls/ky4flasher.h"
 #include "framework/controls/kycommon.h"
+
+#include "support/testenv.h"
+#include "support/testresets.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// Every widget test starts without a flasher: no subscribers, the system clock.
+const TestReset flasher([] { Tky4Flasher::Reset(); });
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -12,5 +21,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     InstallFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
+    installTestResets();
     return RUN_ALL_TESTS();
 }

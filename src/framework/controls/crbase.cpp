@@ -17,9 +17,6 @@
 
 namespace {
 
-const QColor kFrameGrey(0x80, 0x80, 0x80);
-const QColor kGrayedFace(0xC0, 0xC0, 0xC0);
-
 int MulDiv(int value, int multiplier, int divider)
 {
     return int(std::lround(double(value) * multiplier / divider));
@@ -32,21 +29,15 @@ int CaptionFlags(bool wordWrap)
 
 } // namespace
 
-TkyColors CheckControlColors()
-{
-    return {ColorFromBGR(0xFFFFFF), ColorFromBGR(0xFFFFFF), ColorFromBGR(0x9FDBFF),
-            ColorFromBGR(0xD5EFFF), ColorFromBGR(0xFFFFFF), ColorFromBGR(0xEEEEEE),
-            ColorFromBGR(0x0000FF)};
-}
-
 void PaintCheckBoxOnCanvas(QPainter &painter, QPoint where, int size, TSelType selType,
                            TCheckBoxState state, const IkyAppearance &colors)
 {
     if (size <= 0)
         return;
+    const QColor frameGrey = ColorFromBGR(kyColor::FrameGrey);
     QColor face;
     if (state == cbGrayed) {
-        face = kGrayedFace;
+        face = ColorFromBGR(kyColor::GrayedFace);
     } else {
         switch (selType) {
         case stHotTrack:
@@ -68,12 +59,12 @@ void PaintCheckBoxOnCanvas(QPainter &painter, QPoint where, int size, TSelType s
     const int cell = std::max(1, int(std::lround(size / 13.0)));
     const QRect frame(cell, cell, size - 2 * cell, size - 2 * cell);
     if (frame.width() > 0) {
-        painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), cell), kFrameGrey);
+        painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), cell), frameGrey);
         painter.fillRect(QRect(frame.left(), frame.bottom() - cell + 1, frame.width(), cell),
-                         kFrameGrey);
-        painter.fillRect(QRect(frame.left(), frame.top(), cell, frame.height()), kFrameGrey);
+                         frameGrey);
+        painter.fillRect(QRect(frame.left(), frame.top(), cell, frame.height()), frameGrey);
         painter.fillRect(QRect(frame.right() - cell + 1, frame.top(), cell, frame.height()),
-                         kFrameGrey);
+                         frameGrey);
     }
     if (state == cbChecked) {
         const qreal unit = size / 13.0;
@@ -99,13 +90,13 @@ void PaintRadioButtonOnCanvas(QPainter &painter, QPoint where, int size, TSelTyp
         face = colors.Color();
         break;
     case stDisabled:
-        face = Qt::white;
+        face = ColorFromBGR(kyColor::White);
         break;
     case stHotTrack:
-        face = ColorFromBGR(0xD5EFFF);
+        face = ColorFromBGR(kyColor::Cream);
         break;
     case stFocused:
-        face = ColorFromBGR(0x9FDBFF);
+        face = ColorFromBGR(kyColor::Orange);
         break;
     }
     const qreal unit = size / 12.0;
@@ -115,7 +106,7 @@ void PaintRadioButtonOnCanvas(QPainter &painter, QPoint where, int size, TSelTyp
     painter.setPen(Qt::NoPen);
     painter.setBrush(face);
     painter.drawEllipse(QRectF(unit, unit, 10 * unit, 10 * unit));
-    painter.setPen(QPen(kFrameGrey, unit));
+    painter.setPen(QPen(ColorFromBGR(kyColor::FrameGrey), unit));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRectF(1.5 * unit, 1.5 * unit, 9 * unit, 9 * unit));
     painter.setPen(Qt::NoPen);
@@ -126,7 +117,7 @@ void PaintRadioButtonOnCanvas(QPainter &painter, QPoint where, int size, TSelTyp
 
 TCRBase::TCRBase(QWidget *parent)
     : QWidget(parent)
-    , TkyAppearance(this, CheckControlColors())
+    , TkyAppearance(this, TkyColors::CheckControls())
     , FCurrentColor(Qt::white)
     , FPrintSettings(new TPrintable(
           this, [this](QPainter *painter, int x, int y) { DoPrintTo(painter, x, y); }))

@@ -20,9 +20,6 @@ using TControlEvent = std::function<void(QObject *sender)>;
 // right; taLeftJustify puts the caption on the left and the glyph at the right edge.
 enum TCRAlignment { taLeftJustify, taRightJustify };
 
-// The state colours of the check and radio controls: white when idle.
-TkyColors CheckControlColors();
-
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 // The box of a check box drawn at where, size pixels square: a face in the look state's colour

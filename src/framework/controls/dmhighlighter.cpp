@@ -9,7 +9,24 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <type_traits>
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Calls action with the edit as a QLineEdit or as a QPlainTextEdit, whichever it is; nothing
+// happens for any other widget.
+template<typename Action>
+void onEdit(QWidget *edit, Action &&action)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(edit))
+        action(line);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(edit))
+        action(plain);
+}
+
+} // namespace
 
 TdmHighlighter::TdmHighlighter(QWidget *menuParent)
     : FMenu(new QMenu(menuParent))
@@ -67,15 +84,17 @@ void TdmHighlighter::pmHighlighterPopup()
     bool canUndo = false;
     int selectionLength = 0;
     int textLength = 0;
-    if (auto *line = qobject_cast<QLineEdit *>(FCustomEdit)) {
-        canUndo = line->isUndoAvailable();
-        selectionLength = int(line->selectedText().size());
-        textLength = int(line->text().size());
-    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(FCustomEdit)) {
-        canUndo = plain->document()->isUndoAvailable();
-        selectionLength = int(plain->textCursor().selectedText().size());
-        textLength = plain->document()->characterCount() - 1; // without the closing paragraph
-    }
+    onEdit(FCustomEdit, [&](auto *edit) {
+        if constexpr (std::is_same_v<decltype(edit), QLineEdit *>) {
+            canUndo = edit->isUndoAvailable();
+            selectionLength = int(edit->selectedText().size());
+            textLength = int(edit->text().size());
+        } else {
+            canUndo = edit->document()->isUndoAvailable();
+            selectionLength = int(edit->textCursor().selectedText().size());
+            textLength = edit->document()->characterCount() - 1; // without the closing paragraph
+        }
+    });
     miUndo->setEnabled(canUndo);
     miCut->setEnabled(selectionLength > 0);
     miCopy->setEnabled(selectionLength > 0);
@@ -91,32 +110,20 @@ void TdmHighlighter::Popup(const QPoint &globalPosition)
 
 void TdmHighlighter::miUndoClick()
 {
-    if (!EditItemsActive())
-        return;
-    if (auto *line = qobject_cast<QLineEdit *>(FCustomEdit))
-        line->undo();
-    else if (auto *plain = qobject_cast<QPlainTextEdit *>(FCustomEdit))
-        plain->undo();
+    if (EditItemsActive())
+        onEdit(FCustomEdit, [](auto *edit) { edit->undo(); });
 }
 
 void TdmHighlighter::miCutClick()
 {
-    if (!EditItemsActive())
-        return;
-    if (auto *line = qobject_cast<QLineEdit *>(FCustomEdit))
-        line->cut();
-    else if (auto *plain = qobject_cast<QPlainTextEdit *>(FCustomEdit))
-        plain->cut();
+    if (EditItemsActive())
+        onEdit(FCustomEdit, [](auto *edit) { edit->cut(); });
 }
 
 void TdmHighlighter::miCopyClick()
 {
-    if (!EditItemsActive())
-        return;
-    if (auto *line = qobject_cast<QLineEdit *>(FCustomEdit))
-        line->copy();
-    else if (auto *plain = qobject_cast<QPlainTextEdit *>(FCustomEdit))
-        plain->copy();
+    if (EditItemsActive())
+        onEdit(FCustomEdit, [](auto *edit) { edit->copy(); });
 }
 
 void TdmHighlighter::miPasteClick()
@@ -125,28 +132,24 @@ void TdmHighlighter::miPasteClick()
         return;
     if (auto *target = dynamic_cast<IkyPasteTarget *>(FCustomEdit.data()))
         target->PasteFromClipboard();
-    else if (auto *line = qobject_cast<QLineEdit *>(FCustomEdit))
-        line->paste();
-    else if (auto *plain = qobject_cast<QPlainTextEdit *>(FCustomEdit))
-        plain->paste();
+    else
+        onEdit(FCustomEdit, [](auto *edit) { edit->paste(); });
 }
 
 void TdmHighlighter::miDeleteClick()
 {
     if (!EditItemsActive())
         return;
-    if (auto *line = qobject_cast<QLineEdit *>(FCustomEdit))
-        line->del();
-    else if (auto *plain = qobject_cast<QPlainTextEdit *>(FCustomEdit))
-        plain->textCursor().removeSelectedText();
+    onEdit(FCustomEdit, [](auto *edit) {
+        if constexpr (std::is_same_v<decltype(edit), QLineEdit *>)
+            edit->del();
+        else
+            edit->textCursor().removeSelectedText();
+    });
 }
 
 void TdmHighlighter::miSelectAllClick()
 {
-    if (!EditItemsActive())
-        return;
-    if (auto *line = qobject_cast<QLineEdit *>(FCustomEdit))
-        line->selectAll();
-    else if (auto *plain = qobject_cast<QPlainTextEdit *>(FCustomEdit))
-        plain->selectAll();
+    if (EditItemsActive())
+        onEdit(FCustomEdit, [](auto *edit) { edit->selectAll(); });
 }

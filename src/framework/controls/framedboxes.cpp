@@ -683,14 +683,8 @@ void TFramedBoxes::mousePressEvent(QMouseEvent *event)
 
 void TFramedBoxes::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!FMousePressed || !rect().contains(event->position().toPoint()))
-        return;
-    const int cell = CellAt(event->position().toPoint());
-    if (cell >= 0 && !IsFixedCell(cell)) {
-        FSelEnd = cell;
-        ApplySelection();
-        RestartCaret();
-    }
+    if (FMousePressed)
+        DragSelectionTo(event->position().toPoint());
 }
 
 void TFramedBoxes::mouseReleaseEvent(QMouseEvent *event)
@@ -700,9 +694,14 @@ void TFramedBoxes::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     FMousePressed = false;
-    if (!rect().contains(event->position().toPoint()))
+    DragSelectionTo(event->position().toPoint());
+}
+
+void TFramedBoxes::DragSelectionTo(QPoint point)
+{
+    if (!rect().contains(point))
         return;
-    const int cell = CellAt(event->position().toPoint());
+    const int cell = CellAt(point);
     if (cell >= 0 && !IsFixedCell(cell)) {
         FSelEnd = cell;
         ApplySelection();

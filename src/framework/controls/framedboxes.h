@@ -138,6 +138,9 @@ protected:
     // A pasted text of another length than the row is fitted to the editable cells.
     virtual void FitPastedText(QString &s) const;
     void ApplySelection();
+    // Moves the selection's end to the editable cell under point (a drag of the mouse); a point
+    // outside the control or over a fixed cell changes nothing.
+    void DragSelectionTo(QPoint point);
     void SyncSelectionFromGrid();
     void ResetSelectionOnExit();
     // The colour of the parent behind fixed cells and around the row.

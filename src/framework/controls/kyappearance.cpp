@@ -12,18 +12,31 @@ QColor ColorFromBGR(quint32 value)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
+namespace {
+
+// The families differ only in their idle face and their two borders.
+TkyColors family(quint32 idle, quint32 border, quint32 warning)
+{
+    using namespace kyColor;
+    return {ColorFromBGR(idle),   ColorFromBGR(White),   ColorFromBGR(Orange), ColorFromBGR(Cream),
+            ColorFromBGR(border), ColorFromBGR(warning), ColorFromBGR(Red)};
+}
+
+} // namespace
+
 TkyColors TkyColors::Edits()
 {
-    return {ColorFromBGR(0xEEEEEE), ColorFromBGR(0xFFFFFF), ColorFromBGR(0x9FDBFF),
-            ColorFromBGR(0xD5EFFF), ColorFromBGR(0xFFFFFF), ColorFromBGR(0xEEEEEE),
-            ColorFromBGR(0x0000FF)};
+    return family(kyColor::LightGrey, kyColor::White, kyColor::LightGrey);
 }
 
 TkyColors TkyColors::FramedBoxes()
 {
-    return {ColorFromBGR(0xEEEEEE), ColorFromBGR(0xFFFFFF), ColorFromBGR(0x9FDBFF),
-            ColorFromBGR(0xD5EFFF), ColorFromBGR(0x808080), ColorFromBGR(0x808080),
-            ColorFromBGR(0x0000FF)};
+    return family(kyColor::LightGrey, kyColor::FrameGrey, kyColor::FrameGrey);
+}
+
+TkyColors TkyColors::CheckControls()
+{
+    return family(kyColor::White, kyColor::White, kyColor::LightGrey);
 }
 
 TkyAppearance::TkyAppearance(QWidget *control, const TkyColors &colors)

@@ -8,9 +8,20 @@ class QWidget;
 // The look state of an input control; its background takes the colour of the state.
 enum TSelType { stNormal, stDisabled, stHotTrack, stFocused };
 
-// A colour written as the 0x00BBGGRR value the design's colour tables use (blue byte first):
+// A colour written as a 0x00BBGGRR value, blue byte first, as the colour table below holds it:
 // ColorFromBGR(0x9FDBFF) is light orange.
 QColor ColorFromBGR(quint32 value);
+
+// The colours of the input controls, the one table every control and painter takes them from.
+namespace kyColor {
+inline constexpr quint32 White = 0xFFFFFF;      // paper; a check control at rest
+inline constexpr quint32 LightGrey = 0xEEEEEE;  // an edit or framed box at rest
+inline constexpr quint32 Orange = 0x9FDBFF;     // light orange: focused
+inline constexpr quint32 Cream = 0xD5EFFF;      // under the pointer; hint windows
+inline constexpr quint32 FrameGrey = 0x808080;  // frames of boxes and check controls; rules
+inline constexpr quint32 GrayedFace = 0xC0C0C0; // the face of a grayed check box
+inline constexpr quint32 Red = 0x0000FF;        // the border of a control that shows an error
+} // namespace kyColor
 
 // The state backgrounds and border colours of one family of input controls.
 struct TkyColors
@@ -23,8 +34,9 @@ struct TkyColors
     QColor ColorBorderWarning; // offered to the flasher; no state uses it
     QColor ColorBorderError;   // border while an error is shown
 
-    static TkyColors Edits();       // edits and memos: the border is white, invisible on paper
-    static TkyColors FramedBoxes(); // framed boxes: the border is grey
+    static TkyColors Edits();         // edits and memos: the border is white, invisible on paper
+    static TkyColors FramedBoxes();   // framed boxes: the border is grey
+    static TkyColors CheckControls(); // check boxes and radio buttons: white when idle
 };
 
 // The face through which the error flasher reaches a control.

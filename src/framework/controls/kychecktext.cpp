@@ -33,7 +33,7 @@ constexpr int kTextFlags = Qt::TextWordWrap; // word breaks, no prefix processin
 
 TkyCheckText::TkyCheckText(QWidget *parent)
     : QWidget(parent)
-    , TkyAppearance(this, CheckControlColors())
+    , TkyAppearance(this, TkyColors::CheckControls())
     , TkyBoundControl(this)
     , FPrintSettings(new TPrintable(
           this, [this](QPainter *painter, int x, int y) { DoPrintTo(painter, x, y); }))

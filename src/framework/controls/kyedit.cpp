@@ -165,7 +165,7 @@ void TkyEdit::paintEvent(QPaintEvent *event)
     }
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    DrawUnderline(painter, QColor(0x80, 0x80, 0x80), true);
+    DrawUnderline(painter, ColorFromBGR(kyColor::FrameGrey), true);
     DrawBorder(painter);
 }
 

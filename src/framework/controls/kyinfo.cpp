@@ -61,7 +61,7 @@ void TkyInfo::mouseMoveEvent(QMouseEvent *event)
         FHintWindow->setMargin(2);
         FHintWindow->setAutoFillBackground(true);
         QPalette palette = FHintWindow->palette();
-        palette.setColor(QPalette::Window, ColorFromBGR(0xD5EFFF));
+        palette.setColor(QPalette::Window, ColorFromBGR(kyColor::Cream));
         palette.setColor(QPalette::WindowText, Qt::black);
         FHintWindow->setPalette(palette);
     }

@@ -283,8 +283,8 @@ void TkyMemo::paintEvent(QPaintEvent *event)
 {
     QPlainTextEdit::paintEvent(event);
     QPainter painter(viewport());
-    DrawRules(painter, FormattingRect().translated(-viewport()->pos()), QColor(0x80, 0x80, 0x80),
-              true);
+    DrawRules(painter, FormattingRect().translated(-viewport()->pos()),
+              ColorFromBGR(kyColor::FrameGrey), true);
 }
 
 void TkyMemo::scrollContentsBy(int dx, int dy)

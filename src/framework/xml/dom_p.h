@@ -69,8 +69,6 @@ void setRawText(xmlNodePtr textNode, const QString &value);
 
 // domserialising.cpp: the attributes of the XML declaration, as they are written out.
 QString declarationText(xmlDocPtr doc);
-// domserialising.cpp: escapes text for element content or (attribute) an attribute value.
-void escapeInto(QString &out, const QString &text, bool attribute);
 // domserialising.cpp: writes one node and its subtree in the given encoding, without declaration.
 QByteArray serializeNode(xmlDocPtr doc, xmlNodePtr node, const char *encoding);
 

@@ -185,46 +185,6 @@ QByteArray serializeNode(xmlDocPtr doc, xmlNodePtr node, const char *encoding)
     return result;
 }
 
-void escapeInto(QString &out, const QString &text, bool attribute)
-{
-    for (QChar ch : text) {
-        switch (ch.unicode()) {
-        case '&':
-            out += u"&amp;"_s;
-            break;
-        case '<':
-            out += u"&lt;"_s;
-            break;
-        case '>':
-            out += u"&gt;"_s;
-            break;
-        case '"':
-            if (attribute)
-                out += u"&quot;"_s;
-            else
-                out += ch;
-            break;
-        case '\r':
-            out += u"&#13;"_s;
-            break;
-        case '\n':
-            if (attribute)
-                out += u"&#10;"_s;
-            else
-                out += ch;
-            break;
-        case '\t':
-            if (attribute)
-                out += u"&#9;"_s;
-            else
-                out += ch;
-            break;
-        default:
-            out += ch;
-        }
-    }
-}
-
 QString declarationText(xmlDocPtr doc)
 {
     QString text = u"version=\""_s + (doc->version ? S(doc->version) : u"1.0"_s) + u'"';
@@ -248,9 +208,9 @@ QString Node::xml() const
     case NodeKind::Document:
         return ownerDocument()->toString();
     case NodeKind::Attribute: {
-        QString out = nodeName() + u"=\""_s;
-        escapeInto(out, text(), true);
-        return out + u'"';
+        QByteArray value;
+        escapeRawInto(value, X(text().toUtf8()), true);
+        return nodeName() + u"=\""_s + QString::fromUtf8(value) + u'"';
     }
     default:
         return QString::fromUtf8(serializeNode(n->doc, n, "UTF-8"));

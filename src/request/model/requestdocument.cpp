@@ -8,6 +8,7 @@
 #include "request/model/requestruleflags.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
 
+#include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kyparentednodehandler.h"
@@ -23,20 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace request {
 
 namespace {
-
-QString requestElementName(TDocumentType type)
-{
-    switch (type) {
-    case dtRegistration:
-        return u"CégbejegyzésiKérelem"_s;
-    case dtChange:
-        return u"VáltozásbejegyzésiKérelem"_s;
-    case dtReservation:
-        return u"NévfoglalásiKérelem"_s;
-    default:
-        return {};
-    }
-}
 
 TDocMode modeOf(TDocumentType type)
 {
@@ -105,15 +92,15 @@ void TRequestDocument::BuildModel(Loaded &loaded, TFirmTypeID firmTypeID)
     switch (loaded.type) {
     case dtRegistration:
         loaded.request = TkyNodeHandler::Construct<TCégbejegyzésiKérelem>(
-            root, requestElementName(dtRegistration), position, firmTypeID);
+            root, RequestElementName(dtRegistration), position, firmTypeID);
         break;
     case dtChange:
         loaded.request = TkyNodeHandler::Construct<TVáltozásbejegyzésiKérelem>(
-            root, requestElementName(dtChange), position, firmTypeID);
+            root, RequestElementName(dtChange), position, firmTypeID);
         break;
     case dtReservation:
         loaded.request = TkyNodeHandler::Construct<TNévfoglalásiKérelem>(
-            root, requestElementName(dtReservation), position);
+            root, RequestElementName(dtReservation), position);
         break;
     default:
         throw Exception(u"Hibás dokumentum-típus"_s);
@@ -437,7 +424,7 @@ TJogiKépviselőAdatai *TRequestDocument::JogiKépviselőAdatai() const
         if (!FkyDocument)
             return nullptr;
         const TkyNodeHandler *request = ChildHandler(
-            FkyDocument->DocumentElementHandler(), requestElementName(FkyDocument->DocumentType()));
+            FkyDocument->DocumentElementHandler(), RequestElementName(FkyDocument->DocumentType()));
         return dynamic_cast<TJogiKépviselőAdatai *>(
             ChildHandler(ChildHandler(request, u"Adatlap"_s), u"JogiKépviselőAdatai"_s));
     } catch (const std::exception &) {

@@ -8,7 +8,6 @@ using namespace Qt::Literals::StringLiterals;
 
 TEST(FillCountryList, OffersEveryCountryAndWritesTheCode)
 {
-    ReferenceTables::Reset();
     TkyEditWithList edit;
     edit.SetLines({u"régi"_s});
     FillCountryList(&edit);

@@ -11,6 +11,7 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
+#include "support/printing.h"
 #include "support/shots.h"
 #include "support/typing.h"
 #include "support/widgettesting.h"
@@ -295,7 +296,6 @@ TEST(TFramedBoxes, CopyAndPaste)
 
 TEST(TFramedBoxes, BoundToAHandler)
 {
-    Tky4Flasher::Reset();
     auto doc = loadDocument(u"<A><Cégjegyzékszám>01-09-123456</Cégjegyzékszám><Kelt/></A>"_s);
     doc->SetXMLInputErrorsDisplayed(true);
     TkyNodeHandler *root = doc->DocumentElementHandler();
@@ -485,19 +485,9 @@ TEST(TkyDateSimple, ReadingTheValueTellsTheHandlers)
 TEST(TFramedBoxes, PrintsFramesAndCharacters)
 {
     auto printed = [](TFramedBoxes &boxes) {
-        QImage page(220, 60, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        PrintableOf(&boxes)->PrintTo(&painter, 10, 5);
-        return page;
+        return printedPage(PrintableOf(&boxes), {220, 60}, {10, 5});
     };
-    auto dark = [](const QImage &page, const QRect &area) {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += qGray(page.pixel(x, y)) < 128;
-        return count;
-    };
+    const auto dark = [](const QImage &page, const QRect &area) { return inkIn(page, area); };
     TkyFirmRegNo firm;
     firm.SetXMLValue(u"0109123456"_s);
     const QImage page = printed(firm);
@@ -523,7 +513,6 @@ TEST(TFramedBoxes, PrintsFramesAndCharacters)
 
 TEST(TFramedBoxes, CellsAsPainted)
 {
-    Tky4Flasher::Reset();
     auto doc = loadDocument(u"<A><Kelt/></A>"_s);
     doc->SetXMLInputErrorsDisplayed(true);
     TkyNodeHandler *kelt =
@@ -651,22 +640,15 @@ TEST(TkyDate, CaptionsStayInsideTheirStrip)
     TkyDate date;
     date.SetXMLValue(u"2024-05-31"_s);
     const int bottom = date.height(); // the strip's last row is height - 1
+    // Even the lightest grey of an anti-aliased descender counts.
     auto inkBelow = [bottom](const QImage &image, int top) {
-        int count = 0;
-        for (int y = top + bottom; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += qGray(image.pixel(x, y)) < 160;
-        return count;
+        return inkIn(image, QRect(0, top + bottom, image.width(), image.height() - top - bottom),
+                     160);
     };
-    QImage page(date.width() + 20, bottom + 30, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        PrintableOf(&date)->PrintTo(&painter, 10, 5);
-    }
+    const QImage page =
+        printedPage(PrintableOf(&date), QSize(date.width() + 20, bottom + 30), QPoint(10, 5));
     EXPECT_EQ(inkBelow(page, 5), 0);
-    QImage rows(date.width(), bottom + 30, QImage::Format_RGB32);
-    rows.fill(Qt::white);
+    QImage rows = blankPage(QSize(date.width(), bottom + 30));
     {
         QPainter painter(&rows);
         // Painting without the widget's own clip, as far as its captions reach.

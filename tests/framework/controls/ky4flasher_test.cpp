@@ -18,10 +18,8 @@ class FlasherTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tky4Flasher::Reset();
         Tky4Flasher::Instance().SetClock([this] { return Now; });
     }
-    void TearDown() override { Tky4Flasher::Reset(); }
     void TickAt(quint64 now)
     {
         Now = now;

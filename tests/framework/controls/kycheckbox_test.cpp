@@ -6,6 +6,7 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
+#include "support/printing.h"
 #include "support/shots.h"
 #include "support/widgettesting.h"
 
@@ -70,12 +71,7 @@ QImage glyphOf(const QImage &image, QPoint corner)
 
 QImage printed(TCRBase *control, QPoint at)
 {
-    QImage page(control->width() + at.x() + 10, control->height() + at.y() + 10,
-                QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    PrintableOf(control)->PrintTo(&painter, at.x(), at.y());
-    return page;
+    return printedPage(PrintableOf(control), control->size() + QSize(at.x() + 10, at.y() + 10), at);
 }
 
 // Takes the focus away from everything else and keeps it.

@@ -27,7 +27,6 @@ const QColor kRed = ColorFromBGR(0x0000FF);
 
 TEST(TkyEdit, BindingRoundTrip)
 {
-    Tky4Flasher::Reset();
     auto doc = loadDocument(u"<A><Név>  Kovács </Név><Hely/></A>"_s); // outlives the widgets
     doc->SetXMLInputErrorsDisplayed(true);
     TkyNodeHandler *root = doc->DocumentElementHandler();
@@ -197,7 +196,7 @@ TEST(TkyEdit, HighlighterMenuAndChangedMark)
 
 TEST(TkyEdit, ScreenshotOfNormalFocusedAndErrorEdits)
 {
-    Tky4Flasher::Reset(); // the error border stands still
+    // A fresh flasher: the error border stands still.
     auto doc = loadDocument(u"<A><Név>Kovács Anna</Név><Hely>Pécs</Hely><Irsz/></A>"_s);
     doc->SetXMLInputErrorsDisplayed(true);
     int position = 0;

@@ -8,6 +8,7 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
+#include "support/printing.h"
 #include "support/shots.h"
 
 #include <QCoreApplication>
@@ -24,29 +25,7 @@ namespace {
 // Prints into a white page with the control's corner at (10, 20).
 QImage printed(QObject *control)
 {
-    QImage page(200, 80, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    PrintableOf(control)->PrintTo(&painter, 10, 20);
-    return page;
-}
-
-bool isInk(QRgb pixel)
-{
-    return qGray(pixel) < 128;
-}
-
-// The rows of the page with any ink in them.
-QList<int> inkedRows(const QImage &page)
-{
-    QList<int> rows;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (isInk(page.pixel(x, y))) {
-                rows.append(y);
-                break;
-            }
-    return rows;
+    return printedPage(PrintableOf(control), {200, 80}, {10, 20});
 }
 
 bool isWhite(QRgb pixel)

@@ -4,6 +4,7 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
+#include "support/printing.h"
 #include "support/shots.h"
 #include "support/typing.h"
 #include "support/widgettesting.h"
@@ -93,20 +94,8 @@ TEST(TkyMemo, PrintsTheRulesAndTheTextInBlack)
     TkyMemo memo;
     memo.resize(200, 80);
     memo.SetXMLValue(u"Ág\r\nÉj"_s);
-    auto printed = [&memo] {
-        QImage page(240, 120, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        PrintableOf(&memo)->PrintTo(&painter, 10, 20);
-        return page;
-    };
-    auto dark = [](const QImage &page, const QRect &area) {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += qGray(page.pixel(x, y)) < 128;
-        return count;
-    };
+    auto printed = [&memo] { return printedPage(PrintableOf(&memo), {240, 120}, {10, 20}); };
+    const auto dark = [](const QImage &page, const QRect &area) { return inkIn(page, area); };
     const QRect area = memo.FormattingRect().translated(10, 20);
     const int spacing = memo.RuleSpacing();
     const QImage page = printed();

@@ -24,12 +24,7 @@ const QString grain = u"Gabonaféle (kivéve: rizs), hüvelyes növény, olajos 
 class ActivityBoxes : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ReferenceTables::Reset();
-        TTEAORFiller::LoadTEAORZList(u"TEAOR"_s);
-    }
-    void TearDown() override { ReferenceTables::Reset(); }
+    void SetUp() override { TTEAORFiller::LoadTEAORZList(u"TEAOR"_s); }
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/printable.h"
 
+#include "support/printing.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -10,28 +12,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+const QSize kPage(300, 60);
+
 QImage blankPage()
 {
-    QImage page(300, 60, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    return page;
+    return blankPage(kPage);
 }
 
 // Prints into a white page with the control's corner at (10, 20).
 QImage printed(IPrintable *printable)
 {
-    QImage page = blankPage();
-    QPainter painter(&page);
-    printable->PrintTo(&painter, 10, 20);
-    return page;
+    return printedPage(printable, kPage, {10, 20});
 }
 
+// Only what is nearly black: the writing line, not its anti-aliased neighbours.
 int darkPixelsInRow(const QImage &page, int y)
 {
-    int count = 0;
-    for (int x = 0; x < page.width(); ++x)
-        count += qGray(page.pixel(x, y)) < 64;
-    return count;
+    return inkIn(page, QRect(0, y, page.width(), 1), 64);
 }
 
 } // namespace

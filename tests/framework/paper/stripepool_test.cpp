@@ -2,6 +2,8 @@
 
 #include "framework/exception.h"
 
+#include "support/errors.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -36,16 +38,6 @@ public:
     using TkyStripe::TkyStripe;
     const TkyStripeClass *ClassType() const override { return StripeClass<TRowStripe>(); }
 };
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return {};
-}
 
 std::pair<int, int> counts(const TStripePool &pool, const TkyStripeClass *stripeClass = nullptr)
 {

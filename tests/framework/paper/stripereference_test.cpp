@@ -5,6 +5,7 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
+#include "support/errors.h"
 
 #include <QWidget>
 
@@ -40,16 +41,6 @@ QList<int> positionsOf(const TStripeReferenceObjectList &list)
     for (const TStripeReference *reference : list)
         ys << reference->Position.y();
     return ys;
-}
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return {};
 }
 
 } // namespace

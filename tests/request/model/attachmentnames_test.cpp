@@ -19,7 +19,6 @@ QStringList common()
 
 TEST(AttachmentNames, CommonListFirstThenTheFormsOwn)
 {
-    ReferenceTables::Reset();
     const QStringList base = common();
     ASSERT_EQ(base.size(), 88);
     EXPECT_EQ(base.first(), u"Létesítő okirat"_s); // behind the byte-order mark

@@ -36,7 +36,6 @@ public:
 
 TEST(ClientBaseHolder, KeepsTheReferencesUntilReset)
 {
-    ClientBaseHolder::Reset();
     MemoryClientBase first;
     MemoryClientBase second;
     xml::Document companion;

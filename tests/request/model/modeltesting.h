@@ -3,12 +3,21 @@
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 
+#include "request/model/clientbaseholder.h"
+#include "request/model/requestruleflags.h"
+
 #include "support/documents.h"
+#include "support/testresets.h"
 
 #include <QString>
 
 #include <memory>
 #include <ostream>
+
+// Every request-model test starts and ends with the rule flags and the client-base holder as at
+// start.
+inline const TestReset requestRuleFlagsReset([] { request::RequestRuleFlags::Reset(); });
+inline const TestReset clientBaseHolderReset([] { request::ClientBaseHolder::Reset(); });
 
 // Failures show texts as texts.
 inline void PrintTo(const QString &text, std::ostream *os)

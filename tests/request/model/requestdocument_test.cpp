@@ -299,7 +299,6 @@ TEST(TRequestDocument, FailedOpenLeavesTheOpenRequestAndTheFile)
         EXPECT_EQ(readFile(path), c.bytes);
         EXPECT_EQ(flagsOfTheOpenRequest(), flags);
     }
-    RequestRuleFlags::Reset();
 }
 
 TEST(TRequestDocument, RegistrationFilesOfRetiredFormsAreRefused)

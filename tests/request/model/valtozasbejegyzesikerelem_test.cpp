@@ -30,8 +30,6 @@ namespace {
 class RuleFlags : public ::testing::Test
 {
 protected:
-    void SetUp() override { RequestRuleFlags::Reset(); }
-    void TearDown() override { RequestRuleFlags::Reset(); }
     RecordingMessages messages;
 };
 

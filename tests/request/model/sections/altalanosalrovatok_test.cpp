@@ -18,12 +18,7 @@ namespace {
 class GeneralDataItems : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        TEAORDictionaries::LoadTEAORZList(u"TEAOR"_s);
-        RequestRuleFlags::Reset();
-    }
-    void TearDown() override { RequestRuleFlags::Reset(); }
+    void SetUp() override { TEAORDictionaries::LoadTEAORZList(u"TEAOR"_s); }
 };
 
 const char *const kGrain = "Gabonaféle (kivéve: rizs), hüvelyes növény, olajos mag termesztése";

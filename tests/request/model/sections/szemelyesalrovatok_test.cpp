@@ -22,11 +22,7 @@ using namespace request;
 namespace {
 
 class PersonAndSuccessorItems : public ::testing::Test
-{
-protected:
-    void SetUp() override { RequestRuleFlags::Reset(); }
-    void TearDown() override { RequestRuleFlags::Reset(); }
-};
+{};
 
 const char *const kAddress = "<TagoltCím><Irsz>9000</Irsz><Hely>Győr</Hely><Jelleg>utca</Jelleg>"
                              "</TagoltCím>";
