@@ -2,6 +2,21 @@
 
 #include "request/pages/pageclassregistry.h"
 
+#include "request/pages/kyadatlap1b.h"
+#include "request/pages/kyadatlap1v1.h"
+#include "request/pages/kyadatlap1v2.h"
+#include "request/pages/kyadatlap1v3.h"
+#include "request/pages/kyadatlap1v4.h"
+#include "request/pages/kyadatlap1v5.h"
+#include "request/pages/kyadatlap1v6.h"
+#include "request/pages/kyadatlap1v7.h"
+#include "request/pages/kyadatlap2.h"
+#include "request/pages/kyadatlap4n.h"
+#include "request/pages/kyadatlap5b.h"
+#include "request/pages/kyadatlap5v.h"
+#include "request/pages/kyadatlap9.h"
+#include "request/pages/kynevfogl1.h"
+
 #include "framework/exception.h"
 #include "framework/kynodehandler.h"
 #include "framework/paper/kysection.h"
@@ -795,6 +810,24 @@ void TRequestPageAssembly::BuildNameReservationPages(IRequestPageHost &host,
 
 void RegisterRequestPages()
 {
+    const std::pair<const char16_t *, const TkyStripeClass *> pages[] = {
+        {u"TkyAdatlap1B", PageClass<TkyAdatlap1B>()},
+        {u"TkyAdatlap1V1", PageClass<TkyAdatlap1V1>()},
+        {u"TkyAdatlap1V2", PageClass<TkyAdatlap1V2>()},
+        {u"TkyAdatlap1V3", PageClass<TkyAdatlap1V3>()},
+        {u"TkyAdatlap1V4", PageClass<TkyAdatlap1V4>()},
+        {u"TkyAdatlap1V5", PageClass<TkyAdatlap1V5>()},
+        {u"TkyAdatlap1V6", PageClass<TkyAdatlap1V6>()},
+        {u"TkyAdatlap1V7", PageClass<TkyAdatlap1V7>()},
+        {u"TkyAdatlap2", PageClass<TkyAdatlap2>()},
+        {u"TkyAdatlap4N", PageClass<TkyAdatlap4N>()},
+        {u"TkyAdatlap5B", PageClass<TkyAdatlap5B>()},
+        {u"TkyAdatlap5V", PageClass<TkyAdatlap5V>()},
+        {u"TkyAdatlap9", PageClass<TkyAdatlap9>()},
+        {u"TkyNevfogl1", PageClass<TkyNevfogl1>()},
+    };
+    for (const auto &[name, stripeClass] : pages)
+        RegisterPageClass(QString::fromUtf16(name), stripeClass);
     static TRequestPageAssembly assembly;
     SetRequestPageAssembly(&assembly);
 }

@@ -104,5 +104,6 @@ private:
                    const QList<TPageRow> &rows);
 };
 
-// Registers the page classes of this library and makes the assembly the one new views use.
+// Registers the page classes of this library and makes the assembly the one new views use. The
+// classes of pages not built yet stay unregistered, so their rows are skipped.
 void RegisterRequestPages();

@@ -25,7 +25,8 @@ const TkyStripeClass *PageClass()
         QString::fromLatin1(T::staticMetaObject.className()),
         [](QWidget *parent) -> TkyStripe * {
             auto *page = new T(parent);
-            page->AfterConstruction();
+            if constexpr (requires { page->AfterConstruction(); })
+                page->AfterConstruction();
             return page;
         },
         [](const TkyStripe *stripe) { return dynamic_cast<const T *>(stripe) != nullptr; }};
