@@ -6,6 +6,8 @@
 #include "framework/kynodehandler.h"
 #include "request/pages/datasheetpage.h"
 
+#include <QScopeGuard>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace datasheet;
 
@@ -46,6 +48,8 @@ void TkyNevfogl1::AssignControls()
     IkyXMLHandlerComponent *névfoglalások = NodeHandler();
     if (!névfoglalások)
         return;
+    FAssigning = true;
+    const auto done = qScopeGuard([this] { FAssigning = false; });
     int position = 0;
     for (int i = 0; i < kSlots; ++i) {
         Névfoglalás[i] = PageChild(névfoglalások, u"Névfoglalás"_s, position);
@@ -61,6 +65,9 @@ void TkyNevfogl1::AssignControls()
             Névfoglalás[i]->SetMandatoryMessage(u"Az elnevezés üresen maradt."_s);
         }
         Névfoglalás[i]->StateChangeNotification(kyStatusThumbnail[i]);
+        // The requirements changed after the model evaluated the states.
+        Név[i]->InvalidateState();
+        Névfoglalás[i]->InvalidateState();
         Név[i]->SetXMLInputControl(kyMemo[2 * i]);
         RövidNév[i]->SetXMLInputControl(kyMemo[2 * i + 1]);
     }
@@ -70,8 +77,9 @@ void TkyNevfogl1::AssignControls()
 
 void TkyNevfogl1::ApplySlotRule()
 {
-    if (!Névfoglalás[0])
-        return;
+    for (IkyXMLHandlerComponent *slot : Névfoglalás)
+        if (!slot)
+            return; // not bound (yet)
     bool laterFilled = Névfoglalás[4]->Changed();
     for (int i = 3; i >= 1; --i) {
         Névfoglalás[i]->SetMandatory(laterFilled);
@@ -82,8 +90,8 @@ void TkyNevfogl1::ApplySlotRule()
 
 void TkyNevfogl1::kyMemoChange(TkyMemo *memo)
 {
-    // Only the user's edits: loading and binding set the text without the modified flag.
-    if (!memo->document()->isModified())
+    // Only the user's edits: binding sets the texts, and so does a load before it.
+    if (FAssigning || !memo->document()->isModified())
         return;
     ApplySlotRule();
     memo->document()->setModified(false);

@@ -34,4 +34,6 @@ private:
     // A slot is mandatory when a later one has content; slot 5 never is of itself.
     void ApplySlotRule();
     void kyMemoChange(TkyMemo *memo);
+
+    bool FAssigning = false; // the memos' texts are the program's while binding
 };
