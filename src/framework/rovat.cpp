@@ -342,5 +342,5 @@ void TNodeHandlerList::HandlerRemoved(TkyNodeHandler *handler)
 
 void ThrowAlrovatIndexError(int index)
 {
-    throw Exception(u"A lista indexe a határokon kívül esik (%1)."_s.arg(index));
+    throw Exception(u"Hibás listaindex (%1)"_s.arg(index));
 }

@@ -141,7 +141,7 @@ void TFelsorolásBase::Discontinue(TAlrovat *alrovat)
 TAlrovat *TFelsorolásBase::GetAlrovat(int index) const
 {
     if (index < 0 || index >= FAlrovatok.size())
-        throw Exception(u"Hibás listaindex (%1)"_s.arg(index));
+        ThrowAlrovatIndexError(index);
     return FAlrovatok.at(index);
 }
 

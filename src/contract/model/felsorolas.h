@@ -38,9 +38,9 @@ class TFelsorolás;
 // items (the document owns every handler). None of the operations reports a change: the state is
 // evaluated lazily, and evaluating it renumbers the items.
 //
-// Every operation lives here, on items seen as TAlrovat, so that a container can drive a list of
-// any item class as TFelsorolás<TAlrovat>; TFelsorolás<T> only adds typed access.
-class TFelsorolásBase : public TkyParentedNodeHandler
+// Every operation lives here, on items seen as TAlrovat, so that a repeat container can drive a
+// list of any item class through IAlrovatList; TFelsorolás<T> only adds typed access.
+class TFelsorolásBase : public TkyParentedNodeHandler, public IAlrovatList
 {
 public:
     // An empty item class refuses the list ("Hibás konstruktor (...)"): a list is never made
@@ -63,15 +63,15 @@ public:
     // item now there, so comments in front of that item stay in front. Renumbers.
     TAlrovat *AddAlrovat(int position);
     // A new item right after the given one; an item not in the list gives index 0. Renumbers.
-    TAlrovat *ContinueAlrovat(TAlrovat *alrovat);
-    void SorszámUpdate();
+    TAlrovat *ContinueAlrovat(TAlrovat *alrovat) override;
+    void SorszámUpdate() override;
     // Deletes the item with its element. The caller renumbers (SorszámUpdate).
-    void RemoveAlrovat(TAlrovat *alrovat);
+    void RemoveAlrovat(TAlrovat *alrovat) override;
     // Deletes every item after the given one, the last first; nothing for an item not in the list.
     void Discontinue(TAlrovat *alrovat);
-    int AlrovatCount() const { return int(FAlrovatok.size()); }
+    int AlrovatCount() const override { return int(FAlrovatok.size()); }
     // Throws Exception for an index outside the list.
-    TAlrovat *GetAlrovat(int index) const;
+    TAlrovat *GetAlrovat(int index) const override;
     const QList<TAlrovat *> &Alrovatok() const { return FAlrovatok; }
 
 protected:

@@ -1,0 +1,199 @@
+#include "shell/services/previewlauncher.h"
+
+#include "framework/resourceloader.h"
+#include "framework/usermessages.h"
+#include "framework/xml/dom.h"
+#include "shell/services/shellopener.h"
+
+#include <QRandomGenerator>
+#include <QTcpSocket>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace shell {
+
+namespace {
+
+constexpr qsizetype maxRequestHeadBytes = 64 * 1024;
+
+QString randomToken()
+{
+    quint64 words[2];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+}
+
+} // namespace
+
+// --- TPreviewServer ------------------------------------------------------------------------
+
+TPreviewServer::TPreviewServer(QObject *parent)
+    : QTcpServer(parent)
+{
+    connect(this, &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket *socket = nextPendingConnection()) {
+            auto buffer = std::make_shared<QByteArray>();
+            connect(socket, &QTcpSocket::readyRead, this,
+                    [this, socket, buffer] { Serve(socket, *buffer); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+TPreviewServer::~TPreviewServer()
+{
+    close();
+}
+
+bool TPreviewServer::AddContent(const QString &path, const TContentObject &content)
+{
+    const QString key = path.startsWith(u'/') ? path : u'/' + path;
+    if (FContentDictionary.contains(key))
+        return false;
+    FContentDictionary.insert(key, content);
+    return true;
+}
+
+bool TPreviewServer::AddContentFromZResource(const QString &path, const QString &contentType,
+                                             const QString &resourceName, const QString &charSet)
+{
+    try {
+        return AddContent(path, {contentType, charSet, ReadResource(resourceName)});
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool TPreviewServer::Start()
+{
+    if (FContentDictionary.isEmpty()) {
+        MarkFinished();
+        return true;
+    }
+    if (isListening())
+        return true;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const quint16 port = PortChooser
+                                 ? PortChooser()
+                                 : quint16(QRandomGenerator::global()->bounded(64510) + 1025);
+        if (listen(QHostAddress::LocalHost, port))
+            return true;
+    }
+    return false;
+}
+
+void TPreviewServer::MarkFinished()
+{
+    if (FFinished)
+        return;
+    FFinished = true;
+    // The owner frees the server: never from within the request being answered.
+    QMetaObject::invokeMethod(this, &TPreviewServer::Finished, Qt::QueuedConnection);
+}
+
+void TPreviewServer::Serve(QTcpSocket *socket, QByteArray &buffer)
+{
+    buffer += socket->readAll();
+    for (;;) {
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0) {
+            if (buffer.size() > maxRequestHeadBytes)
+                socket->abort();
+            return;
+        }
+        const QByteArray head = buffer.left(end);
+        buffer.remove(0, end + 4);
+        const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+        const QByteArray method = requestLine.value(0);
+        QByteArray target = requestLine.value(1);
+        if (const qsizetype mark = target.indexOf('?'); mark >= 0)
+            target.truncate(mark);
+        const QString path = QString::fromUtf8(target);
+
+        QByteArray response;
+        if (method == "GET" && FContentDictionary.contains(path)) {
+            const TContentObject content = FContentDictionary.take(path);
+            response = "HTTP/1.1 200 OK\r\nContent-Type: " + content.FContentType.toLatin1() +
+                       "; charset=" + content.FCharSet.toLatin1() +
+                       "\r\nCache-Control: no-store\r\nContent-Length: " +
+                       QByteArray::number(content.FContent.size()) + "\r\n\r\n" + content.FContent;
+        } else {
+            response = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+        }
+        socket->write(response);
+        if (method != "GET") {
+            // A request with a body is none of ours: the rest of the stream is not read.
+            socket->disconnectFromHost();
+            return;
+        }
+        if (FContentDictionary.isEmpty())
+            MarkFinished();
+    }
+}
+
+// --- TPreviewLauncher ----------------------------------------------------------------------
+
+TPreviewLauncher::TPreviewLauncher(IShellOpener *opener, QObject *parent)
+    : QObject(parent)
+    , FOpener(opener)
+{
+    FTimer.setSingleShot(false);
+    connect(&FTimer, &QTimer::timeout, this, &TPreviewLauncher::TimerTick);
+}
+
+TPreviewLauncher::~TPreviewLauncher() = default;
+
+void TPreviewLauncher::AvailableChanged()
+{
+    if (FOnAvailableChanged)
+        FOnAvailableChanged();
+}
+
+void TPreviewLauncher::PreviewDocument(const xml::Document &document, const QString &resourceName)
+{
+    if (FPreviewServer)
+        return;
+    FTimer.setInterval(30000);
+    FTimer.start();
+    FPreviewServer = std::make_unique<TPreviewServer>();
+    FPreviewServer->PortChooser = PortChooser;
+    AvailableChanged();
+    connect(FPreviewServer.get(), &TPreviewServer::Finished, this, [this] {
+        FTimer.setInterval(1);
+        FTimer.start();
+    });
+
+    // A random folder: no other local program can guess where the request is served.
+    const QString folder = u'/' + randomToken() + u'/';
+    FPreviewServer->AddContent(folder, {u"text/xml"_s, u"utf-8"_s, document.toBytes()});
+    FPreviewServer->AddContentFromZResource(folder + resourceName, u"text/xsl"_s, resourceName,
+                                            u"utf-8"_s);
+    if (!FPreviewServer->Start()) {
+        ShowError(u"Az előnézet nem indítható: nem sikerült helyi hálózati portot nyitni."_s);
+        FreeServer();
+        return;
+    }
+    FPreviewURL = u"http://127.0.0.1:%1%2"_s.arg(FPreviewServer->serverPort()).arg(folder);
+    if (FOpener && FPreviewServer->isListening())
+        FOpener->OpenURL(QUrl(FPreviewURL));
+}
+
+void TPreviewLauncher::TimerTick()
+{
+    FreeServer();
+}
+
+void TPreviewLauncher::FreeServer()
+{
+    FTimer.stop();
+    if (!FPreviewServer)
+        return;
+    FPreviewServer.reset();
+    FPreviewURL.clear();
+    AvailableChanged();
+}
+
+} // namespace shell

@@ -1,0 +1,172 @@
+#include "shell/services/previewlauncher.h"
+
+#include "framework/resourceloader.h"
+#include "framework/xml/dom.h"
+#include "shell/services/fakehttpserver.h"
+#include "shell/services/shellopener.h"
+#include "support/recordingmessages.h"
+
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace shell;
+
+namespace {
+
+class RecordingOpener : public IShellOpener
+{
+public:
+    QList<QUrl> opened;
+    bool OpenURL(const QUrl &url) override
+    {
+        opened.append(url);
+        return true;
+    }
+};
+
+struct Answer
+{
+    int status = 0;
+    QByteArray contentType, body;
+};
+
+// GETs the paths in one keep-alive connection, as a browser may.
+QList<Answer> fetch(quint16 port, const QList<QByteArray> &paths)
+{
+    QList<Answer> answers;
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(3000))
+        return answers;
+    QByteArray buffer;
+    for (const QByteArray &path : paths) {
+        socket.write("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        Answer answer;
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            const qsizetype end = buffer.indexOf("\r\n\r\n");
+            if (end >= 0) {
+                const QByteArray head = buffer.left(end);
+                const qsizetype at = head.toLower().indexOf("content-length:");
+                const int length =
+                    head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toInt();
+                if (buffer.size() >= end + 4 + length) {
+                    answer.status = head.mid(9, 3).toInt();
+                    const qsizetype type = head.toLower().indexOf("content-type:");
+                    if (type >= 0)
+                        answer.contentType =
+                            head.mid(type + 13, head.indexOf("\r\n", type) - type - 13).trimmed();
+                    answer.body = buffer.mid(end + 4, length);
+                    buffer.remove(0, end + 4 + length);
+                    break;
+                }
+            }
+            if (clock.elapsed() > 3000)
+                return answers;
+            // The server runs on this thread: let it answer.
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            buffer += socket.readAll();
+        }
+        answers.append(answer);
+    }
+    return answers;
+}
+
+} // namespace
+
+TEST(TPreviewLauncher, ServesEachDocumentOnceUnderItsTokenThenFreesTheServer)
+{
+    RecordingOpener opener;
+    TPreviewLauncher launcher(&opener);
+    int availableChanges = 0;
+    launcher.SetOnAvailableChanged([&] { ++availableChanges; });
+    auto document = xml::Document::parse(QByteArray(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<?xml-stylesheet type=\"text/xsl\" href=\"Stylesheet\"?>\n<Kérelem>Győr</Kérelem>"));
+    launcher.PreviewDocument(*document, u"Stylesheet"_s);
+    ASSERT_FALSE(launcher.Available());
+    EXPECT_EQ(availableChanges, 1);
+    EXPECT_EQ(launcher.Timer().interval(), 30000);
+    EXPECT_TRUE(launcher.Timer().isActive());
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QUrl url = opener.opened.first();
+    EXPECT_EQ(url.host(), u"127.0.0.1"_s);
+    const QByteArray root = url.path().toLatin1();
+    ASSERT_TRUE(root.size() > 20 && root.endsWith('/')) << root.constData();
+    const quint16 port = quint16(url.port());
+    // A second preview while this one runs is ignored.
+    launcher.PreviewDocument(*document, u"Stylesheet"_s);
+    EXPECT_EQ(opener.opened.size(), 1);
+
+    // Other paths (the bare root, a guessed name) are never given the content.
+    const QList<Answer> guesses = fetch(port, {"/", "/Stylesheet", root + "x"});
+    ASSERT_EQ(guesses.size(), 3);
+    for (const Answer &a : guesses) {
+        EXPECT_EQ(a.status, 404);
+        EXPECT_TRUE(a.body.isEmpty());
+    }
+
+    const QList<Answer> answers =
+        fetch(port, {root, root, QUrl(url).resolved(QUrl(u"Stylesheet"_s)).path().toLatin1()});
+    ASSERT_EQ(answers.size(), 3);
+    EXPECT_EQ(answers[0].status, 200);
+    EXPECT_EQ(answers[0].contentType, "text/xml; charset=utf-8");
+    EXPECT_EQ(answers[0].body, document->toBytes());
+    EXPECT_EQ(answers[1].status, 404); // a reload finds nothing
+    EXPECT_EQ(answers[2].status, 200);
+    EXPECT_EQ(answers[2].contentType, "text/xsl; charset=utf-8");
+    EXPECT_EQ(answers[2].body, ReadResource(u"Stylesheet"_s));
+    EXPECT_TRUE(answers[2].body.contains("xsl:stylesheet"));
+
+    // Both served: the 1 ms timer frees the server and the port closes.
+    QTRY_VERIFY_WITH_TIMEOUT(launcher.Available(), 2000);
+    EXPECT_EQ(availableChanges, 2);
+    EXPECT_FALSE(launcher.Timer().isActive());
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_FALSE(probe.waitForConnected(1000));
+}
+
+TEST(TPreviewLauncher, ThirtySecondsFreeAHalfFetchedPreview)
+{
+    RecordingOpener opener;
+    TPreviewLauncher launcher(&opener);
+    auto document = xml::Document::parse(QByteArray("<A/>"));
+    launcher.PreviewDocument(*document, u"Stylesheet"_s);
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QUrl url = opener.opened.first();
+    ASSERT_EQ(fetch(quint16(url.port()), {url.path().toLatin1()}).value(0).status, 200);
+    QTest::qWait(50);
+    EXPECT_FALSE(launcher.Available()); // the stylesheet was never asked for
+    EXPECT_EQ(launcher.Timer().interval(), 30000);
+    ASSERT_TRUE(launcher.Timer().isActive());
+    launcher.TimerTick(); // the 30 s tick
+    EXPECT_TRUE(launcher.Available());
+    EXPECT_FALSE(launcher.Timer().isActive());
+}
+
+TEST(TPreviewLauncher, NoPortMeansAnErrorAndNoBrowser)
+{
+    RecordingMessages messages;
+    RecordingOpener opener;
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
+    TPreviewLauncher launcher(&opener);
+    int offered = 0;
+    launcher.PortChooser = [&] {
+        ++offered;
+        return taken.serverPort();
+    };
+    auto document = xml::Document::parse(QByteArray("<A/>"));
+    launcher.PreviewDocument(*document, u"Stylesheet"_s);
+    EXPECT_EQ(offered, 10);
+    EXPECT_TRUE(opener.opened.isEmpty());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.last().kind, TMessageKind::Error);
+    EXPECT_TRUE(launcher.Available());
+}
