@@ -1,0 +1,173 @@
+#include "request/blocks/kyfirmpickerbase.h"
+
+#include "framework/controls/kycheckbox.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/kyfirmregno.h"
+#include "framework/controls/kymemo.h"
+#include "framework/docutils.h"
+#include "request/blocks/kyaddress.h"
+#include "request/blocks/kynemtermszemely.h"
+#include "request/model/clientbaseholder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+namespace {
+
+QString ChildText(const xml::Node &node, const QString &name)
+{
+    const xml::Node child = FindChildElement(node, name);
+    return child ? child.peekText() : QString();
+}
+
+} // namespace
+
+TkyFirmPickerBase::TkyFirmPickerBase(QWidget *parent)
+    : TkyPartyPickerBase(parent)
+    , kyNemTermSzemelyXAdo1(new TkyNemTermSzemelyXAdo(this))
+{
+    setWindowTitle(u"Nem természetes személy kiválasztása"_s);
+    TkyNemTermSzemelyXAdo *block = kyNemTermSzemelyXAdo1;
+    block->setEnabled(false);
+    block->Button1->hide();
+    block->kyCheckBox1->hide();
+    block->kyAddress1->Button1->hide();
+    block->kyAddress1->SetHungarian();
+    block->setMinimumSize(block->size());
+    Layout()->insertWidget(4, block);
+    OnListChange(kyEditWithList1, [this] {
+        Choose(kyEditWithList1, FDocumentFirms,
+               [this](const xml::Node &firm) { FillFieldsFromXMLNode(firm); });
+    });
+    OnListChange(kyEDBPersons, [this] {
+        Choose(kyEDBPersons, FClientBaseFirms,
+               [this](const xml::Node &firm) { FillFieldsFromXMLNode(firm); });
+    });
+}
+
+QString TkyFirmPickerBase::GetCjszOrNysz() const
+{
+    const TkyNemTermSzemelyXAdo *block = kyNemTermSzemelyXAdo1;
+    const QString cjsz = RegistrationNumberText(block->kyFirmRegNo1);
+    if (!cjsz.isEmpty())
+        return cjsz;
+    const QString nysz = block->kyEdit1->text().trimmed();
+    if (!nysz.isEmpty())
+        return nysz;
+    return block->kyEdit2->text().trimmed();
+}
+
+void TkyFirmPickerBase::FormShow()
+{
+    FillDocumentFirms();
+    FillClientBaseFirms();
+}
+
+void TkyFirmPickerBase::FillDocumentFirms()
+{
+    FillList(kyEditWithList1, FDocumentFirms, [this](TSortedEntryList &entries) {
+        if (XML())
+            CollectFirmNodes(XML()->documentElement(), entries);
+    });
+}
+
+void TkyFirmPickerBase::FillClientBaseFirms()
+{
+    FillList(kyEDBPersons, FClientBaseFirms, [](TSortedEntryList &entries) {
+        if (IClientBase *base = ClientBaseHolder::Instance().ClientBase())
+            CollectFirmNodes(base->ClientBaseDocumentElement(), entries);
+    });
+}
+
+void TkyFirmPickerBase::ShowSeat(const xml::Node &tagoltCím)
+{
+    TkyAddress *seat = kyNemTermSzemelyXAdo1->kyAddress1;
+    if (IsForeignAddressNode(tagoltCím))
+        seat->SetMixedForeignHungarian();
+    else
+        seat->SetHungarian();
+    seat->FillFromXMLNode(tagoltCím);
+}
+
+void TkyFirmPickerBase::FillFieldsFromXMLNode(const xml::Node &firm)
+{
+    const xml::Node c = FindChildElement(firm, u"CégAzonosító"_s);
+    TkyNemTermSzemelyXAdo *block = kyNemTermSzemelyXAdo1;
+    block->kyFirmRegNo1->SetXMLValue(ChildText(c, u"Cégjegyzékszám"_s));
+    block->kyEdit1->SetText(ChildText(c, u"NyilvántartásiSzám"_s));
+    block->kyEdit2->SetText(ChildText(c, u"KülföldiNyilvántartásiSzám"_s));
+    block->kyMemo1->SetText(ChildText(c, u"KülföldiNyilvántartóHatóságNeve"_s));
+    block->kyEdit5->SetText(ChildText(c, u"EUID"_s));
+    block->kyCheckBox3->SetXMLValue(ChildText(c, u"NincsEUID"_s));
+    block->kyMemo2->SetText(ChildText(c, u"Név"_s));
+    ShowSeat(FindChildElement(c, u"TagoltCím"_s));
+    block->kyEdit3->SetText(ChildText(c, u"Adószám"_s));
+    block->kyEdit4->SetText(ChildText(c, u"KülföldiAdószám"_s));
+    block->kyEditWithList1->SetText(ChildText(c, u"Ország"_s));
+}
+
+void TkyFirmPickerBase::FillFromFoundingDocumentFirm(const xml::Node &firm)
+{
+    TkyNemTermSzemelyXAdo *block = kyNemTermSzemelyXAdo1;
+    block->kyFirmRegNo1->SetXMLValue(ChildText(firm, u"Cégjegyzékszám"_s).trimmed());
+    block->kyEdit1->SetText(ChildText(firm, u"NyilvántartásiSzám"_s).trimmed());
+    block->kyEdit2->SetText({});
+    block->kyMemo1->SetText({});
+    block->kyEdit5->SetText({});
+    block->kyCheckBox3->SetXMLValue({});
+    block->kyMemo2->SetText(ChildText(firm, u"Elnevezés"_s).trimmed());
+    ShowSeat(FindChildElement(FindChildElement(firm, u"Székhely"_s), u"TagoltCím"_s));
+    block->kyEdit3->SetText({});
+    block->kyEdit4->SetText({});
+    block->kyEditWithList1->SetText({});
+}
+
+TkyFirmDualPicker::TkyFirmDualPicker(QWidget *parent)
+    : TkyFirmPicker(parent)
+    , Label2(new QLabel(u"Szerződésminta személyek:"_s, this))
+    , kyEditWithList2(new TkyEditWithList(this))
+{
+    kyEditWithList2->SetReadOnly(true);
+    kyEditWithList2->setMinimumWidth(560);
+    Layout()->insertWidget(4, Label2);
+    Layout()->insertWidget(5, kyEditWithList2);
+    FLists.append(kyEditWithList2);
+    OnListChange(kyEditWithList2, [this] { kyEditWithList2Change(); });
+}
+
+void TkyFirmDualPicker::FillDocumentFirms()
+{
+    TkyFirmPicker::FillDocumentFirms();
+    FillList(kyEditWithList2, FCompanionFirms, [](TSortedEntryList &entries) {
+        if (xml::Document *companion = ClientBaseHolder::Instance().FirmDualPickerXML())
+            CollectCompanionFirms(companion->documentElement(), entries);
+    });
+}
+
+void TkyFirmDualPicker::kyEditWithList2Change()
+{
+    xml::Document *companion = ClientBaseHolder::Instance().FirmDualPickerXML();
+    const TCompanionKind kind =
+        companion ? CompanionKind(companion->documentElement()) : TCompanionKind::None;
+    Choose(kyEditWithList2, FCompanionFirms, [this, kind](const xml::Node &firm) {
+        if (kind == TCompanionKind::FoundingDocument)
+            FillFromFoundingDocumentFirm(firm);
+        else
+            FillFieldsFromXMLNode(firm);
+    });
+}
+
+std::unique_ptr<TkyFirmPickerBase> CreateFirmPicker(QWidget *parent)
+{
+    if (ClientBaseHolder::Instance().FirmDualPickerXML())
+        return std::make_unique<TkyFirmDualPicker>(parent);
+    return std::make_unique<TkyFirmPicker>(parent);
+}
+
+} // namespace request

@@ -1,0 +1,168 @@
+#include "request/blocks/kypartyblock.h"
+
+#include "framework/controls/countrycodesutils.h"
+#include "framework/controls/framedboxes.h"
+#include "framework/controls/kycheckbox.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kyzipnohandler.h"
+#include "framework/exception.h"
+#include "framework/usermessages.h"
+#include "request/blocks/kyaddress.h"
+#include "request/blocks/modalrun.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+namespace {
+
+constexpr int kCaptionWidth = 260;
+constexpr int kControlWidth = 380;
+
+} // namespace
+
+TkyPartyBlock::TkyPartyBlock(QWidget *parent)
+    : TkyStripe(parent)
+    , Button1(new QPushButton(this))
+    , PopupMenu1(new QMenu(this))
+    , miChoose(PopupMenu1->addAction(u"Személy kiválasztása"_s))
+    , miSave(PopupMenu1->addAction(u"Személy mentése adatbázisba"_s))
+{
+    Button1->setToolTip(u"Eszközök..."_s);
+    Button1->setText(u"..."_s);
+    Button1->setGeometry(kCaptionWidth + kControlWidth + 8, 0, 28, 22);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { PopupMenu1->popup(Button1->mapToGlobal(QPoint(0, Button1->height()))); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this,
+            [this] { RunGuarded([this] { UpdateToolsMenu(); }); });
+    connect(miChoose, &QAction::triggered, this, [this] { RunGuarded([this] { ChooseParty(); }); });
+    connect(miSave, &QAction::triggered, this, [this] { RunGuarded([this] { SaveParty(); }); });
+    FNextY = 0;
+}
+
+void TkyPartyBlock::UpdateToolsMenu()
+{
+    miSave->setEnabled(PartyBound() && CanSaveParty());
+}
+
+void TkyPartyBlock::ChooseParty()
+{
+    if (PartyBound())
+        LaunchPicker();
+}
+
+void TkyPartyBlock::SaveParty()
+{
+    if (PartyBound() && CanSaveParty())
+        SaveBoundParty();
+}
+
+void TkyPartyBlock::AttachAgentBox(TkyCheckBox *box)
+{
+    box->SetOnCheckedTrue([this](QObject *, bool &) { OpenSheets(); });
+    box->SetOnCheckedFalse([this](QObject *, bool &allowChange) {
+        if (!ConfirmDropAgentData()) {
+            allowChange = false;
+            return;
+        }
+        CloseSheets(true);
+    });
+}
+
+void TkyPartyBlock::ShowAgentSheetsOnBinding(TkyCheckBox *box, bool agentsPresent)
+{
+    if (!agentsPresent)
+        return;
+    box->SetCheckedSilent(true);
+    OpenSheets();
+}
+
+void TkyPartyBlock::HideAgentSheetsOnUnbinding(TkyCheckBox *box)
+{
+    box->SetCheckedSilent(false);
+    CloseSheets(false);
+}
+
+void TkyPartyBlock::PlaceRow(const QString &caption, QWidget *control, int height)
+{
+    if (!caption.isEmpty()) {
+        auto *label = new TkyLabel(caption, this);
+        label->setGeometry(0, FNextY, kCaptionWidth, 22);
+        control->setGeometry(kCaptionWidth, FNextY, kControlWidth, height);
+    } else {
+        control->move(0, FNextY);
+    }
+    FNextY += std::max(height, control->height()) + 4;
+    resize(std::max(width(), kCaptionWidth + kControlWidth + 40), FNextY);
+}
+
+TkyEdit *TkyPartyBlock::NewEdit(const QString &caption, int maxLength)
+{
+    auto *edit = new TkyEdit(this);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return AddRow(caption, edit);
+}
+
+TkyEditWithList *TkyPartyBlock::NewCountryList(const QString &caption)
+{
+    auto *list = new TkyEditWithList(this);
+    list->setPlaceholderText(u"Országkód"_s);
+    list->setMaxLength(2);
+    connect(list, &QLineEdit::textEdited, list, [list](const QString &text) {
+        if (text != text.toUpper())
+            list->SetText(text.toUpper());
+    });
+    FillCountryList(list);
+    AddRow(caption, list);
+    list->resize(60, list->height());
+    return list;
+}
+
+TkyCheckBox *TkyPartyBlock::NewCheckBox(const QString &caption)
+{
+    auto *box = new TkyCheckBox(this);
+    box->SetTxtChecked(u"igen"_s);
+    box->SetTxtUnchecked({});
+    AddRow(caption, box);
+    box->resize(22, 22);
+    return box;
+}
+
+TkyAddress *TkyPartyBlock::NewAddress(const QString &caption)
+{
+    auto *address = new TkyAddress(this);
+    address->SetCaption(caption);
+    AddRow({}, address, address->height());
+    return address;
+}
+
+QString Trimmed(const TkyEdit *edit)
+{
+    return edit->text().trimmed();
+}
+
+QString RegistrationNumberText(const TFramedBoxes *boxes)
+{
+    const QString value = boxes->BoxesValue().trimmed();
+    for (QChar ch : value) {
+        if (ch.isDigit())
+            return value;
+    }
+    return {};
+}
+
+void CopyPickedAddress(TkyAddress &target, const TkyAddress &picked)
+{
+    target.CopyFrom(picked);
+    if (target.BoxesShown() && !picked.BoxesShown())
+        target.kyZipNoHandler1->SetXMLValue({});
+}
+
+} // namespace request

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "framework/paper/kystripe.h"
+#include "framework/xml/dom.h"
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class TFramedBoxes;
+class TkyCheckBox;
+class TkyEdit;
+class TkyEditWithList;
+class TkyLabel;
+
+namespace request {
+
+class TkyAddress;
+
+// What the person and firm blocks share: rows of captioned controls, and the tools button with
+// its menu "Személy kiválasztása" (the block's picker) and "Személy mentése adatbázisba" (the
+// block's party handed to the client base). Saving is offered only when the client base would
+// take the party; an unbound block's menu does nothing.
+class TkyPartyBlock : public TkyStripe
+{
+    Q_OBJECT
+public:
+    explicit TkyPartyBlock(QWidget *parent = nullptr);
+
+    // Enables the save item by CanSaveParty; the menu runs it just before it shows.
+    void UpdateToolsMenu();
+    // The menu items' work.
+    void ChooseParty();
+    void SaveParty();
+
+    QPushButton *Button1; // the tools button "Eszközök..."; owned (Qt child)
+    QMenu *PopupMenu1;    // owned (Qt child)
+    QAction *miChoose;
+    QAction *miSave;
+
+protected:
+    // Whether the block is bound to a party.
+    virtual bool PartyBound() const = 0;
+    // Whether the client base would take the party shown.
+    virtual bool CanSaveParty() const = 0;
+    // Hands the party element to the client base.
+    virtual void SaveBoundParty() = 0;
+    // Runs the block's picker and copies the choice (LaunchPersonPicker / LaunchFirmPicker).
+    virtual void LaunchPicker() = 0;
+
+    // ---- the delivery-agent box of the hosts that carry one ----
+    // Wires the box: ticking opens the sheets, unticking asks ConfirmDropAgentData first.
+    void AttachAgentBox(TkyCheckBox *box);
+    // Binding a host whose agents hold data (or must) ticks the box silently and opens the
+    // sheets; unbinding unticks it silently and closes them, keeping their data.
+    void ShowAgentSheetsOnBinding(TkyCheckBox *box, bool agentsPresent);
+    void HideAgentSheetsOnUnbinding(TkyCheckBox *box);
+    // The one place where a host opens and closes its supplementary sheets: empty until the
+    // sheets exist. CloseSheets with clearData drops what the sheets hold.
+    virtual void OpenSheets() {}
+    virtual void CloseSheets(bool /*clearData*/) {}
+
+    // ---- layout ----
+    // Places a control under the previous one, its caption at the left; returns the control.
+    template<class Control>
+    Control *AddRow(const QString &caption, Control *control, int height = 22)
+    {
+        PlaceRow(caption, control, height);
+        return control;
+    }
+    void PlaceRow(const QString &caption, QWidget *control, int height);
+    TkyEdit *NewEdit(const QString &caption, int maxLength = 0);
+    TkyEditWithList *NewCountryList(const QString &caption);
+    TkyCheckBox *NewCheckBox(const QString &caption);
+    TkyAddress *NewAddress(const QString &caption);
+
+private:
+    int FNextY = 0;
+};
+
+// The client base's text of a control: the text trimmed of blanks.
+QString Trimmed(const TkyEdit *edit);
+
+// The registration number the boxes show, "" while they hold no digit.
+QString RegistrationNumberText(const TFramedBoxes *boxes);
+
+// Copies a picked address into a block through its controls. A foreign address picked into a
+// block that shows only the postal-code boxes empties the boxes, so the old code does not stay
+// under the new settlement.
+void CopyPickedAddress(TkyAddress &target, const TkyAddress &picked);
+
+} // namespace request

@@ -1,0 +1,258 @@
+#include "request/blocks/kypersonpickerbase.h"
+
+#include "framework/controls/kycheckbox.h"
+#include "framework/controls/kydatesimple.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kyeditwithlist.h"
+#include "framework/docutils.h"
+#include "request/blocks/kyaddress.h"
+#include "request/blocks/kytermszemelyx.h"
+#include "request/blocks/modalrun.h"
+#include "request/model/clientbaseholder.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+namespace {
+
+QString ChildText(const xml::Node &node, const QString &name)
+{
+    const xml::Node child = FindChildElement(node, name);
+    return child ? child.peekText() : QString();
+}
+
+xml::Node AddressOf(const xml::Node &person, const QString &holder)
+{
+    return FindChildElement(FindChildElement(person, holder), u"TagoltCím"_s);
+}
+
+} // namespace
+
+// ---- TkyPartyPickerBase --------------------------------------------------------------------
+
+TkyPartyPickerBase::TkyPartyPickerBase(QWidget *parent)
+    : QDialog(parent, Qt::Tool)
+    , lblEL1Description(new QLabel(u"Kérelem személyek:"_s, this))
+    , kyEditWithList1(new TkyEditWithList(this))
+    , lblDBPersons(new QLabel(u"Adatbázis személyek:"_s, this))
+    , kyEDBPersons(new TkyEditWithList(this))
+    , Button1(new QPushButton(u"OK"_s, this))
+    , Button2(new QPushButton(u"Mégse"_s, this))
+    , FLayout(new QVBoxLayout(this))
+{
+    for (TkyEditWithList *list : {kyEditWithList1, kyEDBPersons}) {
+        list->SetReadOnly(true);
+        list->setMinimumWidth(560);
+    }
+    FLists = {kyEditWithList1, kyEDBPersons};
+    Button1->setDefault(true);
+    Button1->setEnabled(false);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    FLayout->addWidget(lblEL1Description);
+    FLayout->addWidget(kyEditWithList1);
+    FLayout->addWidget(lblDBPersons);
+    FLayout->addWidget(kyEDBPersons);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    FLayout->addLayout(buttons);
+}
+
+void TkyPartyPickerBase::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        RunGuarded([this] { FormShow(); });
+}
+
+void TkyPartyPickerBase::OnListChange(TkyEditWithList *list, std::function<void()> change)
+{
+    connect(list, &QLineEdit::textChanged, this, [this, change = std::move(change)] {
+        if (!FEmptyingList)
+            RunGuarded(change);
+    });
+}
+
+void TkyPartyPickerBase::EmptyList(TkyEditWithList *list)
+{
+    const bool previous = std::exchange(FEmptyingList, true);
+    list->SetText({});
+    FEmptyingList = previous;
+}
+
+void TkyPartyPickerBase::FillList(TkyEditWithList *list, TSortedEntryList &entries,
+                                  const std::function<void(TSortedEntryList &)> &collect)
+{
+    EmptyList(list);
+    entries.Clear();
+    collect(entries);
+    list->SetLines(entries.Texts());
+    list->SetButtonVisible(true);
+}
+
+void TkyPartyPickerBase::Choose(TkyEditWithList *list, const TSortedEntryList &entries,
+                                const std::function<void(const xml::Node &)> &fill)
+{
+    const xml::Node chosen = entries.Find(list->text());
+    if (!chosen)
+        return;
+    Button1->setEnabled(true);
+    fill(chosen);
+    for (TkyEditWithList *other : std::as_const(FLists)) {
+        if (other != list)
+            EmptyList(other);
+    }
+}
+
+// ---- TkyPersonPickerBase -------------------------------------------------------------------
+
+TkyPersonPickerBase::TkyPersonPickerBase(QWidget *parent)
+    : TkyPartyPickerBase(parent)
+    , kyTermSzemelyXSzuletesiIdoAdo1(new TkyTermSzemelyXSzuletesiIdoAdo(this))
+{
+    setWindowTitle(u"Természetes személy kiválasztása"_s);
+    TkyTermSzemelyXSzuletesiIdoAdo *block = kyTermSzemelyXSzuletesiIdoAdo1;
+    block->setEnabled(false);
+    block->Button1->hide();
+    block->kyCheckBox1->hide();
+    block->kyAddress1->Button1->hide();
+    block->kyAddress2->Button1->hide();
+    block->kyAddress1->SetHungarian();
+    block->kyAddress2->SetForeign();
+    block->setMinimumSize(block->size());
+    Layout()->insertWidget(4, block);
+    OnListChange(kyEditWithList1, [this] { kyEditWithList1Change(); });
+    OnListChange(kyEDBPersons, [this] { kyEDBPersonsChange(); });
+}
+
+bool TkyPersonPickerBase::HasLocalAddress() const
+{
+    return kyTermSzemelyXSzuletesiIdoAdo1->kyAddress1->HasAnyText();
+}
+
+void TkyPersonPickerBase::FormShow()
+{
+    FillDocumentPersons();
+    FillClientBasePersons();
+}
+
+void TkyPersonPickerBase::FillDocumentPersons()
+{
+    FillList(kyEditWithList1, FDocumentPersons, [this](TSortedEntryList &entries) {
+        if (XML())
+            CollectPersonNodes(XML()->documentElement(), entries);
+    });
+}
+
+void TkyPersonPickerBase::FillClientBasePersons()
+{
+    FillList(kyEDBPersons, FClientBasePersons, [](TSortedEntryList &entries) {
+        if (IClientBase *base = ClientBaseHolder::Instance().ClientBase())
+            CollectPersonNodes(base->ClientBaseDocumentElement(), entries);
+    });
+}
+
+void TkyPersonPickerBase::kyEditWithList1Change()
+{
+    Choose(kyEditWithList1, FDocumentPersons,
+           [this](const xml::Node &person) { FillFieldsFromXMLNode(person); });
+}
+
+void TkyPersonPickerBase::kyEDBPersonsChange()
+{
+    Choose(kyEDBPersons, FClientBasePersons,
+           [this](const xml::Node &person) { FillFieldsFromXMLNode(person); });
+}
+
+void TkyPersonPickerBase::ShowUpperAddress(const xml::Node &tagoltCím)
+{
+    TkyAddress *upper = kyTermSzemelyXSzuletesiIdoAdo1->kyAddress1;
+    if (IsForeignAddressNode(tagoltCím))
+        upper->SetMixedForeignHungarian();
+    else
+        upper->SetHungarian();
+    upper->FillFromXMLNode(tagoltCím);
+}
+
+void TkyPersonPickerBase::ShowLowerAddress(const xml::Node &tagoltCím)
+{
+    kyTermSzemelyXSzuletesiIdoAdo1->kyAddress2->FillFromXMLNode(tagoltCím);
+}
+
+void TkyPersonPickerBase::FillFieldsFromXMLNode(const xml::Node &person)
+{
+    TkyTermSzemelyXSzuletesiIdoAdo *block = kyTermSzemelyXSzuletesiIdoAdo1;
+    block->kyEdit1->SetText(ChildText(person, u"Név"_s));
+    block->kyDateSimple1->SetXMLValue(ChildText(person, u"SzületésiIdő"_s));
+    block->kyEdit5->SetText(ChildText(person, u"SzületésiHely"_s));
+    block->kyEdit2->SetText(ChildText(person, u"AnyjaNeve"_s));
+    block->kyEdit3->SetText(ChildText(person, u"AdóazonosítóJel"_s));
+    block->kyEdit4->SetText(ChildText(person, u"KülföldiAdóazonosítóJel"_s));
+    block->kyEditWithList1->SetText(ChildText(person, u"Ország"_s));
+    ShowUpperAddress(AddressOf(person, u"Lakóhely"_s));
+    ShowLowerAddress(AddressOf(person, u"KülföldiLakóhely"_s));
+    FOneAddressType = !block->kyAddress1->HasAnyText() && block->kyAddress2->HasAnyText()
+                          ? atForeign
+                          : atHungarian;
+}
+
+void TkyPersonPickerBase::FillFieldsFromXMLNode2(const xml::Node &person)
+{
+    TkyTermSzemelyXSzuletesiIdoAdo *block = kyTermSzemelyXSzuletesiIdoAdo1;
+    block->kyEdit1->SetText(ChildText(person, u"Név"_s));
+    block->kyDateSimple1->SetXMLValue(ChildText(person, u"SzületésiIdő"_s));
+    block->kyEdit5->SetText(ChildText(person, u"SzületésiHely"_s));
+    block->kyEdit2->SetText(ChildText(person, u"AnyjaNeve"_s));
+    block->kyEdit3->SetText(ChildText(person, u"AdóazonosítóJel"_s));
+    block->kyEdit4->SetText(ChildText(person, u"KülföldiAdóazonosítóJel"_s));
+    block->kyEditWithList1->SetText(ChildText(person, u"Ország"_s));
+    const xml::Node lakóhely = AddressOf(person, u"Lakóhely"_s);
+    const xml::Node külföldi = AddressOf(person, u"KülföldiLakóhely"_s);
+    if (IsForeignAddressNode(lakóhely)) {
+        ShowLowerAddress(lakóhely);
+        ShowUpperAddress(külföldi);
+        FOneAddressType = atForeign;
+    } else {
+        ShowUpperAddress(lakóhely);
+        ShowLowerAddress(külföldi);
+        FOneAddressType = atHungarian;
+    }
+}
+
+void TkyPersonPickerBase::FillFromFoundingDocumentPerson(const xml::Node &person)
+{
+    TkyTermSzemelyXSzuletesiIdoAdo *block = kyTermSzemelyXSzuletesiIdoAdo1;
+    block->kyEdit1->SetText(ChildText(person, u"Név"_s));
+    block->kyDateSimple1->SetXMLValue({});
+    block->kyEdit5->SetText({});
+    block->kyEdit2->SetText({});
+    block->kyEdit3->SetText({});
+    block->kyEdit4->SetText({});
+    block->kyEditWithList1->SetText({});
+    block->kyAddress1->SetHungarian();
+    block->kyAddress1->Clear();
+    block->kyAddress2->Clear();
+    FOneAddressType = atHungarian;
+    const xml::Node address = AddressOf(person, u"Lakcím"_s);
+    if (!address)
+        return;
+    if (IsForeignAddressNode(address)) {
+        ShowLowerAddress(address);
+        FOneAddressType = atForeign;
+    } else {
+        ShowUpperAddress(address);
+    }
+}
+
+} // namespace request

@@ -1,0 +1,295 @@
+#include "request/blocks/kyaddress.h"
+
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kyzipnofiller.h"
+#include "framework/controls/kyzipnohandler.h"
+#include "framework/controls/printable.h"
+#include "framework/docutils.h"
+#include "framework/exception.h"
+#include "request/blocks/kyaddresspicker.h"
+#include "request/model/orszag.h"
+#include "request/model/tagoltcim.h"
+
+#include "blockstesting.h"
+#include "support/typing.h"
+#include "support/widgettesting.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace request;
+
+namespace {
+
+enum Layout { Hungarian, Foreign, Mixed };
+
+void Type(TkyAddress &block, Layout layout)
+{
+    switch (layout) {
+    case Hungarian:
+        block.SetHungarian();
+        break;
+    case Foreign:
+        block.SetForeign();
+        break;
+    case Mixed:
+        block.SetMixedForeignHungarian();
+        break;
+    }
+}
+
+// A request with the bound address under "A" and further addresses the picker may offer.
+struct AddressFixture : BlockFixture
+{
+    TTagoltCím *cím;
+    QWidget window;
+    TkyAddress *block = new TkyAddress(&window);
+
+    explicit AddressFixture(const QString &others = {})
+        : BlockFixture(u"<R>%1%2</R>"_s.arg(EmptyAddressXml(), others))
+        , cím(Build<TTagoltCím>(u"TagoltCím"_s))
+    {
+        window.resize(700, 120);
+    }
+    QString Part(const QString &name) const
+    {
+        return FindChildElement(cím->XMLNode(), name).peekText();
+    }
+};
+
+QString PartOf(const xml::Node &tagoltCím, const QString &name)
+{
+    return FindChildElement(tagoltCím, name).peekText();
+}
+
+} // namespace
+
+TEST(TkyAddress, LayoutByType)
+{
+    struct Case
+    {
+        const char *name;
+        Layout layout;
+        bool boxes;
+        TAddressTypeSet type;
+    };
+    const Case cases[] = {
+        {"Hungarian", Hungarian, true, atHungarian},
+        {"foreign", Foreign, false, atForeign},
+        {"mixed", Mixed, false, atHungarian | atForeign},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TkyAddress block;
+        Type(block, c.layout);
+        EXPECT_EQ(block.AddressType(), c.type);
+        EXPECT_EQ(block.BoxesShown(), c.boxes);
+        EXPECT_EQ(block.kyZipNoHandler1->PrintSettings()->Printable(), c.boxes);
+        for (QWidget *foreignPart :
+             {static_cast<QWidget *>(block.kyEditWithList1), static_cast<QWidget *>(block.kyLabel2),
+              static_cast<QWidget *>(block.kyEdit1)})
+            EXPECT_EQ(foreignPart->isHidden(), c.boxes);
+        // The settlement starts 4 units after the visible postal code.
+        const QWidget *postal = c.boxes ? static_cast<QWidget *>(block.kyZipNoHandler1)
+                                        : static_cast<QWidget *>(block.kyEdit1);
+        EXPECT_EQ(block.kyEditWithList2->x(), postal->geometry().right() + 1 + 4);
+    }
+}
+
+TEST(TkyAddress, BindingNeedsATypeAndAppliesIt)
+{
+    AddressFixture f;
+    try {
+        f.block->SetNodeHandler(f.cím);
+        FAIL() << "an untyped block bound";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), u"Nincs beállítva a cím típusa!"_s);
+    }
+    f.block->SetForeign();
+    f.block->SetNodeHandler(f.cím);
+    EXPECT_FALSE(f.cím->HUAllowed());
+    f.block->UnassignControls();
+    EXPECT_FALSE(f.block->TypeIsSet()); // unbinding returns the block to the untyped state
+    EXPECT_THROW(f.block->SetNodeHandler(f.cím), Exception);
+}
+
+TEST(TkyAddress, TypingReachesTheElements)
+{
+    struct Case
+    {
+        const char *name;
+        Layout layout;
+        const char *country; // typed into the country list when shown
+        const char *postal;
+        const char *ország, *irsz;
+    };
+    const Case cases[] = {
+        {"Hungarian", Hungarian, "", "9021", "", "9021"},
+        {"foreign", Foreign, "de", "10115", "DE", "10115"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AddressFixture f;
+        Type(*f.block, c.layout);
+        f.block->SetNodeHandler(f.cím);
+        if (f.block->CountryShown())
+            typeText(f.block->kyEditWithList1, QString::fromUtf8(c.country));
+        typeText(f.block->BoxesShown() ? static_cast<QWidget *>(f.block->kyZipNoHandler1)
+                                       : static_cast<QWidget *>(f.block->kyEdit1),
+                 QString::fromUtf8(c.postal));
+        typeText(f.block->kyEditWithList2, u"Győr"_s);
+        typeText(f.block->kyEdit2, u"II."_s);
+        typeText(f.block->kyEdit9, u"3"_s);
+        EXPECT_EQ(f.Part(u"Ország"_s), QString::fromUtf8(c.ország));
+        EXPECT_EQ(f.Part(u"Irsz"_s), QString::fromUtf8(c.irsz));
+        EXPECT_EQ(f.Part(u"Hely"_s), u"Győr"_s);
+        EXPECT_EQ(f.Part(u"Ker"_s), u"II."_s);
+        EXPECT_EQ(f.Part(u"Ajtó"_s), u"3"_s);
+        f.block->UnassignControls();
+        typeText(f.block->kyEditWithList2, u"x"_s); // unbound: the element stays
+        EXPECT_EQ(f.Part(u"Hely"_s), u"Győr"_s);
+    }
+}
+
+TEST(TkyAddress, MixedBlockFillsFromAHungarianPostalCode)
+{
+    struct Case
+    {
+        const char *country;
+        const char *hely, *ker;
+    };
+    const Case cases[] = {{"", "Budapest", "I."}, {"HU", "Budapest", "I."}, {"AT", "", ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.country);
+        AddressFixture f;
+        f.block->SetMixedForeignHungarian();
+        f.block->SetNodeHandler(f.cím);
+        f.block->kyEditWithList1->SetText(QString::fromUtf8(c.country));
+        ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+        f.block->kyEdit1->setFocus();
+        typeText(f.block->kyEdit1, u"1011"_s);
+        EXPECT_EQ(f.Part(u"Hely"_s), QString::fromUtf8(c.hely));
+        EXPECT_EQ(f.Part(u"Ker"_s), QString::fromUtf8(c.ker));
+        f.block->UnassignControls();
+    }
+}
+
+TEST(TkyAddress, SaveToAndCopyFromFollowTheLayouts)
+{
+    auto doc = xml::Document::parse(AddressXml(u"AT"_s, u"1010"_s, u"Wien"_s));
+    TkyAddress hungarian;
+    hungarian.SetHungarian();
+    hungarian.FillFromXMLNode(doc->documentElement());
+    hungarian.kyZipNoHandler1->SetXMLValue(u"9021"_s);
+    hungarian.kyEditWithList2->SetText(u"Győr"_s);
+    hungarian.SaveTo(doc->documentElement());
+    EXPECT_EQ(PartOf(doc->documentElement(), u"Ország"_s), u"AT"_s);
+    EXPECT_EQ(PartOf(doc->documentElement(), u"Irsz"_s), u"9021"_s);
+    EXPECT_EQ(PartOf(doc->documentElement(), u"Hely"_s), u"Győr"_s);
+
+    TkyAddress foreign;
+    foreign.SetForeign();
+    foreign.kyEditWithList1->SetText(u"DE"_s);
+    foreign.kyEdit1->SetText(u"10115"_s);
+    foreign.kyEditWithList2->SetText(u"Berlin"_s);
+    hungarian.CopyFrom(foreign);
+    EXPECT_EQ(hungarian.kyZipNoHandler1->GetXMLValue(), u"9021"_s); // the boxes alone
+    EXPECT_EQ(hungarian.Settlement(), u"Berlin"_s);
+
+    TkyAddress mixed;
+    mixed.SetMixedForeignHungarian();
+    mixed.CopyFrom(foreign);
+    EXPECT_EQ(mixed.kyEditWithList1->text(), u"DE"_s);
+    EXPECT_EQ(mixed.kyEdit1->text(), u"10115"_s);
+    mixed.CopyFrom(hungarian); // a Hungarian source keeps the country
+    EXPECT_EQ(mixed.kyEditWithList1->text(), u"DE"_s);
+    EXPECT_EQ(mixed.kyEdit1->text(), u"9021"_s);
+}
+
+TEST(TkyAddressPicker, ChoosingCopiesThroughTheBoundControls)
+{
+    const QString others =
+        u"<B>%1</B><C>%2</C>"_s.arg(AddressXml({}, u"9021"_s, u"Győr"_s, u"Baross"_s),
+                                    AddressXml(u"DE"_s, u"10115"_s, u"Berlin"_s));
+    struct Case
+    {
+        const char *name;
+        bool ok;
+        const char *hely;
+    };
+    const Case cases[] = {{"OK", true, "Győr"}, {"Cancel", false, ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AddressFixture f(others);
+        f.block->SetCaption(u"Székhelye:"_s);
+        f.block->SetHungarian();
+        f.block->SetNodeHandler(f.cím);
+        f.window.show();
+        bool focusMovedDuringRun = true;
+        QPoint expectedCorner, pickerCorner;
+        ScriptedModal modal([&](QDialog &dialog) {
+            auto &picker = dynamic_cast<TkyAddressPicker &>(dialog);
+            focusMovedDuringRun = f.block->kyZipNoFiller1->ChangesFocus();
+            pickerCorner = picker.pos();
+            expectedCorner = f.block->Button1->mapToGlobal(QPoint(f.block->Button1->width(), 0));
+            EXPECT_EQ(picker.kyEditWithList1->Lines(),
+                      QStringList{u"9021 Győr Baross utca 1"_s}); // no DE, no empty one
+            EXPECT_FALSE(picker.Button1->isEnabled());
+            picker.kyEditWithList1->SetText(u"9021 Győr Baross utca 1"_s);
+            EXPECT_TRUE(picker.Button1->isEnabled());
+            EXPECT_EQ(picker.kyAddress1->kyZipNoHandler1->GetXMLValue(), u"9021"_s);
+            QTest::mouseClick(c.ok ? picker.Button1 : picker.Button2, Qt::LeftButton);
+            return dialog.result();
+        });
+        QTest::mouseClick(f.block->Button1, Qt::LeftButton);
+        ASSERT_EQ(modal.runs, 1);
+        EXPECT_FALSE(focusMovedDuringRun);
+        EXPECT_TRUE(f.block->kyZipNoFiller1->ChangesFocus());
+        EXPECT_EQ(pickerCorner, expectedCorner);
+        EXPECT_EQ(f.Part(u"Hely"_s), QString::fromUtf8(c.hely));
+        EXPECT_EQ(f.Part(u"Irsz"_s), c.ok ? u"9021"_s : QString());
+        EXPECT_EQ(f.Part(u"Terület"_s), c.ok ? u"Baross"_s : QString());
+    }
+}
+
+TEST(TkyAddressPicker, TheFillerMovesFocusAgainAfterAFailedRun)
+{
+    AddressFixture f;
+    f.block->SetHungarian();
+    f.block->SetNodeHandler(f.cím);
+    ScriptedModal modal([](QDialog &) -> int { throw Exception(u"hiba"_s); });
+    EXPECT_THROW(f.block->LaunchAddressPicker(), Exception);
+    EXPECT_TRUE(f.block->kyZipNoFiller1->ChangesFocus());
+}
+
+TEST(TkyAddressDualPicker, ChoosingInOneListEmptiesTheOther)
+{
+    AddressFixture f(u"<B>%1</B>"_s.arg(AddressXml({}, u"9021"_s, u"Győr"_s)));
+    auto companion = xml::Document::parse(u"<SzerződésMinta><X>%1</X></SzerződésMinta>"_s.arg(
+        AddressXml({}, u"6720"_s, u"Szeged"_s)));
+    f.block->SetHungarian();
+    f.block->SetNodeHandler(f.cím);
+    ScriptedModal modal([&](QDialog &dialog) {
+        auto &picker = dynamic_cast<TkyAddressDualPicker &>(dialog);
+        picker.kyEditWithList2->SetText(u"6720 Szeged Fő utca 1"_s);
+        EXPECT_EQ(picker.kyAddress1->Settlement(), u"Szeged"_s);
+        picker.kyEditWithList1->SetText(u"9021 Győr Fő utca 1"_s);
+        EXPECT_TRUE(picker.kyEditWithList2->text().isEmpty());
+        EXPECT_EQ(picker.kyAddress1->Settlement(), u"Győr"_s);
+        picker.kyEditWithList2->SetText(u"6720 Szeged Fő utca 1"_s); // the event still runs
+        EXPECT_TRUE(picker.kyEditWithList1->text().isEmpty());
+        EXPECT_EQ(picker.kyAddress1->Settlement(), u"Szeged"_s);
+        picker.accept();
+        return dialog.result();
+    });
+    ClientBaseHolder::Instance().SetDualPickerXML(companion.get());
+    f.block->LaunchAddressPicker();
+    ASSERT_EQ(modal.runs, 1);
+    EXPECT_EQ(f.Part(u"Hely"_s), u"Szeged"_s);
+    EXPECT_EQ(f.Part(u"Irsz"_s), u"6720"_s);
+}
