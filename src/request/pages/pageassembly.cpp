@@ -11,6 +11,7 @@
 #include "request/pages/kyadatlap1v6.h"
 #include "request/pages/kyadatlap1v7.h"
 #include "request/pages/kyadatlap2.h"
+#include "request/pages/kyadatlap3.h"
 #include "request/pages/kyadatlap4n.h"
 #include "request/pages/kyadatlap5b.h"
 #include "request/pages/kyadatlap5v.h"
@@ -820,6 +821,7 @@ void RegisterRequestPages()
         {u"TkyAdatlap1V6", PageClass<TkyAdatlap1V6>()},
         {u"TkyAdatlap1V7", PageClass<TkyAdatlap1V7>()},
         {u"TkyAdatlap2", PageClass<TkyAdatlap2>()},
+        {u"TkyAdatlap3", PageClass<TkyAdatlap3>()},
         {u"TkyAdatlap4N", PageClass<TkyAdatlap4N>()},
         {u"TkyAdatlap5B", PageClass<TkyAdatlap5B>()},
         {u"TkyAdatlap5V", PageClass<TkyAdatlap5V>()},

@@ -2,6 +2,7 @@
 #include "request/pages/kyadatlap1b.h"
 #include "request/pages/kyadatlap1v1.h"
 #include "request/pages/kyadatlap2.h"
+#include "request/pages/kyadatlap3.h"
 #include "request/pages/kyadatlap4n.h"
 #include "request/pages/kyadatlap5b.h"
 #include "request/pages/kyadatlap9.h"
@@ -20,6 +21,7 @@
 #include "framework/controls/kypanel.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/kydocument.h"
+#include "request/blocks/kyaddress.h"
 #include "request/model/cegjegyzekszam2.h"
 #include "request/model/requestdocument.h"
 #include "request/model/requestnodes.h"
@@ -248,5 +250,33 @@ TEST(DataSheetPages, NamePageBindsTheNameOfEachKind)
         EXPECT_EQ(name->XMLInputControl(), page->kyMemo1);
         EXPECT_EQ(page->SectionNodeHandler(), name);
         EXPECT_EQ(page->kyInfo1 != nullptr, c.info);
+    }
+}
+
+TEST(DataSheetPages, SeatPageBindsAHungarianAddressOfEachKind)
+{
+    struct Case
+    {
+        TDocumentType kind;
+        QStringList path;
+        QString caption;
+    };
+    const Case cases[] = {
+        {dtRegistration, {u"KérelmezőAdatai"_s, u"TagoltCím"_s}, u"A cég székhelye: "_s},
+        {dtChange, {u"TagoltCím"_s}, u"A cég székhelye: "_s},
+        {dtReservation, {u"TagoltCím"_s}, u"A cég (leendő) székhelye:"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        Request request(c.kind);
+        TkyNodeHandler *cím = request.adatlap;
+        for (const QString &step : c.path)
+            cím = ChildHandler(cím, step);
+        auto page = boundPage<TkyAdatlap3>(request.adatlap);
+        EXPECT_EQ(page->kyAddress1->Caption(), c.caption);
+        EXPECT_EQ(page->kyAddress1->NodeHandler(), cím);
+        EXPECT_TRUE(page->kyAddress1->BoxesShown()); // Hungarian
+        EXPECT_EQ(page->SectionNodeHandler(), cím);
+        EXPECT_EQ(page->kyLabel1, nullptr);
     }
 }

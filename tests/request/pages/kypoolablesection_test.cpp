@@ -260,4 +260,3 @@ TEST(PageRules, ShorteningRules)
         EXPECT_EQ(low->y(), c.lowTop);
     }
 }
-

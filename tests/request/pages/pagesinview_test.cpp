@@ -17,8 +17,8 @@ namespace {
 
 // The page classes of the data sheet this library does not build yet.
 const QStringList kPendingPages = {
-    u"TkyFejlec"_s,   u"TkyFejlecAlt"_s, u"TkyFejlecCegf"_s, u"TkyAdatlap3"_s,
-    u"TkyAdatlap6"_s, u"TkyAdatlap8"_s,  u"TkyAdatlap8C"_s,  u"TkyAdatlap8T"_s,
+    u"TkyFejlec"_s,   u"TkyFejlecAlt"_s, u"TkyFejlecCegf"_s, u"TkyAdatlap6"_s,
+    u"TkyAdatlap8"_s, u"TkyAdatlap8C"_s, u"TkyAdatlap8T"_s,
 };
 
 } // namespace
@@ -36,17 +36,17 @@ TEST(PagesInView, DataSheetItemsAndTheirStateIcons)
     };
     const Case cases[] = {
         {dtRegistration,
-         {u"Eljárás adatai"_s, u"A cég elnevezése"_s, u"Költségtérítés, illeték"_s,
-          u"Jogi képviselő adatai"_s},
-         3},
-        {dtChange,
-         {u"Cégjegyzékszám"_s, u"Eljárás adatai"_s, u"A cég elnevezése"_s,
+         {u"Eljárás adatai"_s, u"A cég elnevezése"_s, u"A cég székhelye"_s,
           u"Költségtérítés, illeték"_s, u"Jogi képviselő adatai"_s},
-         3},
-        {dtReservation,
-         {u"Cégjegyzékszám"_s, u"Elnevezés"_s, u"Illeték"_s,
-          u"A (leendő) cég lefoglalni kívánt elnevezése"_s, u"Jogi képviselő adatai"_s},
          4},
+        {dtChange,
+         {u"Cégjegyzékszám"_s, u"Eljárás adatai"_s, u"A cég elnevezése"_s, u"A cég székhelye"_s,
+          u"Költségtérítés, illeték"_s, u"Jogi képviselő adatai"_s},
+         4},
+        {dtReservation,
+         {u"Cégjegyzékszám"_s, u"Elnevezés"_s, u"A cég (leendő) székhelye"_s, u"Illeték"_s,
+          u"A (leendő) cég lefoglalni kívánt elnevezése"_s, u"Jogi képviselő adatai"_s},
+         5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.kind));
