@@ -3,10 +3,11 @@
 #include "framework/codepage.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
+#include "framework/safefile.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -78,14 +79,6 @@ QString characterReference(char32_t codePoint)
     return u"&#"_s + QString::number(quint32(codePoint)) + u';';
 }
 
-QByteArray readFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(u"A fájl nem nyitható meg: %1 (%2)"_s.arg(fileName, file.errorString()));
-    return file.readAll();
-}
-
 QString hexOfStream(QIODevice &stream, QCryptographicHash::Algorithm algorithm)
 {
     stream.seek(0);
@@ -132,16 +125,12 @@ QByteArray DecryptBytes(const QByteArray &enciphered)
 void EncryptStringToFile(const QString &s, const QString &fileName)
 {
     const QByteArray data = EncryptBytes(ToCP1250(EscapeNonCP1250InXML(s)));
-    QSaveFile file(fileName);
-    // commit() may report success after a failed buffered write, so the flush is checked itself.
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush() ||
-        !file.commit())
-        throw Exception(u"A fájl nem írható: %1 (%2)"_s.arg(fileName, file.errorString()));
+    WriteFileAtomically(fileName, data);
 }
 
 QByteArray DecryptFileToBytes(const QString &fileName)
 {
-    return DecryptBytes(readFile(fileName));
+    return DecryptBytes(ReadRegularFile(fileName));
 }
 
 void DecryptFileToStream(const QString &fileName, QIODevice &stream)
@@ -150,6 +139,13 @@ void DecryptFileToStream(const QString &fileName, QIODevice &stream)
     stream.seek(0);
     if (stream.write(plain) != plain.size())
         throw Exception(u"A visszafejtett adat nem írható."_s);
+    // Whatever the stream held beyond the new content is not part of it.
+    if (auto *buffer = qobject_cast<QBuffer *>(&stream)) {
+        buffer->buffer().truncate(plain.size());
+    } else if (auto *file = qobject_cast<QFileDevice *>(&stream)) {
+        if (!file->resize(plain.size()))
+            throw Exception(u"A visszafejtett adat nem írható."_s);
+    }
     stream.seek(0);
 }
 
@@ -254,9 +250,8 @@ QString MD5HexOfStream(QIODevice &stream)
 
 QString MD5HexOfFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(u"A fájl nem nyitható meg: %1 (%2)"_s.arg(fileName, file.errorString()));
+    QFile file;
+    OpenRegularFile(file, fileName);
     return MD5HexOfStream(file);
 }
 

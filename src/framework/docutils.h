@@ -93,9 +93,12 @@ int IndexOfString(const QString &s, const QStringList &values);
 // Base64 of the text's bytes in UTF-8 or in code page 1250. Decoding damaged base64 gives "".
 QString Base64EncodeString(const QString &s, bool utf8);
 QString Base64DecodeString(const QString &s, bool utf8);
-// zlib at the best level over code page 1250, then base64; the inverse gives "" for damaged input.
+// zlib at the best level over code page 1250, then base64; the inverse gives "" for damaged input
+// and for data that would inflate beyond maxSize bytes: what it reads comes from files, so a small
+// payload must not be able to fill the memory. The default is far above any history.
+inline constexpr qsizetype MaxDecompressedSize = 4 * 1024 * 1024;
 QString CompressToBase64(const QString &s);
-QString DecompressFromBase64(const QString &s);
+QString DecompressFromBase64(const QString &s, qsizetype maxSize = MaxDecompressedSize);
 // SHA-1 of the UTF-16LE bytes of the text, 40 upper-case hexadecimal digits.
 QString SHA1HexOfString(const QString &s);
 // "yyyy.MM.dd hh:mm:ss" in 24-hour time.

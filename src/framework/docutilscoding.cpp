@@ -53,13 +53,13 @@ QString CompressToBase64(const QString &s)
     return QString::fromLatin1(packed.toBase64());
 }
 
-QString DecompressFromBase64(const QString &s)
+QString DecompressFromBase64(const QString &s, qsizetype maxSize)
 {
     QByteArray packed;
     if (!decodeBase64(s, packed))
         return QString();
     try {
-        return FromCP1250(InflateZlib(packed));
+        return FromCP1250(InflateZlib(packed, maxSize));
     } catch (const Exception &) {
         return QString();
     }

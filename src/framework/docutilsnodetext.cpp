@@ -94,12 +94,12 @@ QString PersonNodeToText(const xml::Node &node)
         const QString adóazonosítóJel = optionalText(node, u"AdóazonosítóJel"_s);
         if (!adóazonosítóJel.isEmpty())
             text += u"; aaj.: "_s + adóazonosítóJel;
-        if (FindChildElement(node, u"Ország"_s) &&
-            FindChildElement(node, u"KülföldiAdóazonosítóJel"_s)) {
-            const QString foreign = (optionalText(node, u"Ország"_s) + u' ' +
-                                     optionalText(node, u"KülföldiAdóazonosítóJel"_s))
-                                        .trimmed();
-            if (!foreign.isEmpty())
+        const xml::Node ország = FindChildElement(node, u"Ország"_s);
+        const xml::Node külföldi = FindChildElement(node, u"KülföldiAdóazonosítóJel"_s);
+        if (ország && külföldi) {
+            // The pair is joined as the two elements hold it; only a blank pair is left out.
+            const QString foreign = ország.peekText() + u' ' + külföldi.peekText();
+            if (!foreign.trimmed().isEmpty())
                 text += u"; aaj.: "_s + foreign;
         }
         return text;

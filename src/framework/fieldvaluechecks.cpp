@@ -276,12 +276,14 @@ bool IsDottedAlphanumericAlt(const QString &value)
 
 namespace {
 
+// The decimal digits of the text as ASCII digits, in any script; read per code point, so a digit
+// outside the basic plane counts once, like any other.
 QString decimalDigits(const QString &value)
 {
     QString digits;
-    for (QChar ch : value)
-        if (ch.category() == QChar::Number_DecimalDigit)
-            digits += QChar(u'0' + ch.digitValue());
+    for (const char32_t codePoint : value.toUcs4())
+        if (QChar::category(codePoint) == QChar::Number_DecimalDigit)
+            digits += QChar(u'0' + QChar::digitValue(codePoint));
     return digits;
 }
 

@@ -84,7 +84,53 @@ TkyNodeHandler *TkyDocument::RegisterNode(const xml::Node &node)
     return handler.release(); // owned by the document now
 }
 
+namespace {
+
+// The nodes below node that have handlers, the deepest first: each child element's subtree, then
+// the child itself, then node's attributes.
+void collectHandledDescendants(const TkyDocument &document, const xml::Node &node,
+                               QList<xml::Node> &nodes)
+{
+    if (!node.isElement())
+        return;
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        collectHandledDescendants(document, child, nodes);
+        if (document.GetHandler(child))
+            nodes.append(child);
+    }
+    const int attributeCount = node.attributeCount();
+    for (int i = 0; i < attributeCount; ++i) {
+        const xml::Node attribute = node.attribute(i);
+        if (document.GetHandler(attribute))
+            nodes.append(attribute);
+    }
+}
+
+} // namespace
+
 void TkyDocument::UnregisterNode(const xml::Node &node)
+{
+    if (!GetHandler(node))
+        return;
+    // Nothing below a handler may outlive it: the subtree goes first, as RemoveChild takes it.
+    QList<xml::Node> nodes;
+    collectHandledDescendants(*this, node, nodes);
+    nodes.append(node);
+    for (const xml::Node &n : std::as_const(nodes))
+        UnregisterOne(n);
+}
+
+void TkyDocument::UnregisterDescendants(const xml::Node &node)
+{
+    QList<xml::Node> nodes;
+    collectHandledDescendants(*this, node, nodes);
+    for (const xml::Node &n : std::as_const(nodes))
+        UnregisterOne(n);
+}
+
+void TkyDocument::UnregisterOne(const xml::Node &node)
 {
     auto found = FLookup.find(node.identity());
     if (found == FLookup.end())
@@ -109,6 +155,7 @@ void TkyDocument::ExtractNodeHandler(TkyNodeHandler *nodeHandler)
     FRegisteredNodes.erase(nodeHandler->FRegistration);
     nodeHandler->FRegistered = false;
     HandlerLeft(nodeHandler);
+    UnregisterDescendants(nodeHandler->XMLNode());
 }
 
 TkyNodeHandler *TkyDocument::GetHandler(const xml::Node &node) const

@@ -39,9 +39,12 @@ public:
     // handler only.
     TkyNodeHandler *RegisterNode(const xml::Node &node, TkyNodeHandler *nodeHandler);
     TkyNodeHandler *RegisterNode(const xml::Node &node); // a plain handler
-    // Forgets the node's handler: the unregistered-handler events run, then the handler is freed.
+    // Forgets the handlers of everything below the node (its element subtree and attributes, the
+    // deepest first), then the node's own: for each, the unregistered-handler events run, then the
+    // handler is freed.
     void UnregisterNode(const xml::Node &node);
-    // Takes the handler out without freeing it (its destructor calls this).
+    // Takes the handler out without freeing it (its destructor calls this); the handlers below
+    // its node are unregistered and freed.
     void ExtractNodeHandler(TkyNodeHandler *nodeHandler);
     TkyNodeHandler *GetHandler(const xml::Node &node) const;
     int RegisteredCount() const { return int(FRegisteredNodes.size()); }
@@ -71,8 +74,14 @@ public:
     void RegisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event);
     void UnregisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event);
 
+    // Expires when the document is destroyed: whoever subscribed to it and may outlive it keeps
+    // this, and leaves the document alone once it has expired.
+    std::weak_ptr<const void> LifetimeToken() const { return FAlive; }
+
 private:
     void HandlerLeft(TkyNodeHandler *nodeHandler);
+    void UnregisterOne(const xml::Node &node);
+    void UnregisterDescendants(const xml::Node &node);
 
     std::shared_ptr<xml::Document> FXMLDocument; // shared with the editor
     QString FTitle;
@@ -87,6 +96,7 @@ private:
     bool FDestroying = false;
     int FNotifyingUnregistered = 0; // depth of the unregistered-handler notifications
     QList<TNodeHandlerListEvent> FNodeHandlerUnregisteredEventsList;
+    std::shared_ptr<const void> FAlive = std::make_shared<char>(); // see LifetimeToken
 };
 
 // The open documents, found by their DOM. Documents join in their constructor and leave in their

@@ -70,6 +70,29 @@ void CheckNoUnreadChildNode(const xml::Node &node, int position)
         RaiseInvalidXMLElement(name);
 }
 
+namespace {
+
+void checkHandledBelow(const TkyDocument &document, const xml::Node &element)
+{
+    for (xml::Node child = element.firstChild(); child; child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        if (!document.GetHandler(child))
+            RaiseInvalidXMLElement(child.localName());
+        checkHandledBelow(document, child);
+    }
+}
+
+} // namespace
+
+void CheckEveryElementHandled(const TkyDocument &document)
+{
+    const xml::Document *dom = document.XMLDocument();
+    const xml::Node root = dom ? dom->documentElement() : xml::Node();
+    if (root && document.GetHandler(root))
+        checkHandledBelow(document, root);
+}
+
 void RaiseInvalidXMLElement(const QString &name)
 {
     if (name.isEmpty())
@@ -208,7 +231,7 @@ void TkyNodeHandler::RemoveChild(IkyXMLHandlerComponent *nodeHandler)
     nodeHandler->RemoveAllChildren();
     const xml::Node node = nodeHandler->XMLNode();
     xml::Node parent = node.parent();
-    OwnerDocument()->UnregisterNode(node); // frees nodeHandler
+    OwnerDocument()->UnregisterNode(node); // frees nodeHandler and the handlers of its attributes
     if (node.isAttribute())
         parent.removeAttribute(node.nodeName());
     else
@@ -354,6 +377,9 @@ void TkyNodeHandler::SetXMLNodeText(const QString &value)
 {
     if (!(FXMLNode.isTextElement() || FXMLNode.isAttribute()) || FXMLNode.text() == value)
         return;
+    if (!xml::isXmlText(value))
+        throw Exception(u"A beírt szöveg olyan vezérlőkaraktert tartalmaz, amely nem menthető. "
+                        u"Távolítsa el, és próbálja újra!"_s);
     FXMLNode.setText(value);
     if (FXMLInput)
         SetControlValueFromXML();
@@ -431,11 +457,16 @@ void TkyNodeHandler::SetXMLValueFromControl()
 {
     if (!FXMLNode || FSettingControlValue || !FkyXMLInputControl || !NodeHoldsText(FXMLNode))
         return;
-    const QString value = FkyXMLInputControl->GetXMLValue();
+    // Characters that XML cannot hold never enter the document, whatever the control let in;
+    // the control then shows what was stored.
+    const QString typed = FkyXMLInputControl->GetXMLValue();
+    const QString value = xml::isXmlText(typed) ? typed : xml::withoutNonXmlCharacters(typed);
     if (FXMLNode.text() != value) {
         FXMLNode.setText(value);
         ChildNodeChanged();
     }
+    if (value != typed)
+        SetControlValueFromXML();
 }
 
 QString TkyNodeHandler::GetMandatoryMessage() const

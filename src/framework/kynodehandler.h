@@ -202,3 +202,7 @@ bool FindUnreadChildNode(const xml::Node &node, int position, QString &name);
 bool HasUnreadChildNode(const xml::Node &node, int position);
 void CheckNoUnreadChildNode(const xml::Node &node, int position);
 [[noreturn]] void RaiseInvalidXMLElement(const QString &name);
+// After a model is built on a loaded file: every element below an element with a handler has a
+// handler of its own. An element that nothing reads, such as one inside a text element, would be
+// lost by the next save, so it makes the file damaged: throws "Hibás XML elem: <name>".
+void CheckEveryElementHandled(const TkyDocument &document);

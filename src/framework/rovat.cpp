@@ -180,7 +180,9 @@ TAlrovat *TRovat::AddAlrovat(int position)
 
 void TRovat::ContinueLastAlrovat()
 {
-    int position = int(FAlrovatok.size()) + StartingNodeNumber;
+    // Right after the last item: comments may stand between items, so their count is no index.
+    int position =
+        FAlrovatok.isEmpty() ? StartingNodeNumber : FAlrovatok.last()->IndexOfXMLNode() + 1;
     for (int i = 0; i < FAlrovatEgység; ++i)
         AddAlrovat(position++);
 }
@@ -318,6 +320,7 @@ void TRovat::DoQueryState()
 
 TNodeHandlerList::TNodeHandlerList(TkyDocument *document)
     : FDocument(document)
+    , FDocumentAlive(document ? document->LifetimeToken() : std::weak_ptr<const void>())
 {
     try {
         if (FDocument)
@@ -330,7 +333,8 @@ TNodeHandlerList::TNodeHandlerList(TkyDocument *document)
 
 TNodeHandlerList::~TNodeHandlerList()
 {
-    if (FDocument)
+    // A list that outlives its document has nothing to unsubscribe from.
+    if (FDocument && !FDocumentAlive.expired())
         FDocument->UnregisterNodeHandlerUnregisteredEvent(
             TNodeHandlerListEvent(this, &TNodeHandlerList::HandlerRemoved));
 }

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class TRovat;
 class TAlrovat;
 
@@ -134,5 +136,6 @@ public:
 
 private:
     void HandlerRemoved(TkyNodeHandler *handler);
-    TkyDocument *FDocument; // not owned
+    TkyDocument *FDocument;                   // not owned
+    std::weak_ptr<const void> FDocumentAlive; // expires with FDocument
 };

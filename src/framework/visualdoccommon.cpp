@@ -76,11 +76,14 @@ QString EncodeFileInfoHistory(const QStringList &lines)
 
 QStringList ReadFileInfoHistory(const xml::Node &node)
 {
-    const int markers = 2 * int(FileInfoMarker().size());
+    // The payload is the text between the two markers; one of 24 characters or fewer holds no
+    // information (a new comment is the two markers alone).
+    constexpr qsizetype EmptyPayloadSize = 24;
+    const qsizetype markers = 2 * FileInfoMarker().size();
     if (!IsFileInfoNode(node))
         return {};
     const QString text = node.nodeValue();
-    if (text.size() <= markers)
+    if (text.size() - markers <= EmptyPayloadSize)
         return {};
     const QString payload = text.mid(FileInfoMarker().size(), text.size() - markers);
     const NameValueList values(splitLines(DecompressFromBase64(payload)), u'=');

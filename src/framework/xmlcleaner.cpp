@@ -109,6 +109,8 @@ std::unique_ptr<xml::Document> TXMLCleaner::BuildCleanDocument(TkyDocument &docu
 
     for (const QString &prefix : std::as_const(FUnusedPrefixes))
         root.removeNamespaceDeclaration(prefix);
+    // Only a copy that reads back is a copy: what does not parse again must not be saved.
+    (void)xml::Document::parse(clean->toBytes(), xml::ParseOptions{true});
     return clean;
 }
 

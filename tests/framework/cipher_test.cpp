@@ -126,6 +126,28 @@ TEST(Cipher, FilesKeepCharactersTheCodePageLacks)
     EXPECT_THROW(DecryptFileToBytes(dir.filePath(u"nincs.dat"_s)), Exception);
 }
 
+TEST(Cipher, DecipheringReplacesLongerContentOfTheStream)
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(u"client.dat"_s);
+    EncryptStringToFile(u"<a/>"_s, fileName);
+    const QByteArray stale(100, 'x');
+
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    buffer.write(stale);
+    DecryptFileToStream(fileName, buffer);
+    EXPECT_EQ(buffer.size(), 4);
+    EXPECT_EQ(buffer.readAll(), QByteArray("<a/>"));
+
+    QFile file(dir.filePath(u"plain.xml"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(stale);
+    DecryptFileToStream(fileName, file);
+    EXPECT_EQ(file.size(), 4);
+    EXPECT_EQ(file.readAll(), QByteArray("<a/>"));
+}
+
 TEST(Cipher, EscapesOnlyContent)
 {
     struct Case

@@ -349,6 +349,30 @@ TEST(ElementTexts, PersonAndFirm)
     QString withoutMother = person;
     withoutMother.replace(u"<AnyjaNeve>Nagy Éva</AnyjaNeve>"_s, QString());
     EXPECT_EQ(PersonNodeToText(parse(withoutMother)->documentElement()), QString());
+    // The foreign pair is joined as given: a country without an identifier keeps its blank.
+    struct Pair
+    {
+        QString ország, külföldi, tail;
+    };
+    const Pair pairs[] = {
+        {u"DE"_s, u""_s, u"; aaj.: DE "_s},
+        {u""_s, u"X1"_s, u"; aaj.:  X1"_s},
+        {u" DE"_s, u"X1 "_s, u"; aaj.:  DE X1 "_s},
+        {u""_s, u" "_s, u""_s},
+    };
+    for (const Pair &p : pairs) {
+        SCOPED_TRACE(p.tail.toStdString());
+        QString changed = person;
+        changed.replace(
+            u"<KülföldiAdóazonosítóJel>X1</KülföldiAdóazonosítóJel><Ország>DE</Ország>"_s,
+            u"<KülföldiAdóazonosítóJel>%1</KülföldiAdóazonosítóJel><Ország>%2</Ország>"_s.arg(
+                p.külföldi, p.ország));
+        EXPECT_EQ(PersonNodeToText(
+                      xml::Document::parse(changed, xml::ParseOptions{true})->documentElement()),
+                  u"Kiss Anna; szül.: 1980-02-03; an.: Nagy Éva; 1011 Budapest Fő utca 1; "
+                  "aaj.: 8123456789"_s +
+                      p.tail);
+    }
 
     const QString firm =
         u"<Cégmutató><CégAzonosító><Cégjegyzékszám>01-09-123456</Cégjegyzékszám>"

@@ -271,6 +271,10 @@ TEST(FieldValueChecks, TaxIdentifierNormalisers)
         {"adóazonosító", false, "adóazonosító", false, "adóazonosító"},
         {"８１２３４５６７８９", true, "8123456789", false,
          "８１２３４５６７８９"}, // full-width digits
+        // A digit outside the basic plane is one digit, not two halves of which one is dropped.
+        {"8760𝟬567022", false, "8760𝟬567022", true, "87600567022"},
+        {"8760𝟬56702", true, "8760056702", false, "8760𝟬56702"},
+        {"8760😀567022", true, "8760567022", false, "8760😀567022"}, // a sign, like a blank
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.input);

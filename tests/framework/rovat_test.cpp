@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -223,6 +225,113 @@ TEST(TNodeHandlerList, ForgetsFreedHandlers)
     f.rovat->Discontinue(f.rovat->Alrovatok().at(0));
     EXPECT_EQ(list.size(), 2);
     EXPECT_EQ(list.at(1), f.rovat);
+}
+
+// Files edited by hand carry comments between the elements; each item is still found once.
+TEST(TRovat, CommentsAmongTheItemsAreSkipped)
+{
+    struct Case
+    {
+        const char *name;
+        QString items;
+    };
+    const Case cases[] = {
+        {"before the items", u"<!--kézi--><Alrovat/><Alrovat/><Alrovat/>"_s},
+        {"between the items", u"<Alrovat/><!--a--><Alrovat/><!--b--><!--c--><Alrovat/>"_s},
+        {"everywhere", u"<!--a--><Alrovat/><!--b--><Alrovat/><!--c--><Alrovat/><!--d-->"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionFixture f(u"<K><R>"_s + c.items + u"</R></K>"_s, dtRegistration);
+        EXPECT_EQ(f.numbers(), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+        for (TAlrovat *item : f.rovat->Alrovatok())
+            EXPECT_EQ(item->CreationMethod(), xcmLoaded);
+        f.rovat->ContinueLastAlrovat();
+        EXPECT_EQ(f.numbers(), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+        EXPECT_EQ(f.rovat->Alrovatok().last()->CreationMethod(), xcmCreated);
+    }
+}
+
+// A removed item takes the handlers of its attributes and children with it: nothing is left in
+// the document that reports to freed memory, and a control still bound to one of them is let go.
+TEST(TRovat, RemovingAnItemFreesItsWholeSubtree)
+{
+    SectionFixture f(u"<K><R><Alrovat/><Alrovat><Név/></Alrovat></R></K>"_s, dtRegistration);
+    f.rovat->ContinueLastAlrovat();
+    TAlrovat *item = f.rovat->Alrovatok().at(1);
+    int position = 0;
+    TkyNodeHandler *név = TkyParentedNodeHandler::Create(item, u"Név"_s, position);
+    const QList<xml::Node> nodes{item->XMLNode(), item->Sorszám()->XMLNode(),
+                                 item->Törölve()->XMLNode(), név->XMLNode()};
+    TestControl numberBox;
+    item->Sorszám()->SetXMLInputControl(&numberBox);
+    TestControl nameBox;
+    név->SetXMLInputControl(&nameBox);
+    const int registered = f.doc->RegisteredCount();
+
+    f.rovat->Discontinue(f.rovat->Alrovatok().at(0)); // removes the items after the first
+
+    EXPECT_EQ(f.rovat->Alrovatok().size(), 1);
+    EXPECT_EQ(f.doc->RegisteredCount(), registered - 2 * 3 - 1);
+    for (const xml::Node &node : nodes)
+        EXPECT_EQ(f.doc->GetHandler(node), nullptr) << node.nodeName().toStdString();
+    EXPECT_TRUE(numberBox.Subscribers.isEmpty());
+    EXPECT_TRUE(nameBox.Subscribers.isEmpty());
+    numberBox.Type(u"7"_s); // reaches nobody
+    nameBox.Type(u"Éva"_s);
+    EXPECT_EQ(f.rovat->State(), kysIrrelevant);
+}
+
+// A list may outlive its document, and a document its list.
+TEST(TNodeHandlerList, EitherMayBeDestroyedFirst)
+{
+    for (const bool documentFirst : {true, false}) {
+        SCOPED_TRACE(documentFirst ? "document first" : "list first");
+        auto doc = std::make_unique<SectionFixture>(u"<K><R><Alrovat/></R></K>"_s, dtRegistration);
+        auto list = std::make_unique<TNodeHandlerList>(doc->doc.get());
+        list->append(doc->rovat);
+        if (documentFirst) {
+            doc.reset();
+            list.reset();
+        } else {
+            list.reset();
+            doc->rovat->Discontinue(nullptr);
+            doc.reset();
+        }
+    }
+}
+
+// A DOM readied for a new document is UTF-8 with a declaration, whatever it held before.
+TEST(PrepareXMLDocument, DeclaresVersionAndUtf8)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<std::unique_ptr<xml::Document>()> make;
+    };
+    const Case cases[] = {
+        {"new", [] { return std::make_unique<xml::Document>(); }},
+        {"without a declaration", [] { return xml::Document::parse(QByteArray("<a>ő</a>")); }},
+        {"in another encoding",
+         [] {
+             return xml::Document::parse(
+                 QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><a>\xF5</a>"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dom = c.make();
+        PrepareXMLDocument(*dom);
+        EXPECT_TRUE(dom->hasDeclaration());
+        EXPECT_EQ(dom->version(), u"1.0"_s);
+        EXPECT_EQ(dom->encoding(), u"UTF-8"_s);
+        const QByteArray bytes = dom->toBytes();
+        EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        if (dom->documentElement()) {
+            EXPECT_TRUE(bytes.contains("<a>\xC5\x91</a>")); // ő in UTF-8
+            EXPECT_EQ(xml::Document::parse(bytes)->documentElement().text(), u"ő"_s);
+        }
+    }
 }
 
 TEST(TkyParentedNodeHandler, CharacterCheckInRequestsOnly)

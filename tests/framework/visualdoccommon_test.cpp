@@ -103,6 +103,35 @@ TEST(FileInfo, HistoryWithoutTheUtf8FlagIsInTheSingleByteCodePage)
     EXPECT_TRUE(ReadFileInfoHistory(node).isEmpty());
 }
 
+// The payload comes from the file: however far it would inflate, reading it stays bounded, and
+// beyond what a history can use it counts as damaged.
+TEST(FileInfo, OversizedOrTinyPayloadsGiveNoHistory)
+{
+    auto doc = xml::Document::parse(u"<a/>"_s);
+    xml::Node node = FindOrCreateFileInfoNode(*doc);
+    const QString marker = FileInfoMarker();
+    const QString history = u"History="_s + EncodeFileInfoHistory({u"Mentés"_s}) + u"\r\n"_s;
+    struct Case
+    {
+        const char *name;
+        QString payload;
+        QStringList history;
+    };
+    const Case cases[] = {
+        {"ordinary", CompressToBase64(history + u"UTF8=True\r\n"_s), {u"Mentés"_s}},
+        {"inflates to 16 MB",
+         CompressToBase64(history + u"Kitöltés="_s + QString(16 * 1024 * 1024, u'A')),
+         {}},
+        {"24 characters", u"SGlzdG9yeT1UV1Z1ZEdWeg=="_s, {}},
+        {"one character", u"A"_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        node.setText(marker + c.payload + marker);
+        EXPECT_EQ(ReadFileInfoHistory(node), c.history);
+    }
+}
+
 TEST(FileInfo, HistoryLines)
 {
     const FixedClock clock(QDateTime(QDate(2025, 3, 5), QTime(14, 7, 9)));

@@ -186,6 +186,25 @@ TEST(TXMLCleaner, DocumentWithoutRootFails)
     EXPECT_EQ(clean, nullptr);
 }
 
+// The copy is written and read back before it counts: a copy that would not parse (here a comment
+// that XML cannot hold, made by code and not by the parser) fails the copy, so it is never saved.
+TEST(TXMLCleaner, ACopyThatDoesNotReadBackFails)
+{
+    for (const QString &comment : {u"jó"_s, u"rossz -- megjegyzés"_s, u"rossz-"_s}) {
+        SCOPED_TRACE(comment.toStdString());
+        auto document = loadDocument(u"<Nyomtatvány><Név>x</Név></Nyomtatvány>"_s);
+        bind(*document, document->XMLDocument()->documentElement(),
+             {{u"Nyomtatvány"_s, true, false, {}}, {u"Név"_s, true, false, {}}});
+        document->XMLDocument()->documentElement().appendChild(
+            document->XMLDocument()->createComment(comment));
+        TXMLCleaner cleaner = fixtureCleaner({});
+        std::unique_ptr<xml::Document> clean;
+        const bool good = comment == u"jó"_s;
+        EXPECT_EQ(cleaner.CloneToCleanXMLDocument(*document, clean), good);
+        EXPECT_EQ(clean != nullptr, good);
+    }
+}
+
 TEST(TXMLCleaner, ElementsUnderTheRootsOwnPrefixKeepIt)
 {
     // A root that carries a prefix of the namespace list: the list does not declare it again,

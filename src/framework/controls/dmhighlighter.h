@@ -22,6 +22,7 @@ public:
 // The edit items act on CustomEdit, a QLineEdit or a QPlainTextEdit.
 class TdmHighlighter : public QObject
 {
+    Q_OBJECT
 public:
     // menuParent gives the menu its style; the highlighter owns the menu either way.
     explicit TdmHighlighter(QWidget *menuParent = nullptr);

@@ -22,6 +22,7 @@ void DrawDropButton(QPainter &painter, const QWidget *control, const QRect &butt
 // control, as wide as asked. Only the list is ever seen.
 class TDropList : public QComboBox
 {
+    Q_OBJECT
 public:
     // Told once the list has closed, with the chosen row or -1 when nothing was chosen.
     using TCloseUp = std::function<void(int index)>;

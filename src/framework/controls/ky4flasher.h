@@ -17,6 +17,7 @@ class QTimer;
 // restarts. Controls only blend their two colours with it (BlendFlashColor).
 class Tky4Flasher : public QObject
 {
+    Q_OBJECT
 public:
     // Milliseconds of a monotonic clock.
     using TClock = std::function<quint64()>;

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -87,6 +89,20 @@ void TkyMemo::SetAlignment(Qt::Alignment value)
 
 void TkyMemo::Change()
 {
+    // What XML cannot hold (a pasted control character) is dropped before anyone hears of it;
+    // the removal comes back here with the clean text.
+    const QList<qsizetype> dropped = NonXmlPositions(document()->toRawText());
+    if (!dropped.isEmpty()) {
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        for (const qsizetype position : dropped) { // last first, so the others stay put
+            cursor.setPosition(int(position));
+            cursor.setPosition(int(position) + 1, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        cursor.endEditBlock();
+        return;
+    }
     NotifyTextChanged();
     emit Changed();
     if (FAutoHeight)

@@ -1,6 +1,7 @@
 #include "framework/controls/kytextinput.h"
 
 #include "framework/kynodehandler.h"
+#include "framework/xml/dom.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -23,6 +24,22 @@ void TkyTextInput::ShowXMLError(bool value, const QString &errorString)
 QString TkyTextInput::XMLText(const QString &text) const
 {
     return FTrimXMLText ? TrimBlanks(text) : text;
+}
+
+QList<qsizetype> TkyTextInput::NonXmlPositions(const QString &text)
+{
+    QList<qsizetype> positions;
+    if (xml::isXmlText(text))
+        return positions;
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        if (text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()) {
+            --i; // a whole pair
+            continue;
+        }
+        if (!xml::isXmlText(QStringView(text).mid(i, 1)))
+            positions.append(i);
+    }
+    return positions;
 }
 
 bool TkyTextInput::StoreVáltozott(bool value)

@@ -6,6 +6,8 @@
 #include "framework/controls/kycommon.h"
 #include "framework/kyinterfaces.h"
 
+#include <QList>
+
 #include <memory>
 
 class QContextMenuEvent;
@@ -45,6 +47,10 @@ protected:
 
     // The XML value of text: trimmed unless TrimXMLText is off.
     QString XMLText(const QString &text) const;
+    // The positions of the UTF-16 units of text that XML cannot hold (control characters, lone
+    // surrogates), last first: what typing or pasting put in that a document cannot take, to be
+    // dropped from the control at once.
+    static QList<qsizetype> NonXmlPositions(const QString &text);
     // Stores the changed mark, tells the handlers, sets the bold font and the menu's check.
     // False when the mark stays as it was; then nothing happens. The control repaints itself.
     bool StoreVáltozott(bool value);

@@ -34,6 +34,7 @@ public:
 // control answers for IPrintable through it (see PrintableOf).
 class TPrintable : public QObject, public IPrintable
 {
+    Q_OBJECT
 public:
     // Owned by owner (a Qt child); printMethod is normally the owner's own print routine.
     TPrintable(QObject *owner, TPrintMethod printMethod);

@@ -30,12 +30,15 @@ void TNodeHandlerLink::Set(IkyXMLHandlerComponent *handler)
 
 void TNodeHandlerLink::Listen(TkyDocument *document)
 {
-    if (document == FDocument)
+    // A new document may come at the address of one that is gone: only a living one is the same.
+    if (document == FDocument && (!FDocument || !FDocumentAlive.expired()))
         return;
     const TNodeHandlerListEvent event(this, &TNodeHandlerLink::HandlerLeft);
-    if (FDocument)
+    // A document that is gone has forgotten its subscribers along with everything else.
+    if (FDocument && !FDocumentAlive.expired())
         FDocument->UnregisterNodeHandlerUnregisteredEvent(event);
     FDocument = document;
+    FDocumentAlive = document ? document->LifetimeToken() : std::weak_ptr<const void>();
     if (FDocument)
         FDocument->RegisterNodeHandlerUnregisteredEvent(event);
 }

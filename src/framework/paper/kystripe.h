@@ -59,7 +59,11 @@ public:
     TNodeHandlerLink(const TNodeHandlerLink &) = delete;
     TNodeHandlerLink &operator=(const TNodeHandlerLink &) = delete;
 
-    IkyXMLHandlerComponent *Get() const { return FHandler; }
+    // Null also once the handler's document is gone: its handlers went with it, untold.
+    IkyXMLHandlerComponent *Get() const
+    {
+        return FDocument && FDocumentAlive.expired() ? nullptr : FHandler;
+    }
     void Set(IkyXMLHandlerComponent *handler);
 
 private:
@@ -68,6 +72,7 @@ private:
 
     IkyXMLHandlerComponent *FHandler = nullptr; // not owned
     TkyDocument *FDocument = nullptr;           // not owned; listened to while set
+    std::weak_ptr<const void> FDocumentAlive;   // expires with FDocument, which may go first
 };
 
 // The largest breakpoint b of an ascending list with from < b <= from + maxHeight; 0 when there is

@@ -85,6 +85,66 @@ void redirectNamespace(xmlNodePtr node, xmlNsPtr from, xmlNsPtr to)
 
 } // namespace
 
+namespace {
+
+// One UTF-16 unit that XML 1.0 can hold on its own (a surrogate only as half of a pair).
+bool isXmlUnit(char16_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
+}
+
+// The length of the character at i that XML can hold: 1, 2 for a surrogate pair, 0 for none.
+qsizetype xmlCharacterAt(QStringView text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate())
+        return i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 0;
+    if (c.isLowSurrogate())
+        return 0;
+    return isXmlUnit(c.unicode()) ? 1 : 0;
+}
+
+// Throws for text that XML cannot hold, naming the first character it cannot.
+void checkXmlText(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = xmlCharacterAt(text, i);
+        if (length == 0)
+            throw Error(u"A szöveg XML-ben nem tárolható karaktert tartalmaz (U+%1)."_s.arg(
+                QString::number(text.at(i).unicode(), 16).toUpper().rightJustified(4, u'0')));
+        i += length;
+    }
+}
+
+} // namespace
+
+bool isXmlText(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = xmlCharacterAt(text, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+QString withoutNonXmlCharacters(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = xmlCharacterAt(text, i);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        result += text.mid(i, length);
+        i += length;
+    }
+    return result;
+}
+
 namespace detail {
 
 // Links node into parent's child list before `before` (null appends). libxml2's own xmlAdd*
@@ -113,6 +173,7 @@ void linkChild(xmlNodePtr parent, xmlNodePtr node, xmlNodePtr before)
 
 void setRawText(xmlNodePtr textNode, const QString &value)
 {
+    checkXmlText(value);
     const QByteArray utf8 = value.toUtf8();
     xmlNodeSetContent(textNode, X(utf8)); // a text node takes the bytes as they are
 }
@@ -248,6 +309,7 @@ void Node::setText(const QString &value)
     xmlNodePtr n = N(p);
     if (!n)
         throw Error(u"Üres XML csomópont nem kaphat értéket."_s);
+    checkXmlText(value); // before anything changes
     switch (kind()) {
     case NodeKind::Element:
         text(); // normalises an empty element and refuses mixed content
@@ -539,6 +601,7 @@ Node Node::setAttribute(const QString &name, const QString &value)
 {
     if (!isElement())
         throw Error(u"Csak elemnek lehet attribútuma."_s);
+    checkXmlText(value); // before anything is made
     Node existing = attributeNode(name);
     if (existing) {
         existing.setText(value);
@@ -808,6 +871,7 @@ Node Document::createElement(const QString &qualifiedName, const QString &namesp
 
 Node Document::createTextNode(const QString &text)
 {
+    checkXmlText(text); // before anything is made
     xmlNodePtr n = xmlNewDocText(static_cast<xmlDocPtr>(FDoc), nullptr);
     setRawText(n, text);
     adopt(n);
@@ -816,6 +880,7 @@ Node Document::createTextNode(const QString &text)
 
 Node Document::createCDataSection(const QString &text)
 {
+    checkXmlText(text);
     const QByteArray utf8 = text.toUtf8();
     xmlNodePtr n = xmlNewCDataBlock(static_cast<xmlDocPtr>(FDoc), X(utf8), int(utf8.size()));
     adopt(n);
@@ -824,6 +889,7 @@ Node Document::createCDataSection(const QString &text)
 
 Node Document::createComment(const QString &text)
 {
+    checkXmlText(text);
     const QByteArray utf8 = text.toUtf8();
     xmlNodePtr n = xmlNewDocComment(static_cast<xmlDocPtr>(FDoc), X(utf8));
     adopt(n);

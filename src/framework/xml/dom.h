@@ -6,6 +6,7 @@
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <cstddef>
 #include <functional>
@@ -59,6 +60,13 @@ private:
     int FColumn;
 };
 
+// Whether XML 1.0 can hold every character of the text: tab, line feed, carriage return and the
+// characters from U+0020 on, without lone surrogates, U+FFFE and U+FFFF. Text that fails this
+// never enters a document: every write of text throws Error.
+bool isXmlText(QStringView text);
+// The text without the characters XML 1.0 cannot hold (for input that is cleaned, not refused).
+QString withoutNonXmlCharacters(QStringView text);
+
 class Node
 {
 public:
@@ -85,7 +93,8 @@ public:
     QString namespaceUri() const;
 
     // Text with the text-element conventions. An element holds a text value when it has exactly one
-    // text (or CDATA) child; reading an element without children gives "" and leaves one empty
+    // text (or CDATA) child (parsing reads CDATA sections as text and joins them with the text
+    // around them); reading an element without children gives "" and leaves one empty
     // text child in it. Any other element content throws Error. Attributes, text, comments and
     // processing instructions read and write their own value.
     QString text() const;
@@ -174,10 +183,12 @@ public:
     Document &operator=(const Document &) = delete;
 
     // Parses UTF-8 (or any encoding the declaration names) safely: no network, no DTD, no
-    // external entity; errors carry line and column.
+    // external entity; errors carry line and column. CDATA sections become text.
     static std::unique_ptr<Document> parse(const QByteArray &data,
                                            const ParseOptions &options = {});
     static std::unique_ptr<Document> parse(const QString &text, const ParseOptions &options = {});
+    // Reads only a regular file of a bounded size (see ReadRegularFile): a named pipe or a
+    // device throws Error at once instead of blocking.
     static std::unique_ptr<Document> load(const QString &fileName,
                                           const ParseOptions &options = {});
 
@@ -210,7 +221,8 @@ public:
 
     // The document's XML text: the declaration, then every top-level node on its own line.
     QString toString() const;
-    // The same text as bytes in the declared encoding (UTF-8 when none is declared).
+    // The same text as bytes in the declared encoding (UTF-8 when none is declared), written as
+    // one unit: one byte-order mark at most, characters the encoding lacks as references.
     QByteArray toBytes() const;
     // One fixed indented layout, used to tell whether a document was modified. White-space-only
     // and empty text is left out, so an element read as text compares equal to an empty one.
@@ -222,7 +234,8 @@ private:
     friend class Node;
     explicit Document(void *rawDoc);
     QByteArray toBytes(bool utf8) const;
-    void adopt(void *node);         // a node that is out of the tree
+    QByteArray toEncodedBytes(const QByteArray &encoding) const; // any encoding but UTF-8
+    void adopt(void *node);                                      // a node that is out of the tree
     void keepNamespace(void *ns);   // a namespace record no longer declared anywhere
     void *FDoc = nullptr;           // Owned: xmlDocPtr
     void *FDeclaration = nullptr;   // Owned: stands for the declaration while it exists

@@ -2,7 +2,8 @@
 
 #include "framework/xml/dom_p.h"
 
-#include <QFile>
+#include "framework/safefile.h"
+
 #include <QRegularExpression>
 
 #include <libxml/parser.h>
@@ -19,6 +20,8 @@ namespace xml {
 using namespace detail;
 
 namespace {
+
+void ignoreGenericError(void *, const char *, ...) {}
 
 // The parser never reaches outside: external entities and DTDs resolve to nothing.
 xmlParserInputPtr refuseExternalEntity(const char *, const char *, xmlParserCtxtPtr ctxt)
@@ -61,10 +64,45 @@ void initLibxml()
     std::call_once(once, [] {
         xmlInitParser();
         xmlSetExternalEntityLoader(refuseExternalEntity);
+        // Errors reach the caller as exceptions; libxml2's own printing (encoding errors of a
+        // hostile file, say) would only clutter the standard error stream.
+        xmlSetGenericErrorFunc(nullptr, ignoreGenericError);
     });
 }
 
 } // namespace detail
+
+namespace {
+
+// The first characters of the data as ASCII bytes, without a byte-order mark: UTF-16 (with or
+// without its mark) narrowed to one byte per character, so the declaration is seen in any of the
+// encodings we write.
+QByteArray declarationHead(const QByteArray &data)
+{
+    QByteArray head = data.left(128);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        return head.mid(3);
+    int lowByte = -1; // the index of the ASCII byte in each UTF-16 unit
+    if (head.startsWith("\xFF\xFE")) {
+        head = head.mid(2);
+        lowByte = 0;
+    } else if (head.startsWith("\xFE\xFF")) {
+        head = head.mid(2);
+        lowByte = 1;
+    } else if (head.startsWith(QByteArray("<\0?\0", 4))) {
+        lowByte = 0;
+    } else if (head.startsWith(QByteArray("\0<\0?", 4))) {
+        lowByte = 1;
+    }
+    if (lowByte < 0)
+        return head;
+    QByteArray narrow;
+    for (qsizetype i = lowByte; i < head.size(); i += 2)
+        narrow += head.at(i);
+    return narrow;
+}
+
+} // namespace
 
 std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOptions &options)
 {
@@ -82,7 +120,9 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
         *static_cast<bool *>(parser->_private) = true;
         xmlStopParser(parser);
     };
-    const int flags = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    // CDATA is character data: merged into the text around it, so that an element written as
+    // "Dr. <![CDATA[Példa]]> Éva" reads as one text like any other.
+    const int flags = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
     xmlDocPtr doc =
         xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, nullptr, flags);
     const bool wellFormed = ctxt->wellFormed && !refusedDtd;
@@ -103,9 +143,7 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
 
     std::unique_ptr<Document> result(new Document(doc));
     // libxml2 reports "1.0" even without a declaration: look at the bytes themselves.
-    QByteArray head = data.left(64);
-    if (head.startsWith("\xEF\xBB\xBF"))
-        head = head.mid(3);
+    const QByteArray head = declarationHead(data);
     if (head.startsWith("<?xml") && head.size() > 5 && QChar(head.at(5)).isSpace())
         result->FDeclaration = xmlNewDocPI(doc, reinterpret_cast<const xmlChar *>("xml"), nullptr);
     if (!options.preserveWhiteSpace)
@@ -126,10 +164,13 @@ std::unique_ptr<Document> Document::parse(const QString &text, const ParseOption
 
 std::unique_ptr<Document> Document::load(const QString &fileName, const ParseOptions &options)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(u"A fájl nem nyitható meg: %1"_s.arg(fileName));
-    return parse(file.readAll(), options);
+    QByteArray data;
+    try {
+        data = ReadRegularFile(fileName);
+    } catch (const Exception &e) {
+        throw Error(e.Message());
+    }
+    return parse(data, options);
 }
 
 void Document::reparse(const ParseOptions &options)

@@ -2,7 +2,9 @@
 
 #include "framework/xml/dom_p.h"
 
+#include <libxml/encoding.h>
 #include <libxml/tree.h>
+#include <libxml/xmlIO.h>
 #include <libxml/xmlsave.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -261,6 +263,8 @@ QByteArray Document::toBytes(bool utf8) const
     if (encoding.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
         encoding.compare("UTF8", Qt::CaseInsensitive) == 0)
         encoding = "UTF-8";
+    if (encoding != "UTF-8")
+        return toEncodedBytes(encoding);
     QByteArray out;
     bool first = true;
     if (FDeclaration) {
@@ -275,6 +279,50 @@ QByteArray Document::toBytes(bool utf8) const
         first = false;
         out += serializeNode(doc, n, encoding.constData());
     }
+    return out;
+}
+
+QByteArray Document::toEncodedBytes(const QByteArray &encoding) const
+{
+    // One output buffer for the whole document: the declaration, the line breaks and every node
+    // go through the same encoder, which writes a byte-order mark once (for UTF-16) and turns the
+    // characters the encoding lacks into character references.
+    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    xmlCharEncodingHandlerPtr encoder = xmlFindCharEncodingHandler(encoding.constData());
+    if (!encoder)
+        throw Error(u"Ismeretlen karakterkódolás: %1"_s.arg(QString::fromLatin1(encoding)));
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlOutputBufferPtr output = xmlOutputBufferCreateBuffer(buffer, encoder);
+    if (!output) {
+        xmlBufferFree(buffer);
+        throw Error(u"A dokumentum nem írható ki."_s);
+    }
+    const auto write = [output](const QByteArray &utf8) {
+        xmlOutputBufferWrite(output, int(utf8.size()), utf8.constData());
+    };
+    bool first = true;
+    if (FDeclaration) {
+        write(Node(FDeclaration).xml().toUtf8());
+        first = false;
+    }
+    for (xmlNodePtr n = doc->children; n; n = n->next) {
+        if (n->type == XML_DTD_NODE)
+            continue;
+        if (!first)
+            write("\r\n");
+        first = false;
+        xmlNodeDumpOutput(output, doc, n, 0, 0, encoding.constData());
+    }
+    const bool failed = output->error != 0;
+    xmlOutputBufferClose(output); // flushes into buffer, leaves it to us
+    QByteArray out;
+    if (!failed)
+        out = QByteArray(reinterpret_cast<const char *>(xmlBufferContent(buffer)),
+                         xmlBufferLength(buffer));
+    xmlBufferFree(buffer);
+    if (failed)
+        throw Error(
+            u"A dokumentum nem írható ki %1 kódolásban."_s.arg(QString::fromLatin1(encoding)));
     return out;
 }
 

@@ -11,13 +11,12 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kyparentednodehandler.h"
+#include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
 #include "upgrade/kyupgrade.h"
 #include "upgrade/upgradedoccommon.h"
-
-#include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -71,23 +70,6 @@ bool registrable(TFirmTypeID firmTypeID)
     return firmTypeID != 1 && firmTypeID != 9 && firmTypeID != 12 && firmTypeID != 13;
 }
 
-// Writes the bytes to a temporary file beside the target and renames it over the target, so that
-// a failed or interrupted save leaves the previous file whole.
-void writeFileAtomically(const QString &fileName, const QByteArray &bytes,
-                         const std::function<void()> &beforeRename)
-{
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception(file.errorString());
-    if (file.write(bytes) != bytes.size())
-        throw Exception(file.errorString()); // the destructor discards the temporary file
-    if (beforeRename)
-        beforeRename();
-    if (!file.commit())
-        throw Exception(file.errorString());
-}
-
 } // namespace
 
 // A request built off to the side, which replaces the open one only when it stands.
@@ -136,6 +118,8 @@ void TRequestDocument::BuildModel(Loaded &loaded, TFirmTypeID firmTypeID)
     default:
         throw Exception(u"Hibás dokumentum-típus"_s);
     }
+    // Nothing of the file may stay unread: it would be lost by the next save.
+    CheckEveryElementHandled(document);
     if (OnModelCreated)
         OnModelCreated(modeOf(loaded.type), loaded.request);
 }
@@ -402,7 +386,7 @@ bool TRequestDocument::WriteRequestFile()
             WriteFileInfo(SHA1HexOfString(text), BuildSaverInfo(), EncodeFileInfoHistory(history),
                           info);
             cleanTop.appendChild(info);
-            writeFileAtomically(FFilename, clean->toBytes(), BeforeRename);
+            WriteFileAtomically(FFilename, clean->toBytes(), BeforeRename);
 
             FHistory = history;
             FFileInfoNode.setText(info.nodeValue());

@@ -119,8 +119,9 @@ TEST(TFelsorolás, RemovingTheMiddleRenumbersOnlyWhenAsked)
     f.list->RemoveAlrovat(f.list->GetAlrovat(1));
     EXPECT_EQ(f.numbers(), (QStringList{u"1"_s, u"3"_s}));
     EXPECT_FALSE(f.Xml().contains(u"<Név>b</Név>"_s));
-    // The item with its two attributes and its name.
-    EXPECT_EQ(f.doc->RegisteredCount(), before - 4);
+    // The item with its two attributes, its name and the name's changed mark: nothing below a
+    // removed item stays registered.
+    EXPECT_EQ(f.doc->RegisteredCount(), before - 5);
     f.list->SorszámUpdate();
     EXPECT_EQ(f.numbers(), (QStringList{u"1"_s, u"2"_s}));
 }

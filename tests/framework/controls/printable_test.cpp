@@ -59,6 +59,11 @@ TEST(TPrintable, SettingsAndTheirDefaults)
     EXPECT_EQ(printed(&noMethod), blankPage());
     QObject plain;
     EXPECT_EQ(PrintableOf(&plain), nullptr);
+    // Only print settings answer for printing, not any child that bears their name.
+    auto *impostor = new QObject(&plain);
+    impostor->setObjectName(u"Printsettings"_s);
+    EXPECT_EQ(PrintableOf(&plain), nullptr);
+    EXPECT_STREQ(settings->metaObject()->className(), "TPrintable");
 }
 
 TEST(TPrintable, AnEditPrintsItsTextAndWritingLine)

@@ -199,6 +199,37 @@ TEST(TkyStripe, ForgetsAHandlerItsDocumentFrees)
     EXPECT_EQ(kept->NodeHandler(), nullptr);
 }
 
+// A stripe may outlive the document of its handler (a pooled frame), and a document its stripe.
+TEST(TkyStripe, EitherTheStripeOrTheDocumentMayGoFirst)
+{
+    for (const bool documentFirst : {true, false}) {
+        SCOPED_TRACE(documentFirst ? "document first" : "stripe first");
+        auto doc = loadDocument(u"<a><b/></a>"_s);
+        TkyNodeHandler *a = doc->DocumentElementHandler();
+        int position = 0;
+        TkyNodeHandler *b = a->AutoChild(u"b"_s, position, false, {}, {}, false);
+        auto stripe = std::make_unique<TkyStripe>();
+        stripe->SetNodeHandler(b);
+        if (documentFirst) {
+            doc.reset();
+            EXPECT_EQ(stripe->NodeHandler(), nullptr);
+            // Bound again to a new document, it listens to that one.
+            auto next = loadDocument(u"<a><b/></a>"_s);
+            TkyNodeHandler *root = next->DocumentElementHandler();
+            int at = 0;
+            TkyNodeHandler *child = root->AutoChild(u"b"_s, at, false, {}, {}, false);
+            stripe->SetNodeHandler(child);
+            root->RemoveChild(child);
+            EXPECT_EQ(stripe->NodeHandler(), nullptr);
+            stripe.reset();
+        } else {
+            stripe.reset();
+            a->RemoveChild(b); // tells nobody who is gone
+            doc.reset();
+        }
+    }
+}
+
 TEST(TkyStripe, UnassigningLetsGoOfTheHandlerAndTheEvents)
 {
     auto doc = loadDocument(u"<a/>"_s);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 using xml::Document;
@@ -36,7 +39,11 @@ TEST(XmlDom, TextElementConventions)
     const Case cases[] = {
         {"one text child", "<a>x</a>", true, "x", "<a>x</a>"},
         {"no children", "<a/>", false, "", "<a></a>"},
-        {"cdata child", "<a><![CDATA[<b>]]></a>", true, "<b>", "<a><![CDATA[<b>]]></a>"},
+        {"cdata child", "<a><![CDATA[<b>]]></a>", true, "<b>", "<a>&lt;b&gt;</a>"},
+        // CDATA is character data: one text with the text around it.
+        {"cdata among text", "<a>Dr. <![CDATA[Példa]]> Éva</a>", true, "Dr. Példa Éva",
+         "<a>Dr. Példa Éva</a>"},
+        {"cdata, then an element", "<a><![CDATA[x]]><b/></a>", false, nullptr, "<a>x<b/></a>"},
         {"element child", "<a><b/></a>", false, nullptr, "<a><b/></a>"},
         {"mixed content", "<a>x<b/></a>", false, nullptr, "<a>x<b/></a>"},
         {"comment child", "<a><!--c--></a>", false, nullptr, "<a><!--c--></a>"},
@@ -254,10 +261,78 @@ TEST(XmlDom, CloneAndImport)
     EXPECT_EQ(Document::parse(other.toString())->documentElement().text(), u"x"_s);
 }
 
-TEST(XmlDom, LoadMissingFileFails)
+TEST(XmlDom, LoadsOnlyRegularFiles)
 {
     QTemporaryDir dir;
-    EXPECT_THROW(Document::load(dir.filePath(u"nincs.xml"_s)), xml::Error);
+    const QString fifo = dir.filePath(u"cső.xml"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {dir.filePath(u"nincs.xml"_s), fifo, u"/dev/zero"_s, dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_THROW(Document::load(path), xml::Error);
+    }
+}
+
+// XML 1.0 cannot hold most control characters: text with one never enters a document, so that
+// every document can be written and read back.
+TEST(XmlDom, TextThatXmlCannotHoldIsRefused)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        bool holds;
+        QString clean;
+    };
+    const Case cases[] = {
+        {"tab and line ends", u"a\tb\r\nc"_s, true, u"a\tb\r\nc"_s},
+        {"vertical tab", u"a\u000Bb"_s, false, u"ab"_s},
+        {"form feed and escape", u"\u000Ca\u001B"_s, false, u"a"_s},
+        {"nul", QString(QChar(0)) + u"a"_s, false, u"a"_s},
+        {"pair outside the basic plane", u"a😀b"_s, true, u"a😀b"_s},
+        {"lone high surrogate", u"a"_s + QChar(0xD83D) + u"b"_s, false, u"ab"_s},
+        {"lone low surrogate", QChar(0xDE00) + u"b"_s, false, u"b"_s},
+        {"U+FFFE", u"a\uFFFE"_s, false, u"a"_s},
+        {"Hungarian", u"Árvíztűrő „x”"_s, true, u"Árvíztűrő „x”"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(xml::isXmlText(c.text), c.holds);
+        EXPECT_EQ(xml::withoutNonXmlCharacters(c.text), c.clean);
+        auto doc = parse("<a k=\"v\">x</a>");
+        Node a = doc->documentElement();
+        if (c.holds) {
+            a.setText(c.text);
+            a.setAttribute(u"k"_s, c.text);
+            auto again = Document::parse(doc->toBytes(), xml::ParseOptions{true});
+            EXPECT_EQ(again->documentElement().text(), c.text);
+            EXPECT_EQ(again->documentElement().attributeValue(u"k"_s), c.text);
+            continue;
+        }
+        EXPECT_THROW(a.setText(c.text), xml::Error);
+        EXPECT_THROW(a.setAttribute(u"k"_s, c.text), xml::Error);
+        EXPECT_THROW(doc->createTextNode(c.text), xml::Error);
+        EXPECT_THROW(doc->createComment(c.text), xml::Error);
+        EXPECT_EQ(rootXml(*doc), u"<a k=\"v\">x</a>"_s); // unchanged
+    }
+}
+
+// A document in a multi-byte encoding is written as one unit: one byte-order mark, and the
+// declaration and line breaks in the same encoding as the rest.
+TEST(XmlDom, WrittenInItsOwnEncodingItParsesAgain)
+{
+    for (const char *encoding : {"UTF-16", "UTF-16LE", "UTF-16BE", "ISO-8859-2", "windows-1250"}) {
+        SCOPED_TRACE(encoding);
+        auto doc = parse("<?xml version=\"1.0\"?><!--előtte--><a k=\"ő\">őű€ñ😀</a><!--utána-->");
+        doc->setEncoding(QString::fromLatin1(encoding));
+        const QByteArray bytes = doc->toBytes();
+        auto again = Document::parse(bytes);
+        EXPECT_EQ(again->documentElement().text(), u"őű€ñ😀"_s);
+        EXPECT_EQ(again->documentElement().attributeValue(u"k"_s), u"ő"_s);
+        EXPECT_EQ(again->documentNode().childCount(), 4); // the declaration, two comments, a
+        EXPECT_EQ(again->documentNode().lastChild().nodeValue(), u"utána"_s);
+        EXPECT_EQ(again->encoding().toUpper(), QString::fromLatin1(encoding).toUpper());
+        EXPECT_LE(bytes.count("\xFF\xFE") + bytes.count("\xFE\xFF"), 1);
+    }
 }
 
 TEST(XmlDom, AnElementInNoNamespaceStaysInNone)

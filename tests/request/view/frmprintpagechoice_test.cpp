@@ -134,17 +134,16 @@ TEST_F(PrintPageChoice, TheViewsTicksPrintHeaderFirstAndSectionsInListOrder)
         pageCount = dialog->CheckedPageCount();
         navButton = dialog->BitBtn3->isVisible();
     });
-    // Items with a state icon come ticked.
-    EXPECT_EQ(ticked,
-              QStringList({u"Eljárás adatai"_s, u"ÁFA nyilatkozat"_s, u"Jogi képviselő adatai"_s,
-                           u"2 - Cégnév"_s, u"13 - Képviseletre jogosultak"_s}));
-    EXPECT_EQ(pageCount, 7); // section 13 counts its two continuation pages
+    // Items with a state icon come ticked; the untouched procedure data has none.
+    EXPECT_EQ(ticked, QStringList({u"ÁFA nyilatkozat"_s, u"Jogi képviselő adatai"_s,
+                                   u"2 - Cégnév"_s, u"13 - Képviseletre jogosultak"_s}));
+    EXPECT_EQ(pageCount, 6); // section 13 counts its two continuation pages
     EXPECT_TRUE(navButton);
     ASSERT_FALSE(sheets.isEmpty());
     EXPECT_EQ(sheets.first().value(0), u"TkyFejlec"_s);
-    EXPECT_EQ(body(sheets), QStringList({u"TkyAdatlap1B"_s, u"TkyAdatlap8"_s, u"TkyAdatlap8C"_s,
-                                         u"TkyAdatlap8T"_s, u"TkyAdatlap9"_s, u"TkyAlt2"_s,
-                                         u"TkyAlt13"_s, u"TkyAlt13"_s, u"TkyAlt13"_s}));
+    EXPECT_EQ(body(sheets),
+              QStringList({u"TkyAdatlap8"_s, u"TkyAdatlap8C"_s, u"TkyAdatlap8T"_s, u"TkyAdatlap9"_s,
+                           u"TkyAlt2"_s, u"TkyAlt13"_s, u"TkyAlt13"_s, u"TkyAlt13"_s}));
     // The VAT declaration and the representative's data begin their sheets, under the header.
     for (const QString &first : {u"TkyAdatlap8"_s, u"TkyAdatlap9"_s}) {
         bool found = false;

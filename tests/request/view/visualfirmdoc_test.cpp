@@ -161,7 +161,7 @@ TEST_F(RequestView, IconsFollowTheStatesOfTheSections)
         int image;
     };
     const Case cases[] = {
-        {u"Eljárás adatai"_s, eljárás, 0},
+        {u"Eljárás adatai"_s, eljárás, -1}, // untouched: reading it left nothing behind
         {u"Jogi képviselő adatai"_s, ChildHandler(adatlap, u"JogiKépviselőAdatai"_s), 2},
         {u"Mellékletek"_s, ChildHandler(adatlap, u"Mellékletek"_s), -1},
         {u"A cég elnevezése"_s, nullptr, -1},
@@ -176,7 +176,7 @@ TEST_F(RequestView, IconsFollowTheStatesOfTheSections)
         }
         EXPECT_EQ(List()->RowOf(index)->icon().isNull(), c.image < 0);
     }
-    // A wrong company number in the procedure data turns its icon from OK to the error image.
+    // A wrong company number in the procedure data gives it the error image.
     Enter(ChildHandler(eljárás, u"Cégjegyzékszám"_s), u"12-34"_s);
     const int index = ItemIndex(u"Eljárás adatai"_s);
     EXPECT_NE(eljárás->State(), kysOK);

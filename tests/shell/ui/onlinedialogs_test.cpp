@@ -75,6 +75,9 @@ void enterNumber(ModalScript &script)
 {
     script.then<TFrmCszRequest>([](TFrmCszRequest *d) {
         EXPECT_FALSE(d->OKButton()->isEnabled());
+        // Focus moves only within the active window: wait until the dialog is, on a busy machine.
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
         d->Edit(0)->setFocus();
         typeText(d->Edit(0), u"01"_s);
         EXPECT_TRUE(d->Edit(1)->hasFocus()); // a full edit passes the focus on

@@ -36,7 +36,8 @@ void TAlrovat_45::OnSimplifiedChange(TkyNodeHandler *sender)
     auto *szerződésminta = dynamic_cast<TkyParentedNodeHandler *>(sender);
     if (!szerződésminta)
         return;
-    FSimplifiedChange = szerződésminta->NodeText() == u"igen"_s;
+    // Read without writing: an element the user never touched stays without a text.
+    FSimplifiedChange = szerződésminta->XMLNode().peekText() == u"igen"_s;
     ChildNodeChanged();
 }
 

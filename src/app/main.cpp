@@ -1,0 +1,61 @@
+// The program block: the start-up install check, then the main window.
+
+#include "framework/cipher.h"
+#include "framework/controls/kycommon.h"
+#include "framework/controls/messageboxservice.h"
+#include "framework/exception.h"
+#include "framework/teaor.h"
+#include "framework/usermessages.h"
+#include "framework/verstring.h"
+#include "shell/services/instancelock.h"
+#include "shell/services/startupinstallcheck.h"
+#include "shell/services/storedsettings.h"
+#include "shell/ui/mainwindow.h"
+
+#include <QApplication>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setApplicationName(u"Quintaro"_s);
+    TMessageBoxService messages;
+    SetUserMessages(&messages);
+    InstallFontSubstitutes();
+    try {
+        TEAORDictionaries::LoadTEAORZList(u"TEAOR"_s);
+    } catch (const Exception &error) {
+        ShowError(error.Message());
+    }
+
+    shell::TInstanceLock instanceLock;
+    shell::TProcessInstallerLauncher launcher;
+    try {
+        shell::TStartupInstallContext context;
+        context.ProgramFolder = QCoreApplication::applicationDirPath() + u'/';
+        context.RunningVersion = GetProgramVersion();
+        context.UpdateFolder = shell::StoredSettings::UpdateFolder();
+        context.InstanceLock = &instanceLock;
+        context.Launcher = &launcher;
+        context.DigestOfFile = &MD5HexOfFile;
+        if (shell::StartPendingInstaller(context))
+            return 0; // the installer runs; no window opens
+    } catch (const Exception &error) {
+        ShowError(error.Message());
+        return 1;
+    }
+
+    shell::TMainWindowServices services;
+    services.Arguments = application.arguments().mid(1);
+    int result = 0;
+    {
+        shell::TForm1 form(services);
+        form.setWindowTitle(ApplicationTitle());
+        form.showMaximized();
+        result = application.exec();
+    }
+    SetUserMessages(nullptr);
+    return result;
+}

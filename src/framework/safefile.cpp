@@ -1,0 +1,93 @@
+#include "framework/safefile.h"
+
+#include "framework/exception.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+Exception notReadable(const QString &fileName, const QString &reason)
+{
+    return Exception(u"A fájl nem olvasható: %1 (%2)"_s.arg(fileName, reason));
+}
+
+Exception notWritable(const QString &fileName, const QString &reason)
+{
+    return Exception(u"A fájl nem írható: %1 (%2)"_s.arg(fileName, reason));
+}
+
+} // namespace
+
+void OpenRegularFile(QFile &file, const QString &fileName)
+{
+    file.close();
+    // The program's own resources are compiled in: nothing to guard against there.
+    if (fileName.startsWith(u":/"_s)) {
+        file.setFileName(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw notReadable(fileName, file.errorString());
+        return;
+    }
+    // Opened without blocking, so that a named pipe without a writer cannot stop us here; what
+    // was opened is then checked, not the name, so nothing can be swapped in between.
+    const QByteArray path = QFile::encodeName(fileName);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw notReadable(fileName, QString::fromLocal8Bit(strerror(errno)));
+    struct stat info
+    {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw notReadable(fileName, u"nem közönséges fájl"_s);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw notReadable(fileName, file.errorString());
+    }
+}
+
+QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize)
+{
+    QFile file;
+    OpenRegularFile(file, fileName);
+    if (file.size() > maxSize)
+        throw notReadable(fileName, u"a fájl túl nagy"_s);
+    // Read one byte past the limit, so that a file grown since it was opened is still caught.
+    QByteArray data = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw notReadable(fileName, file.errorString());
+    if (data.size() > maxSize)
+        throw notReadable(fileName, u"a fájl túl nagy"_s);
+    return data;
+}
+
+void WriteFileAtomically(const QString &fileName, const QByteArray &bytes,
+                         const std::function<void()> &beforeRename)
+{
+    QSaveFile file(fileName);
+    // Writing in place would destroy the old file on a failure: never.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        throw notWritable(fileName, file.errorString());
+    // The destructor of an uncommitted QSaveFile removes the temporary file.
+    if (file.write(bytes) != bytes.size())
+        throw notWritable(fileName, file.errorString());
+    // QSaveFile buffers small files and commit() does not report a failed final flush (a full
+    // disk): the short file would be renamed over the old one. So the flush is checked here.
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        throw notWritable(fileName, file.errorString());
+    if (beforeRename)
+        beforeRename();
+    if (!file.commit())
+        throw notWritable(fileName, file.errorString());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <functional>
+
+// Reading and writing the user's files so that nothing can hang the program or lose what was saved.
+
+// The largest file the program reads as a document or a store: far above any real request, and
+// small enough that a mistaken or hostile file cannot exhaust the memory.
+inline constexpr qint64 MaxUserFileSize = 64 * 1024 * 1024;
+
+// Reads a whole file, which must be a regular file (a named pipe or a device would block the read
+// or never end) of at most maxSize bytes, or one of the program's resources (":/..."). Throws
+// Exception with a Hungarian message otherwise.
+QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize = MaxUserFileSize);
+// Opens a regular file for reading into file, for readers that stream it; the same checks but the
+// size. Throws Exception with a Hungarian message otherwise.
+void OpenRegularFile(QFile &file, const QString &fileName);
+
+// Writes the bytes to a temporary file beside the target and renames it over the target only when
+// every byte is on the disk: a full disk, a failed flush or an interrupted save leaves the old file
+// as it was. beforeRename runs between the complete write and the rename; an exception from it
+// fails the save the same way. Throws Exception with a Hungarian message on any failure.
+void WriteFileAtomically(const QString &fileName, const QByteArray &bytes,
+                         const std::function<void()> &beforeRename = {});

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "framework/xml/dom.h"
+#include "request/view/requestviewhost.h"
+#include "shell/services/delayedposter.h"
+#include "shell/ui/clientbasedialogs.h"
+#include "shell/ui/companionview.h"
+#include "shell/ui/shellopen.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QDialog;
+class QLabel;
+class QMenu;
+class QToolBar;
+class TkyVisualFirmDoc;
+
+namespace shell {
+
+class ClientBase;
+class TFrmLawyerHandling;
+class TMRUFiles;
+class TMRUMenu;
+class TkyVisualDocument;
+
+// What the main window works with from outside; every member may stay empty, then the real one
+// of the desktop is used.
+struct TMainWindowServices
+{
+    QStringList Arguments;               // the command-line parameters, the program's name left out
+    IShellOpen *ShellOpen = nullptr;     // not owned
+    IFileChooser *FileChooser = nullptr; // not owned
+    TCompanionViewFactory CompanionFactory;
+    // Shows a modal window (welcome, privacy notice) and returns its result; tests answer it.
+    std::function<int(QDialog *dialog)> ExecModal;
+    // Called for each request view as it is made, before it shows a request (tests set seams).
+    std::function<void(TkyVisualFirmDoc *view)> OnRequestViewCreated;
+};
+
+// The program's one main window: the menus, the toolbar, the work area with the start page and
+// the document workspace, the status bar; the start-up messages it sends itself and the commands
+// on documents.
+class TForm1 : public QMainWindow, public IRequestViewHost, public IDelayedReceiver
+{
+    Q_OBJECT
+public:
+    // Private messages (values as the window messages they stand for).
+    static constexpr std::uint32_t WM_SHOW_WELCOME = 33628;
+    static constexpr std::uint32_t WM_CHECK_FOR_UPDATE = 33629;
+    static constexpr std::uint32_t WM_OPEN_PARAM_FILE = 33631;
+    static constexpr std::uint32_t WM_NEW_VERSION_NOTICE = 33636;
+    static constexpr std::uint32_t WM_PRIVACY_WARNING = 33637;
+    static constexpr std::intptr_t NotActiveAnswer = 170;
+
+    explicit TForm1(TMainWindowServices services = {}, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // IRequestViewHost
+    QWidget *MainForm() override { return this; }
+    // IDelayedReceiver
+    std::intptr_t DeliverDelayed(std::uint32_t msg, std::uintptr_t wParam,
+                                 std::intptr_t lParam) override;
+
+    // ---- state --------------------------------------------------------------------------------
+    TkyVisualDocument *Workspace() const { return FkyVisualDocument; }
+    TkyVisualFirmDoc *RequestView() const;
+    xml::Node LawyerNode() const; // the selected lawyer, null when none
+    TFrmLawyerHandling *LawyerDialog() const { return FLawyerDialog; }
+    QComboBox *LawyerCombo() const { return FLawyerCombo; }
+    void RefreshLawyerCombo();
+    void CbLawyersChange(int index);
+    void ActLawyerSelectExecute();
+    void RunClientBaseDialog(bool firm, TkyClientBaseFormMode mode);
+    void ActClientsSaveExecute();
+    ClientBase &Clients() const { return *FClientBase; }
+    void ActLawyerLoadExecute();
+    bool Exiting() const { return FExiting; }
+    TMRUFiles &MRUFiles() const { return *FMRUFiles; }
+    TDelayedPoster &DelayedPoster() { return FDelayedPoster; }
+    QLabel *StatusPanel(int index) const { return index == 0 ? FStatus0 : FStatus1; }
+    QWidget *StartPage() const { return FStartPage; }
+    QWidget *TopInfoPanel() const { return FTopInfoPanel; }
+    QMenu *FileMenu() const { return FFileMenu; }
+    QMenu *RecentMenu() const { return FRecentMenu; }
+    QAction *Action(const QString &name) const; // by object name, e.g. "ActFileSave"
+    QString HelpFileName() const;
+
+    // ---- commands -----------------------------------------------------------------------------
+    void EnableActions();
+    void ÚjBejegyzés(TFirmTypeID code);
+    void ÚjVáltozás(TFirmTypeID code);
+    void ÚjCégnévfoglalás();
+    void ActFileOpenAccept(const QString &fileName);
+    bool ActFileDoImport(const QString &fileName); // true when imported
+    void ActFileSaveExecute();
+    void ActFileSaveAsExecute();
+    void ActFileBeforePrintExecute();
+    void ActFilePrintAPEHExecute();
+    void ActFileCloseExecute();
+    void WMShowWelcome();
+    std::intptr_t WMPrivacyWarning();
+    void WMOpenParamFile();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+    // Hooks of the update check and the save reminder; the online services fill them.
+    virtual void WMCheckForUpdate() {}
+    virtual void SaveTimerTick() {}
+    virtual void RefreshSaveWarningBanner() {}
+
+private:
+    class TSuspendActions;
+
+    void FormCreate();
+    void FormShow();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusBar();
+    QAction *NewAction(const QString &name, const QString &caption, const QString &hint = {},
+                       const QKeySequence &shortcut = {});
+    void UpdateActionStates();
+    void PrepareHelpFile();
+    void OpenHelpFile();
+    bool IsActive() const;
+    int ExecModal(QDialog *dialog);
+
+    bool CreateVisualDocument();
+    void FreeWorkspaceIfEmpty();
+    bool PrepareRequestSlot();
+    bool PrepareContractTemplateSlot();
+    bool PrepareFoundingDocumentSlot();
+    void AddRecentFile(const QString &fileName);
+    void NewRequest(TDocumentType type, TFirmTypeID code);
+    void ConnectSaveTimer();
+    void WorkspaceTabChanged();
+    bool OpenRequestFile(const QString &fileName);
+    bool OpenContractTemplateFile(const QString &fileName);
+    bool OpenFoundingDocumentFile(const QString &fileName);
+    bool ImportExtractFile(const QString &fileName);
+    void ToggleChanged(const QString &option, bool checked);
+
+    TMainWindowServices FServices;
+    TDesktopShellOpen FDesktopShellOpen;
+    TDialogFileChooser FDialogFileChooser;
+    std::unique_ptr<ClientBase> FClientBase;
+    TDelayedPoster FDelayedPoster;
+    std::unique_ptr<TMRUFiles> FMRUFiles;
+    std::unique_ptr<TMRUMenu> FMRUMenu;
+    TkyVisualDocument *FkyVisualDocument = nullptr; // owned (a Qt child of the work area)
+    TFrmLawyerHandling *FLawyerDialog = nullptr;    // owned (a Qt child), freed first
+    bool FExiting = false;
+    bool FShown = false;
+    bool FEverActive = false;
+    QElapsedTimer FShownAt;
+    static constexpr int FirstActivationGraceMs = 1000;
+    int FActionsSuspended = 0;
+
+    QWidget *FPanel1 = nullptr;
+    QWidget *FStartPage = nullptr;
+    QLabel *FStartTitle = nullptr;
+    QWidget *FTopInfoPanel = nullptr;
+    QLabel *FStatus0 = nullptr;
+    QLabel *FStatus1 = nullptr;
+    QToolBar *FToolBar = nullptr;
+    QComboBox *FLawyerCombo = nullptr;
+    QMenu *FFileMenu = nullptr;
+    QMenu *FRecentMenu = nullptr;
+    QMenu *FNewMenu = nullptr;
+    QMenu *FRegMenu = nullptr;
+    QMenu *FChangeMenu = nullptr;
+    QMenu *FFoundingMenu = nullptr;
+    QAction *FHelpItem = nullptr;
+    QAction *FHelpSeparator = nullptr;
+    QAction *FAutoUpdate = nullptr;
+    QAction *FPrintTEAOR = nullptr;
+    QAction *FErrorFlashing = nullptr;
+};
+
+} // namespace shell

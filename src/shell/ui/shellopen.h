@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QString>
+#include <QUrl>
+
+namespace shell {
+
+// Opens a file or address with the desktop's handler; tests record what would be opened.
+class IShellOpen
+{
+public:
+    virtual ~IShellOpen() = default;
+    virtual bool Open(const QUrl &url) = 0;
+};
+
+class TDesktopShellOpen : public IShellOpen
+{
+public:
+    bool Open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+};
+
+// The file dialogs of the commands; the chosen name, empty when cancelled.
+class IFileChooser
+{
+public:
+    virtual ~IFileChooser() = default;
+    virtual QString OpenFileName(QWidget *parent, const QString &filter) = 0;
+    // Asks before overwriting; proposed is the name offered, its suffix the default extension.
+    virtual QString SaveFileName(QWidget *parent, const QString &filter,
+                                 const QString &proposed) = 0;
+};
+
+class TDialogFileChooser : public IFileChooser
+{
+public:
+    QString OpenFileName(QWidget *parent, const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    }
+    QString SaveFileName(QWidget *parent, const QString &filter, const QString &proposed) override
+    {
+        QFileDialog dialog(parent);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(filter);
+        dialog.setDefaultSuffix(QFileInfo(proposed).suffix());
+        dialog.selectFile(proposed);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
+} // namespace shell

@@ -1,0 +1,263 @@
+#include "shell/ui/clientbasedialogs.h"
+
+#include "../services/storetesting.h"
+#include "support/recordingmessages.h"
+#include "support/typing.h"
+
+#include "framework/controls/kyeditwithlist.h"
+#include "framework/usermessages.h"
+#include "request/blocks/kyaddress.h"
+#include "shell/services/clientbase.h"
+#include "shell/services/storedsettings.h"
+#include "shell/ui/mainwindow.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using shell::TkyClientBaseForm;
+using shell::TkyClientBaseNTForm;
+
+namespace {
+
+QString textOf(void (*routine)())
+{
+    RecordingMessages messages;
+    routine();
+    return messages.last().text;
+}
+
+struct Person
+{
+    QString name, mother, place, foreignPlace;
+};
+
+class ClientBaseDialogs : public ::testing::Test
+{
+protected:
+    void SetUp() override { base.Load(); }
+
+    QByteArray FileBytes() const
+    {
+        QFile file(folders.clientBaseFile());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    static void Type(QWidget *edit, const QString &text)
+    {
+        if (auto *line = qobject_cast<QLineEdit *>(edit))
+            line->clear();
+        typeText(edit, text);
+    }
+    static void FillPerson(TkyClientBaseForm &dialog, const Person &p)
+    {
+        Type(dialog.EdtNév, p.name);
+        Type(dialog.EdtAnyjaNeve, p.mother);
+        if (!p.place.isEmpty())
+            Type(dialog.HungarianAddress->kyEditWithList2, p.place);
+        if (!p.foreignPlace.isEmpty())
+            Type(dialog.ForeignAddress->kyEditWithList2, p.foreignPlace);
+    }
+    // Adds a person through the dialog; returns the messages it showed.
+    QStringList AddPerson(const Person &p)
+    {
+        TkyClientBaseForm dialog(base);
+        dialog.SetAddMode();
+        dialog.ExecModal = [&](QDialog *) {
+            FillPerson(dialog, p);
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            if (dialog.result() != QDialog::Accepted)
+                dialog.reject();
+            return dialog.result();
+        };
+        messages.shown.clear();
+        dialog.ShowModal();
+        return messages.texts();
+    }
+    int Count(const QString &kind) const
+    {
+        int count = 0;
+        for (xml::Node e = base.ClientBaseDocumentElement().firstChild(); e; e = e.nextSibling())
+            if (e.isElement() && e.localName() == kind)
+                ++count;
+        return count;
+    }
+
+    StoreFolders folders;
+    RecordingMessages messages;
+    shell::ClientBase base;
+};
+
+} // namespace
+
+TEST_F(ClientBaseDialogs, AddingAPersonNeedsNameMotherAndAPlace)
+{
+    struct Case
+    {
+        const char *name;
+        Person person;
+        QStringList texts;
+        int persons;
+    };
+    const Case cases[] = {
+        {"only the name", {u"Kiss Anna"_s, {}, {}, {}}, {textOf(ShowPersonDataRequired)}, 0},
+        {"mother and a foreign place", {u"Kiss Anna"_s, u"Nagy Éva"_s, {}, u"Wien"_s}, {}, 1},
+        {"the same again",
+         {u"Kiss Anna"_s, u"Nagy Éva"_s, {}, u"Wien"_s},
+         {textOf(ShowPersonAlreadyInClientBase)},
+         1},
+        {"another with a domestic place",
+         {u"Kovács Péter"_s, u"Tóth Ilona"_s, u"Szeged"_s, {}},
+         {},
+         2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AddPerson(c.person), c.texts);
+        EXPECT_EQ(Count(u"Személymutató"_s), c.persons);
+        // What the file holds is what the memory holds: a refused entry is gone from both.
+        shell::ClientBase reread;
+        reread.Load();
+        int persons = 0;
+        for (xml::Node e = reread.ClientBaseDocumentElement().firstChild(); e; e = e.nextSibling())
+            persons += e.isElement() && e.localName() == u"Személymutató"_s;
+        EXPECT_EQ(persons, c.persons);
+        base.Reload();
+    }
+}
+
+TEST_F(ClientBaseDialogs, EditUnlocksThenRefusesADuplicateAndCancelLeavesTheFile)
+{
+    ASSERT_TRUE(AddPerson({u"Kiss Anna"_s, u"Nagy Éva"_s, u"Pécs"_s, {}}).isEmpty());
+    ASSERT_TRUE(AddPerson({u"Kovács Péter"_s, u"Tóth Ilona"_s, u"Szeged"_s, {}}).isEmpty());
+    const QByteArray before = FileBytes();
+
+    TkyClientBaseForm dialog(base);
+    dialog.SetEditModeChoice();
+    dialog.ExecModal = [&](QDialog *) {
+        EXPECT_EQ(dialog.kyEditWithList1->count(), 2);
+        EXPECT_FALSE(dialog.Button1->isEnabled());
+        EXPECT_EQ(dialog.Button1->text(), u"Szerkesztés"_s);
+        const int kovács = dialog.kyEditWithList1->findText(u"Kovács Péter"_s, Qt::MatchStartsWith);
+        dialog.ChooseLine(kovács);
+        EXPECT_EQ(dialog.EdtNév->text(), u"Kovács Péter"_s);
+        EXPECT_FALSE(dialog.Block->isEnabled());
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton); // unlocks
+        EXPECT_EQ(dialog.Mode(), shell::bfmEditEdit);
+        EXPECT_EQ(dialog.Button1->text(), u"OK"_s);
+        EXPECT_TRUE(dialog.Block->isEnabled());
+        EXPECT_FALSE(dialog.kyEditWithList1->isEnabled());
+        FillPerson(dialog, {u"Kiss Anna"_s, u"Nagy Éva"_s, {}, {}});
+        dialog.HungarianAddress->kyEditWithList2->clear();
+        typeText(dialog.HungarianAddress->kyEditWithList2, u"Pécs"_s);
+        messages.shown.clear();
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        EXPECT_EQ(messages.texts(), QStringList{textOf(ShowPersonAlreadyInClientBase)});
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        return dialog.result();
+    };
+    EXPECT_EQ(dialog.ShowModal(), QDialog::Rejected);
+    EXPECT_EQ(FileBytes(), before);
+    shell::ClientBase reread;
+    reread.Load();
+    EXPECT_EQ(base.ClientBaseDocumentElement().xml(), reread.ClientBaseDocumentElement().xml());
+}
+
+TEST_F(ClientBaseDialogs, AFirmNeedsATaxNumberOrAForeignOneWithItsCountry)
+{
+    struct Case
+    {
+        const char *name;
+        QString country;
+        QString foreignTax;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {"country missing", {}, u"ATU123"_s, {textOf(ShowFirmDataRequired)}},
+        {"country and foreign tax number", u"AT"_s, u"ATU123"_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TkyClientBaseNTForm dialog(base);
+        dialog.SetAddMode();
+        dialog.ExecModal = [&](QDialog *) {
+            typeText(dialog.EdtNév, u"Alpha GmbH"_s);
+            typeText(dialog.Address->kyEditWithList2, u"Győr"_s);
+            typeText(dialog.EdtOrszág, c.country);
+            typeText(dialog.EdtKülföldiAdószám, c.foreignTax);
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            if (dialog.result() != QDialog::Accepted)
+                dialog.reject();
+            return dialog.result();
+        };
+        messages.shown.clear();
+        dialog.ShowModal();
+        EXPECT_EQ(messages.texts(), c.texts);
+    }
+    EXPECT_EQ(Count(u"Cégmutató"_s), 1);
+}
+
+TEST_F(ClientBaseDialogs, DeleteAsksAndOnlyYesRemovesTheEntryFromTheFile)
+{
+    ASSERT_TRUE(AddPerson({u"Kiss Anna"_s, u"Nagy Éva"_s, u"Pécs"_s, {}}).isEmpty());
+    for (int answer : {idNo, idYes}) {
+        SCOPED_TRACE(answer);
+        TkyClientBaseForm dialog(base);
+        dialog.SetDeleteMode();
+        dialog.ExecModal = [&](QDialog *) {
+            dialog.ChooseLine(0);
+            messages.shown.clear();
+            messages.queueAnswer(answer);
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            EXPECT_EQ(messages.texts(), QStringList{textOf([] { ConfirmDeleteClient(); })});
+            if (dialog.result() != QDialog::Accepted)
+                dialog.reject();
+            return dialog.result();
+        };
+        EXPECT_EQ(dialog.ShowModal() == QDialog::Accepted, answer == idYes);
+    }
+    shell::ClientBase reread;
+    reread.Load();
+    EXPECT_FALSE(reread.ClientBaseDocumentElement().firstChild().isElement());
+}
+
+TEST_F(ClientBaseDialogs, ACancelledAddThroughTheMenuLeavesTheFileByteIdentical)
+{
+    ASSERT_TRUE(AddPerson({u"Kiss Anna"_s, u"Nagy Éva"_s, u"Pécs"_s, {}}).isEmpty());
+    const QByteArray before = FileBytes();
+    shell::ResetGlobalSettings();
+    shell::TMainWindowServices services;
+    services.Arguments = {u"-"_s};
+    int shown = 0;
+    services.ExecModal = [&shown](QDialog *dialog) {
+        ++shown;
+        auto *form = qobject_cast<TkyClientBaseForm *>(dialog);
+        EXPECT_TRUE(form);
+        if (form) {
+            typeText(form->EdtNév, u"Új Ügyfél"_s);
+            QTest::mouseClick(form->Button1, Qt::LeftButton); // refused: data missing
+            QTest::mouseClick(form->Button2, Qt::LeftButton);
+        }
+        return dialog->result();
+    };
+    {
+        shell::TForm1 form(services);
+        form.Action(u"ActClientsNewTSz"_s)->trigger();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(FileBytes(), before);
+        int persons = 0;
+        for (xml::Node e = form.Clients().ClientBaseDocumentElement().firstChild(); e;
+             e = e.nextSibling())
+            persons += e.isElement();
+        EXPECT_EQ(persons, 1);
+    }
+    shell::ResetGlobalSettings();
+}

@@ -1,0 +1,324 @@
+#include "shell/ui/frmlawyerhandling.h"
+
+#include "../services/storetesting.h"
+#include "support/recordingmessages.h"
+#include "support/typing.h"
+#include "support/widgettesting.h"
+
+#include "framework/docutils.h"
+#include "framework/kydocument.h"
+#include "framework/usermessages.h"
+#include "request/model/jogikepviseloadatai.h"
+#include "request/model/requestdocument.h"
+#include "request/model/tagoltcim.h"
+#include "request/view/visualfirmdoc.h"
+#include "shell/services/storedsettings.h"
+#include "shell/ui/mainwindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using shell::TFrmLawyerHandling;
+
+namespace {
+
+struct LawyerData
+{
+    QString name, email, phone, employer, kasz, zip, city, street, house;
+};
+
+class LawyerDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        shell::ResetGlobalSettings();
+        settings().Load();
+    }
+    void TearDown() override { shell::ResetGlobalSettings(); }
+    static shell::StoredSettings &settings() { return shell::GlobalSettings(); }
+
+    static void Fill(TFrmLawyerHandling &dialog, const LawyerData &data)
+    {
+        const std::pair<QLineEdit *, QString> fields[] = {
+            {dialog.EdtName, data.name},     {dialog.EdtEmail, data.email},
+            {dialog.EdtTelefon, data.phone}, {dialog.EdtMunkáltató, data.employer},
+            {dialog.EdtKASZ, data.kasz},     {dialog.EdtIrsz, data.zip},
+            {dialog.EdtWLVaros, data.city},  {dialog.EdtUtca, data.street},
+            {dialog.EdtHsz, data.house},
+        };
+        for (const auto &[edit, text] : fields) {
+            if (!edit->isEnabled())
+                continue;
+            edit->selectAll();
+            edit->del();
+            if (edit == dialog.EdtIrsz)
+                edit->setCursorPosition(0);
+            typeText(edit, text);
+        }
+    }
+    // Adds a lawyer through the dialog as the user does; returns the dialog's result.
+    static int Add(TFrmLawyerHandling &dialog, const LawyerData &data)
+    {
+        dialog.ExecModal = [&data](TFrmLawyerHandling *d) {
+            Fill(*d, data);
+            QTest::mouseClick(d->BtnOK, Qt::LeftButton);
+            if (d->result() != QDialog::Accepted)
+                d->reject();
+            return d->result();
+        };
+        return dialog.ShowModalInMode(TFrmLawyerHandling::fmAdd);
+    }
+    static QStringList Items(const QComboBox *combo)
+    {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+    static QString Saved(const QString &path)
+    {
+        shell::StoredSettings reread;
+        reread.Load();
+        xml::Node node = reread.Ügyvédek();
+        for (const QString &step : path.split(u'/')) {
+            bool isIndex = false;
+            const int index = step.toInt(&isIndex);
+            if (isIndex) {
+                int seen = 0;
+                xml::Node found;
+                for (xml::Node c = node.firstChild(); c; c = c.nextSibling())
+                    if (c.isElement() && seen++ == index)
+                        found = c;
+                node = found;
+            } else {
+                node = FindChildElement(node, step);
+            }
+        }
+        return node ? node.peekText() : u"<missing>"_s;
+    }
+
+    StoreFolders folders;
+    RecordingMessages messages;
+    const LawyerData anna{u" Kiss Anna "_s, u"anna@iroda.hu"_s, u"+36 1 234 5678"_s, u""_s,
+                          u"KASZ-1"_s,      u"1051"_s,          u" Budapest "_s,     u"Fő utca"_s,
+                          u"12."_s};
+};
+
+} // namespace
+
+TEST_F(LawyerDialog, RequiredDataAndEmailAreCheckedBeforeAnAdd)
+{
+    TFrmLawyerHandling dialog(settings());
+    struct Case
+    {
+        const char *name;
+        LawyerData data;
+        QString error;
+        bool added;
+    };
+    LawyerData noHouse = anna;
+    noHouse.house = u"  "_s;
+    LawyerData badEmail = anna;
+    badEmail.email = u"anna@"_s;
+    LawyerData noEmail = anna;
+    noEmail.email.clear();
+    const Case cases[] = {
+        {"house number missing", noHouse, u"Az adatok mentéséhez töltse ki a hiányzó adatokat!"_s,
+         false},
+        {"e-mail without domain", badEmail, u"Hibás e-mail címet adott meg!"_s, false},
+        {"no e-mail", noEmail, {}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        EXPECT_EQ(Add(dialog, c.data) == QDialog::Accepted, c.added);
+        EXPECT_EQ(messages.texts(), c.error.isEmpty() ? QStringList{} : QStringList{c.error});
+    }
+    // Written trimmed, in the layout of a lawyer, and saved at once.
+    EXPECT_EQ(Saved(u"0/Neve"_s), u"Kiss Anna"_s);
+    EXPECT_EQ(Saved(u"0/IrodaCíme/Város"_s), u"Budapest"_s);
+    EXPECT_EQ(Saved(u"0/Kapcsolat/Email"_s), u""_s);
+    EXPECT_EQ(Saved(u"0/KamaraiAzonosítóSzám"_s), u"KASZ-1"_s);
+    EXPECT_EQ(Saved(u"1/Neve"_s), u"<missing>"_s);
+    // The only lawyer became the current one.
+    EXPECT_FALSE(dialog.XMLNode().isNull());
+    EXPECT_EQ(dialog.Address(), u"1051 Budapest Fő utca 12."_s);
+}
+
+TEST_F(LawyerDialog, NamesSakesAreNumberedAndTheOnlyLawyerIsChosenAtStart)
+{
+    {
+        TFrmLawyerHandling dialog(settings());
+        LawyerData second = anna;
+        second.kasz = u"KASZ-2"_s;
+        LawyerData béla = anna;
+        béla.name = u"Ács Béla"_s;
+        ASSERT_EQ(Add(dialog, anna), QDialog::Accepted);
+        ASSERT_EQ(Add(dialog, béla), QDialog::Accepted);
+        ASSERT_EQ(Add(dialog, second), QDialog::Accepted);
+        EXPECT_EQ(Items(dialog.CbLawyers),
+                  (QStringList{u"Ács Béla"_s, u"Kiss Anna (1)"_s, u"Kiss Anna (2)"_s}));
+        // Choosing "Kiss Anna (2)" gives the second of that name.
+        dialog.ExecModal = [](TFrmLawyerHandling *d) {
+            d->CbLawyers->setCurrentIndex(2);
+            d->CbLawyersChange();
+            d->OkClicked();
+            return d->result();
+        };
+        ASSERT_EQ(dialog.ShowModalInMode(TFrmLawyerHandling::fmApply), QDialog::Accepted);
+        EXPECT_EQ(dialog.KASZ(), u"KASZ-2"_s);
+        // Deleting the current lawyer leaves none current.
+        dialog.ExecModal = [this](TFrmLawyerHandling *d) {
+            messages.queueAnswer(idYes);
+            d->OkClicked();
+            return d->result();
+        };
+        ASSERT_EQ(dialog.ShowModalInMode(TFrmLawyerHandling::fmDelete), QDialog::Accepted);
+        EXPECT_TRUE(dialog.XMLNode().isNull());
+        EXPECT_EQ(Items(dialog.CbLawyers), (QStringList{u"Ács Béla"_s, u"Kiss Anna"_s}));
+        // Delete answered No keeps the dialog open and the lawyer.
+        dialog.ExecModal = [this](TFrmLawyerHandling *d) {
+            d->CbLawyers->setCurrentIndex(0);
+            d->CbLawyersChange();
+            messages.queueAnswer(idNo);
+            d->OkClicked();
+            EXPECT_TRUE(d->result() != QDialog::Accepted);
+            d->reject();
+            return d->result();
+        };
+        EXPECT_EQ(dialog.ShowModalInMode(TFrmLawyerHandling::fmDelete), QDialog::Rejected);
+        EXPECT_EQ(dialog.CbLawyers->count(), 2);
+        // Deleting one of two leaves exactly one, which becomes current.
+        dialog.ExecModal = [this](TFrmLawyerHandling *d) {
+            d->CbLawyers->setCurrentIndex(0);
+            d->CbLawyersChange();
+            messages.queueAnswer(idYes);
+            d->OkClicked();
+            return d->result();
+        };
+        ASSERT_EQ(dialog.ShowModalInMode(TFrmLawyerHandling::fmDelete), QDialog::Accepted);
+        EXPECT_EQ(dialog.LawyerName(), u"Kiss Anna"_s);
+        EXPECT_FALSE(dialog.XMLNode().isNull());
+    }
+    // A program start with one lawyer in the settings selects it without a choice.
+    shell::ResetGlobalSettings();
+    shell::TMainWindowServices services;
+    services.Arguments = {u"-"_s};
+    shell::TForm1 form(services);
+    EXPECT_FALSE(form.LawyerNode().isNull());
+    EXPECT_EQ(form.LawyerCombo()->currentText(), u"Kiss Anna"_s);
+}
+
+TEST_F(LawyerDialog, EditUnlocksAllButNameAndChamberIdThenSavesTrimmed)
+{
+    TFrmLawyerHandling dialog(settings());
+    ASSERT_EQ(Add(dialog, anna), QDialog::Accepted);
+    dialog.ExecModal = [](TFrmLawyerHandling *d) {
+        EXPECT_EQ(d->BtnOK->text(), u"Szerkesztés"_s);
+        EXPECT_FALSE(d->EdtUtca->isEnabled());
+        QTest::mouseClick(d->BtnOK, Qt::LeftButton); // unlocks
+        EXPECT_EQ(d->BtnOK->text(), u"Mentés"_s);
+        EXPECT_FALSE(d->CbLawyers->isEnabled());
+        EXPECT_FALSE(d->EdtName->isEnabled());
+        EXPECT_FALSE(d->EdtKASZ->isEnabled());
+        EXPECT_TRUE(d->EdtUtca->isEnabled());
+        d->EdtUtca->clear();
+        d->EdtWLVaros->clear();
+        typeText(d->EdtUtca, u"  Új tér "_s);
+        typeText(d->EdtWLVaros, u"Győr"_s);
+        QTest::mouseClick(d->BtnOK, Qt::LeftButton);
+        return d->result();
+    };
+    ASSERT_EQ(dialog.ShowModalInMode(TFrmLawyerHandling::fmEdit), QDialog::Accepted);
+    EXPECT_EQ(Saved(u"0/IrodaCíme/Utca"_s), u"Új tér"_s);
+    EXPECT_EQ(Saved(u"0/Neve"_s), u"Kiss Anna"_s);
+    // The one-line address skips an empty place name without a double blank.
+    dialog.EdtWLVaros->clear();
+    EXPECT_EQ(dialog.Address(), u"1051 Új tér 12."_s);
+}
+
+TEST_F(LawyerDialog, MainWindowWritesTheLawyerIntoRequests)
+{
+    {
+        TFrmLawyerHandling dialog(settings());
+        ASSERT_EQ(Add(dialog, anna), QDialog::Accepted);
+        LawyerData béla = anna;
+        béla.name = u"Ács Béla"_s;
+        béla.kasz = u" KB-9 "_s;
+        ASSERT_EQ(Add(dialog, béla), QDialog::Accepted);
+    }
+    shell::ResetGlobalSettings();
+    shell::TMainWindowServices services;
+    services.Arguments = {u"-"_s};
+    shell::TForm1 form(services);
+    showActive(form);
+    EXPECT_TRUE(form.LawyerNode().isNull()); // two lawyers: none chosen
+    int shown = 0;
+    form.LawyerDialog()->ExecModal = [&shown](TFrmLawyerHandling *d) {
+        ++shown;
+        d->reject();
+        return d->result();
+    };
+
+    auto newKft = [&form] {
+        QMenu *fileNew = nullptr;
+        for (QAction *a : form.FileMenu()->actions())
+            if (a->text() == u"Ú&j"_s)
+                fileNew = a->menu();
+        QMenu *registration = nullptr;
+        for (QAction *a : fileNew->actions())
+            if (a->text() == u"&Cégbejegyzési kérelem"_s)
+                registration = a->menu();
+        for (QAction *a : registration->actions())
+            if (a->text() == u"Korlátolt felelősségű társaság"_s)
+                a->trigger();
+    };
+    newKft();
+    ASSERT_TRUE(form.RequestView());
+    request::TJogiKépviselőAdatai *lawyer = form.RequestView()->Request().JogiKépviselőAdatai();
+    ASSERT_TRUE(lawyer);
+    EXPECT_EQ(lawyer->Név->XMLNode().text(), u""_s);
+    EXPECT_FALSE(form.Action(u"ActLawyerLoad"_s)->isEnabled());
+
+    // Writing with none selected asks for a choice first; cancelled, nothing is written.
+    form.ActLawyerLoadExecute();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(lawyer->Név->XMLNode().text(), u""_s);
+
+    // The toolbar combo chooses without showing the dialog.
+    const int béla = form.LawyerCombo()->findText(u"Ács Béla"_s);
+    ASSERT_GE(béla, 0);
+    form.LawyerCombo()->setCurrentIndex(béla);
+    form.CbLawyersChange(béla);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(form.LawyerNode().isNull());
+    EXPECT_TRUE(form.Action(u"ActLawyerLoad"_s)->isEnabled());
+    form.Action(u"ActLawyerLoad"_s)->trigger();
+    EXPECT_EQ(lawyer->Név->XMLNode().text(), u"Ács Béla"_s);
+    EXPECT_EQ(lawyer->KamaraiAzonosítóSzám->XMLNode().text(), u"KB-9"_s);
+    EXPECT_TRUE(form.RequestView()->kyDocument()->IsDocumentModified());
+
+    // A new request with a lawyer selected holds the data and is not modified.
+    messages.queueAnswer(idNo); // the modified one is dropped
+    form.ActFileCloseExecute();
+    ASSERT_FALSE(form.Workspace());
+    newKft();
+    ASSERT_TRUE(form.RequestView());
+    lawyer = form.RequestView()->Request().JogiKépviselőAdatai();
+    EXPECT_EQ(lawyer->Név->XMLNode().text(), u"Ács Béla"_s);
+    EXPECT_EQ(lawyer->TagoltCím->Hely->XMLNode().text(), u"Budapest"_s);
+    EXPECT_FALSE(form.RequestView()->kyDocument()->IsDocumentModified());
+    EXPECT_EQ(shown, 1);
+
+    // Closing the window frees the settings; the dialog no longer holds their nodes.
+    messages.queueAnswer(idNo);
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(form.LawyerNode().isNull());
+}

@@ -1,0 +1,664 @@
+#include "shell/ui/mainwindow.h"
+
+#include "../services/storetesting.h"
+#include "support/recordingmessages.h"
+#include "support/widgettesting.h"
+
+#include "framework/controls/ky4flasher.h"
+#include "framework/docutils.h"
+#include "framework/kydocument.h"
+#include "framework/usermessages.h"
+#include "framework/verstring.h"
+#include "framework/xml/dom.h"
+#include "request/model/clientbaseholder.h"
+#include "request/model/requestdocument.h"
+#include "request/view/extractconversion.h"
+#include "request/view/visualfirmdoc.h"
+#include "shell/services/mrufiles.h"
+#include "shell/services/storedsettings.h"
+#include "shell/ui/visualdocument.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+using shell::ICompanionView;
+using shell::TForm1;
+using shell::TkyVisualDocument;
+
+namespace {
+
+class RecordingShellOpen : public shell::IShellOpen
+{
+public:
+    bool Open(const QUrl &url) override
+    {
+        Opened << url;
+        return true;
+    }
+    QList<QUrl> Opened;
+};
+
+class ScriptedChooser : public shell::IFileChooser
+{
+public:
+    QString OpenFileName(QWidget *, const QString &) override { return Next; }
+    QString SaveFileName(QWidget *, const QString &, const QString &) override { return Next; }
+    QString Next;
+};
+
+// A contract template's or founding document's view that holds its file's DOM.
+class FakeCompanion : public ICompanionView
+{
+public:
+    explicit FakeCompanion(QWidget *parent)
+        : FWidget(new QWidget(parent))
+    {}
+    ~FakeCompanion() override { delete FWidget; }
+    QWidget *Widget() override { return FWidget; }
+    bool OpenFile(const QString &fileName) override
+    {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        try {
+            FDocument = xml::Document::parse(file.readAll());
+        } catch (...) {
+            return false;
+        }
+        FFileName = fileName;
+        return true;
+    }
+    void NewEmptyDocument(TLOType) override {}
+    bool CloseDocument() override { return CloseAnswer; }
+    bool SaveFile() override { return true; }
+    bool SaveFileAs() override { return true; }
+    void Print() override { ++Prints; }
+    void StoreCurrentXML() override {}
+    void FillCounterSigner(const shell::TCounterSigner &) override {}
+    void HandleEvents(bool enabled) override { Handling = enabled; }
+    xml::Document *XMLDocument() override { return FDocument.get(); }
+    TDocumentInformation DocumentInformation() override
+    {
+        return FDocument ? GetDocumentInformationFromXML(*FDocument) : TDocumentInformation{};
+    }
+    QString Filename() const override { return FFileName; }
+    void SetPrintTEAOR(bool) override {}
+
+    inline static bool CloseAnswer = true;
+    bool Handling = false;
+    int Prints = 0;
+
+private:
+    QWidget *FWidget;
+    std::unique_ptr<xml::Document> FDocument;
+    QString FFileName;
+};
+
+// Converts an extract by copying a saved change request's sections; keeps every section.
+class FakeConversion : public IExtractConversion
+{
+public:
+    QString Source;
+    bool Convert(const xml::Document &, xml::Document &target) override
+    {
+        const std::unique_ptr<xml::Document> source = xml::Document::load(Source);
+        for (xml::Node child = source->documentElement().firstChild(); child;
+             child = child.nextSibling())
+            if (child.isElement())
+                target.documentElement().appendChild(target.importNode(child, true));
+        return true;
+    }
+    int Pick(QWidget *, xml::Node) override { return QDialog::Accepted; }
+};
+
+class MainWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        shell::ResetGlobalSettings();
+        FakeCompanion::CloseAnswer = true;
+        request::ClientBaseHolder::Instance().SetDualPickerXML(nullptr);
+    }
+    void TearDown() override
+    {
+        shell::ResetGlobalSettings();
+        request::ClientBaseHolder::Instance().SetDualPickerXML(nullptr);
+    }
+
+    shell::TMainWindowServices Services(QStringList arguments = {})
+    {
+        shell::TMainWindowServices services;
+        services.Arguments = std::move(arguments);
+        services.ShellOpen = &shellOpen;
+        services.FileChooser = &chooser;
+        services.ExecModal = [this](QDialog *dialog) {
+            modals << dialog->objectName();
+            if (auto *box = dialog->findChild<QCheckBox *>(u"CheckBox1"_s))
+                box->setChecked(keepShowing);
+            return int(QDialog::Accepted);
+        };
+        services.CompanionFactory = [](TDocumentKind kind, QWidget *parent) {
+            std::unique_ptr<ICompanionView> view;
+            if (kind == dkSzerződésminta || kind == dkLétesítőOkirat)
+                view = std::make_unique<FakeCompanion>(parent);
+            return view;
+        };
+        services.OnRequestViewCreated = [this](TkyVisualFirmDoc *view) {
+            view->SetExtractConversion(&conversion);
+            view->AskFileName = [this](QWidget *) { return saveName; };
+            view->OnPrintDialogShown = [this](QWidget *dialog) {
+                ++printDialogs;
+                if (auto *d = qobject_cast<QDialog *>(dialog))
+                    d->reject();
+            };
+        };
+        return services;
+    }
+
+    // A request file of the kind and form, saved outside any window.
+    QString SavedRequest(const QString &name, TFirmTypeID code, bool registration = true)
+    {
+        request::TRequestDocument document;
+        if (registration)
+            document.OpenEmptyRegDocument(code);
+        else
+            document.OpenEmptyChangeDocument(code);
+        messages.queueAnswer(idOK);
+        const QString file = folders.work() + name;
+        EXPECT_TRUE(document.SaveFileAs(file));
+        messages.shown.clear();
+        return file;
+    }
+    QString WriteFile(const QString &name, const QByteArray &content)
+    {
+        const QString file = folders.work() + name;
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        return file;
+    }
+    QString ContractTemplate(const QString &name, TkySZMType type)
+    {
+        return WriteFile(name, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SzerződésMinta>"
+                               "<ÁltalánosAdatok><CégTípus>" +
+                                   GetSZMTypeText(type).toUtf8() +
+                                   "</CégTípus></ÁltalánosAdatok></SzerződésMinta>");
+    }
+    QString FoundingDocument(const QString &name, const QByteArray &marker)
+    {
+        return WriteFile(name, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><LétesítőOkirat><" +
+                                   marker + "/></LétesítőOkirat>");
+    }
+    static QAction *MenuItem(QMenu *menu, const QString &text)
+    {
+        for (QAction *action : menu->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+    static QMenu *SubMenu(QMenu *menu, const QString &text)
+    {
+        QAction *item = MenuItem(menu, text);
+        return item ? item->menu() : nullptr;
+    }
+    static void NewRegistration(TForm1 &form, const QString &caption)
+    {
+        QMenu *registration =
+            SubMenu(SubMenu(form.FileMenu(), u"Ú&j"_s), u"&Cégbejegyzési kérelem"_s);
+        ASSERT_TRUE(registration);
+        QAction *item = MenuItem(registration, caption);
+        ASSERT_TRUE(item);
+        item->trigger();
+    }
+
+    StoreFolders folders;
+    RecordingMessages messages;
+    RecordingShellOpen shellOpen;
+    ScriptedChooser chooser;
+    QStringList modals;
+    bool keepShowing = false;
+    QString saveName;
+    int printDialogs = 0;
+    FakeConversion conversion;
+};
+
+} // namespace
+
+TEST_F(MainWindow, StartWithoutParameterShowsWelcomeThenPrivacyNoticeOnce)
+{
+    {
+        TForm1 form(Services());
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return modals.size() >= 2; }, 4000));
+        EXPECT_EQ(modals, (QStringList{u"frmFirstRunAbout"_s, u"frmClientBaseWarning"_s}));
+        EXPECT_TRUE(form.StartPage()->isVisible());
+        form.close();
+    }
+    // The cleared boxes were saved: a later start shows neither.
+    shell::StoredSettings reread;
+    reread.Load();
+    EXPECT_TRUE(reread.HasFlag(u"ÜdvözlőAblakRejtése"_s));
+    EXPECT_TRUE(reread.HasFlag(u"AdatvédelmiFigyelmeztetésRejtése"_s));
+    shell::ResetGlobalSettings();
+    modals.clear();
+    TForm1 second(Services());
+    showActive(second);
+    QTest::qWait(1500);
+    EXPECT_TRUE(modals.isEmpty());
+    EXPECT_EQ(second.DelayedPoster().QueuedCount(), 0);
+}
+
+TEST_F(MainWindow, PrivacyNoticeWaitsWhileAnotherWindowIsActive)
+{
+    keepShowing = true;
+    TForm1 form(Services());
+    QWidget other;
+    other.resize(200, 100);
+    form.show();
+    showActive(other);
+    QTest::qWait(1500);
+    EXPECT_TRUE(modals.isEmpty()); // the welcome window was dropped, the notice waits
+    EXPECT_EQ(form.DelayedPoster().QueuedCount(), 1);
+    EXPECT_EQ(form.DeliverDelayed(TForm1::WM_PRIVACY_WARNING, 0, 0), TForm1::NotActiveAnswer);
+    showActive(form);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !modals.isEmpty(); }, 2500));
+    EXPECT_EQ(modals, QStringList{u"frmClientBaseWarning"_s});
+    EXPECT_EQ(form.DelayedPoster().QueuedCount(), 0);
+    EXPECT_FALSE(shell::GlobalSettings().HasFlag(u"AdatvédelmiFigyelmeztetésRejtése"_s));
+}
+
+TEST_F(MainWindow, StartWithAFileOpensItAndShowsNoStartUpWindow)
+{
+    const QString file = SavedRequest(u"kft.xml"_s, 7);
+    TForm1 form(Services({file}));
+    showActive(form);
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return form.RequestView() != nullptr; }, 3000));
+    EXPECT_EQ(form.RequestView()->Filename(), file);
+    QTest::qWait(1300);
+    EXPECT_TRUE(modals.isEmpty());
+    EXPECT_EQ(form.DelayedPoster().QueuedCount(), 0);
+    EXPECT_EQ(form.MRUFiles().Files(), QStringList{file});
+    EXPECT_FALSE(form.StartPage()->isVisible());
+}
+
+TEST_F(MainWindow, OptionTogglesWriteSaveAndApply)
+{
+    struct Case
+    {
+        const char *caption;
+        const char *option;
+        bool initially;
+    };
+    const Case cases[] = {
+        {"&Automatikus programfrissítés", "AutomatikusFrissítés", true},
+        {"&TEÁOR nyomtatása szerződésmintára", "TEÁORNyomtatásaSzerződésmintára", false},
+        {"&Villogó hibajelzés", "VillogóHibajelzés", false},
+    };
+    TForm1 form(Services());
+    // An empty element reads off.
+    shell::GlobalSettings().SetOption(u"VillogóHibajelzés"_s, QString());
+    QMenu *other = nullptr;
+    for (QAction *menu : form.menuBar()->actions())
+        if (menu->text() == u"&Egyéb..."_s)
+            other = menu->menu();
+    ASSERT_TRUE(other);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        QAction *item = MenuItem(other, QString::fromUtf8(c.caption));
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->isChecked(), c.initially);
+        item->trigger();
+        EXPECT_EQ(item->isChecked(), !c.initially);
+        shell::StoredSettings reread;
+        reread.Load();
+        EXPECT_EQ(reread.Option(QString::fromUtf8(c.option)),
+                  c.initially ? u"Kikapcsolva"_s : u"Bekapcsolva"_s);
+    }
+    EXPECT_TRUE(Tky4Flasher::Instance().FlashingEnabled());
+    MenuItem(other, u"&Villogó hibajelzés"_s)->trigger();
+    EXPECT_FALSE(Tky4Flasher::Instance().FlashingEnabled());
+}
+
+TEST_F(MainWindow, StatusBarVersionAndTheManual)
+{
+    TForm1 form(Services());
+    showActive(form);
+    EXPECT_EQ(form.StatusPanel(1)->text(), u"Verzió: "_s + GetProgramVersion());
+    form.resize(1300, 900);
+    QTest::qWait(50);
+    EXPECT_EQ(form.StatusPanel(0)->width(), form.statusBar()->contentsRect().width() - 300);
+    EXPECT_EQ(form.StatusPanel(1)->width(), 300);
+
+    const QString help = form.HelpFileName();
+    QFile written(help);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray content = written.readAll();
+    written.close();
+    EXPECT_TRUE(content.contains("A Quintaro használata"));
+    EXPECT_TRUE(content.contains("<li>utca</li>"));
+    EXPECT_TRUE(content.contains("<li>alagút</li>"));
+    EXPECT_FALSE(content.contains("KOZTERULET"));
+    // An old manual goes; the manual is written only when missing.
+    const QString old = shell::StoredSettings::ConfigFolder() + u"Help.doc"_s;
+    WriteFile(u"x"_s, {});
+    QFile::copy(folders.work() + u"x"_s, old);
+    QFile::remove(help);
+    WriteFile(u"own.html"_s, "own");
+    QFile::copy(folders.work() + u"own.html"_s, help);
+    form.EnableActions();
+    EXPECT_FALSE(QFile::exists(old));
+    QFile again(help);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), QByteArray("own"));
+    QMenu *other = nullptr;
+    for (QAction *menu : form.menuBar()->actions())
+        if (menu->text() == u"&Egyéb..."_s)
+            other = menu->menu();
+    QAction *manual = MenuItem(other, u"&Felhasználói kézikönyv..."_s);
+    ASSERT_TRUE(manual);
+    EXPECT_TRUE(manual->isVisible());
+    manual->trigger();
+    EXPECT_EQ(shellOpen.Opened, QList<QUrl>{QUrl::fromLocalFile(help)});
+}
+
+TEST_F(MainWindow, NewKftRegistrationAndTheActionStates)
+{
+    keepShowing = true;
+    TForm1 form(Services({u"-"_s})); // a parameter: no start-up windows
+    showActive(form);
+    messages.shown.clear();
+    auto enabled = [&form](const char *name) {
+        return form.Action(QString::fromUtf8(name))->isEnabled();
+    };
+    EXPECT_TRUE(enabled("ActFileNewCégbejegyzés"));
+    EXPECT_FALSE(enabled("ActFileSave"));
+    EXPECT_FALSE(enabled("ActFileClose"));
+    EXPECT_FALSE(enabled("ActFileBeforePrint"));
+
+    NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
+    ASSERT_TRUE(form.RequestView());
+    EXPECT_TRUE(form.RequestView()->IsRegRequest());
+    EXPECT_FALSE(form.RequestView()->kyDocument()->IsDocumentModified());
+    EXPECT_TRUE(form.RequestView()->SaveTimer().OnTimer != nullptr);
+    struct State
+    {
+        const char *action;
+        bool enabled;
+    };
+    const State registration[] = {
+        {"ActFileNewCégbejegyzés", false},
+        {"ActFileNewVáltozásbejegyzés", false},
+        {"ActFileNewCégnévfoglalás", false},
+        {"ActFileImport", false},
+        {"ActFileSave", true},
+        {"ActFileSaveAs", true},
+        {"ActFileOpen", true},
+        {"ActFileBeforePrint", true},
+        {"ActFilePrintAPEH", true},
+        {"ActFileClose", true},
+        {"ActLawyerLoad", false},
+        {"ActFileWebPreview", false},
+    };
+    for (const State &s : registration) {
+        SCOPED_TRACE(s.action);
+        EXPECT_EQ(enabled(s.action), s.enabled);
+    }
+
+    // Ctrl+P reaches the section choice.
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printDialogs, 1);
+
+    // Ctrl+F4 frees the workspace (unmodified: no question).
+    QTest::keyClick(&form, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_FALSE(form.Workspace());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(form.StartPage()->isVisible());
+    EXPECT_TRUE(enabled("ActFileNewCégbejegyzés"));
+
+    // A change request: no NAV print.
+    QMenu *change = SubMenu(SubMenu(form.FileMenu(), u"Ú&j"_s), u"&Változásbejegyzési kérelem"_s);
+    ASSERT_TRUE(change);
+    MenuItem(change, u"Betéti társaság"_s)->trigger();
+    ASSERT_TRUE(form.RequestView());
+    EXPECT_TRUE(form.RequestView()->IsChangeRequest());
+    EXPECT_FALSE(enabled("ActFilePrintAPEH"));
+    EXPECT_TRUE(enabled("ActFileSave"));
+}
+
+TEST_F(MainWindow, OpenDispatchesByKindAndFillsRecentFilesOnlyWhenOpened)
+{
+    const QString request = SavedRequest(u"kerelem.xml"_s, 7);
+    const QString damaged = WriteFile(u"serult.xml"_s, "<?xml version=\"1.0\"?><Nyomtatv");
+    const QString missing = folders.work() + u"nincs.xml"_s;
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    messages.shown.clear();
+
+    struct Case
+    {
+        const char *name;
+        QString file;
+        bool opens;
+        QStringList texts;
+    };
+    RecordingMessages probe;
+    ShowFileDamaged();
+    const QString damagedText = probe.last().text;
+    const Case cases[] = {
+        {"damaged", damaged, false, {damagedText}},
+        {"missing", missing, false, {damagedText}},
+        {"request", request, true, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        probe.shown.clear();
+        form.ActFileOpenAccept(c.file);
+        EXPECT_EQ(probe.texts(), c.texts);
+        EXPECT_EQ(form.RequestView() != nullptr, c.opens);
+        EXPECT_EQ(form.Workspace() != nullptr, c.opens);
+    }
+    EXPECT_EQ(form.MRUFiles().Files(), QStringList{request});
+    // A missing recent file beside an open request: the list stays, the request too.
+    probe.shown.clear();
+    form.ActFileOpenAccept(missing);
+    EXPECT_EQ(form.MRUFiles().Files(), QStringList{request});
+    ASSERT_TRUE(form.RequestView());
+    EXPECT_EQ(form.RequestView()->Filename(), request);
+}
+
+TEST_F(MainWindow, SaveAndSaveAsFillTheRecentFilesAFailedSaveAsDoesNot)
+{
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    NewRegistration(form, u"Betéti társaság"_s);
+    ASSERT_TRUE(form.RequestView());
+    messages.shown.clear();
+
+    // Cancelled file name: nothing saved, nothing listed.
+    saveName.clear();
+    messages.queueAnswer(idOK);
+    form.Action(u"ActFileSaveAs"_s)->trigger();
+    EXPECT_TRUE(form.MRUFiles().Files().isEmpty());
+
+    // A folder that does not exist: the write fails.
+    saveName = folders.work() + u"nincs/bt.xml"_s;
+    messages.queueAnswer(idOK);
+    form.Action(u"ActFileSaveAs"_s)->trigger();
+    EXPECT_TRUE(form.MRUFiles().Files().isEmpty());
+
+    saveName = folders.work() + u"bt.xml"_s;
+    messages.queueAnswer(idOK);
+    form.Action(u"ActFileSaveAs"_s)->trigger();
+    EXPECT_EQ(form.MRUFiles().Files(), QStringList{saveName});
+    EXPECT_TRUE(QFile::exists(saveName));
+    // The list is on disk.
+    shell::TMRUFiles reread;
+    reread.LoadFromIni(shell::StoredSettings::MRUFileName(), u"MRU"_s);
+    EXPECT_EQ(reread.Files(), QStringList{saveName});
+
+    const QString second = folders.work() + u"bt2.xml"_s;
+    QFile::copy(saveName, second);
+    form.ActFileOpenAccept(second); // unmodified: replaces the request without asking
+    ASSERT_TRUE(form.RequestView());
+    messages.queueAnswer(idOK);
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(form.MRUFiles().Files(), (QStringList{second, saveName}));
+}
+
+TEST_F(MainWindow, ClosingTheWindowWithAModifiedRequestAndCancelKeepsItRunning)
+{
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
+    ASSERT_TRUE(form.RequestView());
+    xml::Document *dom = form.RequestView()->kyDocument()->XMLDocument();
+    dom->documentElement().setAttribute(u"próba"_s, u"1"_s);
+    ASSERT_TRUE(form.RequestView()->kyDocument()->IsDocumentModified());
+    messages.shown.clear();
+    messages.queueAnswer(idCancel);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.Exiting());
+    ASSERT_TRUE(form.RequestView());
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_FALSE(shell::GlobalSettings().SettingsDocument() == nullptr);
+
+    // A second open of a request asks too, and Cancel keeps the modified one.
+    const QString other = SavedRequest(u"masik.xml"_s, 4);
+    messages.shown.clear();
+    messages.queueAnswer(idCancel);
+    form.ActFileOpenAccept(other);
+    ASSERT_TRUE(form.RequestView());
+    EXPECT_TRUE(form.RequestView()->Filename().isEmpty());
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(form.MRUFiles().Files().isEmpty());
+
+    messages.queueAnswer(idNo);
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.Workspace());
+}
+
+TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
+{
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    RecordingMessages probe;
+    ShowCompanyFormMismatch();
+    const QString mismatch = probe.last().text;
+
+    struct Case
+    {
+        TFirmTypeID code;
+        bool matchesKftTemplate;
+    };
+    const Case cases[] = {{2, false}, {3, false},  {4, false}, {7, true},
+                          {8, false}, {10, false}, {17, false}};
+    const QString kftTemplate = ContractTemplate(u"szm.xml"_s, kySZMKft);
+    const std::map<int, QString> names = {{2, u"Szövetkezet"_s},
+                                          {3, u"Közkereseti társaság"_s},
+                                          {4, u"Betéti társaság"_s},
+                                          {7, u"Korlátolt felelősségű társaság"_s},
+                                          {8, u"Zártkörűen működő részvénytársaság"_s},
+                                          {10, u"Egyéni cég"_s},
+                                          {17, u"Végrehajtói iroda"_s}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        NewRegistration(form, names.at(c.code));
+        ASSERT_TRUE(form.RequestView());
+        TkyVisualDocument *workspace = form.Workspace();
+        EXPECT_FALSE(workspace->TabStripVisible()); // one document: no tabs
+        probe.shown.clear();
+        form.ActFileOpenAccept(kftTemplate);
+        ASSERT_TRUE(workspace->IsSZMDocumentOpen());
+        EXPECT_EQ(probe.texts(), c.matchesKftTemplate ? QStringList{} : QStringList{mismatch});
+        EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::TabSheet1));
+        EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::TabSheet2));
+        EXPECT_FALSE(workspace->TabVisible(TkyVisualDocument::TabSheet3));
+        EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet2);
+        EXPECT_EQ(request::ClientBaseHolder::Instance().PersonDualPickerXML(),
+                  workspace->kyVisualSZMDoc()->XMLDocument());
+        EXPECT_FALSE(form.Action(u"ActFileOpen"_s)->isEnabled());
+        EXPECT_FALSE(form.Action(u"ActFilePrintAPEH"_s)->isEnabled()); // not on its sheet
+
+        // The user switches to the request: the NAV print comes back.
+        QTest::mouseClick(workspace->PageControl(), Qt::LeftButton, {},
+                          workspace->PageControl()->tabRect(0).center());
+        EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet1);
+        EXPECT_EQ(form.Action(u"ActFilePrintAPEH"_s)->isEnabled(), true);
+
+        // Closing the request leaves the template alone, without tabs.
+        form.ActFileCloseExecute();
+        ASSERT_TRUE(form.Workspace());
+        EXPECT_FALSE(workspace->IsKYDocumentOpen());
+        EXPECT_FALSE(workspace->TabStripVisible());
+        EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet2);
+        // A failed close keeps the globals; a closed template clears them.
+        FakeCompanion::CloseAnswer = false;
+        form.ActFileCloseExecute();
+        EXPECT_TRUE(request::ClientBaseHolder::Instance().FirmDualPickerXML());
+        FakeCompanion::CloseAnswer = true;
+        form.ActFileCloseExecute();
+        EXPECT_FALSE(form.Workspace());
+        EXPECT_FALSE(request::ClientBaseHolder::Instance().AddressDualPickerXML());
+    }
+    // A founding document next to a bailiff-office request matches.
+    NewRegistration(form, u"Végrehajtói iroda"_s);
+    probe.shown.clear();
+    form.ActFileOpenAccept(FoundingDocument(u"lo.xml"_s, "VégrehajtóiIrodaAlapítóOkirat"));
+    ASSERT_TRUE(form.Workspace()->IsLODocumentOpen());
+    EXPECT_TRUE(probe.shown.isEmpty());
+    EXPECT_TRUE(form.Workspace()->TabVisible(TkyVisualDocument::TabSheet3));
+    EXPECT_EQ(request::ClientBaseHolder::Instance().PersonDualPickerXML(),
+              form.Workspace()->kyVisualLODoc()->XMLDocument());
+}
+
+TEST_F(MainWindow, AnExtractOpensAsAnImportAndAContractTemplateWithoutItsViewFails)
+{
+    conversion.Source = SavedRequest(u"forras.xml"_s, 3, false);
+    const QString extract =
+        WriteFile(u"kivonat.xml"_s, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Cégjegyzék/>");
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    RecordingMessages probe;
+    form.ActFileOpenAccept(extract);
+    ShowExtractOpenedAsImport();
+    ASSERT_EQ(probe.shown.size(), 2);
+    EXPECT_EQ(probe.shown[0].text, probe.shown[1].text); // the import notice came first
+    ASSERT_TRUE(form.RequestView());
+    EXPECT_TRUE(form.RequestView()->IsChangeRequest());
+    EXPECT_TRUE(form.RequestView()->Filename().isEmpty());
+    EXPECT_TRUE(form.RequestView()->kyDocument()->IsDocumentModified());
+    EXPECT_TRUE(form.RequestView()->SaveTimer().OnTimer != nullptr);
+    // An imported extract enters the recent files, as any file that opened.
+    EXPECT_EQ(form.MRUFiles().Files(), QStringList{extract});
+    EXPECT_FALSE(form.Action(u"ActFileImport"_s)->isEnabled());
+
+    // This build has no contract-template view: the file cannot be opened, the request stays.
+    shell::TMainWindowServices bare = Services({u"-"_s});
+    bare.CompanionFactory = nullptr;
+    TForm1 plain(bare);
+    const QString szm = ContractTemplate(u"szm.xml"_s, kySZMKft);
+    probe.shown.clear();
+    plain.ActFileOpenAccept(szm);
+    ShowFileOpenFailed(szm);
+    ASSERT_EQ(probe.shown.size(), 2);
+    EXPECT_EQ(probe.shown[0].text, probe.shown[1].text);
+    EXPECT_FALSE(plain.Workspace());
+    EXPECT_FALSE(plain.MRUFiles().Files().contains(szm));
+    EXPECT_FALSE(request::ClientBaseHolder::Instance().PersonDualPickerXML());
+}
