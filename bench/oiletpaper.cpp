@@ -1,7 +1,10 @@
 // The scrolling paper with 1,000 stripes of 300 rows, each holding four edits: laying them all
 // out, and scrolling from the top to the bottom a screen at a time, without and with the paint
-// events, against a baseline that moves and shows every stripe at each step, as a paper without
-// the near-the-screen rule would. Prints the peak memory of the process at the end.
+// events. Each scroll is set against a baseline that moves and shows every stripe at each step,
+// as a paper without the near-the-screen rule would: the paper's own work against the baseline
+// without paint events, what the user waits for against the baseline with them (which is then
+// mostly painting, as Qt paints only what is on the screen). Prints the peak memory of the
+// process at the end.
 #include "framework/paper/oiletpaper.h"
 #include "framework/controls/kyedit.h"
 #include "framework/paper/kystripe.h"
@@ -107,8 +110,9 @@ void BM_ScrollTopToBottomPainted(benchmark::State &state)
 }
 BENCHMARK(BM_ScrollTopToBottomPainted)->Unit(benchmark::kMillisecond);
 
-// The same scroll with every stripe shown and moved at each step.
-void BM_ScrollEveryStripeShown(benchmark::State &state)
+// The baseline: the same scroll with every stripe shown and moved at each step, with or without
+// the paint events of every step.
+void scrollEveryStripeShown(benchmark::State &state, bool paint)
 {
     QScrollBar *bar = gPaper->verticalScrollBar();
     const QList<TkyStripe *> &stripes = gPaper->Stripes();
@@ -118,13 +122,31 @@ void BM_ScrollEveryStripeShown(benchmark::State &state)
                 stripe->move(stripe->x(), gPaper->StripeTag(stripe) - p);
                 stripe->show();
             }
-            QCoreApplication::processEvents();
+            if (paint)
+                QCoreApplication::processEvents();
+        }
+        if (!paint) {
+            state.PauseTiming();
+            QCoreApplication::processEvents(); // the next run starts without a backlog
+            state.ResumeTiming();
         }
     }
     gPaper->SetVScrollPos(0);
     gPaper->ForceRepairStripePosition();
+    QCoreApplication::processEvents();
+}
+
+void BM_ScrollEveryStripeShown(benchmark::State &state)
+{
+    scrollEveryStripeShown(state, false);
 }
 BENCHMARK(BM_ScrollEveryStripeShown)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollEveryStripeShownPainted(benchmark::State &state)
+{
+    scrollEveryStripeShown(state, true);
+}
+BENCHMARK(BM_ScrollEveryStripeShownPainted)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -140,7 +162,9 @@ int main(int argc, char **argv)
     std::printf("built %d stripes with 4 edits each in %lld ms\n", kStripes,
                 static_cast<long long>(timer.elapsed()));
     const int result =
-        RunWithRatios(argc, argv, {{"BM_ScrollTopToBottomPainted", "BM_ScrollEveryStripeShown"}});
+        RunWithRatios(argc, argv,
+                      {{"BM_ScrollTopToBottom", "BM_ScrollEveryStripeShown"},
+                       {"BM_ScrollTopToBottomPainted", "BM_ScrollEveryStripeShownPainted"}});
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);

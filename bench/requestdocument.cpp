@@ -3,7 +3,10 @@
 // state) against a bare libxml2 parse of the same file, and saving it (clean copy, digest, file
 // information, write and rename) against a bare libxml2 serialisation of the same file. The model
 // holds every element of the form, also the empty ones that the file leaves out, so opening is
-// also set against a bare parse of that fuller DOM.
+// also set against a bare parse of that fuller DOM; closing it is set against xmlFreeDoc of that
+// DOM. After the ratios come the peak memory of one open, the growth tables (open time per member
+// for 50 to 5,000 members, per item for sections of 1,000 to 100,000 items) and the small
+// realistic request (2 members, 3 activities) beside the big one.
 #include "request/model/requestdocument.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/cegbejegyzesikerelem.h"
@@ -22,10 +25,14 @@
 #include <libxml/tree.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
@@ -58,10 +65,84 @@ void fill(TkyNodeHandler *handler, const QString &path, const QString &value)
     WriteText(handler, value);
 }
 
+// A limited liability company with members and activities, filled through the model.
+void fillKft(TRequestDocument &request, int members, int activities)
+{
+    TCégbejegyzésiKérelem *kérelem = request.CégbejegyzésiKérelem();
+    TRovat *tagok = kérelem->CégformátólFüggőAdatok->Rovatok.first();
+    while (tagok->Alrovatok().size() < members)
+        tagok->ContinueLastAlrovat();
+    int i = 0;
+    for (TAlrovat *tag : tagok->Alrovatok()) {
+        ++i;
+        fill(tag, u"SzavazatiJogMértéke"_s, u"1"_s);
+        fill(tag, u"TermészetesSzemély/Személymutató/Név"_s, u"Példa Tag %1"_s.arg(i));
+        fill(tag, u"TermészetesSzemély/Személymutató/SzületésiIdő"_s, u"1980-02-03"_s);
+        fill(tag, u"TermészetesSzemély/Személymutató/AnyjaNeve"_s, u"Minta Anna"_s);
+        fill(tag, u"TermészetesSzemély/Személymutató/AdóazonosítóJel"_s, u"8123456789"_s);
+        const QString cím = u"TermészetesSzemély/Személymutató/Lakóhely/TagoltCím/"_s;
+        fill(tag, cím + u"Irsz"_s, u"1011"_s);
+        fill(tag, cím + u"Hely"_s, u"Budapest"_s);
+        fill(tag, cím + u"Terület"_s, u"Fő"_s);
+        fill(tag, cím + u"Jelleg"_s, u"utca"_s);
+        fill(tag, cím + u"Hsz"_s, QString::number(i));
+        fill(tag, u"Jogviszony/Kezdete"_s, u"2020-01-01"_s);
+    }
+    TRovat_09 *tevékenység = kérelem->ÁltalánosAdatok->Rovat_09;
+    while (tevékenység->Alrovatok().size() < activities - 1)
+        tevékenység->ContinueLastAlrovat();
+    QList<TAlrovat *> items{tevékenység->Alrovat1};
+    items += tevékenység->Alrovatok();
+    for (TAlrovat *item : items) {
+        fill(item, u"TEÁOR25"_s, u"6201"_s);
+        fill(item, u"TevékenységiKörMegnevezés"_s, u"Számítógépes programozás"_s);
+    }
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        std::fprintf(stderr, "%s could not be written\n", qPrintable(path));
+}
+
+// A copy of the file whose section (the element named) holds `count` items: the last item of the
+// section is repeated with its number and the texts that carry the number changed.
+QByteArray withItems(const QByteArray &file, const QByteArray &section, int count)
+{
+    const qsizetype begin = file.indexOf("<" + section + " ");
+    const qsizetype end = file.indexOf("</" + section + ">", begin);
+    const qsizetype last = file.lastIndexOf("<Alrovat sorszám=", end);
+    if (begin < 0 || end < 0 || last < begin)
+        return {};
+    const QByteArray item = file.mid(last, end - last);
+    const qsizetype firstItem = file.indexOf("<Alrovat sorszám=", begin);
+    const int kept = int(file.mid(firstItem, last - firstItem).count("<Alrovat sorszám="));
+    QByteArray items;
+    items.reserve(item.size() * (count - kept) + 16 * count);
+    const QByteArray number = item.mid(18, item.indexOf('"', 18) - 18);
+    for (int i = kept + 1; i <= count; ++i) {
+        QByteArray copy = item;
+        const QByteArray n = QByteArray::number(i);
+        copy.replace("sorszám=\"" + number + "\"", "sorszám=\"" + n + "\"");
+        copy.replace("Tag " + number + "<", "Tag " + n + "<");
+        copy.replace("<Hsz>" + number + "<", "<Hsz>" + n + "<");
+        items += copy;
+    }
+    return file.left(last) + items + file.mid(end);
+}
+
 struct Fixture
 {
     QTemporaryDir dir;
     QString path = dir.filePath(u"kft.xml"_s);
+    QString smallPath = dir.filePath(u"kicsi.xml"_s);
     QByteArray bytes;
     // The DOM that the model works on once the file is open: every element of the form, the
     // empty ones included, which the saved file leaves out.
@@ -70,42 +151,21 @@ struct Fixture
 
     Fixture()
     {
-        TRequestDocument request;
-        request.OpenEmptyRegDocument(7);
-        TCégbejegyzésiKérelem *kérelem = request.CégbejegyzésiKérelem();
-        TRovat *tagok = kérelem->CégformátólFüggőAdatok->Rovatok.first();
-        while (tagok->Alrovatok().size() < kMembers)
-            tagok->ContinueLastAlrovat();
-        int i = 0;
-        for (TAlrovat *tag : tagok->Alrovatok()) {
-            ++i;
-            fill(tag, u"SzavazatiJogMértéke"_s, u"1"_s);
-            fill(tag, u"TermészetesSzemély/Személymutató/Név"_s, u"Példa Tag %1"_s.arg(i));
-            fill(tag, u"TermészetesSzemély/Személymutató/SzületésiIdő"_s, u"1980-02-03"_s);
-            fill(tag, u"TermészetesSzemély/Személymutató/AnyjaNeve"_s, u"Minta Anna"_s);
-            fill(tag, u"TermészetesSzemély/Személymutató/AdóazonosítóJel"_s, u"8123456789"_s);
-            const QString cím = u"TermészetesSzemély/Személymutató/Lakóhely/TagoltCím/"_s;
-            fill(tag, cím + u"Irsz"_s, u"1011"_s);
-            fill(tag, cím + u"Hely"_s, u"Budapest"_s);
-            fill(tag, cím + u"Terület"_s, u"Fő"_s);
-            fill(tag, cím + u"Jelleg"_s, u"utca"_s);
-            fill(tag, cím + u"Hsz"_s, QString::number(i));
-            fill(tag, u"Jogviszony/Kezdete"_s, u"2020-01-01"_s);
+        {
+            TRequestDocument request;
+            request.OpenEmptyRegDocument(7);
+            fillKft(request, kMembers, kActivities);
+            if (!request.SaveFileAs(path))
+                std::fprintf(stderr, "the request could not be saved\n");
         }
-        TRovat_09 *tevékenység = kérelem->ÁltalánosAdatok->Rovat_09;
-        while (tevékenység->Alrovatok().size() < kActivities - 1)
-            tevékenység->ContinueLastAlrovat();
-        QList<TAlrovat *> activities{tevékenység->Alrovat1};
-        activities += tevékenység->Alrovatok();
-        for (TAlrovat *item : activities) {
-            fill(item, u"TEÁOR25"_s, u"6201"_s);
-            fill(item, u"TevékenységiKörMegnevezés"_s, u"Számítógépes programozás"_s);
+        {
+            TRequestDocument request;
+            request.OpenEmptyRegDocument(7);
+            fillKft(request, 2, 3);
+            if (!request.SaveFileAs(smallPath))
+                std::fprintf(stderr, "the small request could not be saved\n");
         }
-        if (!request.SaveFileAs(path))
-            std::fprintf(stderr, "the request could not be saved\n");
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
+        bytes = readFile(path);
         TRequestDocument opened;
         if (opened.OpenFile(path)) {
             workingBytes = opened.kyDocument()->XMLDocument()->toBytes();
@@ -120,12 +180,16 @@ Fixture &fixture()
     return f;
 }
 
+xmlDocPtr bareParse(const QByteArray &bytes)
+{
+    return xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+}
+
 void BM_BareParse(benchmark::State &state)
 {
     const QByteArray &bytes = fixture().bytes;
     for (auto _ : state) {
-        xmlDocPtr doc =
-            xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+        xmlDocPtr doc = bareParse(bytes);
         benchmark::DoNotOptimize(doc);
         xmlFreeDoc(doc);
     }
@@ -137,34 +201,63 @@ void BM_BareParseWorkingDom(benchmark::State &state)
 {
     const QByteArray &bytes = fixture().workingBytes;
     for (auto _ : state) {
-        xmlDocPtr doc =
-            xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+        xmlDocPtr doc = bareParse(bytes);
         benchmark::DoNotOptimize(doc);
+        state.PauseTiming();
         xmlFreeDoc(doc);
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_BareParseWorkingDom)->Unit(benchmark::kMillisecond);
 
+// Opening, without closing: the request is closed outside the measured time.
 void BM_OpenBindValidate(benchmark::State &state)
 {
     for (auto _ : state) {
-        TRequestDocument request;
-        if (!request.OpenFile(fixture().path)) {
+        auto request = std::make_unique<TRequestDocument>();
+        if (!request->OpenFile(fixture().path)) {
             state.SkipWithError("the request did not open");
             return;
         }
-        benchmark::DoNotOptimize(request.HasErrors());
+        benchmark::DoNotOptimize(request->HasErrors());
+        state.PauseTiming();
+        request.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * fixture().bytes.size());
 }
 BENCHMARK(BM_OpenBindValidate)->Unit(benchmark::kMillisecond);
 
+void BM_BareFreeWorkingDom(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        xmlDocPtr doc = bareParse(fixture().workingBytes);
+        state.ResumeTiming();
+        xmlFreeDoc(doc);
+    }
+}
+BENCHMARK(BM_BareFreeWorkingDom)->Unit(benchmark::kMillisecond);
+
+void BM_Close(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto request = std::make_unique<TRequestDocument>();
+        if (!request->OpenFile(fixture().path)) {
+            state.SkipWithError("the request did not open");
+            return;
+        }
+        state.ResumeTiming();
+        request.reset();
+    }
+}
+BENCHMARK(BM_Close)->Unit(benchmark::kMillisecond);
+
 void BM_BareSerialise(benchmark::State &state)
 {
-    const QByteArray &bytes = fixture().bytes;
-    xmlDocPtr doc =
-        xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+    xmlDocPtr doc = bareParse(fixture().bytes);
     for (auto _ : state) {
         xmlChar *buffer = nullptr;
         int size = 0;
@@ -189,6 +282,164 @@ void BM_Save(benchmark::State &state)
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
+// A keystroke in a member's name: the change, the states up to the root, the modified test.
+void BM_Keystroke(benchmark::State &state)
+{
+    TRequestDocument request;
+    if (!request.OpenFile(fixture().path)) {
+        state.SkipWithError("the request did not open");
+        return;
+    }
+    TRovat *tagok = request.CégbejegyzésiKérelem()->CégformátólFüggőAdatok->Rovatok.first();
+    TkyNodeHandler *név = tagok->Alrovatok().at(kMembers / 2);
+    for (const QString &name : u"TermészetesSzemély/Személymutató/Név"_s.split(u'/'))
+        név = ChildHandler(név, name);
+    int flip = 0;
+    quint64 updates = 0;
+    for (auto _ : state) {
+        const quint64 before = TkyNodeHandler::UpdateStateCount();
+        név->SetXMLNodeText(flip++ % 2 ? u"Példa Tag"_s : u"Példa Tagg"_s);
+        benchmark::DoNotOptimize(request.HasErrors());
+        updates = TkyNodeHandler::UpdateStateCount() - before;
+    }
+    state.counters["UpdateState_calls"] = double(updates);
+}
+BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
+
+// The common case: a small request opened, saved, and a new one made.
+void BM_SmallOpen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TRequestDocument request;
+        if (!request.OpenFile(fixture().smallPath)) {
+            state.SkipWithError("the small request did not open");
+            return;
+        }
+        benchmark::DoNotOptimize(request.HasErrors());
+    }
+}
+BENCHMARK(BM_SmallOpen)->Unit(benchmark::kMillisecond);
+
+void BM_SmallSave(benchmark::State &state)
+{
+    TRequestDocument request;
+    const QString path = fixture().dir.filePath(u"kicsi-mentés.xml"_s);
+    if (!request.OpenFile(fixture().smallPath) || !request.SaveFileAs(path)) {
+        state.SkipWithError("the small request did not open or save");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(request.SaveFile());
+}
+BENCHMARK(BM_SmallSave)->Unit(benchmark::kMillisecond);
+
+void BM_SmallNew(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TRequestDocument request;
+        request.OpenEmptyRegDocument(7);
+        benchmark::DoNotOptimize(request.HasErrors());
+    }
+}
+BENCHMARK(BM_SmallNew)->Unit(benchmark::kMillisecond);
+
+long long statusKilobytes(const char *field)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// The peak resident memory of a fresh process that runs this program with `mode` on the file,
+// in MB: the benchmark's own process holds the memory of everything it ran before.
+double peakMegabytes(const char *mode, const QString &path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), path});
+    if (!child.waitForFinished(120000))
+        return -1;
+    return child.readAllStandardOutput().trimmed().toLongLong() / 1024.0;
+}
+
+// The child's side: does the work once and prints its peak resident memory in kB.
+int runPeakMode(const QString &mode, const QString &path)
+{
+    if (mode == u"--peak-open"_s) {
+        TRequestDocument request;
+        if (!request.OpenFile(path))
+            return 1;
+        (void)request.HasErrors();
+        std::printf("%lld\n", statusKilobytes("VmHWM:"));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        xmlDocPtr doc = bareParse(file.readAll());
+        std::printf("%lld\n", statusKilobytes("VmHWM:"));
+        xmlFreeDoc(doc);
+    }
+    return 0;
+}
+
+void printPeakMemory()
+{
+    const double open = peakMegabytes("--peak-open", fixture().path);
+    const double bare = peakMegabytes("--peak-parse", fixture().path);
+    std::printf("peak RSS of a process that opens the request once: %.1f MB (one that parses the "
+                "file bare: %.1f MB)\n",
+                open, bare);
+}
+
+// Seconds of the fastest of `runs` opens of the file (closing not counted).
+double fastestOpen(const QString &path, int runs)
+{
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        TRequestDocument request;
+        QElapsedTimer timer;
+        timer.start();
+        if (!request.OpenFile(path))
+            return -1;
+        (void)request.HasErrors();
+        best = std::min(best, timer.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+// Open time per item for growing numbers of items of one section. A size whose file takes longer
+// than the budget to open ends the table (the next would take much longer again).
+void printGrowth(const char *title, const QByteArray &section, const QList<int> &counts)
+{
+    std::printf("%s\n", title);
+    const QByteArray small = readFile(fixture().smallPath);
+    double first = 0;
+    double last = 0;
+    for (int count : counts) {
+        const QString path = fixture().dir.filePath(u"növekedés.xml"_s);
+        writeFile(path, withItems(small, section, count));
+        const double seconds = fastestOpen(path, count >= 50000 ? 1 : 3);
+        if (seconds < 0) {
+            std::printf("  %7d items: did not open\n", count);
+            return;
+        }
+        const double perItem = seconds / count * 1e6;
+        std::printf("  %7d items: %9.1f ms, %7.2f us per item\n", count, seconds * 1e3, perItem);
+        if (first == 0)
+            first = perItem;
+        last = perItem;
+        if (seconds > 30) {
+            std::printf("  (larger sizes not run: this one took over 30 s)\n");
+            break;
+        }
+    }
+    if (first > 0)
+        std::printf("  ratio of the time per item, largest / smallest = %.2f\n", last / first);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -196,13 +447,22 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);
+    if (argc == 3 && QByteArray(argv[1]).startsWith("--peak-"))
+        return runPeakMode(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     std::printf("request file: %lld bytes; working DOM: %lld bytes, %d handlers\n",
                 static_cast<long long>(fixture().bytes.size()),
                 static_cast<long long>(fixture().workingBytes.size()), fixture().handlers);
     const int result = RunWithRatios(argc, argv,
                                      {{"BM_OpenBindValidate", "BM_BareParse"},
                                       {"BM_OpenBindValidate", "BM_BareParseWorkingDom"},
-                                      {"BM_Save", "BM_BareSerialise"}});
+                                      {"BM_Save", "BM_BareSerialise"},
+                                      {"BM_Close", "BM_BareFreeWorkingDom"}});
+    printPeakMemory();
+    if (!qEnvironmentVariableIsSet("QUINTARO_BENCH_NO_GROWTH")) {
+        printGrowth("open time per member:", "KftTagokAdatai", {50, 500, 5000});
+        printGrowth("open time per item of one section (activities):", "CégTevékenységiKöre",
+                    {1000, 10000, 100000});
+    }
     SetUserMessages(nullptr);
     return result;
 }

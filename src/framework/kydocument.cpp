@@ -48,10 +48,20 @@ TkyDocument::~TkyDocument()
     FNodeHandlerUnregisteredEventsList.clear();
     if (FXMLDocument)
         OpenDocuments().Remove(this);
-    std::list<std::unique_ptr<TkyNodeHandler>> handlers;
-    handlers.swap(FRegisteredNodes);
-    FLookup.clear();
-    handlers.clear();
+    // The DOM may outlive the document (it is shared with the editor): no node keeps a pointer to
+    // a handler that goes now.
+    for (TkyNodeHandler *h = FFirstRegistered; h; h = h->FNextRegistered)
+        if (h->FXMLNode.userData() == h)
+            h->FXMLNode.setUserData(nullptr);
+    TkyNodeHandler *handler = FFirstRegistered;
+    FFirstRegistered = FLastRegistered = nullptr;
+    FRegisteredCount = 0;
+    while (handler) {
+        TkyNodeHandler *next = handler->FNextRegistered;
+        handler->FRegistered = false;
+        delete handler;
+        handler = next;
+    }
 }
 
 void TkyDocument::SetFilename(const QString &value)
@@ -63,11 +73,10 @@ void TkyDocument::SetFilename(const QString &value)
 TkyNodeHandler *TkyDocument::RegisterNode(const xml::Node &node, TkyNodeHandler *nodeHandler)
 {
     Q_ASSERT(nodeHandler && !nodeHandler->FRegistered);
-    if (!FLookup.emplace(node.identity(), nodeHandler).second)
+    if (node.userData())
         throw Exception(u"Az XML csomóponthoz már tartozik kezelő: <%1>"_s.arg(node.nodeName()));
-    FRegisteredNodes.emplace_back(nodeHandler);
-    nodeHandler->FRegistration = std::prev(FRegisteredNodes.end());
-    nodeHandler->FRegistered = true;
+    node.setUserData(nodeHandler);
+    Link(nodeHandler);
     if (!nodeHandler->FOwnerDocument)
         nodeHandler->FOwnerDocument = this;
     // The parent's display cascade has to reach the newcomer.
@@ -132,14 +141,12 @@ void TkyDocument::UnregisterDescendants(const xml::Node &node)
 
 void TkyDocument::UnregisterOne(const xml::Node &node)
 {
-    auto found = FLookup.find(node.identity());
-    if (found == FLookup.end())
+    TkyNodeHandler *handler = GetHandler(node);
+    if (!handler)
         return;
-    TkyNodeHandler *handler = found->second;
-    FLookup.erase(found);
-    std::unique_ptr<TkyNodeHandler> owned = std::move(*handler->FRegistration);
-    FRegisteredNodes.erase(handler->FRegistration);
-    handler->FRegistered = false;
+    node.setUserData(nullptr);
+    Unlink(handler);
+    std::unique_ptr<TkyNodeHandler> owned(handler);
     HandlerLeft(handler);
     owned.reset();
 }
@@ -148,22 +155,11 @@ void TkyDocument::ExtractNodeHandler(TkyNodeHandler *nodeHandler)
 {
     if (FDestroying || !nodeHandler->FRegistered)
         return;
-    auto found = FLookup.find(nodeHandler->XMLNode().identity());
-    if (found != FLookup.end() && found->second == nodeHandler)
-        FLookup.erase(found);
-    (void)nodeHandler->FRegistration->release(); // the caller frees it
-    FRegisteredNodes.erase(nodeHandler->FRegistration);
-    nodeHandler->FRegistered = false;
+    if (nodeHandler->XMLNode().userData() == nodeHandler)
+        nodeHandler->XMLNode().setUserData(nullptr);
+    Unlink(nodeHandler); // the caller frees it
     HandlerLeft(nodeHandler);
     UnregisterDescendants(nodeHandler->XMLNode());
-}
-
-TkyNodeHandler *TkyDocument::GetHandler(const xml::Node &node) const
-{
-    if (node.isNull())
-        return nullptr;
-    auto found = FLookup.find(node.identity());
-    return found == FLookup.end() ? nullptr : found->second;
 }
 
 TkyNodeHandler *TkyDocument::DocumentElementHandler()
@@ -205,11 +201,21 @@ QByteArray TkyDocument::GetCanonicalXML() const
 void TkyDocument::StoreCurrentXML()
 {
     FStoredXML = GetCanonicalXML();
+    FStoredXMLValid = FXMLDocument != nullptr;
+    if (FXMLDocument)
+        FStoredChangeCount = FXMLDocument->changeCount();
 }
 
 bool TkyDocument::IsDocumentModified() const
 {
-    return GetCanonicalXML() != FStoredXML;
+    // Nothing changed since the text was stored: the comparison could only find it equal.
+    if (FStoredXMLValid && FXMLDocument->changeCount() == FStoredChangeCount)
+        return false;
+    if (GetCanonicalXML() != FStoredXML)
+        return true;
+    if (FStoredXMLValid)
+        FStoredChangeCount = FXMLDocument->changeCount(); // edited and edited back
+    return false;
 }
 
 void TkyDocument::SetInPrintingMode(bool value)
@@ -219,9 +225,9 @@ void TkyDocument::SetInPrintingMode(bool value)
     FInPrintingMode = value;
     // A handler may bind or unbind controls here; walk a snapshot.
     QList<TkyNodeHandler *> handlers;
-    handlers.reserve(int(FRegisteredNodes.size()));
-    for (const auto &handler : FRegisteredNodes)
-        handlers.append(handler.get());
+    handlers.reserve(FRegisteredCount);
+    for (TkyNodeHandler *h = FFirstRegistered; h; h = h->FNextRegistered)
+        handlers.append(h);
     for (TkyNodeHandler *handler : std::as_const(handlers))
         handler->SetInPrintingMode(value);
 }
@@ -232,8 +238,8 @@ void TkyDocument::SetXMLInputErrorsDisplayed(bool value)
         return;
     FXMLInputErrorsDisplayed = value;
     // Every display has to be asked again on the next evaluation.
-    for (const auto &handler : FRegisteredNodes)
-        handler->FDisplayDirty = true;
+    for (TkyNodeHandler *h = FFirstRegistered; h; h = h->FNextRegistered)
+        h->FDisplayDirty = true;
 }
 
 void TkyDocument::RegisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event)
@@ -253,6 +259,30 @@ void TkyDocument::UnregisterNodeHandlerUnregisteredEvent(const TNodeHandlerListE
         FNodeHandlerUnregisteredEventsList[index] = TNodeHandlerListEvent();
     else
         FNodeHandlerUnregisteredEventsList.removeAt(index);
+}
+
+void TkyDocument::Link(TkyNodeHandler *nodeHandler)
+{
+    nodeHandler->FPreviousRegistered = FLastRegistered;
+    nodeHandler->FNextRegistered = nullptr;
+    if (FLastRegistered)
+        FLastRegistered->FNextRegistered = nodeHandler;
+    else
+        FFirstRegistered = nodeHandler;
+    FLastRegistered = nodeHandler;
+    nodeHandler->FRegistered = true;
+    ++FRegisteredCount;
+}
+
+void TkyDocument::Unlink(TkyNodeHandler *nodeHandler)
+{
+    TkyNodeHandler *previous = nodeHandler->FPreviousRegistered;
+    TkyNodeHandler *next = nodeHandler->FNextRegistered;
+    (previous ? previous->FNextRegistered : FFirstRegistered) = next;
+    (next ? next->FPreviousRegistered : FLastRegistered) = previous;
+    nodeHandler->FPreviousRegistered = nodeHandler->FNextRegistered = nullptr;
+    nodeHandler->FRegistered = false;
+    --FRegisteredCount;
 }
 
 void TkyDocument::HandlerLeft(TkyNodeHandler *nodeHandler)

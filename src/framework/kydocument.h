@@ -8,15 +8,14 @@
 #include <QString>
 
 #include <functional>
-#include <list>
 #include <memory>
-#include <unordered_map>
 
 class TkyNodeHandler;
 
-// One open document: its DOM, the registry of its node handlers with the lookup from node to
-// handler, its type, and the canonical text of the last save by which it tells a modification.
-// The editor that opens a document owns it; the document owns every handler registered with it.
+// One open document: its DOM, the registry of its node handlers (each node keeps a pointer to
+// its handler in the DOM's user data), its type, and the canonical text of the last save by which
+// it tells a modification. The editor that opens a document owns it; the document owns every
+// handler registered with it.
 class TkyDocument
 {
 public:
@@ -46,8 +45,11 @@ public:
     // Takes the handler out without freeing it (its destructor calls this); the handlers below
     // its node are unregistered and freed.
     void ExtractNodeHandler(TkyNodeHandler *nodeHandler);
-    TkyNodeHandler *GetHandler(const xml::Node &node) const;
-    int RegisteredCount() const { return int(FRegisteredNodes.size()); }
+    TkyNodeHandler *GetHandler(const xml::Node &node) const
+    {
+        return static_cast<TkyNodeHandler *>(node.userData());
+    }
+    int RegisteredCount() const { return FRegisteredCount; }
 
     // The handler of the root element; a plain one is registered when there is none yet.
     TkyNodeHandler *DocumentElementHandler();
@@ -82,15 +84,23 @@ private:
     void HandlerLeft(TkyNodeHandler *nodeHandler);
     void UnregisterOne(const xml::Node &node);
     void UnregisterDescendants(const xml::Node &node);
+    void Link(TkyNodeHandler *nodeHandler);
+    void Unlink(TkyNodeHandler *nodeHandler);
 
     std::shared_ptr<xml::Document> FXMLDocument; // shared with the editor
     QString FTitle;
     QString FFilename;
-    std::list<std::unique_ptr<TkyNodeHandler>> FRegisteredNodes; // registration order
-    std::unordered_map<const void *, TkyNodeHandler *> FLookup;  // node identity -> handler
+    // Owned: the registered handlers in registration order, linked through the handlers.
+    TkyNodeHandler *FFirstRegistered = nullptr;
+    TkyNodeHandler *FLastRegistered = nullptr;
+    int FRegisteredCount = 0;
     TDocumentState FDocumentState = dlsNotLoaded;
     TDocumentType FDocumentType = dtNone;
     QByteArray FStoredXML;
+    // The DOM's change count when FStoredXML was taken or last found equal to the current text:
+    // while the count stands still, the document is not modified.
+    bool FStoredXMLValid = false;
+    mutable quint64 FStoredChangeCount = 0;
     bool FInPrintingMode = false;
     bool FXMLInputErrorsDisplayed = false;
     bool FDestroying = false;

@@ -5,6 +5,12 @@
 
 #include <QObject>
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -26,7 +32,97 @@ private:
     bool &FFlag;
 };
 
+// Storage for handlers: blocks of one size class are cut from large chunks and kept in a free
+// list when given back. When the last handler goes, the chunks go too.
+class HandlerPool
+{
+public:
+    static constexpr std::size_t kGranule = 16;
+    static constexpr std::size_t kLargest = 1024; // larger objects come from the heap
+    static constexpr std::size_t kChunk = 256 * 1024;
+
+    void *Allocate(std::size_t size)
+    {
+        if (size > kLargest)
+            return ::operator new(size);
+        const std::size_t sizeClass = (size + kGranule - 1) / kGranule;
+        ++FLive;
+        if (FreeBlock *block = FFree[sizeClass]) {
+            FFree[sizeClass] = block->Next;
+            return block;
+        }
+        const std::size_t bytes = sizeClass * kGranule;
+        if (FChunkUsed + bytes > kChunk || FChunks.empty()) {
+            FChunks.push_back(std::make_unique<std::byte[]>(kChunk));
+            FChunkUsed = 0;
+        }
+        void *block = FChunks.back().get() + FChunkUsed;
+        FChunkUsed += bytes;
+        return block;
+    }
+
+    void Free(void *pointer, std::size_t size) noexcept
+    {
+        if (size > kLargest) {
+            ::operator delete(pointer);
+            return;
+        }
+        const std::size_t sizeClass = (size + kGranule - 1) / kGranule;
+        auto *block = static_cast<FreeBlock *>(pointer);
+        block->Next = FFree[sizeClass];
+        FFree[sizeClass] = block;
+        if (--FLive == 0) {
+            FChunks.clear();
+            FChunkUsed = 0;
+            std::fill(std::begin(FFree), std::end(FFree), nullptr);
+        }
+    }
+
+private:
+    struct FreeBlock
+    {
+        FreeBlock *Next;
+    };
+    std::vector<std::unique_ptr<std::byte[]>> FChunks;
+    std::size_t FChunkUsed = 0;
+    FreeBlock *FFree[kLargest / kGranule + 1] = {};
+    std::size_t FLive = 0;
+};
+
+HandlerPool &handlerPool()
+{
+    static HandlerPool *pool = new HandlerPool; // never destroyed: handlers may outlive statics
+    return *pool;
+}
+
 } // namespace
+
+// The address sanitizer sees handlers freed too early only in the heap: it gets them from there.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUINTARO_HANDLER_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUINTARO_HANDLER_POOL 0
+#endif
+#endif
+#ifndef QUINTARO_HANDLER_POOL
+#define QUINTARO_HANDLER_POOL 1
+#endif
+
+void *TkyNodeHandler::operator new(std::size_t size)
+{
+    if constexpr (QUINTARO_HANDLER_POOL)
+        return handlerPool().Allocate(size);
+    return ::operator new(size);
+}
+
+void TkyNodeHandler::operator delete(void *pointer, std::size_t size) noexcept
+{
+    if constexpr (QUINTARO_HANDLER_POOL)
+        handlerPool().Free(pointer, size);
+    else
+        ::operator delete(pointer);
+}
 
 bool NodeHoldsText(const xml::Node &node)
 {
@@ -109,11 +205,13 @@ TkyNodeHandler::TkyNodeHandler(const xml::Node &node)
 TkyNodeHandler::~TkyNodeHandler()
 {
     FDestroying = true;
-    QObject::disconnect(FControlConnection);
+    if (FRare)
+        QObject::disconnect(FRare->ControlConnection);
     if (FkyXMLInputControl)
         FkyXMLInputControl->RemoveTextChangeNotification(this);
-    for (const StateSubscriber &subscriber : std::as_const(FStateChangeNotificationList))
-        QObject::disconnect(subscriber.Connection);
+    if (FRare)
+        for (const StateSubscriber &subscriber : std::as_const(FRare->StateChangeNotificationList))
+            QObject::disconnect(subscriber.Connection);
     if (FRegistered && FOwnerDocument)
         FOwnerDocument->ExtractNodeHandler(this);
 }
@@ -301,9 +399,8 @@ void TkyNodeHandler::ForEachAttributeHandler(F &&f) const
     TkyDocument *document = OwnerDocument();
     if (!document || !FXMLNode.isElement())
         return;
-    const int count = FXMLNode.attributeCount();
-    for (int i = 0; i < count; ++i)
-        if (TkyNodeHandler *handler = document->GetHandler(FXMLNode.attribute(i)))
+    for (xml::Node a = FXMLNode.attribute(0); a; a = a.nextAttribute())
+        if (TkyNodeHandler *handler = document->GetHandler(a))
             f(handler);
 }
 
@@ -321,9 +418,8 @@ bool TkyNodeHandler::Changed() const
     TkyDocument *document = OwnerDocument();
     if (!document || !FXMLNode.isElement())
         return false;
-    const int count = FXMLNode.attributeCount();
-    for (int i = 0; i < count; ++i)
-        if (TkyNodeHandler *handler = document->GetHandler(FXMLNode.attribute(i)))
+    for (xml::Node a = FXMLNode.attribute(0); a; a = a.nextAttribute())
+        if (TkyNodeHandler *handler = document->GetHandler(a))
             if (handler->Changed())
                 return true;
     for (xml::Node child = FXMLNode.firstChild(); child; child = child.nextSibling())
@@ -348,29 +444,31 @@ void TkyNodeHandler::ChildNodeChanged()
     } else if (TkyDocument *document = OwnerDocument()) {
         document->NodeTextChanged();
     }
-    if (FDestroying)
+    if (FDestroying || !FRare)
         return;
-    for (qsizetype i = 0; i < FChangeNotificationList.size();) {
+    QList<TNotifyEvent> &subscribers = FRare->ChangeNotificationList;
+    for (qsizetype i = 0; i < subscribers.size();) {
         try {
-            const TNotifyEvent event = FChangeNotificationList.at(i);
+            const TNotifyEvent event = subscribers.at(i);
             event(this);
             ++i;
         } catch (...) {
             // A failing subscriber is dropped; the next one is not skipped.
-            if (i < FChangeNotificationList.size())
-                FChangeNotificationList.removeAt(i);
+            if (i < subscribers.size())
+                subscribers.removeAt(i);
         }
     }
 }
 
 void TkyNodeHandler::SubscribeToOnChange(const TNotifyEvent &event)
 {
-    FChangeNotificationList.append(event);
+    rare().ChangeNotificationList.append(event);
 }
 
 void TkyNodeHandler::UnsubscribeFromOnChange(const TNotifyEvent &event)
 {
-    FChangeNotificationList.removeOne(event);
+    if (FRare)
+        FRare->ChangeNotificationList.removeOne(event);
 }
 
 void TkyNodeHandler::SetXMLNodeText(const QString &value)
@@ -416,13 +514,14 @@ void TkyNodeHandler::SetXMLInputControl(IkyXMLInputControl *control)
     if (IkyXMLInputControl *old = FkyXMLInputControl) {
         old->ShowXMLError(false, QString());
         old->RemoveTextChangeNotification(this);
-        QObject::disconnect(FControlConnection);
+        if (FRare)
+            QObject::disconnect(FRare->ControlConnection);
     }
     FkyXMLInputControl = control;
     if (!control)
         return;
     if (QObject *component = control->GetComponent())
-        FControlConnection =
+        rare().ControlConnection =
             QObject::connect(component, &QObject::destroyed, [this] { ForgetControl(); });
     control->TextChangeNotification(this);
     SetXMLInput(true);
@@ -435,9 +534,11 @@ void TkyNodeHandler::SetXMLInputControl(IkyXMLInputControl *control)
 
 void TkyNodeHandler::ForgetControl()
 {
-    QObject::disconnect(FControlConnection);
     FkyXMLInputControl = nullptr;
-    FkyPrintingXMLInputControl = nullptr;
+    if (FRare) {
+        QObject::disconnect(FRare->ControlConnection);
+        FRare->PrintingXMLInputControl = nullptr;
+    }
 }
 
 void TkyNodeHandler::SetXMLInput(bool value)
@@ -469,6 +570,25 @@ void TkyNodeHandler::SetXMLValueFromControl()
         SetControlValueFromXML();
 }
 
+TkyNodeHandler::Rare &TkyNodeHandler::rare()
+{
+    if (!FRare)
+        FRare = std::make_unique<Rare>();
+    return *FRare;
+}
+
+const TQueryState &TkyNodeHandler::OnCheckWarning() const
+{
+    static const TQueryState none;
+    return FRare ? FRare->OnCheckWarning : none;
+}
+
+void TkyNodeHandler::SetOnCheckWarning(TQueryState value)
+{
+    if (value || FRare)
+        rare().OnCheckWarning = std::move(value);
+}
+
 QString TkyNodeHandler::GetMandatoryMessage() const
 {
     return FMandatoryMessage;
@@ -489,14 +609,16 @@ void TkyNodeHandler::SetInPrintingMode(bool value)
         // is destroyed before printing ends.
         IkyXMLInputControl *control = FkyXMLInputControl;
         SetXMLInputControl(nullptr);
-        FkyPrintingXMLInputControl = control;
-        if (control && control->GetComponent())
-            FControlConnection = QObject::connect(control->GetComponent(), &QObject::destroyed,
-                                                  [this] { ForgetControl(); });
-    } else {
-        QObject::disconnect(FControlConnection);
-        IkyXMLInputControl *parked = FkyPrintingXMLInputControl;
-        FkyPrintingXMLInputControl = nullptr;
+        if (!control)
+            return;
+        rare().PrintingXMLInputControl = control;
+        if (control->GetComponent())
+            FRare->ControlConnection = QObject::connect(
+                control->GetComponent(), &QObject::destroyed, [this] { ForgetControl(); });
+    } else if (FRare) {
+        QObject::disconnect(FRare->ControlConnection);
+        IkyXMLInputControl *parked = FRare->PrintingXMLInputControl;
+        FRare->PrintingXMLInputControl = nullptr;
         SetXMLInputControl(parked);
     }
 }
@@ -584,8 +706,10 @@ void TkyNodeHandler::UpdateState()
         FErrorSource = false;
         DoCheckWarning();
     }
-    for (qsizetype i = 0; i < FStateChangeNotificationList.size(); ++i)
-        FStateChangeNotificationList.at(i).Handler->SetKYStateAndHint(FState, FStateString);
+    if (FRare)
+        for (qsizetype i = 0; i < FRare->StateChangeNotificationList.size(); ++i)
+            FRare->StateChangeNotificationList.at(i).Handler->SetKYStateAndHint(FState,
+                                                                                FStateString);
     FStateValid = true;
     UpdateErrorDisplay();
 }
@@ -598,8 +722,8 @@ void TkyNodeHandler::DoQueryState()
 
 void TkyNodeHandler::DoCheckWarning()
 {
-    if (FOnCheckWarning)
-        FOnCheckWarning(this);
+    if (FRare && FRare->OnCheckWarning)
+        FRare->OnCheckWarning(this);
 }
 
 void TkyNodeHandler::UpdateErrorDisplay()
@@ -649,15 +773,18 @@ void TkyNodeHandler::StateChangeNotification(IStateHandler *stateHandler)
         subscriber.Connection =
             QObject::connect(component, &QObject::destroyed,
                              [this, stateHandler] { ForgetStateHandler(stateHandler); });
-    FStateChangeNotificationList.append(subscriber);
+    rare().StateChangeNotificationList.append(subscriber);
 }
 
 void TkyNodeHandler::RemoveStateChangeNotification(IStateHandler *stateHandler)
 {
-    for (qsizetype i = 0; i < FStateChangeNotificationList.size(); ++i) {
-        if (FStateChangeNotificationList.at(i).Handler == stateHandler) {
-            QObject::disconnect(FStateChangeNotificationList.at(i).Connection);
-            FStateChangeNotificationList.removeAt(i);
+    if (!FRare)
+        return;
+    QList<StateSubscriber> &subscribers = FRare->StateChangeNotificationList;
+    for (qsizetype i = 0; i < subscribers.size(); ++i) {
+        if (subscribers.at(i).Handler == stateHandler) {
+            QObject::disconnect(subscribers.at(i).Connection);
+            subscribers.removeAt(i);
             return;
         }
     }

@@ -7,7 +7,7 @@
 #include <QMetaObject>
 #include <QString>
 
-#include <list>
+#include <cstddef>
 #include <memory>
 
 class TkyDocument;
@@ -26,6 +26,12 @@ public:
     virtual ~TkyNodeHandler();
     TkyNodeHandler(const TkyNodeHandler &) = delete;
     TkyNodeHandler &operator=(const TkyNodeHandler &) = delete;
+
+    // Handlers of every class come from pooled storage: a document holds a great many of them,
+    // and closing it gives them back without a call into the heap for each. The pool returns its
+    // memory once no handler is left. GUI thread only, like everything touching documents.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *pointer, std::size_t size) noexcept;
 
     // Constructs a handler class and runs its build steps. The handler registers itself with its
     // document while it is built; a build that throws destroys it again (taking it out of the
@@ -100,8 +106,8 @@ public:
     void SetErrorSource(bool value) { FErrorSource = value; }
     const TQueryState &OnQueryState() const { return FOnQueryState; }
     void SetOnQueryState(TQueryState value) { FOnQueryState = std::move(value); }
-    const TQueryState &OnCheckWarning() const { return FOnCheckWarning; }
-    void SetOnCheckWarning(TQueryState value) { FOnCheckWarning = std::move(value); }
+    const TQueryState &OnCheckWarning() const;
+    void SetOnCheckWarning(TQueryState value);
     TCreationMethod CreationMethod() const { return FCreationMethod; }
     void SetCreationMethod(TCreationMethod value) { FCreationMethod = value; }
     TkyNodeHandler *ReportToNode() const { return FReportToNode; }
@@ -157,9 +163,7 @@ private:
     void ForEachAttributeHandler(F &&f) const;
 
     xml::Node FXMLNode;
-    IkyXMLInputControl *FkyPrintingXMLInputControl = nullptr; // not owned
-    IkyXMLInputControl *FkyXMLInputControl = nullptr;         // not owned
-    QMetaObject::Connection FControlConnection;
+    IkyXMLInputControl *FkyXMLInputControl = nullptr; // not owned
     bool FMandatory = false;
     QString FDefaultValue;
     bool FXMLInput = false;
@@ -170,10 +174,19 @@ private:
         IStateHandler *Handler; // not owned
         QMetaObject::Connection Connection;
     };
-    QList<StateSubscriber> FStateChangeNotificationList;
-    QList<TNotifyEvent> FChangeNotificationList;
+    // What only some handlers use (a bound control, subscribers, a warning check), kept out of
+    // line so that the many plain handlers of a document stay small.
+    struct Rare
+    {
+        IkyXMLInputControl *PrintingXMLInputControl = nullptr; // not owned
+        QMetaObject::Connection ControlConnection;
+        QList<StateSubscriber> StateChangeNotificationList;
+        QList<TNotifyEvent> ChangeNotificationList;
+        TQueryState OnCheckWarning;
+    };
+    Rare &rare();
+    std::unique_ptr<Rare> FRare; // made on first use
     TQueryState FOnQueryState;
-    TQueryState FOnCheckWarning;
     QString FMandatoryMessage;
     mutable TkyDocument *FOwnerDocument = nullptr; // not owned; found lazily
     TCreationMethod FCreationMethod = xcmUnknown;
@@ -188,9 +201,10 @@ private:
     bool FDestroying = false;
     bool FDisplayDirty = true;
 
-    // Registration with the document (kept by the document).
+    // Registration with the document, which keeps its handlers in a list through these links.
     bool FRegistered = false;
-    std::list<std::unique_ptr<TkyNodeHandler>>::iterator FRegistration;
+    TkyNodeHandler *FPreviousRegistered = nullptr;
+    TkyNodeHandler *FNextRegistered = nullptr;
 };
 
 // Whether a node holds text: an attribute, a text node, or an element that is a text element or

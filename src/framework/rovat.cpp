@@ -3,6 +3,10 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 // ---- TAlrovat -----------------------------------------------------------------------------------
@@ -173,8 +177,9 @@ TAlrovat *TRovat::AddAlrovat(int position)
     AlrovatAdding();
     item->SetMandatory(Mandatory());
     FAlrovatok.append(item);
-    if (item->Sorszámozott() && Numbered())
-        SorszámUpdate();
+    // The items before keep their numbers: only the new last one is numbered.
+    if (item->Sorszámozott())
+        NumberItemsFrom(FAlrovatok.size() - 1);
     return item;
 }
 
@@ -217,7 +222,7 @@ TAlrovat *TRovat::InsertNewAlrovat(int position)
         FAlrovatok.insert(position, item);
     else
         FAlrovatok.append(item);
-    SorszámUpdate();
+    NumberItemsFrom(position); // the items before keep their numbers
     return item;
 }
 
@@ -268,9 +273,14 @@ void TRovat::AlrovatRemoved()
 
 void TRovat::SorszámUpdate()
 {
+    NumberItemsFrom(0);
+}
+
+void TRovat::NumberItemsFrom(qsizetype first)
+{
     if (!Numbered())
         return;
-    for (qsizetype i = 0; i < FAlrovatok.size(); ++i) {
+    for (qsizetype i = std::max<qsizetype>(first, 0); i < FAlrovatok.size(); ++i) {
         TAlrovat *item = FAlrovatok.at(i);
         if (!item->Sorszámozott())
             continue;
@@ -281,18 +291,17 @@ void TRovat::SorszámUpdate()
 
 void TRovat::UpdateDuplicates()
 {
+    // Numbers that differ in case only are the same number. One pass counts them, one marks.
+    QList<QString> numbers;
+    numbers.reserve(FAlrovatok.size());
+    QHash<QString, int> counts;
+    counts.reserve(FAlrovatok.size());
     for (TAlrovat *item : std::as_const(FAlrovatok)) {
-        const QString number = item->Sorszám()->XMLNode().text();
-        bool duplicate = false;
-        for (TAlrovat *other : std::as_const(FAlrovatok)) {
-            if (other != item &&
-                other->Sorszám()->XMLNode().text().compare(number, Qt::CaseInsensitive) == 0) {
-                duplicate = true;
-                break;
-            }
-        }
-        item->SetDuplikált(duplicate);
+        numbers.append(item->Sorszám()->XMLNode().text().toCaseFolded());
+        ++counts[numbers.constLast()];
     }
+    for (qsizetype i = 0; i < FAlrovatok.size(); ++i)
+        FAlrovatok.at(i)->SetDuplikált(counts.value(numbers.at(i)) > 1);
 }
 
 void TRovat::UpdateState()

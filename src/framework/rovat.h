@@ -109,6 +109,8 @@ protected:
 
 private:
     void UpdateDuplicates();
+    // Numbers the items from index `first` on (a registration request numbers its items).
+    void NumberItemsFrom(qsizetype first);
     bool Numbered() const; // numbers are given by the program, not typed
 
     QList<TAlrovat *> FAlrovatok; // not owned: the document owns the items

@@ -13,7 +13,11 @@
 // whole tree is in the root's namespace (top-level comments and processing instructions keep
 // their places; the declaration is written anew with the old encoding). Otherwise the document
 // is left as it is.
+// The usual request (the request element under its own prefix over a tree in the root's default
+// namespace) is normalised in place, without a copy.
 void NormaliseDocumentNamespace(std::shared_ptr<xml::Document> &document);
+// The copy NormaliseDocumentNamespace comes to, made for any document with a root element.
+void CopyIntoRootNamespace(std::shared_ptr<xml::Document> &document);
 
 // Brings a loaded request from the version that saved it to the current format, in place, before
 // any handler is built on it; true when the upgrade changed it so that it must be saved again.

@@ -467,3 +467,66 @@ TEST(TkyDocument, OneHandlerPerNodeOneDocumentPerDom)
     EXPECT_THROW(TkyDocument second(doc->SharedXMLDocument()), Exception);
     EXPECT_EQ(errorOf([&] { root->SetOwnerDocument(doc.get()); }), u"Owner document double set."_s);
 }
+
+// The modified test answers as the comparison of canonical texts would, also where the count of
+// changes says nothing changed or where an edit was undone by hand.
+TEST(TkyDocument, ModifiedTestAgreesWithTheCanonicalComparison)
+{
+    auto doc = loadDocument(u"<a v=\"1\"><b>x</b><c/></a>"_s);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    int position = 0;
+    TkyNodeHandler *b = a->AutoChild(u"b"_s, position, false, {}, {}, false);
+    TkyNodeHandler *c = a->AutoChild(u"c"_s, position, false, {}, {}, false);
+    xml::Node root = a->XMLNode();
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"nothing yet", [] {}},
+        {"read an empty element", [&] { (void)c->NodeText(); }},
+        {"edit", [&] { b->SetXMLNodeText(u"y"_s); }},
+        {"edit back", [&] { b->SetXMLNodeText(u"x"_s); }},
+        {"again unchanged", [] {}},
+        {"empty text into the empty element", [&] { c->SetXMLNodeText(QString()); }},
+        {"attribute", [&] { root.setAttribute(u"v"_s, u"2"_s); }},
+        {"attribute back", [&] { root.setAttribute(u"v"_s, u"1"_s); }},
+        {"new element", [&] { root.insertNewChildElement(-1, u"d"_s); }},
+        {"element removed again", [&] { root.removeChild(root.lastChild()); }},
+        {"stored", [&] { doc->StoreCurrentXML(); }},
+        {"comment", [&] { root.appendChild(doc->XMLDocument()->createComment(u"m"_s)); }},
+    };
+    doc->StoreCurrentXML();
+    for (const auto &[name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        const bool differs = doc->GetCanonicalXML() != doc->StoredXML();
+        EXPECT_EQ(doc->IsDocumentModified(), differs);
+        EXPECT_EQ(doc->IsDocumentModified(), differs); // the second answer is the same
+    }
+    EXPECT_TRUE(doc->IsDocumentModified());
+}
+
+// The DOM is shared with the editor and may outlive the document: no node keeps a pointer to a
+// handler of a document that is gone, and a new document over the same DOM starts afresh.
+TEST(TkyDocument, AGoneDocumentLeavesNoHandlerInTheDom)
+{
+    std::shared_ptr<xml::Document> dom = xml::Document::parse(QByteArray("<a x=\"1\"><b/></a>"));
+    xml::Node root = dom->documentElement();
+    {
+        TkyDocument doc(dom);
+        TkyNodeHandler *a = doc.DocumentElementHandler();
+        int position = 0;
+        a->AutoChild(u"b"_s, position, false, {}, {}, false);
+        a->AddAttribute(u"x"_s, false, {}, {}, false);
+        EXPECT_NE(doc.GetHandler(root.firstChild()), nullptr);
+        EXPECT_EQ(doc.RegisteredCount(), 3);
+    }
+    EXPECT_EQ(root.userData(), nullptr);
+    EXPECT_EQ(root.firstChild().userData(), nullptr);
+    EXPECT_EQ(root.attributeNode(u"x"_s).userData(), nullptr);
+    TkyDocument again(dom);
+    EXPECT_EQ(again.GetHandler(root.firstChild()), nullptr);
+    EXPECT_NO_THROW(again.RegisterNode(root.firstChild()));
+    // A handler removed while the document stays is forgotten by its node at once.
+    TkyNodeHandler *b = again.GetHandler(root.firstChild());
+    ASSERT_NE(b, nullptr);
+    again.UnregisterNode(root.firstChild());
+    EXPECT_EQ(root.firstChild().userData(), nullptr);
+}

@@ -147,6 +147,13 @@ TEST(TRovat, DuplicateNumbersInAChangeRequest)
     f.rovat->State();
     for (TAlrovat *item : items)
         EXPECT_FALSE(item->Duplikált());
+    // Numbers that differ in case only are the same number.
+    items.at(0)->Sorszám()->SetXMLNodeText(u"4a"_s);
+    items.at(2)->Sorszám()->SetXMLNodeText(u"4A"_s);
+    f.rovat->State();
+    EXPECT_TRUE(items.at(0)->Duplikált());
+    EXPECT_FALSE(items.at(1)->Duplikált());
+    EXPECT_TRUE(items.at(2)->Duplikált());
 
     // A new item of a change request waits for its number.
     TAlrovat *added = f.rovat->ContinueAlrovat(items.last());

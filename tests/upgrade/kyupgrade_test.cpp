@@ -203,6 +203,81 @@ TEST(NormaliseDocumentNamespace, MovesForeignChildrenIntoTheRootsNamespace)
     EXPECT_EQ(b.namespaceUri(), u"urn:k"_s);
 }
 
+namespace {
+
+// Every element's name, prefix and namespace, in document order.
+QStringList namespacesOf(const xml::Node &node)
+{
+    QStringList out;
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        out << child.nodeName() + u' ' + child.namespaceUri();
+        out += namespacesOf(child);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(NormaliseDocumentNamespace, InPlaceWhereItCanComesToTheCopy)
+{
+    const QString head =
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><?xml-stylesheet href=\"k.xsl\"?><!--c-->"_s;
+    const struct
+    {
+        QString text;
+        bool inPlace;
+    } cases[] = {
+        // The request element under its own prefix: the file as the program writes it.
+        {head + u"<Nyomtatvány xmlns=\"urn:k\" xmlns:xsi=\"urn:xsi\" xmlns:ck=\"urn:ck\" "
+                "xsi:schemaLocation=\"urn:k k.xsd\"><ck:Kérelem Cégforma=\"09\"><A><B>x &lt; "
+                "y</B><!--m--><C/></A></ck:Kérelem><D/></Nyomtatvány><!--info-->"_s,
+         true},
+        {u"<Nyomtatvány xmlns=\"urn:k\" xmlns:ck=\"urn:ck\"><ck:K/><ck:L><M/></ck:L></Nyomtatvány>"_s,
+         true},
+        {u"<?xml version=\"1.0\"?><Nyomtatvány xmlns=\"urn:k\" xmlns:ck=\"urn:ck\"><ck:K/>"
+         "</Nyomtatvány>"_s,
+         true},
+        // Anything else is copied.
+        {u"<Nyomtatvány xmlns=\"urn:k\" xmlns:ck=\"urn:ck\"><ck:K><ck:L/></ck:K></Nyomtatvány>"_s,
+         false},
+        {u"<Nyomtatvány xmlns=\"urn:k\" xmlns:ck=\"urn:ck\"><ck:K ck:a=\"1\"/></Nyomtatvány>"_s,
+         false},
+        {u"<Nyomtatvány xmlns=\"urn:k\" xmlns:ck=\"urn:ck\"><ck:K xmlns:ck=\"urn:x\"/>"
+         "</Nyomtatvány>"_s,
+         false},
+        {u"<Nyomtatvány xmlns:ck=\"urn:ck\" xmlns=\"urn:k\"><ck:K/></Nyomtatvány>"_s, false},
+        {u"<Nyomtatvány xmlns=\"urn:k\" xmlns:ck=\"urn:ck\"><ck:K><A xmlns=\"urn:k\"/></ck:K>"
+         "</Nyomtatvány>"_s,
+         false},
+        {u"<?xml version=\"1.0\" standalone=\"yes\"?><Nyomtatvány xmlns=\"urn:k\" "
+         "xmlns:ck=\"urn:ck\"><ck:K/></Nyomtatvány>"_s,
+         false},
+        {u"<Nyomtatvány xmlns=\"urn:k\"><A xmlns=\"urn:régi\" v=\"1\"><B/></A></Nyomtatvány>"_s,
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        std::shared_ptr<xml::Document> normalised = parse(c.text);
+        std::shared_ptr<xml::Document> copied = parse(c.text);
+        const xml::Document *before = normalised.get();
+        NormaliseDocumentNamespace(normalised);
+        CopyIntoRootNamespace(copied);
+        EXPECT_EQ(normalised.get() == before, c.inPlace);
+        EXPECT_EQ(normalised->toString(), copied->toString());
+        EXPECT_EQ(normalised->canonicalText(), copied->canonicalText());
+        EXPECT_EQ(namespacesOf(normalised->documentNode()), namespacesOf(copied->documentNode()));
+        // Elements made afterwards land in the same namespace too.
+        xml::Node made =
+            normalised->documentElement().lastChild().insertNewChildElement(-1, u"Új"_s);
+        xml::Node madeInCopy =
+            copied->documentElement().lastChild().insertNewChildElement(-1, u"Új"_s);
+        EXPECT_EQ(made.namespaceUri(), madeInCopy.namespaceUri());
+        EXPECT_EQ(normalised->toString(), copied->toString());
+    }
+}
+
 // A prefixed child that declares its own prefix must not take its subtree back into the old
 // namespace, neither in the tree nor once the text is read again.
 TEST(NormaliseDocumentNamespace, AnOwnPrefixDeclarationDoesNotRebindTheCopy)

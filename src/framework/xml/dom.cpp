@@ -6,6 +6,9 @@
 
 #include <libxml/tree.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace xml {
@@ -169,6 +172,16 @@ void linkChild(xmlNodePtr parent, xmlNodePtr node, xmlNodePtr before)
             parent->children = node;
         parent->last = node;
     }
+    if (Document *doc = documentOf(parent))
+        DocumentAccess::childLinked(doc, parent, node);
+}
+
+void unlinkChild(xmlNodePtr node)
+{
+    if (node->parent)
+        if (Document *doc = documentOf(node))
+            DocumentAccess::childUnlinking(doc, node);
+    xmlUnlinkNode(node);
 }
 
 void setRawText(xmlNodePtr textNode, const QString &value)
@@ -310,6 +323,7 @@ void Node::setText(const QString &value)
     if (!n)
         throw Error(u"Üres XML csomópont nem kaphat értéket."_s);
     checkXmlText(value); // before anything changes
+    noteChange(n);
     switch (kind()) {
     case NodeKind::Element:
         text(); // normalises an empty element and refuses mixed content
@@ -338,6 +352,10 @@ QString Node::nodeValue() const
 
 int Node::childCount() const
 {
+    xmlNodePtr n = N(p);
+    if (n && n->type == XML_ELEMENT_NODE)
+        if (const Document *doc = documentOf(n))
+            return doc->countChildren(n);
     int count = 0;
     for (Node c = firstChild(); c; c = c.nextSibling())
         ++count;
@@ -348,6 +366,10 @@ Node Node::child(int index) const
 {
     if (index < 0)
         return Node();
+    xmlNodePtr n = N(p);
+    if (n && n->type == XML_ELEMENT_NODE)
+        if (const Document *doc = documentOf(n))
+            return Node(doc->childAt(n, index));
     Node c = firstChild();
     while (c && index-- > 0)
         c = c.nextSibling();
@@ -403,6 +425,11 @@ Node Node::previousSibling() const
 
 int Node::indexOf(const Node &child) const
 {
+    if (const Document *doc = documentOf(N(p)); doc && N(p)->type == XML_ELEMENT_NODE) {
+        const int known = doc->cursorIndexOf(p, child.p);
+        if (known >= 0)
+            return known;
+    }
     int index = 0;
     for (Node c = firstChild(); c; c = c.nextSibling(), ++index)
         if (c == child)
@@ -434,9 +461,9 @@ void Node::insertChild(int index, const Node &node)
     }
 
     Document *doc = documentOf(parent);
-    if (n->parent) {
-        xmlUnlinkNode(n);
-    }
+    noteChange(parent);
+    if (n->parent)
+        unlinkChild(n);
     xmlNodePtr before = nullptr; // index -1 appends without counting the children
     if (index != -1) {
         int rawIndex = index;
@@ -447,14 +474,27 @@ void Node::insertChild(int index, const Node &node)
         }
         if (rawIndex < 0)
             throw Error(u"Hibás beszúrási hely."_s);
-        before = parent->children;
-        for (int i = 0; i < rawIndex; ++i) {
-            if (!before)
+        if (parent->type == XML_ELEMENT_NODE && doc) {
+            if (rawIndex > doc->countChildren(parent))
                 throw Error(u"Hibás beszúrási hely."_s);
-            before = before->next;
+            before = N(doc->childAt(parent, rawIndex));
+        } else {
+            before = parent->children;
+            for (int i = 0; i < rawIndex; ++i) {
+                if (!before)
+                    throw Error(u"Hibás beszúrási hely."_s);
+                before = before->next;
+            }
         }
     }
     linkChild(parent, n, before);
+    if (doc && parent->type == XML_ELEMENT_NODE) {
+        if (index != -1)
+            doc->childLinked(parent, n, index);
+        else if (const Document::ChildCursor *cursor = doc->cursorFor(parent, false);
+                 cursor && cursor->count > 0)
+            doc->childLinked(parent, n, cursor->count - 1);
+    }
 
     // An element in no namespace keeps being in none under a parent with a default namespace.
     if (n->type == XML_ELEMENT_NODE && !n->ns && parent->type == XML_ELEMENT_NODE) {
@@ -542,7 +582,8 @@ void Node::removeChild(const Node &node)
     }
     if (n->parent != N(p) || n->type == XML_ATTRIBUTE_NODE)
         throw Error(u"A csomópont nem gyermeke az elemnek."_s);
-    xmlUnlinkNode(n);
+    noteChange(n);
+    unlinkChild(n);
     if (Document *doc = documentOf(n))
         doc->adopt(n);
 }
@@ -564,6 +605,12 @@ Node Node::attribute(int index) const
     while (a && index-- > 0)
         a = a->next;
     return Node(a);
+}
+
+Node Node::nextAttribute() const
+{
+    xmlNodePtr n = N(p);
+    return n && n->type == XML_ATTRIBUTE_NODE ? Node(n->next) : Node();
 }
 
 int Node::attributeIndex(const Node &attribute) const
@@ -615,6 +662,7 @@ Node Node::setAttribute(const QString &name, const QString &value)
         if (!ns)
             throw Error(u"Ismeretlen névtér előtag: %1"_s.arg(QString::fromUtf8(prefix)));
     }
+    noteChange(n);
     xmlAttrPtr attr = xmlNewDocProp(n->doc, X(local), nullptr);
     attr->ns = ns;
     setAttrValue(attr, value);
@@ -627,6 +675,7 @@ void Node::removeAttribute(const QString &name)
     Node a = attributeNode(name);
     if (a.isNull())
         return;
+    noteChange(N(a.p));
     xmlUnlinkNode(N(a.p));
     if (Document *doc = documentOf(N(a.p)))
         doc->adopt(a.p);
@@ -646,6 +695,7 @@ void Node::declareNamespace(const QString &prefix, const QString &uri)
     if (!isElement())
         throw Error(u"Csak elemen deklarálható névtér."_s);
     xmlNodePtr n = N(p);
+    noteChange(n);
     const QByteArray prefixBytes = prefix.toUtf8();
     const QByteArray uriBytes = uri.toUtf8();
     for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
@@ -669,6 +719,7 @@ void Node::removeNamespaceDeclaration(const QString &prefix)
         xmlNsPtr ns = *link;
         if (prefix.isEmpty() ? ns->prefix == nullptr
                              : (ns->prefix && xmlStrEqual(ns->prefix, X(prefixBytes)))) {
+            noteChange(n);
             *link = ns->next;
             ns->next = nullptr;
             // Nodes that still use the record keep a valid pointer until the document goes.
@@ -677,6 +728,19 @@ void Node::removeNamespaceDeclaration(const QString &prefix)
             return;
         }
     }
+}
+
+bool Node::rebindPrefix()
+{
+    xmlNodePtr n = N(p);
+    if (!n || n->type != XML_ELEMENT_NODE)
+        return false;
+    xmlNsPtr ns = xmlSearchNs(n->doc, n, n->ns ? n->ns->prefix : nullptr);
+    if (!ns)
+        return false;
+    noteChange(n);
+    n->ns = ns;
+    return true;
 }
 
 QString Node::lookupNamespaceUri(const QString &prefix) const
@@ -732,7 +796,140 @@ Node Node::clone(bool deep) const
     return doc->importNode(*this, deep);
 }
 
+void *Node::userData() const
+{
+    xmlNodePtr n = N(p);
+    if (!n)
+        return nullptr;
+    if (n->type == XML_DOCUMENT_NODE) {
+        const Document *doc = ownerDocument();
+        return doc ? doc->FDocumentNodeData : nullptr;
+    }
+    return n->_private; // the first member of xmlNode and xmlAttr alike
+}
+
+void Node::setUserData(void *data) const
+{
+    xmlNodePtr n = N(p);
+    if (!n)
+        return;
+    if (n->type == XML_DOCUMENT_NODE) {
+        if (Document *doc = ownerDocument())
+            doc->FDocumentNodeData = data;
+        return;
+    }
+    n->_private = data;
+}
+
 // ---- Document ---------------------------------------------------------------------------------
+
+// Elements with fewer children than this are walked: cheap enough, and they would only push the
+// elements with many children out of the cursor slots.
+constexpr int kCursorMinimum = 16;
+
+Document::ChildCursor *Document::cursorFor(void *parent, bool install) const
+{
+    if (!FCursors) {
+        if (!install)
+            return nullptr;
+        FCursors = std::make_unique<ChildCursor[]>(kCursorSlots);
+    }
+    const auto address = reinterpret_cast<std::uintptr_t>(parent);
+    ChildCursor &cursor = FCursors[(address >> 4 ^ address >> 12) % kCursorSlots];
+    if (cursor.parent == parent) {
+        if (cursor.node && N(cursor.node)->parent != N(parent))
+            cursor = ChildCursor{parent, nullptr, -1, -1}; // changed behind the cursor's back
+        return &cursor;
+    }
+    if (!install)
+        return nullptr;
+    cursor = ChildCursor{parent, nullptr, -1, -1};
+    return &cursor;
+}
+
+void *Document::childAt(void *parent, int index) const
+{
+    xmlNodePtr p = N(parent);
+    ChildCursor *cursor = cursorFor(parent, false);
+    if (cursor && cursor->count >= 0 && index >= cursor->count)
+        return nullptr;
+    // Start from the nearest known place: the cursor, the first or the last child.
+    xmlNodePtr c = p->children;
+    int at = 0;
+    if (cursor && cursor->node && std::abs(index - cursor->index) < index) {
+        c = N(cursor->node);
+        at = cursor->index;
+    }
+    if (cursor && cursor->count > 0 && cursor->count - 1 - index < std::abs(index - at)) {
+        c = p->last;
+        at = cursor->count - 1;
+    }
+    while (c && at < index) {
+        c = c->next;
+        ++at;
+    }
+    while (c && at > index) {
+        c = c->prev;
+        --at;
+    }
+    if (!cursor && at >= kCursorMinimum)
+        cursor = cursorFor(parent, true);
+    if (!cursor)
+        return c;
+    if (!c) {
+        cursor->count = at; // walked off the end, which lies at `at`
+        return nullptr;
+    }
+    cursor->node = c;
+    cursor->index = index;
+    return c;
+}
+
+int Document::countChildren(void *parent) const
+{
+    ChildCursor *cursor = cursorFor(parent, false);
+    if (cursor && cursor->count >= 0)
+        return cursor->count;
+    int count = 0;
+    for (xmlNodePtr c = N(parent)->children; c; c = c->next)
+        ++count;
+    if (!cursor && count >= kCursorMinimum)
+        cursor = cursorFor(parent, true);
+    if (cursor)
+        cursor->count = count;
+    return count;
+}
+
+void Document::childLinked(void *parent, void *node, int index)
+{
+    ChildCursor *cursor = cursorFor(parent, false);
+    if (!cursor)
+        return;
+    if (index < 0) {
+        if (cursor->count >= 0)
+            ++cursor->count;
+        cursor->node = nullptr;
+    } else {
+        cursor->node = node;
+        cursor->index = index;
+    }
+}
+
+void Document::childUnlinking(void *node)
+{
+    ChildCursor *cursor = cursorFor(N(node)->parent, false);
+    if (!cursor)
+        return;
+    if (cursor->count >= 0)
+        --cursor->count;
+    cursor->node = nullptr;
+}
+
+int Document::cursorIndexOf(void *parent, void *node) const
+{
+    const ChildCursor *cursor = cursorFor(parent, false);
+    return cursor && cursor->node && cursor->node == node ? cursor->index : -1;
+}
 
 Document::Document()
 {
@@ -820,6 +1017,7 @@ bool Document::hasDeclaration() const
 void Document::setDeclaration(const QString &version, const QString &encoding)
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    ++FChangeCount;
     if (version.isEmpty()) {
         if (FDeclaration) {
             // The record stays alive for handles that still point at it.
@@ -849,6 +1047,7 @@ QString Document::encoding() const
 void Document::setEncoding(const QString &encoding)
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    ++FChangeCount;
     xmlFree(const_cast<xmlChar *>(doc->encoding));
     doc->encoding = encoding.isEmpty() ? nullptr : xmlStrdup(X(encoding.toUtf8()));
 }

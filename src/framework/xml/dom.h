@@ -22,6 +22,9 @@
 namespace xml {
 
 class Document;
+namespace detail {
+struct DocumentAccess;
+}
 
 enum class NodeKind {
     None,
@@ -128,6 +131,8 @@ public:
     // Attributes, in document order. Names are qualified names ("xsi:schemaLocation").
     int attributeCount() const;
     Node attribute(int index) const;
+    Node
+    nextAttribute() const; // on an attribute: the next one of its element (null after the last)
     Node attributeNode(const QString &name) const;
     bool hasAttribute(const QString &name) const { return !attributeNode(name).isNull(); }
     QString attributeValue(const QString &name) const; // "" when absent
@@ -143,6 +148,9 @@ public:
     void removeNamespaceDeclaration(const QString &prefix);
     // The namespace uri bound to prefix in scope at this element ("" when none).
     QString lookupNamespaceUri(const QString &prefix) const;
+    // Puts the element in the namespace that its own prefix is bound to in scope here (after a
+    // declareNamespace on it or above it); false, and nothing changes, when the prefix is unbound.
+    bool rebindPrefix();
 
     Node parent() const; // the owner element for an attribute; the document node for the root
     Document *ownerDocument() const;
@@ -152,6 +160,13 @@ public:
     Node clone(bool deep) const;
     // The XML text of this node and its subtree.
     QString xml() const;
+
+    // One pointer that the layer above keeps with the node (the node handler bound to it): null
+    // until set. Nodes are never freed while their document lives, so the pointer stays with its
+    // node until it is set again; whoever sets it clears it before the object it points at goes.
+    // Copies and imported nodes start without one.
+    void *userData() const;
+    void setUserData(void *data) const;
 
     void *raw() const { return p; }
     static Node fromRaw(void *raw) { return Node(raw); }
@@ -227,20 +242,50 @@ public:
     // One fixed indented layout, used to tell whether a document was modified. White-space-only
     // and empty text is left out, so an element read as text compares equal to an empty one.
     QByteArray canonicalText() const; // UTF-8
+    // Grows with every change made through this layer that can change the canonical text (new
+    // and removed nodes, texts, attributes, namespaces, the declaration): while it stands still,
+    // the canonical text does too.
+    quint64 changeCount() const { return FChangeCount; }
 
     void *raw() const { return FDoc; }
 
 private:
     friend class Node;
+    friend struct detail::DocumentAccess;
     explicit Document(void *rawDoc);
     QByteArray toBytes(bool utf8) const;
     QByteArray toEncodedBytes(const QByteArray &encoding) const; // any encoding but UTF-8
-    void adopt(void *node);                                      // a node that is out of the tree
-    void keepNamespace(void *ns);   // a namespace record no longer declared anywhere
-    void *FDoc = nullptr;           // Owned: xmlDocPtr
-    void *FDeclaration = nullptr;   // Owned: stands for the declaration while it exists
-    QList<void *> FFloating;        // nodes created or removed, freed with the document
-    QList<void *> FLooseNamespaces; // Owned
+    void adopt(void *node);       // a node that is out of the tree
+    void keepNamespace(void *ns); // a namespace record no longer declared anywhere
+    // The last child position asked of recently visited elements with many children (one slot
+    // per element, chosen by its address), so that walking the children by index, and asking their
+    // count on the way, costs a step per child rather than a walk from the start, also while the
+    // children of the children are built in between. Every change of a child list goes through
+    // childLinked / childUnlinking.
+    struct ChildCursor
+    {
+        void *parent = nullptr;
+        void *node = nullptr; // the child at `index`, null when unknown
+        int index = -1;
+        int count = -1; // the number of children, -1 when unknown
+    };
+    static constexpr int kCursorSlots = 256;
+    // The element's slot; with `install` the slot is taken over for it when another holds it.
+    ChildCursor *cursorFor(void *parent, bool install) const;
+    void *childAt(void *parent, int index) const;
+    int countChildren(void *parent) const;
+    void childLinked(void *parent, void *node, int index); // index -1 when unknown
+    void childUnlinking(void *node);
+    int cursorIndexOf(void *parent, void *node) const; // -1 when the cursor does not know it
+
+    mutable std::unique_ptr<ChildCursor[]> FCursors; // kCursorSlots, made on first use
+    mutable qsizetype FCanonicalSize = 0;            // of the last canonical text
+    quint64 FChangeCount = 0;
+    void *FDocumentNodeData = nullptr; // the document node's user data (its _private is ours)
+    void *FDoc = nullptr;              // Owned: xmlDocPtr
+    void *FDeclaration = nullptr;      // Owned: stands for the declaration while it exists
+    QList<void *> FFloating;           // nodes created or removed, freed with the document
+    QList<void *> FLooseNamespaces;    // Owned
     // Owned: the trees replaced by reparse(), which old handles may still point into.
     std::vector<std::unique_ptr<Document>> FRetired;
 };

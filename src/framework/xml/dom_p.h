@@ -38,11 +38,32 @@ inline bool isTextKind(xmlNodePtr n)
     return n && (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE);
 }
 
+// The document's bookkeeping that the layer's own helpers keep up to date.
+struct DocumentAccess
+{
+    static void childLinked(Document *doc, xmlNodePtr parent, xmlNodePtr node)
+    {
+        doc->childLinked(parent, node, -1);
+    }
+    static void childUnlinking(Document *doc, xmlNodePtr node) { doc->childUnlinking(node); }
+    static void changed(Document *doc) { ++doc->FChangeCount; }
+};
+
+// Counts a change of the document that holds the node (see Document::changeCount).
+inline void noteChange(xmlNodePtr node)
+{
+    if (Document *doc = documentOf(node))
+        DocumentAccess::changed(doc);
+}
+
 // domparsing.cpp: initialises libxml2 once and shuts its door to external entities.
 void initLibxml();
 
-// dom.cpp: links node into parent's child list before `before` (null appends).
+// dom.cpp: links node into parent's child list before `before` (null appends). Every change of
+// an element's child list goes through linkChild and unlinkChild, which keep the document's
+// child cursor right.
 void linkChild(xmlNodePtr parent, xmlNodePtr node, xmlNodePtr before);
+void unlinkChild(xmlNodePtr node);
 // dom.cpp: replaces a text-like node's content with value, taken as it is.
 void setRawText(xmlNodePtr textNode, const QString &value);
 

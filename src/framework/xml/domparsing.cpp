@@ -38,7 +38,7 @@ void dropBlankText(xmlNodePtr node)
     while (c) {
         xmlNodePtr next = c->next;
         if (c->type == XML_TEXT_NODE && xmlIsBlankNode(c)) {
-            xmlUnlinkNode(c);
+            unlinkChild(c);
             xmlFreeNode(c);
         } else if (c->type == XML_ELEMENT_NODE) {
             dropBlankText(c);
@@ -191,6 +191,8 @@ void Document::reparse(const ParseOptions &options)
     static_cast<xmlDocPtr>(fresh->FDoc)->_private = fresh.get();
     setEncoding(declaredEncoding);
     FRetired.push_back(std::move(fresh));
+    FCursors.reset(); // they point into the retired tree
+    ++FChangeCount;
 }
 
 } // namespace xml

@@ -7,6 +7,8 @@
 #include <libxml/xmlIO.h>
 #include <libxml/xmlsave.h>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace xml {
@@ -37,31 +39,43 @@ void escapeRawInto(QByteArray &out, const xmlChar *text, bool attribute)
 {
     if (!text)
         return;
-    for (const xmlChar *p = text; *p; ++p) {
+    // Runs that need no escape are appended whole.
+    const char *run = reinterpret_cast<const char *>(text);
+    const char *p = run;
+    for (;; ++p) {
+        const char *replacement = nullptr;
         switch (*p) {
+        case '\0':
+            out.append(run, p - run);
+            return;
         case '&':
-            out.append("&amp;");
+            replacement = "&amp;";
             break;
         case '<':
-            out.append("&lt;");
+            replacement = "&lt;";
             break;
         case '>':
-            out.append("&gt;");
+            replacement = "&gt;";
             break;
         case '"':
-            out.append(attribute ? "&quot;" : "\"");
+            replacement = attribute ? "&quot;" : nullptr;
             break;
         case '\r':
-            out.append("&#13;");
+            replacement = "&#13;";
             break;
         case '\n':
-            out.append(attribute ? "&#10;" : "\n");
+            replacement = attribute ? "&#10;" : nullptr;
             break;
         case '\t':
-            out.append(attribute ? "&#9;" : "\t");
+            replacement = attribute ? "&#9;" : nullptr;
             break;
         default:
-            out.append(char(*p));
+            break;
+        }
+        if (replacement) {
+            out.append(run, p - run);
+            out.append(replacement);
+            run = p + 1;
         }
     }
 }
@@ -77,10 +91,9 @@ void appendQualifiedName(QByteArray &out, xmlNodePtr n)
 
 void canonicalNode(QByteArray &out, xmlNodePtr n, int depth)
 {
-    const QByteArray indent(depth * 2, ' ');
     switch (n->type) {
     case XML_ELEMENT_NODE: {
-        out += indent;
+        out.append(qsizetype(depth) * 2, ' ');
         out += '<';
         appendQualifiedName(out, n);
         for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
@@ -117,7 +130,7 @@ void canonicalNode(QByteArray &out, xmlNodePtr n, int depth)
         out.append(">\n");
         for (xmlNodePtr c = n->children; c; c = c->next)
             canonicalNode(out, c, depth + 1);
-        out += indent;
+        out.append(qsizetype(depth) * 2, ' ');
         out.append("</");
         appendQualifiedName(out, n);
         out.append(">\n");
@@ -126,19 +139,19 @@ void canonicalNode(QByteArray &out, xmlNodePtr n, int depth)
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
         if (!isBlank(n->content)) {
-            out += indent;
+            out.append(qsizetype(depth) * 2, ' ');
             escapeRawInto(out, n->content, false);
             out.append('\n');
         }
         break;
     case XML_COMMENT_NODE:
-        out += indent;
+        out.append(qsizetype(depth) * 2, ' ');
         out.append("<!--");
         appendRaw(out, n->content);
         out.append("-->\n");
         break;
     case XML_PI_NODE:
-        out += indent;
+        out.append(qsizetype(depth) * 2, ' ');
         out.append("<?");
         appendRaw(out, n->name);
         out.append(' ');
@@ -329,11 +342,14 @@ QByteArray Document::toEncodedBytes(const QByteArray &encoding) const
 QByteArray Document::canonicalText() const
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    // One buffer, sized after the text of the last time, which is mostly the same.
     QByteArray out;
+    out.reserve(std::max<qsizetype>(FCanonicalSize + FCanonicalSize / 16, 4096));
     if (FDeclaration)
         out += Node(FDeclaration).xml().toUtf8() + '\n';
     for (xmlNodePtr n = doc->children; n; n = n->next)
         canonicalNode(out, n, 0);
+    FCanonicalSize = out.size();
     return out;
 }
 

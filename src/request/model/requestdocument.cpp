@@ -379,14 +379,23 @@ bool TRequestDocument::WriteRequestFile()
                     cleanTop.removeChild(node); // a second comment of a damaged file
                 node = next;
             }
-            QString text = clean->toString();
-            const auto reparsed = xml::Document::parse(text, xml::ParseOptions{true});
-            text = reparsed->toString();
+            // The clean copy is serialised once: the text is parsed again (the copy must read
+            // back), the hash is taken of that parse written out, and in UTF-8 the file is the
+            // same text with the file information after it.
+            const QString cleanText = clean->toString();
+            const auto reparsed = xml::Document::parse(cleanText, xml::ParseOptions{true});
+            const QString text = reparsed->toString();
             xml::Node info = clean->createComment(QString());
             WriteFileInfo(SHA1HexOfString(text), BuildSaverInfo(), EncodeFileInfoHistory(history),
                           info);
             cleanTop.appendChild(info);
-            WriteFileAtomically(FFilename, clean->toBytes(), BeforeRename);
+            const QString encoding = clean->encoding();
+            const bool utf8 = encoding.isEmpty() ||
+                              encoding.compare(u"UTF-8"_s, Qt::CaseInsensitive) == 0 ||
+                              encoding.compare(u"UTF8"_s, Qt::CaseInsensitive) == 0;
+            const QByteArray bytes =
+                utf8 ? cleanText.toUtf8() + "\r\n" + info.xml().toUtf8() : clean->toBytes();
+            WriteFileAtomically(FFilename, bytes, BeforeRename);
 
             FHistory = history;
             FFileInfoNode.setText(info.nodeValue());

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
+
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -353,6 +356,132 @@ TEST(XmlDom, PeekingLeavesAnEmptyElementAlone)
     EXPECT_EQ(Node().peekText(), u""_s);
     EXPECT_EQ(rootXml(*doc), u"<a><b/><c>x</c></a>"_s);
     EXPECT_THROW(a.peekText(), xml::Error); // element content is still not text
+}
+
+// Child positions come from a cursor that the document keeps per element with many children: a
+// long mixed run of reads and edits, checked against a plain walk of the sibling links.
+TEST(XmlDom, ChildPositionsStayRightThroughEdits)
+{
+    auto doc = parse("<r/>");
+    Node root = doc->documentElement();
+    Node other = root.insertNewChildElement(-1, u"másik"_s);
+    QList<Node> expected;
+    for (int i = 0; i < 40; ++i)
+        expected.append(root.insertNewChildElement(0, u"e"_s));
+    expected.append(other);
+    std::reverse(expected.begin(), expected.end() - 1);
+    auto walk = [&root] {
+        QList<Node> nodes;
+        for (Node c = root.firstChild(); c; c = c.nextSibling())
+            nodes.append(c);
+        return nodes;
+    };
+    ASSERT_EQ(walk(), expected);
+    quint32 seed = 12345;
+    auto next = [&seed](int bound) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(bound));
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int count = int(expected.size());
+        switch (next(7)) {
+        case 0: { // insert a new element somewhere
+            const int at = next(count + 1);
+            expected.insert(at, root.insertNewChildElement(at == count ? -1 : at, u"n"_s));
+            break;
+        }
+        case 1: // remove one
+            if (count > 1) {
+                const int at = next(count);
+                root.removeChild(expected.takeAt(at));
+            }
+            break;
+        case 2: { // move one within the element
+            const int from = next(count);
+            const Node node = expected.takeAt(from);
+            const int to = next(count);
+            root.insertChild(to == count - 1 ? -1 : to, node);
+            expected.insert(to, node);
+            break;
+        }
+        case 3: // the children of a child change meanwhile
+            Node(expected.at(next(count))).insertNewChildElement(0, u"unoka"_s);
+            break;
+        case 4: // a text read makes an empty element a text element: not the root's children
+            if (const Node &n = expected.at(next(count)); !n.hasChildNodes())
+                (void)n.text();
+            break;
+        default: { // reads from anywhere
+            const int at = next(count + 2);
+            EXPECT_EQ(root.child(at), at < count ? expected.at(at) : Node()) << step;
+            EXPECT_EQ(root.childCount(), count) << step;
+            if (at < count) {
+                EXPECT_EQ(root.indexOf(expected.at(at)), at) << step;
+            }
+        }
+        }
+    }
+    EXPECT_EQ(walk(), expected);
+    EXPECT_EQ(root.childCount(), expected.size());
+}
+
+TEST(XmlDom, UserDataStaysWithItsNodeOnly)
+{
+    auto doc = parse("<r a=\"1\"><x/></r>");
+    Node root = doc->documentElement();
+    Node x = root.firstChild();
+    Node a = root.attributeNode(u"a"_s);
+    int marks[4] = {};
+    x.setUserData(&marks[0]);
+    a.setUserData(&marks[1]);
+    doc->documentNode().setUserData(&marks[2]);
+    EXPECT_EQ(x.userData(), &marks[0]);
+    EXPECT_EQ(a.userData(), &marks[1]);
+    EXPECT_EQ(doc->documentNode().userData(), &marks[2]);
+    EXPECT_EQ(root.userData(), nullptr);
+    // The document node's own pointer is the layer's: the document is still found from a node.
+    EXPECT_EQ(x.ownerDocument(), doc.get());
+    // Copies start without one, in the same document or another.
+    EXPECT_EQ(root.clone(true).firstChild().userData(), nullptr);
+    EXPECT_EQ(root.clone(true).attributeNode(u"a"_s).userData(), nullptr);
+    Document other;
+    EXPECT_EQ(other.importNode(x, true).userData(), nullptr);
+    // A node taken out of the tree keeps it.
+    root.removeChild(x);
+    EXPECT_EQ(x.userData(), &marks[0]);
+}
+
+// The change count moves with every edit that can change the canonical text.
+TEST(XmlDom, ChangeCountMovesWithEveryEdit)
+{
+    const std::pair<const char *, std::function<void(Document &)>> edits[] = {
+        {"text", [](Document &d) { d.documentElement().firstChild().setText(u"új"_s); }},
+        {"attribute value", [](Document &d) { d.documentElement().setAttribute(u"a"_s, u"2"_s); }},
+        {"new attribute", [](Document &d) { d.documentElement().setAttribute(u"b"_s, u"1"_s); }},
+        {"removed attribute", [](Document &d) { d.documentElement().removeAttribute(u"a"_s); }},
+        {"new element", [](Document &d) { d.documentElement().insertNewChildElement(0, u"n"_s); }},
+        {"removed element",
+         [](Document &d) { d.documentElement().removeChild(d.documentElement().firstChild()); }},
+        {"moved element",
+         [](Document &d) { d.documentElement().appendChild(d.documentElement().firstChild()); }},
+        {"namespace",
+         [](Document &d) { d.documentElement().declareNamespace(u"p"_s, u"urn:p"_s); }},
+        {"comment", [](Document &d) { d.documentNode().appendChild(d.createComment(u"c"_s)); }},
+        {"declaration", [](Document &d) { d.setDeclaration(u"1.0"_s, u"windows-1250"_s); }},
+        {"encoding", [](Document &d) { d.setEncoding(QString()); }},
+    };
+    for (const auto &[name, edit] : edits) {
+        SCOPED_TRACE(name);
+        auto doc =
+            parse("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r a=\"1\"><x>régi</x><y/></r>");
+        const quint64 before = doc->changeCount();
+        const QByteArray text = doc->canonicalText();
+        (void)doc->documentElement().lastChild().text(); // reading changes nothing that counts
+        EXPECT_EQ(doc->changeCount(), before);
+        EXPECT_EQ(doc->canonicalText(), text);
+        edit(*doc);
+        EXPECT_GT(doc->changeCount(), before);
+    }
 }
 
 // A re-read document is what its text says; the handles taken before stay safe to touch.
