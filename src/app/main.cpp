@@ -7,6 +7,7 @@
 #include "framework/teaor.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
+#include "request/pages/pageassembly.h"
 #include "shell/services/instancelock.h"
 #include "shell/services/startupinstallcheck.h"
 #include "shell/services/storedsettings.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     TMessageBoxService messages;
     SetUserMessages(&messages);
     InstallFontSubstitutes();
+    RegisterRequestPages(); // request views lay their pages out with the page library
     try {
         TEAORDictionaries::LoadTEAORZList(u"TEAOR"_s);
     } catch (const Exception &error) {

@@ -5,6 +5,7 @@
 // switches that turn the view's hook on and off, and the main window's reminder banner.
 // Header-only: only the request view's tests use it, and they link the view.
 
+#include "request/pages/pageassembly.h"
 #include "request/view/kypaper.h"
 #include "request/view/requestviewhost.h"
 #include "request/view/savetimer.h"
@@ -68,8 +69,9 @@ public:
 
     QWidget *MainForm() override { return &Form; }
 
-    // Set before the view is made.
+    // Set before the view is made; null lays the pages out with the page library's assembly.
     IRequestPageAssembly *Assembly = nullptr;
+    TRequestPageAssembly PageAssembly;
     IExtractConversion *Conversion = nullptr;
     ManualSaveTimer *Timer = nullptr; // the view's, while it lives
 
@@ -80,7 +82,7 @@ public:
         auto timer = std::make_unique<ManualSaveTimer>();
         Timer = timer.get();
         View = new TkyVisualFirmDoc(this, Tabs, std::move(timer));
-        View->SetPageAssembly(Assembly);
+        View->SetPageAssembly(Assembly ? Assembly : &PageAssembly);
         View->SetExtractConversion(Conversion);
         Tabs->addTab(View, QStringLiteral("Kérelem"));
         View->Paper()->InitDisplay();

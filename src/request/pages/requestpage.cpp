@@ -1,0 +1,114 @@
+#include "request/pages/requestpage.h"
+
+#include "framework/controls/kystatusthumbnail.h"
+#include "framework/exception.h"
+#include "framework/kynodehandler.h"
+#include "framework/paper/kysection.h"
+
+#include <QMetaObject>
+#include <QWidget>
+
+#include <memory>
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+void TPageBindings::Bind(IkyXMLHandlerComponent *handler, IkyXMLInputControl *control)
+{
+    if (!handler || !control)
+        return;
+    handler->SetXMLInputControl(control);
+    // The item may leave the model before the page unbinds: the link forgets a freed handler.
+    auto link = std::make_shared<TNodeHandlerLink>();
+    link->Set(handler);
+    FUndo.append([link, control] {
+        IkyXMLHandlerComponent *bound = link->Get();
+        if (bound && bound->XMLInputControl() == control)
+            bound->SetXMLInputControl(nullptr);
+    });
+}
+
+void TPageBindings::Record(std::function<void()> undo)
+{
+    FUndo.append(std::move(undo));
+}
+
+void TPageBindings::UnbindAll()
+{
+    const QList<std::function<void()>> undo = std::exchange(FUndo, {});
+    for (auto it = undo.crbegin(); it != undo.crend(); ++it)
+        (*it)();
+}
+
+IkyXMLHandlerComponent *PageChild(IkyXMLHandlerComponent *parent, const QString &name,
+                                  int &position)
+{
+    IkyXMLHandlerComponent *child = parent ? parent->GetChild(name, position) : nullptr;
+    if (!child)
+        throw Exception(u"Hibás XML elem: <%1>"_s.arg(name));
+    return child;
+}
+
+IkyXMLHandlerComponent *BindChild(IkyXMLHandlerComponent *parent, const QString &name,
+                                  int &position, IkyXMLInputControl *control,
+                                  TPageBindings *bindings)
+{
+    IkyXMLHandlerComponent *child = PageChild(parent, name, position);
+    if (bindings)
+        bindings->Bind(child, control);
+    else if (control)
+        child->SetXMLInputControl(control);
+    return child;
+}
+
+void ShortenPage(TkyStripe *page, const TShortenLayout &layout)
+{
+    switch (layout.Rule) {
+    case TShortenRule::M:
+        page->resize(page->width(), page->minimumHeight());
+        break;
+    case TShortenRule::B:
+        if (layout.BottomControl)
+            page->resize(page->width(),
+                         layout.BottomControl->geometry().bottom() + 1 + layout.Extra);
+        break;
+    case TShortenRule::D:
+        page->resize(page->width(), layout.ChangeDateTop);
+        break;
+    case TShortenRule::UF:
+        page->MoveControlsVerticallyFromPos(85, -53);
+        [[fallthrough]];
+    case TShortenRule::F:
+        if (layout.ContinueBox) {
+            layout.ContinueBox->move(layout.ContinueBox->x(), layout.ChangeDateTop);
+            page->resize(page->width(), layout.ContinueBox->geometry().bottom() + 1);
+        }
+        break;
+    }
+}
+
+void MoveStatusIcon(TkySection *page, TkyStatusThumbnail *icon, IkyXMLHandlerComponent *from,
+                    IkyXMLHandlerComponent *to)
+{
+    if (!icon || !to)
+        return;
+    if (from)
+        from->RemoveStateChangeNotification(icon);
+    to->StateChangeNotification(icon);
+    page->SetSectionNodeHandler(to);
+}
+
+void MoveIntoBlock(TkyStripe *block, QWidget *control, QWidget *firstCheckBox)
+{
+    if (!block || !control || control->parentWidget() == block)
+        return;
+    block->IncludeParentsControl(control);
+    if (firstCheckBox)
+        QWidget::setTabOrder(control, firstCheckBox);
+}
+
+void PostDeletedChanged(QObject *page, std::function<void()> handler)
+{
+    // The page is the context: Qt drops the call when the page is destroyed before it runs.
+    QMetaObject::invokeMethod(page, std::move(handler), Qt::QueuedConnection);
+}

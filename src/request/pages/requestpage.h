@@ -1,0 +1,99 @@
+#pragma once
+
+#include "framework/kyinterfaces.h"
+#include "framework/paper/kystripe.h"
+
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class TkySection;
+class TkyStatusThumbnail;
+
+// What every request page does the same way, written once.
+
+// A page class's descriptor whose frames get their once-per-frame step (AfterConstruction)
+// as soon as they are built, before any handler is given.
+template<class T>
+const TkyStripeClass *PageClass()
+{
+    static const TkyStripeClass descriptor{
+        QString::fromLatin1(T::staticMetaObject.className()),
+        [](QWidget *parent) -> TkyStripe * {
+            auto *page = new T(parent);
+            if constexpr (requires { page->AfterConstruction(); })
+                page->AfterConstruction();
+            return page;
+        },
+        [](const TkyStripe *stripe) { return dynamic_cast<const T *>(stripe) != nullptr; }};
+    return &descriptor;
+}
+
+// The bindings a page made, so that a page that goes back to the pool undoes exactly them, the
+// last one first.
+class TPageBindings
+{
+public:
+    // Binds the control to the handler and records it; a null handler or control binds nothing.
+    void Bind(IkyXMLHandlerComponent *handler, IkyXMLInputControl *control);
+    // Records a binding made elsewhere (an embedded block's own, undone by calling back).
+    void Record(std::function<void()> undo);
+    // Undoes every recorded binding in reverse order and forgets them.
+    void UnbindAll();
+    int Count() const { return int(FUndo.size()); }
+
+private:
+    QList<std::function<void()>> FUndo;
+};
+
+// The next child named so, at or after position (which moves past it). A page never meets a
+// missing child: the model creates every element of its schema, so a missing one is a fault.
+IkyXMLHandlerComponent *PageChild(IkyXMLHandlerComponent *parent, const QString &name,
+                                  int &position);
+// Finds the child by name and binds the control to it (recorded when bindings is given).
+IkyXMLHandlerComponent *BindChild(IkyXMLHandlerComponent *parent, const QString &name,
+                                  int &position, IkyXMLInputControl *control,
+                                  TPageBindings *bindings = nullptr);
+
+// How a page shortens itself in a registration once its change-only controls are gone.
+enum class TShortenRule {
+    M,  // height := the page's minimum height
+    B,  // height := the bottom of the named control plus n pixels
+    D,  // height := the top of the removed change-date control
+    F,  // the continue box moves to that top; height := the bottom of the continue box
+    UF, // every control at or below 85 moves up by 53, then F
+};
+struct TShortenLayout
+{
+    TShortenRule Rule = TShortenRule::M;
+    int ChangeDateTop = 0;            // D, F, UF: the top of the change-date control
+    QWidget *ContinueBox = nullptr;   // F, UF
+    QWidget *BottomControl = nullptr; // B
+    int Extra = 0;                    // B: n
+};
+void ShortenPage(TkyStripe *page, const TShortenLayout &layout);
+
+// Frees a control the request kind does not use and clears its field.
+template<class T>
+void FreeControl(T *&control)
+{
+    delete control;
+    control = nullptr;
+}
+
+// The state icon of a data-sheet page follows one element instead of the page's handler, and the
+// element becomes the page's section handler, so the section list shows its state.
+void MoveStatusIcon(TkySection *page, TkyStatusThumbnail *icon, IkyXMLHandlerComponent *from,
+                    IkyXMLHandlerComponent *to);
+
+// Moves a page's own control into an embedded block once, keeping its place on screen, and gives
+// it the tab order right before the block's first check box.
+void MoveIntoBlock(TkyStripe *block, QWidget *control, QWidget *firstCheckBox);
+
+// Handles the deleted mark's change once the event loop is back: the check box's own change is
+// handled first. Nothing runs when the page is gone by then.
+void PostDeletedChanged(QObject *page, std::function<void()> handler);

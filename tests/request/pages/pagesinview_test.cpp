@@ -1,0 +1,73 @@
+// The page library's own pages, laid out by the real view.
+#include "request/pages/pageassembly.h"
+#include "request/pages/pageclassregistry.h"
+
+#include "support/recordingmessages.h"
+#include "support/requestworkspace.h"
+
+#include "framework/paper/kystripe.h"
+#include "request/view/kypaper.h"
+#include "request/view/sectionlist.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The page classes of the data sheet this library does not build yet.
+const QStringList kPendingPages = {
+    u"TkyFejlec"_s,   u"TkyFejlecAlt"_s, u"TkyFejlecCegf"_s, u"TkyAdatlap6"_s,
+    u"TkyAdatlap8"_s, u"TkyAdatlap8C"_s, u"TkyAdatlap8T"_s,
+};
+
+} // namespace
+
+TEST(PagesInView, DataSheetItemsAndTheirStateIcons)
+{
+    ClearPageClassRegistry();
+    RegisterRequestPages();
+    RecordingMessages messages;
+    struct Case
+    {
+        TDocumentType kind;
+        QStringList items;
+        int icons;
+    };
+    const Case cases[] = {
+        {dtRegistration,
+         {u"Eljárás adatai"_s, u"A cég elnevezése"_s, u"A cég székhelye"_s,
+          u"Költségtérítés, illeték"_s, u"Jogi képviselő adatai"_s},
+         4},
+        {dtChange,
+         {u"Cégjegyzékszám"_s, u"Eljárás adatai"_s, u"A cég elnevezése"_s, u"A cég székhelye"_s,
+          u"Költségtérítés, illeték"_s, u"Jogi képviselő adatai"_s},
+         4},
+        {dtReservation,
+         {u"Cégjegyzékszám"_s, u"Elnevezés"_s, u"A cég (leendő) székhelye"_s, u"Illeték"_s,
+          u"A (leendő) cég lefoglalni kívánt elnevezése"_s, u"Jogi képviselő adatai"_s},
+         5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        RequestWorkspace workspace;
+        if (c.kind == dtRegistration)
+            workspace.NewRegistration(3);
+        else if (c.kind == dtChange)
+            workspace.NewChange(3);
+        else
+            workspace.NewNameReservation();
+        ASSERT_TRUE(workspace.View);
+        TSectionList *list = workspace.View->ListView1();
+        QStringList items;
+        for (int i = 0; i < list->Count(); ++i)
+            items.append(list->At(i)->Caption);
+        EXPECT_EQ(items, c.items);
+        // Only the pages with a section handler after binding give their item a state icon.
+        EXPECT_EQ(workspace.View->IconHandlerCount(), c.icons);
+        for (TStripeReference *reference : workspace.View->Paper()->StripeReferenceList())
+            EXPECT_FALSE(kPendingPages.contains(reference->StripeClass()->Name));
+        workspace.FreeView();
+    }
+    ClearPageClassRegistry();
+}
