@@ -1,5 +1,7 @@
 #include "request/pages/pageassembly.h"
 
+#include "request/pages/basepages.h"
+
 #include "request/pages/pageclassregistry.h"
 
 #include "request/pages/kyadatlap1b.h"
@@ -811,6 +813,7 @@ void TRequestPageAssembly::BuildNameReservationPages(IRequestPageHost &host,
 
 void RegisterRequestPages()
 {
+    request::RegisterBasePages(); // the header, VAT and attachment pages
     const std::pair<const char16_t *, const TkyStripeClass *> pages[] = {
         {u"TkyAdatlap1B", PageClass<TkyAdatlap1B>()},
         {u"TkyAdatlap1V1", PageClass<TkyAdatlap1V1>()},

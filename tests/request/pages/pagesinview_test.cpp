@@ -15,11 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The page classes of the data sheet this library does not build yet.
-const QStringList kPendingPages = {
-    u"TkyFejlec"_s,   u"TkyFejlecAlt"_s, u"TkyFejlecCegf"_s, u"TkyAdatlap6"_s,
-    u"TkyAdatlap8"_s, u"TkyAdatlap8C"_s, u"TkyAdatlap8T"_s,
-};
+// The page classes of the data sheet this library does not build yet: none now.
+const QStringList kPendingPages;
 
 } // namespace
 
@@ -37,16 +34,18 @@ TEST(PagesInView, DataSheetItemsAndTheirStateIcons)
     const Case cases[] = {
         {dtRegistration,
          {u"Eljárás adatai"_s, u"A cég elnevezése"_s, u"A cég székhelye"_s,
-          u"Költségtérítés, illeték"_s, u"Jogi képviselő adatai"_s},
-         4},
+          u"Költségtérítés, illeték"_s, u"Mellékletek"_s, u"ÁFA nyilatkozat"_s,
+          u"Jogi képviselő adatai"_s},
+         5}, // the VAT page shows its state too
         {dtChange,
          {u"Cégjegyzékszám"_s, u"Eljárás adatai"_s, u"A cég elnevezése"_s, u"A cég székhelye"_s,
-          u"Költségtérítés, illeték"_s, u"Jogi képviselő adatai"_s},
+          u"Költségtérítés, illeték"_s, u"Mellékletek"_s, u"Jogi képviselő adatai"_s},
          4},
         {dtReservation,
-         {u"Cégjegyzékszám"_s, u"Elnevezés"_s, u"A cég (leendő) székhelye"_s, u"Illeték"_s,
+         {u"Névfoglalási kérelem"_s, u"Cégjegyzékszám"_s, u"Elnevezés"_s,
+          u"A cég (leendő) székhelye"_s, u"Illeték"_s,
           u"A (leendő) cég lefoglalni kívánt elnevezése"_s, u"Jogi képviselő adatai"_s},
-         5},
+         5}, // the header page is the first item
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.kind));
