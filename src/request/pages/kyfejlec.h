@@ -13,6 +13,8 @@ namespace request {
 class TkyFejlec : public TkySection
 {
     Q_OBJECT
+    // The page assembly and the print dialog set the type through this property.
+    Q_PROPERTY(int DocumentType READ DocumentTypeValue WRITE SetDocumentTypeValue)
 public:
     explicit TkyFejlec(QWidget *parent = nullptr);
 
@@ -21,6 +23,8 @@ public:
     TDocumentType DocumentType() const { return FDocumentType; }
     // Shows the title of the request type; the same type again does nothing.
     void SetDocumentType(TDocumentType value);
+    int DocumentTypeValue() const { return int(FDocumentType); }
+    void SetDocumentTypeValue(int value) { SetDocumentType(TDocumentType(value)); }
 
     kyShape *kyShpLeftBox;
     kyShape *kyShpMainBox;

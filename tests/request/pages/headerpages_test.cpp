@@ -44,6 +44,11 @@ TEST(HeaderPages, TitleFollowsTheDocumentType)
     EXPECT_EQ(general.kyLblSubTitle->text(), u"Általános adatok"_s);
     EXPECT_GT(general.kyLblSubTitle->y(), general.kyLblTitle->y());
 
+    // The page assembly and the print dialog set the type through the property.
+    TkyFejlec byProperty;
+    EXPECT_TRUE(byProperty.setProperty("DocumentType", int(dtReservation)));
+    EXPECT_EQ(byProperty.kyLblTitle->text(), u"Névfoglalási kérelem"_s);
+
     TkyFejlecCegf formDependent;
     EXPECT_EQ(formDependent.kyLblTypeTitle->text(), u"(cégformától függő adatok)"_s);
     EXPECT_EQ(formDependent.kyLblSubTitle->text(), u"... adatai"_s);
