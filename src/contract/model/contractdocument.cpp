@@ -5,60 +5,18 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kyparentednodehandler.h"
+#include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
 #include "upgrade/szmupgrade.h"
 #include "upgrade/upgradedoccommon.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace contract {
 
 namespace {
-
-// Far above any real template; a larger file is not read at all.
-constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
-
-// Reads a regular file of bounded size and parses it (no network, no DTD, no entities); throws
-// on anything else.
-std::shared_ptr<xml::Document> loadTemplateFile(const QString &fileName)
-{
-    const QFileInfo info(fileName);
-    if (!info.isFile() || info.size() > kMaxFileSize)
-        throw Exception(u"A fájl nem olvasható: %1"_s.arg(fileName));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(file.errorString());
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize)
-        throw Exception(u"A fájl túl nagy: %1"_s.arg(fileName));
-    return xml::Document::parse(bytes);
-}
-
-// Writes the bytes to a temporary file beside the target and renames it over the target, so
-// that a failed or interrupted save leaves the previous file whole.
-void writeFileAtomically(const QString &fileName, const QByteArray &bytes,
-                         const std::function<void()> &beforeRename)
-{
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception(file.errorString());
-    if (file.write(bytes) != bytes.size())
-        throw Exception(file.errorString()); // the destructor discards the temporary file
-    // commit() may report success after a buffered write that failed: flush first and check.
-    if (!file.flush())
-        throw Exception(file.errorString());
-    if (beforeRename)
-        beforeRename();
-    if (!file.commit())
-        throw Exception(file.errorString());
-}
 
 bool storesCountersignatureInBase64(TkySZMType form)
 {
@@ -140,7 +98,7 @@ bool TContractDocument::OpenFile(const QString &fileName)
     std::shared_ptr<xml::Document> dom;
     TDocumentInformation info;
     try {
-        dom = loadTemplateFile(fileName);
+        dom = xml::Document::parse(ReadRegularFile(fileName));
         info = GetDocumentInformationFromXML(*dom);
     } catch (const std::exception &) {
         info = TDocumentInformation();
@@ -258,7 +216,7 @@ bool TContractDocument::SaveDocument()
             xml::Node info = output.createComment(QString());
             WriteFileInfo(SHA1HexOfString(text), QString(), EncodeFileInfoHistory(history), info);
             outputTop.appendChild(info);
-            writeFileAtomically(FFilename, output.toBytes(), BeforeRename);
+            WriteFileAtomically(FFilename, output.toBytes(), BeforeRename);
 
             FHistory = history;
             FFileInfoNode.setText(info.nodeValue());

@@ -5,54 +5,18 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kyparentednodehandler.h"
+#include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
 #include "framework/xmlcleaner.h"
 #include "upgrade/loupgrade.h"
 #include "upgrade/upgradedoccommon.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
 namespace {
-
-// Writes the bytes to a temporary file beside the target and renames it over the target, so that
-// a failed or interrupted save leaves the previous file whole.
-void WriteFileAtomically(const QString &fileName, const QByteArray &bytes,
-                         const std::function<void()> &beforeRename)
-{
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception(file.errorString());
-    // commit() may report success after a buffered write failed, so the flush is checked here.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw Exception(file.errorString()); // the destructor discards the temporary file
-    if (beforeRename)
-        beforeRename();
-    if (!file.commit())
-        throw Exception(file.errorString());
-}
-
-// Reads a regular file of bounded size; anything else is refused.
-std::shared_ptr<xml::Document> LoadDOM(const QString &fileName)
-{
-    const QFileInfo fileInfo(fileName);
-    if (!fileInfo.isFile() || fileInfo.size() > MaxFoundingDocumentFileSize)
-        throw Exception(u"A fájl nem olvasható: %1"_s.arg(fileName));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(file.errorString());
-    const QByteArray data = file.read(MaxFoundingDocumentFileSize + 1);
-    if (data.size() > MaxFoundingDocumentFileSize)
-        throw Exception(u"A fájl túl nagy: %1"_s.arg(fileName));
-    return xml::Document::parse(data);
-}
 
 TXMLCleanerConfig CleanerConfig()
 {
@@ -173,7 +137,7 @@ bool TFoundingDocument::OpenFile(const QString &fileName)
     std::shared_ptr<xml::Document> dom;
     TDocumentInformation info;
     try {
-        dom = LoadDOM(fileName);
+        dom = xml::Document::parse(ReadRegularFile(fileName, MaxFoundingDocumentFileSize));
         info = GetDocumentInformationFromXML(*dom);
         info.FileName = fileName;
     } catch (const std::exception &) {
