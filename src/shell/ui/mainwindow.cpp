@@ -3,6 +3,7 @@
 #include "framework/controls/ky4flasher.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
+#include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
 #include "request/model/requestdocument.h"
@@ -728,13 +729,12 @@ void TForm1::ActClientsSaveExecute()
     if (name.isEmpty())
         return;
     // A copy of the file as stored (still enciphered), written whole or not at all.
-    QFile source(FClientBase->FileName());
-    QSaveFile target(name);
     bool written = false;
-    if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly)) {
-        const QByteArray content = source.readAll();
-        written = source.error() == QFileDevice::NoError &&
-                  target.write(content) == content.size() && target.flush() && target.commit();
+    try {
+        WriteFileAtomically(name, ReadRegularFile(FClientBase->FileName()));
+        written = true;
+    } catch (const std::exception &) {
+        written = false;
     }
     if (!written)
         ShowClientBaseNotSaved();

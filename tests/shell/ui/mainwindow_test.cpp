@@ -662,3 +662,47 @@ TEST_F(MainWindow, AnExtractOpensAsAnImportAndAContractTemplateWithoutItsViewFai
     EXPECT_FALSE(plain.MRUFiles().Files().contains(szm));
     EXPECT_FALSE(request::ClientBaseHolder::Instance().PersonDualPickerXML());
 }
+
+TEST_F(MainWindow, TheClientBaseIsExportedWholeAndImportedBack)
+{
+    TForm1 form(Services({u"-"_s}));
+    const QString store = shell::StoredSettings::ConfigFolder() + u"Cb.dat"_s;
+    auto bytesOf = [](const QString &fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray stored = bytesOf(store);
+    ASSERT_FALSE(stored.isEmpty()); // the first start writes an empty base
+
+    // "Adatbázis kimentése": a copy of the file as stored, still enciphered.
+    const QString exported = folders.work() + u"ugyfelek.dat"_s;
+    chooser.Next = exported;
+    form.Action(u"ActClientsSave"_s)->trigger();
+    EXPECT_EQ(bytesOf(exported), stored);
+
+    // A folder that does not exist: the user is told, nothing is written.
+    messages.shown.clear();
+    chooser.Next = folders.work() + u"nincs/ugyfelek.dat"_s;
+    form.Action(u"ActClientsSave"_s)->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    {
+        RecordingMessages probe; // the text the routine shows
+        ShowClientBaseNotSaved();
+        EXPECT_EQ(messages.last().text, probe.last().text);
+    }
+    EXPECT_FALSE(QFile::exists(chooser.Next));
+
+    // No file chosen: nothing happens.
+    messages.shown.clear();
+    chooser.Next.clear();
+    form.Action(u"ActClientsSave"_s)->trigger();
+    form.Action(u"ActClientsLoad"_s)->trigger();
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    // "Adatbázis betöltése" of the exported copy: the same base, read back whole.
+    chooser.Next = exported;
+    form.Action(u"ActClientsLoad"_s)->trigger();
+    for (const auto &shown : std::as_const(messages.shown))
+        EXPECT_NE(shown.kind, TMessageKind::Error) << shown.text.toStdString();
+    EXPECT_FALSE(bytesOf(store).isEmpty());
+}
