@@ -20,6 +20,7 @@
 #include "framework/usermessages.h"
 
 #include "ratioreporter.h"
+#include "support/kftrequest.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -53,51 +54,6 @@ public:
         return defaultButton;
     }
 };
-
-// Writes a value at a path of element names below the handler, when the model has that path.
-void fill(TkyNodeHandler *handler, const QString &path, const QString &value)
-{
-    for (const QString &name : path.split(u'/')) {
-        handler = ChildHandler(handler, name);
-        if (!handler)
-            return;
-    }
-    WriteText(handler, value);
-}
-
-// A limited liability company with members and activities, filled through the model.
-void fillKft(TRequestDocument &request, int members, int activities)
-{
-    TCégbejegyzésiKérelem *kérelem = request.CégbejegyzésiKérelem();
-    TRovat *tagok = kérelem->CégformátólFüggőAdatok->Rovatok.first();
-    while (tagok->Alrovatok().size() < members)
-        tagok->ContinueLastAlrovat();
-    int i = 0;
-    for (TAlrovat *tag : tagok->Alrovatok()) {
-        ++i;
-        fill(tag, u"SzavazatiJogMértéke"_s, u"1"_s);
-        fill(tag, u"TermészetesSzemély/Személymutató/Név"_s, u"Példa Tag %1"_s.arg(i));
-        fill(tag, u"TermészetesSzemély/Személymutató/SzületésiIdő"_s, u"1980-02-03"_s);
-        fill(tag, u"TermészetesSzemély/Személymutató/AnyjaNeve"_s, u"Minta Anna"_s);
-        fill(tag, u"TermészetesSzemély/Személymutató/AdóazonosítóJel"_s, u"8123456789"_s);
-        const QString cím = u"TermészetesSzemély/Személymutató/Lakóhely/TagoltCím/"_s;
-        fill(tag, cím + u"Irsz"_s, u"1011"_s);
-        fill(tag, cím + u"Hely"_s, u"Budapest"_s);
-        fill(tag, cím + u"Terület"_s, u"Fő"_s);
-        fill(tag, cím + u"Jelleg"_s, u"utca"_s);
-        fill(tag, cím + u"Hsz"_s, QString::number(i));
-        fill(tag, u"Jogviszony/Kezdete"_s, u"2020-01-01"_s);
-    }
-    TRovat_09 *tevékenység = kérelem->ÁltalánosAdatok->Rovat_09;
-    while (tevékenység->Alrovatok().size() < activities - 1)
-        tevékenység->ContinueLastAlrovat();
-    QList<TAlrovat *> items{tevékenység->Alrovat1};
-    items += tevékenység->Alrovatok();
-    for (TAlrovat *item : items) {
-        fill(item, u"TEÁOR25"_s, u"6201"_s);
-        fill(item, u"TevékenységiKörMegnevezés"_s, u"Számítógépes programozás"_s);
-    }
-}
 
 QByteArray readFile(const QString &path)
 {
@@ -154,14 +110,14 @@ struct Fixture
         {
             TRequestDocument request;
             request.OpenEmptyRegDocument(7);
-            fillKft(request, kMembers, kActivities);
+            kftrequest::FillKft(request, kMembers, kActivities);
             if (!request.SaveFileAs(path))
                 std::fprintf(stderr, "the request could not be saved\n");
         }
         {
             TRequestDocument request;
             request.OpenEmptyRegDocument(7);
-            fillKft(request, 2, 3);
+            kftrequest::FillKft(request, 2, 3);
             if (!request.SaveFileAs(smallPath))
                 std::fprintf(stderr, "the small request could not be saved\n");
         }

@@ -20,6 +20,7 @@
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
 
+#include "support/kftrequest.h"
 #include "support/recordingmessages.h"
 
 #include <QCryptographicHash>
@@ -36,6 +37,9 @@ using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
 namespace {
+
+// Every member lives in a street whose name needs escaping in the saved file.
+const QString kStreet = QStringLiteral("Fő <&> \"út\"");
 
 QString goldenPath()
 {
@@ -72,50 +76,6 @@ QByteArray normalised(QByteArray bytes)
         }
     }
     return bytes.replace(GetProgramVersion().toUtf8(), "<version>");
-}
-
-// Writes a value at a path of element names below the handler.
-void fill(TkyNodeHandler *handler, const QString &path, const QString &value)
-{
-    for (const QString &name : path.split(u'/')) {
-        handler = ChildHandler(handler, name);
-        ASSERT_NE(handler, nullptr) << path.toStdString();
-    }
-    WriteText(handler, value);
-}
-
-// A limited liability company with members and activities, filled as the benchmark fills it.
-void fillKft(TRequestDocument &request, int members, int activities)
-{
-    TCégbejegyzésiKérelem *kérelem = request.CégbejegyzésiKérelem();
-    TRovat *tagok = kérelem->CégformátólFüggőAdatok->Rovatok.first();
-    while (tagok->Alrovatok().size() < members)
-        tagok->ContinueLastAlrovat();
-    int i = 0;
-    for (TAlrovat *tag : tagok->Alrovatok()) {
-        ++i;
-        fill(tag, u"SzavazatiJogMértéke"_s, u"1"_s);
-        fill(tag, u"TermészetesSzemély/Személymutató/Név"_s, u"Példa Tag %1"_s.arg(i));
-        fill(tag, u"TermészetesSzemély/Személymutató/SzületésiIdő"_s, u"1980-02-03"_s);
-        fill(tag, u"TermészetesSzemély/Személymutató/AnyjaNeve"_s, u"Minta Anna"_s);
-        fill(tag, u"TermészetesSzemély/Személymutató/AdóazonosítóJel"_s, u"8123456789"_s);
-        const QString cím = u"TermészetesSzemély/Személymutató/Lakóhely/TagoltCím/"_s;
-        fill(tag, cím + u"Irsz"_s, u"1011"_s);
-        fill(tag, cím + u"Hely"_s, u"Budapest"_s);
-        fill(tag, cím + u"Terület"_s, u"Fő <&> \"út\""_s);
-        fill(tag, cím + u"Jelleg"_s, u"utca"_s);
-        fill(tag, cím + u"Hsz"_s, QString::number(i));
-        fill(tag, u"Jogviszony/Kezdete"_s, u"2020-01-01"_s);
-    }
-    TRovat_09 *tevékenység = kérelem->ÁltalánosAdatok->Rovat_09;
-    while (tevékenység->Alrovatok().size() < activities - 1)
-        tevékenység->ContinueLastAlrovat();
-    QList<TAlrovat *> items{tevékenység->Alrovat1};
-    items += tevékenység->Alrovatok();
-    for (TAlrovat *item : items) {
-        fill(item, u"TEÁOR25"_s, u"6201"_s);
-        fill(item, u"TevékenységiKörMegnevezés"_s, u"Számítógépes programozás"_s);
-    }
 }
 
 struct Case
@@ -196,12 +156,12 @@ TEST(RequestOutput, SameAsTheGoldenOutputs)
         {"kft-500",
          [](TRequestDocument &r) {
              r.OpenEmptyRegDocument(7);
-             fillKft(r, 500, 500);
+             kftrequest::FillKft(r, 500, 500, kStreet);
          }},
         {"kft-2",
          [](TRequestDocument &r) {
              r.OpenEmptyRegDocument(7);
-             fillKft(r, 2, 3);
+             kftrequest::FillKft(r, 2, 3, kStreet);
          }},
         {"reg-3", [](TRequestDocument &r) { r.OpenEmptyRegDocument(3); }},
         {"reg-4", [](TRequestDocument &r) { r.OpenEmptyRegDocument(4); }},
