@@ -171,6 +171,18 @@ int AskSaveChanges(const QString &title)
     return AskWarningYesNoCancel(u"Kívánja menteni '"_s + title + u"' módosításait?"_s);
 }
 
+bool SaveChangesIfWanted(const QString &title, const std::function<bool()> &save)
+{
+    switch (AskSaveChanges(title)) {
+    case idYes:
+        return save();
+    case idNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ConfirmSaveWithErrors()
 {
     return AskWarningOKCancel(u"A dokumentum hibásan van kitöltve, ebben a formában\r\n"

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Every modal message of the program goes through here: one routine per kind of box and one per
 // fixed message, so that one situation always gives the same words, icon and buttons. Model code
 // stays headless: the boxes are shown by the current IUserMessages service, which the application
@@ -61,6 +63,9 @@ void ShowFileNotImportable();
 void ShowFileNotSaved();
 void ShowFileOpenFailed(const QString &fileName);
 int AskSaveChanges(const QString &title); // idYes saves, idNo discards, idCancel keeps it open
+// Asks AskSaveChanges and acts on the answer: Yes runs save and gives its result, No gives true,
+// Cancel gives false (the document stays open).
+bool SaveChangesIfWanted(const QString &title, const std::function<bool()> &save);
 bool ConfirmSaveWithErrors();
 bool AskTreatShareCompanyAsPrivate(); // Yes: private, No: public
 void ShowCompanyFormMismatch();

@@ -253,14 +253,7 @@ bool TContractDocument::AskSaveChanges()
 {
     if (!IsDocumentModified())
         return true;
-    switch (::AskSaveChanges(Title())) {
-    case idYes:
-        return SaveFile();
-    case idNo:
-        return true;
-    default:
-        return false;
-    }
+    return SaveChangesIfWanted(Title(), [this] { return SaveFile(); });
 }
 
 bool TContractDocument::CloseDocument()

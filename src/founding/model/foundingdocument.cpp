@@ -206,14 +206,7 @@ bool TFoundingDocument::AskSaveChanges()
 {
     if (!FkyDocument || !FkyDocument->IsDocumentModified())
         return true;
-    switch (::AskSaveChanges(Title())) {
-    case idYes:
-        return SaveFile();
-    case idNo:
-        return true;
-    default:
-        return false;
-    }
+    return SaveChangesIfWanted(Title(), [this] { return SaveFile(); });
 }
 
 bool TFoundingDocument::CloseDocument()

@@ -445,14 +445,7 @@ bool TRequestDocument::AskSaveChanges()
 {
     if (!IsDocumentModified())
         return true;
-    switch (::AskSaveChanges(Title())) {
-    case idYes:
-        return SaveFile();
-    case idNo:
-        return true;
-    default:
-        return false;
-    }
+    return SaveChangesIfWanted(Title(), [this] { return SaveFile(); });
 }
 
 bool TRequestDocument::CloseDocument()
