@@ -71,18 +71,12 @@ void TkyFirmPickerBase::FormShow()
 
 void TkyFirmPickerBase::FillDocumentFirms()
 {
-    FillList(kyEditWithList1, FDocumentFirms, [this](TSortedEntryList &entries) {
-        if (XML())
-            CollectFirmNodes(XML()->documentElement(), entries);
-    });
+    FillDocumentList(kyEditWithList1, FDocumentFirms, CollectFirmNodes);
 }
 
 void TkyFirmPickerBase::FillClientBaseFirms()
 {
-    FillList(kyEDBPersons, FClientBaseFirms, [](TSortedEntryList &entries) {
-        if (IClientBase *base = ClientBaseHolder::Instance().ClientBase())
-            CollectFirmNodes(base->ClientBaseDocumentElement(), entries);
-    });
+    FillClientBaseList(kyEDBPersons, FClientBaseFirms, CollectFirmNodes);
 }
 
 void TkyFirmPickerBase::ShowSeat(const xml::Node &tagoltCím)
@@ -133,34 +127,22 @@ TkyFirmDualPicker::TkyFirmDualPicker(QWidget *parent)
     , Label2(new QLabel(u"Szerződésminta személyek:"_s, this))
     , kyEditWithList2(new TkyEditWithList(this))
 {
-    kyEditWithList2->SetReadOnly(true);
-    kyEditWithList2->setMinimumWidth(560);
-    Layout()->insertWidget(4, Label2);
-    Layout()->insertWidget(5, kyEditWithList2);
-    FLists.append(kyEditWithList2);
-    OnListChange(kyEditWithList2, [this] { kyEditWithList2Change(); });
+    AddCompanionList(Label2, kyEditWithList2, [this] { kyEditWithList2Change(); });
 }
 
 void TkyFirmDualPicker::FillDocumentFirms()
 {
     TkyFirmPicker::FillDocumentFirms();
-    FillList(kyEditWithList2, FCompanionFirms, [](TSortedEntryList &entries) {
-        if (xml::Document *companion = ClientBaseHolder::Instance().FirmDualPickerXML())
-            CollectCompanionFirms(companion->documentElement(), entries);
-    });
+    FillCompanionList(kyEditWithList2, FCompanionFirms, &ClientBaseHolder::FirmDualPickerXML,
+                      CollectCompanionFirms);
 }
 
 void TkyFirmDualPicker::kyEditWithList2Change()
 {
-    xml::Document *companion = ClientBaseHolder::Instance().FirmDualPickerXML();
-    const TCompanionKind kind =
-        companion ? CompanionKind(companion->documentElement()) : TCompanionKind::None;
-    Choose(kyEditWithList2, FCompanionFirms, [this, kind](const xml::Node &firm) {
-        if (kind == TCompanionKind::FoundingDocument)
-            FillFromFoundingDocumentFirm(firm);
-        else
-            FillFieldsFromXMLNode(firm);
-    });
+    ChooseCompanion(
+        kyEditWithList2, FCompanionFirms, &ClientBaseHolder::FirmDualPickerXML,
+        [this](const xml::Node &firm) { FillFromFoundingDocumentFirm(firm); },
+        [this](const xml::Node &firm) { FillFieldsFromXMLNode(firm); });
 }
 
 std::unique_ptr<TkyFirmPickerBase> CreateFirmPicker(QWidget *parent)

@@ -4,7 +4,6 @@
 #include "request/model/clientbaseholder.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,34 +14,22 @@ TkyPersonDualPicker::TkyPersonDualPicker(QWidget *parent)
     , Label2(new QLabel(u"Szerződésminta személyek:"_s, this))
     , kyEditWithList2(new TkyEditWithList(this))
 {
-    kyEditWithList2->SetReadOnly(true);
-    kyEditWithList2->setMinimumWidth(560);
-    Layout()->insertWidget(4, Label2);
-    Layout()->insertWidget(5, kyEditWithList2);
-    FLists.append(kyEditWithList2);
-    OnListChange(kyEditWithList2, [this] { kyEditWithList2Change(); });
+    AddCompanionList(Label2, kyEditWithList2, [this] { kyEditWithList2Change(); });
 }
 
 void TkyPersonDualPicker::FillDocumentPersons()
 {
     TkyPersonPicker::FillDocumentPersons();
-    FillList(kyEditWithList2, FCompanionPersons, [](TSortedEntryList &entries) {
-        if (xml::Document *companion = ClientBaseHolder::Instance().PersonDualPickerXML())
-            CollectCompanionPersons(companion->documentElement(), entries);
-    });
+    FillCompanionList(kyEditWithList2, FCompanionPersons, &ClientBaseHolder::PersonDualPickerXML,
+                      CollectCompanionPersons);
 }
 
 void TkyPersonDualPicker::kyEditWithList2Change()
 {
-    xml::Document *companion = ClientBaseHolder::Instance().PersonDualPickerXML();
-    const TCompanionKind kind =
-        companion ? CompanionKind(companion->documentElement()) : TCompanionKind::None;
-    Choose(kyEditWithList2, FCompanionPersons, [this, kind](const xml::Node &person) {
-        if (kind == TCompanionKind::FoundingDocument)
-            FillFromFoundingDocumentPerson(person);
-        else
-            FillFieldsFromXMLNode2(person);
-    });
+    ChooseCompanion(
+        kyEditWithList2, FCompanionPersons, &ClientBaseHolder::PersonDualPickerXML,
+        [this](const xml::Node &person) { FillFromFoundingDocumentPerson(person); },
+        [this](const xml::Node &person) { FillFieldsFromXMLNode2(person); });
 }
 
 std::unique_ptr<TkyPersonPickerBase> CreatePersonPicker(QWidget *parent)

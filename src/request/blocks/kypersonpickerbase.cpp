@@ -115,6 +115,55 @@ void TkyPartyPickerBase::Choose(TkyEditWithList *list, const TSortedEntryList &e
     }
 }
 
+void TkyPartyPickerBase::FillDocumentList(TkyEditWithList *list, TSortedEntryList &entries,
+                                          TCollectParties collect)
+{
+    FillList(list, entries, [this, collect](TSortedEntryList &found) {
+        if (XML())
+            collect(XML()->documentElement(), found);
+    });
+}
+
+void TkyPartyPickerBase::FillClientBaseList(TkyEditWithList *list, TSortedEntryList &entries,
+                                            TCollectParties collect)
+{
+    FillList(list, entries, [collect](TSortedEntryList &found) {
+        if (IClientBase *base = ClientBaseHolder::Instance().ClientBase())
+            collect(base->ClientBaseDocumentElement(), found);
+    });
+}
+
+void TkyPartyPickerBase::AddCompanionList(QLabel *label, TkyEditWithList *list,
+                                          std::function<void()> change)
+{
+    list->SetReadOnly(true);
+    list->setMinimumWidth(560);
+    FLayout->insertWidget(4, label);
+    FLayout->insertWidget(5, list);
+    FLists.append(list);
+    OnListChange(list, std::move(change));
+}
+
+void TkyPartyPickerBase::FillCompanionList(TkyEditWithList *list, TSortedEntryList &entries,
+                                           TCompanionDocument companion, TCollectParties collect)
+{
+    FillList(list, entries, [companion, collect](TSortedEntryList &found) {
+        if (xml::Document *document = (ClientBaseHolder::Instance().*companion)())
+            collect(document->documentElement(), found);
+    });
+}
+
+void TkyPartyPickerBase::ChooseCompanion(TkyEditWithList *list, const TSortedEntryList &entries,
+                                         TCompanionDocument companion,
+                                         const std::function<void(const xml::Node &)> &fillFounding,
+                                         const std::function<void(const xml::Node &)> &fill)
+{
+    xml::Document *document = (ClientBaseHolder::Instance().*companion)();
+    const TCompanionKind kind =
+        document ? CompanionKind(document->documentElement()) : TCompanionKind::None;
+    Choose(list, entries, kind == TCompanionKind::FoundingDocument ? fillFounding : fill);
+}
+
 // ---- TkyPersonPickerBase -------------------------------------------------------------------
 
 TkyPersonPickerBase::TkyPersonPickerBase(QWidget *parent)
@@ -149,18 +198,12 @@ void TkyPersonPickerBase::FormShow()
 
 void TkyPersonPickerBase::FillDocumentPersons()
 {
-    FillList(kyEditWithList1, FDocumentPersons, [this](TSortedEntryList &entries) {
-        if (XML())
-            CollectPersonNodes(XML()->documentElement(), entries);
-    });
+    FillDocumentList(kyEditWithList1, FDocumentPersons, CollectPersonNodes);
 }
 
 void TkyPersonPickerBase::FillClientBasePersons()
 {
-    FillList(kyEDBPersons, FClientBasePersons, [](TSortedEntryList &entries) {
-        if (IClientBase *base = ClientBaseHolder::Instance().ClientBase())
-            CollectPersonNodes(base->ClientBaseDocumentElement(), entries);
-    });
+    FillClientBaseList(kyEDBPersons, FClientBasePersons, CollectPersonNodes);
 }
 
 void TkyPersonPickerBase::kyEditWithList1Change()

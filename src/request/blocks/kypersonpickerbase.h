@@ -18,6 +18,7 @@ class Document;
 
 namespace request {
 
+class ClientBaseHolder;
 class TkyAddress;
 class TkyTermSzemelyXSzuletesiIdoAdo;
 
@@ -54,6 +55,27 @@ protected:
     // Connects a list's change event, which emptying a list never runs.
     void OnListChange(TkyEditWithList *list, std::function<void()> change);
     void EmptyList(TkyEditWithList *list);
+    // A collector of parties under an element (CollectPersonNodes, CollectFirmNodes, ...).
+    using TCollectParties = void (*)(const xml::Node &, TSortedEntryList &);
+    // Fills a list with the parties collect finds in the open request, or in the client base.
+    void FillDocumentList(TkyEditWithList *list, TSortedEntryList &entries,
+                          TCollectParties collect);
+    void FillClientBaseList(TkyEditWithList *list, TSortedEntryList &entries,
+                            TCollectParties collect);
+    // The dual pickers' companion document (ClientBaseHolder::PersonDualPickerXML or
+    // FirmDualPickerXML) and its list of parties.
+    using TCompanionDocument = xml::Document *(ClientBaseHolder::*)() const;
+    // Sets the companion list up as the third list, under the first two, running change on its
+    // change.
+    void AddCompanionList(QLabel *label, TkyEditWithList *list, std::function<void()> change);
+    void FillCompanionList(TkyEditWithList *list, TSortedEntryList &entries,
+                           TCompanionDocument companion, TCollectParties collect);
+    // A companion list's change: the chosen entry shown with fillFounding when the companion is
+    // a founding document, with fill otherwise.
+    void ChooseCompanion(TkyEditWithList *list, const TSortedEntryList &entries,
+                         TCompanionDocument companion,
+                         const std::function<void(const xml::Node &)> &fillFounding,
+                         const std::function<void(const xml::Node &)> &fill);
     // The dialog's rows: a subclass inserts its own.
     QVBoxLayout *Layout() const { return FLayout; }
     QList<TkyEditWithList *> FLists; // every list of the dialog, in order
