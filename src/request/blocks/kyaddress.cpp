@@ -1,5 +1,6 @@
 #include "request/blocks/kyaddress.h"
 
+#include "framework/controls/kycommon.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kylabel.h"
@@ -15,6 +16,7 @@
 #include "request/model/orszag.h"
 #include "request/model/tagoltcim.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
 
@@ -133,27 +135,26 @@ TkyAddress::TkyAddress(QWidget *parent)
         edit->setGeometry(x, kRowHeight + 20, width, kRowHeight);
         x += width + 4;
     }
-    // The field names under the boxes.
-    const QStringList names{u"város,"_s,
-                            u"község"_s,
-                            u"kerület"_s,
-                            u"közterület"_s,
-                            u"neve"_s,
-                            u"közterület jellege"_s,
-                            u"(út, utca, tér, stb.)"_s,
-                            u"házszám,"_s,
-                            u"helyrajzi szám"_s,
-                            u"épület"_s,
-                            u"lépcsőház"_s,
-                            u"emelet,"_s,
-                            u"szint"_s,
-                            u"ajtó"_s};
-    int nameX = 0;
-    for (const QString &name : names) {
+    // The names of the second row's fields above their boxes (the settlement's edit names itself).
+    const std::pair<QWidget *, QString> names[] = {
+        {kyEdit2, u"kerület"_s},
+        {kyEdit3, u"közterület neve"_s},
+        {kyEdit4, u"közterület jellege (út, utca, tér, stb.)"_s},
+        {kyEdit5, u"házszám, helyrajzi szám"_s},
+        {kyEdit6, u"épület"_s},
+        {kyEdit7, u"lépcsőház"_s},
+        {kyEdit8, u"emelet, szint"_s},
+        {kyEdit9, u"ajtó"_s},
+    };
+    QFont captionFont = DefaultControlFont();
+    captionFont.setPixelSize(10);
+    for (const auto &[control, name] : names) {
         auto *label = new TkyLabel(name, this);
-        label->setGeometry(nameX, kRowHeight + 2, 70, 16);
-        nameX += 44;
+        label->setFont(captionFont);
+        label->setToolTip(name);
+        FFieldNames.append({control, label});
     }
+    PlaceFieldNames();
     resize(640, 2 * kRowHeight + 24);
     SetMixedForeignHungarian();
     FTypeIsSet = false; // constructed untyped: the owner chooses before binding
@@ -218,6 +219,19 @@ void TkyAddress::AlignAddressControls()
     kyEditWithList2->setGeometry(settlement.left() - gap, settlement.top(),
                                  settlement.width() + gap, settlement.height());
     Button1->setGeometry(kyLabel1->geometry());
+    PlaceFieldNames();
+}
+
+void TkyAddress::PlaceFieldNames()
+{
+    // Each name as wide as its box, cut short with an ellipsis where it does not fit, so no two
+    // names run into each other.
+    for (const auto &[control, label] : std::as_const(FFieldNames)) {
+        const QRect box = control->geometry();
+        label->setGeometry(box.left(), kRowHeight + 2, box.width(), 16);
+        label->setText(
+            QFontMetrics(label->font()).elidedText(label->toolTip(), Qt::ElideRight, box.width()));
+    }
 }
 
 bool TkyAddress::CountryShown() const

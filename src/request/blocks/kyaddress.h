@@ -3,7 +3,10 @@
 #include "framework/paper/kystripe.h"
 #include "request/model/pickerentries.h"
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 class QPushButton;
 class TkyEdit;
@@ -90,12 +93,15 @@ public:
     TkyEdit *kyEdit7;
     TkyEdit *kyEdit8;
     TkyEdit *kyEdit9;
+    // The field names between the rows, each with the control it names.
+    QList<std::pair<QWidget *, TkyLabel *>> FFieldNames;
     QPushButton *Button1;
     TkyZipNoFiller *kyZipNoFiller1;
 
 private:
     void ApplyLayout(bool hungarian);
     void AlignAddressControls();
+    void PlaceFieldNames();
     void ApplyAddressTypeToHandler();
     QList<TkyEdit *> NineFields() const;
     QList<TkyNodeHandler *> NineParts() const;
