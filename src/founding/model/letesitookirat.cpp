@@ -106,6 +106,17 @@ QString LOTypeElementName(TLOType type)
 #define LO_M(Class, element) MandatoryChild<Class>(u##element##_s, M(u##element##_s))
 #define LO_O(Class, element) Child<Class>(u##element##_s)
 
+template<class Type>
+void TLODocumentType::CreateClosingChapters(Type &type)
+{
+    FelügyelőBizottság = LO_O(TFelügyelőBizottság, "FelügyelőBizottság");
+    Könyvvizsgáló = LO_O(TKönyvvizsgáló, "Könyvvizsgáló");
+    if constexpr (requires { type.KözleményHelye; })
+        type.KözleményHelye = LO_M(TKözleményHelye, "KözleményHelye");
+    Kelt = LO_M(TKelt, "Kelt");
+    Ellenjegyzés = LO_O(TLOParentedNodeHandler, "Ellenjegyzés");
+}
+
 void TNyomtatványkitöltőAdatok::CreateChildNodes()
 {
     TLOParentedNodeHandler::CreateChildNodes();
@@ -134,11 +145,7 @@ void TBtTársaságiSzerződés::CreateChildNodes()
     ÜgyvezetésKépviselet = LO_O(TMegbízatás, "ÜgyvezetésKépviselet");
     EgyüttesKépviselet = LO_O(TKépviselet, "EgyüttesKépviselet");
     Cégvezetők = LO_O(TCégvezetők, "Cégvezetők");
-    FelügyelőBizottság = LO_O(TFelügyelőBizottság, "FelügyelőBizottság");
-    Könyvvizsgáló = LO_O(TKönyvvizsgáló, "Könyvvizsgáló");
-    KözleményHelye = LO_M(TKözleményHelye, "KözleményHelye");
-    Kelt = LO_M(TKelt, "Kelt");
-    Ellenjegyzés = LO_O(TLOParentedNodeHandler, "Ellenjegyzés");
+    CreateClosingChapters(*this);
 }
 
 void TKftTársaságiSzerződés::CreateChildNodes()
@@ -157,11 +164,7 @@ void TKftTársaságiSzerződés::CreateChildNodes()
     ÜgyvezetésKépviselet = LO_M(TKFTÜgyvezetés, "ÜgyvezetésKépviselet");
     Cégvezetők = LO_O(TCégvezetőkKépviseletiJogMegadható, "Cégvezetők");
     EgyüttesKépviselet = LO_O(TKépviselet, "EgyüttesKépviselet");
-    FelügyelőBizottság = LO_O(TFelügyelőBizottság, "FelügyelőBizottság");
-    Könyvvizsgáló = LO_O(TKönyvvizsgáló, "Könyvvizsgáló");
-    KözleményHelye = LO_M(TKözleményHelye, "KözleményHelye");
-    Kelt = LO_M(TKelt, "Kelt");
-    Ellenjegyzés = LO_O(TLOParentedNodeHandler, "Ellenjegyzés");
+    CreateClosingChapters(*this);
 }
 
 void TEgyszemélyesKftAlapítóOkirat::CreateChildNodes()
@@ -176,11 +179,7 @@ void TEgyszemélyesKftAlapítóOkirat::CreateChildNodes()
     ÜgyvezetésKépviselet = LO_M(TKFTÜgyvezetés, "ÜgyvezetésKépviselet");
     Cégvezetők = LO_O(TCégvezetőkKépviseletiJogMegadható, "Cégvezetők");
     EgyüttesKépviselet = LO_O(TKépviselet, "EgyüttesKépviselet");
-    FelügyelőBizottság = LO_O(TFelügyelőBizottság, "FelügyelőBizottság");
-    Könyvvizsgáló = LO_O(TKönyvvizsgáló, "Könyvvizsgáló");
-    KözleményHelye = LO_M(TKözleményHelye, "KözleményHelye");
-    Kelt = LO_M(TKelt, "Kelt");
-    Ellenjegyzés = LO_O(TLOParentedNodeHandler, "Ellenjegyzés");
+    CreateClosingChapters(*this);
 }
 
 void TZrtAlapszabály::CreateChildNodes()
@@ -199,11 +198,7 @@ void TZrtAlapszabály::CreateChildNodes()
     ÜgyvezetésKépviselet = LO_M(TZRTÜgyvezetés, "ÜgyvezetésKépviselet");
     Cégvezetők = LO_O(TCégvezetőkKépviseletiJogMegadható, "Cégvezetők");
     EgyüttesKépviselet = LO_O(TKépviselet, "EgyüttesKépviselet");
-    FelügyelőBizottság = LO_O(TFelügyelőBizottság, "FelügyelőBizottság");
-    Könyvvizsgáló = LO_O(TKönyvvizsgáló, "Könyvvizsgáló");
-    KözleményHelye = LO_M(TKözleményHelye, "KözleményHelye");
-    Kelt = LO_M(TKelt, "Kelt");
-    Ellenjegyzés = LO_O(TLOParentedNodeHandler, "Ellenjegyzés");
+    CreateClosingChapters(*this);
 }
 
 void TEgyszemélyesZrtAlapszabály::CreateChildNodes()
@@ -219,11 +214,7 @@ void TEgyszemélyesZrtAlapszabály::CreateChildNodes()
     ÜgyvezetésKépviselet = LO_M(TZRTÜgyvezetés, "ÜgyvezetésKépviselet");
     Cégvezetők = LO_O(TCégvezetőkKépviseletiJogMegadható, "Cégvezetők");
     EgyüttesKépviselet = LO_O(TKépviselet, "EgyüttesKépviselet");
-    FelügyelőBizottság = LO_O(TFelügyelőBizottság, "FelügyelőBizottság");
-    Könyvvizsgáló = LO_O(TKönyvvizsgáló, "Könyvvizsgáló");
-    KözleményHelye = LO_M(TKözleményHelye, "KözleményHelye");
-    Kelt = LO_M(TKelt, "Kelt");
-    Ellenjegyzés = LO_O(TLOParentedNodeHandler, "Ellenjegyzés");
+    CreateClosingChapters(*this);
 }
 
 void TKKTTársaságiSzerződés::CreateChildNodes()
@@ -239,11 +230,7 @@ void TKKTTársaságiSzerződés::CreateChildNodes()
     ÜgyvezetésKépviselet = LO_O(TMegbízatás, "ÜgyvezetésKépviselet");
     EgyüttesKépviselet = LO_O(TKépviselet, "EgyüttesKépviselet");
     Cégvezetők = LO_O(TCégvezetők, "Cégvezetők");
-    FelügyelőBizottság = LO_O(TFelügyelőBizottság, "FelügyelőBizottság");
-    Könyvvizsgáló = LO_O(TKönyvvizsgáló, "Könyvvizsgáló");
-    KözleményHelye = LO_M(TKözleményHelye, "KözleményHelye");
-    Kelt = LO_M(TKelt, "Kelt");
-    Ellenjegyzés = LO_O(TLOParentedNodeHandler, "Ellenjegyzés");
+    CreateClosingChapters(*this);
 }
 
 void TEgyéniCégAlapítóOkirat::CreateChildNodes()
@@ -258,10 +245,7 @@ void TEgyéniCégAlapítóOkirat::CreateChildNodes()
     ÜgyvezetésKépviselet = LO_M(TECÜgyvezetés, "ÜgyvezetésKépviselet");
     Cégvezetők = LO_O(TCégvezetők, "Cégvezetők");
     EgyüttesKépviselet = LO_O(TKépviselet, "EgyüttesKépviselet");
-    FelügyelőBizottság = LO_O(TFelügyelőBizottság, "FelügyelőBizottság");
-    Könyvvizsgáló = LO_O(TKönyvvizsgáló, "Könyvvizsgáló");
-    Kelt = LO_M(TKelt, "Kelt");
-    Ellenjegyzés = LO_O(TLOParentedNodeHandler, "Ellenjegyzés");
+    CreateClosingChapters(*this);
 }
 
 void TVégrehajtóiIrodaAlapítóOkirat::CreateChildNodes()
@@ -279,10 +263,7 @@ void TVégrehajtóiIrodaAlapítóOkirat::CreateChildNodes()
     ÜgyvezetésKépviselet = LO_M(TVHIÜgyvezetés, "ÜgyvezetésKépviselet");
     Cégvezetők = LO_O(TCégvezetők, "Cégvezetők");
     EgyüttesKépviselet = LO_O(TKépviselet, "EgyüttesKépviselet");
-    FelügyelőBizottság = LO_O(TFelügyelőBizottság, "FelügyelőBizottság");
-    Könyvvizsgáló = LO_O(TKönyvvizsgáló, "Könyvvizsgáló");
-    Kelt = LO_M(TKelt, "Kelt");
-    Ellenjegyzés = LO_O(TLOParentedNodeHandler, "Ellenjegyzés");
+    CreateClosingChapters(*this);
 }
 
 void TEszVégrehajtóiIrodaAlapítóOkirat::CreateChildNodes()
@@ -295,10 +276,7 @@ void TEszVégrehajtóiIrodaAlapítóOkirat::CreateChildNodes()
     NyereségFelosztás = LO_M(TEgyszemélyesNyereségFelosztás, "NyereségFelosztás");
     ÜgyvezetésKépviselet = LO_M(TeVHIÜgyvezetés, "ÜgyvezetésKépviselet");
     Cégvezetők = LO_O(TCégvezetők, "Cégvezetők");
-    FelügyelőBizottság = LO_O(TFelügyelőBizottság, "FelügyelőBizottság");
-    Könyvvizsgáló = LO_O(TKönyvvizsgáló, "Könyvvizsgáló");
-    Kelt = LO_M(TKelt, "Kelt");
-    Ellenjegyzés = LO_O(TLOParentedNodeHandler, "Ellenjegyzés");
+    CreateClosingChapters(*this);
 }
 
 #undef LO_M

@@ -37,10 +37,27 @@ protected:
 
 // ---- the nine document types --------------------------------------------------------------------
 
-class TBtTársaságiSzerződés : public TLOParentedNodeHandler
+// The common base of the nine document types: the closing chapters every type ends with.
+class TLODocumentType : public TLOParentedNodeHandler
 {
 public:
     using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    TFelügyelőBizottság *FelügyelőBizottság = nullptr;
+    TKönyvvizsgáló *Könyvvizsgáló = nullptr;
+    TKelt *Kelt = nullptr;
+    TLOParentedNodeHandler *Ellenjegyzés = nullptr;
+
+protected:
+    // Creates FelügyelőBizottság, Könyvvizsgáló, the type's KözleményHelye where it has one, Kelt
+    // and Ellenjegyzés, in this order, at the running child position.
+    template<class Type>
+    void CreateClosingChapters(Type &type);
+};
+
+class TBtTársaságiSzerződés : public TLODocumentType
+{
+public:
+    using TLODocumentType::TLODocumentType;
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
     TBTTagok *Beltagok = nullptr;
     TBTTagok *Kültagok = nullptr;
@@ -52,20 +69,16 @@ public:
     TMegbízatás *ÜgyvezetésKépviselet = nullptr;
     TKépviselet *EgyüttesKépviselet = nullptr;
     TCégvezetők *Cégvezetők = nullptr;
-    TFelügyelőBizottság *FelügyelőBizottság = nullptr;
-    TKönyvvizsgáló *Könyvvizsgáló = nullptr;
     TKözleményHelye *KözleményHelye = nullptr;
-    TKelt *Kelt = nullptr;
-    TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 
 protected:
     void CreateChildNodes() override;
 };
 
-class TKftTársaságiSzerződés : public TLOParentedNodeHandler
+class TKftTársaságiSzerződés : public TLODocumentType
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLODocumentType::TLODocumentType;
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
     TKFTTagok *Tagok = nullptr;
     TTevékenységiKörök *TevékenységiKörök = nullptr;
@@ -79,20 +92,16 @@ public:
     TKFTÜgyvezetés *ÜgyvezetésKépviselet = nullptr;
     TCégvezetőkKépviseletiJogMegadható *Cégvezetők = nullptr;
     TKépviselet *EgyüttesKépviselet = nullptr;
-    TFelügyelőBizottság *FelügyelőBizottság = nullptr;
-    TKönyvvizsgáló *Könyvvizsgáló = nullptr;
     TKözleményHelye *KözleményHelye = nullptr;
-    TKelt *Kelt = nullptr;
-    TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 
 protected:
     void CreateChildNodes() override;
 };
 
-class TEgyszemélyesKftAlapítóOkirat : public TLOParentedNodeHandler
+class TEgyszemélyesKftAlapítóOkirat : public TLODocumentType
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLODocumentType::TLODocumentType;
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
     TEKFTTag *Alapító = nullptr;
     TTevékenységiKörök *TevékenységiKörök = nullptr;
@@ -102,20 +111,16 @@ public:
     TKFTÜgyvezetés *ÜgyvezetésKépviselet = nullptr;
     TCégvezetőkKépviseletiJogMegadható *Cégvezetők = nullptr;
     TKépviselet *EgyüttesKépviselet = nullptr;
-    TFelügyelőBizottság *FelügyelőBizottság = nullptr;
-    TKönyvvizsgáló *Könyvvizsgáló = nullptr;
     TKözleményHelye *KözleményHelye = nullptr;
-    TKelt *Kelt = nullptr;
-    TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 
 protected:
     void CreateChildNodes() override;
 };
 
-class TZrtAlapszabály : public TLOParentedNodeHandler
+class TZrtAlapszabály : public TLODocumentType
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLODocumentType::TLODocumentType;
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
     TZRTTagok *Részvényesek = nullptr;
     TTevékenységiKörök *TevékenységiKörök = nullptr;
@@ -129,20 +134,16 @@ public:
     TZRTÜgyvezetés *ÜgyvezetésKépviselet = nullptr;
     TCégvezetőkKépviseletiJogMegadható *Cégvezetők = nullptr;
     TKépviselet *EgyüttesKépviselet = nullptr;
-    TFelügyelőBizottság *FelügyelőBizottság = nullptr;
-    TKönyvvizsgáló *Könyvvizsgáló = nullptr;
     TKözleményHelye *KözleményHelye = nullptr;
-    TKelt *Kelt = nullptr;
-    TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 
 protected:
     void CreateChildNodes() override;
 };
 
-class TEgyszemélyesZrtAlapszabály : public TLOParentedNodeHandler
+class TEgyszemélyesZrtAlapszabály : public TLODocumentType
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLODocumentType::TLODocumentType;
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
     TEZRTTag *Részvényes = nullptr;
     TTevékenységiKörök *TevékenységiKörök = nullptr;
@@ -153,20 +154,16 @@ public:
     TZRTÜgyvezetés *ÜgyvezetésKépviselet = nullptr;
     TCégvezetőkKépviseletiJogMegadható *Cégvezetők = nullptr;
     TKépviselet *EgyüttesKépviselet = nullptr;
-    TFelügyelőBizottság *FelügyelőBizottság = nullptr;
-    TKönyvvizsgáló *Könyvvizsgáló = nullptr;
     TKözleményHelye *KözleményHelye = nullptr;
-    TKelt *Kelt = nullptr;
-    TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 
 protected:
     void CreateChildNodes() override;
 };
 
-class TKKTTársaságiSzerződés : public TLOParentedNodeHandler
+class TKKTTársaságiSzerződés : public TLODocumentType
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLODocumentType::TLODocumentType;
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
     TKKTTagok *Tagok = nullptr;
     TTevékenységiKörök *TevékenységiKörök = nullptr;
@@ -177,20 +174,16 @@ public:
     TMegbízatás *ÜgyvezetésKépviselet = nullptr;
     TKépviselet *EgyüttesKépviselet = nullptr;
     TCégvezetők *Cégvezetők = nullptr;
-    TFelügyelőBizottság *FelügyelőBizottság = nullptr;
-    TKönyvvizsgáló *Könyvvizsgáló = nullptr;
     TKözleményHelye *KözleményHelye = nullptr;
-    TKelt *Kelt = nullptr;
-    TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 
 protected:
     void CreateChildNodes() override;
 };
 
-class TEgyéniCégAlapítóOkirat : public TLOParentedNodeHandler
+class TEgyéniCégAlapítóOkirat : public TLODocumentType
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLODocumentType::TLODocumentType;
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
     TECTag *Tag = nullptr;
     TTevékenységiKörök *TevékenységiKörök = nullptr;
@@ -200,19 +193,15 @@ public:
     TECÜgyvezetés *ÜgyvezetésKépviselet = nullptr;
     TCégvezetők *Cégvezetők = nullptr;
     TKépviselet *EgyüttesKépviselet = nullptr;
-    TFelügyelőBizottság *FelügyelőBizottság = nullptr;
-    TKönyvvizsgáló *Könyvvizsgáló = nullptr;
-    TKelt *Kelt = nullptr;
-    TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 
 protected:
     void CreateChildNodes() override;
 };
 
-class TVégrehajtóiIrodaAlapítóOkirat : public TLOParentedNodeHandler
+class TVégrehajtóiIrodaAlapítóOkirat : public TLODocumentType
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLODocumentType::TLODocumentType;
     TVHIÁltalánosAdatok *ÁltalánosAdatok = nullptr;
     TVHITagok *Tagok = nullptr;
     TTevékenység *Főtevékenység = nullptr;
@@ -225,19 +214,15 @@ public:
     TVHIÜgyvezetés *ÜgyvezetésKépviselet = nullptr;
     TCégvezetők *Cégvezetők = nullptr;
     TKépviselet *EgyüttesKépviselet = nullptr;
-    TFelügyelőBizottság *FelügyelőBizottság = nullptr;
-    TKönyvvizsgáló *Könyvvizsgáló = nullptr;
-    TKelt *Kelt = nullptr;
-    TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 
 protected:
     void CreateChildNodes() override;
 };
 
-class TEszVégrehajtóiIrodaAlapítóOkirat : public TLOParentedNodeHandler
+class TEszVégrehajtóiIrodaAlapítóOkirat : public TLODocumentType
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLODocumentType::TLODocumentType;
     TVHIÁltalánosAdatok *ÁltalánosAdatok = nullptr;
     TEVHITag *Alapító = nullptr;
     TTevékenység *Főtevékenység = nullptr;
@@ -245,10 +230,6 @@ public:
     TEgyszemélyesNyereségFelosztás *NyereségFelosztás = nullptr;
     TeVHIÜgyvezetés *ÜgyvezetésKépviselet = nullptr;
     TCégvezetők *Cégvezetők = nullptr;
-    TFelügyelőBizottság *FelügyelőBizottság = nullptr;
-    TKönyvvizsgáló *Könyvvizsgáló = nullptr;
-    TKelt *Kelt = nullptr;
-    TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 
 protected:
     void CreateChildNodes() override;
