@@ -814,6 +814,13 @@ void TRequestPageAssembly::BuildNameReservationPages(IRequestPageHost &host,
 void RegisterRequestPages()
 {
     request::RegisterBasePages(); // the header, VAT and attachment pages
+    request::RegisterActivityPages();
+    request::RegisterGeneralDataPages();
+    request::RegisterFurtherGeneralDataPages();
+    request::RegisterMemberPages();
+    request::RegisterSpecialMemberPages();
+    request::RegisterSharePages();
+    request::RegisterCompanyFormPages();
     const std::pair<const char16_t *, const TkyStripeClass *> pages[] = {
         {u"TkyAdatlap1B", PageClass<TkyAdatlap1B>()},
         {u"TkyAdatlap1V1", PageClass<TkyAdatlap1V1>()},

@@ -1,0 +1,11 @@
+#include "request/pages/basepages.h"
+
+#include "request/pages/pageclassregistry.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+void RegisterSharePages() {}
+
+} // namespace request
