@@ -148,11 +148,13 @@ void TkyCegfPage::FinishLayout(int contentBottom)
     resize(width(), kyCheckBox9->geometry().bottom() + 1 + kBottomMargin);
 }
 
-void TkyCegfPage::MakeRoomAtTop(int height)
+void TkyCegfPage::PlaceBlockAtTop(QWidget *block)
 {
-    MoveControlsVerticallyFromPos(FContentTop, height);
-    setMinimumHeight(minimumHeight() + height);
-    resize(width(), this->height() + height);
+    const int room = block->height() + kRowGap;
+    MoveControlsVerticallyFromPos(FContentTop, room);
+    block->move(ContentLeft, FContentTop);
+    setMinimumHeight(minimumHeight() + room);
+    resize(std::max(width(), block->geometry().right() + 1 + kRowGap), height() + room);
 }
 
 void TkyCegfPage::AdjustDocumentType(TDocumentType documentType)

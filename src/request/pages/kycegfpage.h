@@ -54,9 +54,9 @@ protected:
     // Ends the design: the change-only row and the continue box go under contentBottom, and the
     // page's height and minimum height follow. Called once at the end of a constructor.
     void FinishLayout(int contentBottom);
-    // Makes room for a block of the given height at the top of the content: every control from
-    // ContentTop down moves below it, and the page grows by as much.
-    void MakeRoomAtTop(int height);
+    // Puts an embedded block at the top of the content: every control from ContentTop down moves
+    // below it, and the page grows by as much (and widens to cover it).
+    void PlaceBlockAtTop(QWidget *block);
 
 private:
     TChangeRule FChangeRule;

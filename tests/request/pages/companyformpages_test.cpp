@@ -142,7 +142,7 @@ void expectControlsInside(const TkyCegfPage *page)
 
 TEST_F(CompanyFormPages, EachControlWritesItsElement)
 {
-    enum Action { Type, Click, ChooseCountry };
+    enum Action { Type, Click, ClickTwice, ChooseCountry };
     struct Case
     {
         TDocumentType kind;
@@ -275,6 +275,22 @@ TEST_F(CompanyFormPages, EachControlWritesItsElement)
          {},
          azonosító + u"NincsAdószám"_s,
          u"true"_s},
+        {dtChange,
+         16,
+         PageClass<TkyCegf17_1>(),
+         "kyCheckBox2",
+         ClickTwice,
+         {},
+         azonosító + u"NincsAdószám"_s,
+         {}},
+        {dtRegistration,
+         21,
+         PageClass<TkyCegf22_1>(),
+         "kyCheckBox3",
+         ClickTwice,
+         {},
+         azonosító + u"NincsEUID"_s,
+         {}},
         {dtRegistration, 16, PageClass<TkyCegf17_1>(), "kyEdit1", Type, u"GmbH"_s,
          u"KülföldiCégforma"_s, u"GmbH"_s},
         {dtRegistration, 16, PageClass<TkyCegf17_1>(), "kyMemo2", Type, u"Firmenbuch"_s,
@@ -311,6 +327,11 @@ TEST_F(CompanyFormPages, EachControlWritesItsElement)
             typeText(control, c.input);
             break;
         case Click:
+            clickGlyph(static_cast<TCRBase *>(control));
+            break;
+        case ClickTwice: // ticked, then unticked
+            clickGlyph(static_cast<TCRBase *>(control));
+            EXPECT_EQ(element->NodeText(), u"true"_s);
             clickGlyph(static_cast<TCRBase *>(control));
             break;
         case ChooseCountry: {
