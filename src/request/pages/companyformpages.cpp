@@ -6,6 +6,7 @@
 #include "request/pages/kycegf10ny_9.h"
 #include "request/pages/kycegf10z_3.h"
 #include "request/pages/kycegf10z_9.h"
+#include "request/pages/kycegf12_1.h"
 #include "request/pages/kycegf12_2.h"
 #include "request/pages/kycegf16_1.h"
 #include "request/pages/kycegf17_1.h"
@@ -32,6 +33,7 @@ void RegisterCompanyFormPages()
     RegisterPageClass(u"TkyCegf10ny_9"_s, PageClass<TkyCegf10ny_9>());
     RegisterPageClass(u"TkyCegf10z_3"_s, PageClass<TkyCegf10z_3>());
     RegisterPageClass(u"TkyCegf10z_9"_s, PageClass<TkyCegf10z_9>());
+    RegisterPageClass(u"TkyCegf12_1"_s, PageClass<TkyCegf12_1>());
     RegisterPageClass(u"TkyCegf12_2"_s, PageClass<TkyCegf12_2>());
     RegisterPageClass(u"TkyCegf16_1"_s, PageClass<TkyCegf16_1>());
     RegisterPageClass(u"TkyCegf17_1"_s, PageClass<TkyCegf17_1>());

@@ -153,8 +153,10 @@ void TkyCegfPage::PlaceBlockAtTop(QWidget *block)
     const int room = block->height() + kRowGap;
     MoveControlsVerticallyFromPos(FContentTop, room);
     block->move(ContentLeft, FContentTop);
+    // The height first: a larger minimum would already stretch the page.
+    const int newHeight = height() + room;
     setMinimumHeight(minimumHeight() + room);
-    resize(std::max(width(), block->geometry().right() + 1 + kRowGap), height() + room);
+    resize(std::max(width(), block->geometry().right() + 1 + kRowGap), newHeight);
 }
 
 void TkyCegfPage::AdjustDocumentType(TDocumentType documentType)

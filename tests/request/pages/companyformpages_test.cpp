@@ -5,6 +5,7 @@
 #include "request/pages/kycegf10ny_9.h"
 #include "request/pages/kycegf10z_3.h"
 #include "request/pages/kycegf10z_9.h"
+#include "request/pages/kycegf12_1.h"
 #include "request/pages/kycegf12_2.h"
 #include "request/pages/kycegf16_1.h"
 #include "request/pages/kycegf17_1.h"
@@ -31,14 +32,17 @@
 #include "framework/controls/kydate.h"
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
 #include "framework/controls/kyradiobutton.h"
 #include "framework/kynodehandler.h"
 #include "framework/paper/stripereference.h"
 #include "framework/rovat.h"
 #include "request/blocks/kyaddress.h"
+#include "request/blocks/kykulfoldivallalkozasmegbizott.h"
 #include "request/model/cegbejegyzesikerelem.h"
 #include "request/model/cegformatolfuggoadatok.h"
 #include "request/model/tagoltcim.h"
+#include "request/model/termeszetesszemely.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
 #include "request/view/kypaper.h"
 #include "request/view/sectionlist.h"
@@ -127,15 +131,18 @@ protected:
     RequestWorkspace workspace;
 };
 
-// Every control of the page lies inside it.
+// Every control of the page lies inside it, and the page ends right below the lowest one.
 void expectControlsInside(const TkyCegfPage *page)
 {
+    int lowest = 0;
     for (const QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child->isHidden())
+        if (child->isHidden() || child->objectName() == u"kyShape1"_s)
             continue;
         EXPECT_LE(child->geometry().right(), page->width()) << child->objectName().toStdString();
         EXPECT_LT(child->geometry().bottom(), page->height()) << child->objectName().toStdString();
+        lowest = std::max(lowest, child->geometry().bottom());
     }
+    EXPECT_LE(page->height(), std::max(page->minimumHeight(), lowest + 1 + 10));
 }
 
 } // namespace
@@ -245,6 +252,36 @@ TEST_F(CompanyFormPages, EachControlWritesItsElement)
          {},
          u"Típus"_s,
          u"ügyvezető elnök"_s},
+        {dtRegistration, 11, PageClass<TkyCegf12_1>(), "kyEditWithList1", ChooseCountry, u"CH"_s,
+         azonosító + u"Ország"_s, u"CH"_s},
+        {dtChange, 11, PageClass<TkyCegf12_1>(), "kyEditWithList1", ChooseCountry, u"DE"_s,
+         azonosító + u"Ország"_s, u"DE"_s},
+        {dtRegistration, 11, PageClass<TkyCegf12_1>(), "kyEdit5", Type, u"ch.zh"_s,
+         azonosító + u"EUID"_s, u"CH.ZH"_s},
+        {dtRegistration,
+         11,
+         PageClass<TkyCegf12_1>(),
+         "kyCheckBox3",
+         Click,
+         {},
+         azonosító + u"NincsEUID"_s,
+         u"true"_s},
+        {dtRegistration, 11, PageClass<TkyCegf12_1>(), "kyEdit4", Type, u"CHE-1"_s,
+         azonosító + u"KülföldiAdószám"_s, u"CHE-1"_s},
+        {dtRegistration,
+         11,
+         PageClass<TkyCegf12_1>(),
+         "kyCheckBox2",
+         ClickTwice,
+         {},
+         azonosító + u"NincsAdószám"_s,
+         {}},
+        {dtRegistration, 11, PageClass<TkyCegf12_1>(), "kyEdit1", Type, u"AG"_s,
+         u"KülföldiCégforma"_s, u"AG"_s},
+        {dtChange, 11, PageClass<TkyCegf12_1>(), "kyMemo2", Type, u"Handelsregister"_s,
+         u"NyilvántartóHatóság/Név"_s, u"Handelsregister"_s},
+        {dtRegistration, 11, PageClass<TkyCegf12_1>(), "kyEdit3", Type, u"CHE-2"_s,
+         u"NyilvántartóHatóság/NyilvántartásiSzám"_s, u"CHE-2"_s},
         {dtRegistration, 11, PageClass<TkyCegf12_2>(), "kyMemo2", Type, u"Landesgericht Wien"_s,
          u"Név"_s, u"Landesgericht Wien"_s},
         {dtChange, 16, PageClass<TkyCegf17_2>(), "kyMemo2", Type, u"Amtsgericht"_s, u"Név"_s,
@@ -429,13 +466,14 @@ TEST_F(CompanyFormPages, ARegistrationDropsTheChangeRowsAndShortensByTheRule)
         Rule rule;
     };
     const Case cases[] = {
-        {8, PageClass<TkyCegf10z_3>(), M},           {8, PageClass<TkyCegf10z_9>(), M},
-        {11, PageClass<TkyCegf12_2>(), D},           {15, PageClass<TkyCegf16_1>(), M},
-        {16, PageClass<TkyCegf17_1>(), D},           {16, PageClass<TkyCegf17_2>(), D},
-        {18, PageClass<TkyCegf19_2>(), NoChangeRow}, {19, PageClass<TkyCegf20_6>(), F},
-        {19, PageClass<TkyCegf20_7>(), NoChangeRow}, {19, PageClass<TkyCegf20_8>(), M},
-        {19, PageClass<TkyCegf20_10>(), M},          {21, PageClass<TkyCegf22_1>(), D},
-        {22, PageClass<TkyCegf23_1>(), NoChangeRow}, {22, PageClass<TkyCegf23_2>(), M},
+        {8, PageClass<TkyCegf10z_3>(), M}, {8, PageClass<TkyCegf10z_9>(), M},
+        {11, PageClass<TkyCegf12_1>(), D}, {11, PageClass<TkyCegf12_2>(), D},
+        {15, PageClass<TkyCegf16_1>(), M}, {16, PageClass<TkyCegf17_1>(), D},
+        {16, PageClass<TkyCegf17_2>(), D}, {18, PageClass<TkyCegf19_2>(), NoChangeRow},
+        {19, PageClass<TkyCegf20_6>(), F}, {19, PageClass<TkyCegf20_7>(), NoChangeRow},
+        {19, PageClass<TkyCegf20_8>(), M}, {19, PageClass<TkyCegf20_10>(), M},
+        {21, PageClass<TkyCegf22_1>(), D}, {22, PageClass<TkyCegf23_1>(), NoChangeRow},
+        {22, PageClass<TkyCegf23_2>(), M},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page->Name.toStdString());
@@ -505,11 +543,11 @@ TEST_F(CompanyFormPages, AChangeRequestBindsTheChangeDateAndTheDeletedMark)
         {1, PageClass<TkyCegf01_1>()},   {1, PageClass<TkyCegf01_2>()},
         {8, PageClass<TkyCegf10z_3>()},  {8, PageClass<TkyCegf10z_9>()},
         {9, PageClass<TkyCegf10ny_8>()}, {9, PageClass<TkyCegf10ny_9>()},
-        {11, PageClass<TkyCegf12_2>()},  {15, PageClass<TkyCegf16_1>()},
-        {16, PageClass<TkyCegf17_1>()},  {16, PageClass<TkyCegf17_2>()},
-        {19, PageClass<TkyCegf20_6>()},  {19, PageClass<TkyCegf20_8>()},
-        {19, PageClass<TkyCegf20_10>()}, {21, PageClass<TkyCegf22_1>()},
-        {22, PageClass<TkyCegf23_2>()},
+        {11, PageClass<TkyCegf12_1>()},  {11, PageClass<TkyCegf12_2>()},
+        {15, PageClass<TkyCegf16_1>()},  {16, PageClass<TkyCegf17_1>()},
+        {16, PageClass<TkyCegf17_2>()},  {19, PageClass<TkyCegf20_6>()},
+        {19, PageClass<TkyCegf20_8>()},  {19, PageClass<TkyCegf20_10>()},
+        {21, PageClass<TkyCegf22_1>()},  {22, PageClass<TkyCegf23_2>()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page->Name.toStdString());
@@ -575,4 +613,26 @@ TEST_F(CompanyFormPages, OnlyARegistrationOfAEuropeanCompanyShowsItsPreviousSeat
     EXPECT_FALSE(FormItems().contains(previousSeat));
     EXPECT_FALSE(ReferenceOf(PageClass<TkyCegf20_7>()));
     EXPECT_TRUE(FormItems().contains(u"8 - Az ügyvezetés típusa"_s));
+}
+
+TEST_F(CompanyFormPages, TheRepresentationsEnterpriseIsTheAgentBlocksWhole)
+{
+    for (TDocumentType kind : {dtRegistration, dtChange}) {
+        SCOPED_TRACE(kindName(kind));
+        ASSERT_NO_FATAL_FAILURE(New(kind, 11));
+        auto *page = dynamic_cast<TkyCegf12_1 *>(Show(PageClass<TkyCegf12_1>()));
+        ASSERT_TRUE(page);
+        request::TkyKulfoldiVallalkozasMegbizott *block = page->kyKulfoldiVallalkozasMegbizott1;
+        EXPECT_EQ(static_cast<IkyXMLHandlerComponent *>(block->Cégmutató()),
+                  childAt(page->Alrovat(), u"Cégmutató"_s));
+        // The block holds the name; the page's own rows stand below it.
+        typeText(block->kyMemo1, u"Zürcher AG"_s);
+        EXPECT_EQ(childAt(page->Alrovat(), u"Cégmutató/CégAzonosító/Név"_s)->NodeText(),
+                  u"Zürcher AG"_s);
+        EXPECT_GT(page->kyEdit5->y(), block->geometry().bottom());
+        EXPECT_FALSE(page->kyMemo1);
+        EXPECT_FALSE(page->kyAddress1);
+        expectControlsInside(page);
+        saveShot(page, u"TkyCegf12_1_"_s + QString::fromLatin1(kindName(kind)));
+    }
 }
