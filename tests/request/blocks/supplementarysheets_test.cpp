@@ -15,6 +15,8 @@
 #include "request/blocks/kytermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
 #include "request/model/kezbesitesimegbizott.h"
+#include "request/model/sections/alrovat_11_01.h"
+#include "request/model/szemelymutato.h"
 #include "request/model/termeszetesszemely.h"
 
 #include "blockstesting.h"
@@ -387,4 +389,26 @@ TEST(RepresentativeSheet, ThePickerCopiesNameMotherTaxIdentifierAndBothResidence
         // The sheet offers no saving.
         EXPECT_FALSE(sheet->miSave->isVisible());
     }
+}
+
+TEST(SupplementarySheets, TheSoleProprietorsMemberOpensTheAgentOfItsItem)
+{
+    BlockFixture f(
+        u"<R><Alrovat><Személymutató><Név>Tag Tamás</Név></Személymutató></Alrovat></R>"_s);
+    auto *item = f.Build<TAlrovat_11_01>(u"Alrovat"_s);
+    HostOnPage<TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito> p;
+    p.host->SetMegbízottak(cmtKézbesítési | cmtKiskorú); // the item has no representatives
+    p.host->SetNodeHandler(item->Személymutató);
+    const int belowInHost = p.host->kyCheckBox2->y(); // the block's row under the box
+
+    QTest::mouseClick(p.host->kyCheckBox1, Qt::LeftButton);
+
+    ASSERT_NE(p.host->Kézbesítési(), nullptr);
+    EXPECT_EQ(p.host->Kiskorú1(), nullptr);
+    EXPECT_EQ(p.host->Kézbesítési()->KézbesítésiMegbízott(), item->KézbesítésiMegbízott);
+    EXPECT_TRUE(item->KézbesítésiMegbízott->Mandatory());
+    EXPECT_EQ(p.host->kyCheckBox2->y(), belowInHost + p.host->Kézbesítési()->height());
+    typeText(p.host->Kézbesítési()->kyTermSzemelyAdoNincsAdoazonosito1->kyEdit1, u"Kovács Ági"_s);
+    EXPECT_EQ(TextAt(item->XMLNode(), {u"KézbesítésiMegbízott"_s, u"Személymutató"_s, u"Név"_s}),
+              u"Kovács Ági"_s);
 }
