@@ -1,0 +1,259 @@
+// The general-data pages of sections 1 to 13 in a real request view.
+#include "request/pages/kyalt1.h"
+#include "request/pages/kyalt10.h"
+#include "request/pages/kyalt11.h"
+#include "request/pages/kyalt2.h"
+#include "request/pages/kyalt3.h"
+#include "request/pages/kyalt4.h"
+#include "request/pages/kyalt5.h"
+#include "request/pages/kyalt6.h"
+#include "request/pages/kyalt7.h"
+#include "request/pages/kyalt8.h"
+#include "request/pages/languagelist.h"
+
+#include "pagetesting.h"
+#include "support/recordingmessages.h"
+#include "support/requestworkspace.h"
+#include "support/typing.h"
+#include "support/widgettesting.h"
+
+#include "framework/clock.h"
+#include "framework/controls/kycheckbox.h"
+#include "framework/controls/kydate.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
+#include "framework/controls/kynumedit.h"
+#include "framework/kynodehandler.h"
+#include "framework/rovat.h"
+#include "request/blocks/kyaddress.h"
+#include "request/model/tagoltcim.h"
+#include "request/pages/pageclassregistry.h"
+#include "request/pages/requestpage.h"
+#include "request/view/kypaper.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr TFirmTypeID Kft = 3;
+
+// A request of either kind in the real view, with every page class registered.
+struct View
+{
+    explicit View(TDocumentType kind, TFirmTypeID firmTypeID = Kft)
+    {
+        ClearPageClassRegistry();
+        RegisterRequestPages();
+        if (kind == dtRegistration)
+            workspace.NewRegistration(firmTypeID);
+        else
+            workspace.NewChange(firmTypeID);
+        workspace.ShowRequestTab();
+        showActive(workspace.Form);
+    }
+    ~View()
+    {
+        workspace.FreeView();
+        SetFoundingDocumentDateHandler(nullptr);
+        ClearPageClassRegistry();
+    }
+
+    TkyPaper *Paper() const { return workspace.View->Paper(); }
+
+    QList<TStripeReference *> References(const QString &pageClass) const
+    {
+        QList<TStripeReference *> found;
+        for (TStripeReference *reference : Paper()->StripeReferenceList())
+            if (reference->StripeClass() && reference->StripeClass()->Name == pageClass)
+                found.append(reference);
+        return found;
+    }
+
+    // The page's frame, scrolled into view: only displayed pages have frames.
+    TkyStripe *Show(TStripeReference *reference)
+    {
+        Paper()->VertScrollBy(Paper()->PaperTopOf(reference) - Paper()->VertScrollPosition());
+        QCoreApplication::processEvents();
+        return reference->Stripe();
+    }
+    TkyStripe *Show(const QString &pageClass, int index = 0)
+    {
+        const QList<TStripeReference *> references = References(pageClass);
+        return index < references.size() ? Show(references.at(index)) : nullptr;
+    }
+
+    RecordingMessages messages;
+    RequestWorkspace workspace;
+};
+
+// The text of an element under the page's handler, found by its path.
+QString elementText(TkyStripe *page, const QStringList &path)
+{
+    IkyXMLHandlerComponent *handler = page->NodeHandler();
+    for (const QString &name : path) {
+        int position = 0;
+        handler = PageChild(handler, name, position);
+    }
+    return handler->NodeText();
+}
+
+using TControlOf = std::function<QWidget *(TkyStripe *)>;
+
+template<class Page, class Control>
+TControlOf control(Control *Page::*member)
+{
+    return [member](TkyStripe *page) -> QWidget * {
+        auto *typed = dynamic_cast<Page *>(page);
+        return typed ? typed->*member : nullptr;
+    };
+}
+
+template<class Page>
+TControlOf addressSettlement()
+{
+    return [](TkyStripe *page) -> QWidget * {
+        auto *typed = dynamic_cast<Page *>(page);
+        return typed ? typed->kyAddress1->kyEditWithList2 : nullptr;
+    };
+}
+
+} // namespace
+
+TEST(GeneralDataPages, ControlsWriteTheirElements)
+{
+    struct Case
+    {
+        const char *pageClass;
+        TDocumentType kind;
+        TControlOf control;
+        QString typed;
+        QStringList path;
+        QString written;
+    };
+    const Case cases[] = {
+        {"TkyAlt2",
+         dtRegistration,
+         control(&TkyAlt2::kyMemo1),
+         u"Példa Kft."_s,
+         {u"Név"_s},
+         u"Példa Kft."_s},
+        {"TkyAlt2",
+         dtRegistration,
+         control(&TkyAlt2::kyEdit1),
+         u"1234/2020"_s,
+         {u"KormányhatározatSzáma"_s},
+         u"1234/2020"_s},
+        {"TkyAlt3", dtRegistration, control(&TkyAlt3::kyMemo1), u"Példa"_s, {u"Név"_s}, u"Példa"_s},
+        {"TkyAlt4",
+         dtRegistration,
+         control(&TkyAlt4::kyMemo1),
+         u"Example Ltd."_s,
+         {u"Név"_s},
+         u"Example Ltd."_s},
+        {"TkyAlt4",
+         dtRegistration,
+         control(&TkyAlt4::kyEditWithList1),
+         u"HU"_s,
+         {u"Nyelv"_s},
+         u"hu"_s},
+        {"TkyAlt5",
+         dtRegistration,
+         addressSettlement<TkyAlt5>(),
+         u"Győr"_s,
+         {u"TagoltCím"_s, u"Hely"_s},
+         u"Győr"_s},
+        {"TkyAlt6",
+         dtChange,
+         addressSettlement<TkyAlt6>(),
+         u"Pécs"_s,
+         {u"TagoltCím"_s, u"Hely"_s},
+         u"Pécs"_s},
+        {"TkyAlt7",
+         dtRegistration,
+         addressSettlement<TkyAlt7>(),
+         u"Wien"_s,
+         {u"TagoltCím"_s, u"Hely"_s},
+         u"Wien"_s},
+        {"TkyAlt8",
+         dtRegistration,
+         control(&TkyAlt8::kyDate1),
+         u"20240115"_s,
+         {u"OkiratDátuma"_s},
+         u"2024-01-15"_s},
+        {"TkyAlt10",
+         dtChange,
+         control(&TkyAlt10::kyDate1),
+         u"20301231"_s,
+         {u"BefejezésIdeje"_s},
+         u"2030-12-31"_s},
+        {"TkyAlt11",
+         dtRegistration,
+         control(&TkyAlt11::kyNumEdit2),
+         u"3000000"_s,
+         {u"Összeg"_s},
+         u"3000000"_s},
+        {"TkyAlt11", dtChange, control(&TkyAlt11::kyEdit1), u"huf"_s, {u"Pénznem"_s}, u"HUF"_s},
+    };
+    for (const Case &c : cases) {
+        const QString pageClass = QString::fromLatin1(c.pageClass);
+        SCOPED_TRACE(pageClass.toStdString() + " " + c.path.join(u'/').toStdString());
+        View view(c.kind);
+        TkyStripe *page = view.Show(pageClass);
+        ASSERT_TRUE(page);
+        QWidget *widget = c.control(page);
+        ASSERT_TRUE(widget);
+        widget->setFocus();
+        typeText(widget, c.typed);
+        EXPECT_EQ(elementText(page, c.path), c.written);
+    }
+}
+
+TEST(GeneralDataPages, LanguageListLinesWriteTheirCodes)
+{
+    const TLanguageList &languages = LanguageList();
+    ASSERT_EQ(languages.Lines.size(), 184);
+    ASSERT_EQ(languages.Codes.size(), 184);
+    EXPECT_EQ(languages.Lines.first(), u"abház [ab]"_s);
+    EXPECT_EQ(languages.Lines.last(), u"zulu [zu]"_s);
+    EXPECT_TRUE(languages.Codes.contains(u"bh"_s));
+    EXPECT_FALSE(languages.Codes.contains(u"sh"_s));
+    // Hungarian collation: accented initials sort with their base letters, not after "z".
+    const auto indexOf = [&languages](const QString &line) {
+        return languages.Lines.indexOf(line);
+    };
+    for (const QString &line :
+         {u"angol [en]"_s, u"görög (modern, 1453-) [el]"_s, u"magyar [hu]"_s, u"német [de]"_s,
+          u"norvég bokmål [nb]"_s, u"észt [et]"_s, u"ír [ga]"_s, u"örmény [hy]"_s, u"üzbég [uz]"_s,
+          u"divehi [dv]"_s, u"spanyol [es]"_s})
+        EXPECT_GE(indexOf(line), 0) << line.toStdString();
+    EXPECT_LT(indexOf(u"észt [et]"_s), indexOf(u"finn [fi]"_s));
+    EXPECT_LT(indexOf(u"ír [ga]"_s), indexOf(u"japán [ja]"_s));
+    EXPECT_LT(indexOf(u"örmény [hy]"_s), indexOf(u"perzsa [fa]"_s));
+    EXPECT_LT(indexOf(u"üzbég [uz]"_s), indexOf(u"vallon [wa]"_s));
+    for (qsizetype i = 0; i < languages.Lines.size(); ++i)
+        EXPECT_TRUE(languages.Lines.at(i).endsWith(u" ["_s + languages.Codes.at(i) + u"]"_s));
+
+    // Typed in upper case or chosen from the list, the page writes the code.
+    View view(dtRegistration);
+    auto *page = dynamic_cast<TkyAlt4 *>(view.Show(u"TkyAlt4"_s));
+    ASSERT_TRUE(page);
+    TkyEditWithList *list = page->kyEditWithList1;
+    EXPECT_EQ(list->Lines(), languages.Lines);
+    list->setFocus();
+    list->DropListDown();
+    ASSERT_TRUE(list->DropList());
+    const int magyar = int(indexOf(u"magyar [hu]"_s));
+    QAbstractItemView *rows = list->DropList()->view();
+    rows->scrollTo(rows->model()->index(magyar, 0));
+    chooseDropListLine(*list, magyar);
+    EXPECT_EQ(elementText(page, {u"Nyelv"_s}), u"hu"_s);
+    EXPECT_EQ(list->text(), u"hu"_s);
+}
