@@ -13,9 +13,9 @@ using namespace Qt::Literals::StringLiterals;
 TkyAlt11::TkyAlt11(QWidget *parent)
     : TkyAltPage(parent)
     , kyLabel2(datasheet::Label(this, u"A cég jegyzett tőkéje:"_s, 90, 8, 400))
-    , kyLabel3(datasheet::Label(this, u"Összeg:"_s, 90, 34, 60))
+    , kyLabel3(datasheet::Label(this, u"Összeg:"_s, 90, 54, 60))
     , kyNumEdit2(new TkyNumEdit(this))
-    , kyLabel4(datasheet::Label(this, u"Pénznem:"_s, 380, 34, 65))
+    , kyLabel4(datasheet::Label(this, u"Pénznem:"_s, 380, 54, 65))
     , kyEdit1(new TkyEdit(this))
 {
     kyLabel1->setText(u"11/"_s);
@@ -23,13 +23,13 @@ TkyAlt11::TkyAlt11(QWidget *parent)
     title.setBold(true);
     kyLabel2->setFont(title);
     kyNumEdit2->setObjectName(u"kyNumEdit2"_s);
-    kyNumEdit2->setGeometry(155, 32, 200, 21);
+    kyNumEdit2->setGeometry(155, 52, 200, 21);
     kyNumEdit2->SetDecimalPointAllowed(true);
     kyEdit1->setObjectName(u"kyEdit1"_s);
-    kyEdit1->setGeometry(450, 32, 50, 21);
+    kyEdit1->setGeometry(450, 52, 50, 21);
     kyEdit1->setMaxLength(3);
     generaldata::KeepCase(kyEdit1, true);
-    resize(680, AddChangeRow(62, true, true, true));
+    resize(680, AddChangeRow(84, true, true, true));
     SetRegistrationLayout(TShortenRule::B, kyEdit1, 3);
 }
 

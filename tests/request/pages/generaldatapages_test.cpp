@@ -9,6 +9,7 @@
 #include "request/pages/kyalt6.h"
 #include "request/pages/kyalt7.h"
 #include "request/pages/kyalt8.h"
+#include "request/pages/kyaltpage.h"
 #include "request/pages/languagelist.h"
 
 #include "pagetesting.h"
@@ -256,4 +257,198 @@ TEST(GeneralDataPages, LanguageListLinesWriteTheirCodes)
     chooseDropListLine(*list, magyar);
     EXPECT_EQ(elementText(page, {u"Nyelv"_s}), u"hu"_s);
     EXPECT_EQ(list->text(), u"hu"_s);
+}
+
+namespace {
+
+using TAltPageOf = std::function<TkyAltPage *(TkyStripe *)>;
+
+// The change-only controls of a page: none is left in a registration.
+void expectNoChangeControls(const TkyAltPage *page)
+{
+    EXPECT_EQ(page->kyLabel11, nullptr);
+    EXPECT_EQ(page->kyDate3, nullptr);
+    EXPECT_EQ(page->kyCheckBox1, nullptr);
+    EXPECT_EQ(page->findChildren<TkyDate *>().size() +
+                  page->findChildren<TkyCheckBox *>(u"kyCheckBox1"_s).size(),
+              page->findChildren<TkyDate *>(u"kyDate1"_s).size());
+}
+
+} // namespace
+
+TEST(GeneralDataPages, RegistrationRemovesTheChangeControlsAndShortensThePage)
+{
+    // The rule's height is computed from the same page built in a change request.
+    enum Rule { B, F, M };
+    struct Case
+    {
+        const char *pageClass;
+        Rule rule;
+        TControlOf bottom; // B
+        int extra;         // B
+        bool continueBox;  // kept in a registration
+    };
+    const Case cases[] = {
+        {"TkyAlt2", B, control(&TkyAlt2::kyEdit1), 6, false},
+        {"TkyAlt3", B, control(&TkyAlt3::kyMemo1), 6, false},
+        {"TkyAlt4", F, {}, 0, true},
+        {"TkyAlt5", B, control(&TkyAlt5::kyAddress1), 6, false},
+        {"TkyAlt6", F, {}, 0, true},
+        {"TkyAlt7", F, {}, 0, true},
+        {"TkyAlt10", M, {}, 0, false},
+        {"TkyAlt11", B, control(&TkyAlt11::kyEdit1), 3, false},
+    };
+    for (const Case &c : cases) {
+        const QString pageClass = QString::fromLatin1(c.pageClass);
+        SCOPED_TRACE(c.pageClass);
+        int expectedHeight = 0;
+        {
+            View change(dtChange);
+            auto *page = dynamic_cast<TkyAltPage *>(change.Show(pageClass));
+            ASSERT_TRUE(page);
+            ASSERT_TRUE(page->kyCheckBox1);
+            ASSERT_TRUE(page->kyCheckBox2);
+            EXPECT_EQ(page->ContinueCheckbox(), page->kyCheckBox2);
+            switch (c.rule) {
+            case B:
+                expectedHeight = c.bottom(page)->geometry().bottom() + 1 + c.extra;
+                break;
+            case F:
+                ASSERT_TRUE(page->kyDate3);
+                expectedHeight = page->kyDate3->y() + page->kyCheckBox2->height();
+                break;
+            case M:
+                expectedHeight = page->minimumHeight();
+                break;
+            }
+            EXPECT_GT(page->height(), expectedHeight);
+        }
+        View registration(dtRegistration);
+        auto *page = dynamic_cast<TkyAltPage *>(registration.Show(pageClass));
+        ASSERT_TRUE(page);
+        expectNoChangeControls(page);
+        EXPECT_EQ(page->kyCheckBox2 != nullptr, c.continueBox);
+        EXPECT_EQ(page->ContinueCheckbox(), page->kyCheckBox2);
+        EXPECT_EQ(page->height(), expectedHeight);
+        if (c.rule == F) {
+            EXPECT_EQ(page->kyCheckBox2->geometry().bottom() + 1, expectedHeight);
+        }
+    }
+}
+
+TEST(GeneralDataPages, PagesWithoutChangeControlsKeepTheirLayout)
+{
+    {
+        View registration(dtRegistration);
+        auto *alt1 = dynamic_cast<TkyAlt1 *>(registration.Show(u"TkyAlt1"_s));
+        ASSERT_TRUE(alt1);
+        EXPECT_EQ(alt1->kyLabel1->text(), u"1/1"_s);
+        EXPECT_EQ(alt1->ContinueCheckbox(), nullptr);
+        EXPECT_TRUE(alt1->findChildren<TkyCheckBox *>().isEmpty());
+        IkyXMLHandlerComponent *cégforma = alt1->SectionNodeHandler();
+        ASSERT_TRUE(cégforma);
+        EXPECT_EQ(cégforma->XMLInputControl(), alt1->kyXMLLabel2);
+        EXPECT_FALSE(cégforma->NodeText().isEmpty());
+        EXPECT_EQ(alt1->kyXMLLabel2->text(), cégforma->NodeText());
+    }
+
+    // Page 8 keeps its continue box in both kinds; the date stands 6 pixels right of its label.
+    for (TDocumentType kind : {dtRegistration, dtChange}) {
+        SCOPED_TRACE(int(kind));
+        View view(kind);
+        auto *alt8 = dynamic_cast<TkyAlt8 *>(view.Show(u"TkyAlt8"_s));
+        ASSERT_TRUE(alt8);
+        ASSERT_TRUE(alt8->kyCheckBox2);
+        EXPECT_EQ(alt8->ContinueCheckbox(), alt8->kyCheckBox2);
+        EXPECT_EQ(alt8->kyLabel2->text(), kind == dtChange
+                                              ? u"A létesítő okirat módosításának kelte:"_s
+                                              : u"A létesítő okirat kelte:"_s);
+        EXPECT_EQ(alt8->kyDate1->x(), alt8->kyLabel2->geometry().right() + 1 + 6);
+        EXPECT_GE(alt8->height(), alt8->kyCheckBox2->geometry().bottom() + 1);
+        // Other dates of the request take this one.
+        ASSERT_TRUE(FoundingDocumentDateHandler());
+        EXPECT_EQ(FoundingDocumentDateHandler()->XMLInputControl(), alt8->kyDate1);
+    }
+}
+
+TEST(GeneralDataPages, ChangeRequestsBindTheChangeDateAndTheDeletedMark)
+{
+    struct Case
+    {
+        const char *pageClass;
+        bool changeDate;
+    };
+    const Case cases[] = {{"TkyAlt2", true},   {"TkyAlt3", true}, {"TkyAlt4", true},
+                          {"TkyAlt5", true},   {"TkyAlt6", true}, {"TkyAlt7", true},
+                          {"TkyAlt10", false}, {"TkyAlt11", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pageClass);
+        View view(dtChange);
+        auto *page = dynamic_cast<TkyAltPage *>(view.Show(QString::fromLatin1(c.pageClass)));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->kyDate3 != nullptr, c.changeDate);
+        if (page->kyDate3) {
+            EXPECT_EQ(page->kyLabel11->text(), u"A változás időpontja:"_s);
+            page->kyDate3->setFocus();
+            typeText(page->kyDate3, u"20240301"_s);
+            EXPECT_EQ(elementText(page, {u"VáltozásIdőpontja"_s}), u"2024-03-01"_s);
+        }
+        ASSERT_TRUE(page->kyCheckBox1);
+        EXPECT_EQ(page->kyCheckBox1->Caption(), u"Törölve:"_s);
+        EXPECT_EQ(page->kyCheckBox2->Caption(), u"Folytatás:"_s);
+        ASSERT_TRUE(page->Törölve());
+        EXPECT_EQ(page->Törölve()->XMLInputControl(), page->kyCheckBox1);
+        clickGlyph(page->kyCheckBox1);
+        EXPECT_EQ(page->Törölve()->NodeText(), u"true"_s);
+        clickGlyph(page->kyCheckBox1);
+        EXPECT_EQ(page->Törölve()->NodeText(), u"false"_s);
+    }
+}
+
+TEST(GeneralDataPages, TheSeatsDeletedMarkRunsItsAddressChecksAgainAtOnce)
+{
+    View view(dtChange);
+    auto *page = dynamic_cast<TkyAlt5 *>(view.Show(u"TkyAlt5"_s));
+    ASSERT_TRUE(page);
+    auto *item = dynamic_cast<TkyNodeHandler *>(page->NodeHandler());
+    ASSERT_TRUE(item);
+    request::TTagoltCím *cím = page->kyAddress1->TagoltCím();
+    ASSERT_TRUE(cím);
+    // Nothing but the page runs the street-type check again: the mark is no child of the seat.
+    int checks = 0;
+    const TQueryState check = cím->Jelleg->OnQueryState();
+    cím->Jelleg->SetOnQueryState([&checks, check](IkyXMLHandlerComponent *sender) {
+        ++checks;
+        if (check)
+            check(sender);
+    });
+    item->State();
+    cím->Jelleg->State();
+    ASSERT_TRUE(cím->Jelleg->StateValid());
+    checks = 0;
+
+    clickGlyph(page->kyCheckBox1);
+    cím->Jelleg->State();
+
+    EXPECT_GE(checks, 1);
+    EXPECT_EQ(page->Törölve()->NodeText(), u"true"_s);
+    cím->Jelleg->SetOnQueryState(check);
+}
+
+TEST(GeneralDataPages, FoundingDocumentDateTakesTodayFromTheProgramsClock)
+{
+    const TClockFunction previous =
+        SetClock([] { return QDateTime(QDate(2025, 3, 14), QTime(23, 59)); });
+    {
+        View view(dtRegistration);
+        auto *page = dynamic_cast<TkyAlt8 *>(view.Show(u"TkyAlt8"_s));
+        ASSERT_TRUE(page);
+        clickGlyph(page->kyDate1->CheckBox());
+        EXPECT_EQ(elementText(page, {u"OkiratDátuma"_s}), u"2025-03-14"_s);
+        EXPECT_TRUE(page->kyDate1->IsChecked());
+        clickGlyph(page->kyDate1->CheckBox());
+        EXPECT_EQ(elementText(page, {u"OkiratDátuma"_s}), QString());
+        EXPECT_FALSE(page->kyDate1->IsChecked());
+    }
+    SetClock(previous);
 }
