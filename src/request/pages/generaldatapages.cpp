@@ -3,6 +3,7 @@
 #include "request/pages/kyalt1.h"
 #include "request/pages/kyalt10.h"
 #include "request/pages/kyalt11.h"
+#include "request/pages/kyalt13.h"
 #include "request/pages/kyalt2.h"
 #include "request/pages/kyalt3.h"
 #include "request/pages/kyalt4.h"
@@ -28,6 +29,7 @@ void RegisterGeneralDataPages()
     RegisterPageClass(u"TkyAlt8"_s, PageClass<TkyAlt8>());
     RegisterPageClass(u"TkyAlt10"_s, PageClass<TkyAlt10>());
     RegisterPageClass(u"TkyAlt11"_s, PageClass<TkyAlt11>());
+    RegisterPageClass(u"TkyAlt13"_s, PageClass<TkyAlt13>());
 }
 
 } // namespace request

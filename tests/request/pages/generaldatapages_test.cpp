@@ -2,6 +2,7 @@
 #include "request/pages/kyalt1.h"
 #include "request/pages/kyalt10.h"
 #include "request/pages/kyalt11.h"
+#include "request/pages/kyalt13.h"
 #include "request/pages/kyalt2.h"
 #include "request/pages/kyalt3.h"
 #include "request/pages/kyalt4.h"
@@ -26,19 +27,39 @@
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kynumedit.h"
+#include "framework/controls/kyradiobutton.h"
+#include "framework/controls/kyradiobuttongroup.h"
+#include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 #include "framework/rovat.h"
 #include "request/blocks/kyaddress.h"
+#include "request/blocks/kydigitalsigningcertificate.h"
+#include "request/blocks/kynemtermszemely.h"
+#include "request/blocks/kytermszemelyx.h"
+#include "request/blocks/kytisztseg.h"
+#include "request/model/altalanosadatok.h"
+#include "request/model/cegazonosito.h"
+#include "request/model/datum.h"
+#include "request/model/jogviszony.h"
+#include "request/model/requestnodes.h"
+#include "request/model/sections/alrovat_13.h"
+#include "request/model/szemelymutato.h"
 #include "request/model/tagoltcim.h"
+#include "request/model/termeszetesszemely.h"
+#include "request/model/tisztseg.h"
 #include "request/pages/pageclassregistry.h"
 #include "request/pages/requestpage.h"
 #include "request/view/kypaper.h"
+#include "request/view/sectionlist.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -451,4 +472,206 @@ TEST(GeneralDataPages, FoundingDocumentDateTakesTodayFromTheProgramsClock)
         EXPECT_FALSE(page->kyDate1->IsChecked());
     }
     SetClock(previous);
+}
+
+namespace {
+
+// A request of either kind whose section 13 holds items, outside any view.
+struct Section13
+{
+    Section13(TDocumentType kind, int items)
+    {
+        if (kind == dtRegistration)
+            document.OpenEmptyRegDocument(Kft);
+        else
+            document.OpenEmptyChangeDocument(Kft);
+        TkyNodeHandler *root = document.kyDocument()->DocumentElementHandler();
+        TkyNodeHandler *kérelem =
+            request::ChildHandler(root, kind == dtRegistration ? u"CégbejegyzésiKérelem"_s
+                                                               : u"VáltozásbejegyzésiKérelem"_s);
+        auto *általános = dynamic_cast<request::TÁltalánosAdatokBase *>(
+            request::ChildHandler(kérelem, u"ÁltalánosAdatok"_s));
+        rovat = általános->Rovat_13;
+        while (rovat->AlrovatCount() < items)
+            rovat->ContinueLastAlrovat();
+    }
+    request::TAlrovat_13 *Item(int index) const
+    {
+        return dynamic_cast<request::TAlrovat_13 *>(rovat->GetAlrovat(index));
+    }
+    // Every element of the item the page shows through a control of its own.
+    static QList<IkyXMLHandlerComponent *> Shown(request::TAlrovat_13 *item)
+    {
+        return {item->KépviseletMódja,          item->MeghatározóAláíró,
+                item->MásikAláíróNeve,          item->Tisztség->VezetőTisztségviselő,
+                item->Tisztség->Tisztségviselő, item->TermészetesSzemély->Személymutató->Név,
+                item->CímpéldányCsatolva,       item->Jogviszony->Kezdete,
+                item->Jogviszony->Vége};
+    }
+    RecordingMessages messages;
+    request::TRequestDocument document;
+    TRovat *rovat = nullptr;
+};
+
+} // namespace
+
+TEST(GeneralDataPages, Page13GoesBackToThePoolAndBindsTheNextItem)
+{
+    for (TDocumentType kind : {dtRegistration, dtChange}) {
+        SCOPED_TRACE(int(kind));
+        Section13 request(kind, 2);
+        std::unique_ptr<TkyAlt13> page(
+            static_cast<TkyAlt13 *>(PageClass<TkyAlt13>()->Create(nullptr)));
+        ASSERT_TRUE(page->Unassignable());
+        EXPECT_EQ(page->ContinueCheckbox(), page->kyCheckBox9);
+        auto *person = page->kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1;
+        EXPECT_EQ(page->kyDigitalSigningCertificate1->parentWidget(), person);
+        const QPoint certificateAt = page->kyDigitalSigningCertificate1->pos();
+
+        const auto bind = [&page](request::TAlrovat_13 *item) {
+            page->SetNodeHandler(item);
+            page->AssignControls();
+        };
+        const auto unbind = [&page] {
+            page->UnassignControls();
+            page->SetNodeHandler(nullptr);
+        };
+
+        bind(request.Item(0));
+        request::TAlrovat_13 *first = request.Item(0);
+        EXPECT_EQ(page->Alrovat13(), first);
+        const QList<QWidget *> controls = {page->kyRadioButton1,
+                                           page->kyCheckBox1,
+                                           page->kyEdit1,
+                                           page->kyTisztseg->kyEdtVezetőTisztségviselő,
+                                           page->kyTisztseg->kyEdtTisztségviselő,
+                                           person->kyEdit1,
+                                           page->kyCheckBox2,
+                                           page->kyDate1,
+                                           page->kyDate2};
+        const QList<IkyXMLHandlerComponent *> shown = Section13::Shown(first);
+        const IkyXMLInputControl *group = page->kyRadioButtonGroup1;
+        EXPECT_EQ(shown.at(0)->XMLInputControl(), group);
+        for (qsizetype i = 1; i < shown.size(); ++i)
+            EXPECT_EQ(dynamic_cast<QWidget *>(shown.at(i)->XMLInputControl()), controls.at(i)) << i;
+        EXPECT_EQ(page->kyTisztseg->NodeHandler(), first->Tisztség);
+        EXPECT_EQ(page->kyDigitalSigningCertificate1->NodeHandler(),
+                  first->TermészetesSzemély->AláíróTanúsítvány);
+        EXPECT_EQ(page->kyNemTermSzemelyXAdoNincsKulfoldiAzonosito1->Cégmutató(), first->Cégmutató);
+        if (kind == dtRegistration) {
+            EXPECT_EQ(page->kyCheckBox8, nullptr);
+            EXPECT_EQ(page->kyDate3, nullptr);
+            EXPECT_EQ(page->kyLabel11, nullptr);
+            EXPECT_EQ(page->height(), page->kyCheckBox9->geometry().bottom() + 1);
+        } else {
+            EXPECT_EQ(first->Törölve()->XMLInputControl(), page->kyCheckBox8);
+            EXPECT_EQ(first->VáltozásIdőpontja->XMLInputControl(), page->kyDate3);
+        }
+        const int height = page->height();
+        const int boxTop = page->kyCheckBox9->y();
+
+        unbind();
+        EXPECT_EQ(page->BindingCount(), 0);
+        EXPECT_EQ(page->kyTisztseg->NodeHandler(), nullptr);
+        for (IkyXMLHandlerComponent *element : shown)
+            EXPECT_EQ(element->XMLInputControl(), nullptr);
+        EXPECT_EQ(first->Törölve()->XMLInputControl(), nullptr);
+        EXPECT_EQ(first->VáltozásIdőpontja->XMLInputControl(), nullptr);
+        EXPECT_EQ(first->Cégmutató->CégAzonosító->XMLInputControl(), nullptr);
+
+        bind(request.Item(1));
+        EXPECT_EQ(page->Alrovat13(), request.Item(1));
+        EXPECT_EQ(page->height(), height); // nothing freed or moved twice
+        EXPECT_EQ(page->kyCheckBox9->y(), boxTop);
+        EXPECT_EQ(page->kyDigitalSigningCertificate1->pos(), certificateAt);
+        EXPECT_EQ(request.Item(1)->MásikAláíróNeve->XMLInputControl(), page->kyEdit1);
+        EXPECT_EQ(request.Item(1)->Tisztség->Tisztségviselő->XMLInputControl(),
+                  page->kyTisztseg->kyEdtTisztségviselő);
+        for (IkyXMLHandlerComponent *element : shown)
+            EXPECT_EQ(element->XMLInputControl(), nullptr);
+        page->kyEdit1->setFocus();
+        typeText(page->kyEdit1, u"Kiss Anna"_s);
+        EXPECT_EQ(request.Item(1)->MásikAláíróNeve->NodeText(), u"Kiss Anna"_s);
+        EXPECT_EQ(first->MásikAláíróNeve->NodeText(), QString());
+        unbind();
+    }
+}
+
+TEST(GeneralDataPages, Page13DeletedMarkDropsTheTaxIdAndBirthDateOnceTheQueuedCallRuns)
+{
+    Section13 request(dtChange, 1);
+    std::unique_ptr<TkyAlt13> page(static_cast<TkyAlt13 *>(PageClass<TkyAlt13>()->Create(nullptr)));
+    page->SetNodeHandler(request.Item(0));
+    page->AssignControls();
+    request::TSzemélymutató *person = request.Item(0)->TermészetesSzemély->Személymutató;
+    ASSERT_TRUE(person->TaxIDNeeded());
+    ASSERT_TRUE(person->BirthDateNeeded());
+
+    page->kyCheckBox8->Toggle();
+    EXPECT_EQ(request.Item(0)->Törölve()->NodeText(), u"true"_s);
+    EXPECT_TRUE(person->TaxIDNeeded()); // the call is queued
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(person->TaxIDNeeded());
+    EXPECT_FALSE(person->BirthDateNeeded());
+
+    page->kyCheckBox8->Toggle();
+    EXPECT_EQ(request.Item(0)->Törölve()->NodeText(), u"false"_s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(person->TaxIDNeeded());
+    EXPECT_TRUE(person->BirthDateNeeded());
+    page->UnassignControls();
+}
+
+TEST(GeneralDataPages, Section13WithThreeItemsShowsThreePagesUnderOneListItem)
+{
+    const QString file =
+        QDir(QDir::tempPath())
+            .filePath(u"quintaro-alt13-%1.xml"_s.arg(QCoreApplication::applicationPid()));
+    {
+        Section13 request(dtRegistration, 3);
+        ASSERT_TRUE(request.document.SaveFileAs(file));
+    }
+    RecordingMessages messages;
+    ClearPageClassRegistry();
+    RegisterRequestPages();
+    {
+        RequestWorkspace workspace;
+        ASSERT_TRUE(workspace.Open(file));
+        workspace.ShowRequestTab();
+        showActive(workspace.Form);
+        const auto pages = [&workspace] {
+            QList<TStripeReference *> found;
+            for (TStripeReference *reference : workspace.View->Paper()->StripeReferenceList())
+                if (reference->StripeClass() && reference->StripeClass()->Name == u"TkyAlt13"_s)
+                    found.append(reference);
+            return found;
+        };
+        const auto listItems = [&workspace] {
+            int count = 0;
+            TSectionList *list = workspace.View->ListView1();
+            for (int i = 0; i < list->Count(); ++i)
+                count += list->At(i)->Caption == u"13 - Képviseletre jogosultak"_s;
+            return count;
+        };
+        ASSERT_EQ(pages().size(), 3);
+        EXPECT_EQ(listItems(), 1);
+
+        TkyPaper *paper = workspace.View->Paper();
+        paper->VertScrollBy(paper->PaperTopOf(pages().first()) - paper->VertScrollPosition());
+        QCoreApplication::processEvents();
+        auto *page = dynamic_cast<TkyAlt13 *>(pages().first()->Stripe());
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(page->kyCheckBox9->Checked());
+        EXPECT_EQ(page->Alrovat()->Rovat()->AlrovatCount(), 3);
+        messages.queueAnswer(6); // Yes: drop the pages behind it
+        clickGlyph(page->kyCheckBox9);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pages().size(), 1);
+        EXPECT_EQ(listItems(), 1);
+        ASSERT_TRUE(page->Alrovat());
+        EXPECT_EQ(page->Alrovat()->Rovat()->AlrovatCount(), 1);
+        workspace.FreeView();
+    }
+    ClearPageClassRegistry();
+    QFile::remove(file);
 }
