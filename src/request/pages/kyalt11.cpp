@@ -29,6 +29,8 @@ TkyAlt11::TkyAlt11(QWidget *parent)
     kyEdit1->setGeometry(450, 52, 50, 21);
     kyEdit1->setMaxLength(3);
     generaldata::KeepCase(kyEdit1, true);
+    generaldata::PlaceAfter(kyLabel3, kyNumEdit2);
+    generaldata::PlaceAfter(kyLabel4, kyEdit1);
     resize(680, AddChangeRow(84, true, true, true));
     SetRegistrationLayout(TShortenRule::B, kyEdit1, 3);
 }

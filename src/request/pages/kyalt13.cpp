@@ -17,6 +17,7 @@
 #include "request/model/termeszetesszemely.h"
 #include "request/model/tisztseg.h"
 #include "request/pages/datasheetpage.h"
+#include "request/pages/kyaltpage.h"
 
 #include <QFont>
 #include <QPointer>
@@ -64,14 +65,14 @@ TkyAlt13::TkyAlt13(QWidget *parent)
     , kyRadioButton2(option(this, kyRadioButtonGroup1, u"együttes"_s, QRect(190, 54, 100, 19)))
     , kyRadioButton3(option(this, kyRadioButtonGroup1,
                             u"a vezető tisztségviselő képviseleti jogot nem gyakorol"_s,
-                            QRect(300, 54, 370, 19)))
+                            QRect(Left, 76, Width, 19)))
     , kyCheckBox1(datasheet::CheckBox(
-          this, u"Együttes képviselet esetén ez a személy mindig az egyik aláíró"_s, Left, 80,
+          this, u"Együttes képviselet esetén ez a személy mindig az egyik aláíró"_s, Left, 100,
           Width))
     , kyLabel4(datasheet::Label(
           this,
           u"Együttes képviselet esetén a másik (többi) aláíró neve (elnevezése), ha az meghatározott személy:"_s,
-          Left, 104, Width, 34))
+          Left, 124, Width, 34))
     , kyEdit1(new TkyEdit(this))
     , kyTisztseg(new TkyTisztseg(this))
     , kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1(
@@ -95,10 +96,10 @@ TkyAlt13::TkyAlt13(QWidget *parent)
 {
     kyLabel1->setText(u"13/"_s);
     kyEdit1->setObjectName(u"kyEdit1"_s);
-    kyEdit1->setGeometry(Left, 140, Width, 21);
+    kyEdit1->setGeometry(Left, 160, Width, 21);
     kyEdit1->setMaxLength(512);
 
-    int y = 170;
+    int y = 192;
     kyTisztseg->Label1->setText(u"Tisztség:"_s);
     kyTisztseg->move(BlockLeft, y);
     y = kyTisztseg->geometry().bottom() + 9;
@@ -107,7 +108,8 @@ TkyAlt13::TkyAlt13(QWidget *parent)
     // into it once the frame is built.
     TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito *person =
         kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1;
-    person->kyCheckBox2->SetCaption(
+    generaldata::SetRowCaption(
+        person->kyCheckBox2,
         u"A képviseletre jogosult külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
     person->move(BlockLeft, y);
     person->resize(person->width(), person->height() + kyDigitalSigningCertificate1->height() + 4);
@@ -118,7 +120,8 @@ TkyAlt13::TkyAlt13(QWidget *parent)
     kyLabel5 = title(this, u"A cég képviseletére feljogosított szervezet adatai:"_s, y);
     y += 24;
     TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito *firm = kyNemTermSzemelyXAdoNincsKulfoldiAzonosito1;
-    firm->kyCheckBox2->SetCaption(
+    generaldata::SetRowCaption(
+        firm->kyCheckBox2,
         u"A képviseletre jogosult szervezet külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
     firm->move(BlockLeft, y);
     y = firm->geometry().bottom() + 9;

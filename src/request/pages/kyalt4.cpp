@@ -22,7 +22,9 @@ TkyAlt4::TkyAlt4(QWidget *parent)
     kyLabel1->setText(u"4/"_s);
     kyMemo1->setGeometry(90, 28, 560, 60);
     kyEditWithList1->setObjectName(u"kyEditWithList1"_s);
-    kyEditWithList1->setGeometry(435, 96, 215, 21);
+    kyEditWithList1->setGeometry(435, 96, 180, 21);
+    generaldata::PlaceAfter(kyLabel3, kyEditWithList1);
+    kyEditWithList1->resize(650 - kyEditWithList1->x(), kyEditWithList1->height());
     kyEditWithList1->setMaxLength(2);
     generaldata::KeepCase(kyEditWithList1, false);
     const TLanguageList &languages = LanguageList();

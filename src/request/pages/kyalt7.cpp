@@ -16,6 +16,7 @@ TkyAlt7::TkyAlt7(QWidget *parent)
     kyAddress1->move(90, 8);
     kyAddress1->SetCaption(u"A cég fióktelepe(i):"_s);
     resize(680, AddChangeRow(kyAddress1->geometry().bottom() + 9, true, true, true));
+    generaldata::FitWidth(this);
     SetRegistrationLayout(TShortenRule::F, nullptr, 0, false);
 }
 

@@ -8,6 +8,8 @@
 #include "framework/rovat.h"
 #include "request/pages/datasheetpage.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -107,6 +109,35 @@ void KeepCase(TkyEdit *edit, bool upper)
         edit->SetText(cased);
         edit->setCursorPosition(caret);
     });
+}
+
+void PlaceAfter(TkyLabel *label, QWidget *control, int gap)
+{
+    label->adjustSize();
+    control->move(label->geometry().right() + 1 + gap, control->y());
+}
+
+void SetRowCaption(QWidget *control, const QString &caption)
+{
+    QWidget *block = control->parentWidget();
+    if (!block)
+        return;
+    const QList<TkyLabel *> labels = block->findChildren<TkyLabel *>(Qt::FindDirectChildrenOnly);
+    for (TkyLabel *label : labels) {
+        if (label->y() == control->y() && label->geometry().right() < control->x()) {
+            label->setText(caption);
+            label->setToolTip(caption); // the row may cut a long caption short
+            return;
+        }
+    }
+}
+
+void FitWidth(QWidget *page)
+{
+    int right = 680;
+    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        right = std::max(right, child->geometry().right() + 1 + 8);
+    page->resize(right, page->height());
 }
 
 } // namespace generaldata
