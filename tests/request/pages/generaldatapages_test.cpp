@@ -52,6 +52,7 @@
 #include "request/view/kypaper.h"
 #include "request/view/sectionlist.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -517,7 +518,8 @@ struct Section13
 
 TEST(GeneralDataPages, Page13GoesBackToThePoolAndBindsTheNextItem)
 {
-    for (TDocumentType kind : {dtRegistration, dtChange}) {
+    int registrationHeight = 0; // rule F, from the page built in a change request
+    for (TDocumentType kind : {dtChange, dtRegistration}) {
         SCOPED_TRACE(int(kind));
         Section13 request(kind, 2);
         std::unique_ptr<TkyAlt13> page(
@@ -563,7 +565,9 @@ TEST(GeneralDataPages, Page13GoesBackToThePoolAndBindsTheNextItem)
             EXPECT_EQ(page->kyDate3, nullptr);
             EXPECT_EQ(page->kyLabel11, nullptr);
             EXPECT_EQ(page->height(), page->kyCheckBox9->geometry().bottom() + 1);
+            EXPECT_EQ(page->height(), registrationHeight);
         } else {
+            registrationHeight = page->kyDate3->y() + page->kyCheckBox9->height();
             EXPECT_EQ(first->Törölve()->XMLInputControl(), page->kyCheckBox8);
             EXPECT_EQ(first->VáltozásIdőpontja->XMLInputControl(), page->kyDate3);
         }
@@ -657,10 +661,39 @@ TEST(GeneralDataPages, Section13WithThreeItemsShowsThreePagesUnderOneListItem)
         EXPECT_EQ(listItems(), 1);
 
         TkyPaper *paper = workspace.View->Paper();
-        paper->VertScrollBy(paper->PaperTopOf(pages().first()) - paper->VertScrollPosition());
-        QCoreApplication::processEvents();
-        auto *page = dynamic_cast<TkyAlt13 *>(pages().first()->Stripe());
+        const auto scrollTo = [paper](TStripeReference *reference) {
+            paper->VertScrollBy(paper->PaperTopOf(reference) - paper->VertScrollPosition());
+            QCoreApplication::processEvents();
+        };
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus(); // no page is kept for the focus' sake
+
+        // Scrolled away, the frame goes back to the pool and lets go of its item; scrolled
+        // back, a frame binds the item again, and the third item gets its own.
+        const QList<TStripeReference *> references = pages();
+        scrollTo(references.at(0));
+        auto *first = dynamic_cast<TkyAlt13 *>(references.at(0)->Stripe());
+        ASSERT_TRUE(first);
+        request::TAlrovat_13 *item1 = first->Alrovat13();
+        ASSERT_TRUE(item1);
+        const int height = first->height();
+        scrollTo(paper->StripeReferenceList().Items().last());
+        EXPECT_EQ(references.at(0)->Stripe(), nullptr);
+        for (IkyXMLHandlerComponent *element : Section13::Shown(item1))
+            EXPECT_EQ(element->XMLInputControl(), nullptr);
+        scrollTo(references.at(2));
+        auto *third = dynamic_cast<TkyAlt13 *>(references.at(2)->Stripe());
+        ASSERT_TRUE(third);
+        ASSERT_TRUE(third->Alrovat13());
+        EXPECT_NE(third->Alrovat13(), item1);
+        EXPECT_EQ(third->Alrovat13()->MásikAláíróNeve->XMLInputControl(), third->kyEdit1);
+        EXPECT_EQ(third->height(), height);
+        scrollTo(references.at(0));
+        auto *page = dynamic_cast<TkyAlt13 *>(references.at(0)->Stripe());
         ASSERT_TRUE(page);
+        EXPECT_EQ(page->Alrovat13(), item1);
+        EXPECT_EQ(item1->MásikAláíróNeve->XMLInputControl(), page->kyEdit1);
+        EXPECT_EQ(page->height(), height);
         ASSERT_TRUE(page->kyCheckBox9->Checked());
         EXPECT_EQ(page->Alrovat()->Rovat()->AlrovatCount(), 3);
         messages.queueAnswer(6); // Yes: drop the pages behind it
