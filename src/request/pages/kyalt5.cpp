@@ -30,8 +30,7 @@ TkyAlt5::TkyAlt5(QWidget *parent)
             return;
         cím->Jelleg->InvalidateState();
         cím->InvalidateState();
-        if (auto *handler = dynamic_cast<TkyNodeHandler *>(item))
-            handler->InvalidateState();
+        item->InvalidateState();
     });
 }
 

@@ -291,9 +291,10 @@ void expectNoChangeControls(const TkyAltPage *page)
     EXPECT_EQ(page->kyLabel11, nullptr);
     EXPECT_EQ(page->kyDate3, nullptr);
     EXPECT_EQ(page->kyCheckBox1, nullptr);
-    EXPECT_EQ(page->findChildren<TkyDate *>().size() +
-                  page->findChildren<TkyCheckBox *>(u"kyCheckBox1"_s).size(),
-              page->findChildren<TkyDate *>(u"kyDate1"_s).size());
+    // Freed, not only forgotten.
+    for (const QString &name : {u"kyLabel11"_s, u"kyDate3"_s, u"kyCheckBox1"_s})
+        EXPECT_EQ(page->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly), nullptr)
+            << name.toStdString();
 }
 
 } // namespace
