@@ -598,6 +598,27 @@ TEST(GeneralDataPages, Page13GoesBackToThePoolAndBindsTheNextItem)
         typeText(page->kyEdit1, u"Kiss Anna"_s);
         EXPECT_EQ(request.Item(1)->MásikAláíróNeve->NodeText(), u"Kiss Anna"_s);
         EXPECT_EQ(first->MásikAláíróNeve->NodeText(), QString());
+        // The options write their captions, the boxes "igen" and "nem".
+        struct Click
+        {
+            TCRBase *control;
+            IkyXMLHandlerComponent *element;
+            QString written;
+        };
+        request::TAlrovat_13 *second = request.Item(1);
+        const Click clicks[] = {
+            {page->kyRadioButton2, second->KépviseletMódja, u"együttes"_s},
+            {page->kyRadioButton3, second->KépviseletMódja,
+             u"a vezető tisztségviselő képviseleti jogot nem gyakorol"_s},
+            {page->kyCheckBox1, second->MeghatározóAláíró, u"igen"_s},
+            {page->kyCheckBox1, second->MeghatározóAláíró, u"nem"_s},
+            {page->kyCheckBox2, second->CímpéldányCsatolva, u"igen"_s},
+        };
+        for (const Click &click : clicks) {
+            clickGlyph(click.control);
+            EXPECT_EQ(click.element->NodeText(), click.written);
+        }
+        EXPECT_EQ(first->KépviseletMódja->NodeText(), QString());
         unbind();
     }
 }
