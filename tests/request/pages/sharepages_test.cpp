@@ -5,6 +5,7 @@
 #include "request/pages/kyreszvenyx.h"
 #include "request/pages/kysharepage.h"
 
+#include "request/pages/pagefinding.h"
 #include "request/pages/pagetesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
@@ -44,58 +45,12 @@ using request::CurrentText;
 
 namespace {
 
-IkyXMLInputControl *control(IkyXMLInputControl *c)
-{
-    return c;
-}
-
-TkyNodeHandler *child(IkyXMLHandlerComponent *parent, const QString &name)
-{
-    return ChildHandler(dynamic_cast<TkyNodeHandler *>(parent), name);
-}
-
 // The nominal value as the user types it: with the user's own decimal separator.
 QString typed(const char *number)
 {
     QString text = QString::fromUtf8(number);
     text.replace(u'.', TkyNumEdit::DecimalSeparator());
     return text;
-}
-
-// The first item of the company form's section whose items are of the class.
-template<class Item>
-Item *firstItemOf(request::TCégformátólFüggőAdatok *adatok)
-{
-    for (TRovat *rovat : adatok->Rovatok)
-        if (rovat->AlrovatCount() > 0)
-            if (auto *item = dynamic_cast<Item *>(rovat->GetAlrovat(0)))
-                return item;
-    return nullptr;
-}
-
-// The registry as the application fills it, for the view's page assembly.
-struct Registry
-{
-    Registry()
-    {
-        ClearPageClassRegistry();
-        RegisterRequestPages();
-    }
-    ~Registry() { ClearPageClassRegistry(); }
-};
-
-// The index-th page of the class on the paper, scrolled to so that it has a frame.
-TkyStripe *showPage(RequestWorkspace &workspace, const QString &className, int index = 0)
-{
-    TkyPaper *paper = workspace.View->Paper();
-    for (TStripeReference *reference : paper->StripeReferenceList()) {
-        if (reference->StripeClass()->Name != className || index-- > 0)
-            continue;
-        paper->VertScrollBy(paper->PaperTopOf(reference) - paper->VertScrollPosition());
-        QCoreApplication::processEvents();
-        return reference->Stripe();
-    }
-    return nullptr;
 }
 
 TkyReszveny *countStripeOf(TkySharePage *page)
@@ -222,7 +177,7 @@ TEST(ShareStripe, TheClassStripeBindsTheClassesOwnElements)
 // takes the change date's place; a change request binds the change date and the deleted mark.
 TEST(SharePages, BindingsAndTheRequestKinds)
 {
-    Registry registry;
+    PageRegistry registry;
     RecordingMessages messages;
     struct Case
     {
@@ -296,7 +251,7 @@ TEST(SharePages, BindingsAndTheRequestKinds)
 // the words: the stored words stay, and the request opens unmodified.
 TEST(SharePages, ALoadedRequestKeepsItsWordsAndOpensUnmodified)
 {
-    Registry registry;
+    PageRegistry registry;
     RecordingMessages messages;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

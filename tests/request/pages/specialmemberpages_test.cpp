@@ -1,0 +1,312 @@
+// The pledge pages and the special member pages, on real requests laid out by the view.
+#include "request/pages/kycegf09_2.h"
+#include "request/pages/kycegf09_4.h"
+#include "request/pages/kypledgepage.h"
+
+#include "request/pages/pagefinding.h"
+#include "request/pages/pagetesting.h"
+#include "support/recordingmessages.h"
+#include "support/requestworkspace.h"
+#include "support/typing.h"
+
+#include "framework/controls/kycheckbox.h"
+#include "framework/controls/kydate.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kynumedit.h"
+#include "framework/controls/kyradiobutton.h"
+#include "framework/controls/kyradiobuttongroup.h"
+#include "request/blocks/kynemtermszemely.h"
+#include "request/blocks/kytermszemelyx.h"
+#include "request/model/datum.h"
+#include "request/model/handlerrules.h"
+#include "request/model/penznem.h"
+#include "request/model/sections/alrovat_09_02.h"
+#include "request/model/sections/alrovat_09_04.h"
+#include "request/model/szemelymutato.h"
+#include "request/model/termeszetesszemely.h"
+#include "request/model/valtozasbejegyzesikerelem.h"
+#include "request/model/zalogjogosult.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using request::CurrentText;
+
+namespace {
+
+void openRequest(RequestWorkspace &workspace, bool registration, TFirmTypeID code)
+{
+    if (registration)
+        workspace.NewRegistration(code);
+    else
+        workspace.NewChange(code);
+}
+
+// The tax identifier and the birth date of both parties of a pledge: required or not.
+QList<bool> pledgeRequirements(request::TPledgeItem *item)
+{
+    QList<bool> result;
+    for (request::TTermészetesSzemély *person :
+         {item->Zálogkötelezett->TermészetesSzemély, item->Zálogjogosult->TermészetesSzemély}) {
+        result.append(person->Személymutató->TaxIDNeeded());
+        result.append(person->Személymutató->BirthDateNeeded());
+    }
+    return result;
+}
+
+} // namespace
+
+// The pledge and the sub-pledge page bind both parties, the role, the ban and (the pledge page)
+// the secured amount; a registration closes the page up under the continue box.
+TEST(PledgePages, Bindings)
+{
+    PageRegistry registry;
+    RecordingMessages messages;
+    for (const QString &className : {u"TkyCegf09_2"_s, u"TkyCegf09_4"_s}) {
+        for (bool registration : {true, false}) {
+            SCOPED_TRACE(className.toStdString() + (registration ? " registration" : " change"));
+            RequestWorkspace workspace;
+            openRequest(workspace, registration, 7);
+            auto *page = dynamic_cast<TkyPledgePage *>(showPage(workspace, className));
+            ASSERT_TRUE(page);
+            auto *item = dynamic_cast<request::TPledgeItem *>(page->NodeHandler());
+            ASSERT_TRUE(item);
+            request::TZálogkötelezett *pledgor = item->Zálogkötelezett;
+            request::TZálogjogosult *pledgee = item->Zálogjogosult;
+            EXPECT_EQ(page->kyTermSzemelyXSzuletesiIdoAdo1->NodeHandler(),
+                      pledgor->TermészetesSzemély);
+            EXPECT_EQ(page->kyNemTermSzemelyXAdo1->NodeHandler(), pledgor->Cégmutató);
+            EXPECT_EQ(page->kyTermSzemelyXSzuletesiIdoAdo2->NodeHandler(),
+                      pledgee->TermészetesSzemély);
+            EXPECT_EQ(page->kyNemTermSzemelyXAdo2->NodeHandler(), pledgee->Cégmutató);
+            EXPECT_EQ(page->kyTermSzemelyXSzuletesiIdoAdo1->Megbízottak(),
+                      request::cmtKézbesítési | request::cmtKiskorú);
+            EXPECT_EQ(page->kyTermSzemelyXSzuletesiIdoAdo2->Megbízottak(),
+                      request::TMegbízottak(request::cmtKézbesítési));
+            for (auto *block :
+                 {page->kyTermSzemelyXSzuletesiIdoAdo1, page->kyTermSzemelyXSzuletesiIdoAdo2}) {
+                EXPECT_TRUE(block->DeleteLowerAddress());
+                EXPECT_TRUE(block->UpperAddressForeign());
+            }
+            // The item number of the share sits in the pledgor's block.
+            EXPECT_EQ(page->kyEdit3->parentWidget(), page->kyTermSzemelyXSzuletesiIdoAdo1);
+            EXPECT_EQ(page->kyLabel7->parentWidget(), page->kyTermSzemelyXSzuletesiIdoAdo1);
+
+            struct Row
+            {
+                TkyNodeHandler *handler;
+                IkyXMLInputControl *control;
+                QWidget *typeInto;
+                QString typed;
+                QString written;
+            };
+            QList<Row> rows{
+                {pledgor->CégjegyzékAlrovatszám, page->kyEdit3, page->kyEdit3, u"12"_s, u"12"_s}};
+            if (auto *amount = dynamic_cast<request::TAlrovat_09_02 *>(item)) {
+                rows.append({amount->Összeg, page->kyNumEdit2, page->kyNumEdit2, u"1500000"_s,
+                             u"1500000"_s});
+                rows.append({amount->Pénznem, page->kyEdit1, page->kyEdit1, u"huf"_s, u"HUF"_s});
+            } else {
+                EXPECT_EQ(page->kyNumEdit2, nullptr);
+                EXPECT_EQ(page->kyEdit1, nullptr);
+            }
+            for (const Row &row : rows) {
+                EXPECT_EQ(row.handler->XMLInputControl(), row.control);
+                typeText(row.typeInto, row.typed);
+                EXPECT_EQ(CurrentText(row.handler), row.written);
+            }
+            // The ban's list is read-only: its value comes from the list or the request.
+            EXPECT_EQ(item->ÜzletrésztTerhelőTilalomTípus->XMLInputControl(),
+                      control(page->kyEditWithList1));
+            request::WriteText(item->ÜzletrésztTerhelőTilalomTípus, u"Elidegenítési tilalom"_s);
+            EXPECT_EQ(page->kyEditWithList1->text(), u"Elidegenítési tilalom"_s);
+            EXPECT_EQ(page->kyEditWithList1->Lines(),
+                      QStringList({QString(), u"Elidegenítési és terhelési tilalom"_s,
+                                   u"Elidegenítési tilalom"_s}));
+
+            EXPECT_EQ(page->ContinueCheckbox(), page->kyCheckBox9);
+            if (registration) {
+                std::unique_ptr<TkyStripe> design(page->ClassType()->Create(nullptr));
+                auto *full = static_cast<TkyPledgePage *>(design.get());
+                EXPECT_EQ(page->kyDate3, nullptr);
+                EXPECT_EQ(page->kyLabel11, nullptr);
+                EXPECT_EQ(page->kyCheckBox8, nullptr);
+                EXPECT_EQ(item->VáltozásIdőpontja->XMLInputControl(), nullptr);
+                EXPECT_EQ(page->kyCheckBox9->y(), full->kyDate3->y());
+                EXPECT_EQ(page->height(), page->kyCheckBox9->geometry().bottom() + 1);
+            } else {
+                ASSERT_TRUE(page->kyDate3 && page->kyCheckBox8);
+                EXPECT_EQ(item->VáltozásIdőpontja->XMLInputControl(), control(page->kyDate3));
+                EXPECT_EQ(item->Törölve()->XMLInputControl(), control(page->kyCheckBox8));
+            }
+            workspace.FreeView();
+        }
+    }
+}
+
+// The role writes its own text, and the pledgee captions follow it on both pages.
+TEST(PledgePages, TheRoleAndThePledgeeCaptions)
+{
+    PageRegistry registry;
+    RecordingMessages messages;
+    struct Case
+    {
+        QString page;
+        QStringList pledgee; // kyLabel8, kyLabel9 with the first button
+        QStringList agent;   // with the second
+    };
+    const Case cases[] = {
+        {u"TkyCegf09_2"_s,
+         {u"A zálogjogosult adatai:"_s, u"A nem természetes személy zálogjogosult adatai:"_s},
+         {u"A zálogjogosulti bizományos adatai:"_s,
+          u"A nem természetes személy zálogjogosulti bizományos adatai:"_s}},
+        {u"TkyCegf09_4"_s,
+         {u"Az alzálogjogosult adatai:"_s, u"A nem természetes személy alzálogjogosult adatai:"_s},
+         {u"Az alzálogjogosulti bizományos adatai:"_s,
+          u"A nem természetes személy alzálogjogosulti bizományos adatai:"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page.toStdString());
+        RequestWorkspace workspace;
+        openRequest(workspace, true, 7);
+        auto *page = dynamic_cast<TkyPledgePage *>(showPage(workspace, c.page));
+        ASSERT_TRUE(page);
+        auto *item = dynamic_cast<request::TPledgeItem *>(page->NodeHandler());
+        TkyNodeHandler *role = item->Zálogjogosult->ZálogjogosultVagyBizományos;
+        auto captions = [page] {
+            return QStringList{page->kyLabel8->text(), page->kyLabel9->text()};
+        };
+        EXPECT_EQ(role->XMLInputControl(), control(page->kyRadioButtonGroup1));
+        EXPECT_EQ(captions(), c.pledgee); // the design's pair while neither is ticked
+
+        clickGlyph(page->kyRadioButton2);
+        EXPECT_EQ(CurrentText(role), u"zálogjogosulti bizományos"_s);
+        EXPECT_EQ(captions(), c.agent);
+        clickGlyph(page->kyRadioButton1);
+        EXPECT_EQ(CurrentText(role), u"zálogjogosult"_s);
+        EXPECT_EQ(captions(), c.pledgee);
+
+        // A value the program sets shows once the page binds again; with neither button ticked
+        // the captions stay as they were.
+        clickGlyph(page->kyRadioButton2);
+        request::WriteText(role, QString());
+        EXPECT_FALSE(page->kyRadioButton1->Checked() || page->kyRadioButton2->Checked());
+        page->UpdatePledgeeLabels();
+        EXPECT_EQ(captions(), c.agent);
+        workspace.FreeView();
+    }
+}
+
+// Ticking "Törölve:" on a pledge page of a change request drops the tax identifier and the birth
+// date of both parties once the queued message is handled; unticking brings them back.
+TEST(PledgePages, TheDeletedMarkDropsThePersonRequirements)
+{
+    PageRegistry registry;
+    RecordingMessages messages;
+    for (const QString &className : {u"TkyCegf09_2"_s, u"TkyCegf09_4"_s}) {
+        SCOPED_TRACE(className.toStdString());
+        RequestWorkspace workspace;
+        openRequest(workspace, false, 7);
+        auto *page = dynamic_cast<TkyPledgePage *>(showPage(workspace, className));
+        ASSERT_TRUE(page && page->kyCheckBox8);
+        auto *item = dynamic_cast<request::TPledgeItem *>(page->NodeHandler());
+        const QList<bool> all{true, true, true, true};
+        const QList<bool> none{false, false, false, false};
+        EXPECT_EQ(pledgeRequirements(item), all);
+
+        clickGlyph(page->kyCheckBox8);
+        EXPECT_EQ(CurrentText(item->Törölve()), u"true"_s);
+        EXPECT_EQ(pledgeRequirements(item), all); // posted, not yet handled
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pledgeRequirements(item), none);
+
+        clickGlyph(page->kyCheckBox8);
+        EXPECT_EQ(CurrentText(item->Törölve()), u"false"_s);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pledgeRequirements(item), all);
+        workspace.FreeView();
+    }
+}
+
+// A pledge page that goes back to the pool and comes back for another item binds that item,
+// unbinds everything of the first, and frees or moves nothing a second time.
+TEST(PledgePages, AFrameReusedFromThePool)
+{
+    for (bool registration : {true, false}) {
+        SCOPED_TRACE(registration ? "registration" : "change");
+        RecordingMessages messages;
+        request::TRequestDocument document;
+        if (registration)
+            document.OpenEmptyRegDocument(7);
+        else
+            document.OpenEmptyChangeDocument(7);
+        auto *adatok = registration ? document.CégbejegyzésiKérelem()->CégformátólFüggőAdatok
+                                    : document.VáltozásbejegyzésiKérelem()->CégformátólFüggőAdatok;
+        TRovat *rovat = sectionOf<request::TAlrovat_09_02>(adatok);
+        ASSERT_TRUE(rovat);
+        rovat->ContinueLastAlrovat();
+        ASSERT_EQ(rovat->AlrovatCount(), 2);
+        auto itemAt = [rovat](int i) {
+            return dynamic_cast<request::TAlrovat_09_02 *>(rovat->GetAlrovat(i));
+        };
+        std::unique_ptr<TkyCegf09_2> page(
+            static_cast<TkyCegf09_2 *>(PageClass<TkyCegf09_2>()->Create(nullptr)));
+        ASSERT_TRUE(page->Unassignable());
+
+        page->SetNodeHandler(itemAt(0));
+        page->AssignControls();
+        const int height = page->height();
+        const QRect numberPlace = page->kyEdit3->geometry();
+        const int bindings = page->BindingCount();
+        EXPECT_EQ(itemAt(0)->Zálogkötelezett->CégjegyzékAlrovatszám->XMLInputControl(),
+                  control(page->kyEdit3));
+
+        page->UnassignControls();
+        page->SetNodeHandler(nullptr);
+        EXPECT_EQ(page->BindingCount(), 0);
+        request::TAlrovat_09_02 *first = itemAt(0);
+        const QList<TkyNodeHandler *> unbound{
+            first->Zálogkötelezett->CégjegyzékAlrovatszám,
+            first->Zálogjogosult->ZálogjogosultVagyBizományos,
+            first->ÜzletrésztTerhelőTilalomTípus,
+            first->Összeg,
+            first->Pénznem,
+            first->VáltozásIdőpontja,
+            first->Törölve(),
+            first->Sorszám(),
+            first->Zálogkötelezett->TermészetesSzemély->Személymutató->Név,
+            first->Zálogjogosult->TermészetesSzemély->Személymutató->Név};
+        for (TkyNodeHandler *handler : unbound)
+            EXPECT_EQ(handler->XMLInputControl(), nullptr)
+                << handler->XMLNode().localName().toStdString();
+        for (TkyStripe *block : std::initializer_list<TkyStripe *>{
+                 page->kyTermSzemelyXSzuletesiIdoAdo1, page->kyNemTermSzemelyXAdo1,
+                 page->kyTermSzemelyXSzuletesiIdoAdo2, page->kyNemTermSzemelyXAdo2})
+            EXPECT_EQ(block->NodeHandler(), nullptr);
+
+        page->SetNodeHandler(itemAt(1));
+        page->AssignControls();
+        EXPECT_EQ(page->BindingCount(), bindings);
+        EXPECT_EQ(page->height(), height);
+        EXPECT_EQ(page->kyEdit3->parentWidget(), page->kyTermSzemelyXSzuletesiIdoAdo1);
+        EXPECT_EQ(page->kyEdit3->geometry(), numberPlace);
+        EXPECT_EQ(itemAt(1)->Zálogkötelezett->CégjegyzékAlrovatszám->XMLInputControl(),
+                  control(page->kyEdit3));
+        EXPECT_EQ(page->kyTermSzemelyXSzuletesiIdoAdo1->NodeHandler(),
+                  itemAt(1)->Zálogkötelezett->TermészetesSzemély);
+        typeText(page->kyEdit3, u"7"_s);
+        EXPECT_EQ(CurrentText(itemAt(1)->Zálogkötelezett->CégjegyzékAlrovatszám), u"7"_s);
+        EXPECT_EQ(CurrentText(itemAt(0)->Zálogkötelezett->CégjegyzékAlrovatszám), u""_s);
+        if (!registration) {
+            EXPECT_EQ(itemAt(1)->Törölve()->XMLInputControl(), control(page->kyCheckBox8));
+        }
+        page->UnassignControls();
+        page->SetNodeHandler(nullptr);
+    }
+}
