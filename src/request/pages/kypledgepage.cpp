@@ -15,6 +15,7 @@
 #include "request/model/sections/alrovatbases.h"
 #include "request/model/termeszetesszemely.h"
 #include "request/model/zalogjogosult.h"
+#include "request/pages/specialpagedesign.h"
 
 #include <QFont>
 #include <QPointer>
@@ -26,64 +27,36 @@ using namespace request;
 
 namespace {
 
-constexpr int kLeft = 80;
-constexpr int kWidth = 680;
-constexpr int kCaptionWidth = 260;
-constexpr int kRow = 26;
-
-TkyLabel *label(QWidget *page, const QString &text, const char *name)
-{
-    auto *result = new TkyLabel(text, page);
-    result->setObjectName(QString::fromLatin1(name));
-    return result;
-}
-
-TkyCheckBox *captionedBox(QWidget *page, const QString &caption, const char *name)
-{
-    auto *box = new TkyCheckBox(page);
-    box->setObjectName(QString::fromLatin1(name));
-    box->SetCaption(caption);
-    box->SetAlignment(taLeftJustify);
-    return box;
-}
-
-// A caption over the whole width, word-wrapped; returns the row under it.
-int placeCaption(TkyLabel *caption, int top, bool bold = false)
-{
-    if (bold) {
-        QFont font = caption->font();
-        font.setBold(true);
-        caption->setFont(font);
-    }
-    caption->setWordWrap(true);
-    caption->setGeometry(kLeft, top, kWidth, caption->heightForWidth(kWidth));
-    return caption->geometry().bottom() + 1 + 4;
-}
+using namespace specialpage;
+constexpr int kLeft = Left;
+constexpr int kWidth = Width;
+constexpr int kCaptionWidth = CaptionWidth;
+constexpr int kRow = Row;
 
 } // namespace
 
 TkyPledgePage::TkyPledgePage(QWidget *parent, TPledgePageDesign design)
     : TkyPoolableSection(parent)
-    , kyLabel2(label(this, design.Title, "kyLabel2"))
-    , kyLabel3(label(this, design.PledgorCaption, "kyLabel3"))
+    , kyLabel2(Label(this, design.Title, "kyLabel2"))
+    , kyLabel3(Label(this, design.PledgorCaption, "kyLabel3"))
     , kyTermSzemelyXSzuletesiIdoAdo1(new TkyTermSzemelyXSzuletesiIdoAdo(this))
-    , kyLabel7(label(this, u"Alrovatszám:"_s, "kyLabel7"))
+    , kyLabel7(Label(this, u"Alrovatszám:"_s, "kyLabel7"))
     , kyEdit3(new TkyEdit(this))
-    , kyLabel4(label(this, design.PledgorFirmCaption, "kyLabel4"))
+    , kyLabel4(Label(this, design.PledgorFirmCaption, "kyLabel4"))
     , kyNemTermSzemelyXAdo1(new TkyNemTermSzemelyXAdo(this))
     , kyRadioButtonGroup1(new TkyRadioButtonGroup(this))
     , kyRadioButton1(new TkyRadioButton(this))
     , kyRadioButton2(new TkyRadioButton(this))
-    , kyLabel8(label(this, design.PledgeeCaption, "kyLabel8"))
+    , kyLabel8(Label(this, design.PledgeeCaption, "kyLabel8"))
     , kyTermSzemelyXSzuletesiIdoAdo2(new TkyTermSzemelyXSzuletesiIdoAdo(this))
-    , kyLabel9(label(this, design.PledgeeFirmCaption, "kyLabel9"))
+    , kyLabel9(Label(this, design.PledgeeFirmCaption, "kyLabel9"))
     , kyNemTermSzemelyXAdo2(new TkyNemTermSzemelyXAdo(this))
-    , kyLabel10(label(this, u"Az üzletrészt terhelő tilalom típusa:"_s, "kyLabel10"))
+    , kyLabel10(Label(this, u"Az üzletrészt terhelő tilalom típusa:"_s, "kyLabel10"))
     , kyEditWithList1(new TkyEditWithList(this))
-    , kyLabel11(label(this, u"A változás időpontja:"_s, "kyLabel11"))
+    , kyLabel11(Label(this, u"A változás időpontja:"_s, "kyLabel11"))
     , kyDate3(new TkyDate(this))
-    , kyCheckBox8(captionedBox(this, u"Törölve:"_s, "kyCheckBox8"))
-    , kyCheckBox9(captionedBox(this, u"Folytatás:"_s, "kyCheckBox9"))
+    , kyCheckBox8(DeletedBox(this, "kyCheckBox8"))
+    , kyCheckBox9(CaptionedBox(this, u"Folytatás:"_s, "kyCheckBox9"))
     , FDesign(std::move(design))
 {
     kyLabel1->setText(FDesign.Number);
@@ -110,8 +83,8 @@ TkyPledgePage::TkyPledgePage(QWidget *parent, TPledgePageDesign design)
     kyTermSzemelyXSzuletesiIdoAdo1->kyAddress2->setEnabled(false);
     kyTermSzemelyXSzuletesiIdoAdo2->kyAddress2->setEnabled(false);
 
-    int top = placeCaption(kyLabel2, 8, true);
-    top = placeCaption(kyLabel3, top);
+    int top = PlaceCaption(kyLabel2, 8, true);
+    top = PlaceCaption(kyLabel3, top);
     kyTermSzemelyXSzuletesiIdoAdo1->move(kLeft, top);
     // The item number of the share gets a row at the bottom of the pledgor's block, into which
     // AfterConstruction moves it.
@@ -121,30 +94,30 @@ TkyPledgePage::TkyPledgePage(QWidget *parent, TPledgePageDesign design)
     kyLabel7->setGeometry(kLeft, numberTop + 2, kCaptionWidth, 19);
     kyEdit3->setGeometry(kLeft + kCaptionWidth, numberTop, 120, 22);
     top = kyTermSzemelyXSzuletesiIdoAdo1->geometry().bottom() + 1 + 8;
-    top = placeCaption(kyLabel4, top);
+    top = PlaceCaption(kyLabel4, top);
     kyNemTermSzemelyXAdo1->move(kLeft, top);
     top = kyNemTermSzemelyXAdo1->geometry().bottom() + 1 + 8;
     kyRadioButton1->setGeometry(kLeft, top, 200, 19);
     kyRadioButton2->setGeometry(kLeft + 220, top, 280, 19);
     top += kRow;
-    top = placeCaption(kyLabel8, top);
+    top = PlaceCaption(kyLabel8, top);
     kyTermSzemelyXSzuletesiIdoAdo2->move(kLeft, top);
     top = kyTermSzemelyXSzuletesiIdoAdo2->geometry().bottom() + 1 + 8;
-    top = placeCaption(kyLabel9, top);
+    top = PlaceCaption(kyLabel9, top);
     kyNemTermSzemelyXAdo2->move(kLeft, top);
     top = kyNemTermSzemelyXAdo2->geometry().bottom() + 1 + 8;
     if (FDesign.SecuredAmount) {
-        kyLabel5 = label(this,
+        kyLabel5 = Label(this,
                          u"A zálogjoggal biztosított követelés összege vagy az az összeg, amelynek "
                          u"erejéig a zálogjogosult kielégítést kereshet:"_s,
                          "kyLabel5");
-        top = placeCaption(kyLabel5, top);
+        top = PlaceCaption(kyLabel5, top);
         kyNumEdit2 = new TkyNumEdit(this);
         kyNumEdit2->setObjectName(u"kyNumEdit2"_s);
         kyNumEdit2->SetDecimalPointAllowed(true);
         kyNumEdit2->setGeometry(kLeft + kCaptionWidth, top, 200, 22);
         top += kRow;
-        kyLabel6 = label(this, u"Pénznem:"_s, "kyLabel6");
+        kyLabel6 = Label(this, u"Pénznem:"_s, "kyLabel6");
         kyLabel6->setGeometry(kLeft, top + 2, kCaptionWidth, 19);
         kyEdit1 = new TkyEdit(this);
         kyEdit1->setObjectName(u"kyEdit1"_s);

@@ -6,6 +6,7 @@
 #include "framework/kynodehandler.h"
 #include "request/pages/kyreszveny.h"
 #include "request/pages/kyreszvenyx.h"
+#include "request/pages/specialpagedesign.h"
 
 #include <QFont>
 
@@ -19,15 +20,6 @@ namespace {
 constexpr int kLeft = 85;
 constexpr int kTitleWidth = 585;
 
-TkyCheckBox *captionedBox(QWidget *page, const QString &caption, const char *name)
-{
-    auto *box = new TkyCheckBox(page);
-    box->setObjectName(QString::fromLatin1(name));
-    box->SetCaption(caption);
-    box->SetAlignment(taLeftJustify);
-    return box;
-}
-
 } // namespace
 
 TkySharePage::TkySharePage(QWidget *parent, TSharePageDesign design)
@@ -35,8 +27,8 @@ TkySharePage::TkySharePage(QWidget *parent, TSharePageDesign design)
     , kyLabel2(new TkyLabel(design.Title, this))
     , kyLabel11(new TkyLabel(u"A változás időpontja:"_s, this))
     , kyDate3(new TkyDate(this))
-    , kyCheckBox8(captionedBox(this, u"Törölve:"_s, "kyCheckBox8"))
-    , kyCheckBox9(captionedBox(this, u"Folytatás:"_s, "kyCheckBox9"))
+    , kyCheckBox8(specialpage::DeletedBox(this, "kyCheckBox8"))
+    , kyCheckBox9(specialpage::CaptionedBox(this, u"Folytatás:"_s, "kyCheckBox9"))
     , FDesign(std::move(design))
 {
     kyLabel1->setText(FDesign.Number);
@@ -48,8 +40,6 @@ TkySharePage::TkySharePage(QWidget *parent, TSharePageDesign design)
     kyLabel2->setGeometry(kLeft, 8, kTitleWidth, kyLabel2->heightForWidth(kTitleWidth));
     kyLabel11->setObjectName(u"kyLabel11"_s);
     kyDate3->setObjectName(u"kyDate3"_s);
-    kyCheckBox8->SetTxtChecked(u"true"_s);
-    kyCheckBox8->SetTxtUnchecked(u"false"_s);
 }
 
 void TkySharePage::LayOut(TkyStripe *stripe)

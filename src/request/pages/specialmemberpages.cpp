@@ -2,6 +2,9 @@
 
 #include "request/pages/kycegf09_2.h"
 #include "request/pages/kycegf09_4.h"
+#include "request/pages/kycegf11_1.h"
+#include "request/pages/kycegf18_2.h"
+#include "request/pages/kycegf21_1.h"
 #include "request/pages/pageclassregistry.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -12,6 +15,9 @@ void RegisterSpecialMemberPages()
 {
     RegisterPageClass(u"TkyCegf09_2"_s, PageClass<TkyCegf09_2>());
     RegisterPageClass(u"TkyCegf09_4"_s, PageClass<TkyCegf09_4>());
+    RegisterPageClass(u"TkyCegf11_1"_s, PageClass<TkyCegf11_1>());
+    RegisterPageClass(u"TkyCegf18_2"_s, PageClass<TkyCegf18_2>());
+    RegisterPageClass(u"TkyCegf21_1"_s, PageClass<TkyCegf21_1>());
 }
 
 } // namespace request

@@ -10,6 +10,7 @@
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
 #include "support/typing.h"
+#include "support/shots.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"
@@ -219,6 +220,7 @@ TEST(SharePages, BindingsAndTheRequestKinds)
             typeText(count->kyNumEdit1, u"12"_s);
             EXPECT_EQ(CurrentText(child(element, u"Darab"_s)), u"12"_s);
             EXPECT_EQ(page->ContinueCheckbox(), page->kyCheckBox9);
+            saveShot(page, className + (registration ? u"_reg"_s : u"_chg"_s));
             EXPECT_EQ(page->kyLabel1->text(), page->Design().Number);
 
             if (registration) {

@@ -1,12 +1,16 @@
 // The pledge pages and the special member pages, on real requests laid out by the view.
 #include "request/pages/kycegf09_2.h"
 #include "request/pages/kycegf09_4.h"
+#include "request/pages/kycegf11_1.h"
+#include "request/pages/kycegf18_2.h"
+#include "request/pages/kycegf21_1.h"
 #include "request/pages/kypledgepage.h"
 
 #include "request/pages/pagefinding.h"
 #include "request/pages/pagetesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
+#include "support/shots.h"
 #include "support/typing.h"
 
 #include "framework/controls/kycheckbox.h"
@@ -14,17 +18,29 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/kyradiobutton.h"
 #include "framework/controls/kyradiobuttongroup.h"
+#include "framework/controls/kyzipnohandler.h"
+#include "request/blocks/kyaddress.h"
 #include "request/blocks/kynemtermszemely.h"
+#include "request/blocks/kytermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
+#include "request/model/cegjegyzekszam2.h"
 #include "request/model/datum.h"
+#include "request/model/egyenivallalkozoinyilvantartasiszam.h"
 #include "request/model/handlerrules.h"
+#include "request/model/jogviszony.h"
 #include "request/model/penznem.h"
 #include "request/model/sections/alrovat_09_02.h"
 #include "request/model/sections/alrovat_09_04.h"
+#include "request/model/sections/alrovat_11_01.h"
+#include "request/model/sections/alrovat_18_02.h"
+#include "request/model/sections/alrovat_21_01.h"
+#include "request/model/szavazatijogterjedelme.h"
 #include "request/model/szemelymutato.h"
+#include "request/model/tagoltcim.h"
 #include "request/model/termeszetesszemely.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
 #include "request/model/zalogjogosult.h"
@@ -131,6 +147,7 @@ TEST(PledgePages, Bindings)
                                    u"Elidegenítési tilalom"_s}));
 
             EXPECT_EQ(page->ContinueCheckbox(), page->kyCheckBox9);
+            saveShot(page, className + (registration ? u"_reg"_s : u"_chg"_s));
             if (registration) {
                 std::unique_ptr<TkyStripe> design(page->ClassType()->Create(nullptr));
                 auto *full = static_cast<TkyPledgePage *>(design.get());
@@ -308,5 +325,255 @@ TEST(PledgePages, AFrameReusedFromThePool)
         }
         page->UnassignControls();
         page->SetNodeHandler(nullptr);
+    }
+}
+
+namespace {
+
+// The change controls of a special member page, and the person requirements that follow its
+// deleted mark.
+struct SpecialPage
+{
+    QString page;
+    TFirmTypeID code;
+    TShortenRule rule;
+    std::function<QList<QWidget *>(TkyBSection *)> changeControls; // date, label, deleted, continue
+    std::function<QList<bool>(TAlrovat *)> requirements; // tax identifier (and birth date)
+};
+
+QList<SpecialPage> specialPages()
+{
+    using namespace request;
+    return {
+        {u"TkyCegf11_1"_s, 10, TShortenRule::D,
+         [](TkyBSection *stripe) {
+             auto *page = static_cast<TkyCegf11_1 *>(stripe);
+             return QList<QWidget *>{page->kyDate3, page->kyLabel11, page->kyCheckBox8,
+                                     page->kyCheckBox9};
+         },
+         [](TAlrovat *item) {
+             TSzemélymutató *person = static_cast<TAlrovat_11_01 *>(item)->Személymutató;
+             return QList<bool>{person->TaxIDNeeded(), person->BirthDateNeeded()};
+         }},
+        {u"TkyCegf18_2"_s, 17, TShortenRule::F,
+         [](TkyBSection *stripe) {
+             auto *page = static_cast<TkyCegf18_2 *>(stripe);
+             return QList<QWidget *>{page->kyDate3, page->kyLabel5, page->kyCheckBox8,
+                                     page->kyCheckBox9};
+         },
+         [](TAlrovat *item) {
+             return QList<bool>{static_cast<TAlrovat_18_02 *>(item)->Személymutató->TaxIDNeeded()};
+         }},
+        {u"TkyCegf21_1"_s, 20, TShortenRule::F,
+         [](TkyBSection *stripe) {
+             auto *page = static_cast<TkyCegf21_1 *>(stripe);
+             return QList<QWidget *>{page->kyDate1, page->kyLabel11, page->kyCheckBox1,
+                                     page->kyCheckBox2};
+         },
+         [](TAlrovat *item) {
+             return QList<bool>{static_cast<TAlrovat_21_01 *>(item)
+                                    ->TermészetesSzemély->Személymutató->TaxIDNeeded()};
+         }},
+    };
+}
+
+} // namespace
+
+// A registration frees the change controls and shortens the page by its rule, measured on the
+// same class built for a change request; page 11_1 frees its continue box too.
+TEST(SpecialMemberPages, RegistrationAdjustments)
+{
+    PageRegistry registry;
+    RecordingMessages messages;
+    for (const SpecialPage &c : specialPages()) {
+        SCOPED_TRACE(c.page.toStdString());
+        RequestWorkspace workspace;
+        openRequest(workspace, true, c.code);
+        auto *page = dynamic_cast<TkyBSection *>(showPage(workspace, c.page));
+        ASSERT_TRUE(page);
+        std::unique_ptr<TkyStripe> design(page->ClassType()->Create(nullptr));
+        const QList<QWidget *> full = c.changeControls(static_cast<TkyBSection *>(design.get()));
+        const QList<QWidget *> shown = c.changeControls(page);
+        saveShot(page, c.page + u"_reg"_s);
+        EXPECT_EQ(shown[0], nullptr);
+        EXPECT_EQ(shown[1], nullptr);
+        EXPECT_EQ(shown[2], nullptr);
+        auto *alrovat = page->Alrovat();
+        ASSERT_TRUE(alrovat);
+        EXPECT_EQ(child(alrovat, u"VáltozásIdőpontja"_s)->XMLInputControl(), nullptr);
+        if (c.rule == TShortenRule::D) {
+            EXPECT_EQ(shown[3], nullptr);
+            EXPECT_EQ(page->ContinueCheckbox(), nullptr);
+            EXPECT_EQ(page->height(), full[0]->y());
+        } else {
+            ASSERT_TRUE(shown[3]);
+            EXPECT_EQ(page->ContinueCheckbox(), shown[3]);
+            EXPECT_EQ(shown[3]->y(), full[0]->y());
+            EXPECT_EQ(page->height(), shown[3]->geometry().bottom() + 1);
+        }
+        EXPECT_EQ(c.requirements(alrovat), QList<bool>(c.requirements(alrovat).size(), true));
+        workspace.FreeView();
+    }
+}
+
+// In a change request the change date and the deleted mark are bound; ticking "Törölve:" drops
+// the person requirements once the queued message is handled, unticking restores them.
+TEST(SpecialMemberPages, ChangeRequestsAndTheDeletedMark)
+{
+    PageRegistry registry;
+    RecordingMessages messages;
+    for (const SpecialPage &c : specialPages()) {
+        SCOPED_TRACE(c.page.toStdString());
+        RequestWorkspace workspace;
+        openRequest(workspace, false, c.code);
+        auto *page = dynamic_cast<TkyBSection *>(showPage(workspace, c.page));
+        ASSERT_TRUE(page);
+        TAlrovat *item = page->Alrovat();
+        const QList<QWidget *> controls = c.changeControls(page);
+        saveShot(page, c.page + u"_chg"_s);
+        ASSERT_TRUE(controls[0] && controls[1] && controls[2] && controls[3]);
+        EXPECT_EQ(child(item, u"VáltozásIdőpontja"_s)->XMLInputControl(),
+                  dynamic_cast<IkyXMLInputControl *>(controls[0]));
+        EXPECT_EQ(item->Törölve()->XMLInputControl(),
+                  dynamic_cast<IkyXMLInputControl *>(controls[2]));
+        EXPECT_EQ(page->ContinueCheckbox(), controls[3]);
+
+        auto *deleted = static_cast<TkyCheckBox *>(controls[2]);
+        const QList<bool> required = c.requirements(item);
+        ASSERT_EQ(required, QList<bool>(required.size(), true));
+        clickGlyph(deleted);
+        EXPECT_EQ(CurrentText(item->Törölve()), u"true"_s);
+        EXPECT_EQ(c.requirements(item), required); // posted, not yet handled
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.requirements(item), QList<bool>(required.size(), false));
+        clickGlyph(deleted);
+        EXPECT_EQ(CurrentText(item->Törölve()), u"false"_s);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.requirements(item), required);
+        workspace.FreeView();
+    }
+}
+
+// Control → element → value written, in both request kinds.
+TEST(SpecialMemberPages, Bindings)
+{
+    using namespace request;
+    PageRegistry registry;
+    RecordingMessages messages;
+    struct Row
+    {
+        TkyNodeHandler *handler;
+        IkyXMLInputControl *control; // null: a block, checked through block
+        TkyStripe *block;
+        QWidget *typeInto; // null: binding only
+        QString typed;
+        QString written;
+    };
+    for (bool registration : {true, false}) {
+        SCOPED_TRACE(registration ? "registration" : "change");
+        {
+            RequestWorkspace workspace;
+            openRequest(workspace, registration, 10);
+            auto *page = dynamic_cast<TkyCegf11_1 *>(showPage(workspace, u"TkyCegf11_1"_s));
+            ASSERT_TRUE(page && page->Alrovat_11_01);
+            TAlrovat_11_01 *item = page->Alrovat_11_01;
+            EXPECT_EQ(page->kyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito1->NodeHandler(),
+                      item->Személymutató);
+            EXPECT_EQ(page->kyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito1->kyLabelHeading->text(),
+                      u"Az egyéni cég tagjának adatai:"_s);
+            EXPECT_EQ(item->EgyéniVállalkozóiNyilvántartásiSzám->XMLInputControl(),
+                      control(page->kyEdit1));
+            EXPECT_EQ(page->kyEdit1->maxLength(), 19);
+            // The two boxes of the group: at most one ticked, each writing its caption.
+            EXPECT_EQ(item->EgyéniCégTagja->XMLInputControl(), control(page->kyRadioButtonGroup1));
+            clickGlyph(page->kyCheckBox3);
+            EXPECT_EQ(CurrentText(item->EgyéniCégTagja), u"Az egyéni cég tagja a cégtulajdonos"_s);
+            clickGlyph(page->kyCheckBox4);
+            EXPECT_EQ(CurrentText(item->EgyéniCégTagja),
+                      u"Az egyéni cég tagja törvényes képviselője a cégtulajdonosnak"_s);
+            EXPECT_FALSE(page->kyCheckBox3->Checked());
+            workspace.FreeView();
+        }
+        {
+            RequestWorkspace workspace;
+            openRequest(workspace, registration, 17);
+            auto *page = dynamic_cast<TkyCegf18_2 *>(showPage(workspace, u"TkyCegf18_2"_s));
+            ASSERT_TRUE(page);
+            auto *item = dynamic_cast<TAlrovat_18_02 *>(page->Alrovat());
+            ASSERT_TRUE(item);
+            TSzolgálatiHely *place = item->SzolgálatiHely;
+            const Row rows[] = {
+                {item->Személymutató,
+                 nullptr,
+                 page->kyTermSzemelyAdoCsakMagyarAzonosito1,
+                 nullptr,
+                 {},
+                 {}},
+                {item->SzavazatiJogTerjedelme, page->kyNumEdit2, nullptr, page->kyNumEdit2, u"50"_s,
+                 u"50"_s},
+                {place->BíróságNeve, page->kyMemo1, nullptr, page->kyMemo1,
+                 u"Fővárosi Törvényszék"_s, u"Fővárosi Törvényszék"_s},
+                {place->JelzőSzám, page->kyZipNoHandler1, nullptr, nullptr, {}, {}},
+                {place->TagoltCím, nullptr, page->kyAddress1, nullptr, {}, {}},
+                {place->IlletékességKiterjesztése, page->kyEdit4, nullptr, page->kyEdit4,
+                 u"Pest megye"_s, u"Pest megye"_s},
+                {item->Jogviszony->Kezdete, page->kyDate1, nullptr, nullptr, {}, {}},
+                {item->Jogviszony->Vége, page->kyDate2, nullptr, nullptr, {}, {}},
+            };
+            for (const Row &row : rows) {
+                SCOPED_TRACE(row.handler->XMLNode().localName().toStdString());
+                if (row.block)
+                    EXPECT_EQ(row.block->NodeHandler(), row.handler);
+                else
+                    EXPECT_EQ(row.handler->XMLInputControl(), row.control);
+                if (row.typeInto) {
+                    typeText(row.typeInto, row.typed);
+                    EXPECT_EQ(CurrentText(row.handler), row.written);
+                }
+            }
+            EXPECT_EQ(page->kyAddress1->AddressType(), TAddressTypeSet(atHungarian));
+            EXPECT_EQ(page->kyNumEdit2->maxLength(), 3);
+            EXPECT_EQ(page->kyEdit4->maxLength(), 254);
+            workspace.FreeView();
+        }
+        {
+            RequestWorkspace workspace;
+            openRequest(workspace, registration, 20);
+            auto *page = dynamic_cast<TkyCegf21_1 *>(showPage(workspace, u"TkyCegf21_1"_s));
+            ASSERT_TRUE(page && page->FAlrovat_21_01);
+            TAlrovat_21_01 *item = page->FAlrovat_21_01;
+            TKözjegyzőTagokAdatai *notary = item->KözjegyzőTagokAdatai;
+            QString share = u"33.5"_s;
+            share.replace(u'.', TkyNumEdit::DecimalSeparator());
+            const Row rows[] = {
+                {item->TermészetesSzemély,
+                 nullptr,
+                 page->kyTermSzemelyXSzuletesiIdoAdo1,
+                 nullptr,
+                 {},
+                 {}},
+                {notary->SzavazatiJogTerjedelme, page->kyNumEdit2, nullptr, page->kyNumEdit2, share,
+                 u"33.5"_s},
+                {notary->TagoltCím, nullptr, page->kyAddress1, nullptr, {}, {}},
+                {item->BizalmiVagyonkezelő, page->kyCheckBox3, nullptr, nullptr, {}, {}},
+            };
+            for (const Row &row : rows) {
+                SCOPED_TRACE(row.handler->XMLNode().localName().toStdString());
+                if (row.block)
+                    EXPECT_EQ(row.block->NodeHandler(), row.handler);
+                else
+                    EXPECT_EQ(row.handler->XMLInputControl(), row.control);
+                if (row.typeInto) {
+                    typeText(row.typeInto, row.typed);
+                    EXPECT_EQ(CurrentText(row.handler), row.written);
+                }
+            }
+            EXPECT_EQ(page->kyAddress1->AddressType(), TAddressTypeSet(atHungarian));
+            clickGlyph(page->kyCheckBox3);
+            EXPECT_EQ(CurrentText(item->BizalmiVagyonkezelő), u"igen"_s);
+            clickGlyph(page->kyCheckBox3);
+            EXPECT_EQ(CurrentText(item->BizalmiVagyonkezelő), u"nem"_s);
+            workspace.FreeView();
+        }
     }
 }
