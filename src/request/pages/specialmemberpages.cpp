@@ -5,6 +5,7 @@
 #include "request/pages/kycegf11_1.h"
 #include "request/pages/kycegf18_2.h"
 #include "request/pages/kycegf21_1.h"
+#include "request/pages/kycegf22_2b.h"
 #include "request/pages/pageclassregistry.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,6 +19,7 @@ void RegisterSpecialMemberPages()
     RegisterPageClass(u"TkyCegf11_1"_s, PageClass<TkyCegf11_1>());
     RegisterPageClass(u"TkyCegf18_2"_s, PageClass<TkyCegf18_2>());
     RegisterPageClass(u"TkyCegf21_1"_s, PageClass<TkyCegf21_1>());
+    RegisterPageClass(u"TkyCegf22_2b"_s, PageClass<TkyCegf22_2b>());
 }
 
 } // namespace request

@@ -4,6 +4,7 @@
 #include "request/pages/kycegf11_1.h"
 #include "request/pages/kycegf18_2.h"
 #include "request/pages/kycegf21_1.h"
+#include "request/pages/kycegf22_2b.h"
 #include "request/pages/kypledgepage.h"
 
 #include "request/pages/pagefinding.h"
@@ -25,7 +26,9 @@
 #include "framework/controls/kyzipnohandler.h"
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kynemtermszemely.h"
+#include "request/blocks/kynemtermszemelymegbizott.h"
 #include "request/blocks/kytermszemely.h"
+#include "request/blocks/kytermszemelymegbizott.h"
 #include "request/blocks/kytermszemelyx.h"
 #include "request/model/cegjegyzekszam2.h"
 #include "request/model/datum.h"
@@ -38,6 +41,7 @@
 #include "request/model/sections/alrovat_11_01.h"
 #include "request/model/sections/alrovat_18_02.h"
 #include "request/model/sections/alrovat_21_01.h"
+#include "request/model/sections/alrovat_22_02.h"
 #include "request/model/szavazatijogterjedelme.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/tagoltcim.h"
@@ -576,4 +580,33 @@ TEST(SpecialMemberPages, Bindings)
             workspace.FreeView();
         }
     }
+}
+
+// The registration page of a foreign grouping's representative: the agent blocks, the relation
+// and the continue box; no change date and no deleted mark, and the person's tax identifier is
+// required.
+TEST(SpecialMemberPages, TheAgentPageOfARegistration)
+{
+    using namespace request;
+    PageRegistry registry;
+    RecordingMessages messages;
+    RequestWorkspace workspace;
+    openRequest(workspace, true, 21);
+    auto *page = dynamic_cast<TkyCegf22_2b *>(showPage(workspace, u"TkyCegf22_2b"_s));
+    ASSERT_TRUE(page && page->FAlrovat_22_02);
+    TAlrovat_22_02 *item = page->FAlrovat_22_02;
+    saveShot(page, u"TkyCegf22_2b_reg"_s);
+    EXPECT_EQ(page->kyTermSzemelyMegbizott1->NodeHandler(), item->TermészetesSzemély);
+    EXPECT_EQ(page->kyNemTermSzemelyMegbizott1->NodeHandler(), item->Cégmutató);
+    EXPECT_EQ(item->Jogviszony->Kezdete->XMLInputControl(), control(page->kyDate1));
+    EXPECT_EQ(item->Jogviszony->Vége->XMLInputControl(), control(page->kyDate2));
+    EXPECT_EQ(item->VáltozásIdőpontja->XMLInputControl(), nullptr);
+    EXPECT_EQ(item->Törölve()->XMLInputControl(), nullptr);
+    EXPECT_EQ(page->ContinueCheckbox(), page->kyCheckBox9);
+    EXPECT_TRUE(item->TermészetesSzemély->Személymutató->TaxIDNeeded());
+    typeText(page->kyTermSzemelyMegbizott1->kyEdit1, u"Kovács Anna"_s);
+    EXPECT_EQ(CurrentText(item->TermészetesSzemély->Személymutató->Név), u"Kovács Anna"_s);
+    // The design leaves the full height: nothing was freed.
+    std::unique_ptr<TkyStripe> design(page->ClassType()->Create(nullptr));
+    EXPECT_EQ(page->height(), design->height());
 }
