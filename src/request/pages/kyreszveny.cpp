@@ -5,6 +5,7 @@
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kynumedit.h"
 #include "framework/docutils.h"
+#include "request/pages/requestpage.h"
 
 #include <QtGlobal>
 

@@ -3,6 +3,7 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kylabel.h"
 #include "request/pages/kyreszveny.h"
+#include "request/pages/requestpage.h"
 
 #include <tuple>
 

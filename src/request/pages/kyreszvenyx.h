@@ -1,7 +1,5 @@
 #pragma once
 
-#include "request/pages/requestpage.h"
-
 #include "framework/paper/kystripe.h"
 
 class TkyEdit;
