@@ -416,7 +416,7 @@ TEST_F(MainWindow, NewKftRegistrationAndTheActionStates)
         {"ActFilePrintAPEH", true},
         {"ActFileClose", true},
         {"ActLawyerLoad", false},
-        {"ActFileWebPreview", true}, // the request's sheet, the launcher free
+        {"ActFileWebPreview", true},  // the request's sheet, the launcher free
         {"ActOnlineDownload", false}, // no lawyer
         {"ActOnlineNew", false},
         {"ActExportGeneratePDF", false},
