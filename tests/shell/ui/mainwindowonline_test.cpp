@@ -458,3 +458,198 @@ TEST_F(MainWindowOnline, TheWebPreviewServesACleanCopyAndIsDisabledWhileItRuns)
     form.PreviewLauncher().TimerTick();
     EXPECT_TRUE(preview->isEnabled());
 }
+
+namespace {
+
+const QByteArray sectionList = R"(<Valasz><Alapadatok><Cegnev>Példa Kft.</Cegnev></Alapadatok>
+<RovatCsoport><CsoportNev>Általános</CsoportNev>
+<Rovat><RovatId>1</RovatId><RovatNev>Cégnév</RovatNev></Rovat></RovatCsoport></Valasz>)";
+const QByteArray extractXML =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Cégjegyzék><Cég/></Cégjegyzék>";
+
+// One round of the download's own dialogs, as the user answers them.
+void answerDownloadDialogs(ModalScript &script)
+{
+    script.then<shell::TFrmCszRequest>([](shell::TFrmCszRequest *d) {
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        d->Edit(0)->setFocus();
+        typeText(d->Edit(0), u"01"_s);
+        typeText(d->Edit(1), u"09"_s);
+        typeText(d->Edit(2), u"123456"_s);
+        EXPECT_TRUE(d->OKButton()->isEnabled());
+        QTest::mouseClick(d->OKButton(), Qt::LeftButton);
+        if (d->isVisible())
+            d->reject(); // never hangs the test
+    });
+    script.then<shell::TfrmSectionSelector>(
+        [](shell::TfrmSectionSelector *d) { QTest::mouseClick(d->OKButton(), Qt::LeftButton); });
+}
+
+} // namespace
+
+TEST_F(MainWindowOnline, TheOnlineCommandsDownloadSaveAndImportANewChangeRequest)
+{
+    {
+        request::TRequestDocument source;
+        source.OpenEmptyChangeDocument(3);
+        messages.queueAnswer(idOK);
+        conversion.Source = folders.work() + u"forras.xml"_s;
+        ASSERT_TRUE(source.SaveFileAs(conversion.Source));
+        messages.shown.clear();
+    }
+    FakeHttpServer server([](const FakeHttpServer::Request &request) {
+        FakeHttpServer::Reply reply;
+        if (request.path == "/quintaro/getRovat.php")
+            reply.body = sectionList;
+        else if (request.path == "/quintaro/getArajanlat.php")
+            reply.body = "<Valasz><Azonosito>A7</Azonosito><Arajanlat>2000 Ft</Arajanlat></Valasz>";
+        else if (request.path == "/quintaro/getextract.php")
+            reply.body = extractXML;
+        else
+            reply.status = 404; // the update check
+        return reply;
+    });
+    shell::SetProductServerEndpoint({u"http"_s, server.authority(), {}});
+
+    // Without a lawyer the online commands are off.
+    {
+        TForm1 bare(Services());
+        EXPECT_FALSE(bare.Action(u"ActOnlineDownload"_s)->isEnabled());
+        EXPECT_FALSE(bare.Action(u"ActOnlineNew"_s)->isEnabled());
+    }
+    shell::ResetGlobalSettings();
+    StoreOneLawyer();
+    TForm1 form(Services());
+    showActive(form);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return modals.contains(u"frmClientBaseWarning"_s); }, 4000));
+    modals.clear();
+
+    QStringList menus;
+    for (QAction *menu : form.menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{u"&Fájl"_s, u"E&xportálás"_s, u"&Jogi képviselő"_s,
+                                  u"Ü&gyfelek"_s, u"&Online"_s, u"&Egyéb..."_s}));
+    QMenu *online = menuNamed(form, u"&Online"_s);
+    ASSERT_EQ(online->actions().size(), 2);
+    EXPECT_EQ(online->actions()[0]->text(), u"&Cégbizonyítvány letöltése"_s);
+    EXPECT_EQ(online->actions()[0]->statusTip(), u"Cégbizonyítvány letöltése és mentése"_s);
+    EXPECT_EQ(online->actions()[1]->text(), u"Ú&j változásbejegyzés..."_s);
+    EXPECT_EQ(online->actions()[1]->statusTip(), u"Új változásbejegyzés online dokumentumból"_s);
+    EXPECT_TRUE(form.Action(u"ActOnlineDownload"_s)->isEnabled());
+    EXPECT_TRUE(form.Action(u"ActOnlineNew"_s)->isEnabled());
+
+    // A download the user does not save imports nothing.
+    {
+        ModalScript script;
+        answerDownloadDialogs(script);
+        messages.queueAnswer(idYes); // the price offer
+        online->actions()[1]->trigger();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(modals, QStringList{u"frmDownloadSaveWarning"_s}); // the notice came first
+        EXPECT_FALSE(form.Workspace());
+        ASSERT_EQ(messages.shown.size(), 1); // only the offer
+    }
+
+    // A failed write brings the save dialog back; the saved extract becomes a change request.
+    messages.shown.clear();
+    const QString target = folders.work() + u"kivonat.xml"_s;
+    chooser.Answers = {folders.work() + u"hianyzo/kivonat.xml"_s, target};
+    chooser.Asked.clear();
+    {
+        ModalScript script;
+        answerDownloadDialogs(script);
+        messages.queueAnswer(idYes);
+        online->actions()[1]->trigger();
+        EXPECT_TRUE(script.done());
+    }
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].text, expectedText([] { ShowFileNotSaved(); }));
+    EXPECT_EQ(chooser.Asked, QStringList(2, u"XML dokumentumok (*.xml)|.xml"_s));
+    EXPECT_EQ(fileBytes(target), extractXML);
+    ASSERT_TRUE(form.RequestView());
+    EXPECT_TRUE(form.RequestView()->IsChangeRequest());
+    EXPECT_TRUE(form.RequestView()->Filename().isEmpty());
+    EXPECT_TRUE(form.RequestView()->SaveTimer().OnTimer != nullptr);
+    // A request is open: no second new one, but downloading stays.
+    EXPECT_FALSE(form.Action(u"ActOnlineNew"_s)->isEnabled());
+    EXPECT_TRUE(form.Action(u"ActOnlineDownload"_s)->isEnabled());
+
+    // The lawyer's name and chamber id went with every request, code page 1250 encoded.
+    int downloads = 0;
+    for (const FakeHttpServer::Request &request : server.requests()) {
+        if (!request.path.startsWith("/quintaro/"))
+            continue;
+        ++downloads;
+        EXPECT_TRUE(request.body.startsWith("cg=0109123456&nev=Kiss%20Anna&ka=KA%5F1"))
+            << request.body.toStdString();
+    }
+    EXPECT_EQ(downloads, 6);
+}
+
+TEST_F(MainWindowOnline, ThePDFCommandUploadsOnlyASavedFoundingDocument)
+{
+    const QByteArray pdf = "%PDF-1.4\nbody\n%%EOF";
+    FakeHttpServer server([&pdf](const FakeHttpServer::Request &) {
+        FakeHttpServer::Reply reply;
+        reply.body = pdf;
+        reply.contentType = "application/pdf";
+        return reply;
+    });
+    shell::SetCreationDocumentEndpoint({u"http"_s, server.authority(), {}});
+    TForm1 form(Services());
+    QAction *command = form.Action(u"ActExportGeneratePDF"_s);
+    ASSERT_EQ(MenuItem(menuNamed(form, u"E&xportálás"_s), u"&PDF dokumentum generálása"_s),
+              command);
+    EXPECT_FALSE(command->isEnabled());
+    const QString source =
+        WriteFile(u"alapito.xml"_s, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><LétesítőOkirat>"
+                                    "<VégrehajtóiIrodaAlapítóOkirat/></LétesítőOkirat>");
+    form.ActFileOpenAccept(source);
+    ASSERT_TRUE(form.Workspace() && form.Workspace()->IsLODocumentOpen());
+    EXPECT_TRUE(command->isEnabled());
+
+    const QString saveFirst = expectedText([] { ShowSaveBeforePDF(); });
+    const QString warnings = expectedText([] { ConfirmGenerateWithWarnings(); });
+    const QString errors = expectedText([] { ConfirmGenerateWithErrors(); });
+    const struct
+    {
+        const char *name;
+        bool saved;
+        TkyState state;
+        int answer; // to the question, 0 for none
+        QString message;
+        bool uploaded;
+    } cases[] = {
+        {"not saved", false, kysOK, 0, saveFirst, false},
+        {"saved with warnings, declined", true, kysWarning, idNo, warnings, false},
+        {"saved with errors, accepted", true, kysError, idYes, errors, true},
+        {"saved, valid", true, kysOK, 0, {}, true},
+    };
+    const QString target = folders.work() + u"alapito.pdf"_s;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeFounding::Saved = c.saved;
+        FakeFounding::State = c.state;
+        QFile::remove(target);
+        messages.shown.clear();
+        chooser.Asked.clear();
+        chooser.Answers = {target};
+        const qsizetype before = server.requests().size();
+        if (c.answer)
+            messages.queueAnswer(c.answer);
+        command->trigger();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.shown.isEmpty());
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_EQ(messages.last().text, c.message);
+        }
+        EXPECT_EQ(server.requests().size() - before, c.uploaded ? 1 : 0);
+        EXPECT_EQ(fileBytes(target), c.uploaded ? pdf : QByteArray());
+        if (c.uploaded) {
+            EXPECT_EQ(chooser.Asked, QStringList{u"PDF dokumentum (*.pdf)|"_s + target});
+        }
+    }
+}
