@@ -406,6 +406,9 @@ void TForm1::BuildMenus()
     auto *actOnlineNew = NewAction(u"ActOnlineNew"_s, u"Ú&j változásbejegyzés..."_s,
                                    u"Új változásbejegyzés online dokumentumból"_s);
     connect(actOnlineNew, &QAction::triggered, this, [this] { ActOnlineNewExecute(); });
+    // Short toolbar captions keep the lawyer panel in view; the menu shows the full ones.
+    actOnlineNew->setIconText(u"Új változás"_s);
+    actOnlineDownload->setIconText(u"Cégbizonyítvány"_s);
 
     for (const char *name :
          {"ActFileBeforePrint", "ActFilePrintAPEH", "ActFileWebPreview", "ActLawyerLoad",
