@@ -653,3 +653,52 @@ TEST_F(MainWindowOnline, ThePDFCommandUploadsOnlyASavedFoundingDocument)
         }
     }
 }
+
+namespace {
+
+// Runs an action each time a message box is asked, before answering it.
+class MessagesWithHook : public RecordingMessages
+{
+public:
+    std::function<void()> OnAsked;
+    int ShowMessageBox(const QString &caption, const QString &text, TMessageKind kind,
+                       TMessageButtons buttons, int defaultButton) override
+    {
+        if (OnAsked)
+            OnAsked();
+        return RecordingMessages::ShowMessageBox(caption, text, kind, buttons, defaultButton);
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowOnline, TheBannerStaysAsItIsWhileTheWindowCloses)
+{
+    TForm1 form(Services());
+    showActive(form);
+    NewKftRegistration(form);
+    TkyVisualFirmDoc *view = form.RequestView();
+    ASSERT_TRUE(view);
+    view->kyDocument()->XMLDocument()->documentElement().setAttribute(u"proba"_s, u"1"_s);
+    view->SaveTimer().OnTimer(); // 15 minutes passed
+    ASSERT_TRUE(form.TopInfoPanel()->isVisible());
+
+    // The save question of the close: a tick that comes meanwhile leaves the banner alone.
+    MessagesWithHook closing;
+    bool visibleDuringClose = false;
+    closing.OnAsked = [&] {
+        EXPECT_TRUE(form.Exiting());
+        view->SaveTimer().OnTimer();
+        visibleDuringClose = form.TopInfoPanel()->isVisible();
+    };
+    closing.queueAnswer(idCancel);
+    EXPECT_FALSE(form.close()); // the user keeps the request
+    ASSERT_EQ(closing.shown.size(), 1);
+    EXPECT_TRUE(visibleDuringClose);
+    EXPECT_FALSE(form.Exiting());
+    // The window stays: the reminder goes on from where the tick left it.
+    view->SaveTimer().OnTimer();
+    EXPECT_TRUE(form.TopInfoPanel()->isVisible());
+    view->SaveTimer().OnTimer();
+    EXPECT_FALSE(form.TopInfoPanel()->isVisible());
+}
