@@ -9,6 +9,8 @@
 #include "request/view/kypaper.h"
 #include "request/view/sectionlist.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -58,12 +60,19 @@ TEST(PagesInView, DataSheetItemsAndTheirStateIcons)
             workspace.NewNameReservation();
         ASSERT_TRUE(workspace.View);
         TSectionList *list = workspace.View->ListView1();
+        // The numbered sections' pages follow the data sheet; each shows its section's state.
+        static const QRegularExpression sectionCaption(u"^\\d+ - "_s);
         QStringList items;
-        for (int i = 0; i < list->Count(); ++i)
-            items.append(list->At(i)->Caption);
+        int sections = 0;
+        for (int i = 0; i < list->Count(); ++i) {
+            if (sectionCaption.match(list->At(i)->Caption).hasMatch())
+                ++sections;
+            else
+                items.append(list->At(i)->Caption);
+        }
         EXPECT_EQ(items, c.items);
         // Only the pages with a section handler after binding give their item a state icon.
-        EXPECT_EQ(workspace.View->IconHandlerCount(), c.icons);
+        EXPECT_EQ(workspace.View->IconHandlerCount(), c.icons + sections);
         for (TStripeReference *reference : workspace.View->Paper()->StripeReferenceList())
             EXPECT_FALSE(kPendingPages.contains(reference->StripeClass()->Name));
         workspace.FreeView();
