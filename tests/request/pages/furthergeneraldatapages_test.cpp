@@ -1,7 +1,12 @@
 // The general-data pages of sections 14 to 64, laid out by the real view on real requests.
+#include "request/pages/kyalt14.h"
+#include "request/pages/kyalt15.h"
+#include "request/pages/kyalt16.h"
 #include "request/pages/kyalt18.h"
+#include "request/pages/kyalt22.h"
 #include "request/pages/kyalt25.h"
 #include "request/pages/kyalt26.h"
+#include "request/pages/kyalt45.h"
 #include "request/pages/kyalt46.h"
 #include "request/pages/kyalt47.h"
 #include "request/pages/kyalt48.h"
@@ -9,7 +14,10 @@
 #include "request/pages/kyalt51.h"
 #include "request/pages/kyalt52.h"
 #include "request/pages/kyalt53.h"
+#include "request/pages/kyalt54.h"
 #include "request/pages/kyalt56.h"
+#include "request/pages/kyalt63.h"
+#include "request/pages/kyalt64.h"
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 
@@ -26,6 +34,7 @@
 #include "framework/controls/kyfirmregno.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
+#include "framework/controls/kyradiobutton.h"
 #include "framework/controls/kytwoboxes.h"
 #include "framework/kynodehandler.h"
 #include "framework/paper/sectionreference.h"
@@ -33,8 +42,13 @@
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kyaddresspicker.h"
 #include "request/blocks/kynemtermszemely.h"
+#include "request/blocks/kytermszemelyx.h"
 #include "request/blocks/modalrun.h"
 #include "request/model/requestnodes.h"
+#include "request/model/sections/alrovat_14.h"
+#include "request/model/sections/alrovat_15.h"
+#include "request/model/szemelymutato.h"
+#include "request/model/termeszetesszemely.h"
 #include "request/view/kypaper.h"
 
 #include <QApplication>
@@ -138,7 +152,92 @@ TEST(FurtherGeneralDataPages, ControlsWriteTheirElements)
         QString value;
     };
     const auto tick = [](TkyCheckBox *box) { clickGlyph(box); };
+    const QString longText(300, u'x');
     const Case cases[] = {
+        {"14 auditor firm", dtRegistration, on<TkyAlt14>([](TkyAlt14 *p) {
+             typeText(p->kyNemTermSzemelyX1->kyMemo2, u"Audit Kft."_s);
+         }),
+         u"Cégmutató/CégAzonosító/Név"_s, u"Audit Kft."_s},
+        {"14 auditor", dtRegistration, on<TkyAlt14>([](TkyAlt14 *p) {
+             typeText(p->kyTermSzemelyXAdoNincsKulfoldiAzonosito1->kyEdit1, u"Kovács Éva"_s);
+         }),
+         u"TermészetesSzemély/Személymutató/Név"_s, u"Kovács Éva"_s},
+        {"14 start", dtRegistration,
+         on<TkyAlt14>([](TkyAlt14 *p) { typeText(p->kyDate1, u"20240201"_s); }),
+         u"Jogviszony/Kezdete"_s, u"2024-02-01"_s},
+        {"14 end", dtChange, on<TkyAlt14>([](TkyAlt14 *p) { typeText(p->kyDate2, u"20290131"_s); }),
+         u"Jogviszony/Vége"_s, u"2029-01-31"_s},
+        {"15 delegate", dtRegistration, on<TkyAlt15>([=](TkyAlt15 *p) { tick(p->kyCheckBox1); }),
+         u"MunkavállalóKüldött"_s, u"igen"_s},
+        {"15 member", dtChange, on<TkyAlt15>([](TkyAlt15 *p) {
+             typeText(p->kyTermSzemelyXAdoNincsKulfoldiAzonosito1->kyEdit1, u"Nagy Ödön"_s);
+         }),
+         u"TermészetesSzemély/Személymutató/Név"_s, u"Nagy Ödön"_s},
+        {"16 kind", dtRegistration, on<TkyAlt16>([](TkyAlt16 *p) {
+             p->kyEditWithList1->SetText(u"Beolvadásos különválás"_s);
+         }),
+         u"JogutódlásTípus"_s, u"Beolvadásos különválás"_s},
+        {"16 no EUID", dtRegistration, on<TkyAlt16>([=](TkyAlt16 *p) { tick(p->kyCheckBox3); }),
+         u"NincsEUID"_s, u"true"_s},
+        {"16 EUID upper case", dtRegistration,
+         on<TkyAlt16>([](TkyAlt16 *p) { typeText(p->kyEdit5, u"huonrc.0109123456"_s); }), u"EUID"_s,
+         u"HUONRC.0109123456"_s},
+        {"16 name", dtChange,
+         on<TkyAlt16>([](TkyAlt16 *p) { typeText(p->kyMemo1, u"Elődcég Kft."_s); }),
+         u"JogelődElnevezése"_s, u"Elődcég Kft."_s},
+        {"16 seat", dtRegistration,
+         on<TkyAlt16>([](TkyAlt16 *p) { typeText(p->kyAddress1->kyEditWithList2, u"Pécs"_s); }),
+         u"TagoltCím/Hely"_s, u"Pécs"_s},
+        {"16 date", dtRegistration,
+         on<TkyAlt16>([](TkyAlt16 *p) { typeText(p->kyDate3, u"20231130"_s); }),
+         u"ÁtalakulásDátuma"_s, u"2023-11-30"_s},
+        {"22 name", dtChange,
+         on<TkyAlt22>([](TkyAlt22 *p) { typeText(p->kyMemo1, u"Utódcég Zrt."_s); }),
+         u"JogutódElnevezése"_s, u"Utódcég Zrt."_s},
+        {"22 kind", dtChange,
+         on<TkyAlt22>([](TkyAlt22 *p) { p->kyEditWithList1->SetText(u"Kiválás"_s); }),
+         u"JogutódlásTípus"_s, u"Kiválás"_s},
+        {"45 web site", dtRegistration,
+         on<TkyAlt45>([](TkyAlt45 *p) { typeText(p->kyEdit1, u"www.pelda.hu"_s); }), u"Honlap"_s,
+         u"www.pelda.hu"_s},
+        {"45 announcements", dtRegistration,
+         on<TkyAlt45>([=](TkyAlt45 *p) { tick(p->kyCheckBox1); }), u"KözvetlenKözleményAHonlapon"_s,
+         u"igen"_s},
+        {"45 delivery address", dtRegistration,
+         on<TkyAlt45>([](TkyAlt45 *p) { typeText(p->kyEdit3, u"iroda@pelda.hu"_s); }),
+         u"ElektronikusKézbesítésiCím"_s, u"iroda@pelda.hu"_s},
+        {"45 e-mail", dtChange,
+         on<TkyAlt45>([](TkyAlt45 *p) { typeText(p->kyEdit2, u"info@pelda.hu"_s); }), u"E-mail"_s,
+         u"info@pelda.hu"_s},
+        {"54 name", dtRegistration,
+         on<TkyAlt54>([](TkyAlt54 *p) { typeText(p->kyMemo1, u"MNV Zrt."_s); }), u"Név"_s,
+         u"MNV Zrt."_s},
+        {"54 seat", dtChange,
+         on<TkyAlt54>([](TkyAlt54 *p) { typeText(p->kyAddress1->kyEditWithList2, u"Budapest"_s); }),
+         u"TagoltCím/Hely"_s, u"Budapest"_s},
+        {"63 third button", dtRegistration,
+         on<TkyAlt63>([](TkyAlt63 *p) { clickGlyph(p->kyRadioButtons.at(2)); }),
+         u"TőkeegyesítőJogutódlásTípus"_s,
+         u"Társaság egyedüli tagjába történő beolvadás, vagy azonos részesedési aránnyal tulajdonolt társaságok egyesülése"_s},
+        {"63 last button", dtRegistration,
+         on<TkyAlt63>([](TkyAlt63 *p) { clickGlyph(p->kyRadioButtons.at(8)); }),
+         u"TőkeegyesítőJogutódlásTípus"_s, u"Felosztás általi szétválás"_s},
+        {"63 authority capped", dtRegistration,
+         on<TkyAlt63>([=](TkyAlt63 *p) { p->kyMemo2->SetText(longText); }),
+         u"KülföldiNyilvántartóHatóságNeve"_s, QString(255, u'x')},
+        {"63 foreign number", dtRegistration,
+         on<TkyAlt63>([](TkyAlt63 *p) { typeText(p->kyEdit2, u"HRB 12345"_s); }),
+         u"KülföldiNyilvántartásiSzám"_s, u"HRB 12345"_s},
+        {"63 form", dtChange, on<TkyAlt63>([](TkyAlt63 *p) { typeText(p->kyMemo3, u"GmbH"_s); }),
+         u"TársaságiForma"_s, u"GmbH"_s},
+        {"64 first button", dtChange,
+         on<TkyAlt64>([](TkyAlt64 *p) { clickGlyph(p->kyRadioButtons.at(0)); }),
+         u"TőkeegyesítőJogutódlásTípus"_s, u"Átalakulás"_s},
+        {"64 no EUID", dtChange, on<TkyAlt64>([=](TkyAlt64 *p) { tick(p->kyCheckBox3); }),
+         u"NincsEUID"_s, u"true"_s},
+        {"64 date", dtChange,
+         on<TkyAlt64>([](TkyAlt64 *p) { typeText(p->kyDate3, u"20250630"_s); }),
+         u"ÁtalakulásDátuma"_s, u"2025-06-30"_s},
         {"18 name", dtRegistration, on<TkyAlt18>([](TkyAlt18 *p) {
              typeText(p->kyMemo1, u"Budapesti Kereskedelmi Kamara"_s);
          }),
@@ -278,6 +377,10 @@ QList<QWidget *> changeRowAndContinue(Page *page)
 TEST(FurtherGeneralDataPages, RegistrationsFreeTheChangeOnlyControlsAndShorten)
 {
     const Adjustment cases[] = {
+        adjustment<TkyAlt14>("14", TShortenRule::F, changeRow<TkyAlt14>),
+        adjustment<TkyAlt15>("15", TShortenRule::F, changeRow<TkyAlt15>),
+        adjustment<TkyAlt45>("45", TShortenRule::D, changeRowAndContinue<TkyAlt45>),
+        adjustment<TkyAlt54>("54", TShortenRule::D, changeRowAndContinue<TkyAlt54>),
         adjustment<TkyAlt18>(
             "18", TShortenRule::B,
             [](TkyAlt18 *p) {
@@ -417,4 +520,92 @@ TEST(FurtherGeneralDataPages, Page50sButtonOpensTheAddressPicker)
     QTest::mouseClick(page->Button1, Qt::LeftButton);
     request::SetModalRun({});
     EXPECT_EQ(runs, 1);
+}
+
+TEST(FurtherGeneralDataPages, PagesWithoutChangeOnlyControlsKeepTheirLayout)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<TkyAltPage *(View &)> show;
+    };
+    const Case cases[] = {
+        {"16", [](View &v) -> TkyAltPage * { return v.Show<TkyAlt16>(); }},
+        {"63", [](View &v) -> TkyAltPage * { return v.Show<TkyAlt63>(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        View registration(dtRegistration);
+        View change(dtChange);
+        TkyAltPage *r = c.show(registration);
+        TkyAltPage *ch = c.show(change);
+        ASSERT_TRUE(r && ch);
+        EXPECT_EQ(r->height(), ch->height());
+        ASSERT_TRUE(r->kyDate3 && r->kyLabel11 && r->kyCheckBox9);
+        EXPECT_EQ(r->ContinueCheckbox(), r->kyCheckBox9);
+        EXPECT_EQ(ch->ContinueCheckbox(), ch->kyCheckBox9);
+        EXPECT_FALSE(r->kyCheckBox8 || ch->kyCheckBox8); // no deleted mark on these pages
+    }
+}
+
+TEST(FurtherGeneralDataPages, TheDeletedMarkDropsTheTaxIdRequirement)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<std::pair<TkyCheckBox *, request::TSzemélymutató *>(View &)> show;
+    };
+    const Case cases[] = {
+        {"14",
+         [](View &v) {
+             TkyAlt14 *p = v.Show<TkyAlt14>();
+             return std::pair{p->kyCheckBox8, p->FAlrovat14->TermészetesSzemély->Személymutató};
+         }},
+        {"15",
+         [](View &v) {
+             TkyAlt15 *p = v.Show<TkyAlt15>();
+             return std::pair{p->kyCheckBox8, p->FAlrovat15->TermészetesSzemély->Személymutató};
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        View view(dtChange);
+        auto [deleted, person] = c.show(view);
+        ASSERT_TRUE(deleted && person);
+        EXPECT_TRUE(person->TaxIDNeeded());
+        clickGlyph(deleted);
+        EXPECT_TRUE(person->TaxIDNeeded()); // the queued message has not run yet
+        QApplication::processEvents();
+        EXPECT_FALSE(person->TaxIDNeeded());
+        clickGlyph(deleted);
+        QApplication::processEvents();
+        EXPECT_TRUE(person->TaxIDNeeded());
+    }
+}
+
+TEST(FurtherGeneralDataPages, Page15MovesItsDelegateBoxIntoThePersonBlock)
+{
+    View view(dtRegistration);
+    TkyAlt15 *page = view.Show<TkyAlt15>();
+    ASSERT_TRUE(page);
+    auto *person = page->kyTermSzemelyXAdoNincsKulfoldiAzonosito1;
+    EXPECT_EQ(page->kyCheckBox1->parentWidget(), person);
+    EXPECT_TRUE(person->rect().contains(page->kyCheckBox1->geometry()));
+}
+
+TEST(FurtherGeneralDataPages, BlockRowsCarryThePagesCaptions)
+{
+    View view(dtRegistration);
+    TkyAlt14 *page14 = view.Show<TkyAlt14>();
+    ASSERT_TRUE(page14);
+    EXPECT_EQ(altpage::RowCaption(page14->kyNemTermSzemelyX1->kyFirmRegNo1),
+              u"A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma:"_s);
+    EXPECT_EQ(altpage::RowCaption(page14->kyNemTermSzemelyX1->kyCheckBox3),
+              u"A gazdálkodó szervezet EUID-val nem rendelkezik:"_s);
+    EXPECT_EQ(altpage::RowCaption(page14->kyTermSzemelyXAdoNincsKulfoldiAzonosito1->kyCheckBox2),
+              u"Közteherviselési azonosítóval nem rendelkezik:"_s);
+    TkyAlt47 *page47 = view.Show<TkyAlt47>();
+    ASSERT_TRUE(page47);
+    EXPECT_EQ(altpage::RowCaption(page47->kyNemTermSzemely1->kyFirmRegNo1),
+              u"Az elismert vállalatcsoporthoz tartozó cég cégjegyzékszáma:"_s);
 }
