@@ -22,9 +22,9 @@ TkyAlt14::TkyAlt14(QWidget *parent)
     , kyLabel3(Title(this, u"A könyvvizsgáló(k):"_s, 0))
     , kyTermSzemelyXAdoNincsKulfoldiAzonosito1(
           new request::TkyTermSzemelyXAdoNincsKulfoldiAzonosito(this))
-    , kyLabel4(Label(this, u"Jogviszony kezdete:"_s, Left, 0, 150))
+    , kyLabel4(Label(this, u"Jogviszony kezdete:"_s, Left, 0, 0))
     , kyDate1(new TkyDate(this))
-    , kyLabel5(Label(this, u"Jogviszony vége:"_s, Left, 0, 150))
+    , kyLabel5(Label(this, u"Jogviszony vége:"_s, Left, 0, 0))
     , kyDate2(new TkyDate(this))
 {
     kyLabel1->setText(u"14/"_s);
@@ -43,9 +43,9 @@ TkyAlt14::TkyAlt14(QWidget *parent)
                   u"Közteherviselési azonosítóval nem rendelkezik:"_s);
     top = kyTermSzemelyXAdoNincsKulfoldiAzonosito1->geometry().bottom() + 1 + 8;
     kyLabel4->move(Left, top + 2);
-    kyDate1->move(Left + 155, top);
-    kyLabel5->move(Left + 330, top + 2);
-    kyDate2->move(Left + 445, top);
+    kyDate1->move(RightOf(kyLabel4), top);
+    kyLabel5->move(RightOf(kyDate1, 24), top + 2);
+    kyDate2->move(RightOf(kyLabel5), top);
     top = kyDate1->geometry().bottom() + 1 + 8;
     AddChangeRow(top);
     AddContinueBox(top + 40, TContinueBox::Always);

@@ -21,10 +21,10 @@ TkyAlt15::TkyAlt15(QWidget *parent)
     , kyTermSzemelyXAdoNincsKulfoldiAzonosito1(
           new request::TkyTermSzemelyXAdoNincsKulfoldiAzonosito(this))
     , kyCheckBox1(CheckBox(this, u"A felügyelő bizottsági tag munkavállalói küldött"_s, u"igen"_s,
-                           u"nem"_s, 0, 0, 400))
-    , kyLabel4(Label(this, u"Jogviszony kezdete:"_s, Left, 0, 150))
+                           u"nem"_s, 0, 0, 0))
+    , kyLabel4(Label(this, u"Jogviszony kezdete:"_s, Left, 0, 0))
     , kyDate1(new TkyDate(this))
-    , kyLabel5(Label(this, u"Jogviszony vége:"_s, Left, 0, 150))
+    , kyLabel5(Label(this, u"Jogviszony vége:"_s, Left, 0, 0))
     , kyDate2(new TkyDate(this))
 {
     kyLabel1->setText(u"15/"_s);
@@ -39,9 +39,9 @@ TkyAlt15::TkyAlt15(QWidget *parent)
     person->resize(person->width(), person->height() + 26);
     top = person->geometry().bottom() + 1 + 8;
     kyLabel4->move(Left, top + 2);
-    kyDate1->move(Left + 155, top);
-    kyLabel5->move(Left + 330, top + 2);
-    kyDate2->move(Left + 445, top);
+    kyDate1->move(RightOf(kyLabel4), top);
+    kyLabel5->move(RightOf(kyDate1, 24), top + 2);
+    kyDate2->move(RightOf(kyLabel5), top);
     top = kyDate1->geometry().bottom() + 1 + 8;
     AddChangeRow(top);
     AddContinueBox(top + 40, TContinueBox::Always);

@@ -13,8 +13,8 @@ TkyAlt18::TkyAlt18(QWidget *parent)
     , kyLabel2(Label(this, u"Annak a kamarának (karnak) a megnevezése, amelynek a cég tagja:"_s,
                      Left, 8, Right - Left - 24))
     , kyMemo1(Memo(this, Left, 30, Right - Left, 44))
-    , kyLabel3(Label(this, u"A cég kamarai (kari) azonosítószáma:"_s, Left, 84, 230))
-    , kyEdit1(Edit(this, Left + 235, 82, 200))
+    , kyLabel3(Label(this, u"A cég kamarai (kari) azonosítószáma:"_s, Left, 84, 0))
+    , kyEdit1(Edit(this, RightOf(kyLabel3), 82, 200))
 {
     kyLabel1->setText(u"18/"_s);
     AddDeletedBox(114);

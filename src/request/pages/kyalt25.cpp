@@ -13,9 +13,9 @@ TkyAlt25::TkyAlt25(QWidget *parent)
 {
     kyLabel1->setText(u"25/"_s);
     FOwnDate = true;
-    kyLabel11 = Label(this, u"A megszűnés elhatározásának dátuma:"_s, Left, 36, 240);
+    kyLabel11 = Label(this, u"A megszűnés elhatározásának dátuma:"_s, Left, 36, 0);
     kyLabel11->setObjectName(u"kyLabel11"_s);
-    kyDate3 = Date(this, Left + 245, 34);
+    kyDate3 = Date(this, RightOf(kyLabel11), 34);
     kyDate3->setObjectName(u"kyDate3"_s);
     FitHeight();
 }

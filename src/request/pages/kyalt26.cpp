@@ -23,8 +23,8 @@ TkyCheckBox *wideBox(QWidget *parent, const QString &caption, int y)
 TkyAlt26::TkyAlt26(QWidget *parent)
     : TkyAltPage(parent)
     , kyLabel2(Title(this, u"A végelszámolás kezdete és befejezése:"_s, 8))
-    , kyLabel3(Label(this, u"A végelszámolás befejezésének időpontja:"_s, Left, 76, 250))
-    , kyDate1(Date(this, Left + 255, 74))
+    , kyLabel3(Label(this, u"A végelszámolás befejezésének időpontja:"_s, Left, 76, 0))
+    , kyDate1(Date(this, RightOf(kyLabel3), 74))
     , kyCheckBox1(wideBox(this,
                           u"A végelszámolás a továbbiakban nem az egyszerűsített végelszámolás "
                           u"szabályai szerint folytatódik:"_s,
@@ -35,9 +35,9 @@ TkyAlt26::TkyAlt26(QWidget *parent)
 {
     kyLabel1->setText(u"26/"_s);
     FOwnDate = true;
-    kyLabel11 = Label(this, u"A végelszámolás kezdetének időpontja:"_s, Left, 36, 250);
+    kyLabel11 = Label(this, u"A végelszámolás kezdetének időpontja:"_s, Left, 36, 0);
     kyLabel11->setObjectName(u"kyLabel11"_s);
-    kyDate3 = Date(this, Left + 255, 34);
+    kyDate3 = Date(this, kyDate1->x(), 34);
     kyDate3->setObjectName(u"kyDate3"_s);
     AddContinueBox(218, TContinueBox::Always);
     FitHeight();

@@ -11,7 +11,7 @@ TkyAlt46::TkyAlt46(QWidget *parent)
     : TkyAltPage(parent)
     , kyLabel2(Title(this, u"Az elismert vállalatcsoportban való tagság adatai:"_s, 8))
     , kyCheckBox1(CheckBox(this, u"A cég elismert vállalatcsoport uralkodó tagja:"_s,
-                           u"uralkodó tag"_s, u"nem uralkodó tag"_s, Left, 34, 360))
+                           u"uralkodó tag"_s, u"nem uralkodó tag"_s, Left, 34, 0))
 {
     kyLabel1->setText(u"46/"_s);
     setMinimumHeight(kyCheckBox1->geometry().bottom() + 1 + 12);

@@ -4,20 +4,24 @@
 #include "framework/controls/kylabel.h"
 #include "framework/rovat.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
 
 TkyAlt48::TkyAlt48(QWidget *parent)
     : TkyAltPage(parent)
     , kyLabel2(Title(this, u"A közhasznúsági fokozat:"_s, 8))
-    , kyLabel3(Label(this, u"A közhasznú jogállás törlésének időpontja:"_s, Left, 86, 280))
-    , kyDate2(Date(this, Left + 285, 84))
+    , kyLabel3(Label(this, u"A közhasznú jogállás törlésének időpontja:"_s, Left, 86, 0))
+    , kyDate2(Date(this, 0, 84))
 {
     kyLabel1->setText(u"48/"_s);
     FOwnDate = true;
-    kyLabel11 = Label(this, u"A közhasznú jogállás megszerzésének időpontja:"_s, Left, 46, 280);
+    kyLabel11 = Label(this, u"A közhasznú jogállás megszerzésének időpontja:"_s, Left, 46, 0);
     kyLabel11->setObjectName(u"kyLabel11"_s);
-    kyDate3 = Date(this, Left + 285, 44);
+    const int dates = std::max(RightOf(kyLabel11), RightOf(kyLabel3));
+    kyDate3 = Date(this, dates, 44);
+    kyDate2->move(dates, 84);
     kyDate3->setObjectName(u"kyDate3"_s);
     AddDeletedBox(124);
     AddContinueBox(148, TContinueBox::Change);

@@ -12,7 +12,7 @@ namespace {
 // Ticked, a box writes its own statement; unticked, nothing.
 TkyCheckBox *statementBox(QWidget *parent, const QString &statement, int y)
 {
-    return CheckBox(parent, statement + u':', statement, {}, Left, y, Right - Left);
+    return CheckBox(parent, statement + u':', statement, {}, Left, y, 0);
 }
 
 } // namespace
@@ -27,8 +27,13 @@ TkyAlt51::TkyAlt51(QWidget *parent)
           this, u"A cég összevont (konszolidált) éves beszámolóba bevont leányvállalat"_s, 60))
 {
     kyLabel1->setText(u"51/"_s);
-    AddChangeRow(92);
-    AddContinueBox(130, TContinueBox::Change);
+    int top = kyLabel2->geometry().bottom() + 1 + 6;
+    kyCheckBox1->move(Left, top);
+    top += kyCheckBox1->height() + 8;
+    kyCheckBox2->move(Left, top);
+    top += kyCheckBox2->height() + 12;
+    AddChangeRow(top);
+    AddContinueBox(top + 38, TContinueBox::Change);
     FRegistrationRule = TShortenRule::D;
     FitHeight();
 }

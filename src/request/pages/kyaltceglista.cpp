@@ -16,7 +16,7 @@ TkyAltCegLista::TkyAltCegLista(QWidget *parent, const QString &number, const QSt
 {
     kyLabel1->setText(number);
     kyNemTermSzemely1->setObjectName(u"kyNemTermSzemely1"_s);
-    kyNemTermSzemely1->move(Left, 32);
+    kyNemTermSzemely1->move(Left, kyLabel2->geometry().bottom() + 1 + 6);
     SetRowCaption(kyNemTermSzemely1->kyFirmRegNo1, regNoCaption);
     const int top = kyNemTermSzemely1->geometry().bottom() + 1 + 8;
     AddChangeRow(top);

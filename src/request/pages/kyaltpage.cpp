@@ -99,9 +99,9 @@ TShortenLayout TkyAltPage::RegistrationLayout() const
 
 void TkyAltPage::AddChangeRow(int top, bool withDeletedBox)
 {
-    kyLabel11 = altpage::Label(this, u"A változás időpontja:"_s, altpage::Left, top + 2, 150);
+    kyLabel11 = altpage::Label(this, u"A változás időpontja:"_s, altpage::Left, top + 2, 0);
     kyLabel11->setObjectName(u"kyLabel11"_s);
-    kyDate3 = altpage::Date(this, altpage::Left + 155, top);
+    kyDate3 = altpage::Date(this, altpage::RightOf(kyLabel11), top);
     kyDate3->setObjectName(u"kyDate3"_s);
     if (withDeletedBox)
         AddDeletedBox(top);
@@ -123,11 +123,15 @@ void TkyAltPage::AddContinueBox(int top, TContinueBox when)
 
 void TkyAltPage::FitHeight(int margin)
 {
+    // The embedded blocks are wider than the form's own fields: the page widens to hold them.
+    int right = 680;
     int bottom = minimumHeight();
     for (QObject *object : children())
-        if (auto *widget = qobject_cast<QWidget *>(object); widget && widget != kyShape1)
+        if (auto *widget = qobject_cast<QWidget *>(object); widget && widget != kyShape1) {
+            right = std::max(right, widget->geometry().right() + 1 + 10);
             bottom = std::max(bottom, widget->geometry().bottom() + 1 + margin);
-    resize(680, bottom);
+        }
+    resize(right, bottom);
 }
 
 namespace altpage {
@@ -136,6 +140,8 @@ TkyLabel *Label(QWidget *parent, const QString &text, int x, int y, int width, i
 {
     auto *label = new TkyLabel(text, parent);
     label->setWordWrap(height > 19);
+    if (width <= 0)
+        width = label->fontMetrics().horizontalAdvance(text) + 4;
     label->setGeometry(x, y, width, height);
     return label;
 }
@@ -146,6 +152,11 @@ TkyLabel *Title(QWidget *parent, const QString &text, int y, int height)
     QFont font = title->font();
     font.setBold(true);
     title->setFont(font);
+    // A title too long for one line takes two.
+    if (height <= 19 && title->fontMetrics().horizontalAdvance(text) > title->width()) {
+        title->setWordWrap(true);
+        title->resize(title->width(), TwoLines);
+    }
     return title;
 }
 
@@ -156,6 +167,8 @@ TkyCheckBox *CheckBox(QWidget *parent, const QString &caption, const QString &ch
     box->SetCaption(caption);
     box->SetTxtChecked(checked);
     box->SetTxtUnchecked(unchecked);
+    if (width <= 0)
+        width = box->fontMetrics().horizontalAdvance(caption) + 2 * box->BoxSize() + 16;
     box->setGeometry(x, y, width, 19);
     return box;
 }
@@ -185,6 +198,11 @@ TkyMemo *Memo(QWidget *parent, int x, int y, int width, int height, int maxLengt
                 memo->SetText(text.left(maxLength));
         });
     return memo;
+}
+
+int RightOf(const QWidget *control, int gap)
+{
+    return control->geometry().right() + 1 + gap;
 }
 
 TkyDate *Date(QWidget *parent, int x, int y)

@@ -59,7 +59,8 @@ protected:
     void AddDeletedBox(int top);
     // "Folytatás:" at the right of the row at top.
     void AddContinueBox(int top, TContinueBox when);
-    // The bottom of the lowest control plus a margin: the page's height in change requests.
+    // The page's size in change requests: the lowest control's bottom plus a margin, and wide
+    // enough for the widest control.
     void FitHeight(int margin = 8);
 
     // How the page adjusts itself in a registration; none for the pages that have no
@@ -79,10 +80,15 @@ constexpr int Left = 90;      // the content's left edge, right of the section f
 constexpr int Right = 670;    // the content's right edge
 constexpr int RowHeight = 22; // a single-line control
 
+constexpr int TwoLines = 40; // the height of a label of two lines
+
+// A label; width 0 fits the text on one line.
 TkyLabel *Label(QWidget *parent, const QString &text, int x, int y, int width, int height = 19);
-// A bold title over the page's fields.
+// Where a control beside this one starts.
+int RightOf(const QWidget *control, int gap = 6);
+// A bold title over the page's fields, on two lines when one is too short.
 TkyLabel *Title(QWidget *parent, const QString &text, int y, int height = 19);
-// A check box with its caption left of the glyph, writing checked / unchecked.
+// A check box with its caption, writing checked / unchecked; width 0 fits the caption.
 TkyCheckBox *CheckBox(QWidget *parent, const QString &caption, const QString &checked,
                       const QString &unchecked, int x, int y, int width);
 // An edit; maxLength 0 leaves the length free; upper turns typed letters to upper case.

@@ -12,6 +12,8 @@
 #include "framework/kynodehandler.h"
 #include "request/blocks/kyaddress.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
 
@@ -43,68 +45,69 @@ const TSuccessionKind kSuccessionKinds[] = {
 
 TkyAltTokeegyesito::TkyAltTokeegyesito(QWidget *parent, const QString &number, const QString &title)
     : TkyAltPage(parent)
-    , kyLabel2(Title(this, title, 8, 34))
+    , kyLabel2(Title(this, title, 8, TwoLines))
     , kyRadioButtonGroup1(new TkyRadioButtonGroup(this))
 {
     kyLabel1->setText(number);
-    int top = 48;
+    int top = kyLabel2->geometry().bottom() + 1 + 6;
     for (const TSuccessionKind &kind : kSuccessionKinds) {
         auto *button = new TkyRadioButton(this);
         button->setObjectName(u"kyRadioButton%1"_s.arg(kyRadioButtons.size() + 1));
         const QString caption = QString::fromUtf16(kind.Caption);
         button->SetCaption(caption);
         button->SetTxtChecked(kind.Value ? QString::fromUtf16(kind.Value) : caption);
+        // The long caption of the third kind runs over four lines.
         const bool wide = caption.size() > 60;
-        button->SetAlignment(taLeftJustify);
         button->SetWordWrap(wide);
-        button->setGeometry(Left, top, Right - Left, wide ? 48 : 19);
+        button->setGeometry(Left, top, Right - Left, wide ? 4 * 19 : 19);
         button->SetRadioButtonGroup(kyRadioButtonGroup1);
         kyRadioButtons.append(button);
         top += button->height() + 4;
     }
     top += 6;
-    kyLabel3 = Label(this, u"A társaság cégjegyzékszáma:"_s, Left, top + 2, 200);
+    kyLabel3 = Label(this, u"A társaság cégjegyzékszáma:"_s, Left, top + 2, 0);
     kyFirmRegNo1 = new TkyFirmRegNo(this);
     kyFirmRegNo1->setObjectName(u"kyFirmRegNo1"_s);
-    kyFirmRegNo1->move(Left + 205, top);
+    kyFirmRegNo1->move(RightOf(kyLabel3), top);
     top = kyFirmRegNo1->geometry().bottom() + 1 + 8;
-    kyLabel4 = Label(this, u"EUID:"_s, Left, top + 2, 60);
-    kyEdit5 = Edit(this, Left + 65, top, 220, 0, true);
+    kyLabel4 = Label(this, u"EUID:"_s, Left, top + 2, 0);
+    kyEdit5 = Edit(this, RightOf(kyLabel4), top, 220, 0, true);
     kyEdit5->setObjectName(u"kyEdit5"_s);
-    kyCheckBox3 = CheckBox(this, u"A szervezet EUID-val nem rendelkezik:"_s, u"true"_s, {},
-                           Left + 300, top + 2, 280);
     top += RowHeight + 8;
-    kyLabel5 =
-        Label(this, u"Külföldi társaság esetén a nyilvántartási szám:"_s, Left, top + 2, 300);
-    kyEdit2 = Edit(this, Left + 305, top, Right - Left - 305, 50);
+    kyCheckBox3 =
+        CheckBox(this, u"A szervezet EUID-val nem rendelkezik:"_s, u"true"_s, {}, Left, top, 0);
+    top += kyCheckBox3->height() + 8;
+    kyLabel5 = Label(this, u"Külföldi társaság esetén a nyilvántartási szám:"_s, Left, top + 2, 0);
+    kyEdit2 = Edit(this, RightOf(kyLabel5), top, Right - RightOf(kyLabel5), 50);
     top += RowHeight + 8;
-    kyLabel6 = Label(this, u"Külföldi társaság esetén a nyilvántartási hatóság:"_s, Left, top, 400);
+    kyLabel6 = Label(this, u"Külföldi társaság esetén a nyilvántartási hatóság:"_s, Left, top, 0);
     kyMemo2 = Memo(this, Left, top + 20, Right - Left, 44, 255);
-    top += 20 + 44 + 8;
-    kyLabel7 = Label(this, u"Elnevezése:"_s, Left, top, 150);
+    top = kyMemo2->geometry().bottom() + 1 + 8;
+    kyLabel7 = Label(this, u"Elnevezése:"_s, Left, top, 0);
     kyMemo1 = Memo(this, Left, top + 20, Right - Left, 44);
-    top += 20 + 44 + 8;
+    top = kyMemo1->geometry().bottom() + 1 + 8;
     kyAddress1 = new request::TkyAddress(this);
     kyAddress1->setObjectName(u"kyAddress1"_s);
     kyAddress1->move(Left, top);
     kyAddress1->SetCaption(u"Székhelye:"_s);
     top = kyAddress1->geometry().bottom() + 1 + 8;
-    kyLabel8 = Label(this, u"Társasági formája:"_s, Left, top, 150);
+    kyLabel8 = Label(this, u"Társasági formája:"_s, Left, top, 0);
     kyMemo3 = Memo(this, Left, top + 20, Right - Left, 44);
-    top += 20 + 44 + 8;
+    top = kyMemo3->geometry().bottom() + 1 + 8;
     FOwnDate = true;
     kyLabel11 = Label(this,
                       u"Az átalakulás, az egyesülés, a szétválás társaság által meghatározott "
                       u"időpontja:"_s,
-                      Left, top, 330, 34);
+                      Left, top, 330, TwoLines);
     kyLabel11->setObjectName(u"kyLabel11"_s);
-    kyDate3 = Date(this, Left + 335, top);
+    kyDate3 = Date(this, RightOf(kyLabel11), top);
     kyDate3->setObjectName(u"kyDate3"_s);
     kyInfo1 = Info(this,
                    {u"Csak abban az esetben kell kitölteni, ha az átalakulás során az"_s,
                     u"átalakulás időpontját a társaság kifejezetten meghatározza."_s},
-                   Left + 310, top);
-    AddContinueBox(kyDate3->geometry().bottom() + 1 + 6, TContinueBox::Always);
+                   RightOf(kyDate3, 8), top);
+    AddContinueBox(std::max(kyDate3->geometry().bottom(), kyLabel11->geometry().bottom()) + 1 + 6,
+                   TContinueBox::Always);
     FitHeight();
 }
 

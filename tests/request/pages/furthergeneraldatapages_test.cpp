@@ -609,3 +609,52 @@ TEST(FurtherGeneralDataPages, BlockRowsCarryThePagesCaptions)
     EXPECT_EQ(altpage::RowCaption(page47->kyNemTermSzemely1->kyFirmRegNo1),
               u"Az elismert vállalatcsoporthoz tartozó cég cégjegyzékszáma:"_s);
 }
+
+TEST(FurtherGeneralDataPages, LayoutsKeepTheirControlsApartAndInside)
+{
+    const QStringList pages{u"TkyAlt14"_s, u"TkyAlt15"_s, u"TkyAlt16"_s, u"TkyAlt18"_s,
+                            u"TkyAlt22"_s, u"TkyAlt25"_s, u"TkyAlt26"_s, u"TkyAlt45"_s,
+                            u"TkyAlt46"_s, u"TkyAlt47"_s, u"TkyAlt48"_s, u"TkyAlt50"_s,
+                            u"TkyAlt51"_s, u"TkyAlt52"_s, u"TkyAlt53"_s, u"TkyAlt54"_s,
+                            u"TkyAlt56"_s, u"TkyAlt63"_s, u"TkyAlt64"_s};
+    for (TDocumentType kind : {dtRegistration, dtChange}) {
+        View view(kind);
+        QStringList seen;
+        for (TStripeReference *reference : view.Paper()->StripeReferenceList()) {
+            const QString name = reference->StripeClass()->Name;
+            if (!pages.contains(name))
+                continue;
+            SCOPED_TRACE(name.toStdString() + (kind == dtChange ? " change" : " registration"));
+            view.Paper()->VertScrollBy(view.Paper()->PaperTopOf(reference)
+                                       - view.Paper()->VertScrollPosition());
+            QApplication::processEvents();
+            TkyStripe *page = reference->Stripe();
+            ASSERT_TRUE(page);
+            seen.append(name);
+            // The content right of the section frame: every shown control inside the page,
+            // none over another.
+            QList<QWidget *> controls;
+            for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (!child->isHidden() && child->x() >= 75)
+                    controls.append(child);
+            for (int i = 0; i < controls.size(); ++i) {
+                const QRect a = controls[i]->geometry();
+                EXPECT_TRUE(page->rect().contains(a))
+                    << controls[i]->metaObject()->className() << " "
+                    << controls[i]->objectName().toStdString() << " at " << a.x() << "," << a.y()
+                    << " " << a.width() << "x" << a.height() << " in " << page->width() << "x"
+                    << page->height();
+                for (int j = i + 1; j < controls.size(); ++j)
+                    EXPECT_FALSE(a.intersects(controls[j]->geometry()))
+                        << controls[i]->metaObject()->className() << " "
+                        << controls[i]->objectName().toStdString() << " over "
+                        << controls[j]->metaObject()->className() << " "
+                        << controls[j]->objectName().toStdString();
+            }
+            if (const char *shots = getenv("QUINTARO_SHOTS"))
+                page->grab().save(u"%1/%2-%3.png"_s.arg(QString::fromLocal8Bit(shots), name,
+                                                       kind == dtChange ? u"v"_s : u"b"_s));
+        }
+        EXPECT_FALSE(seen.isEmpty());
+    }
+}
