@@ -509,7 +509,8 @@ TEST(FurtherGeneralDataPages, Page50sButtonOpensTheAddressPicker)
     View view(dtRegistration);
     TkyAlt50 *page = view.Show<TkyAlt50>();
     ASSERT_TRUE(page);
-    EXPECT_TRUE(page->kyAddress1->Button1->isHidden());
+    EXPECT_TRUE(page->kyAddress1->Button1->isHidden()); // the page's button stands for it
+    EXPECT_TRUE(page->kyAddress1->kyLabel1->isHidden());
     EXPECT_EQ(page->Button1->toolTip(), u"Cím bemásolása..."_s);
     int runs = 0;
     request::SetModalRun([&](QDialog &dialog) {
@@ -625,8 +626,8 @@ TEST(FurtherGeneralDataPages, LayoutsKeepTheirControlsApartAndInside)
             if (!pages.contains(name))
                 continue;
             SCOPED_TRACE(name.toStdString() + (kind == dtChange ? " change" : " registration"));
-            view.Paper()->VertScrollBy(view.Paper()->PaperTopOf(reference)
-                                       - view.Paper()->VertScrollPosition());
+            view.Paper()->VertScrollBy(view.Paper()->PaperTopOf(reference) -
+                                       view.Paper()->VertScrollPosition());
             QApplication::processEvents();
             TkyStripe *page = reference->Stripe();
             ASSERT_TRUE(page);
@@ -653,8 +654,9 @@ TEST(FurtherGeneralDataPages, LayoutsKeepTheirControlsApartAndInside)
             }
             if (const char *shots = getenv("QUINTARO_SHOTS"))
                 page->grab().save(u"%1/%2-%3.png"_s.arg(QString::fromLocal8Bit(shots), name,
-                                                       kind == dtChange ? u"v"_s : u"b"_s));
+                                                        kind == dtChange ? u"v"_s : u"b"_s));
         }
         EXPECT_FALSE(seen.isEmpty());
+        EXPECT_TRUE(view.messages.shown.isEmpty()); // every block was typed before binding
     }
 }
