@@ -660,3 +660,28 @@ TEST(FurtherGeneralDataPages, LayoutsKeepTheirControlsApartAndInside)
         EXPECT_TRUE(view.messages.shown.isEmpty()); // every block was typed before binding
     }
 }
+
+TEST(FurtherGeneralDataPages, TheContinueBoxAddsAPageBoundToTheNextItem)
+{
+    View view(dtRegistration);
+    TkyAlt47 *first = view.Show<TkyAlt47>();
+    ASSERT_TRUE(first && first->kyCheckBox9);
+    clickGlyph(first->kyCheckBox9);
+    QApplication::processEvents();
+    QList<TStripeReference *> references;
+    for (TStripeReference *reference : view.Paper()->StripeReferenceList())
+        if (reference->StripeClass()->Name == u"TkyAlt47"_s)
+            references.append(reference);
+    ASSERT_EQ(references.size(), 2);
+    view.Paper()->VertScrollBy(view.Paper()->PaperTopOf(references[1]) -
+                               view.Paper()->VertScrollPosition());
+    QApplication::processEvents();
+    auto *second = dynamic_cast<TkyAlt47 *>(references[1]->Stripe());
+    ASSERT_TRUE(second);
+    auto *item = dynamic_cast<TAlrovat *>(second->NodeHandler());
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->Index(), 1);
+    typeText(second->kyNemTermSzemely1->kyMemo1, u"Gamma Bt."_s);
+    EXPECT_EQ(TextOf(ElementOf(second, u"Cégmutató/CégAzonosító/Név"_s)), u"Gamma Bt."_s);
+    EXPECT_EQ(TextOf(ElementOf(first, u"Cégmutató/CégAzonosító/Név"_s)), u""_s);
+}
