@@ -11,12 +11,13 @@
 #include "request/model/sections/alrovat_14.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/termeszetesszemely.h"
+#include "request/pages/kyaltpage.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
 
 TkyAlt14::TkyAlt14(QWidget *parent)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(this, u"A könyvvizsgáló(k) adatai:"_s, 8))
     , kyNemTermSzemelyX1(new request::TkyNemTermSzemelyX(this))
     , kyLabel3(Title(this, u"A könyvvizsgáló(k):"_s, 0))
@@ -30,17 +31,17 @@ TkyAlt14::TkyAlt14(QWidget *parent)
     kyLabel1->setText(u"14/"_s);
     kyNemTermSzemelyX1->setObjectName(u"kyNemTermSzemelyX1"_s);
     kyNemTermSzemelyX1->move(Left, 32);
-    SetRowCaption(kyNemTermSzemelyX1->kyFirmRegNo1,
-                  u"A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma:"_s);
-    SetRowCaption(kyNemTermSzemelyX1->kyCheckBox3,
-                  u"A gazdálkodó szervezet EUID-val nem rendelkezik:"_s);
+    generaldata::SetRowCaption(kyNemTermSzemelyX1->kyFirmRegNo1,
+                               u"A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma:"_s);
+    generaldata::SetRowCaption(kyNemTermSzemelyX1->kyCheckBox3,
+                               u"A gazdálkodó szervezet EUID-val nem rendelkezik:"_s);
     int top = kyNemTermSzemelyX1->geometry().bottom() + 1 + 8;
     kyLabel3->move(Left, top);
     kyTermSzemelyXAdoNincsKulfoldiAzonosito1->setObjectName(
         u"kyTermSzemelyXAdoNincsKulfoldiAzonosito1"_s);
     kyTermSzemelyXAdoNincsKulfoldiAzonosito1->move(Left, top + 24);
-    SetRowCaption(kyTermSzemelyXAdoNincsKulfoldiAzonosito1->kyCheckBox2,
-                  u"Közteherviselési azonosítóval nem rendelkezik:"_s);
+    generaldata::SetRowCaption(kyTermSzemelyXAdoNincsKulfoldiAzonosito1->kyCheckBox2,
+                               u"Közteherviselési azonosítóval nem rendelkezik:"_s);
     top = kyTermSzemelyXAdoNincsKulfoldiAzonosito1->geometry().bottom() + 1 + 8;
     kyLabel4->move(Left, top + 2);
     kyDate1->move(RightOf(kyLabel4), top);
@@ -55,7 +56,7 @@ TkyAlt14::TkyAlt14(QWidget *parent)
 
 void TkyAlt14::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    TkyAltPage::SetNodeHandler(value);
+    TkyAltFurtherPage::SetNodeHandler(value);
     FAlrovat14 = dynamic_cast<request::TAlrovat_14 *>(value);
 }
 

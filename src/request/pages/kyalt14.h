@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 namespace request {
 class TAlrovat_14;
@@ -10,7 +10,7 @@ class TkyTermSzemelyXAdoNincsKulfoldiAzonosito;
 
 // Section 14: an auditor, a firm with the person it names. A deleted auditor needs no tax
 // identifier.
-class TkyAlt14 : public TkyAltPage
+class TkyAlt14 : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

@@ -15,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
 
 TkyAlt15::TkyAlt15(QWidget *parent)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(this, u"A felügyelőbizottsági tagok adatai:"_s, 8))
     , kyNemTermSzemelyX1(new request::TkyNemTermSzemelyX(this))
     , kyTermSzemelyXAdoNincsKulfoldiAzonosito1(
@@ -51,7 +51,7 @@ TkyAlt15::TkyAlt15(QWidget *parent)
 
 void TkyAlt15::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    TkyAltPage::SetNodeHandler(value);
+    TkyAltFurtherPage::SetNodeHandler(value);
     FAlrovat15 = dynamic_cast<request::TAlrovat_15 *>(value);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 namespace request {
 class TAlrovat_15;
@@ -11,7 +11,7 @@ class TkyTermSzemelyXAdoNincsKulfoldiAzonosito;
 // Section 15: a member of the supervisory board. The employees' delegate box belongs to the
 // person: it moves into the person's block before the first binding. A deleted member needs no
 // tax identifier.
-class TkyAlt15 : public TkyAltPage
+class TkyAlt15 : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

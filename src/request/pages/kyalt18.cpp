@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
 
 TkyAlt18::TkyAlt18(QWidget *parent)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Label(this, u"Annak a kamarának (karnak) a megnevezése, amelynek a cég tagja:"_s,
                      Left, 8, Right - Left - 24))
     , kyMemo1(Memo(this, Left, 30, Right - Left, 44))

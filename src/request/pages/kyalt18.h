@@ -1,9 +1,9 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 // Section 18: the chamber the company is a member of.
-class TkyAlt18 : public TkyAltPage
+class TkyAlt18 : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

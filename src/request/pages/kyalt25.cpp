@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
 
 TkyAlt25::TkyAlt25(QWidget *parent)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(this, u"A jogutód nélküli megszűnés elhatározásának időpontja:"_s, 8))
 {
     kyLabel1->setText(u"25/"_s);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 // Section 25: the decision to dissolve the company without a successor (change requests only).
 // The date row shows the date of the decision.
-class TkyAlt25 : public TkyAltPage
+class TkyAlt25 : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

@@ -21,7 +21,7 @@ TkyCheckBox *wideBox(QWidget *parent, const QString &caption, int y)
 } // namespace
 
 TkyAlt26::TkyAlt26(QWidget *parent)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(this, u"A végelszámolás kezdete és befejezése:"_s, 8))
     , kyLabel3(Label(this, u"A végelszámolás befejezésének időpontja:"_s, Left, 76, 0))
     , kyDate1(Date(this, RightOf(kyLabel3), 74))

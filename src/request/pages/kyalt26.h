@@ -1,10 +1,10 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 // Section 26: the voluntary liquidation (change requests only). The date row shows its start;
 // the "Törölve:" box is kyCheckBox4.
-class TkyAlt26 : public TkyAltPage
+class TkyAlt26 : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
 
 TkyAlt45::TkyAlt45(QWidget *parent)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(this, u"A cég elektronikus elérhetősége:"_s, 8))
     , kyLabel3(Label(this, u"A cég honlapja:"_s, Left, 36, 0))
     , kyEdit1(Edit(this, 0, 34, 0))

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 namespace request {
 class TAlrovat_45;
 }
 
 // Section 45: the company's electronic contact (web site, delivery address, e-mail).
-class TkyAlt45 : public TkyAltPage
+class TkyAlt45 : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

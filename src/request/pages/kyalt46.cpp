@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
 
 TkyAlt46::TkyAlt46(QWidget *parent)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(this, u"Az elismert vállalatcsoportban való tagság adatai:"_s, 8))
     , kyCheckBox1(CheckBox(this, u"A cég elismert vállalatcsoport uralkodó tagja:"_s,
                            u"uralkodó tag"_s, u"nem uralkodó tag"_s, Left, 34, 0))

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 // Section 46: the company's membership of a recognised group of companies.
-class TkyAlt46 : public TkyAltPage
+class TkyAlt46 : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
 
 TkyAlt48::TkyAlt48(QWidget *parent)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(this, u"A közhasznúsági fokozat:"_s, 8))
     , kyLabel3(Label(this, u"A közhasznú jogállás törlésének időpontja:"_s, Left, 86, 0))
     , kyDate2(Date(this, 0, 84))
@@ -39,7 +39,7 @@ void TkyAlt48::BindControls(TAlrovat *item)
 
 void TkyAlt48::FreeRegistrationControls()
 {
-    TkyAltPage::FreeRegistrationControls();
+    TkyAltFurtherPage::FreeRegistrationControls();
     FreeControl(kyLabel3);
     FreeControl(kyDate2);
 }

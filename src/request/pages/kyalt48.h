@@ -1,10 +1,10 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 // Section 48: the company's public-benefit status. The date row shows when the status was
 // acquired; change requests also show when it was removed.
-class TkyAlt48 : public TkyAltPage
+class TkyAlt48 : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
 
 TkyAlt50::TkyAlt50(QWidget *parent)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , Button1(new QPushButton(u"A cég központi ügyintézésének helye:"_s, this))
     , kyAddress1(new request::TkyAddress(this))
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 class QPushButton;
 
@@ -10,7 +10,7 @@ class TkyAddress;
 
 // Section 50: the place of the company's central administration. The page's button carries
 // the section's title in place of the address block's caption and opens the block's picker.
-class TkyAlt50 : public TkyAltPage
+class TkyAlt50 : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

@@ -18,7 +18,7 @@ TkyCheckBox *statementBox(QWidget *parent, const QString &statement, int y)
 } // namespace
 
 TkyAlt51::TkyAlt51(QWidget *parent)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(
           this, u"Az összevont (konszolidált) éves beszámoló készítésére vonatkozó adatok:"_s, 8))
     , kyCheckBox1(statementBox(

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 // Section 51: the company's part in a consolidated annual report.
-class TkyAlt51 : public TkyAltPage
+class TkyAlt51 : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

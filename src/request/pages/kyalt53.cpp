@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
 
 TkyAlt53::TkyAlt53(QWidget *parent)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(this, u"A cég üzleti évének mérlegfordulónapja:"_s, 8))
     , kyTwoBoxes1(new TkyTwoBoxes(this))
     , kyLabel3(Label(this, u"hó"_s, 0, 36, 24))

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 class TkyTwoBoxes;
 
 // Section 53: the balance-sheet date of the company's business year.
-class TkyAlt53 : public TkyAltPage
+class TkyAlt53 : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

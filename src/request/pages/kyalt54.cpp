@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
 
 TkyAlt54::TkyAlt54(QWidget *parent)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(this, u"Magyar Állam tulajdonos (tag) esetén a tulajdonosi joggyakorló:"_s, 8))
     , kyLabel3(Label(this, u"Elnevezése:"_s, Left, 34, 150))
     , kyMemo1(Memo(this, Left, 54, Right - Left, 44))

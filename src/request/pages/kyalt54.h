@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 namespace request {
 class TAlrovat_54;
@@ -8,7 +8,7 @@ class TkyAddress;
 } // namespace request
 
 // Section 54: the body that exercises the Hungarian State's ownership rights in the company.
-class TkyAlt54 : public TkyAltPage
+class TkyAlt54 : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

@@ -22,7 +22,7 @@ const QStringList kLanguages{
 } // namespace
 
 TkyAlt56::TkyAlt56(QWidget *parent)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(this,
                      u"A cégiratok fordítása az Európai Unió mely hivatalos nyelvén szerepel a "
                      u"cégnyilvántartásban:"_s,
@@ -47,7 +47,7 @@ void TkyAlt56::AssignControls()
         int position = 0;
         PageChild(NodeHandler(), u"VáltozásIdőpontja"_s, position)->SetXMLInputControl(kyDate3);
     }
-    TkyAltPage::AssignControls();
+    TkyAltFurtherPage::AssignControls();
 }
 
 void TkyAlt56::BindControls(TAlrovat *item)

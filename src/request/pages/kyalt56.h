@@ -1,13 +1,13 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 class TkyEditWithList;
 
 // Section 56: the official language of the European Union into which the company's documents
 // are translated. The change date is bound before the request kind is looked at; a
 // registration frees it with its binding.
-class TkyAlt56 : public TkyAltPage
+class TkyAlt56 : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

@@ -4,20 +4,21 @@
 #include "framework/controls/kylabel.h"
 #include "framework/rovat.h"
 #include "request/blocks/kynemtermszemely.h"
+#include "request/pages/kyaltpage.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
 
 TkyAltCegLista::TkyAltCegLista(QWidget *parent, const QString &number, const QString &title,
                                const QString &regNoCaption)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(this, title, 8))
     , kyNemTermSzemely1(new request::TkyNemTermSzemely(this))
 {
     kyLabel1->setText(number);
     kyNemTermSzemely1->setObjectName(u"kyNemTermSzemely1"_s);
     kyNemTermSzemely1->move(Left, kyLabel2->geometry().bottom() + 1 + 6);
-    SetRowCaption(kyNemTermSzemely1->kyFirmRegNo1, regNoCaption);
+    generaldata::SetRowCaption(kyNemTermSzemely1->kyFirmRegNo1, regNoCaption);
     const int top = kyNemTermSzemely1->geometry().bottom() + 1 + 8;
     AddChangeRow(top);
     AddContinueBox(top + 40, TContinueBox::Always);

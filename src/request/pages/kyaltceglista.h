@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 namespace request {
 class TkyNemTermSzemely;
@@ -9,7 +9,7 @@ class TkyNemTermSzemely;
 // The pages that list further companies by their identification (sections 47 and 52): a title,
 // the company block with its own caption for the registration number, the change row and the
 // continue box.
-class TkyAltCegLista : public TkyAltPage
+class TkyAltCegLista : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

@@ -35,7 +35,7 @@ const QStringList kSuccessionKinds{
 
 TkyAltJogutodlas::TkyAltJogutodlas(QWidget *parent, const QString &number, const QString &title,
                                    const QString &regNoCaption, const QStringList &hintLines)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(this, title, 8, TwoLines))
     , kyLabel3(Label(this, u"A jogutódlás típusa:"_s, Left, 0, 0))
     , kyEditWithList1(new TkyEditWithList(this))

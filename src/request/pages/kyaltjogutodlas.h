@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 class TkyEditWithList;
 class TkyFirmRegNo;
@@ -13,7 +13,7 @@ class TkyAddress;
 // kind of succession, the other company's registration number, EUID or its absence, name and
 // seat, and the date of the transformation in the date row. The page binds its typed item's
 // elements, which the class gives.
-class TkyAltJogutodlas : public TkyAltPage
+class TkyAltJogutodlas : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

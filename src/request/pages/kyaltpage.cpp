@@ -3,19 +3,24 @@
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"
 #include "framework/controls/kyedit.h"
-#include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
-#include "framework/controls/kymemo.h"
-#include "framework/controls/kyshape.h"
 #include "framework/kynodehandler.h"
 #include "framework/rovat.h"
-
-#include <QFont>
-#include <QPointer>
+#include "request/pages/datasheetpage.h"
 
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int ChangeLabelLeft = 90;
+constexpr int ChangeDateLeft = 245;
+constexpr int DeletedBoxLeft = 470;
+constexpr int ContinueBoxLeft = 570;
+constexpr int BoxWidth = 100;
+
+} // namespace
 
 TkyAltPage::TkyAltPage(QWidget *parent)
     : TkyBSection(parent)
@@ -24,229 +29,115 @@ TkyAltPage::TkyAltPage(QWidget *parent)
 void TkyAltPage::AfterConstruction()
 {
     TkyBSection::AfterConstruction();
-    if (FContinue == TContinueBox::Always && kyCheckBox9)
-        SetContinueCheckbox(kyCheckBox9);
-    if (TkyCheckBox *deleted = DeletedBox()) {
-        QPointer<TkyAltPage> page(this);
-        deleted->SetOnCheckChanged([page](QObject *) {
-            if (page)
-                PostDeletedChanged(page, [page] {
-                    if (page && page->NodeHandler())
-                        page->DeletedChanged();
-                });
-        });
-    }
+    // Handed over once; a registration that has no use for it frees it, and the section
+    // forgets a freed box.
+    SetContinueCheckbox(kyCheckBox2);
 }
 
-void TkyAltPage::AssignControls()
+int TkyAltPage::AddChangeRow(int top, bool changeDate, bool deletedBox, bool continueBox)
 {
-    TkyBSection::AssignControls();
-    TAlrovat *item = Alrovat();
-    if (!item)
-        return;
-    BindControls(item);
-    if (item->DocumentType() == dtChange) {
-        if (kyDate3 && !FOwnDate) {
-            int position = 0;
-            IkyXMLHandlerComponent *changeDate = PageChild(item, u"VáltozásIdőpontja"_s, position);
-            if (changeDate->XMLInputControl() != kyDate3)
-                changeDate->SetXMLInputControl(kyDate3);
-        }
-        if (TkyCheckBox *deleted = DeletedBox()) {
-            deleted->SetTxtChecked(u"true"_s);
-            deleted->SetTxtUnchecked(u"false"_s);
-            item->Törölve()->SetXMLInputControl(deleted);
-        }
+    int bottom = top;
+    if (changeDate) {
+        kyLabel11 =
+            datasheet::Label(this, u"A változás időpontja:"_s, ChangeLabelLeft, top + 2, 150);
+        kyLabel11->setObjectName(u"kyLabel11"_s);
+        kyDate3 = new TkyDate(this);
+        kyDate3->setObjectName(u"kyDate3"_s);
+        kyDate3->move(ChangeDateLeft, top);
+        bottom = std::max(bottom, kyDate3->geometry().bottom() + 1);
     }
-    AfterBinding(item);
+    if (deletedBox) {
+        kyCheckBox1 = new TkyCheckBox(this);
+        kyCheckBox1->setObjectName(u"kyCheckBox1"_s);
+        kyCheckBox1->SetCaption(u"Törölve:"_s);
+        kyCheckBox1->SetTxtChecked(u"true"_s);
+        kyCheckBox1->SetTxtUnchecked(u"false"_s);
+        kyCheckBox1->setGeometry(DeletedBoxLeft, top + 2, BoxWidth, 19);
+        bottom = std::max(bottom, kyCheckBox1->geometry().bottom() + 1);
+    }
+    if (continueBox) {
+        kyCheckBox2 = new TkyCheckBox(this);
+        kyCheckBox2->setObjectName(u"kyCheckBox2"_s);
+        kyCheckBox2->SetCaption(u"Folytatás:"_s);
+        const int boxTop = bottom == top ? top : bottom + 4;
+        kyCheckBox2->setGeometry(ContinueBoxLeft, boxTop, BoxWidth, 19);
+        bottom = kyCheckBox2->geometry().bottom() + 1;
+    }
+    return bottom + 6;
+}
+
+void TkyAltPage::SetRegistrationLayout(TShortenRule rule, QWidget *bottom, int extra,
+                                       bool freeContinueBox)
+{
+    FRegistrationLayout = TRegistrationLayout{rule, bottom, extra};
+    FFreeContinueBox = freeContinueBox;
 }
 
 void TkyAltPage::AdjustDocumentType(TDocumentType documentType)
 {
-    if (documentType == dtChange) {
-        if (FContinue == TContinueBox::Change && kyCheckBox9)
-            SetContinueCheckbox(kyCheckBox9);
+    if (documentType != dtRegistration || !FRegistrationLayout)
         return;
-    }
-    if (documentType != dtRegistration || !FRegistrationRule)
+    const int changeDateTop = kyDate3 ? kyDate3->y() : 0;
+    FreeControl(kyLabel11);
+    FreeControl(kyDate3);
+    FreeControl(kyCheckBox1);
+    if (FFreeContinueBox)
+        FreeControl(kyCheckBox2);
+    ShortenPage(this, {FRegistrationLayout->Rule, changeDateTop, kyCheckBox2,
+                       FRegistrationLayout->Bottom, FRegistrationLayout->Extra});
+}
+
+void TkyAltPage::BindChangeControls(IkyXMLHandlerComponent *changeDate)
+{
+    if (!NodeHandler() || NodeHandler()->DocumentType() != dtChange)
         return;
-    const TShortenLayout layout = RegistrationLayout();
-    FreeRegistrationControls();
-    ShortenPage(this, layout);
+    if (changeDate && kyDate3)
+        changeDate->SetXMLInputControl(kyDate3);
+    if (Törölve() && kyCheckBox1)
+        Törölve()->SetXMLInputControl(kyCheckBox1);
 }
 
-void TkyAltPage::FreeRegistrationControls()
+namespace generaldata {
+
+void KeepCase(TkyEdit *edit, bool upper)
 {
-    if (!FOwnDate) {
-        FreeControl(kyLabel11);
-        FreeControl(kyDate3);
-    }
-    FreeControl(kyCheckBox8);
-    if (FContinue == TContinueBox::Change)
-        FreeControl(kyCheckBox9);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, upper](const QString &text) {
+        const QString cased = upper ? text.toUpper() : text.toLower();
+        if (text == cased)
+            return;
+        const int caret = edit->cursorPosition();
+        edit->SetText(cased);
+        edit->setCursorPosition(caret);
+    });
 }
 
-TShortenLayout TkyAltPage::RegistrationLayout() const
+void PlaceAfter(TkyLabel *label, QWidget *control, int gap)
 {
-    TShortenLayout layout;
-    layout.Rule = FRegistrationRule.value_or(TShortenRule::M);
-    layout.ChangeDateTop = kyDate3 && !FOwnDate ? kyDate3->y() : 0;
-    layout.ContinueBox = kyCheckBox9;
-    layout.BottomControl = FBottomControl;
-    layout.Extra = FBottomExtra;
-    return layout;
+    label->adjustSize();
+    control->move(label->geometry().right() + 1 + gap, control->y());
 }
-
-void TkyAltPage::AddChangeRow(int top, bool withDeletedBox)
-{
-    kyLabel11 = altpage::Label(this, u"A változás időpontja:"_s, altpage::Left, top + 2, 0);
-    kyLabel11->setObjectName(u"kyLabel11"_s);
-    kyDate3 = altpage::Date(this, altpage::RightOf(kyLabel11), top);
-    kyDate3->setObjectName(u"kyDate3"_s);
-    if (withDeletedBox)
-        AddDeletedBox(top);
-}
-
-void TkyAltPage::AddDeletedBox(int top)
-{
-    kyCheckBox8 = altpage::CheckBox(this, u"Törölve:"_s, u"true"_s, u"false"_s,
-                                    altpage::Right - 110, top, 110);
-    kyCheckBox8->setObjectName(u"kyCheckBox8"_s);
-}
-
-void TkyAltPage::AddContinueBox(int top, TContinueBox when)
-{
-    FContinue = when;
-    kyCheckBox9 = altpage::CheckBox(this, u"Folytatás:"_s, {}, {}, altpage::Right - 110, top, 110);
-    kyCheckBox9->setObjectName(u"kyCheckBox9"_s);
-}
-
-void TkyAltPage::FitHeight(int margin)
-{
-    // The embedded blocks are wider than the form's own fields: the page widens to hold them.
-    int right = 680;
-    int bottom = minimumHeight();
-    for (QObject *object : children())
-        if (auto *widget = qobject_cast<QWidget *>(object); widget && widget != kyShape1) {
-            right = std::max(right, widget->geometry().right() + 1 + 10);
-            bottom = std::max(bottom, widget->geometry().bottom() + 1 + margin);
-        }
-    resize(right, bottom);
-}
-
-namespace altpage {
-
-TkyLabel *Label(QWidget *parent, const QString &text, int x, int y, int width, int height)
-{
-    auto *label = new TkyLabel(text, parent);
-    label->setWordWrap(height > 19);
-    if (width <= 0)
-        width = label->fontMetrics().horizontalAdvance(text) + 4;
-    label->setGeometry(x, y, width, height);
-    return label;
-}
-
-TkyLabel *Title(QWidget *parent, const QString &text, int y, int height)
-{
-    TkyLabel *title = Label(parent, text, Left, y, Right - Left - 24, height);
-    QFont font = title->font();
-    font.setBold(true);
-    title->setFont(font);
-    // A title too long for one line takes two.
-    if (height <= 19 && title->fontMetrics().horizontalAdvance(text) > title->width()) {
-        title->setWordWrap(true);
-        title->resize(title->width(), TwoLines);
-    }
-    return title;
-}
-
-TkyCheckBox *CheckBox(QWidget *parent, const QString &caption, const QString &checked,
-                      const QString &unchecked, int x, int y, int width)
-{
-    auto *box = new TkyCheckBox(parent);
-    box->SetCaption(caption);
-    box->SetTxtChecked(checked);
-    box->SetTxtUnchecked(unchecked);
-    if (width <= 0)
-        width = box->fontMetrics().horizontalAdvance(caption) + 2 * box->BoxSize() + 16;
-    box->setGeometry(x, y, width, 19);
-    return box;
-}
-
-TkyEdit *Edit(QWidget *parent, int x, int y, int width, int maxLength, bool upper)
-{
-    auto *edit = new TkyEdit(parent);
-    edit->setGeometry(x, y, width, RowHeight);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    if (upper)
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-            if (text != text.toUpper())
-                edit->SetText(text.toUpper());
-        });
-    return edit;
-}
-
-TkyMemo *Memo(QWidget *parent, int x, int y, int width, int height, int maxLength)
-{
-    auto *memo = new TkyMemo(parent);
-    memo->setGeometry(x, y, width, height);
-    if (maxLength > 0)
-        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maxLength] {
-            const QString text = memo->toPlainText();
-            if (text.size() > maxLength)
-                memo->SetText(text.left(maxLength));
-        });
-    return memo;
-}
-
-int RightOf(const QWidget *control, int gap)
-{
-    return control->geometry().right() + 1 + gap;
-}
-
-TkyDate *Date(QWidget *parent, int x, int y)
-{
-    auto *date = new TkyDate(parent);
-    date->move(x, y);
-    return date;
-}
-
-TkyInfo *Info(QWidget *parent, const QStringList &hintLines, int x, int y)
-{
-    auto *info = new TkyInfo(parent);
-    info->SetFormattedHint(hintLines);
-    info->move(x, y);
-    return info;
-}
-
-namespace {
-
-TkyLabel *rowCaptionLabel(const QWidget *control)
-{
-    QWidget *block = control ? control->parentWidget() : nullptr;
-    if (!block)
-        return nullptr;
-    TkyLabel *found = nullptr;
-    for (TkyLabel *label : block->findChildren<TkyLabel *>(Qt::FindDirectChildrenOnly))
-        if (label->y() == control->y() && label->geometry().right() < control->x() &&
-            (!found || label->x() > found->x()))
-            found = label;
-    return found;
-}
-
-} // namespace
 
 void SetRowCaption(QWidget *control, const QString &caption)
 {
-    if (TkyLabel *label = rowCaptionLabel(control))
-        label->setText(caption);
+    QWidget *block = control->parentWidget();
+    if (!block)
+        return;
+    const QList<TkyLabel *> labels = block->findChildren<TkyLabel *>(Qt::FindDirectChildrenOnly);
+    for (TkyLabel *label : labels) {
+        if (label->y() == control->y() && label->geometry().right() < control->x()) {
+            label->setText(caption);
+            label->setToolTip(caption); // the row may cut a long caption short
+            return;
+        }
+    }
 }
 
-QString RowCaption(const QWidget *control)
+void FitWidth(QWidget *page)
 {
-    const TkyLabel *label = rowCaptionLabel(control);
-    return label ? label->text() : QString();
+    int right = 680;
+    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        right = std::max(right, child->geometry().right() + 1 + 8);
+    page->resize(right, page->height());
 }
 
-} // namespace altpage
+} // namespace generaldata

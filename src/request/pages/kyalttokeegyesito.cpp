@@ -44,7 +44,7 @@ const TSuccessionKind kSuccessionKinds[] = {
 } // namespace
 
 TkyAltTokeegyesito::TkyAltTokeegyesito(QWidget *parent, const QString &number, const QString &title)
-    : TkyAltPage(parent)
+    : TkyAltFurtherPage(parent)
     , kyLabel2(Title(this, title, 8, TwoLines))
     , kyRadioButtonGroup1(new TkyRadioButtonGroup(this))
 {

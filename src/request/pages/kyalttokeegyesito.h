@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
+#include "request/pages/kyaltfurtherpage.h"
 
 #include <QList>
 
@@ -17,7 +17,7 @@ class TkyAddress;
 // number, EUID or its absence, foreign register entry, name, seat and form, and the date of the
 // transformation in the date row. The page binds its typed item's elements, which the class
 // gives.
-class TkyAltTokeegyesito : public TkyAltPage
+class TkyAltTokeegyesito : public TkyAltFurtherPage
 {
     Q_OBJECT
 public:

@@ -121,6 +121,16 @@ IkyXMLHandlerComponent *ElementOf(TkyStripe *page, const QString &path)
     return handler;
 }
 
+// The caption of an embedded block's row: the block's label left of the control on its row.
+QString RowCaption(const QWidget *control)
+{
+    for (TkyLabel *label :
+         control->parentWidget()->findChildren<TkyLabel *>(Qt::FindDirectChildrenOnly))
+        if (label->y() == control->y() && label->geometry().right() < control->x())
+            return label->text();
+    return {};
+}
+
 QString TextOf(IkyXMLHandlerComponent *handler)
 {
     return request::CurrentText(dynamic_cast<TkyNodeHandler *>(handler));
@@ -528,18 +538,18 @@ TEST(FurtherGeneralDataPages, PagesWithoutChangeOnlyControlsKeepTheirLayout)
     struct Case
     {
         const char *name;
-        std::function<TkyAltPage *(View &)> show;
+        std::function<TkyAltFurtherPage *(View &)> show;
     };
     const Case cases[] = {
-        {"16", [](View &v) -> TkyAltPage * { return v.Show<TkyAlt16>(); }},
-        {"63", [](View &v) -> TkyAltPage * { return v.Show<TkyAlt63>(); }},
+        {"16", [](View &v) -> TkyAltFurtherPage * { return v.Show<TkyAlt16>(); }},
+        {"63", [](View &v) -> TkyAltFurtherPage * { return v.Show<TkyAlt63>(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         View registration(dtRegistration);
         View change(dtChange);
-        TkyAltPage *r = c.show(registration);
-        TkyAltPage *ch = c.show(change);
+        TkyAltFurtherPage *r = c.show(registration);
+        TkyAltFurtherPage *ch = c.show(change);
         ASSERT_TRUE(r && ch);
         EXPECT_EQ(r->height(), ch->height());
         ASSERT_TRUE(r->kyDate3 && r->kyLabel11 && r->kyCheckBox9);
@@ -599,15 +609,15 @@ TEST(FurtherGeneralDataPages, BlockRowsCarryThePagesCaptions)
     View view(dtRegistration);
     TkyAlt14 *page14 = view.Show<TkyAlt14>();
     ASSERT_TRUE(page14);
-    EXPECT_EQ(altpage::RowCaption(page14->kyNemTermSzemelyX1->kyFirmRegNo1),
+    EXPECT_EQ(RowCaption(page14->kyNemTermSzemelyX1->kyFirmRegNo1),
               u"A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma:"_s);
-    EXPECT_EQ(altpage::RowCaption(page14->kyNemTermSzemelyX1->kyCheckBox3),
+    EXPECT_EQ(RowCaption(page14->kyNemTermSzemelyX1->kyCheckBox3),
               u"A gazdálkodó szervezet EUID-val nem rendelkezik:"_s);
-    EXPECT_EQ(altpage::RowCaption(page14->kyTermSzemelyXAdoNincsKulfoldiAzonosito1->kyCheckBox2),
+    EXPECT_EQ(RowCaption(page14->kyTermSzemelyXAdoNincsKulfoldiAzonosito1->kyCheckBox2),
               u"Közteherviselési azonosítóval nem rendelkezik:"_s);
     TkyAlt47 *page47 = view.Show<TkyAlt47>();
     ASSERT_TRUE(page47);
-    EXPECT_EQ(altpage::RowCaption(page47->kyNemTermSzemely1->kyFirmRegNo1),
+    EXPECT_EQ(RowCaption(page47->kyNemTermSzemely1->kyFirmRegNo1),
               u"Az elismert vállalatcsoporthoz tartozó cég cégjegyzékszáma:"_s);
 }
 

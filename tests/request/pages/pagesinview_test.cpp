@@ -9,8 +9,6 @@
 #include "request/view/kypaper.h"
 #include "request/view/sectionlist.h"
 
-#include <QRegularExpression>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,19 +58,15 @@ TEST(PagesInView, DataSheetItemsAndTheirStateIcons)
             workspace.NewNameReservation();
         ASSERT_TRUE(workspace.View);
         TSectionList *list = workspace.View->ListView1();
-        // The numbered sections' pages follow the data sheet; each shows its section's state.
-        static const QRegularExpression sectionCaption(u"^\\d+ - "_s);
         QStringList items;
-        int sections = 0;
-        for (int i = 0; i < list->Count(); ++i) {
-            if (sectionCaption.match(list->At(i)->Caption).hasMatch())
-                ++sections;
-            else
-                items.append(list->At(i)->Caption);
-        }
-        EXPECT_EQ(items, c.items);
-        // Only the pages with a section handler after binding give their item a state icon.
-        EXPECT_EQ(workspace.View->IconHandlerCount(), c.icons + sections);
+        for (int i = 0; i < list->Count(); ++i)
+            items.append(list->At(i)->Caption);
+        // The data sheet comes first; the numbered sections' pages follow it.
+        ASSERT_GE(items.size(), c.items.size());
+        EXPECT_EQ(items.first(c.items.size()), c.items);
+        // Only the pages with a section handler after binding give their item a state icon;
+        // every page of a numbered section has one.
+        EXPECT_EQ(workspace.View->IconHandlerCount(), c.icons + items.size() - c.items.size());
         for (TStripeReference *reference : workspace.View->Paper()->StripeReferenceList())
             EXPECT_FALSE(kPendingPages.contains(reference->StripeClass()->Name));
         workspace.FreeView();
