@@ -174,11 +174,8 @@ void TkyAlt13::AdjustDocumentType(TDocumentType documentType)
 {
     if (documentType != dtRegistration)
         return;
-    const int changeDateTop = kyDate3->y();
-    FreeControl(kyLabel11);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox8);
-    ShortenPage(this, {TShortenRule::F, changeDateTop, kyCheckBox9, nullptr, 0});
+    FreeChangeRow(this, {&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, false,
+                  {.Rule = TShortenRule::F});
 }
 
 void TkyAlt13::AssignControls()

@@ -47,17 +47,10 @@ void TkyAltFurtherPage::AssignControls()
         return;
     BindControls(item);
     if (item->DocumentType() == dtChange) {
-        if (kyDate3 && !FOwnDate) {
-            int position = 0;
-            IkyXMLHandlerComponent *changeDate = PageChild(item, u"VáltozásIdőpontja"_s, position);
-            if (changeDate->XMLInputControl() != kyDate3)
-                changeDate->SetXMLInputControl(kyDate3);
-        }
-        if (TkyCheckBox *deleted = DeletedBox()) {
-            deleted->SetTxtChecked(u"true"_s);
-            deleted->SetTxtUnchecked(u"false"_s);
-            item->Törölve()->SetXMLInputControl(deleted);
-        }
+        int position = 0;
+        IkyXMLHandlerComponent *changeDate =
+            kyDate3 && !FOwnDate ? PageChild(item, u"VáltozásIdőpontja"_s, position) : nullptr;
+        BindChangeRow(changeDate, kyDate3, item->Törölve(), DeletedBox());
     }
     AfterBinding(item);
 }
@@ -71,31 +64,13 @@ void TkyAltFurtherPage::AdjustDocumentType(TDocumentType documentType)
     }
     if (documentType != dtRegistration || !FRegistrationRule)
         return;
-    const TShortenLayout layout = RegistrationLayout();
     FreeRegistrationControls();
-    ShortenPage(this, layout);
-}
-
-void TkyAltFurtherPage::FreeRegistrationControls()
-{
-    if (!FOwnDate) {
-        FreeControl(kyLabel11);
-        FreeControl(kyDate3);
-    }
-    FreeControl(kyCheckBox8);
-    if (FContinue == TContinueBox::Change)
-        FreeControl(kyCheckBox9);
-}
-
-TShortenLayout TkyAltFurtherPage::RegistrationLayout() const
-{
-    TShortenLayout layout;
-    layout.Rule = FRegistrationRule.value_or(TShortenRule::M);
-    layout.ChangeDateTop = kyDate3 && !FOwnDate ? kyDate3->y() : 0;
-    layout.ContinueBox = kyCheckBox9;
-    layout.BottomControl = FBottomControl;
-    layout.Extra = FBottomExtra;
-    return layout;
+    FreeChangeRow(
+        this,
+        {FOwnDate ? nullptr : &kyLabel11, FOwnDate ? nullptr : &kyDate3, &kyCheckBox8,
+         &kyCheckBox9},
+        FContinue == TContinueBox::Change,
+        {.Rule = *FRegistrationRule, .BottomControl = FBottomControl, .Extra = FBottomExtra});
 }
 
 void TkyAltFurtherPage::AddChangeRow(int top, bool withDeletedBox)

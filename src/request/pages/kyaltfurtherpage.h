@@ -48,8 +48,8 @@ protected:
     virtual TkyCheckBox *DeletedBox() const { return kyCheckBox8; }
     // A registration frees the change-only controls, then the page shortens itself.
     void AdjustDocumentType(TDocumentType documentType) override;
-    virtual void FreeRegistrationControls();
-    virtual TShortenLayout RegistrationLayout() const;
+    // The page's own controls a registration frees besides the change row (none by default).
+    virtual void FreeRegistrationControls() {}
 
     // ---- the design ----
     // The change row at top: "A változás időpontja:" with the date, and the "Törölve:" box.

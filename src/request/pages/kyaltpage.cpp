@@ -77,24 +77,17 @@ void TkyAltPage::AdjustDocumentType(TDocumentType documentType)
 {
     if (documentType != dtRegistration || !FRegistrationLayout)
         return;
-    const int changeDateTop = kyDate3 ? kyDate3->y() : 0;
-    FreeControl(kyLabel11);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox1);
-    if (FFreeContinueBox)
-        FreeControl(kyCheckBox2);
-    ShortenPage(this, {FRegistrationLayout->Rule, changeDateTop, kyCheckBox2,
-                       FRegistrationLayout->Bottom, FRegistrationLayout->Extra});
+    FreeChangeRow(this, {&kyLabel11, &kyDate3, &kyCheckBox1, &kyCheckBox2}, FFreeContinueBox,
+                  {.Rule = FRegistrationLayout->Rule,
+                   .BottomControl = FRegistrationLayout->Bottom,
+                   .Extra = FRegistrationLayout->Extra});
 }
 
 void TkyAltPage::BindChangeControls(IkyXMLHandlerComponent *changeDate)
 {
     if (!NodeHandler() || NodeHandler()->DocumentType() != dtChange)
         return;
-    if (changeDate && kyDate3)
-        changeDate->SetXMLInputControl(kyDate3);
-    if (Törölve() && kyCheckBox1)
-        Törölve()->SetXMLInputControl(kyCheckBox1);
+    BindChangeRow(changeDate, kyDate3, Törölve(), kyCheckBox1);
 }
 
 namespace generaldata {

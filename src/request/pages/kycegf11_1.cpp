@@ -97,8 +97,7 @@ void TkyCegf11_1::AssignControls()
     // A registration has no further member to continue with.
     if (item->DocumentType() == dtChange) {
         SetContinueCheckbox(kyCheckBox9);
-        item->VáltozásIdőpontja->SetXMLInputControl(kyDate3);
-        item->Törölve()->SetXMLInputControl(kyCheckBox8);
+        BindChangeRow(item->VáltozásIdőpontja, kyDate3, item->Törölve(), kyCheckBox8);
     }
     item->AdjustTaxIdNeeded(false);
     item->AdjustBirthdateNeeded(false);
@@ -108,10 +107,6 @@ void TkyCegf11_1::AdjustDocumentType(TDocumentType documentType)
 {
     if (documentType != dtRegistration)
         return;
-    const int changeDateTop = kyDate3->y();
-    FreeControl(kyLabel11);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox8);
-    FreeControl(kyCheckBox9);
-    ShortenPage(this, {TShortenRule::D, changeDateTop, nullptr, nullptr, 0});
+    FreeChangeRow(this, {&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, true,
+                  {.Rule = TShortenRule::D});
 }

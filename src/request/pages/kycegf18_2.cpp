@@ -123,10 +123,8 @@ void TkyCegf18_2::AssignControls()
     place->IlletékességKiterjesztése->SetXMLInputControl(kyEdit4);
     item->Jogviszony->Kezdete->SetXMLInputControl(kyDate1);
     item->Jogviszony->Vége->SetXMLInputControl(kyDate2);
-    if (item->DocumentType() == dtChange) {
-        item->VáltozásIdőpontja->SetXMLInputControl(kyDate3);
-        item->Törölve()->SetXMLInputControl(kyCheckBox8);
-    }
+    if (item->DocumentType() == dtChange)
+        BindChangeRow(item->VáltozásIdőpontja, kyDate3, item->Törölve(), kyCheckBox8);
     item->AdjustTaxIdNeeded(false);
 }
 
@@ -134,9 +132,6 @@ void TkyCegf18_2::AdjustDocumentType(TDocumentType documentType)
 {
     if (documentType != dtRegistration)
         return;
-    const int changeDateTop = kyDate3->y();
-    FreeControl(kyLabel5);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox8);
-    ShortenPage(this, {TShortenRule::F, changeDateTop, kyCheckBox9, nullptr, 0});
+    FreeChangeRow(this, {&kyLabel5, &kyDate3, &kyCheckBox8, &kyCheckBox9}, false,
+                  {.Rule = TShortenRule::F});
 }

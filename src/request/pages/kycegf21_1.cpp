@@ -96,10 +96,8 @@ void TkyCegf21_1::AssignControls()
     notary->SzavazatiJogTerjedelme->SetXMLInputControl(kyNumEdit2);
     kyAddress1->SetHungarian();
     kyAddress1->SetNodeHandler(notary->TagoltCím);
-    if (item->DocumentType() == dtChange) {
-        item->VáltozásIdőpontja->SetXMLInputControl(kyDate1);
-        item->Törölve()->SetXMLInputControl(kyCheckBox1);
-    }
+    if (item->DocumentType() == dtChange)
+        BindChangeRow(item->VáltozásIdőpontja, kyDate1, item->Törölve(), kyCheckBox1);
     item->BizalmiVagyonkezelő->SetXMLInputControl(kyCheckBox3);
     item->AdjustTaxIdNeeded(false);
 }
@@ -108,9 +106,6 @@ void TkyCegf21_1::AdjustDocumentType(TDocumentType documentType)
 {
     if (documentType != dtRegistration)
         return;
-    const int changeDateTop = kyDate1->y();
-    FreeControl(kyLabel11);
-    FreeControl(kyDate1);
-    FreeControl(kyCheckBox1);
-    ShortenPage(this, {TShortenRule::F, changeDateTop, kyCheckBox2, nullptr, 0});
+    FreeChangeRow(this, {&kyLabel11, &kyDate1, &kyCheckBox1, &kyCheckBox2}, false,
+                  {.Rule = TShortenRule::F});
 }

@@ -163,25 +163,11 @@ void TkyCegfPage::AdjustDocumentType(TDocumentType documentType)
 {
     if (documentType != dtRegistration || FChangeRule == TChangeRule::None)
         return;
-    const int changeDateTop = kyDate3->y();
-    FreeControl(kyLabel11);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox8);
-    switch (FChangeRule) {
-    case TChangeRule::FreeAll:
-        FreeControl(kyCheckBox9);
-        ShortenPage(this, {TShortenRule::M});
-        break;
-    case TChangeRule::ContinueUp:
-        ShortenPage(this, {TShortenRule::F, changeDateTop, kyCheckBox9});
-        break;
-    case TChangeRule::ToChangeDate:
-        FreeControl(kyCheckBox9);
-        ShortenPage(this, {TShortenRule::D, changeDateTop});
-        break;
-    case TChangeRule::None:
-        break;
-    }
+    const TShortenRule shorten = FChangeRule == TChangeRule::ContinueUp     ? TShortenRule::F
+                                 : FChangeRule == TChangeRule::ToChangeDate ? TShortenRule::D
+                                                                            : TShortenRule::M;
+    FreeChangeRow(this, {&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9},
+                  FChangeRule != TChangeRule::ContinueUp, {.Rule = shorten});
 }
 
 void TkyCegfPage::AssignControls()
@@ -194,12 +180,8 @@ void TkyCegfPage::AssignControls()
     BindItem(item, position);
     // Every page looks its change date up last; a page without the change row leaves it unbound.
     IkyXMLHandlerComponent *changeDate = PageChild(item, u"VáltozásIdőpontja"_s, position);
-    if (item->DocumentType() == dtChange) {
-        if (kyDate3)
-            changeDate->SetXMLInputControl(kyDate3);
-        if (kyCheckBox8 && Törölve())
-            Törölve()->SetXMLInputControl(kyCheckBox8);
-    }
+    if (item->DocumentType() == dtChange)
+        BindChangeRow(changeDate, kyDate3, Törölve(), kyCheckBox8);
     if (kyCheckBox9)
         SetContinueCheckbox(kyCheckBox9);
 }

@@ -24,12 +24,8 @@ void TkyPoolableSection::BindChangeControls(IkyXMLHandlerComponent *changeDate,
 {
     if (!NodeHandler() || NodeHandler()->DocumentType() != dtChange)
         return;
-    FBindings.Bind(changeDate, dateControl);
-    if (deletedBox) {
-        deletedBox->SetTxtChecked(u"true"_s);
-        deletedBox->SetTxtUnchecked(u"false"_s);
-        FBindings.Bind(Törölve(), deletedBox);
-    }
+    BindChangeRow(changeDate, dateControl, deletedBox ? Törölve() : nullptr, deletedBox,
+                  &FBindings);
 }
 
 void TkyPoolableSection::WatchDeletedMark(TkyCheckBox *deletedBox, std::function<void()> adjust)

@@ -69,23 +69,16 @@ void TkySharePage::AssignControls()
     int position = 0;
     ShareStripe()->SetNodeHandler(PageChild(item, FDesign.Element, position));
     IkyXMLHandlerComponent *changeDate = PageChild(item, u"VáltozásIdőpontja"_s, position);
-    if (FDesign.ChangeOnly || item->DocumentType() == dtChange) {
-        if (kyDate3)
-            changeDate->SetXMLInputControl(kyDate3);
-        if (IkyXMLHandlerComponent *deleted = Törölve(); deleted && kyCheckBox8)
-            deleted->SetXMLInputControl(kyCheckBox8);
-    }
+    if (FDesign.ChangeOnly || item->DocumentType() == dtChange)
+        BindChangeRow(changeDate, kyDate3, Törölve(), kyCheckBox8);
 }
 
 void TkySharePage::AdjustDocumentType(TDocumentType documentType)
 {
     if (FDesign.ChangeOnly || documentType != dtRegistration)
         return;
-    const int changeDateTop = kyDate3->y();
-    FreeControl(kyLabel11);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox8);
-    ShortenPage(this, {TShortenRule::F, changeDateTop, kyCheckBox9, nullptr, 0});
+    FreeChangeRow(this, {&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, false,
+                  {.Rule = TShortenRule::F});
 }
 
 TkyShareCountPage::TkyShareCountPage(QWidget *parent, TSharePageDesign design)
