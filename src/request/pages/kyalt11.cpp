@@ -32,7 +32,7 @@ TkyAlt11::TkyAlt11(QWidget *parent)
     generaldata::PlaceAfter(kyLabel3, kyNumEdit2);
     generaldata::PlaceAfter(kyLabel4, kyEdit1);
     resize(680, AddChangeRow(84, true, true, true));
-    SetRegistrationLayout(TShortenRule::B, kyEdit1, 3);
+    SetRegistrationRule(TShortenRule::B, kyEdit1, 3, true);
 }
 
 void TkyAlt11::AssignControls()

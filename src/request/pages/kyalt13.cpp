@@ -146,6 +146,8 @@ TkyAlt13::TkyAlt13(QWidget *parent)
         std::max({680, person->geometry().right() + 1 + 8, firm->geometry().right() + 1 + 8,
                   kyTisztseg->geometry().right() + 1 + 8});
     resize(right, kyCheckBox9->geometry().bottom() + 1 + 6);
+    SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Always);
+    SetRegistrationRule(TShortenRule::F);
 }
 
 void TkyAlt13::AfterConstruction()
@@ -154,7 +156,6 @@ void TkyAlt13::AfterConstruction()
     MoveIntoBlock(kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1,
                   kyDigitalSigningCertificate1,
                   kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1->kyCheckBox1);
-    SetContinueCheckbox(kyCheckBox9);
     QPointer<TkyAlt13> page(this);
     WatchDeletedMark(kyCheckBox8, [page] {
         if (page && page->FAlrovat13) {
@@ -168,14 +169,6 @@ void TkyAlt13::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
     TkyPoolableSection::SetNodeHandler(value);
     FAlrovat13 = dynamic_cast<TAlrovat_13 *>(value);
-}
-
-void TkyAlt13::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration)
-        return;
-    FreeChangeRow(this, {&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, false,
-                  {.Rule = TShortenRule::F});
 }
 
 void TkyAlt13::AssignControls()
@@ -218,7 +211,7 @@ void TkyAlt13::AssignControls()
     FBindings.Bind(item->CímpéldányCsatolva, kyCheckBox2);
     FBindings.Bind(item->Jogviszony->Kezdete, kyDate1);
     FBindings.Bind(item->Jogviszony->Vége, kyDate2);
-    BindChangeControls(item->VáltozásIdőpontja, kyDate3, kyCheckBox8);
+    BindChangeControls(item->VáltozásIdőpontja);
 
     item->AdjustTaxIdNeeded(false);
     item->AdjustBirthdateNeeded(false);

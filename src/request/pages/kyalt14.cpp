@@ -50,7 +50,7 @@ TkyAlt14::TkyAlt14(QWidget *parent)
     top = kyDate1->geometry().bottom() + 1 + 8;
     AddChangeRow(top);
     AddContinueBox(top + 40, TContinueBox::Always);
-    FRegistrationRule = TShortenRule::F;
+    SetRegistrationRule(TShortenRule::F);
     FitHeight();
 }
 

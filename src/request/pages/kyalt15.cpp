@@ -45,7 +45,7 @@ TkyAlt15::TkyAlt15(QWidget *parent)
     top = kyDate1->geometry().bottom() + 1 + 8;
     AddChangeRow(top);
     AddContinueBox(top + 40, TContinueBox::Always);
-    FRegistrationRule = TShortenRule::F;
+    SetRegistrationRule(TShortenRule::F);
     FitHeight();
 }
 

@@ -21,7 +21,7 @@ TkyAlt2::TkyAlt2(QWidget *parent)
     generaldata::PlaceAfter(kyLabel3, kyEdit1);
     kyEdit1->setMaxLength(50);
     resize(680, AddChangeRow(128, true, true, true));
-    SetRegistrationLayout(TShortenRule::B, kyEdit1, 6);
+    SetRegistrationRule(TShortenRule::B, kyEdit1, 6, true);
 }
 
 void TkyAlt2::AssignControls()

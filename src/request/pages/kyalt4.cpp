@@ -32,7 +32,7 @@ TkyAlt4::TkyAlt4(QWidget *parent)
     kyEditWithList1->SetValueLines(languages.Codes);
     kyEditWithList1->SetDropDownWidth(300);
     resize(680, AddChangeRow(128, true, true, true));
-    SetRegistrationLayout(TShortenRule::F, nullptr, 0, false);
+    SetRegistrationRule(TShortenRule::F);
 }
 
 void TkyAlt4::AssignControls()

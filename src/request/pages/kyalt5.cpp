@@ -19,7 +19,7 @@ TkyAlt5::TkyAlt5(QWidget *parent)
     kyAddress1->SetCaption(u"A cég székhelye:"_s);
     resize(680, AddChangeRow(kyAddress1->geometry().bottom() + 9, true, true, true));
     generaldata::FitWidth(this);
-    SetRegistrationLayout(TShortenRule::B, kyAddress1, 6);
+    SetRegistrationRule(TShortenRule::B, kyAddress1, 6, true);
     // The seat's address checks depend on the deleted mark: they run again at once.
     kyCheckBox1->SetOnCheckChanged([this](QObject *) {
         IkyXMLHandlerComponent *item = NodeHandler();

@@ -17,7 +17,7 @@ TkyAlt7::TkyAlt7(QWidget *parent)
     kyAddress1->SetCaption(u"A cég fióktelepe(i):"_s);
     resize(680, AddChangeRow(kyAddress1->geometry().bottom() + 9, true, true, true));
     generaldata::FitWidth(this);
-    SetRegistrationLayout(TShortenRule::F, nullptr, 0, false);
+    SetRegistrationRule(TShortenRule::F);
 }
 
 void TkyAlt7::AssignControls()

@@ -22,7 +22,7 @@ TkyAltCegLista::TkyAltCegLista(QWidget *parent, const QString &number, const QSt
     const int top = kyNemTermSzemely1->geometry().bottom() + 1 + 8;
     AddChangeRow(top);
     AddContinueBox(top + 40, TContinueBox::Always);
-    FRegistrationRule = TShortenRule::F;
+    SetRegistrationRule(TShortenRule::F);
     FitHeight();
 }
 

@@ -19,15 +19,22 @@
 using namespace Qt::Literals::StringLiterals;
 
 TkyAltFurtherPage::TkyAltFurtherPage(QWidget *parent)
-    : TkyBSection(parent)
-{}
+    : TkyChangeRowPage(parent)
+{
+    SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::None);
+}
+
+void TkyAltFurtherPage::UseOwnDate(TkyCheckBox **deletedBox)
+{
+    FOwnDate = true;
+    SetChangeRow({nullptr, nullptr, deletedBox ? deletedBox : &kyCheckBox8, &kyCheckBox9},
+                 ContinueMode());
+}
 
 void TkyAltFurtherPage::AfterConstruction()
 {
-    TkyBSection::AfterConstruction();
-    if (FContinue == TContinueBox::Always && kyCheckBox9)
-        SetContinueCheckbox(kyCheckBox9);
-    if (TkyCheckBox *deleted = DeletedBox()) {
+    TkyChangeRowPage::AfterConstruction();
+    if (TkyCheckBox *deleted = DeletedMarkBox()) {
         QPointer<TkyAltFurtherPage> page(this);
         deleted->SetOnCheckChanged([page](QObject *) {
             if (page)
@@ -41,36 +48,17 @@ void TkyAltFurtherPage::AfterConstruction()
 
 void TkyAltFurtherPage::AssignControls()
 {
-    TkyBSection::AssignControls();
+    TkyChangeRowPage::AssignControls();
     TAlrovat *item = Alrovat();
     if (!item)
         return;
     BindControls(item);
     if (item->DocumentType() == dtChange) {
         int position = 0;
-        IkyXMLHandlerComponent *changeDate =
-            kyDate3 && !FOwnDate ? PageChild(item, u"VáltozásIdőpontja"_s, position) : nullptr;
-        BindChangeRow(changeDate, kyDate3, item->Törölve(), DeletedBox());
+        BindChangeControls(kyDate3 && !FOwnDate ? PageChild(item, u"VáltozásIdőpontja"_s, position)
+                                                : nullptr);
     }
     AfterBinding(item);
-}
-
-void TkyAltFurtherPage::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType == dtChange) {
-        if (FContinue == TContinueBox::Change && kyCheckBox9)
-            SetContinueCheckbox(kyCheckBox9);
-        return;
-    }
-    if (documentType != dtRegistration || !FRegistrationRule)
-        return;
-    FreeRegistrationControls();
-    FreeChangeRow(
-        this,
-        {FOwnDate ? nullptr : &kyLabel11, FOwnDate ? nullptr : &kyDate3, &kyCheckBox8,
-         &kyCheckBox9},
-        FContinue == TContinueBox::Change,
-        {.Rule = *FRegistrationRule, .BottomControl = FBottomControl, .Extra = FBottomExtra});
 }
 
 void TkyAltFurtherPage::AddChangeRow(int top, bool withDeletedBox)
@@ -92,7 +80,7 @@ void TkyAltFurtherPage::AddDeletedBox(int top)
 
 void TkyAltFurtherPage::AddContinueBox(int top, TContinueBox when)
 {
-    FContinue = when;
+    SetChangeRow(ChangeRow(), when);
     kyCheckBox9 = altpage::CheckBox(this, u"Folytatás:"_s, {}, {}, altpage::Right - 110, top, 110);
     kyCheckBox9->setObjectName(u"kyCheckBox9"_s);
 }

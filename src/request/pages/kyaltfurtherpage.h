@@ -1,10 +1,8 @@
 #pragma once
 
-#include "request/pages/kybsection.h"
+#include "request/pages/kychangerowpage.h"
 
 #include <QStringList>
-
-#include <optional>
 
 class TAlrovat;
 class TkyCheckBox;
@@ -18,13 +16,10 @@ class TkyMemo;
 // its label, the "Törölve:" box) and the continue box, the adjustment to the request kind, and
 // the small builders of their designs. Each page builds its own controls and binds its own
 // elements in BindControls; this base binds the change date and the deleted mark.
-class TkyAltFurtherPage : public TkyBSection
+class TkyAltFurtherPage : public TkyChangeRowPage
 {
     Q_OBJECT
 public:
-    // When the page hands its continue box to the section.
-    enum class TContinueBox { None, Always, Change };
-
     void AfterConstruction() override;
     void AssignControls() override;
 
@@ -44,12 +39,10 @@ protected:
     virtual void AfterBinding(TAlrovat *item) { Q_UNUSED(item); }
     // Runs from the event loop after the "Törölve:" box changed (nothing by default).
     virtual void DeletedChanged() {}
-    // The "Törölve:" box; page 26 names it otherwise.
-    virtual TkyCheckBox *DeletedBox() const { return kyCheckBox8; }
-    // A registration frees the change-only controls, then the page shortens itself.
-    void AdjustDocumentType(TDocumentType documentType) override;
-    // The page's own controls a registration frees besides the change row (none by default).
-    virtual void FreeRegistrationControls() {}
+    // kyLabel11 and kyDate3 show a date of the page's own, kept in both kinds; the change row
+    // is the "Törölve:" box (deletedBox, kyCheckBox8 unless the page names another) and the
+    // continue box.
+    void UseOwnDate(TkyCheckBox **deletedBox = nullptr);
 
     // ---- the design ----
     // The change row at top: "A változás időpontja:" with the date, and the "Törölve:" box.
@@ -62,14 +55,8 @@ protected:
     // enough for the widest control.
     void FitHeight(int margin = 8);
 
-    // How the page adjusts itself in a registration; none for the pages that have no
-    // change-only controls or are used in change requests only.
-    std::optional<TShortenRule> FRegistrationRule;
-    QWidget *FBottomControl = nullptr; // rule B
-    int FBottomExtra = 0;              // rule B
-    // kyLabel11 and kyDate3 show a date of the page's own, kept in both kinds.
+private:
     bool FOwnDate = false;
-    TContinueBox FContinue = TContinueBox::None;
 };
 
 // Builders of the page designs (positions in pixels on a page about 680 pixels wide).

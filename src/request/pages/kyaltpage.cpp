@@ -23,15 +23,9 @@ constexpr int BoxWidth = 100;
 } // namespace
 
 TkyAltPage::TkyAltPage(QWidget *parent)
-    : TkyBSection(parent)
-{}
-
-void TkyAltPage::AfterConstruction()
+    : TkyChangeRowPage(parent)
 {
-    TkyBSection::AfterConstruction();
-    // Handed over once; a registration that has no use for it frees it, and the section
-    // forgets a freed box.
-    SetContinueCheckbox(kyCheckBox2);
+    SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox1, &kyCheckBox2}, TContinueBox::Always);
 }
 
 int TkyAltPage::AddChangeRow(int top, bool changeDate, bool deletedBox, bool continueBox)
@@ -64,30 +58,6 @@ int TkyAltPage::AddChangeRow(int top, bool changeDate, bool deletedBox, bool con
         bottom = kyCheckBox2->geometry().bottom() + 1;
     }
     return bottom + 6;
-}
-
-void TkyAltPage::SetRegistrationLayout(TShortenRule rule, QWidget *bottom, int extra,
-                                       bool freeContinueBox)
-{
-    FRegistrationLayout = TRegistrationLayout{rule, bottom, extra};
-    FFreeContinueBox = freeContinueBox;
-}
-
-void TkyAltPage::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration || !FRegistrationLayout)
-        return;
-    FreeChangeRow(this, {&kyLabel11, &kyDate3, &kyCheckBox1, &kyCheckBox2}, FFreeContinueBox,
-                  {.Rule = FRegistrationLayout->Rule,
-                   .BottomControl = FRegistrationLayout->Bottom,
-                   .Extra = FRegistrationLayout->Extra});
-}
-
-void TkyAltPage::BindChangeControls(IkyXMLHandlerComponent *changeDate)
-{
-    if (!NodeHandler() || NodeHandler()->DocumentType() != dtChange)
-        return;
-    BindChangeRow(changeDate, kyDate3, Törölve(), kyCheckBox1);
 }
 
 namespace generaldata {

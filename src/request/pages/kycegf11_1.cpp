@@ -22,7 +22,7 @@ using namespace request;
 using namespace specialpage;
 
 TkyCegf11_1::TkyCegf11_1(QWidget *parent)
-    : TkyBSection(parent)
+    : TkyChangeRowPage(parent)
     , kyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito1(
           new TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito(this))
     , kyRadioButtonGroup1(new TkyRadioButtonGroup(this))
@@ -65,17 +65,20 @@ TkyCegf11_1::TkyCegf11_1(QWidget *parent)
     kyCheckBox8->setGeometry(Left, top, 100, 19);
     kyCheckBox9->setGeometry(Left + Width - 110, top, 110, 19);
     resize(Left + Width + 8, kyCheckBox9->geometry().bottom() + 1 + 8);
+    // A registration has no further member to continue with.
+    SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Change);
+    SetRegistrationRule(TShortenRule::D);
 }
 
 void TkyCegf11_1::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    TkyBSection::SetNodeHandler(value);
+    TkyChangeRowPage::SetNodeHandler(value);
     Alrovat_11_01 = dynamic_cast<TAlrovat_11_01 *>(value);
 }
 
 void TkyCegf11_1::AfterConstruction()
 {
-    TkyBSection::AfterConstruction();
+    TkyChangeRowPage::AfterConstruction();
     QPointer<TkyCegf11_1> page(this);
     WatchDeletedBox(this, kyCheckBox8, [page] {
         if (TAlrovat_11_01 *item = page ? page->Alrovat_11_01 : nullptr) {
@@ -87,26 +90,14 @@ void TkyCegf11_1::AfterConstruction()
 
 void TkyCegf11_1::AssignControls()
 {
-    TkyBSection::AssignControls();
+    TkyChangeRowPage::AssignControls();
     TAlrovat_11_01 *item = Alrovat_11_01;
     if (!item)
         return;
     kyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito1->SetNodeHandler(item->Személymutató);
     item->EgyéniCégTagja->SetXMLInputControl(kyRadioButtonGroup1);
     item->EgyéniVállalkozóiNyilvántartásiSzám->SetXMLInputControl(kyEdit1);
-    // A registration has no further member to continue with.
-    if (item->DocumentType() == dtChange) {
-        SetContinueCheckbox(kyCheckBox9);
-        BindChangeRow(item->VáltozásIdőpontja, kyDate3, item->Törölve(), kyCheckBox8);
-    }
+    BindChangeControls(item->VáltozásIdőpontja);
     item->AdjustTaxIdNeeded(false);
     item->AdjustBirthdateNeeded(false);
-}
-
-void TkyCegf11_1::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration)
-        return;
-    FreeChangeRow(this, {&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, true,
-                  {.Rule = TShortenRule::D});
 }

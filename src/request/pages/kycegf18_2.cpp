@@ -27,7 +27,7 @@ using namespace request;
 using namespace specialpage;
 
 TkyCegf18_2::TkyCegf18_2(QWidget *parent)
-    : TkyBSection(parent)
+    : TkyChangeRowPage(parent)
     , kyLabel2(Label(this, u"Önálló bírósági végrehajtó adatai:"_s, "kyLabel2"))
     , kyLabel3(Label(this,
                      u"A végrehajtói iroda önálló bírósági végrehajtó tagjának/tagjainak adatai:"_s,
@@ -94,12 +94,13 @@ TkyCegf18_2::TkyCegf18_2(QWidget *parent)
     kyCheckBox8->setGeometry(Left, top, 100, 19);
     kyCheckBox9->setGeometry(Left + Width - 110, top, 110, 19);
     resize(Left + Width + 8, kyCheckBox9->geometry().bottom() + 1 + 8);
+    SetChangeRow({&kyLabel5, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Always);
+    SetRegistrationRule(TShortenRule::F);
 }
 
 void TkyCegf18_2::AfterConstruction()
 {
-    TkyBSection::AfterConstruction();
-    SetContinueCheckbox(kyCheckBox9);
+    TkyChangeRowPage::AfterConstruction();
     QPointer<TkyCegf18_2> page(this);
     WatchDeletedBox(this, kyCheckBox8, [page] {
         if (auto *item = page ? dynamic_cast<TAlrovat_18_02 *>(page->Alrovat()) : nullptr)
@@ -109,7 +110,7 @@ void TkyCegf18_2::AfterConstruction()
 
 void TkyCegf18_2::AssignControls()
 {
-    TkyBSection::AssignControls();
+    TkyChangeRowPage::AssignControls();
     auto *item = dynamic_cast<TAlrovat_18_02 *>(Alrovat());
     if (!item)
         return;
@@ -123,15 +124,6 @@ void TkyCegf18_2::AssignControls()
     place->IlletékességKiterjesztése->SetXMLInputControl(kyEdit4);
     item->Jogviszony->Kezdete->SetXMLInputControl(kyDate1);
     item->Jogviszony->Vége->SetXMLInputControl(kyDate2);
-    if (item->DocumentType() == dtChange)
-        BindChangeRow(item->VáltozásIdőpontja, kyDate3, item->Törölve(), kyCheckBox8);
+    BindChangeControls(item->VáltozásIdőpontja);
     item->AdjustTaxIdNeeded(false);
-}
-
-void TkyCegf18_2::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration)
-        return;
-    FreeChangeRow(this, {&kyLabel5, &kyDate3, &kyCheckBox8, &kyCheckBox9}, false,
-                  {.Rule = TShortenRule::F});
 }

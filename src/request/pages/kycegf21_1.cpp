@@ -23,7 +23,7 @@ using namespace request;
 using namespace specialpage;
 
 TkyCegf21_1::TkyCegf21_1(QWidget *parent)
-    : TkyBSection(parent)
+    : TkyChangeRowPage(parent)
     , kyLabel2(Label(this, u"A közjegyzői iroda tagjainak adatai:"_s, "kyLabel2"))
     , kyLabel3(Label(this, u"A közjegyzői iroda közjegyző tagjainak adatai:"_s, "kyLabel3"))
     , kyTermSzemelyXSzuletesiIdoAdo1(new TkyTermSzemelyXSzuletesiIdoAdo(this))
@@ -66,18 +66,19 @@ TkyCegf21_1::TkyCegf21_1(QWidget *parent)
     kyCheckBox1->setGeometry(Left, top, 100, 19);
     kyCheckBox2->setGeometry(Left + Width - 110, top, 110, 19);
     resize(Left + Width + 8, kyCheckBox2->geometry().bottom() + 1 + 8);
+    SetChangeRow({&kyLabel11, &kyDate1, &kyCheckBox1, &kyCheckBox2}, TContinueBox::Always);
+    SetRegistrationRule(TShortenRule::F);
 }
 
 void TkyCegf21_1::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    TkyBSection::SetNodeHandler(value);
+    TkyChangeRowPage::SetNodeHandler(value);
     FAlrovat_21_01 = dynamic_cast<TAlrovat_21_01 *>(value);
 }
 
 void TkyCegf21_1::AfterConstruction()
 {
-    TkyBSection::AfterConstruction();
-    SetContinueCheckbox(kyCheckBox2);
+    TkyChangeRowPage::AfterConstruction();
     QPointer<TkyCegf21_1> page(this);
     WatchDeletedBox(this, kyCheckBox1, [page] {
         if (TAlrovat_21_01 *item = page ? page->FAlrovat_21_01 : nullptr)
@@ -87,7 +88,7 @@ void TkyCegf21_1::AfterConstruction()
 
 void TkyCegf21_1::AssignControls()
 {
-    TkyBSection::AssignControls();
+    TkyChangeRowPage::AssignControls();
     TAlrovat_21_01 *item = FAlrovat_21_01;
     if (!item)
         return;
@@ -96,16 +97,7 @@ void TkyCegf21_1::AssignControls()
     notary->SzavazatiJogTerjedelme->SetXMLInputControl(kyNumEdit2);
     kyAddress1->SetHungarian();
     kyAddress1->SetNodeHandler(notary->TagoltCím);
-    if (item->DocumentType() == dtChange)
-        BindChangeRow(item->VáltozásIdőpontja, kyDate1, item->Törölve(), kyCheckBox1);
+    BindChangeControls(item->VáltozásIdőpontja);
     item->BizalmiVagyonkezelő->SetXMLInputControl(kyCheckBox3);
     item->AdjustTaxIdNeeded(false);
-}
-
-void TkyCegf21_1::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration)
-        return;
-    FreeChangeRow(this, {&kyLabel11, &kyDate1, &kyCheckBox1, &kyCheckBox2}, false,
-                  {.Rule = TShortenRule::F});
 }

@@ -101,7 +101,7 @@ void UpperCase(TkyEdit *edit)
 
 TkyCegfPage::TkyCegfPage(QWidget *parent, const QString &sectionNumber, const QString &title,
                          TChangeRule rule)
-    : TkyBSection(parent)
+    : TkyChangeRowPage(parent)
     , kyLabel2(cegfpage::Label(this, title, ContentLeft, 8, ContentWidth))
     , FChangeRule(rule)
     , FContentTop(0)
@@ -125,6 +125,20 @@ TkyCegfPage::TkyCegfPage(QWidget *parent, const QString &sectionNumber, const QS
     kyCheckBox8->SetTxtUnchecked(u"false"_s);
     kyCheckBox9 = cegfpage::CheckBox(this, u"kyCheckBox9"_s, u"Folytatás:"_s, {}, 560, 0, 100);
     kyCheckBox9->move(ContentLeft + ContentWidth - kyCheckBox9->width(), 0);
+    SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Always);
+    switch (rule) {
+    case TChangeRule::FreeAll:
+        SetRegistrationRule(TShortenRule::M, nullptr, 0, true);
+        break;
+    case TChangeRule::ContinueUp:
+        SetRegistrationRule(TShortenRule::F);
+        break;
+    case TChangeRule::ToChangeDate:
+        SetRegistrationRule(TShortenRule::D, nullptr, 0, true);
+        break;
+    case TChangeRule::None:
+        break;
+    }
 }
 
 void TkyCegfPage::FinishLayout(int contentBottom)
@@ -159,20 +173,9 @@ void TkyCegfPage::PlaceBlockAtTop(QWidget *block)
     resize(std::max(width(), block->geometry().right() + 1 + kRowGap), newHeight);
 }
 
-void TkyCegfPage::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration || FChangeRule == TChangeRule::None)
-        return;
-    const TShortenRule shorten = FChangeRule == TChangeRule::ContinueUp     ? TShortenRule::F
-                                 : FChangeRule == TChangeRule::ToChangeDate ? TShortenRule::D
-                                                                            : TShortenRule::M;
-    FreeChangeRow(this, {&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9},
-                  FChangeRule != TChangeRule::ContinueUp, {.Rule = shorten});
-}
-
 void TkyCegfPage::AssignControls()
 {
-    TkyBSection::AssignControls();
+    TkyChangeRowPage::AssignControls();
     TAlrovat *item = Alrovat();
     if (!item)
         return;
@@ -180,8 +183,5 @@ void TkyCegfPage::AssignControls()
     BindItem(item, position);
     // Every page looks its change date up last; a page without the change row leaves it unbound.
     IkyXMLHandlerComponent *changeDate = PageChild(item, u"VáltozásIdőpontja"_s, position);
-    if (item->DocumentType() == dtChange)
-        BindChangeRow(changeDate, kyDate3, Törölve(), kyCheckBox8);
-    if (kyCheckBox9)
-        SetContinueCheckbox(kyCheckBox9);
+    BindChangeControls(changeDate);
 }

@@ -138,6 +138,8 @@ TkyPledgePage::TkyPledgePage(QWidget *parent, TPledgePageDesign design)
     kyCheckBox8->setGeometry(kLeft, top, 100, 19);
     kyCheckBox9->setGeometry(kLeft + kWidth - 110, top, 110, 19);
     resize(kLeft + kWidth + 8, kyCheckBox9->geometry().bottom() + 1 + 8);
+    SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Always);
+    SetRegistrationRule(TShortenRule::F);
 
     QPointer<TkyPledgePage> page(this);
     const TControlEvent follow = [page](QObject *) {
@@ -157,7 +159,6 @@ void TkyPledgePage::SetNodeHandler(IkyXMLHandlerComponent *value)
 void TkyPledgePage::AfterConstruction()
 {
     TkyPoolableSection::AfterConstruction();
-    SetContinueCheckbox(kyCheckBox9);
     kyTermSzemelyXSzuletesiIdoAdo1->SetMegbízottak(cmtKézbesítési | cmtKiskorú);
     kyTermSzemelyXSzuletesiIdoAdo1->SetDeleteLowerAddress(true);
     kyTermSzemelyXSzuletesiIdoAdo1->SetUpperAddressForeign(true);
@@ -192,7 +193,7 @@ void TkyPledgePage::AssignControls()
     BindBlock(kyNemTermSzemelyXAdo2, pledgee->Cégmutató);
     BindSecuredAmount();
     FBindings.Bind(item->ÜzletrésztTerhelőTilalomTípus, kyEditWithList1);
-    BindChangeControls(item->VáltozásIdőpontja, kyDate3, kyCheckBox8);
+    BindChangeControls(item->VáltozásIdőpontja);
     item->AdjustTaxIdNeeded(false);
     item->AdjustBirthdateNeeded(false);
     UpdatePledgeeLabels();
@@ -207,14 +208,6 @@ void TkyPledgePage::UpdatePledgeeLabels()
         kyLabel8->setText(FDesign.AgentCaption);
         kyLabel9->setText(FDesign.AgentFirmCaption);
     }
-}
-
-void TkyPledgePage::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration)
-        return;
-    FreeChangeRow(this, {&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, false,
-                  {.Rule = TShortenRule::F});
 }
 
 void TkyPledgePage::BindBlock(TkyStripe *block, IkyXMLHandlerComponent *handler)

@@ -9,13 +9,13 @@
 using namespace Qt::Literals::StringLiterals;
 
 TkyPoolableSection::TkyPoolableSection(QWidget *parent)
-    : TkyBSection(parent)
+    : TkyChangeRowPage(parent)
 {}
 
 void TkyPoolableSection::UnassignControls()
 {
     FBindings.UnbindAll();
-    TkyBSection::UnassignControls();
+    TkyChangeRowPage::UnassignControls();
 }
 
 void TkyPoolableSection::BindChangeControls(IkyXMLHandlerComponent *changeDate,
