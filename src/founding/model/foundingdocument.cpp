@@ -101,11 +101,6 @@ QString TFoundingDocument::NewTitle(TLOType type)
     }
 }
 
-QString TFoundingDocument::Title() const
-{
-    return FkyDocument ? FkyDocument->Title() : QString();
-}
-
 // ---- new ----------------------------------------------------------------------------------------
 
 bool TFoundingDocument::NewEmptyDocument(TLOType type)
@@ -202,27 +197,11 @@ void TFoundingDocument::DocumentNodeTextChanged()
 
 // ---- closing ------------------------------------------------------------------------------------
 
-bool TFoundingDocument::AskSaveChanges()
-{
-    if (!FkyDocument || !FkyDocument->IsDocumentModified())
-        return true;
-    return SaveChangesIfWanted(Title(), [this] { return SaveFile(); });
-}
-
-bool TFoundingDocument::CloseDocument()
-{
-    if (!AskSaveChanges())
-        return false;
-    ClearDocument();
-    return true;
-}
-
 void TFoundingDocument::ClearDocument()
 {
     FLétesítőOkirat = nullptr;
-    FkyDocument.reset();
-    FFilename.clear();
     FStoredState = kysIrrelevant;
+    TkyDocumentService::ClearDocument();
 }
 
 // ---- saving -------------------------------------------------------------------------------------
@@ -233,11 +212,6 @@ void TFoundingDocument::StoreCurrentXML()
         return;
     FkyDocument->StoreCurrentXML();
     FStoredState = FLétesítőOkirat->State();
-}
-
-bool TFoundingDocument::IsDocumentModified() const
-{
-    return FkyDocument && FkyDocument->IsDocumentModified();
 }
 
 bool TFoundingDocument::DocumentSaved() const
@@ -253,27 +227,7 @@ void TFoundingDocument::DocumentInformation(TDocumentInformation &info) const
     info.FileName = FFilename;
 }
 
-bool TFoundingDocument::SaveFile()
-{
-    if (!FkyDocument)
-        return false;
-    if (FFilename.isEmpty()) {
-        const QString fileName = OnAskFileName ? OnAskFileName() : QString();
-        return !fileName.isEmpty() && SaveFileAs(fileName);
-    }
-    return SaveDocument();
-}
-
-bool TFoundingDocument::SaveFileAs(const QString &fileName)
-{
-    if (!FkyDocument || fileName.isEmpty())
-        return false;
-    FFilename = fileName;
-    FkyDocument->SetFilename(fileName);
-    return SaveDocument();
-}
-
-bool TFoundingDocument::SaveDocument()
+bool TFoundingDocument::WriteDocument()
 {
     bool written = false;
     FillerTexts filler;
@@ -293,15 +247,10 @@ bool TFoundingDocument::SaveDocument()
     } catch (const std::exception &) {
         written = false;
     }
-    if (!written) {
-        // The live document goes back to what it was, so a failed save changes nothing.
-        if (fillerWritten)
-            filler.Write(filler.Texts);
-        ShowFileNotSaved();
-        return false;
-    }
-    FkyDocument->SetTitle(FFilename);
-    return true;
+    // The live document goes back to what it was, so a failed save changes nothing.
+    if (!written && fillerWritten)
+        filler.Write(filler.Texts);
+    return written;
 }
 
 } // namespace founding
