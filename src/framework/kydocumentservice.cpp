@@ -80,6 +80,15 @@ bool TkyDocumentService::Save()
     return true;
 }
 
+void TkyDocumentService::InstallDocument(std::unique_ptr<TkyDocument> document,
+                                         const QString &fileName)
+{
+    ClearDocument();
+    FkyDocument = std::move(document);
+    FFilename = fileName;
+    FkyDocument->SetFilename(FFilename);
+}
+
 bool TkyDocumentService::AskSaveChanges()
 {
     if (!IsDocumentModified())
@@ -108,6 +117,16 @@ TDocumentInformation TkyFileInfoDocumentService::DocumentInformation() const
     if (!FkyDocument || !FkyDocument->XMLDocument())
         return {};
     return GetDocumentInformationFromXML(*FkyDocument->XMLDocument());
+}
+
+void TkyFileInfoDocumentService::InstallDocument(std::unique_ptr<TkyDocument> document,
+                                                 const QString &fileName,
+                                                 const QStringList &history,
+                                                 const xml::Node &fileInfoNode)
+{
+    TkyDocumentService::InstallDocument(std::move(document), fileName);
+    FHistory = history;
+    FFileInfoNode = fileInfoNode;
 }
 
 QByteArray TkyFileInfoDocumentService::OutputBytes(xml::Document &output,

@@ -48,6 +48,8 @@ public:
     std::function<void()> BeforeRename;
 
 protected:
+    // Frees the open document and makes the one built off to the side the open one.
+    void InstallDocument(std::unique_ptr<TkyDocument> document, const QString &fileName);
     // The save question when the document is modified; false when the user cancels.
     bool AskSaveChanges();
     // Save As with the name from OnAskFileName, asked only once ConfirmSave agrees.
@@ -87,6 +89,10 @@ public:
 protected:
     // Adds the comment, whose hash is taken of hashedText, after the root of the output copy.
     using TAddFileInfo = std::function<xml::Node(const QString &hashedText)>;
+
+    // Installs the document with the history and the comment read from its file.
+    void InstallDocument(std::unique_ptr<TkyDocument> document, const QString &fileName,
+                         const QStringList &history, const xml::Node &fileInfoNode);
 
     // The output copy of the open document, built while the live file-information comment is
     // out of the DOM; null when the document cannot be saved.

@@ -46,12 +46,8 @@ TContractDocument::~TContractDocument()
 
 void TContractDocument::Install(Loaded &loaded)
 {
-    ClearDocument();
-    FkyDocument = std::move(loaded.document);
-    FFilename = loaded.fileName;
-    FkyDocument->SetFilename(FFilename);
-    FHistory = loaded.history;
-    FFileInfoNode = loaded.fileInfoNode;
+    InstallDocument(std::move(loaded.document), loaded.fileName, loaded.history,
+                    loaded.fileInfoNode);
     FSzerződésminta = loaded.root;
     FkyDocument->OnNodeTextChanged = [this](TkyDocument *) { DocumentNodeTextChanged(); };
     // Reading the root's state renumbers the lists (and moves the further shares behind the

@@ -177,11 +177,8 @@ bool TFoundingDocument::LoadLOFile(const QString &fileName, std::shared_ptr<xml:
 
 void TFoundingDocument::Install(Built &built)
 {
-    ClearDocument();
-    FkyDocument = std::move(built.Document);
+    InstallDocument(std::move(built.Document), built.FileName);
     FLétesítőOkirat = built.Root;
-    FFilename = built.FileName;
-    FkyDocument->SetFilename(FFilename);
     FkyDocument->SetXMLInputErrorsDisplayed(true);
     FkyDocument->OnNodeTextChanged = [this](TkyDocument *) { DocumentNodeTextChanged(); };
     (void)FLétesítőOkirat->State();

@@ -107,12 +107,8 @@ void TRequestDocument::BuildModel(Loaded &loaded, TFirmTypeID firmTypeID)
 
 void TRequestDocument::Install(Loaded &loaded)
 {
-    ClearDocument();
-    FkyDocument = std::move(loaded.document);
-    FFilename = loaded.fileName;
-    FkyDocument->SetFilename(FFilename);
-    FHistory = loaded.history;
-    FFileInfoNode = loaded.fileInfoNode;
+    InstallDocument(std::move(loaded.document), loaded.fileName, loaded.history,
+                    loaded.fileInfoNode);
     FDocumentMode = modeOf(loaded.type);
     FCégbejegyzésiKérelem = dynamic_cast<TCégbejegyzésiKérelem *>(loaded.request);
     FVáltozásbejegyzésiKérelem = dynamic_cast<TVáltozásbejegyzésiKérelem *>(loaded.request);
