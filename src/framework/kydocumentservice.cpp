@@ -32,6 +32,33 @@ void TkyDocumentService::StoreCurrentXML()
         FkyDocument->StoreCurrentXML();
 }
 
+bool TkyDocumentService::OpenFile(const QString &fileName)
+{
+    if (FkyDocument && !AskSaveChanges())
+        return false;
+    // The file is read once: what it holds is told from the same DOM that is then loaded.
+    std::shared_ptr<xml::Document> dom;
+    TDocumentInformation info;
+    try {
+        dom = ReadDocumentFile(fileName);
+        info = GetDocumentInformationFromXML(*dom);
+    } catch (const std::exception &) {
+        info = TDocumentInformation();
+    }
+    if (info.DocumentKind == dkUnknown) {
+        ShowFileDamaged();
+        return false;
+    }
+    if (info.DocumentKind != OpenedKind())
+        return false; // the other kinds have editors of their own
+    return LoadDocumentFile(fileName, std::move(dom), info);
+}
+
+std::shared_ptr<xml::Document> TkyDocumentService::ReadDocumentFile(const QString &fileName)
+{
+    return xml::Document::parse(ReadRegularFile(fileName));
+}
+
 bool TkyDocumentService::SaveFile()
 {
     if (!FkyDocument)

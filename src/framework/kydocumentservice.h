@@ -25,6 +25,11 @@ public:
     TkyDocumentService(const TkyDocumentService &) = delete;
     TkyDocumentService &operator=(const TkyDocumentService &) = delete;
 
+    // Asks about saving the open document when it is modified (Cancel: false), then reads the
+    // file once: a file that is no document of the program is told to the user as damaged, a
+    // document of another editor gives false silently, and one of this editor is loaded. The open
+    // document is replaced only when the file is loaded; otherwise it stays, and so does the file.
+    bool OpenFile(const QString &fileName);
     // The save question for a modified document (Yes saves, Cancel keeps it open), then the
     // document is closed. False when it stays open.
     bool CloseDocument();
@@ -55,6 +60,14 @@ protected:
     // Save As with the name from OnAskFileName, asked only once ConfirmSave agrees.
     bool SaveFileAsAskedName();
 
+    // The kind of document that this editor opens.
+    virtual TDocumentKind OpenedKind() const = 0;
+    // Reads and parses a file for OpenFile; throws when it cannot. By default a regular file of
+    // at most MaxUserFileSize bytes.
+    virtual std::shared_ptr<xml::Document> ReadDocumentFile(const QString &fileName);
+    // Loads a file of OpenedKind as the open document; false, told to the user, when it fails.
+    virtual bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
+                                  const TDocumentInformation &info) = 0;
     // Asked before every save; false stops it silently.
     virtual bool ConfirmSave() { return true; }
     // Writes the open document to FFilename: true once the file is in place, false or an

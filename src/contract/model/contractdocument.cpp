@@ -81,31 +81,14 @@ void TContractDocument::NewEmptyDocument(TkySZMType form)
 
 // ---- opening ------------------------------------------------------------------------------------
 
-bool TContractDocument::OpenFile(const QString &fileName)
+TDocumentKind TContractDocument::OpenedKind() const
 {
-    if (FkyDocument && !AskSaveChanges())
-        return false;
-    // The file is read once: what it holds is told from the same DOM that is then bound.
-    std::shared_ptr<xml::Document> dom;
-    TDocumentInformation info;
-    try {
-        dom = xml::Document::parse(ReadRegularFile(fileName));
-        info = GetDocumentInformationFromXML(*dom);
-    } catch (const std::exception &) {
-        info = TDocumentInformation();
-    }
-    switch (info.DocumentKind) {
-    case dkUnknown:
-        ShowFileDamaged();
-        return false;
-    case dkSzerződésminta:
-        return OpenSZMFile(fileName, std::move(dom));
-    default:
-        return false; // the other kinds have editors of their own
-    }
+    return dkSzerződésminta;
 }
 
-bool TContractDocument::OpenSZMFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
+bool TContractDocument::LoadDocumentFile(const QString &fileName,
+                                         std::shared_ptr<xml::Document> dom,
+                                         const TDocumentInformation &)
 {
     try {
         const QString oldVersion = GetDocumentVersion(*dom);

@@ -33,10 +33,6 @@ public:
     // A new template of that company form replaces the open one without asking (call
     // CloseDocument first). It counts as not modified until something changes in it.
     void NewEmptyDocument(TkySZMType form);
-    // Asks about saving the open template when it is modified (Cancel: false), then loads the
-    // file when it is a contract template; a request or founding document gives false silently.
-    bool OpenFile(const QString &fileName);
-
     TSzerződésminta *Szerződésminta() const { return FSzerződésminta; }
 
     // Brings a loaded DOM up to the current format before the model is built; true when the
@@ -48,12 +44,14 @@ public:
     std::function<void()> OnClearing;
 
 protected:
+    TDocumentKind OpenedKind() const override;
+    bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
+                          const TDocumentInformation &info) override;
     std::unique_ptr<xml::Document> BuildOutputCopy() override;
     void ClearDocument() override;
 
 private:
     struct Loaded;
-    bool OpenSZMFile(const QString &fileName, std::shared_ptr<xml::Document> dom);
     void Install(Loaded &loaded);
     void DocumentNodeTextChanged();
 

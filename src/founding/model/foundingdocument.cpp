@@ -124,33 +124,19 @@ bool TFoundingDocument::NewEmptyDocument(TLOType type)
 
 // ---- opening ------------------------------------------------------------------------------------
 
-bool TFoundingDocument::OpenFile(const QString &fileName)
+TDocumentKind TFoundingDocument::OpenedKind() const
 {
-    if (FkyDocument && !AskSaveChanges())
-        return false;
-    // The file is read once: what it holds is told from the same DOM that is then loaded.
-    std::shared_ptr<xml::Document> dom;
-    TDocumentInformation info;
-    try {
-        dom = xml::Document::parse(ReadRegularFile(fileName, MaxFoundingDocumentFileSize));
-        info = GetDocumentInformationFromXML(*dom);
-        info.FileName = fileName;
-    } catch (const std::exception &) {
-        info = TDocumentInformation();
-    }
-    switch (info.DocumentKind) {
-    case dkUnknown:
-        ShowFileDamaged();
-        return false;
-    case dkLétesítőOkirat:
-        return LoadLOFile(fileName, std::move(dom), info);
-    default:
-        return false; // the other kinds have editors of their own
-    }
+    return dkLétesítőOkirat;
 }
 
-bool TFoundingDocument::LoadLOFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
-                                   const TDocumentInformation &info)
+std::shared_ptr<xml::Document> TFoundingDocument::ReadDocumentFile(const QString &fileName)
+{
+    return xml::Document::parse(ReadRegularFile(fileName, MaxFoundingDocumentFileSize));
+}
+
+bool TFoundingDocument::LoadDocumentFile(const QString &fileName,
+                                         std::shared_ptr<xml::Document> dom,
+                                         const TDocumentInformation &info)
 {
     try {
         const bool upgraded = UpgradeDocument ? UpgradeDocument(*dom) : false;

@@ -33,9 +33,6 @@ public:
     // everything as it was (LastError tells why; nothing is shown). The saved state is not
     // stored: the caller stores it once the document is shown.
     bool NewEmptyDocument(TLOType type);
-    // Asks about saving a modified open document, then loads the file when it is a founding
-    // document; the open document is replaced only when the file is loaded.
-    bool OpenFile(const QString &fileName);
     // The current XML becomes the saved state, and the root's state the stored state. Does
     // nothing without a document.
     void StoreCurrentXML() override;
@@ -59,13 +56,16 @@ public:
     static QString NewTitle(TLOType type);
 
 protected:
+    TDocumentKind OpenedKind() const override;
+    // At most MaxFoundingDocumentFileSize bytes.
+    std::shared_ptr<xml::Document> ReadDocumentFile(const QString &fileName) override;
+    bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
+                          const TDocumentInformation &info) override;
     bool WriteDocument() override;
     void ClearDocument() override;
 
 private:
     struct Built;
-    bool LoadLOFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
-                    const TDocumentInformation &info);
     void Install(Built &built);
     void DocumentNodeTextChanged();
 

@@ -160,32 +160,24 @@ void TRequestDocument::OpenEmptyNameResDocument()
 
 // ---- opening ------------------------------------------------------------------------------------
 
-bool TRequestDocument::OpenFile(const QString &fileName)
+TDocumentKind TRequestDocument::OpenedKind() const
 {
-    if (FkyDocument && !AskSaveChanges())
+    return dkKérelem;
+}
+
+std::shared_ptr<xml::Document> TRequestDocument::ReadDocumentFile(const QString &fileName)
+{
+    return xml::Document::load(fileName);
+}
+
+bool TRequestDocument::LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
+                                        const TDocumentInformation &info)
+{
+    if (info.KYDocumentType == dtRegistration && !registrable(info.FirmTypeID)) {
+        ShowCompanyFormNotRegistrable();
         return false;
-    // The file is read once: what it holds is told from the same DOM that is then loaded.
-    std::shared_ptr<xml::Document> dom;
-    TDocumentInformation info;
-    try {
-        dom = xml::Document::load(fileName);
-        info = GetDocumentInformationFromXML(*dom);
-    } catch (const std::exception &) {
-        info = TDocumentInformation();
     }
-    switch (info.DocumentKind) {
-    case dkUnknown:
-        ShowFileDamaged();
-        return false;
-    case dkKérelem:
-        if (info.KYDocumentType == dtRegistration && !registrable(info.FirmTypeID)) {
-            ShowCompanyFormNotRegistrable();
-            return false;
-        }
-        return LoadRequestFile(fileName, std::move(dom));
-    default:
-        return false; // the other kinds have editors of their own
-    }
+    return LoadRequestFile(fileName, std::move(dom));
 }
 
 bool TRequestDocument::LoadRequestFile(const QString &fileName, std::shared_ptr<xml::Document> dom)

@@ -41,9 +41,6 @@ public:
     void OpenEmptyRegDocument(TFirmTypeID firmTypeID);
     void OpenEmptyChangeDocument(TFirmTypeID firmTypeID);
     void OpenEmptyNameResDocument();
-    // Asks about saving the open request when it is modified, then loads the file. The open
-    // request is replaced only when the file is loaded; otherwise it stays, and so does the file.
-    bool OpenFile(const QString &fileName);
     // Imports a registry extract as a new, modified change request without a file name: convert
     // fills the empty request from the extract; pick shows what was taken over and may drop rows
     // (false: the user cancelled, which fails the import silently). Not an extract:
@@ -90,6 +87,11 @@ public:
     std::function<void()> OnSaved;
 
 protected:
+    TDocumentKind OpenedKind() const override;
+    std::shared_ptr<xml::Document> ReadDocumentFile(const QString &fileName) override;
+    // A registration of a company form that can no longer be registered is refused.
+    bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
+                          const TDocumentInformation &info) override;
     bool ConfirmSave() override;
     std::unique_ptr<xml::Document> BuildOutputCopy() override;
     QString SaverInfo() const override;
