@@ -34,16 +34,8 @@ void TkyAltFurtherPage::UseOwnDate(TkyCheckBox **deletedBox)
 void TkyAltFurtherPage::AfterConstruction()
 {
     TkyChangeRowPage::AfterConstruction();
-    if (TkyCheckBox *deleted = DeletedMarkBox()) {
-        QPointer<TkyAltFurtherPage> page(this);
-        deleted->SetOnCheckChanged([page](QObject *) {
-            if (page)
-                PostDeletedChanged(page, [page] {
-                    if (page && page->NodeHandler())
-                        page->DeletedChanged();
-                });
-        });
-    }
+    QPointer<TkyAltFurtherPage> page(this);
+    WatchDeletedMark(DeletedMarkBox(), [page] { page->DeletedChanged(); });
 }
 
 void TkyAltFurtherPage::AssignControls()

@@ -58,13 +58,9 @@ TkyCegf11_1::TkyCegf11_1(QWidget *parent)
     kyEdit1->setMaxLength(19);
     kyEdit1->setGeometry(Left + CaptionWidth + 60, top, 200, 22);
     top += Row + 8;
-    kyLabel11->setGeometry(Left, top + 2, CaptionWidth, 19);
     kyDate3->setObjectName(u"kyDate3"_s);
-    kyDate3->move(Left + CaptionWidth, top);
-    top = std::max(kyLabel11->geometry().bottom(), kyDate3->geometry().bottom()) + 1 + 8;
-    kyCheckBox8->setGeometry(Left, top, 100, 19);
-    kyCheckBox9->setGeometry(Left + Width - 110, top, 110, 19);
-    resize(Left + Width + 8, kyCheckBox9->geometry().bottom() + 1 + 8);
+    top = PlaceDateRow(kyLabel11, kyDate3, top, 8);
+    PlaceBottomBoxes(this, kyCheckBox8, kyCheckBox9, top);
     // A registration has no further member to continue with.
     SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Change);
     SetRegistrationRule(TShortenRule::D);
@@ -80,7 +76,7 @@ void TkyCegf11_1::AfterConstruction()
 {
     TkyChangeRowPage::AfterConstruction();
     QPointer<TkyCegf11_1> page(this);
-    WatchDeletedBox(this, kyCheckBox8, [page] {
+    WatchDeletedMark(kyCheckBox8, [page] {
         if (TAlrovat_11_01 *item = page ? page->Alrovat_11_01 : nullptr) {
             item->AdjustTaxIdNeeded(true);
             item->AdjustBirthdateNeeded(true);

@@ -86,14 +86,10 @@ TkyCegf18_2::TkyCegf18_2(QWidget *parent)
     for (auto [label, date, name] :
          {std::tuple{kyLabel12, kyDate1, "kyDate1"}, std::tuple{kyLabel13, kyDate2, "kyDate2"},
           std::tuple{kyLabel5, kyDate3, "kyDate3"}}) {
-        label->setGeometry(Left, top + 2, CaptionWidth, 19);
         date->setObjectName(QString::fromLatin1(name));
-        date->move(Left + CaptionWidth, top);
-        top = std::max(label->geometry().bottom(), date->geometry().bottom()) + 1 + 6;
+        top = PlaceDateRow(label, date, top, 6);
     }
-    kyCheckBox8->setGeometry(Left, top, 100, 19);
-    kyCheckBox9->setGeometry(Left + Width - 110, top, 110, 19);
-    resize(Left + Width + 8, kyCheckBox9->geometry().bottom() + 1 + 8);
+    PlaceBottomBoxes(this, kyCheckBox8, kyCheckBox9, top);
     SetChangeRow({&kyLabel5, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Always);
     SetRegistrationRule(TShortenRule::F);
 }
@@ -102,7 +98,7 @@ void TkyCegf18_2::AfterConstruction()
 {
     TkyChangeRowPage::AfterConstruction();
     QPointer<TkyCegf18_2> page(this);
-    WatchDeletedBox(this, kyCheckBox8, [page] {
+    WatchDeletedMark(kyCheckBox8, [page] {
         if (auto *item = page ? dynamic_cast<TAlrovat_18_02 *>(page->Alrovat()) : nullptr)
             item->AdjustTaxIdNeeded(true);
     });

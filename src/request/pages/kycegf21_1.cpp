@@ -59,13 +59,9 @@ TkyCegf21_1::TkyCegf21_1(QWidget *parent)
     kyCheckBox3->SetTxtUnchecked(u"nem"_s);
     kyCheckBox3->setGeometry(Left, top, Width - 40, 19);
     top += Row + 8;
-    kyLabel11->setGeometry(Left, top + 2, CaptionWidth, 19);
     kyDate1->setObjectName(u"kyDate1"_s);
-    kyDate1->move(Left + CaptionWidth, top);
-    top = std::max(kyLabel11->geometry().bottom(), kyDate1->geometry().bottom()) + 1 + 8;
-    kyCheckBox1->setGeometry(Left, top, 100, 19);
-    kyCheckBox2->setGeometry(Left + Width - 110, top, 110, 19);
-    resize(Left + Width + 8, kyCheckBox2->geometry().bottom() + 1 + 8);
+    top = PlaceDateRow(kyLabel11, kyDate1, top, 8);
+    PlaceBottomBoxes(this, kyCheckBox1, kyCheckBox2, top);
     SetChangeRow({&kyLabel11, &kyDate1, &kyCheckBox1, &kyCheckBox2}, TContinueBox::Always);
     SetRegistrationRule(TShortenRule::F);
 }
@@ -80,7 +76,7 @@ void TkyCegf21_1::AfterConstruction()
 {
     TkyChangeRowPage::AfterConstruction();
     QPointer<TkyCegf21_1> page(this);
-    WatchDeletedBox(this, kyCheckBox1, [page] {
+    WatchDeletedMark(kyCheckBox1, [page] {
         if (TAlrovat_21_01 *item = page ? page->FAlrovat_21_01 : nullptr)
             item->AdjustTaxIdNeeded(true);
     });

@@ -4,6 +4,10 @@
 #include "framework/controls/kydate.h"
 #include "framework/kynodehandler.h"
 
+#include <QPointer>
+
+#include <utility>
+
 TkyChangeRowPage::TkyChangeRowPage(QWidget *parent)
     : TkyBSection(parent)
 {}
@@ -58,4 +62,19 @@ void TkyChangeRowPage::BindChangeControls(IkyXMLHandlerComponent *changeDate, bo
     TkyDate *date = FChangeRow.Date ? *FChangeRow.Date : nullptr;
     TkyCheckBox *deletedBox = DeletedMarkBox();
     BindChangeRow(changeDate, date, deletedBox ? Törölve() : nullptr, deletedBox, Bindings());
+}
+
+void TkyChangeRowPage::WatchDeletedMark(TkyCheckBox *deletedBox, std::function<void()> adjust)
+{
+    if (!deletedBox)
+        return;
+    QPointer<TkyChangeRowPage> page(this);
+    deletedBox->SetOnCheckChanged([page, adjust = std::move(adjust)](QObject *) {
+        if (page)
+            PostDeletedChanged(page, [page, adjust] {
+                // The frame may have gone back to the pool meanwhile: only a bound page adjusts.
+                if (page && page->NodeHandler())
+                    adjust();
+            });
+    });
 }

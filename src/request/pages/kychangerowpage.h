@@ -2,6 +2,7 @@
 
 #include "request/pages/kybsection.h"
 
+#include <functional>
 #include <optional>
 
 class TkyCheckBox;
@@ -47,6 +48,10 @@ protected:
     // In change requests (in every kind with anyKind) the change date and the deleted mark get
     // their controls; a control the page has not or a null handler binds nothing.
     void BindChangeControls(IkyXMLHandlerComponent *changeDate, bool anyKind = false);
+    // Once per frame: a change of the "Törölve:" box runs adjust from the event loop, after the
+    // box's own change has been handled, while the page is bound.
+    void WatchDeletedMark(TkyCheckBox *deletedBox, std::function<void()> adjust);
+
     // Where the page records its bindings (the pages that go back to the pool); none: the
     // bindings last as long as the page's handler.
     virtual TPageBindings *Bindings() { return nullptr; }

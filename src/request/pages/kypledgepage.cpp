@@ -29,7 +29,6 @@ namespace {
 
 using namespace specialpage;
 constexpr int kLeft = Left;
-constexpr int kWidth = Width;
 constexpr int kCaptionWidth = CaptionWidth;
 constexpr int kRow = Row;
 
@@ -132,12 +131,8 @@ TkyPledgePage::TkyPledgePage(QWidget *parent, TPledgePageDesign design)
     kyLabel10->setGeometry(kLeft, top + 2, kCaptionWidth, 19);
     kyEditWithList1->setGeometry(kLeft + kCaptionWidth, top, 320, 22);
     top += kRow + 8;
-    kyLabel11->setGeometry(kLeft, top + 2, kCaptionWidth, 19);
-    kyDate3->move(kLeft + kCaptionWidth, top);
-    top = std::max(kyLabel11->geometry().bottom(), kyDate3->geometry().bottom()) + 1 + 8;
-    kyCheckBox8->setGeometry(kLeft, top, 100, 19);
-    kyCheckBox9->setGeometry(kLeft + kWidth - 110, top, 110, 19);
-    resize(kLeft + kWidth + 8, kyCheckBox9->geometry().bottom() + 1 + 8);
+    top = PlaceDateRow(kyLabel11, kyDate3, top, 8);
+    PlaceBottomBoxes(this, kyCheckBox8, kyCheckBox9, top);
     SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Always);
     SetRegistrationRule(TShortenRule::F);
 

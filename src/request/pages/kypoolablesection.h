@@ -2,8 +2,6 @@
 
 #include "request/pages/kychangerowpage.h"
 
-#include <functional>
-
 class QWidget;
 class TkyCheckBox;
 
@@ -34,9 +32,6 @@ protected:
     // null and bind nothing). The box writes "true" or "false".
     void BindChangeControls(IkyXMLHandlerComponent *changeDate, IkyXMLInputControl *dateControl,
                             TkyCheckBox *deletedBox);
-    // Once per frame: a change of the "Törölve:" box runs adjust(true) from the event loop, after
-    // the box's own change has been handled.
-    void WatchDeletedMark(TkyCheckBox *deletedBox, std::function<void()> adjust);
     TPageBindings *Bindings() override { return &FBindings; }
 
     TPageBindings FBindings;

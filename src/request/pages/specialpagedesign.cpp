@@ -2,12 +2,10 @@
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kylabel.h"
-#include "request/pages/requestpage.h"
 
 #include <QFont>
-#include <QPointer>
 
-#include <utility>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -49,15 +47,19 @@ TkyCheckBox *DeletedBox(QWidget *page, const char *name)
     return box;
 }
 
-void WatchDeletedBox(QObject *page, TkyCheckBox *box, std::function<void()> adjust)
+int PlaceDateRow(TkyLabel *caption, QWidget *date, int top, int gap)
 {
-    if (!box)
-        return;
-    QPointer<QObject> guard(page);
-    box->SetOnCheckChanged([guard, adjust = std::move(adjust)](QObject *) {
-        if (guard)
-            PostDeletedChanged(guard, adjust);
-    });
+    caption->setGeometry(Left, top + 2, CaptionWidth, 19);
+    date->move(Left + CaptionWidth, top);
+    return std::max(caption->geometry().bottom(), date->geometry().bottom()) + 1 + gap;
+}
+
+void PlaceBottomBoxes(QWidget *page, QWidget *deletedBox, QWidget *continueBox, int top)
+{
+    if (deletedBox)
+        deletedBox->setGeometry(Left, top, 100, 19);
+    continueBox->setGeometry(Left + Width - 110, top, 110, 19);
+    page->resize(Left + Width + 8, continueBox->geometry().bottom() + 1 + 8);
 }
 
 } // namespace specialpage

@@ -2,9 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
-class QObject;
 class QWidget;
 class TkyCheckBox;
 class TkyLabel;
@@ -27,8 +24,11 @@ int PlaceCaption(TkyLabel *caption, int top, bool bold = false);
 TkyCheckBox *CaptionedBox(QWidget *page, const QString &caption, const char *name);
 // The "Törölve:" box: "true" when ticked, "false" when not.
 TkyCheckBox *DeletedBox(QWidget *page, const char *name);
-// A change of the box runs adjust from the event loop, once the box's own change has been
-// handled; nothing runs when the page is gone by then.
-void WatchDeletedBox(QObject *page, TkyCheckBox *box, std::function<void()> adjust);
+// A date with its caption at the left in the row at top; returns the top of the row gap pixels
+// under it.
+int PlaceDateRow(TkyLabel *caption, QWidget *date, int top, int gap);
+// The bottom row at top: the "Törölve:" box (when the page has one) at the left, the continue box
+// at the right; the page ends under them.
+void PlaceBottomBoxes(QWidget *page, QWidget *deletedBox, QWidget *continueBox, int top);
 
 } // namespace specialpage
