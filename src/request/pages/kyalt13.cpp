@@ -18,6 +18,7 @@
 #include "request/model/tisztseg.h"
 #include "request/pages/datasheetpage.h"
 #include "request/pages/kyaltpage.h"
+#include "request/pages/pagedesign.h"
 
 #include <QFont>
 #include <QPointer>
@@ -108,7 +109,7 @@ TkyAlt13::TkyAlt13(QWidget *parent)
     // into it once the frame is built.
     TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito *person =
         kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1;
-    generaldata::SetRowCaption(
+    pagedesign::SetRowCaption(
         person->kyCheckBox2,
         u"A képviseletre jogosult külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
     person->move(BlockLeft, y);
@@ -120,7 +121,7 @@ TkyAlt13::TkyAlt13(QWidget *parent)
     kyLabel5 = title(this, u"A cég képviseletére feljogosított szervezet adatai:"_s, y);
     y += 24;
     TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito *firm = kyNemTermSzemelyXAdoNincsKulfoldiAzonosito1;
-    generaldata::SetRowCaption(
+    pagedesign::SetRowCaption(
         firm->kyCheckBox2,
         u"A képviseletre jogosult szervezet külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
     firm->move(BlockLeft, y);

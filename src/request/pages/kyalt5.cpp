@@ -6,6 +6,7 @@
 #include "request/blocks/kyaddress.h"
 #include "request/model/tagoltcim.h"
 #include "request/pages/datasheetpage.h"
+#include "request/pages/pagedesign.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,7 +19,7 @@ TkyAlt5::TkyAlt5(QWidget *parent)
     kyAddress1->move(90, 8);
     kyAddress1->SetCaption(u"A cég székhelye:"_s);
     resize(680, AddChangeRow(kyAddress1->geometry().bottom() + 9, true, true, true));
-    generaldata::FitWidth(this);
+    pagedesign::FitWidth(this);
     SetRegistrationRule(TShortenRule::B, kyAddress1, 6, true);
     // The seat's address checks depend on the deleted mark: they run again at once.
     kyCheckBox1->SetOnCheckChanged([this](QObject *) {

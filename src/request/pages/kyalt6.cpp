@@ -4,6 +4,7 @@
 #include "framework/kynodehandler.h"
 #include "request/blocks/kyaddress.h"
 #include "request/pages/datasheetpage.h"
+#include "request/pages/pagedesign.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,7 +17,7 @@ TkyAlt6::TkyAlt6(QWidget *parent)
     kyAddress1->move(90, 8);
     kyAddress1->SetCaption(u"A cég telephelye(i):"_s);
     resize(680, AddChangeRow(kyAddress1->geometry().bottom() + 9, true, true, true));
-    generaldata::FitWidth(this);
+    pagedesign::FitWidth(this);
     SetRegistrationRule(TShortenRule::F);
 }
 

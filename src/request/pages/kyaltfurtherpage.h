@@ -1,6 +1,7 @@
 #pragma once
 
 #include "request/pages/kychangerowpage.h"
+#include "request/pages/pagedesign.h"
 
 #include <QStringList>
 
@@ -59,8 +60,11 @@ private:
     bool FOwnDate = false;
 };
 
-// Builders of the page designs (positions in pixels on a page about 680 pixels wide).
+// The places of the general-data designs (pixels on a page about 680 pixels wide), with the
+// builders every page uses.
 namespace altpage {
+
+using namespace pagedesign;
 
 constexpr int Left = 90;      // the content's left edge, right of the section frame
 constexpr int Right = 670;    // the content's right edge
@@ -68,20 +72,7 @@ constexpr int RowHeight = 22; // a single-line control
 
 constexpr int TwoLines = 40; // the height of a label of two lines
 
-// A label; width 0 fits the text on one line.
-TkyLabel *Label(QWidget *parent, const QString &text, int x, int y, int width, int height = 19);
-// Where a control beside this one starts.
-int RightOf(const QWidget *control, int gap = 6);
 // A bold title over the page's fields, on two lines when one is too short.
 TkyLabel *Title(QWidget *parent, const QString &text, int y, int height = 19);
-// A check box with its caption, writing checked / unchecked; width 0 fits the caption.
-TkyCheckBox *CheckBox(QWidget *parent, const QString &caption, const QString &checked,
-                      const QString &unchecked, int x, int y, int width);
-// An edit; maxLength 0 leaves the length free; upper turns typed letters to upper case.
-TkyEdit *Edit(QWidget *parent, int x, int y, int width, int maxLength = 0, bool upper = false);
-// A memo; maxLength 0 leaves the length free, otherwise longer text is cut at that length.
-TkyMemo *Memo(QWidget *parent, int x, int y, int width, int height, int maxLength = 0);
-TkyDate *Date(QWidget *parent, int x, int y);
-TkyInfo *Info(QWidget *parent, const QStringList &hintLines, int x, int y);
 
 } // namespace altpage

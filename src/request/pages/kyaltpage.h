@@ -26,16 +26,3 @@ protected:
     // page's height. The label and date come only with changeDate.
     int AddChangeRow(int top, bool changeDate, bool deletedBox, bool continueBox);
 };
-
-namespace generaldata {
-
-// The text the user types is kept in upper (or lower) case, and so is what the handler gets.
-void KeepCase(TkyEdit *edit, bool upper);
-// The label takes the width of its text and the control stands gap pixels right of it.
-void PlaceAfter(TkyLabel *label, QWidget *control, int gap = 6);
-// The caption of a row of a person or firm block: the label at the left of the control there.
-void SetRowCaption(QWidget *control, const QString &caption);
-// The page is at least 680 pixels wide and as wide as its widest control needs.
-void FitWidth(QWidget *page);
-
-} // namespace generaldata

@@ -14,7 +14,6 @@
 
 #include <QPointer>
 
-#include <algorithm>
 #include <tuple>
 
 using namespace Qt::Literals::StringLiterals;

@@ -16,8 +16,6 @@
 
 #include <QPointer>
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 using namespace specialpage;

@@ -7,6 +7,7 @@
 #include "framework/controls/kymemo.h"
 #include "framework/kynodehandler.h"
 #include "framework/rovat.h"
+#include "request/pages/pagedesign.h"
 
 #include <QFont>
 
@@ -86,17 +87,6 @@ int Row(QWidget *parent, const QString &caption, QWidget *control, int top)
     return std::max(label->geometry().bottom(), control->geometry().bottom()) + 1 + 6;
 }
 
-void UpperCase(TkyEdit *edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-        if (text == text.toUpper())
-            return;
-        const int caret = edit->cursorPosition();
-        edit->SetText(text.toUpper());
-        edit->setCursorPosition(caret);
-    });
-}
-
 } // namespace cegfpage
 
 TkyCegfPage::TkyCegfPage(QWidget *parent, const QString &sectionNumber, const QString &title,
@@ -144,10 +134,7 @@ TkyCegfPage::TkyCegfPage(QWidget *parent, const QString &sectionNumber, const QS
 void TkyCegfPage::FinishLayout(int contentBottom)
 {
     // An embedded address block is wider than the paper form's own fields: the page widens.
-    int right = width();
-    for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        right = std::max(right, child->geometry().right() + 1 + kRowGap);
-    resize(right, height());
+    pagedesign::FitWidth(this, width(), kRowGap);
     const int changeTop = contentBottom + kRowGap;
     setMinimumHeight(std::max(75, changeTop));
     if (FChangeRule == TChangeRule::None) {

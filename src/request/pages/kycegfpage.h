@@ -76,7 +76,5 @@ TkyMemo *Memo(QWidget *parent, const QString &name, int x, int y, int width, int
 // A caption at the content's left and its control beside it, from top; returns the top of the
 // next row.
 int Row(QWidget *parent, const QString &caption, QWidget *control, int top);
-// Whatever is typed or pasted shows and is written in upper case.
-void UpperCase(TkyEdit *edit);
 
 } // namespace cegfpage

@@ -11,13 +11,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace specialpage {
 
-TkyLabel *Label(QWidget *page, const QString &text, const char *name)
-{
-    auto *label = new TkyLabel(text, page);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 int PlaceCaption(TkyLabel *caption, int top, bool bold)
 {
     if (bold) {
@@ -28,23 +21,6 @@ int PlaceCaption(TkyLabel *caption, int top, bool bold)
     caption->setWordWrap(true);
     caption->setGeometry(Left, top, Width, caption->heightForWidth(Width));
     return caption->geometry().bottom() + 1 + 4;
-}
-
-TkyCheckBox *CaptionedBox(QWidget *page, const QString &caption, const char *name)
-{
-    auto *box = new TkyCheckBox(page);
-    box->setObjectName(QString::fromLatin1(name));
-    box->SetCaption(caption);
-    box->SetAlignment(taLeftJustify);
-    return box;
-}
-
-TkyCheckBox *DeletedBox(QWidget *page, const char *name)
-{
-    TkyCheckBox *box = CaptionedBox(page, u"Törölve:"_s, name);
-    box->SetTxtChecked(u"true"_s);
-    box->SetTxtUnchecked(u"false"_s);
-    return box;
 }
 
 int PlaceDateRow(TkyLabel *caption, QWidget *date, int top, int gap)
