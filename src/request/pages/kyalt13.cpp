@@ -157,13 +157,7 @@ void TkyAlt13::AfterConstruction()
     MoveIntoBlock(kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1,
                   kyDigitalSigningCertificate1,
                   kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1->kyCheckBox1);
-    QPointer<TkyAlt13> page(this);
-    WatchDeletedMark(kyCheckBox8, [page] {
-        if (page && page->FAlrovat13) {
-            page->FAlrovat13->AdjustTaxIdNeeded(true);
-            page->FAlrovat13->AdjustBirthdateNeeded(true);
-        }
-    });
+    WatchRequirements<TAlrovat_13>(kyCheckBox8);
 }
 
 void TkyAlt13::SetNodeHandler(IkyXMLHandlerComponent *value)
@@ -214,6 +208,5 @@ void TkyAlt13::AssignControls()
     FBindings.Bind(item->Jogviszony->Vége, kyDate2);
     BindChangeControls(item->VáltozásIdőpontja);
 
-    item->AdjustTaxIdNeeded(false);
-    item->AdjustBirthdateNeeded(false);
+    AdjustRequirements<TAlrovat_13>(false);
 }

@@ -73,12 +73,10 @@ void TkyAlt14::BindControls(TAlrovat *)
 
 void TkyAlt14::AfterBinding(TAlrovat *)
 {
-    if (FAlrovat14)
-        FAlrovat14->AdjustTaxIdNeeded(false);
+    AdjustRequirements<request::TAlrovat_14>(false);
 }
 
 void TkyAlt14::DeletedChanged()
 {
-    if (FAlrovat14)
-        FAlrovat14->AdjustTaxIdNeeded(true);
+    AdjustRequirements<request::TAlrovat_14>(true);
 }

@@ -12,8 +12,6 @@
 #include "request/model/szemelymutato.h"
 #include "request/pages/specialpagedesign.h"
 
-#include <QPointer>
-
 #include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
@@ -74,13 +72,7 @@ void TkyCegf11_1::SetNodeHandler(IkyXMLHandlerComponent *value)
 void TkyCegf11_1::AfterConstruction()
 {
     TkyChangeRowPage::AfterConstruction();
-    QPointer<TkyCegf11_1> page(this);
-    WatchDeletedMark(kyCheckBox8, [page] {
-        if (TAlrovat_11_01 *item = page ? page->Alrovat_11_01 : nullptr) {
-            item->AdjustTaxIdNeeded(true);
-            item->AdjustBirthdateNeeded(true);
-        }
-    });
+    WatchRequirements<TAlrovat_11_01>(kyCheckBox8);
 }
 
 void TkyCegf11_1::AssignControls()
@@ -93,6 +85,5 @@ void TkyCegf11_1::AssignControls()
     item->EgyéniCégTagja->SetXMLInputControl(kyRadioButtonGroup1);
     item->EgyéniVállalkozóiNyilvántartásiSzám->SetXMLInputControl(kyEdit1);
     BindChangeControls(item->VáltozásIdőpontja);
-    item->AdjustTaxIdNeeded(false);
-    item->AdjustBirthdateNeeded(false);
+    AdjustRequirements<TAlrovat_11_01>(false);
 }

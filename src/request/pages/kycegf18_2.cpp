@@ -17,8 +17,6 @@
 #include "request/model/tagoltcim.h"
 #include "request/pages/specialpagedesign.h"
 
-#include <QPointer>
-
 #include <algorithm>
 #include <tuple>
 
@@ -97,11 +95,7 @@ TkyCegf18_2::TkyCegf18_2(QWidget *parent)
 void TkyCegf18_2::AfterConstruction()
 {
     TkyChangeRowPage::AfterConstruction();
-    QPointer<TkyCegf18_2> page(this);
-    WatchDeletedMark(kyCheckBox8, [page] {
-        if (auto *item = page ? dynamic_cast<TAlrovat_18_02 *>(page->Alrovat()) : nullptr)
-            item->AdjustTaxIdNeeded(true);
-    });
+    WatchRequirements<TAlrovat_18_02>(kyCheckBox8);
 }
 
 void TkyCegf18_2::AssignControls()
@@ -121,5 +115,5 @@ void TkyCegf18_2::AssignControls()
     item->Jogviszony->Kezdete->SetXMLInputControl(kyDate1);
     item->Jogviszony->Vége->SetXMLInputControl(kyDate2);
     BindChangeControls(item->VáltozásIdőpontja);
-    item->AdjustTaxIdNeeded(false);
+    AdjustRequirements<TAlrovat_18_02>(false);
 }

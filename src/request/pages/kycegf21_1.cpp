@@ -14,8 +14,6 @@
 #include "request/model/termeszetesszemely.h"
 #include "request/pages/specialpagedesign.h"
 
-#include <QPointer>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 using namespace specialpage;
@@ -73,11 +71,7 @@ void TkyCegf21_1::SetNodeHandler(IkyXMLHandlerComponent *value)
 void TkyCegf21_1::AfterConstruction()
 {
     TkyChangeRowPage::AfterConstruction();
-    QPointer<TkyCegf21_1> page(this);
-    WatchDeletedMark(kyCheckBox1, [page] {
-        if (TAlrovat_21_01 *item = page ? page->FAlrovat_21_01 : nullptr)
-            item->AdjustTaxIdNeeded(true);
-    });
+    WatchRequirements<TAlrovat_21_01>(kyCheckBox1);
 }
 
 void TkyCegf21_1::AssignControls()
@@ -93,5 +87,5 @@ void TkyCegf21_1::AssignControls()
     kyAddress1->SetNodeHandler(notary->TagoltCím);
     BindChangeControls(item->VáltozásIdőpontja);
     item->BizalmiVagyonkezelő->SetXMLInputControl(kyCheckBox3);
-    item->AdjustTaxIdNeeded(false);
+    AdjustRequirements<TAlrovat_21_01>(false);
 }

@@ -52,6 +52,27 @@ protected:
     // box's own change has been handled, while the page is bound.
     void WatchDeletedMark(TkyCheckBox *deletedBox, std::function<void()> adjust);
 
+    // The requirements the deleted mark relaxes on the page's item of class Item: its tax
+    // identifier, and its birth date where it has one. Adjusted without telling after every
+    // binding (tell false), and told once a change of the box has been handled (tell true).
+    template<class Item>
+    void AdjustRequirements(bool tell) const
+    {
+        auto *item = dynamic_cast<Item *>(NodeHandler());
+        if (!item)
+            return;
+        item->AdjustTaxIdNeeded(tell);
+        if constexpr (requires { item->AdjustBirthdateNeeded(tell); })
+            item->AdjustBirthdateNeeded(tell);
+    }
+    // Once per frame: a change of the "Törölve:" box tells the requirements of the item.
+    template<class Item>
+    void WatchRequirements(TkyCheckBox *deletedBox)
+    {
+        // The base runs the adjustment only while this page is alive and bound.
+        WatchDeletedMark(deletedBox, [this] { AdjustRequirements<Item>(true); });
+    }
+
     // Where the page records its bindings (the pages that go back to the pool); none: the
     // bindings last as long as the page's handler.
     virtual TPageBindings *Bindings() { return nullptr; }

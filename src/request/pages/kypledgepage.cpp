@@ -163,13 +163,7 @@ void TkyPledgePage::AfterConstruction()
     kyTermSzemelyXSzuletesiIdoAdo2->SetMegbízottak(cmtKézbesítési);
     kyTermSzemelyXSzuletesiIdoAdo2->SetDeleteLowerAddress(true);
     kyTermSzemelyXSzuletesiIdoAdo2->SetUpperAddressForeign(true);
-    QPointer<TkyPledgePage> page(this);
-    WatchDeletedMark(kyCheckBox8, [page] {
-        if (TPledgeItem *item = page ? page->Pledge() : nullptr) {
-            item->AdjustTaxIdNeeded(true);
-            item->AdjustBirthdateNeeded(true);
-        }
-    });
+    WatchRequirements<TPledgeItem>(kyCheckBox8);
 }
 
 void TkyPledgePage::AssignControls()
@@ -189,8 +183,7 @@ void TkyPledgePage::AssignControls()
     BindSecuredAmount();
     FBindings.Bind(item->ÜzletrésztTerhelőTilalomTípus, kyEditWithList1);
     BindChangeControls(item->VáltozásIdőpontja);
-    item->AdjustTaxIdNeeded(false);
-    item->AdjustBirthdateNeeded(false);
+    AdjustRequirements<TPledgeItem>(false);
     UpdatePledgeeLabels();
 }
 
