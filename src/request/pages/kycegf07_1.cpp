@@ -56,8 +56,8 @@ void TkyCegf07_1::AdjustRequirements(bool propagate)
 
 void TkyCegf07_1::BindMember(const TMemberParts &parts)
 {
-    if (IsChange()) {
-        request::TAlrovat_07_01 *item = Alrovat_07_01();
+    request::TAlrovat_07_01 *item = Alrovat_07_01();
+    if (item && IsChange()) {
         Bind(item->CsatlakozásIdőpontja, kyDate4);
         Bind(item->FelelősségKorlátozása, kyEdit1);
     }

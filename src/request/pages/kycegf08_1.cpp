@@ -54,8 +54,8 @@ void TkyCegf08_1::AdjustRequirements(bool propagate)
 
 void TkyCegf08_1::BindMember(const TMemberParts &parts)
 {
-    if (IsChange()) {
-        request::TAlrovat_08_01 *item = Alrovat_08_01();
+    request::TAlrovat_08_01 *item = Alrovat_08_01();
+    if (item && IsChange()) {
         Bind(item->CsatlakozásIdőpontja, kyDate4);
         Bind(item->FelelősségKorlátozása, kyEdit1);
     }

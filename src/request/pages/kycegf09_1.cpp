@@ -41,19 +41,20 @@ TkyCegf09_1::TkyCegf09_1(QWidget *parent)
     FNaturalPersonAgents = request::cmtKézbesítési | request::cmtKiskorú;
 }
 
-request::TAlrovat_09_01 *TkyCegf09_1::FAlrovat_09_01() const
+void TkyCegf09_1::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    return TypedItem<request::TAlrovat_09_01>();
+    TkyMemberPage::SetNodeHandler(value);
+    FAlrovat_09_01 = dynamic_cast<request::TAlrovat_09_01 *>(value);
 }
 
 TMemberParts TkyCegf09_1::Parts() const
 {
-    return MemberPartsOf(FAlrovat_09_01());
+    return MemberPartsOf(FAlrovat_09_01);
 }
 
 void TkyCegf09_1::AdjustRequirements(bool propagate)
 {
-    if (request::TAlrovat_09_01 *item = FAlrovat_09_01()) {
+    if (request::TAlrovat_09_01 *item = FAlrovat_09_01) {
         item->AdjustTaxIdNeeded(propagate);
         item->AdjustBirthdateNeeded(propagate);
     }
@@ -61,7 +62,9 @@ void TkyCegf09_1::AdjustRequirements(bool propagate)
 
 void TkyCegf09_1::BindMember(const TMemberParts &parts)
 {
-    request::TAlrovat_09_01 *item = FAlrovat_09_01();
+    request::TAlrovat_09_01 *item = FAlrovat_09_01;
+    if (!item)
+        return;
     // Unbound in the reverse order: the register number first, the voting weight last.
     Bind(item->SzavazatiJogMértéke, kyRadioButtonGroup1);
     BindNaturalPerson(parts);

@@ -16,7 +16,9 @@ public:
     explicit TkyCegf09_1(QWidget *parent = nullptr);
 
     const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf09_1>(); }
-    request::TAlrovat_09_01 *FAlrovat_09_01() const; // the bound item
+    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
+
+    request::TAlrovat_09_01 *FAlrovat_09_01 = nullptr; // the bound item, kept by SetNodeHandler
 
     request::TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito
         *kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1;

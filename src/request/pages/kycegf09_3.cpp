@@ -29,19 +29,20 @@ TkyCegf09_3::TkyCegf09_3(QWidget *parent)
     FLegalPersonAgents = request::cmtKézbesítési;
 }
 
-request::TAlrovat_09_03 *TkyCegf09_3::FAlrovat_09_03() const
+void TkyCegf09_3::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    return TypedItem<request::TAlrovat_09_03>();
+    TkyMemberPage::SetNodeHandler(value);
+    FAlrovat_09_03 = dynamic_cast<request::TAlrovat_09_03 *>(value);
 }
 
 TMemberParts TkyCegf09_3::Parts() const
 {
-    return MemberPartsOf(FAlrovat_09_03());
+    return MemberPartsOf(FAlrovat_09_03);
 }
 
 void TkyCegf09_3::AdjustRequirements(bool propagate)
 {
-    if (request::TAlrovat_09_03 *item = FAlrovat_09_03()) {
+    if (request::TAlrovat_09_03 *item = FAlrovat_09_03) {
         item->AdjustTaxIdNeeded(propagate);
         item->AdjustBirthdateNeeded(propagate);
     }

@@ -16,7 +16,9 @@ public:
     explicit TkyCegf09_3(QWidget *parent = nullptr);
 
     const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf09_3>(); }
-    request::TAlrovat_09_03 *FAlrovat_09_03() const; // the bound item
+    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
+
+    request::TAlrovat_09_03 *FAlrovat_09_03 = nullptr; // the bound item, kept by SetNodeHandler
 
     request::TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito
         *kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1;

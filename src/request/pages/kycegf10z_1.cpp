@@ -43,19 +43,20 @@ TkyCegf10z_1::TkyCegf10z_1(QWidget *parent)
     FNaturalPersonAgents = request::cmtKézbesítési | request::cmtKiskorú;
 }
 
-request::TAlrovat_10_01 *TkyCegf10z_1::FAlrovat_10_01() const
+void TkyCegf10z_1::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    return TypedItem<request::TAlrovat_10_01>();
+    TkyMemberPage::SetNodeHandler(value);
+    FAlrovat_10_01 = dynamic_cast<request::TAlrovat_10_01 *>(value);
 }
 
 TMemberParts TkyCegf10z_1::Parts() const
 {
-    return MemberPartsOf(FAlrovat_10_01());
+    return MemberPartsOf(FAlrovat_10_01);
 }
 
 void TkyCegf10z_1::AdjustRequirements(bool propagate)
 {
-    if (request::TAlrovat_10_01 *item = FAlrovat_10_01()) {
+    if (request::TAlrovat_10_01 *item = FAlrovat_10_01) {
         item->AdjustTaxIdNeeded(propagate);
         item->AdjustBirthdateNeeded(propagate);
     }
@@ -63,7 +64,9 @@ void TkyCegf10z_1::AdjustRequirements(bool propagate)
 
 void TkyCegf10z_1::BindMember(const TMemberParts &parts)
 {
-    request::TAlrovat_10_01 *item = FAlrovat_10_01();
+    request::TAlrovat_10_01 *item = FAlrovat_10_01;
+    if (!item)
+        return;
     // Unbound in the reverse order: the dates first, the voting weight last.
     Bind(item->SzavazatiJogMértéke, kyRadioButtonGroup1);
     BindNaturalPerson(parts);

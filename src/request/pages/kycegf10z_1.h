@@ -16,7 +16,9 @@ public:
     explicit TkyCegf10z_1(QWidget *parent = nullptr);
 
     const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf10z_1>(); }
-    request::TAlrovat_10_01 *FAlrovat_10_01() const; // the bound item
+    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
+
+    request::TAlrovat_10_01 *FAlrovat_10_01 = nullptr; // the bound item, kept by SetNodeHandler
 
     request::TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito
         *kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1;

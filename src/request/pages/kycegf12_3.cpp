@@ -26,19 +26,20 @@ TkyCegf12_3::TkyCegf12_3(QWidget *parent)
     FinishLayout();
 }
 
-request::TAlrovat_12_03 *TkyCegf12_3::FAlrovat_12_03() const
+void TkyCegf12_3::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    return TypedItem<request::TAlrovat_12_03>();
+    TkyMemberPage::SetNodeHandler(value);
+    FAlrovat_12_03 = dynamic_cast<request::TAlrovat_12_03 *>(value);
 }
 
 TMemberParts TkyCegf12_3::Parts() const
 {
-    return MemberPartsOf(FAlrovat_12_03());
+    return MemberPartsOf(FAlrovat_12_03);
 }
 
 void TkyCegf12_3::AdjustRequirements(bool propagate)
 {
-    if (request::TAlrovat_12_03 *item = FAlrovat_12_03()) {
+    if (request::TAlrovat_12_03 *item = FAlrovat_12_03) {
         item->AdjustTaxIdNeeded(propagate);
     }
 }

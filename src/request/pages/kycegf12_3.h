@@ -16,7 +16,9 @@ public:
     explicit TkyCegf12_3(QWidget *parent = nullptr);
 
     const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf12_3>(); }
-    request::TAlrovat_12_03 *FAlrovat_12_03() const; // the bound item
+    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
+
+    request::TAlrovat_12_03 *FAlrovat_12_03 = nullptr; // the bound item, kept by SetNodeHandler
 
     request::TkyTermSzemelyXAdoNincsKulfoldiAzonosito *kyTermSzemelyXAdoNincsKulfoldiAzonosito1;
     request::TkyNemTermSzemelyX *kyNemTermSzemelyX1;

@@ -21,19 +21,20 @@ TkyCegf16_2::TkyCegf16_2(QWidget *parent)
     FinishLayout();
 }
 
-request::TAlrovat_16_02 *TkyCegf16_2::FAlrovat_16_02() const
+void TkyCegf16_2::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    return TypedItem<request::TAlrovat_16_02>();
+    TkyMemberPage::SetNodeHandler(value);
+    FAlrovat_16_02 = dynamic_cast<request::TAlrovat_16_02 *>(value);
 }
 
 TMemberParts TkyCegf16_2::Parts() const
 {
-    return MemberPartsOf(FAlrovat_16_02());
+    return MemberPartsOf(FAlrovat_16_02);
 }
 
 void TkyCegf16_2::AdjustRequirements(bool propagate)
 {
-    if (request::TAlrovat_16_02 *item = FAlrovat_16_02()) {
+    if (request::TAlrovat_16_02 *item = FAlrovat_16_02) {
         item->AdjustTaxIdNeeded(propagate);
     }
 }

@@ -15,7 +15,9 @@ public:
     explicit TkyCegf16_2(QWidget *parent = nullptr);
 
     const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf16_2>(); }
-    request::TAlrovat_16_02 *FAlrovat_16_02() const; // the bound item
+    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
+
+    request::TAlrovat_16_02 *FAlrovat_16_02 = nullptr; // the bound item, kept by SetNodeHandler
 
     request::TkyTermSzemelyXAdoNincsKulfoldiAzonosito *kyTermSzemelyXAdoNincsKulfoldiAzonosito1;
 

@@ -23,19 +23,20 @@ TkyCegf17_3::TkyCegf17_3(QWidget *parent)
     FinishLayout();
 }
 
-request::TAlrovat_17_03 *TkyCegf17_3::FAlrovat_17_03() const
+void TkyCegf17_3::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    return TypedItem<request::TAlrovat_17_03>();
+    TkyMemberPage::SetNodeHandler(value);
+    FAlrovat_17_03 = dynamic_cast<request::TAlrovat_17_03 *>(value);
 }
 
 TMemberParts TkyCegf17_3::Parts() const
 {
-    return MemberPartsOf(FAlrovat_17_03());
+    return MemberPartsOf(FAlrovat_17_03);
 }
 
 void TkyCegf17_3::AdjustRequirements(bool propagate)
 {
-    if (request::TAlrovat_17_03 *item = FAlrovat_17_03()) {
+    if (request::TAlrovat_17_03 *item = FAlrovat_17_03) {
         item->AdjustTaxIdNeeded(propagate);
     }
 }

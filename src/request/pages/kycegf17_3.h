@@ -16,7 +16,9 @@ public:
     explicit TkyCegf17_3(QWidget *parent = nullptr);
 
     const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf17_3>(); }
-    request::TAlrovat_17_03 *FAlrovat_17_03() const; // the bound item
+    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
+
+    request::TAlrovat_17_03 *FAlrovat_17_03 = nullptr; // the bound item, kept by SetNodeHandler
 
     request::TkyTermSzemelyXAdoNincsKulfoldiAzonosito *kyTermSzemelyXAdoNincsKulfoldiAzonosito1;
     request::TkyNemTermSzemelyX *kyNemTermSzemelyX1;

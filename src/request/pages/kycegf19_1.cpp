@@ -50,6 +50,8 @@ void TkyCegf19_1::AdjustRequirements(bool propagate)
 void TkyCegf19_1::BindMember(const TMemberParts &parts)
 {
     request::TAlrovat_19_01 *item = Alrovat_19_01();
+    if (!item)
+        return;
     BindNaturalPerson(parts);
     BindLegalPerson(parts);
     Bind(item->FelelősségKorlátozása, kyEdit1);

@@ -56,6 +56,8 @@ void TkyCegf20_1::AdjustRequirements(bool propagate)
 void TkyCegf20_1::BindMember(const TMemberParts &parts)
 {
     request::TAlrovat_20_01 *item = Alrovat_20_01();
+    if (!item)
+        return;
     Bind(item->SzavazatiJogMértéke, kyRadioButtonGroup1);
     BindNaturalPerson(parts);
     BindLegalPerson(parts);

@@ -27,19 +27,20 @@ TkyCegf22_2v::TkyCegf22_2v(QWidget *parent)
     FAdjustsToRegistration = false;
 }
 
-request::TAlrovat_22_02 *TkyCegf22_2v::FAlrovat_22_02() const
+void TkyCegf22_2v::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    return TypedItem<request::TAlrovat_22_02>();
+    TkyMemberPage::SetNodeHandler(value);
+    FAlrovat_22_02 = dynamic_cast<request::TAlrovat_22_02 *>(value);
 }
 
 TMemberParts TkyCegf22_2v::Parts() const
 {
-    return MemberPartsOf(FAlrovat_22_02());
+    return MemberPartsOf(FAlrovat_22_02);
 }
 
 void TkyCegf22_2v::AdjustRequirements(bool propagate)
 {
-    if (request::TAlrovat_22_02 *item = FAlrovat_22_02()) {
+    if (request::TAlrovat_22_02 *item = FAlrovat_22_02) {
         item->AdjustTaxIdNeeded(propagate);
     }
 }

@@ -17,7 +17,9 @@ public:
     explicit TkyCegf22_2v(QWidget *parent = nullptr);
 
     const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf22_2v>(); }
-    request::TAlrovat_22_02 *FAlrovat_22_02() const; // the bound item
+    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
+
+    request::TAlrovat_22_02 *FAlrovat_22_02 = nullptr; // the bound item, kept by SetNodeHandler
 
     request::TkyTermSzemelyXAdoNincsKulfoldiAzonosito *kyTermSzemelyXAdoNincsKulfoldiAzonosito1;
     request::TkyNemTermSzemelyX *kyNemTermSzemelyX1;
