@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/blocks/kytermszemelyx.h" // TMegbízottak
+#include "request/blocks/supplementarysheets.h" // TMegbízottak
 #include "request/model/datum.h"
 #include "request/model/jogviszony.h"
 #include "request/model/termeszetesszemely.h"
@@ -17,6 +17,7 @@ class TkyRadioButtonGroup;
 
 namespace request {
 class TkyNemTermSzemelyX;
+class TkyTermSzemelyX;
 } // namespace request
 
 // The elements of an item that the member pattern binds; null where the item has none.

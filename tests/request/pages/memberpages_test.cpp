@@ -27,6 +27,8 @@
 #include "framework/paper/stripepool.h"
 #include "framework/rovat.h"
 #include "request/blocks/kynemtermszemely.h"
+#include "request/blocks/kypotlapkezbesitesi.h"
+#include "request/blocks/kypotlapkiskoru.h"
 #include "request/blocks/kytermszemelyx.h"
 #include "request/model/cegazonosito.h"
 #include "request/model/cegformatolfuggoadatok.h"
@@ -673,6 +675,18 @@ TEST(MemberPages, PagesThatChooseTheAgentSheetsNameBothInTheBlocksBox)
         page->UnassignControls();
         bind(page, item);
         EXPECT_EQ(natural->Megbízottak(), both);
+
+        // Ticking the box opens the delivery agent's sheet and the two representatives' sheets;
+        // the page grows by them and what stands below moves along.
+        const int height = page->height();
+        const int trusteeTop = page->kyCheckBox1->y();
+        clickGlyph(natural->kyCheckBox1);
+        ASSERT_TRUE(natural->Kézbesítési());
+        ASSERT_TRUE(natural->Kiskorú1() && natural->Kiskorú2());
+        const int grown = natural->Kézbesítési()->height() + natural->Kiskorú1()->height() +
+                          natural->Kiskorú2()->height();
+        EXPECT_EQ(page->height(), height + grown);
+        EXPECT_EQ(page->kyCheckBox1->y(), trusteeTop + grown);
     }
     // A page that leaves them keeps the block's own caption.
     {
@@ -684,5 +698,8 @@ TEST(MemberPages, PagesThatChooseTheAgentSheetsNameBothInTheBlocksBox)
         ASSERT_TRUE(natural);
         EXPECT_EQ(natural->Megbízottak(), request::TMegbízottak(request::cmtKézbesítési));
         EXPECT_NE(captionOf(natural, natural->kyCheckBox1), caption);
+        clickGlyph(natural->kyCheckBox1);
+        EXPECT_TRUE(natural->Kézbesítési());
+        EXPECT_FALSE(natural->Kiskorú1());
     }
 }
