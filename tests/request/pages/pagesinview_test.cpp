@@ -61,9 +61,12 @@ TEST(PagesInView, DataSheetItemsAndTheirStateIcons)
         QStringList items;
         for (int i = 0; i < list->Count(); ++i)
             items.append(list->At(i)->Caption);
-        EXPECT_EQ(items, c.items);
-        // Only the pages with a section handler after binding give their item a state icon.
-        EXPECT_EQ(workspace.View->IconHandlerCount(), c.icons);
+        // The data sheet comes first; the numbered sections' pages follow it.
+        ASSERT_GE(items.size(), c.items.size());
+        EXPECT_EQ(items.first(c.items.size()), c.items);
+        // Only the pages with a section handler after binding give their item a state icon;
+        // every page of a numbered section has one.
+        EXPECT_EQ(workspace.View->IconHandlerCount(), c.icons + items.size() - c.items.size());
         for (TStripeReference *reference : workspace.View->Paper()->StripeReferenceList())
             EXPECT_FALSE(kPendingPages.contains(reference->StripeClass()->Name));
         workspace.FreeView();
