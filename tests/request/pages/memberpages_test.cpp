@@ -573,14 +573,15 @@ TEST(MemberPages, ScrolledAwayAndBackEveryFrameShowsItsOwnItem)
         // Frames in the pool hold nothing.
         int pooled = 0;
         for (TkyMemberPage *frame : paper->findChildren<TkyMemberPage *>()) {
-            if (frame->NodeHandler())
+            if (frame->NodeHandler() || !IsPageClass(frame->ClassType(), pageClass))
                 continue;
             ++pooled;
             EXPECT_EQ(frame->BindingCount(), 0);
         }
         int active = 0, standby = 0;
-        paper->StripePool().CountStripes(active, standby);
+        paper->StripePool().CountStripes(active, standby, FindPageClass(pageClass));
         EXPECT_EQ(pooled, standby);
+        EXPECT_GT(standby, 0);
     }
 }
 
