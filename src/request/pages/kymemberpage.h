@@ -123,10 +123,10 @@ protected:
         BeforeEachBinding, // every time the page is bound
     };
     bool FPoolable = false;
-    // How a registration shortens the page; without an adjustment the page looks at no
-    // document type (a page of change requests only).
+    // False on a page of change requests only: it looks at no document type and binds the
+    // change date and "Törölve:" whatever the request says.
     bool FAdjustsToRegistration = true;
-    TShortenRule FRegistrationRule = TShortenRule::F;
+    TShortenRule FRegistrationRule = TShortenRule::F; // how a registration shortens the page
     bool FFreeEndDateInRegistration = false;
     TAgentsSetting FAgentsSetting = TAgentsSetting::None;
     request::TMegbízottak FNaturalPersonAgents;
@@ -177,7 +177,7 @@ protected:
     // A date with its caption at the left, in a row of its own.
     TkyDate *AddDateRow(const QString &labelName, TkyLabel *&label, const QString &caption,
                         const QString &name, int captionWidth = kCaptionWidth);
-    // A date with its caption at x, in the current row; the row's bottom is returned.
+    // A date with its caption at x, in the current row (FNextTop stays).
     TkyDate *AddDate(const QString &labelName, TkyLabel *&label, const QString &caption,
                      const QString &name, int x, int captionWidth);
     // A single-line edit with its caption at the left.
