@@ -509,6 +509,15 @@ TEST(MemberPages, APooledPageBindsTheNextItemAndUnbindsEverything)
             EXPECT_GE(page->BindingCount(), bindings - 1);
             EXPECT_EQ(layoutOf(page.get()), layout); // nothing freed or moved twice
             EXPECT_EQ(page->height(), height);
+            if (!registration) {
+                // The deleted mark and its requirements follow the item now shown.
+                clickGlyph(page->kyCheckBox8);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(textOf(second->Törölve()), u"true"_s);
+                EXPECT_EQ(textOf(first->Törölve()), u"false"_s);
+                EXPECT_FALSE(personOf(second)->TaxIDNeeded());
+                EXPECT_TRUE(personOf(first)->TaxIDNeeded());
+            }
 
             unbind(page.get());
             EXPECT_EQ(boundUnder(second), QStringList());
