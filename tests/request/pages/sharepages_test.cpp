@@ -9,8 +9,8 @@
 #include "request/pages/pagetesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
-#include "support/typing.h"
 #include "support/shots.h"
+#include "support/typing.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"
