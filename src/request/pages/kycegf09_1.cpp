@@ -4,7 +4,6 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kyradiobutton.h"
-#include "framework/controls/kyradiobuttongroup.h"
 #include "request/blocks/kynemtermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
 #include "request/model/egyenivallalkozoinyilvantartasiszam.h"
@@ -13,21 +12,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 TkyCegf09_1::TkyCegf09_1(QWidget *parent)
-    : TkyMemberPage(parent)
+    : TkyVotingMemberPage(parent, u"A tag(ok) adatai:"_s, u"A tag szavazati jogának mértéke:"_s)
 {
-    kyLabel1->setText(u"1/"_s);
-    kyLabel2 = AddTitle(u"kyLabel2"_s, u"A tag(ok) adatai:"_s);
-    kyRadioButtonGroup1 = new TkyRadioButtonGroup(this);
-    const QList<TkyRadioButton *> buttons =
-        AddRadioButtons(kyRadioButtonGroup1, u"kyLabel10"_s, u"A tag szavazati jogának mértéke:"_s,
-                        {u"A szavazati jog mértéke meghaladja az 50%-ot"_s,
-                         u"A szavazati jog mértéke minősített többségű befolyást biztosít"_s});
-    kyRadioButton1 = buttons.at(0);
-    kyRadioButton2 = buttons.at(1);
-    kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1 =
-        AddNaturalPersonBlock<request::TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito>();
-    kyNemTermSzemelyXAdoNincsKulfoldiAzonosito1 =
-        AddLegalPersonBlock<request::TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito>();
     kyCheckBox1 = AddYesNoBox(u"kyCheckBox1"_s, u"A tagként bejegyzett személy közös képviselő:"_s);
     AddRelationshipDates(u"Jogviszony kezdete:"_s, u"Jogviszony vége:"_s, true);
     kyCheckBox2 = AddTrusteeBox(u"kyCheckBox2"_s);
@@ -66,9 +52,7 @@ void TkyCegf09_1::BindMember(const TMemberParts &parts)
     if (!item)
         return;
     // Unbound in the reverse order: the register number first, the voting weight last.
-    Bind(item->SzavazatiJogMértéke, kyRadioButtonGroup1);
-    BindNaturalPerson(parts);
-    BindLegalPerson(parts);
+    BindVotingAndPersons(item->SzavazatiJogMértéke, parts);
     Bind(item->KözösKépviselő, kyCheckBox1);
     BindStartDate(parts);
     BindEndDate(parts);

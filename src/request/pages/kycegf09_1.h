@@ -1,15 +1,13 @@
 #pragma once
 
-#include "request/pages/kymemberpage.h"
+#include "request/pages/kyvotingmemberpage.h"
 
 namespace request {
 class TAlrovat_09_01;
-class TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito;
-class TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito;
 } // namespace request
 
 // A member of a limited liability company, with its voting weight.
-class TkyCegf09_1 : public TkyMemberPage
+class TkyCegf09_1 : public TkyVotingMemberPage
 {
     Q_OBJECT
 public:
@@ -20,13 +18,6 @@ public:
 
     request::TAlrovat_09_01 *FAlrovat_09_01 = nullptr; // the bound item, kept by SetNodeHandler
 
-    request::TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito
-        *kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1;
-    request::TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito
-        *kyNemTermSzemelyXAdoNincsKulfoldiAzonosito1;
-    TkyRadioButtonGroup *kyRadioButtonGroup1; // SzavazatiJogMértéke
-    TkyRadioButton *kyRadioButton1;
-    TkyRadioButton *kyRadioButton2;
     TkyCheckBox *kyCheckBox2; // BizalmiVagyonkezelő
     TkyCheckBox *kyCheckBox1; // KözösKépviselő
     TkyLabel *kyLabel12;

@@ -2,7 +2,6 @@
 
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kyradiobutton.h"
-#include "framework/controls/kyradiobuttongroup.h"
 #include "request/blocks/kynemtermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
 #include "request/model/sections/alrovat_10_01.h"
@@ -10,23 +9,11 @@
 using namespace Qt::Literals::StringLiterals;
 
 TkyCegf10z_1::TkyCegf10z_1(QWidget *parent)
-    : TkyMemberPage(parent)
+    : TkyVotingMemberPage(parent, u"A részvényes adatai:"_s,
+                          u"A részvényes szavazati jogának mértéke:"_s,
+                          {u"A részvényes egyedüli részvényes"_s})
 {
-    kyLabel1->setText(u"1/"_s);
-    kyLabel2 = AddTitle(u"kyLabel2"_s, u"A részvényes adatai:"_s);
-    kyRadioButtonGroup1 = new TkyRadioButtonGroup(this);
-    const QList<TkyRadioButton *> buttons = AddRadioButtons(
-        kyRadioButtonGroup1, u"kyLabel10"_s, u"A részvényes szavazati jogának mértéke:"_s,
-        {u"A szavazati jog mértéke meghaladja az 50%-ot"_s,
-         u"A szavazati jog mértéke minősített többségű befolyást biztosít"_s,
-         u"A részvényes egyedüli részvényes"_s});
-    kyRadioButton1 = buttons.at(0);
-    kyRadioButton2 = buttons.at(1);
-    kyRadioButton3 = buttons.at(2);
-    kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1 =
-        AddNaturalPersonBlock<request::TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito>();
-    kyNemTermSzemelyXAdoNincsKulfoldiAzonosito1 =
-        AddLegalPersonBlock<request::TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito>();
+    kyRadioButton3 = FVotingButtons.at(2);
     RecaptionBlockRow(kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1,
                       kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1->kyCheckBox2,
                       u"A részvényes külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
@@ -68,9 +55,7 @@ void TkyCegf10z_1::BindMember(const TMemberParts &parts)
     if (!item)
         return;
     // Unbound in the reverse order: the dates first, the voting weight last.
-    Bind(item->SzavazatiJogMértéke, kyRadioButtonGroup1);
-    BindNaturalPerson(parts);
-    BindLegalPerson(parts);
+    BindVotingAndPersons(item->SzavazatiJogMértéke, parts);
     BindTrustee(parts);
     BindStartDate(parts);
     BindEndDate(parts);

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "request/pages/kymemberpage.h"
+#include "request/pages/kyvotingmemberpage.h"
 
 namespace request {
 class TAlrovat_10_01;
-class TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito;
-class TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito;
 } // namespace request
 
 // A shareholder of a private company limited by shares, with its voting weight.
-class TkyCegf10z_1 : public TkyMemberPage
+class TkyCegf10z_1 : public TkyVotingMemberPage
 {
     Q_OBJECT
 public:
@@ -20,13 +18,6 @@ public:
 
     request::TAlrovat_10_01 *FAlrovat_10_01 = nullptr; // the bound item, kept by SetNodeHandler
 
-    request::TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito
-        *kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1;
-    request::TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito
-        *kyNemTermSzemelyXAdoNincsKulfoldiAzonosito1;
-    TkyRadioButtonGroup *kyRadioButtonGroup1; // SzavazatiJogMértéke
-    TkyRadioButton *kyRadioButton1;
-    TkyRadioButton *kyRadioButton2;
     TkyRadioButton *kyRadioButton3;
     TkyCheckBox *kyCheckBox1; // BizalmiVagyonkezelő
 

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "request/pages/kymemberpage.h"
+#include "request/pages/kyvotingmemberpage.h"
 
 namespace request {
 class TAlrovat_20_01;
-class TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito;
-class TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito;
 } // namespace request
 
 // A shareholder of a European company, with its voting weight.
-class TkyCegf20_1 : public TkyMemberPage
+class TkyCegf20_1 : public TkyVotingMemberPage
 {
     Q_OBJECT
 public:
@@ -18,13 +16,6 @@ public:
     const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf20_1>(); }
     request::TAlrovat_20_01 *Alrovat_20_01() const; // the bound item
 
-    request::TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito
-        *kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1;
-    request::TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito
-        *kyNemTermSzemelyXAdoNincsKulfoldiAzonosito1;
-    TkyRadioButtonGroup *kyRadioButtonGroup1; // SzavazatiJogMértéke
-    TkyRadioButton *kyRadioButton1;
-    TkyRadioButton *kyRadioButton2;
     TkyRadioButton *kyRadioButton3;
     TkyCheckBox *kyCheckBox1; // BizalmiVagyonkezelő
 
