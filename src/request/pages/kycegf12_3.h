@@ -1,15 +1,13 @@
 #pragma once
 
-#include "request/pages/kymemberpage.h"
+#include "request/pages/kyrepresentativepage.h"
 
 namespace request {
 class TAlrovat_12_03;
-class TkyNemTermSzemelyX;
-class TkyTermSzemelyXAdoNincsKulfoldiAzonosito;
 } // namespace request
 
 // A person or body entitled to represent the foreign enterprise of a commercial representation.
-class TkyCegf12_3 : public TkyMemberPage
+class TkyCegf12_3 : public TkyRepresentativePage
 {
     Q_OBJECT
 public:
@@ -20,10 +18,6 @@ public:
 
     request::TAlrovat_12_03 *FAlrovat_12_03 = nullptr; // the bound item, kept by SetNodeHandler
 
-    request::TkyTermSzemelyXAdoNincsKulfoldiAzonosito *kyTermSzemelyXAdoNincsKulfoldiAzonosito1;
-    request::TkyNemTermSzemelyX *kyNemTermSzemelyX1;
-
 protected:
-    TMemberParts Parts() const override;
-    void AdjustRequirements(bool propagate) override;
+    request::TRepresentativeItem *RepresentativeItem() const override;
 };

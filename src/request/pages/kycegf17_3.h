@@ -1,15 +1,13 @@
 #pragma once
 
-#include "request/pages/kymemberpage.h"
+#include "request/pages/kyrepresentativepage.h"
 
 namespace request {
 class TAlrovat_17_03;
-class TkyNemTermSzemelyX;
-class TkyTermSzemelyXAdoNincsKulfoldiAzonosito;
 } // namespace request
 
 // An executive officer of the Hungarian branch of a foreign enterprise.
-class TkyCegf17_3 : public TkyMemberPage
+class TkyCegf17_3 : public TkyRepresentativePage
 {
     Q_OBJECT
 public:
@@ -20,10 +18,6 @@ public:
 
     request::TAlrovat_17_03 *FAlrovat_17_03 = nullptr; // the bound item, kept by SetNodeHandler
 
-    request::TkyTermSzemelyXAdoNincsKulfoldiAzonosito *kyTermSzemelyXAdoNincsKulfoldiAzonosito1;
-    request::TkyNemTermSzemelyX *kyNemTermSzemelyX1;
-
 protected:
-    TMemberParts Parts() const override;
-    void AdjustRequirements(bool propagate) override;
+    request::TRepresentativeItem *RepresentativeItem() const override;
 };

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "request/pages/kymemberpage.h"
+#include "request/pages/kyrepresentativepage.h"
 
 namespace request {
 class TAlrovat_22_02;
-class TkyNemTermSzemelyX;
-class TkyTermSzemelyXAdoNincsKulfoldiAzonosito;
 } // namespace request
 
 // A person or body entitled to represent a European economic interest grouping with its seat
 // abroad, in a change request.
-class TkyCegf22_2v : public TkyMemberPage
+class TkyCegf22_2v : public TkyRepresentativePage
 {
     Q_OBJECT
 public:
@@ -21,10 +19,6 @@ public:
 
     request::TAlrovat_22_02 *FAlrovat_22_02 = nullptr; // the bound item, kept by SetNodeHandler
 
-    request::TkyTermSzemelyXAdoNincsKulfoldiAzonosito *kyTermSzemelyXAdoNincsKulfoldiAzonosito1;
-    request::TkyNemTermSzemelyX *kyNemTermSzemelyX1;
-
 protected:
-    TMemberParts Parts() const override;
-    void AdjustRequirements(bool propagate) override;
+    request::TRepresentativeItem *RepresentativeItem() const override;
 };
