@@ -7,8 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 TkyCegf06_2::TkyCegf06_2(QWidget *parent)
     : TkyPartnerPage(parent, u"2/"_s, u"A kültag(ok) adatai:"_s)
 {
-    FAgentsSetting = TAgentsSetting::BeforeEachBinding;
-    FNaturalPersonAgents = request::cmtKézbesítési | request::cmtKiskorú;
+    SetMemberAgents(TAgentsSetting::BeforeEachBinding);
 }
 
 request::TAlrovat_06_02 *TkyCegf06_2::Alrovat_06_02() const

@@ -19,12 +19,10 @@ TkyCegf09_1::TkyCegf09_1(QWidget *parent)
     kyCheckBox2 = AddTrusteeBox(u"kyCheckBox2"_s);
     kyEdit1 = AddEditRow(u"kyLabel12"_s, kyLabel12, u"Az egyéni vállalkozó nyilvántartási száma:"_s,
                          u"kyEdit1"_s, 19);
-    AddChangeDate();
-    AddChangeBoxes();
+    AddChangeControls();
     FinishLayout();
     FPoolable = true;
-    FAgentsSetting = TAgentsSetting::AtConstruction;
-    FNaturalPersonAgents = request::cmtKézbesítési | request::cmtKiskorú;
+    SetMemberAgents(TAgentsSetting::AtConstruction);
 }
 
 void TkyCegf09_1::SetNodeHandler(IkyXMLHandlerComponent *value)

@@ -24,8 +24,7 @@ TkyCegf09_3::TkyCegf09_3(QWidget *parent)
     AddChangeBoxes();
     FinishLayout();
     FPoolable = true;
-    FAgentsSetting = TAgentsSetting::AtConstruction;
-    FNaturalPersonAgents = request::cmtKézbesítési | request::cmtKiskorú;
+    SetMemberAgents(TAgentsSetting::AtConstruction);
     FLegalPersonAgents = request::cmtKézbesítési;
 }
 

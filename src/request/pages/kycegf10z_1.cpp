@@ -22,12 +22,10 @@ TkyCegf10z_1::TkyCegf10z_1(QWidget *parent)
                       u"A részvényes külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
     AddRelationshipDates(u"Jogviszony kezdete:"_s, u"Jogviszony vége:"_s, true);
     kyCheckBox1 = AddTrusteeBox(u"kyCheckBox1"_s);
-    AddChangeDate();
-    AddChangeBoxes();
+    AddChangeControls();
     FinishLayout();
     FPoolable = true;
-    FAgentsSetting = TAgentsSetting::AtConstruction;
-    FNaturalPersonAgents = request::cmtKézbesítési | request::cmtKiskorú;
+    SetMemberAgents(TAgentsSetting::AtConstruction);
 }
 
 void TkyCegf10z_1::SetNodeHandler(IkyXMLHandlerComponent *value)

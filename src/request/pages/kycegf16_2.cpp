@@ -16,8 +16,7 @@ TkyCegf16_2::TkyCegf16_2(QWidget *parent)
     kyTermSzemelyXAdoNincsKulfoldiAzonosito1 =
         AddNaturalPersonBlock<request::TkyTermSzemelyXAdoNincsKulfoldiAzonosito>();
     AddRelationshipDates(u"Jogviszony kezdete:"_s, u"Jogviszony vége:"_s, true);
-    AddChangeDate();
-    AddChangeBoxes();
+    AddChangeControls();
     FinishLayout();
 }
 

@@ -17,11 +17,9 @@ TkyCegf18_1::TkyCegf18_1(QWidget *parent)
     kyNemTermSzemelyXAdoNincsKulfoldiAzonosito1 =
         AddLegalPersonBlock<request::TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito>();
     kyCheckBox1 = AddTrusteeBox(u"kyCheckBox1"_s);
-    AddChangeDate();
-    AddChangeBoxes();
+    AddChangeControls();
     FinishLayout();
-    FAgentsSetting = TAgentsSetting::BeforeEachBinding;
-    FNaturalPersonAgents = request::cmtKézbesítési | request::cmtKiskorú;
+    SetMemberAgents(TAgentsSetting::BeforeEachBinding);
 }
 
 request::TAlrovat_18_01 *TkyCegf18_1::Alrovat_18_01() const

@@ -15,11 +15,9 @@ TkyCegf20_1::TkyCegf20_1(QWidget *parent)
 {
     kyRadioButton3 = FVotingButtons.at(2);
     kyCheckBox1 = AddTrusteeBox(u"kyCheckBox1"_s);
-    AddChangeDate();
-    AddChangeBoxes();
+    AddChangeControls();
     FinishLayout();
-    FAgentsSetting = TAgentsSetting::BeforeEachBinding;
-    FNaturalPersonAgents = request::cmtKézbesítési | request::cmtKiskorú;
+    SetMemberAgents(TAgentsSetting::BeforeEachBinding);
 }
 
 request::TAlrovat_20_01 *TkyCegf20_1::Alrovat_20_01() const

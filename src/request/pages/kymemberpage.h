@@ -131,6 +131,13 @@ protected:
     TAgentsSetting FAgentsSetting = TAgentsSetting::None;
     request::TMegbízottak FNaturalPersonAgents;
     request::TMegbízottak FLegalPersonAgents; // none: the legal-person block keeps its own
+    // The usual agents of a member who is a natural person (delivery agent, minor's
+    // representative), set at the given time.
+    void SetMemberAgents(TAgentsSetting when)
+    {
+        FAgentsSetting = when;
+        FNaturalPersonAgents = request::cmtKézbesítési | request::cmtKiskorú;
+    }
     request::TkyTermSzemelyX *FNaturalPersonBlock = nullptr;  // Not owned (a Qt child).
     request::TkyNemTermSzemelyX *FLegalPersonBlock = nullptr; // Not owned (a Qt child).
     TkyCheckBox *FTrusteeBox = nullptr;                       // Not owned (a Qt child).
