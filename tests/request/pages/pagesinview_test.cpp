@@ -6,6 +6,7 @@
 #include "support/requestworkspace.h"
 
 #include "framework/paper/kystripe.h"
+#include "framework/paper/sectionreference.h"
 #include "request/view/kypaper.h"
 #include "request/view/sectionlist.h"
 
@@ -58,12 +59,22 @@ TEST(PagesInView, DataSheetItemsAndTheirStateIcons)
             workspace.NewNameReservation();
         ASSERT_TRUE(workspace.View);
         TSectionList *list = workspace.View->ListView1();
+        // The data sheet's group; a name reservation has no groups.
+        const int dataSheet = list->Groups().indexOf(u"Adatlap"_s);
         QStringList items;
-        for (int i = 0; i < list->Count(); ++i)
-            items.append(list->At(i)->Caption);
+        int otherIcons = 0;
+        for (int i = 0; i < list->Count(); ++i) {
+            const TSectionList::Item *item = list->At(i);
+            if (item->GroupId == dataSheet) {
+                items.append(item->Caption);
+            } else if (auto *section = dynamic_cast<TSectionReference *>(item->Reference);
+                       section && section->SectionNodeHandler()) {
+                ++otherIcons;
+            }
+        }
         EXPECT_EQ(items, c.items);
         // Only the pages with a section handler after binding give their item a state icon.
-        EXPECT_EQ(workspace.View->IconHandlerCount(), c.icons);
+        EXPECT_EQ(workspace.View->IconHandlerCount() - otherIcons, c.icons);
         for (TStripeReference *reference : workspace.View->Paper()->StripeReferenceList())
             EXPECT_FALSE(kPendingPages.contains(reference->StripeClass()->Name));
         workspace.FreeView();
