@@ -1,0 +1,147 @@
+#pragma once
+
+// The page classes that the assembly's tables name but nobody has registered yet. The view skips
+// their rows, so the whole-request tests compare what is built with the tables less these pages.
+// PendingPages() computes them from the tables and the registry; kPendingPages names them, so a
+// page class that lands must leave the named list too.
+
+#include "request/pages/pageassembly.h"
+#include "request/pages/pageclassregistry.h"
+
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+namespace pendingpages {
+
+struct TRequestKind
+{
+    TDocumentType Kind;
+    TFirmTypeID Code; // 0 for the name reservation
+};
+
+// Every kind and company-form code a request may be built for; the name reservation once.
+inline QList<TRequestKind> AllRequestKinds()
+{
+    QList<TRequestKind> kinds;
+    for (TDocumentType kind : {dtRegistration, dtChange})
+        for (TFirmTypeID code = 1; code <= 22; ++code)
+            if (pagetables::Buildable(kind, code))
+                kinds.append({kind, code});
+    kinds.append({dtReservation, 0});
+    return kinds;
+}
+
+// Every page class the tables name, sorted.
+inline QStringList TablePageClasses()
+{
+    QSet<QString> classes;
+    for (const TRequestKind &request : AllRequestKinds())
+        for (const TPageRow &row : pagetables::AllRows(request.Kind, request.Code))
+            classes.insert(row.PageClass);
+    QStringList sorted(classes.begin(), classes.end());
+    sorted.sort();
+    return sorted;
+}
+
+// The table classes the registry does not know, sorted.
+inline QStringList PendingPages()
+{
+    QStringList pending;
+    for (const QString &name : TablePageClasses())
+        if (!FindPageClass(name))
+            pending.append(name);
+    return pending;
+}
+
+// The pages still to come, by name (sorted as PendingPages() sorts).
+// clang-format off
+inline const QStringList kPendingPages{
+    // general data
+    QStringLiteral("TkyAlt1"),
+    QStringLiteral("TkyAlt10"),
+    QStringLiteral("TkyAlt11"),
+    QStringLiteral("TkyAlt13"),
+    QStringLiteral("TkyAlt14"),
+    QStringLiteral("TkyAlt15"),
+    QStringLiteral("TkyAlt16"),
+    QStringLiteral("TkyAlt18"),
+    QStringLiteral("TkyAlt2"),
+    QStringLiteral("TkyAlt22"),
+    QStringLiteral("TkyAlt25"),
+    QStringLiteral("TkyAlt26"),
+    QStringLiteral("TkyAlt3"),
+    QStringLiteral("TkyAlt4"),
+    QStringLiteral("TkyAlt45"),
+    QStringLiteral("TkyAlt46"),
+    QStringLiteral("TkyAlt47"),
+    QStringLiteral("TkyAlt48"),
+    QStringLiteral("TkyAlt5"),
+    QStringLiteral("TkyAlt50"),
+    QStringLiteral("TkyAlt51"),
+    QStringLiteral("TkyAlt52"),
+    QStringLiteral("TkyAlt53"),
+    QStringLiteral("TkyAlt54"),
+    QStringLiteral("TkyAlt56"),
+    QStringLiteral("TkyAlt6"),
+    QStringLiteral("TkyAlt63"),
+    QStringLiteral("TkyAlt64"),
+    QStringLiteral("TkyAlt7"),
+    QStringLiteral("TkyAlt8"),
+    // company-form pages
+    QStringLiteral("TkyCegf01_1"),
+    QStringLiteral("TkyCegf01_2"),
+    QStringLiteral("TkyCegf03_1"),
+    QStringLiteral("TkyCegf06_1"),
+    QStringLiteral("TkyCegf06_2"),
+    QStringLiteral("TkyCegf07_1"),
+    QStringLiteral("TkyCegf08_1"),
+    QStringLiteral("TkyCegf09_1"),
+    QStringLiteral("TkyCegf09_2"),
+    QStringLiteral("TkyCegf09_3"),
+    QStringLiteral("TkyCegf09_4"),
+    QStringLiteral("TkyCegf10ny_10"),
+    QStringLiteral("TkyCegf10ny_4"),
+    QStringLiteral("TkyCegf10ny_5"),
+    QStringLiteral("TkyCegf10ny_6"),
+    QStringLiteral("TkyCegf10ny_7"),
+    QStringLiteral("TkyCegf10ny_8"),
+    QStringLiteral("TkyCegf10ny_9"),
+    QStringLiteral("TkyCegf10z_1"),
+    QStringLiteral("TkyCegf10z_10"),
+    QStringLiteral("TkyCegf10z_3"),
+    QStringLiteral("TkyCegf10z_5"),
+    QStringLiteral("TkyCegf10z_6"),
+    QStringLiteral("TkyCegf10z_7"),
+    QStringLiteral("TkyCegf10z_9"),
+    QStringLiteral("TkyCegf11_1"),
+    QStringLiteral("TkyCegf12_1"),
+    QStringLiteral("TkyCegf12_2"),
+    QStringLiteral("TkyCegf12_3"),
+    QStringLiteral("TkyCegf16_1"),
+    QStringLiteral("TkyCegf16_2"),
+    QStringLiteral("TkyCegf17_1"),
+    QStringLiteral("TkyCegf17_2"),
+    QStringLiteral("TkyCegf17_3"),
+    QStringLiteral("TkyCegf18_1"),
+    QStringLiteral("TkyCegf18_2"),
+    QStringLiteral("TkyCegf19_1"),
+    QStringLiteral("TkyCegf19_2"),
+    QStringLiteral("TkyCegf20_1"),
+    QStringLiteral("TkyCegf20_10"),
+    QStringLiteral("TkyCegf20_3"),
+    QStringLiteral("TkyCegf20_4"),
+    QStringLiteral("TkyCegf20_5"),
+    QStringLiteral("TkyCegf20_6"),
+    QStringLiteral("TkyCegf20_7"),
+    QStringLiteral("TkyCegf20_8"),
+    QStringLiteral("TkyCegf21_1"),
+    QStringLiteral("TkyCegf22_1"),
+    QStringLiteral("TkyCegf22_2b"),
+    QStringLiteral("TkyCegf22_2v"),
+    QStringLiteral("TkyCegf23_1"),
+    QStringLiteral("TkyCegf23_2"),
+};
+// clang-format on
+
+} // namespace pendingpages

@@ -1,0 +1,324 @@
+// Every page of whole requests, bound at once: what the document holds that no page shows.
+#include "request/pages/pageassembly.h"
+#include "request/pages/pageclassregistry.h"
+
+#include "pendingpages.h"
+#include "support/recordingmessages.h"
+#include "support/requestworkspace.h"
+
+#include "framework/exception.h"
+#include "framework/kydocument.h"
+#include "framework/kynodehandler.h"
+#include "framework/paper/sectionreference.h"
+#include "framework/paper/stripepool.h"
+#include "framework/rovat.h"
+#include "request/model/cegformatolfuggoadatok.h"
+#include "request/model/requestnodes.h"
+#include "request/model/sections/rovat_09.h"
+#include "request/view/kypaper.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+using pendingpages::TRequestKind;
+using request::ChildHandler;
+
+namespace {
+
+constexpr unsigned R = 1; // registration
+constexpr unsigned C = 2; // change
+constexpr unsigned N = 4; // name reservation
+
+unsigned bitOf(TDocumentType kind)
+{
+    return kind == dtRegistration ? R : kind == dtChange ? C : N;
+}
+
+QString nameOf(const TRequestKind &request)
+{
+    switch (request.Kind) {
+    case dtRegistration:
+        return u"registration %1"_s.arg(request.Code);
+    case dtChange:
+        return u"change %1"_s.arg(request.Code);
+    default:
+        return u"name reservation"_s;
+    }
+}
+
+// What a request holds that no page shows, by path from the document element ("Kérelem" stands
+// for the request element of every kind, "@" marks an attribute), each with its reason.
+struct Unshown
+{
+    unsigned kinds;
+    QString pattern; // a regular expression over the whole path
+    const char *reason;
+    int hiddenSection = 0; // > 0: only where the tables show no page for that section
+};
+
+const QList<Unshown> &unshownTable()
+{
+    static const QList<Unshown> table{
+        {R | C | N, u"@schemaLocation"_s, "the schema's location, written by the program"},
+        {R | C, u"Kérelem/@Cégforma"_s, "the company-form code, fixed when the request is made"},
+        {R | C | N,
+         u"Kérelem/Adatlap/JogiKépviselőAdatai/TagoltCím/(Ország|Ker|Jelleg|Épület|Lépcsőház|Szint|Ajtó)"_s,
+         "the representative's page shows the office's postal code, settlement, public space and "
+         "house number; the main window writes the whole address from the lawyer list"},
+        {R | C | N, u"Kérelem/Adatlap(/KérelmezőAdatai)?/TagoltCím/Ország"_s,
+         "the seat page's address block is of the Hungarian type, without a country"},
+        {C, u"Kérelem/Adatlap/Cégjegyzékszám"_s,
+         "copied from the request element's registration number, which its own page shows"},
+        {R | C, u"Kérelem/CégformátólFüggőAdatok"_s,
+         "a company form without form-dependent sections: the group's element stays empty"},
+        {R | C, u"Kérelem/ÁltalánosAdatok/[^/]+/@(rovat|fejléc)"_s,
+         "the section's number and title, constant"},
+        {R, u"Kérelem/ÁltalánosAdatok/[^/]+/Alrovat/@Törölve"_s,
+         "a registration deletes nothing: the deleted mark is only shown in change requests"},
+        {R, u"Kérelem/ÁltalánosAdatok/CégTevékenységiKöre/Alrovat/Főtevékenység"_s,
+         "the main-activity mark, written by the model on the fixed main activity"},
+        {R | C, u"Kérelem/ÁltalánosAdatok/TőkeegyesítőJogelőd(/.*)?"_s,
+         "section 63 is in the model for every code, shown only for some", 63},
+        {C, u"Kérelem/ÁltalánosAdatok/TőkeegyesítőJogutód(/.*)?"_s,
+         "section 64 is in the model of every change request, shown only for some codes", 64},
+    };
+    return table;
+}
+
+bool showsSection(const QList<TPageRow> &rows, int number)
+{
+    for (const TPageRow &row : rows)
+        if (row.Section == number)
+            return true;
+    return false;
+}
+
+// The requests whose pages together name every page class of the tables: each is taken when it
+// names a class the ones before it did not.
+QList<TRequestKind> coveringRequests()
+{
+    QSet<QString> covered;
+    QList<TRequestKind> requests;
+    for (const TRequestKind &request : pendingpages::AllRequestKinds()) {
+        bool adds = false;
+        for (const TPageRow &row : pagetables::AllRows(request.Kind, request.Code))
+            if (!covered.contains(row.PageClass)) {
+                covered.insert(row.PageClass);
+                adds = true;
+            }
+        if (adds)
+            requests.append(request);
+    }
+    return requests;
+}
+
+TkyNodeHandler *handlerAtPath(TkyNodeHandler *from, const QString &path)
+{
+    TkyNodeHandler *handler = from;
+    for (const QString &name : path.split(u'/', Qt::SkipEmptyParts))
+        handler = handler ? ChildHandler(handler, name) : nullptr;
+    return handler;
+}
+
+TkyNodeHandler *generalSection(TkyNodeHandler *request, int number)
+{
+    TkyNodeHandler *általános = ChildHandler(request, u"ÁltalánosAdatok"_s);
+    if (!általános)
+        return nullptr;
+    for (xml::Node child = általános->XMLNode().firstChild(); child; child = child.nextSibling())
+        if (child.isElement() && child.attributeValue(u"rovat"_s) == QString::number(number))
+            return általános->OwnerDocument()->GetHandler(child);
+    return nullptr;
+}
+
+// The element a row's page shows; null for pages without a handler.
+xml::Node rowNode(TkyNodeHandler *root, TkyNodeHandler *request, const TPageRow &row)
+{
+    TkyNodeHandler *handler = nullptr;
+    switch (row.Addition) {
+    case TPageAddition::Header:
+    case TPageAddition::FormHeader:
+        break;
+    case TPageAddition::Reference:
+        if (row.Handler.startsWith(u'@'))
+            return request->XMLNode().attributeNode(row.Handler.mid(1));
+        handler = handlerAtPath(request, row.Handler);
+        break;
+    case TPageAddition::ListedPage:
+        handler = handlerAtPath(root, row.Handler);
+        break;
+    case TPageAddition::Section:
+    case TPageAddition::FixedItem:
+        handler = generalSection(request, row.Section);
+        break;
+    case TPageAddition::Rovat:
+        if (row.Section >= 0) {
+            handler = generalSection(request, row.Section);
+        } else if (auto *form = dynamic_cast<request::TCégformátólFüggőAdatok *>(
+                       ChildHandler(request, u"CégformátólFüggőAdatok"_s));
+                   form && row.RovatIndex < form->Rovatok.size()) {
+            handler = form->Rovatok.at(row.RovatIndex);
+        }
+        break;
+    }
+    return handler ? handler->XMLNode() : xml::Node();
+}
+
+// Binds the pages the paper keeps without a frame, each in a frame of its own, as the print
+// dialog does; they let go of their handlers before the document goes.
+class BoundPages
+{
+public:
+    explicit BoundPages(TkyPaper *paper)
+    {
+        for (TStripeReference *reference : paper->StripeReferenceList()) {
+            if (reference->Stripe())
+                continue; // shown, so bound by the paper
+            reference->BackupStripe();
+            TkyStripe *frame = FPool.GetStripe(reference->StripeClass());
+            frame->setParent(&FHolder);
+            reference->RestoreStripeTo(frame);
+            FFrames.append(frame);
+            try {
+                frame->AssignControls();
+            } catch (const Exception &e) {
+                ADD_FAILURE() << reference->StripeClass()->Name.toStdString() << ": "
+                              << e.Message().toStdString();
+            }
+        }
+    }
+    ~BoundPages()
+    {
+        for (TkyStripe *frame : std::as_const(FFrames))
+            if (frame->Unassignable())
+                frame->UnassignControls();
+        FPool.Clear();
+    }
+    int Count() const { return int(FFrames.size()); }
+
+private:
+    QWidget FHolder; // before the pool: the pool frees the frames first
+    TStripePool FPool;
+    QList<TkyStripe *> FFrames; // owned by the pool
+};
+
+// Every text-holding element and attribute no control holds, outside the pending subtrees.
+QSet<QString> unheldPaths(TkyDocument *document, const QSet<const void *> &pending)
+{
+    QSet<QString> paths;
+    auto held = [document](const xml::Node &node) {
+        TkyNodeHandler *handler = document->GetHandler(node);
+        return handler && handler->XMLInputControl();
+    };
+    std::function<void(const xml::Node &, const QString &)> walk = [&](const xml::Node &element,
+                                                                       const QString &path) {
+        if (pending.contains(element.identity()))
+            return;
+        for (xml::Node attribute = element.attribute(0); attribute;
+             attribute = attribute.nextAttribute())
+            if (!pending.contains(attribute.identity()) && !held(attribute))
+                paths.insert(path + u"@"_s + attribute.localName());
+        if (NodeHoldsText(element) && !held(element) && !path.isEmpty())
+            paths.insert(path.chopped(1));
+        for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
+            if (child.isElement()) {
+                // The request element of every kind is "Kérelem".
+                const QString name = element == document->XMLDocument()->documentElement()
+                                         ? u"Kérelem"_s
+                                         : child.localName();
+                walk(child, path + name + u"/"_s);
+            }
+    };
+    walk(document->XMLDocument()->documentElement(), {});
+    return paths;
+}
+
+class WholeRequest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ClearPageClassRegistry();
+        RegisterRequestPages();
+    }
+    void TearDown() override { ClearPageClassRegistry(); }
+    RecordingMessages messages;
+};
+
+} // namespace
+
+TEST_F(WholeRequest, ThePendingPagesAreTheNamedOnes)
+{
+    const QStringList pending = pendingpages::PendingPages();
+    EXPECT_EQ(pending, pendingpages::kPendingPages)
+        << "pending now: u\"" << pending.join(u"\"_s, u\""_s).toStdString() << "\"_s";
+}
+
+TEST_F(WholeRequest, EveryPageBindsAndWhatNoPageShowsIsListed)
+{
+    const QStringList pendingClasses = pendingpages::PendingPages();
+    QList<bool> used(unshownTable().size(), false);
+    int pages = 0;
+    for (const TRequestKind &request : coveringRequests()) {
+        const QString name = nameOf(request);
+        SCOPED_TRACE(name.toStdString());
+        RequestWorkspace workspace;
+        if (request.Kind == dtRegistration)
+            workspace.NewRegistration(request.Code);
+        else if (request.Kind == dtChange)
+            workspace.NewChange(request.Code);
+        else
+            workspace.NewNameReservation();
+        ASSERT_TRUE(workspace.View);
+        TkyDocument *document = workspace.View->kyDocument();
+        TkyNodeHandler *root = document->DocumentElementHandler();
+        TkyNodeHandler *requestElement = nullptr;
+        for (xml::Node child = root->XMLNode().firstChild(); child && !requestElement;
+             child = child.nextSibling())
+            if (child.isElement())
+                requestElement = document->GetHandler(child);
+        ASSERT_TRUE(requestElement);
+
+        const QList<TPageRow> rows = pagetables::AllRows(request.Kind, request.Code);
+        QSet<const void *> pending;
+        for (const TPageRow &row : rows)
+            if (pendingClasses.contains(row.PageClass))
+                if (const xml::Node node = rowNode(root, requestElement, row))
+                    pending.insert(node.identity());
+
+        QSet<QString> unheld;
+        {
+            BoundPages bound(workspace.View->Paper());
+            pages += workspace.View->Paper()->StripeReferenceList().Count();
+            unheld = unheldPaths(document, pending);
+        }
+        QStringList sorted(unheld.begin(), unheld.end());
+        sorted.sort();
+        for (const QString &path : std::as_const(sorted)) {
+            bool listed = false;
+            for (int i = 0; i < unshownTable().size(); ++i) {
+                const Unshown &row = unshownTable().at(i);
+                if (!(row.kinds & bitOf(request.Kind)))
+                    continue;
+                if (row.hiddenSection > 0 && showsSection(rows, row.hiddenSection))
+                    continue;
+                const QRegularExpression pattern(QRegularExpression::anchoredPattern(row.pattern));
+                if (pattern.match(path).hasMatch()) {
+                    listed = true;
+                    used[i] = true;
+                }
+            }
+            EXPECT_TRUE(listed) << "no page shows " << path.toStdString();
+        }
+        workspace.FreeView();
+    }
+    EXPECT_GT(pages, 0);
+    for (int i = 0; i < unshownTable().size(); ++i)
+        EXPECT_TRUE(used.at(i)) << "nothing left unshown for "
+                                << unshownTable().at(i).pattern.toStdString();
+}
