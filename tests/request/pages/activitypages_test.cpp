@@ -4,6 +4,7 @@
 #include "pagetesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
+#include "support/shots.h"
 #include "support/typing.h"
 #include "support/widgettesting.h"
 
@@ -205,6 +206,7 @@ TEST_F(ActivityPages, ATypedCodeFillsInTheActivitysName)
         EXPECT_EQ(c.item->TEÁOR25->NodeText(), u"0111"_s);
         EXPECT_EQ(c.item->TevékenységiKörMegnevezés->NodeText(), grain);
         EXPECT_EQ(page->kyMemo1->toPlainText(), grain);
+        saveShot(workspace.View->Paper(), u"activitypage_"_s + QString::fromLatin1(c.name));
         EXPECT_EQ(c.item->GetState(), kysOK);
     }
 }
