@@ -1,7 +1,6 @@
 // The activity pages of section 9 on the paper of a real registration request.
 #include "request/pages/kyalt9.h"
 
-#include "pagetesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
 #include "support/shots.h"
@@ -15,9 +14,7 @@
 #include "framework/controls/teaorfiller.h"
 #include "framework/kydocument.h"
 #include "framework/paper/sectionreference.h"
-#include "framework/usermessages.h"
 #include "request/model/altalanosadatok.h"
-#include "request/model/handlerrules.h"
 #include "request/model/requestnodes.h"
 #include "request/model/sections/alrovat_09.h"
 #include "request/model/sections/rovat_09.h"
@@ -25,8 +22,6 @@
 #include "request/pages/pageclassregistry.h"
 #include "request/view/kypaper.h"
 #include "request/view/sectionlist.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +49,6 @@ protected:
         ClearPageClassRegistry();
         RegisterRequestPages();
         TTEAORFiller::LoadTEAORZList(u"TEAOR"_s);
-        ASSERT_TRUE(dir.isValid());
     }
     void TearDown() override
     {
@@ -80,43 +74,8 @@ protected:
         Paper()->VertScrollBy(Paper()->PaperTopOf(reference) - Paper()->VertScrollPosition());
         return dynamic_cast<Page *>(reference->Stripe());
     }
-    QStringList ListCaptions()
-    {
-        QStringList captions;
-        TSectionList *list = workspace.View->ListView1();
-        for (int i = 0; i < list->Count(); ++i)
-            captions.append(list->At(i)->Caption);
-        return captions;
-    }
-    // A registration of code 3 saved with the given number of further activities, then opened.
-    void OpenWithFurtherActivities(int further)
-    {
-        const QString file = dir.filePath(u"activities.xml"_s);
-        {
-            request::TRequestDocument document;
-            document.OpenEmptyRegDocument(3);
-            request::TRovat_09 *rovat = activitiesOf(document.kyDocument());
-            while (rovat->AlrovatCount() < further)
-                rovat->ContinueLastAlrovat();
-            // Empty items are not saved.
-            for (int i = 0; i < further; ++i) {
-                auto *item = dynamic_cast<request::TAlrovat_09 *>(rovat->GetAlrovat(i));
-                request::WriteText(item->TEÁOR25, u"0111"_s);
-                request::WriteText(item->TevékenységiKörMegnevezés, grain);
-            }
-            messages.queueAnswer(idOK); // saved with its errors
-            ASSERT_TRUE(document.SaveFileAs(file));
-            ASSERT_EQ(rovat->AlrovatCount(), further);
-        }
-        ASSERT_TRUE(workspace.Open(file));
-        messages.shown.clear();
-        workspace.ShowRequestTab();
-        showActive(workspace.Form);
-    }
-
     RecordingMessages messages;
     RequestWorkspace workspace;
-    QTemporaryDir dir;
 };
 
 } // namespace
@@ -209,55 +168,4 @@ TEST_F(ActivityPages, ATypedCodeFillsInTheActivitysName)
         saveShot(workspace.View->Paper(), u"activitypage_"_s + QString::fromLatin1(c.name));
         EXPECT_EQ(c.item->GetState(), kysOK);
     }
-}
-
-TEST_F(ActivityPages, TheContinueBoxGrowsAndShrinksTheChain)
-{
-    // A new registration lists the same items as one loaded with further activities.
-    workspace.NewRegistration(3);
-    const QStringList newItems = ListCaptions();
-    ASSERT_TRUE(workspace.Close());
-
-    OpenWithFurtherActivities(3);
-    request::TRovat_09 *rovat = Rovat();
-    ASSERT_EQ(rovat->AlrovatCount(), 3);
-    QList<TSectionReference *> pages = ReferencesOf(u"TkyAlt9"_s);
-    ASSERT_EQ(pages.size(), 3);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(pages.at(i)->Alrovat(), rovat->GetAlrovat(i));
-    EXPECT_EQ(ListCaptions(), newItems);
-
-    auto *first = Show<TkyAlt9>(pages.first());
-    ASSERT_TRUE(first);
-    ASSERT_TRUE(first->kyCheckBox2->Checked());
-
-    // No: everything stays.
-    messages.queueAnswer(idNo);
-    clickGlyph(first->kyCheckBox2);
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_TRUE(first->kyCheckBox2->Checked());
-    EXPECT_EQ(rovat->AlrovatCount(), 3);
-    EXPECT_EQ(ReferencesOf(u"TkyAlt9"_s).size(), 3);
-
-    // Yes: the two later pages and items go, and the paper shrinks by their heights.
-    const int paperHeight = Paper()->TotalStripeHeight();
-    const int dropped = pages.at(1)->Size().height() + pages.at(2)->Size().height();
-    messages.queueAnswer(idYes);
-    clickGlyph(first->kyCheckBox2);
-    ASSERT_EQ(messages.shown.size(), 2);
-    EXPECT_FALSE(first->kyCheckBox2->Checked());
-    EXPECT_EQ(rovat->AlrovatCount(), 1);
-    EXPECT_EQ(ReferencesOf(u"TkyAlt9"_s).size(), 1);
-    EXPECT_EQ(Paper()->TotalStripeHeight(), paperHeight - dropped);
-    EXPECT_EQ(ListCaptions(), newItems);
-
-    // Ticking the box of the last page adds an item and a page.
-    clickGlyph(first->kyCheckBox2);
-    EXPECT_EQ(messages.shown.size(), 2); // continuing asks nothing
-    EXPECT_EQ(rovat->AlrovatCount(), 2);
-    pages = ReferencesOf(u"TkyAlt9"_s);
-    ASSERT_EQ(pages.size(), 2);
-    EXPECT_EQ(pages.at(1)->Alrovat(), rovat->GetAlrovat(1));
-    EXPECT_EQ(Paper()->TotalStripeHeight(), paperHeight - dropped + pages.at(1)->Size().height());
-    EXPECT_EQ(ListCaptions(), newItems);
 }

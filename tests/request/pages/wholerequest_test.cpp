@@ -1,24 +1,33 @@
-// Every page of whole requests, bound at once: what the document holds that no page shows.
+// Whole requests laid out by the real view: every page bound at once with what no page shows,
+// and the page chains of the repeatable sections.
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 
+#include "pagetesting.h"
 #include "pendingpages.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
+#include "support/widgettesting.h"
 
+#include "framework/controls/kycheckbox.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/kysection.h"
 #include "framework/paper/sectionreference.h"
 #include "framework/paper/stripepool.h"
 #include "framework/rovat.h"
+#include "framework/usermessages.h"
 #include "request/model/cegformatolfuggoadatok.h"
+#include "request/model/handlerrules.h"
 #include "request/model/requestnodes.h"
 #include "request/model/sections/rovat_09.h"
 #include "request/view/kypaper.h"
+#include "request/view/sectionlist.h"
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +247,24 @@ QSet<QString> unheldPaths(TkyDocument *document, const QSet<const void *> &pendi
     return paths;
 }
 
+// The request element of a document of any kind.
+TkyNodeHandler *requestElementOf(TkyDocument *document)
+{
+    for (xml::Node child = document->DocumentElementHandler()->XMLNode().firstChild(); child;
+         child = child.nextSibling())
+        if (child.isElement())
+            return document->GetHandler(child);
+    return nullptr;
+}
+
+QStringList listCaptions(TSectionList *list)
+{
+    QStringList captions;
+    for (int i = 0; i < list->Count(); ++i)
+        captions.append(list->At(i)->Caption);
+    return captions;
+}
+
 class WholeRequest : public ::testing::Test
 {
 protected:
@@ -277,11 +304,7 @@ TEST_F(WholeRequest, EveryPageBindsAndWhatNoPageShowsIsListed)
         ASSERT_TRUE(workspace.View);
         TkyDocument *document = workspace.View->kyDocument();
         TkyNodeHandler *root = document->DocumentElementHandler();
-        TkyNodeHandler *requestElement = nullptr;
-        for (xml::Node child = root->XMLNode().firstChild(); child && !requestElement;
-             child = child.nextSibling())
-            if (child.isElement())
-                requestElement = document->GetHandler(child);
+        TkyNodeHandler *requestElement = requestElementOf(document);
         ASSERT_TRUE(requestElement);
 
         const QList<TPageRow> rows = pagetables::AllRows(request.Kind, request.Code);
@@ -321,4 +344,110 @@ TEST_F(WholeRequest, EveryPageBindsAndWhatNoPageShowsIsListed)
     for (int i = 0; i < unshownTable().size(); ++i)
         EXPECT_TRUE(used.at(i)) << "nothing left unshown for "
                                 << unshownTable().at(i).pattern.toStdString();
+}
+
+TEST_F(WholeRequest, SectionChainsGrowAndShrinkWithTheContinueBox)
+{
+    struct Case
+    {
+        const char *name;
+        TDocumentType kind;
+        int section;
+        QString pageClass;
+        QString child; // an element of the item, filled so that the saved file keeps the item
+        QString value;
+    };
+    const Case cases[] = {
+        {"activities", dtRegistration, 9, u"TkyAlt9"_s, u"TEÁOR25"_s, u"0111"_s},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        RequestWorkspace workspace;
+        // A new request lists the same items as one loaded with three items in the section.
+        if (c.kind == dtRegistration)
+            workspace.NewRegistration(3);
+        else
+            workspace.NewChange(3);
+        const QStringList newItems = listCaptions(workspace.View->ListView1());
+        ASSERT_TRUE(workspace.Close());
+        const QString file = dir.filePath(QString::fromLatin1(c.name) + u".xml"_s);
+        {
+            request::TRequestDocument document;
+            if (c.kind == dtRegistration)
+                document.OpenEmptyRegDocument(3);
+            else
+                document.OpenEmptyChangeDocument(3);
+            auto *rovat = dynamic_cast<TRovat *>(
+                generalSection(requestElementOf(document.kyDocument()), c.section));
+            ASSERT_TRUE(rovat);
+            while (rovat->AlrovatCount() < 3)
+                rovat->ContinueLastAlrovat();
+            for (int i = 0; i < 3; ++i) // empty items are not saved
+                request::WriteText(ChildHandler(rovat->GetAlrovat(i), c.child), c.value);
+            messages.queueAnswer(idOK); // saved with its errors
+            ASSERT_TRUE(document.SaveFileAs(file));
+        }
+        ASSERT_TRUE(workspace.Open(file));
+        messages.shown.clear();
+        workspace.ShowRequestTab();
+        ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+        TkyPaper *paper = workspace.View->Paper();
+        auto *rovat = dynamic_cast<TRovat *>(
+            generalSection(requestElementOf(workspace.View->kyDocument()), c.section));
+        ASSERT_TRUE(rovat);
+        ASSERT_EQ(rovat->AlrovatCount(), 3);
+        auto pagesOfClass = [&] {
+            QList<TSectionReference *> pages;
+            for (TStripeReference *reference : paper->StripeReferenceList())
+                if (IsPageClass(reference->StripeClass(), c.pageClass))
+                    pages.append(dynamic_cast<TSectionReference *>(reference));
+            return pages;
+        };
+        QList<TSectionReference *> pages = pagesOfClass();
+        ASSERT_EQ(pages.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(pages.at(i)->Alrovat(), rovat->GetAlrovat(i));
+        EXPECT_EQ(listCaptions(workspace.View->ListView1()), newItems);
+
+        paper->VertScrollBy(paper->PaperTopOf(pages.first()) - paper->VertScrollPosition());
+        auto *first = qobject_cast<TkySection *>(pages.first()->Stripe());
+        ASSERT_TRUE(first);
+        TkyCheckBox *box = first->ContinueCheckbox();
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(box->Checked());
+
+        // No: everything stays.
+        messages.queueAnswer(idNo);
+        clickGlyph(box);
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(box->Checked());
+        EXPECT_EQ(rovat->AlrovatCount(), 3);
+        EXPECT_EQ(pagesOfClass().size(), 3);
+
+        // Yes: the two later pages and items go, and the paper shrinks by their heights.
+        const int paperHeight = paper->TotalStripeHeight();
+        const int dropped = pages.at(1)->Size().height() + pages.at(2)->Size().height();
+        messages.queueAnswer(idYes);
+        clickGlyph(box);
+        ASSERT_EQ(messages.shown.size(), 2);
+        EXPECT_FALSE(box->Checked());
+        EXPECT_EQ(rovat->AlrovatCount(), 1);
+        EXPECT_EQ(pagesOfClass().size(), 1);
+        EXPECT_EQ(paper->TotalStripeHeight(), paperHeight - dropped);
+        EXPECT_EQ(listCaptions(workspace.View->ListView1()), newItems);
+
+        // Ticking the box of the last page adds an item and a page.
+        clickGlyph(box);
+        EXPECT_EQ(messages.shown.size(), 2); // continuing asks nothing
+        EXPECT_EQ(rovat->AlrovatCount(), 2);
+        pages = pagesOfClass();
+        ASSERT_EQ(pages.size(), 2);
+        EXPECT_EQ(pages.at(1)->Alrovat(), rovat->GetAlrovat(1));
+        EXPECT_EQ(paper->TotalStripeHeight(), paperHeight - dropped + pages.at(1)->Size().height());
+        EXPECT_EQ(listCaptions(workspace.View->ListView1()), newItems);
+        workspace.FreeView();
+    }
 }
