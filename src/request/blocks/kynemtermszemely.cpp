@@ -7,6 +7,7 @@
 #include "framework/controls/kymemo.h"
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kyfirmpickerbase.h"
+#include "request/blocks/kytermszemelyx.h"
 #include "request/blocks/modalrun.h"
 #include "request/model/adoazonositojel.h"
 #include "request/model/cegazonosito.h"
@@ -46,11 +47,6 @@ void CopyCheck(TkyCheckBox *to, const TkyCheckBox *from)
 void CopyBoxes(TFramedBoxes *to, const TFramedBoxes *from)
 {
     to->SetXMLValue(from->BoxesValue());
-}
-
-bool Present(const TkyNodeHandler *handler)
-{
-    return handler && (handler->Changed() || handler->Mandatory());
 }
 
 bool CanSaveFirm(const QString &name, const TkyAddress *seat, const TFramedBoxes *regNo)
@@ -270,7 +266,7 @@ void TkyNemTermSzemelyX::BindControls()
     c->Név->SetXMLInputControl(kyMemo2);
     kyAddress1->SetMixedForeignHungarian();
     kyAddress1->SetNodeHandler(c->TagoltCím);
-    ShowAgentSheetsOnBinding(kyCheckBox1, Present(FCégmutató->KézbesítésiMegbízott));
+    ShowAgentSheetsOnBinding(kyCheckBox1, AgentPresent(FCégmutató->KézbesítésiMegbízott));
 }
 
 void TkyNemTermSzemelyX::UnbindControls()
@@ -285,6 +281,11 @@ void TkyNemTermSzemelyX::UnbindControls()
     c->EUID->SetXMLInputControl(nullptr);
     c->NyilvántartásiSzám->SetXMLInputControl(nullptr);
     c->Cégjegyzékszám->SetXMLInputControl(nullptr);
+}
+
+TKézbesítésiMegbízott *TkyNemTermSzemelyX::DeliveryAgentHandler() const
+{
+    return FCégmutató ? FCégmutató->KézbesítésiMegbízott : nullptr;
 }
 
 bool TkyNemTermSzemelyX::CanSaveParty() const

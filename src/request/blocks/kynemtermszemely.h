@@ -1,7 +1,6 @@
 #pragma once
 
 #include "request/blocks/kypartyblock.h"
-#include "request/blocks/kytermszemelyx.h" // TMegbízottak
 #include "request/model/pickerentries.h"
 
 class TkyFirmRegNo;
@@ -89,9 +88,6 @@ public:
     void UnassignControls() final;
     TCégmutató *Cégmutató() const { return FCégmutató; }
 
-    TMegbízottak Megbízottak() const { return FMegbízottak; }
-    void SetMegbízottak(TMegbízottak value) { FMegbízottak = value; }
-
     virtual void LaunchFirmPicker();
 
     TkyFirmRegNo *kyFirmRegNo1;
@@ -113,10 +109,10 @@ protected:
     bool CanSaveParty() const override;
     void SaveBoundParty() override;
     void LaunchPicker() override { LaunchFirmPicker(); }
+    TKézbesítésiMegbízott *DeliveryAgentHandler() const override;
 
 private:
     TCégmutató *FCégmutató = nullptr; // Not owned.
-    TMegbízottak FMegbízottak = cmtKézbesítési;
 };
 
 // + tax number (digits only, at most 11), foreign tax number, country code.

@@ -7,10 +7,14 @@
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kyzipnohandler.h"
+#include "framework/controls/printable.h"
 #include "framework/exception.h"
 #include "framework/usermessages.h"
 #include "request/blocks/kyaddress.h"
+#include "request/blocks/kypotlapkezbesitesi.h"
+#include "request/blocks/kypotlapkiskoru.h"
 #include "request/blocks/modalrun.h"
+#include "request/model/kezbesitesimegbizott.h"
 
 #include <QAction>
 #include <QMenu>
@@ -63,8 +67,24 @@ void TkyPartyBlock::SaveParty()
         SaveBoundParty();
 }
 
+TkyPotlapKezbesitesi *TkyPartyBlock::Kézbesítési() const
+{
+    return FKézbesítési;
+}
+
+TkyPotlapKiskoru *TkyPartyBlock::Kiskorú1() const
+{
+    return FKiskorú1;
+}
+
+TkyPotlapKiskoru *TkyPartyBlock::Kiskorú2() const
+{
+    return FKiskorú2;
+}
+
 void TkyPartyBlock::AttachAgentBox(TkyCheckBox *box)
 {
+    FAgentBox = box;
     box->SetOnCheckedTrue([this](QObject *, bool &) { OpenSheets(); });
     box->SetOnCheckedFalse([this](QObject *, bool &allowChange) {
         if (!ConfirmDropAgentData()) {
@@ -87,6 +107,68 @@ void TkyPartyBlock::HideAgentSheetsOnUnbinding(TkyCheckBox *box)
 {
     box->SetCheckedSilent(false);
     CloseSheets(false);
+}
+
+bool TkyPartyBlock::AgentPresent(const TkyNodeHandler *handler)
+{
+    return handler && (handler->Changed() || handler->Mandatory());
+}
+
+void TkyPartyBlock::OpenSheets()
+{
+    if (!FAgentBox || FKézbesítési || FKiskorú1 || FKiskorú2)
+        return;
+    TKézbesítésiMegbízott *agent = DeliveryAgentHandler();
+    TKiskorúKépviselője *representatives = RepresentativesHandler();
+    TMegbízottak kinds = FMegbízottak;
+    if (!agent)
+        kinds &= ~TMegbízottak(cmtKézbesítési);
+    if (!representatives)
+        kinds &= ~TMegbízottak(cmtKiskorú);
+    FAgentBox->PrintSettings()->SetMightBreakBefore(true);
+    InsertSupplementarySheets(this, BelowAgentBox(), kinds, FKiskorú2, FKiskorú1, FKézbesítési);
+    QWidget *previous = FAgentBox;
+    if (FKézbesítési) {
+        setTabOrder(previous, FKézbesítési);
+        previous = FKézbesítési;
+        // With the representatives' sheets open too, neither kind is required.
+        agent->SetMandatory(!FKiskorú1);
+        agent->SetMandatoryMessage(UnfilledAgentMessage());
+        agent->ChildNodeChanged();
+        FKézbesítési->SetNodeHandler(agent);
+    }
+    const std::pair<TkyPotlapKiskoru *, TKépviselőAdatai *> sheets[] = {
+        {FKiskorú1, representatives ? representatives->KépviselőAdatai1 : nullptr},
+        {FKiskorú2, representatives ? representatives->KépviselőAdatai2 : nullptr}};
+    for (const auto &[sheet, handler] : sheets) {
+        if (!sheet)
+            continue;
+        setTabOrder(previous, sheet);
+        previous = sheet;
+        handler->SetMandatory(!FKézbesítési);
+        handler->SetMandatoryMessage(UnfilledAgentMessage());
+        handler->ChildNodeChanged();
+        sheet->SetNodeHandler(handler);
+    }
+}
+
+void TkyPartyBlock::CloseSheets(bool clearData)
+{
+    if (!FAgentBox)
+        return;
+    if (clearData) {
+        if (TKézbesítésiMegbízott *agent = DeliveryAgentHandler())
+            agent->SetMandatory(false);
+        if (TKiskorúKépviselője *representatives = RepresentativesHandler())
+            representatives->SetMandatory(false);
+    }
+    RemoveSupplementarySheets(this, BelowAgentBox(), FKézbesítési, clearData, FKiskorú2, FKiskorú1);
+    FAgentBox->PrintSettings()->SetMightBreakBefore(false);
+}
+
+QPoint TkyPartyBlock::BelowAgentBox() const
+{
+    return FAgentBox->mapTo(this, QPoint(0, FAgentBox->height()));
 }
 
 void TkyPartyBlock::PlaceRow(const QString &caption, QWidget *control, int height)
@@ -128,7 +210,7 @@ TkyEditWithList *TkyPartyBlock::NewCountryList(const QString &caption)
 TkyCheckBox *TkyPartyBlock::NewCheckBox(const QString &caption)
 {
     auto *box = new TkyCheckBox(this);
-    box->SetTxtChecked(u"igen"_s);
+    box->SetTxtChecked(u"true"_s);
     box->SetTxtUnchecked({});
     AddRow(caption, box);
     box->resize(22, 22);

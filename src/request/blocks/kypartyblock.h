@@ -2,7 +2,9 @@
 
 #include "framework/paper/kystripe.h"
 #include "framework/xml/dom.h"
+#include "request/blocks/supplementarysheets.h"
 
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -16,6 +18,8 @@ class TkyLabel;
 
 namespace request {
 
+class TKiskorúKépviselője;
+class TKézbesítésiMegbízott;
 class TkyAddress;
 
 // What the person and firm blocks share: rows of captioned controls, and the tools button with
@@ -39,6 +43,15 @@ public:
     QAction *miChoose;
     QAction *miSave;
 
+    // The sheets the delivery-agent box opens: {cmtKézbesítési} unless the page asks for the
+    // minors' representatives too. Set before binding.
+    TMegbízottak Megbízottak() const { return FMegbízottak; }
+    void SetMegbízottak(TMegbízottak value) { FMegbízottak = value; }
+    // The open sheets; null while the box is unticked.
+    TkyPotlapKezbesitesi *Kézbesítési() const;
+    TkyPotlapKiskoru *Kiskorú1() const;
+    TkyPotlapKiskoru *Kiskorú2() const;
+
 protected:
     // Whether the block is bound to a party.
     virtual bool PartyBound() const = 0;
@@ -56,10 +69,17 @@ protected:
     // sheets; unbinding unticks it silently and closes them, keeping their data.
     void ShowAgentSheetsOnBinding(TkyCheckBox *box, bool agentsPresent);
     void HideAgentSheetsOnUnbinding(TkyCheckBox *box);
-    // The one place where a host opens and closes its supplementary sheets: empty until the
-    // sheets exist. CloseSheets with clearData drops what the sheets hold.
-    virtual void OpenSheets() {}
-    virtual void CloseSheets(bool /*clearData*/) {}
+    // Whether an agent handler holds data or must: such agents show their sheets.
+    static bool AgentPresent(const TkyNodeHandler *handler);
+    // The handlers the sheets bind to; null where the host (or its current binding) has none.
+    virtual TKézbesítésiMegbízott *DeliveryAgentHandler() const { return nullptr; }
+    virtual TKiskorúKépviselője *RepresentativesHandler() const { return nullptr; }
+    // Opens the sheets of Megbízottak below the box and binds them; the data of a single kind
+    // is required, of both kinds none.
+    void OpenSheets();
+    // Unbinds and removes the open sheets; with clearData their handlers are reset and made
+    // optional.
+    void CloseSheets(bool clearData);
 
     // ---- layout ----
     // Places a control under the previous one, its caption at the left; returns the control.
@@ -76,7 +96,15 @@ protected:
     TkyAddress *NewAddress(const QString &caption);
 
 private:
+    // The bottom-left corner of the delivery-agent box, in the block's coordinates.
+    QPoint BelowAgentBox() const;
+
     int FNextY = 0;
+    TkyCheckBox *FAgentBox = nullptr; // a control of the block; null on blocks without one
+    TMegbízottak FMegbízottak = cmtKézbesítési;
+    QPointer<TkyPotlapKezbesitesi> FKézbesítési; // Qt children while open
+    QPointer<TkyPotlapKiskoru> FKiskorú1;
+    QPointer<TkyPotlapKiskoru> FKiskorú2;
 };
 
 // The client base's text of a control: the text trimmed of blanks.

@@ -201,8 +201,7 @@ void TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::BindControls()
     Személymutató()->SzületésiIdő->SetXMLInputControl(kyDateSimple1);
     Személymutató()->NincsAdóazonosítóJel->SetXMLInputControl(kyCheckBox2);
     FAlrovat_11_01 = dynamic_cast<TAlrovat_11_01 *>(Személymutató()->ParentNode());
-    const TkyNodeHandler *agent = FAlrovat_11_01 ? FAlrovat_11_01->KézbesítésiMegbízott : nullptr;
-    ShowAgentSheetsOnBinding(kyCheckBox1, agent && (agent->Changed() || agent->Mandatory()));
+    ShowAgentSheetsOnBinding(kyCheckBox1, AgentPresent(DeliveryAgentHandler()));
 }
 
 void TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::UnbindControls()
@@ -212,6 +211,11 @@ void TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::UnbindControls()
     Személymutató()->NincsAdóazonosítóJel->SetXMLInputControl(nullptr);
     Személymutató()->SzületésiIdő->SetXMLInputControl(nullptr);
     TkyTermSzemelyAdo::UnbindControls();
+}
+
+TKézbesítésiMegbízott *TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::DeliveryAgentHandler() const
+{
+    return FAlrovat_11_01 ? FAlrovat_11_01->KézbesítésiMegbízott : nullptr;
 }
 
 void TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::CopyFromPicker(

@@ -36,15 +36,6 @@ void FilterDigits(TkyEdit *edit, int maxDigits)
     });
 }
 
-namespace {
-
-bool Present(const TkyNodeHandler *handler)
-{
-    return handler && (handler->Changed() || handler->Mandatory());
-}
-
-} // namespace
-
 // ---- TkyTermSzemelyX -----------------------------------------------------------------------
 
 TkyTermSzemelyX::TkyTermSzemelyX(QWidget *parent)
@@ -103,8 +94,9 @@ void TkyTermSzemelyX::BindControls()
         kyAddress2->SetForeign();
         kyAddress2->SetNodeHandler(person->KülföldiLakóhely->TagoltCím);
     }
-    ShowAgentSheetsOnBinding(kyCheckBox1, Present(FTermészetesSzemély->KézbesítésiMegbízott) ||
-                                              Present(FTermészetesSzemély->KiskorúKépviselője));
+    ShowAgentSheetsOnBinding(kyCheckBox1,
+                             AgentPresent(FTermészetesSzemély->KézbesítésiMegbízott) ||
+                                 AgentPresent(FTermészetesSzemély->KiskorúKépviselője));
 }
 
 void TkyTermSzemelyX::UnbindControls()
@@ -116,6 +108,16 @@ void TkyTermSzemelyX::UnbindControls()
     kyAddress1->UnassignControls();
     person->AnyjaNeve->SetXMLInputControl(nullptr);
     person->Név->SetXMLInputControl(nullptr);
+}
+
+TKézbesítésiMegbízott *TkyTermSzemelyX::DeliveryAgentHandler() const
+{
+    return FTermészetesSzemély ? FTermészetesSzemély->KézbesítésiMegbízott : nullptr;
+}
+
+TKiskorúKépviselője *TkyTermSzemelyX::RepresentativesHandler() const
+{
+    return FTermészetesSzemély ? FTermészetesSzemély->KiskorúKépviselője : nullptr;
 }
 
 bool TkyTermSzemelyX::CanSaveParty() const

@@ -2,19 +2,12 @@
 
 #include "request/blocks/kypartyblock.h"
 
-#include <QFlags>
-
 class TkyDateSimple;
 
 namespace request {
 
 class TTermészetesSzemély;
 class TkyPersonPickerBase;
-
-// The supplementary sheets a host's delivery-agent box opens.
-enum TMegbízottTípus { cmtKézbesítési = 0x1, cmtKiskorú = 0x2 };
-Q_DECLARE_FLAGS(TMegbízottak, TMegbízottTípus)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TMegbízottak)
 
 // A natural person bound to its "TermészetesSzemély": name, mother's name, residence, foreign
 // residence and the delivery-agent box that opens the supplementary sheets.
@@ -31,8 +24,6 @@ public:
     void UnassignControls() final;
     TTermészetesSzemély *TermészetesSzemély() const { return FTermészetesSzemély; }
 
-    TMegbízottak Megbízottak() const { return FMegbízottak; }
-    void SetMegbízottak(TMegbízottak value) { FMegbízottak = value; }
     // True: the foreign residence is hidden, not printed and never bound.
     bool DeleteLowerAddress() const { return FDeleteLowerAddress; }
     void SetDeleteLowerAddress(bool value) { FDeleteLowerAddress = value; }
@@ -57,10 +48,11 @@ protected:
     bool CanSaveParty() const override;
     void SaveBoundParty() override;
     void LaunchPicker() override { LaunchPersonPicker(); }
+    TKézbesítésiMegbízott *DeliveryAgentHandler() const override;
+    TKiskorúKépviselője *RepresentativesHandler() const override;
 
 private:
     TTermészetesSzemély *FTermészetesSzemély = nullptr; // Not owned.
-    TMegbízottak FMegbízottak = cmtKézbesítési;
     bool FDeleteLowerAddress = false;
     bool FUpperAddressForeign = false;
 };

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "framework/controls/kyeditwithlist.h"
+#include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/kysection.h"
+#include "request/blocks/kyfirmpickerbase.h"
+#include "request/blocks/kypersonpicker.h"
 #include "request/blocks/modalrun.h"
 #include "request/model/clientbaseholder.h"
 
 #include "support/documents.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -141,3 +149,66 @@ public:
 
     int runs = 0;
 };
+
+// A page (a section stripe) holding a host block, with a label below it that must move along as
+// the host's sheets open and close. The page is shown, as on the paper.
+template<class Host>
+struct HostOnPage
+{
+    TkySection page;
+    Host *host;
+    QLabel *below;
+
+    HostOnPage()
+        : host(new Host(&page))
+        , below(new QLabel(QStringLiteral(u"alatta"), &page))
+    {
+        host->move(0, 10);
+        below->move(0, host->y() + host->height() + 8);
+        page.resize(host->width() + 20, below->y() + below->height() + 10);
+        page.show();
+    }
+};
+
+// The text of a descendant element found by its path of local names.
+inline QString TextAt(const xml::Node &start, const QStringList &path)
+{
+    xml::Node node = start;
+    for (const QString &name : path)
+        node = FindChildElement(node, name);
+    return node ? node.peekText() : QStringLiteral(u"<missing>");
+}
+
+// Runs the person picker of a block: chooses the line of the list (0 the request's, 1 the client
+// base's, 2 the companion's) and presses OK.
+inline int PickPerson(QDialog &dialog, int list, const QString &startOfLine)
+{
+    auto &picker = dynamic_cast<request::TkyPersonPickerBase &>(dialog);
+    TkyEditWithList *lists[] = {picker.kyEditWithList1, picker.kyEDBPersons, nullptr};
+    if (auto *dual = dynamic_cast<request::TkyPersonDualPicker *>(&picker))
+        lists[2] = dual->kyEditWithList2;
+    TkyEditWithList *chosen = lists[list];
+    for (const QString &line : chosen->Lines()) {
+        if (line.startsWith(startOfLine))
+            chosen->SetText(line);
+    }
+    EXPECT_TRUE(picker.Button1->isEnabled()) << "no line starts with " << startOfLine.toStdString();
+    QTest::mouseClick(picker.Button1, Qt::LeftButton);
+    return dialog.result();
+}
+
+// The same for the firm picker.
+inline int PickFirm(QDialog &dialog, int list, const QString &startOfLine)
+{
+    auto &picker = dynamic_cast<request::TkyFirmPickerBase &>(dialog);
+    TkyEditWithList *lists[] = {picker.kyEditWithList1, picker.kyEDBPersons, nullptr};
+    if (auto *dual = dynamic_cast<request::TkyFirmDualPicker *>(&picker))
+        lists[2] = dual->kyEditWithList2;
+    for (const QString &line : lists[list]->Lines()) {
+        if (line.startsWith(startOfLine))
+            lists[list]->SetText(line);
+    }
+    EXPECT_TRUE(picker.Button1->isEnabled()) << "no line starts with " << startOfLine.toStdString();
+    QTest::mouseClick(picker.Button1, Qt::LeftButton);
+    return dialog.result();
+}

@@ -26,14 +26,6 @@ using namespace request;
 
 namespace {
 
-QString TextAt(const xml::Node &start, const QStringList &path)
-{
-    xml::Node node = start;
-    for (const QString &name : path)
-        node = FindChildElement(node, name);
-    return node ? node.peekText() : u"<missing>"_s;
-}
-
 // A request whose root holds the bound firm: a "Cégmutató" for the X family, for the plain blocks
 // a "CégAzonosító" under the root, which stands for the element the section gives.
 struct FirmFixture : BlockFixture
@@ -71,21 +63,6 @@ template<class T>
 TkyStripe *Make(QWidget *parent)
 {
     return new T(parent);
-}
-
-int PickFirm(QDialog &dialog, int list, const QString &startOfLine)
-{
-    auto &picker = dynamic_cast<TkyFirmPickerBase &>(dialog);
-    TkyEditWithList *lists[] = {picker.kyEditWithList1, picker.kyEDBPersons, nullptr};
-    if (auto *dual = dynamic_cast<TkyFirmDualPicker *>(&picker))
-        lists[2] = dual->kyEditWithList2;
-    for (const QString &line : lists[list]->Lines()) {
-        if (line.startsWith(startOfLine))
-            lists[list]->SetText(line);
-    }
-    EXPECT_TRUE(picker.Button1->isEnabled()) << "no line starts with " << startOfLine.toStdString();
-    QTest::mouseClick(picker.Button1, Qt::LeftButton);
-    return dialog.result();
 }
 
 void Launch(TkyStripe *block)

@@ -30,15 +30,6 @@ using namespace request;
 
 namespace {
 
-// The text of a descendant element found by its path of local names.
-QString TextAt(const xml::Node &start, const QStringList &path)
-{
-    xml::Node node = start;
-    for (const QString &name : path)
-        node = FindChildElement(node, name);
-    return node ? node.peekText() : u"<missing>"_s;
-}
-
 // The controls a person block of either family shows, found by the family.
 struct PersonControls
 {
@@ -108,24 +99,6 @@ template<class T>
 TkyStripe *Make(QWidget *parent)
 {
     return new T(parent);
-}
-
-// Runs the person picker of a block: chooses the line of the list (0 the request's, 1 the client
-// base's, 2 the companion's) and presses OK.
-int PickPerson(QDialog &dialog, int list, const QString &startOfLine)
-{
-    auto &picker = dynamic_cast<TkyPersonPickerBase &>(dialog);
-    TkyEditWithList *lists[] = {picker.kyEditWithList1, picker.kyEDBPersons, nullptr};
-    if (auto *dual = dynamic_cast<TkyPersonDualPicker *>(&picker))
-        lists[2] = dual->kyEditWithList2;
-    TkyEditWithList *chosen = lists[list];
-    for (const QString &line : chosen->Lines()) {
-        if (line.startsWith(startOfLine))
-            chosen->SetText(line);
-    }
-    EXPECT_TRUE(picker.Button1->isEnabled()) << "no line starts with " << startOfLine.toStdString();
-    QTest::mouseClick(picker.Button1, Qt::LeftButton);
-    return dialog.result();
 }
 
 } // namespace
