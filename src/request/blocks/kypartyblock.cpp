@@ -29,6 +29,23 @@ namespace {
 constexpr int kCaptionWidth = 260;
 constexpr int kControlWidth = 380;
 
+// Puts the controls of sheet that take the tab key right after previous in the tab order, in
+// their own order; returns the last of them. A sheet itself takes no focus, which
+// QWidget::setTabOrder refuses, so its controls are moved one by one.
+QWidget *ChainAfter(QWidget *previous, QWidget *sheet)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w = sheet->nextInFocusChain(); w != sheet; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && sheet->isAncestorOf(w))
+            controls.append(w);
+    }
+    for (QWidget *control : std::as_const(controls)) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    return previous;
+}
+
 } // namespace
 
 TkyPartyBlock::TkyPartyBlock(QWidget *parent)
@@ -129,8 +146,7 @@ void TkyPartyBlock::OpenSheets()
     InsertSupplementarySheets(this, BelowAgentBox(), kinds, FKiskorú2, FKiskorú1, FKézbesítési);
     QWidget *previous = FAgentBox;
     if (FKézbesítési) {
-        setTabOrder(previous, FKézbesítési);
-        previous = FKézbesítési;
+        previous = ChainAfter(previous, FKézbesítési);
         // With the representatives' sheets open too, neither kind is required.
         agent->SetMandatory(!FKiskorú1);
         agent->SetMandatoryMessage(UnfilledAgentMessage());
@@ -143,8 +159,7 @@ void TkyPartyBlock::OpenSheets()
     for (const auto &[sheet, handler] : sheets) {
         if (!sheet)
             continue;
-        setTabOrder(previous, sheet);
-        previous = sheet;
+        previous = ChainAfter(previous, sheet);
         handler->SetMandatory(!FKézbesítési);
         handler->SetMandatoryMessage(UnfilledAgentMessage());
         handler->ChildNodeChanged();

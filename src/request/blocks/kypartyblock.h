@@ -26,6 +26,11 @@ class TkyAddress;
 // its menu "Személy kiválasztása" (the block's picker) and "Személy mentése adatbázisba" (the
 // block's party handed to the client base). Saving is offered only when the client base would
 // take the party; an unbound block's menu does nothing.
+//
+// A block that stands for a party which may need a delivery agent carries the box "Külföldi
+// személy esetén a kézbesítési megbízott adatai:" (AttachAgentBox): ticking it opens the
+// supplementary sheets inside the block, in its page, and binds them to the handlers the block
+// names (DeliveryAgentHandler, RepresentativesHandler).
 class TkyPartyBlock : public TkyStripe
 {
     Q_OBJECT

@@ -52,6 +52,8 @@ Sheet *Insert(TkyStripe *host, TkySection *page, QPoint &point)
     // The new sheet stands at the host's top, above the point, so it is not moved itself.
     Shift(host, page, point, height);
     sheet->move(point);
+    if (point.x() + sheet->width() > host->width())
+        host->resize(point.x() + sheet->width(), host->height());
     sheet->setVisible(host->isVisible());
     point.ry() += height;
     return sheet;

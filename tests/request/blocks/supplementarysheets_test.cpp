@@ -1,8 +1,30 @@
 #include "request/blocks/supplementarysheets.h"
 
+#include "framework/controls/kycheckbox.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
+#include "framework/controls/kyshape.h"
+#include "framework/controls/kyzipnohandler.h"
+#include "framework/controls/printable.h"
 #include "framework/kyparentednodehandler.h"
+#include "request/blocks/kyaddress.h"
+#include "request/blocks/kynemtermszemely.h"
+#include "request/blocks/kypotlapkezbesitesi.h"
+#include "request/blocks/kypotlapkiskoru.h"
+#include "request/blocks/kytermszemely.h"
+#include "request/blocks/kytermszemelyx.h"
+#include "request/model/kezbesitesimegbizott.h"
+#include "request/model/sections/alrovat_11_01.h"
+#include "request/model/szemelymutato.h"
+#include "request/model/termeszetesszemely.h"
 
+#include "blockstesting.h"
 #include "support/documents.h"
+#include "support/recordingmessages.h"
+#include "support/typing.h"
+
+#include <QAction>
 
 #include <gtest/gtest.h>
 
@@ -40,4 +62,353 @@ TEST(ClearNodeTexts, EveryTextBackToItsDefault)
     ClearNodeTexts(nullptr); // nothing to reset
     ClearNodeTexts(hely);    // a text element on its own
     EXPECT_EQ(hely->NodeText(), QString());
+}
+
+namespace {
+
+// A member of the request: the person, with the delivery agent and the minor's representatives.
+struct MemberOnPage : BlockFixture, HostOnPage<TkyTermSzemelyXAdo>
+{
+    TTermészetesSzemély *person;
+
+    // inner: the person's element content; others: further persons the pickers offer.
+    explicit MemberOnPage(TMegbízottak kinds, const QString &inner = {}, const QString &others = {})
+        : BlockFixture(
+              u"<R><TermészetesSzemély>%1</TermészetesSzemély><O>%2</O></R>"_s.arg(inner, others))
+        , person(Build<TTermészetesSzemély>(u"TermészetesSzemély"_s))
+    {
+        host->SetMegbízottak(kinds);
+        host->SetNodeHandler(person);
+    }
+    TKépviselőAdatai *Representative(int which) const
+    {
+        return which == 1 ? person->KiskorúKépviselője->KépviselőAdatai1
+                          : person->KiskorúKépviselője->KépviselőAdatai2;
+    }
+};
+
+int HeightOf(const QWidget *sheet)
+{
+    return sheet ? sheet->height() : 0;
+}
+
+} // namespace
+
+TEST(SupplementarySheets, TheKindsDecideWhichSheetsOpenAndWhatIsRequired)
+{
+    struct Case
+    {
+        const char *name;
+        TMegbízottak kinds;
+        bool delivery, representatives, required;
+    };
+    const Case cases[] = {
+        {"delivery agent alone: required", cmtKézbesítési, true, false, true},
+        {"both kinds: neither required", cmtKézbesítési | cmtKiskorú, true, true, false},
+        {"representatives alone: required", cmtKiskorú, false, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MemberOnPage m(c.kinds);
+        ASSERT_FALSE(m.host->kyCheckBox1->Checked());
+
+        QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+
+        ASSERT_TRUE(m.host->kyCheckBox1->Checked());
+        ASSERT_EQ(m.host->Kézbesítési() != nullptr, c.delivery);
+        ASSERT_EQ(m.host->Kiskorú1() != nullptr, c.representatives);
+        ASSERT_EQ(m.host->Kiskorú2() != nullptr, c.representatives);
+        if (c.delivery) {
+            EXPECT_EQ(m.host->Kézbesítési()->KézbesítésiMegbízott(),
+                      m.person->KézbesítésiMegbízott);
+            EXPECT_EQ(m.person->KézbesítésiMegbízott->Mandatory(), c.required);
+        }
+        if (c.representatives) {
+            EXPECT_EQ(m.host->Kiskorú1()->KépviselőAdatai(), m.Representative(1));
+            EXPECT_EQ(m.host->Kiskorú2()->KépviselőAdatai(), m.Representative(2));
+            EXPECT_EQ(m.Representative(1)->Mandatory(), c.required);
+            EXPECT_EQ(m.Representative(2)->Mandatory(), c.required);
+            EXPECT_EQ(m.host->Kiskorú1()->kyLabel3->text(),
+                      u"Kiskorú egyik törvényes képviselőjének adatai:"_s);
+            EXPECT_EQ(m.host->Kiskorú2()->kyLabel3->text(),
+                      u"Kiskorú másik törvényes képviselőjének adatai:"_s);
+            EXPECT_EQ(m.host->Kiskorú1()->kyLabel4->text(),
+                      u"Kiskorú egyik törvényes képviselője kézbesítési megbízottjának adatai:"_s);
+            EXPECT_EQ(m.host->Kiskorú2()->kyLabel4->text(),
+                      u"Kiskorú másik törvényes képviselője kézbesítési megbízottjának adatai:"_s);
+        }
+        // Where the sheets meet, their border lines are hidden, so they read as one box.
+        const bool all = c.delivery && c.representatives;
+        if (c.delivery) {
+            EXPECT_NE(m.host->Kézbesítési()->Border().Bottom->isHidden(), !all);
+            EXPECT_FALSE(m.host->Kézbesítési()->Border().Top->isHidden());
+        }
+        if (c.representatives) {
+            EXPECT_NE(m.host->Kiskorú1()->Border().Top->isHidden(), !all);
+            EXPECT_NE(m.host->Kiskorú1()->Border().Bottom->isHidden(), !all);
+            EXPECT_NE(m.host->Kiskorú2()->Border().Top->isHidden(), !all);
+            EXPECT_FALSE(m.host->Kiskorú2()->Border().Bottom->isHidden());
+        }
+    }
+}
+
+TEST(SupplementarySheets, AFirmsSheetIsRequiredAndAnEmptyAgentIsAnError)
+{
+    BlockFixture f(
+        u"<R><Cégmutató><CégAzonosító><Név>Wiener AG</Név></CégAzonosító></Cégmutató></R>"_s);
+    auto *firm = f.Build<TCégmutató>(u"Cégmutató"_s);
+    HostOnPage<TkyNemTermSzemelyX> p;
+    p.host->SetMegbízottak(cmtKézbesítési | cmtKiskorú); // a firm has no representatives
+    p.host->SetNodeHandler(firm);
+
+    QTest::mouseClick(p.host->kyCheckBox1, Qt::LeftButton);
+
+    ASSERT_NE(p.host->Kézbesítési(), nullptr);
+    EXPECT_EQ(p.host->Kiskorú1(), nullptr);
+    EXPECT_TRUE(firm->KézbesítésiMegbízott->Mandatory());
+    EXPECT_EQ(firm->KézbesítésiMegbízott->GetState(), kysError);
+    EXPECT_EQ(firm->KézbesítésiMegbízott->StateString(),
+              u"A megbízott adatai nincsenek kitöltve."_s);
+    EXPECT_EQ(firm->GetState(), kysError);
+
+    // Filling the agent in clears the error.
+    TkyPotlapKezbesitesi *sheet = p.host->Kézbesítési();
+    typeText(sheet->kyNemTermSzemelyKezbesitesiMegbizott1->kyMemo1, u"Posta Kft."_s);
+    firm->KézbesítésiMegbízott->GetState();
+    EXPECT_NE(firm->KézbesítésiMegbízott->StateString(),
+              u"A megbízott adatai nincsenek kitöltve."_s);
+    EXPECT_EQ(TextAt(firm->XMLNode(), {u"KézbesítésiMegbízott"_s, u"CégAzonosító"_s, u"Név"_s}),
+              u"Posta Kft."_s);
+}
+
+TEST(SupplementarySheets, WhatStandsBelowMovesDownAndBack)
+{
+    MemberOnPage m(cmtKézbesítési | cmtKiskorú);
+    const int belowOnPage = m.below->y();
+    const int belowInHost = m.host->kyEdit3->y(); // the block's own row under the box
+    const int pageHeight = m.page.height();
+    const int hostHeight = m.host->height();
+    const int boxBottom = m.host->kyCheckBox1->y() + m.host->kyCheckBox1->height();
+
+    QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+
+    const int sheets = HeightOf(m.host->Kézbesítési()) + HeightOf(m.host->Kiskorú1()) +
+                       HeightOf(m.host->Kiskorú2());
+    ASSERT_GT(sheets, 0);
+    EXPECT_EQ(m.below->y(), belowOnPage + sheets);
+    EXPECT_EQ(m.host->kyEdit3->y(), belowInHost + sheets);
+    EXPECT_EQ(m.page.height(), pageHeight + sheets);
+    EXPECT_EQ(m.host->height(), hostHeight + sheets);
+    // Stacked right under the box, in order.
+    EXPECT_EQ(m.host->Kézbesítési()->y(), boxBottom);
+    EXPECT_EQ(m.host->Kiskorú1()->y(), boxBottom + HeightOf(m.host->Kézbesítési()));
+    EXPECT_EQ(m.host->Kiskorú2()->y(), m.host->Kiskorú1()->y() + HeightOf(m.host->Kiskorú1()));
+
+    RecordingMessages messages;
+    messages.queueAnswer(idYes);
+    QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+
+    EXPECT_EQ(m.below->y(), belowOnPage);
+    EXPECT_EQ(m.host->kyEdit3->y(), belowInHost);
+    EXPECT_EQ(m.page.height(), pageHeight);
+    EXPECT_EQ(m.host->height(), hostHeight);
+}
+
+TEST(SupplementarySheets, UntickingAsksAndOnlyYesDropsTheSheetsAndTheirData)
+{
+    RecordingMessages messages;
+    MemberOnPage m(cmtKézbesítési | cmtKiskorú);
+    QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+    ASSERT_NE(m.host->Kiskorú2(), nullptr);
+    typeText(m.host->Kézbesítési()->kyTermSzemelyAdoNincsAdoazonosito1->kyEdit1, u"Kovács Ági"_s);
+    typeText(m.host->Kiskorú2()->kyEdit1, u"Szülő Sára"_s);
+    const QStringList agentName{u"KézbesítésiMegbízott"_s, u"Személymutató"_s, u"Név"_s};
+    const xml::Node second = m.Representative(2)->XMLNode();
+    ASSERT_EQ(TextAt(m.person->XMLNode(), agentName), u"Kovács Ági"_s);
+    ASSERT_EQ(TextAt(second, {u"Név"_s}), u"Szülő Sára"_s);
+
+    messages.queueAnswer(idNo);
+    QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.last().text, u"A megbízott adatai elvesznek. Biztosan folytatja?"_s);
+    EXPECT_TRUE(m.host->kyCheckBox1->Checked());
+    EXPECT_NE(m.host->Kézbesítési(), nullptr);
+    EXPECT_NE(m.host->Kiskorú2(), nullptr);
+    EXPECT_EQ(TextAt(m.person->XMLNode(), agentName), u"Kovács Ági"_s);
+    EXPECT_EQ(TextAt(second, {u"Név"_s}), u"Szülő Sára"_s);
+
+    messages.queueAnswer(idYes);
+    QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+    EXPECT_FALSE(m.host->kyCheckBox1->Checked());
+    EXPECT_EQ(m.host->Kézbesítési(), nullptr);
+    EXPECT_EQ(m.host->Kiskorú1(), nullptr);
+    EXPECT_EQ(m.host->Kiskorú2(), nullptr);
+    EXPECT_EQ(TextAt(m.person->XMLNode(), agentName), QString());
+    EXPECT_EQ(TextAt(second, {u"Név"_s}), QString());
+    for (TkyNodeHandler *agent : {static_cast<TkyNodeHandler *>(m.person->KézbesítésiMegbízott),
+                                  static_cast<TkyNodeHandler *>(m.person->KiskorúKépviselője)}) {
+        EXPECT_FALSE(agent->Changed());
+        EXPECT_FALSE(agent->Mandatory());
+    }
+    EXPECT_FALSE(m.host->kyCheckBox1->PrintSettings()->MightBreakBefore());
+}
+
+TEST(SupplementarySheets, RebindingKeepsTheDataAndReopensTheSheets)
+{
+    MemberOnPage m(cmtKézbesítési | cmtKiskorú);
+    const int belowOnPage = m.below->y();
+    QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+    EXPECT_TRUE(m.host->kyCheckBox1->PrintSettings()->MightBreakBefore());
+    typeText(m.host->Kiskorú1()->kyEdit1, u"Szülő Sára"_s);
+
+    m.host->UnassignControls();
+    EXPECT_FALSE(m.host->kyCheckBox1->Checked());
+    EXPECT_EQ(m.host->Kiskorú1(), nullptr);
+    EXPECT_EQ(m.below->y(), belowOnPage);
+    EXPECT_EQ(TextAt(m.Representative(1)->XMLNode(), {u"Név"_s}), u"Szülő Sára"_s);
+
+    m.host->SetNodeHandler(m.person);
+    EXPECT_TRUE(m.host->kyCheckBox1->Checked());
+    ASSERT_NE(m.host->Kiskorú1(), nullptr);
+    EXPECT_NE(m.host->Kézbesítési(), nullptr);
+    EXPECT_EQ(m.host->Kiskorú1()->kyEdit1->text(), u"Szülő Sára"_s);
+}
+
+TEST(SupplementarySheets, TabOrderRunsFromTheBoxThroughTheSheets)
+{
+    MemberOnPage m(cmtKézbesítési | cmtKiskorú);
+    QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+    const QWidget *sheets[] = {m.host->Kézbesítési(), m.host->Kiskorú1(), m.host->Kiskorú2()};
+    // The sheet of each control that takes the tab key, in the chain from the box on; -1 for
+    // the block's own controls.
+    QList<int> order;
+    for (QWidget *w = m.host->kyCheckBox1->nextInFocusChain(); w != m.host->kyCheckBox1;
+         w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(&m.page))
+            continue;
+        int sheet = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (sheets[i]->isAncestorOf(w))
+                sheet = i;
+        }
+        if (order.isEmpty() || order.constLast() != sheet)
+            order.append(sheet);
+    }
+    ASSERT_GE(order.size(), 4);
+    EXPECT_EQ(order.mid(0, 4), (QList<int>{0, 1, 2, -1}));
+    EXPECT_EQ(order.count(0), 1); // each sheet is one stretch of the chain
+    EXPECT_EQ(order.count(1), 1);
+    EXPECT_EQ(order.count(2), 1);
+}
+
+TEST(SupplementarySheets, NothingOpensOutsideAPage)
+{
+    BlockFixture f(u"<R><TermészetesSzemély/></R>"_s);
+    auto *person = f.Build<TTermészetesSzemély>(u"TermészetesSzemély"_s);
+    QWidget window;
+    auto *host = new TkyTermSzemelyX(&window);
+    host->SetNodeHandler(person);
+    const int height = host->height();
+    QTest::mouseClick(host->kyCheckBox1, Qt::LeftButton);
+    EXPECT_TRUE(host->kyCheckBox1->Checked());
+    EXPECT_EQ(host->Kézbesítési(), nullptr);
+    EXPECT_EQ(host->height(), height);
+    EXPECT_FALSE(person->KézbesítésiMegbízott->Mandatory());
+}
+
+TEST(RepresentativeSheet, TheNoIdentifierMarkEmptiesAndDisablesTheTaxIdentifier)
+{
+    MemberOnPage m(cmtKiskorú);
+    QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+    TkyPotlapKiskoru *sheet = m.host->Kiskorú1();
+    ASSERT_NE(sheet, nullptr);
+    const xml::Node representative = m.Representative(1)->XMLNode();
+    typeText(sheet->kyEdit3, u"8123456789"_s);
+    ASSERT_EQ(TextAt(representative, {u"AdóazonosítóJel"_s}), u"8123456789"_s);
+
+    QTest::mouseClick(sheet->kyCheckBox1, Qt::LeftButton);
+    EXPECT_FALSE(sheet->kyEdit3->isEnabled());
+    EXPECT_EQ(sheet->kyEdit3->text(), QString());
+    EXPECT_EQ(TextAt(representative, {u"AdóazonosítóJel"_s}), QString());
+    EXPECT_EQ(TextAt(representative, {u"NincsAdóazonosítóJel"_s}), u"true"_s);
+
+    QTest::mouseClick(sheet->kyCheckBox1, Qt::LeftButton);
+    EXPECT_TRUE(sheet->kyEdit3->isEnabled());
+    EXPECT_EQ(TextAt(representative, {u"NincsAdóazonosítóJel"_s}), QString());
+
+    // A loaded mark shows the field disabled without touching the data.
+    MemberOnPage loaded(cmtKiskorú, u"<KiskorúKépviselője><KépviselőAdatai><Név>Szülő Sára</Név>"
+                                    u"<NincsAdóazonosítóJel>1</NincsAdóazonosítóJel>"
+                                    u"</KépviselőAdatai></KiskorúKépviselője>"_s);
+    ASSERT_NE(loaded.host->Kiskorú1(), nullptr);
+    EXPECT_TRUE(loaded.host->Kiskorú1()->kyCheckBox1->Checked());
+    EXPECT_FALSE(loaded.host->Kiskorú1()->kyEdit3->isEnabled());
+}
+
+TEST(RepresentativeSheet, ThePickerCopiesNameMotherTaxIdentifierAndBothResidences)
+{
+    struct Case
+    {
+        const char *name;
+        QString person;
+        QString hely, irsz, foreignHely, foreignOrszág;
+    };
+    const QString extra = u"<AdóazonosítóJel>8123456789</AdóazonosítóJel>"_s;
+    const Case cases[] = {
+        {"Hungarian and foreign residence",
+         PersonXml(u"Kiss Anna"_s, u"Nagy Ilona"_s, AddressXml({}, u"9021"_s, u"Győr"_s),
+                   AddressXml(u"DE"_s, u"10115"_s, u"Berlin"_s), extra),
+         u"Győr"_s, u"9021"_s, u"Berlin"_s, u"DE"_s},
+        // The picker shows a foreign residence laid out mixed: it brings no postal code for the
+        // Hungarian boxes, which are emptied rather than keep the old code.
+        {"a foreign residence in the Hungarian block",
+         PersonXml(u"Kiss Anna"_s, u"Nagy Ilona"_s, AddressXml(u"AT"_s, u"1010"_s, u"Wien"_s),
+                   EmptyAddressXml(), extra),
+         u"Wien"_s, QString(), QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MemberOnPage m(cmtKiskorú, {}, c.person);
+        QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+        TkyPotlapKiskoru *sheet = m.host->Kiskorú2();
+        ASSERT_NE(sheet, nullptr);
+        sheet->kyAddress1->kyZipNoHandler1->SetXMLValue(u"6720"_s); // an old postal code
+        ScriptedModal modal([](QDialog &dialog) { return PickPerson(dialog, 0, u"Kiss Anna"_s); });
+
+        sheet->miChoose->trigger();
+
+        ASSERT_EQ(modal.runs, 1);
+        const xml::Node r = m.Representative(2)->XMLNode();
+        EXPECT_EQ(TextAt(r, {u"Név"_s}), u"Kiss Anna"_s);
+        EXPECT_EQ(TextAt(r, {u"AnyjaNeve"_s}), u"Nagy Ilona"_s);
+        EXPECT_EQ(TextAt(r, {u"AdóazonosítóJel"_s}), u"8123456789"_s);
+        EXPECT_EQ(TextAt(r, {u"Lakóhely"_s, u"TagoltCím"_s, u"Hely"_s}), c.hely);
+        EXPECT_EQ(TextAt(r, {u"Lakóhely"_s, u"TagoltCím"_s, u"Irsz"_s}), c.irsz);
+        EXPECT_EQ(TextAt(r, {u"KülföldiLakóhely"_s, u"TagoltCím"_s, u"Hely"_s}), c.foreignHely);
+        EXPECT_EQ(TextAt(r, {u"KülföldiLakóhely"_s, u"TagoltCím"_s, u"Ország"_s}), c.foreignOrszág);
+        // The sheet offers no saving.
+        EXPECT_FALSE(sheet->miSave->isVisible());
+    }
+}
+
+TEST(SupplementarySheets, TheSoleProprietorsMemberOpensTheAgentOfItsItem)
+{
+    BlockFixture f(
+        u"<R><Alrovat><Személymutató><Név>Tag Tamás</Név></Személymutató></Alrovat></R>"_s);
+    auto *item = f.Build<TAlrovat_11_01>(u"Alrovat"_s);
+    HostOnPage<TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito> p;
+    p.host->SetMegbízottak(cmtKézbesítési | cmtKiskorú); // the item has no representatives
+    p.host->SetNodeHandler(item->Személymutató);
+    const int belowInHost = p.host->kyCheckBox2->y(); // the block's row under the box
+
+    QTest::mouseClick(p.host->kyCheckBox1, Qt::LeftButton);
+
+    ASSERT_NE(p.host->Kézbesítési(), nullptr);
+    EXPECT_EQ(p.host->Kiskorú1(), nullptr);
+    EXPECT_EQ(p.host->Kézbesítési()->KézbesítésiMegbízott(), item->KézbesítésiMegbízott);
+    EXPECT_TRUE(item->KézbesítésiMegbízott->Mandatory());
+    EXPECT_EQ(p.host->kyCheckBox2->y(), belowInHost + p.host->Kézbesítési()->height());
+    typeText(p.host->Kézbesítési()->kyTermSzemelyAdoNincsAdoazonosito1->kyEdit1, u"Kovács Ági"_s);
+    EXPECT_EQ(TextAt(item->XMLNode(), {u"KézbesítésiMegbízott"_s, u"Személymutató"_s, u"Név"_s}),
+              u"Kovács Ági"_s);
 }

@@ -1,0 +1,31 @@
+#include "request/pages/kyalt1.h"
+
+#include "framework/controls/kylabel.h"
+#include "framework/kynodehandler.h"
+#include "request/pages/datasheetpage.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TkyAlt1::TkyAlt1(QWidget *parent)
+    : TkyBSection(parent)
+    , kyLabel2(datasheet::Label(this, u"A választott cégforma:"_s, 90, 10, 150))
+    , kyXMLLabel2(new TkyXMLLabel(this))
+{
+    // The section has no items, so the number reads "1/1" by itself.
+    kyLabel1->setText(u"1/1"_s);
+    kyLabel1->setGeometry(8, 8, 40, 19);
+    FreeControl(kyXMLLabel1);
+    kyXMLLabel2->setObjectName(u"kyXMLLabel2"_s);
+    kyXMLLabel2->setGeometry(245, 10, 420, 19);
+    resize(680, 75);
+}
+
+void TkyAlt1::AssignControls()
+{
+    TkyBSection::AssignControls();
+    if (!NodeHandler())
+        return;
+    IkyXMLHandlerComponent *cégforma = datasheet::Child(NodeHandler(), u"CégformaMegnevezés"_s);
+    cégforma->SetXMLInputControl(kyXMLLabel2);
+    MoveStatusIcon(this, kyStatusThumbnail1, nullptr, cégforma);
+}

@@ -1,0 +1,33 @@
+#include "request/pages/kycegf09_2.h"
+
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kynumedit.h"
+#include "request/model/penznem.h"
+#include "request/model/sections/alrovat_09_02.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TkyCegf09_2::TkyCegf09_2(QWidget *parent)
+    : TkyPledgePage(parent,
+                    {u"2/"_s, u"Az üzletrészen alapított jelzálog adatai:"_s,
+                     u"Az üzletrész tulajdonosának (zálogkötelezett) adatai:"_s,
+                     u"A nem természetes személy zálogkötelezett adatai:"_s,
+                     u"A zálogjogosult adatai:"_s,
+                     u"A nem természetes személy zálogjogosult adatai:"_s,
+                     u"A zálogjogosulti bizományos adatai:"_s,
+                     u"A nem természetes személy zálogjogosulti bizományos adatai:"_s, true})
+{}
+
+void TkyCegf09_2::SetNodeHandler(IkyXMLHandlerComponent *value)
+{
+    TkyPledgePage::SetNodeHandler(value);
+    FAlrovat_09_02 = dynamic_cast<request::TAlrovat_09_02 *>(value);
+}
+
+void TkyCegf09_2::BindSecuredAmount()
+{
+    if (!FAlrovat_09_02)
+        return;
+    FBindings.Bind(FAlrovat_09_02->Összeg, kyNumEdit2);
+    FBindings.Bind(FAlrovat_09_02->Pénznem, kyEdit1);
+}

@@ -1,0 +1,22 @@
+#include "request/pages/kycegf09_4.h"
+
+#include "request/model/sections/alrovat_09_04.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TkyCegf09_4::TkyCegf09_4(QWidget *parent)
+    : TkyPledgePage(parent,
+                    {u"4/"_s, u"Az üzletrészen alapított zálogjog alzálogjogának adatai:"_s,
+                     u"Az üzletrész tulajdonosának (alzálogkötelezett) adatai:"_s,
+                     u"A nem természetes személy zálogkötelezett adatai:"_s,
+                     u"Az alzálogjogosult adatai:"_s,
+                     u"A nem természetes személy alzálogjogosult adatai:"_s,
+                     u"Az alzálogjogosulti bizományos adatai:"_s,
+                     u"A nem természetes személy alzálogjogosulti bizományos adatai:"_s, false})
+{}
+
+void TkyCegf09_4::SetNodeHandler(IkyXMLHandlerComponent *value)
+{
+    TkyPledgePage::SetNodeHandler(value);
+    FAlrovat_09_04 = dynamic_cast<request::TAlrovat_09_04 *>(value);
+}
