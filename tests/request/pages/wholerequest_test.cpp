@@ -79,8 +79,8 @@ const QList<Unshown> &unshownTable()
          u"Kérelem/Adatlap/JogiKépviselőAdatai/TagoltCím/(Ország|Ker|Jelleg|Épület|Lépcsőház|Szint|Ajtó)"_s,
          "the representative's page shows the office's postal code, settlement, public space and "
          "house number; the main window writes the whole address from the lawyer list"},
-        {R | C | N, u"Kérelem/Adatlap(/KérelmezőAdatai)?/TagoltCím/Ország"_s,
-         "the seat page's address block is of the Hungarian type, without a country"},
+        {R | C | N, u"Kérelem/.*/TagoltCím/Ország"_s,
+         "a Hungarian address block (seats, sites, residences, offices) has no country field"},
         {C, u"Kérelem/Adatlap/Cégjegyzékszám"_s,
          "copied from the request element's registration number, which its own page shows"},
         {R | C, u"Kérelem/CégformátólFüggőAdatok"_s,
@@ -89,8 +89,29 @@ const QList<Unshown> &unshownTable()
          "the section's number and title, constant"},
         {R, u"Kérelem/(ÁltalánosAdatok|CégformátólFüggőAdatok)/[^/]+/Alrovat/@Törölve"_s,
          "a registration deletes nothing: the deleted mark is only shown in change requests"},
+        {R, u"Kérelem/(ÁltalánosAdatok|CégformátólFüggőAdatok)/[^/]+/Alrovat/VáltozásIdőpontja"_s,
+         "a registration frees the change-date controls"},
+        {C, u"Kérelem/ÁltalánosAdatok/AlapítóOkiratKelte/Alrovat/@Törölve"_s,
+         "the founding document's date is never deleted: page 8 has no deleted box"},
         {R, u"Kérelem/ÁltalánosAdatok/CégTevékenységiKöre/Alrovat/Főtevékenység"_s,
          "the main-activity mark, written by the model on the fixed main activity"},
+        {R | C, u"Kérelem/ÁltalánosAdatok/KépviseletreJogosultak/Alrovat/Tisztség/Tisztség"_s,
+         "the officer-role block writes the position into VezetőTisztségviselő and "
+         "Tisztségviselő only"},
+        {R | C, u"Kérelem/.*/(KézbesítésiMegbízott|KiskorúKépviselője)(/.*)?"_s,
+         "the delivery agent and the minor's representative are edited on the supplementary "
+         "sheets, inserted only once the delivery-agent box is ticked or they hold data"},
+        {R | C, u"Kérelem/.*/Személymutató/KülföldiLakóhely(/.*)?"_s,
+         "person blocks with one residence (the plain and tax variants, the member block's mixed "
+         "residence, X blocks without the lower address) leave the foreign residence out"},
+        {R | C,
+         u"Kérelem/.*/Személymutató/(SzületésiIdő|AdóazonosítóJel|KülföldiAdóazonosítóJel|Ország|NincsAdóazonosítóJel)"_s,
+         "the page's natural-person block variant shows only its own tax and birth fields"},
+        {R | C,
+         u"Kérelem/.*/Cégmutató/CégAzonosító/(Adószám|KülföldiAdószám|NincsAdószám|NyilvántartásiSzám|KülföldiNyilvántartásiSzám|KülföldiNyilvántartóHatóságNeve|Ország)"_s,
+         "the page's legal-person block variant shows only its own register and tax fields"},
+        {R | C, u"Kérelem/.*/TermészetesSzemély/AláíróTanúsítvány"_s,
+         "only the representatives' page (section 13) carries the signing-certificate block"},
         {R | C, u"Kérelem/ÁltalánosAdatok/TőkeegyesítőJogelőd(/.*)?"_s,
          "section 63 is in the model for every code, shown only for some", 63},
         {C, u"Kérelem/ÁltalánosAdatok/TőkeegyesítőJogutód(/.*)?"_s,
@@ -186,13 +207,16 @@ public:
     explicit BoundPages(TkyPaper *paper)
     {
         for (TStripeReference *reference : paper->StripeReferenceList()) {
-            if (reference->Stripe())
-                continue; // shown, so bound by the paper
+            if (reference->Stripe()) {
+                FAll.append(reference->Stripe()); // shown, so bound by the paper
+                continue;
+            }
             reference->BackupStripe();
             TkyStripe *frame = FPool.GetStripe(reference->StripeClass());
             frame->setParent(&FHolder);
             reference->RestoreStripeTo(frame);
             FFrames.append(frame);
+            FAll.append(frame);
             try {
                 frame->AssignControls();
             } catch (const Exception &e) {
@@ -208,21 +232,40 @@ public:
                 frame->UnassignControls();
         FPool.Clear();
     }
-    int Count() const { return int(FFrames.size()); }
+    // Every page's frame: the paper's own and those bound here.
+    const QList<TkyStripe *> &Frames() const { return FAll; }
 
 private:
     QWidget FHolder; // before the pool: the pool frees the frames first
     TStripePool FPool;
     QList<TkyStripe *> FFrames; // owned by the pool
+    QList<TkyStripe *> FAll;    // not owned
 };
 
-// Every text-holding element and attribute no control holds, outside the pending subtrees.
-QSet<QString> unheldPaths(TkyDocument *document, const QSet<const void *> &pending)
+// The handlers that the paper's pages and the blocks embedded in them are bound to as stripes
+// (the certificate block holds its element so).
+QSet<const IkyXMLHandlerComponent *> stripeHandlers(const QList<TkyStripe *> &frames)
+{
+    QSet<const IkyXMLHandlerComponent *> handlers;
+    for (TkyStripe *frame : frames) {
+        QList<TkyStripe *> stripes = frame->findChildren<TkyStripe *>();
+        stripes.append(frame);
+        for (const TkyStripe *stripe : std::as_const(stripes))
+            if (const IkyXMLHandlerComponent *handler = stripe->NodeHandler())
+                handlers.insert(handler);
+    }
+    return handlers;
+}
+
+// Every text-holding element and attribute that neither a control nor a stripe holds, outside
+// the pending subtrees.
+QSet<QString> unheldPaths(TkyDocument *document, const QSet<const void *> &pending,
+                          const QSet<const IkyXMLHandlerComponent *> &stripeHeld)
 {
     QSet<QString> paths;
-    auto held = [document](const xml::Node &node) {
+    auto held = [document, &stripeHeld](const xml::Node &node) {
         TkyNodeHandler *handler = document->GetHandler(node);
-        return handler && handler->XMLInputControl();
+        return handler && (handler->XMLInputControl() || stripeHeld.contains(handler));
     };
     std::function<void(const xml::Node &, const QString &)> walk = [&](const xml::Node &element,
                                                                        const QString &path) {
@@ -318,7 +361,7 @@ TEST_F(WholeRequest, EveryPageBindsAndWhatNoPageShowsIsListed)
         {
             BoundPages bound(workspace.View->Paper());
             pages += workspace.View->Paper()->StripeReferenceList().Count();
-            unheld = unheldPaths(document, pending);
+            unheld = unheldPaths(document, pending, stripeHandlers(bound.Frames()));
         }
         QStringList sorted(unheld.begin(), unheld.end());
         sorted.sort();
