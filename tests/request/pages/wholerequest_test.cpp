@@ -402,6 +402,9 @@ TEST_F(WholeRequest, SectionChainsGrowAndShrinkWithTheContinueBox)
     };
     const Case cases[] = {
         {"activities", dtRegistration, 9, u"TkyAlt9"_s, u"TEÁOR25"_s, u"0111"_s},
+        {"representatives, registration", dtRegistration, 13, u"TkyAlt13"_s, u"KépviseletMódja"_s,
+         u"önálló"_s},
+        {"representatives, change", dtChange, 13, u"TkyAlt13"_s, u"KépviseletMódja"_s, u"önálló"_s},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
