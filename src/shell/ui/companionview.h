@@ -47,6 +47,10 @@ public:
     virtual TDocumentInformation DocumentInformation() = 0;
     virtual QString Filename() const = 0;
     virtual void SetPrintTEAOR(bool value) = 0;
+    // A founding document's: a file name is set and nothing changed since it was saved, and the
+    // state its root had then. A view that cannot tell counts as unsaved.
+    virtual bool DocumentSaved() const { return false; }
+    virtual TkyState StoredState() const { return kysIrrelevant; }
 };
 
 // Makes the view of a contract template (dkSzerződésminta) or founding document

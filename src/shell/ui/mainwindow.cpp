@@ -6,14 +6,19 @@
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
+#include "request/model/nyomtatvany.h"
 #include "request/model/requestdocument.h"
 #include "request/view/visualfirmdoc.h"
 #include "shell/services/clientbase.h"
 #include "shell/services/mrufiles.h"
+#include "shell/services/previewlauncher.h"
+#include "shell/services/shellopener.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/clientbasedialogs.h"
+#include "shell/ui/downloadcompanyextract.h"
 #include "shell/ui/frmclientbasewarning.h"
 #include "shell/ui/frmlawyerhandling.h"
+#include "shell/ui/generatepdf.h"
 #include "shell/ui/mrumenu.h"
 #include "shell/ui/visualdocument.h"
 
@@ -138,6 +143,29 @@ static QByteArray HelpText(QByteArray manual)
     return manual.replace("<!--KOZTERULET-->", items.toUtf8());
 }
 
+// The open request's view as the save reminder's banner sees it.
+class TForm1::TRequestSaveWarning : public ISaveWarningSource
+{
+public:
+    TkyVisualFirmDoc *View = nullptr; // Not owned; set for each use
+    bool ShouldShowSaveWarning() const override { return View->ShouldShowSaveWarning(); }
+    void StepSaveWarningState() override { View->StepSaveWarningState(); }
+    void SaveWarningClicked() override { View->SaveWarningClicked(); }
+};
+
+// The services' "open" (preview, guide link) through the window's shell-open seam.
+class TForm1::TShellOpenerAdapter : public IShellOpener
+{
+public:
+    explicit TShellOpenerAdapter(IShellOpen *open)
+        : FOpen(open)
+    {}
+    bool OpenURL(const QUrl &url) override { return FOpen->Open(url); }
+
+private:
+    IShellOpen *FOpen; // Not owned
+};
+
 // Suspends EnableActions while a long document operation runs; always resumes.
 class TForm1::TSuspendActions
 {
@@ -159,9 +187,11 @@ TForm1::TForm1(TMainWindowServices services, QWidget *parent)
     : QMainWindow(parent)
     , FServices(std::move(services))
     , FMRUFiles(std::make_unique<TMRUFiles>())
+    , FSaveWarningSource(std::make_unique<TRequestSaveWarning>())
 {
     if (!FServices.ShellOpen)
         FServices.ShellOpen = &FDesktopShellOpen;
+    FShellOpener = std::make_unique<TShellOpenerAdapter>(FServices.ShellOpen);
     if (!FServices.FileChooser)
         FServices.FileChooser = &FDialogFileChooser;
     setMinimumSize(1024, 768);
@@ -175,10 +205,12 @@ TForm1::TForm1(TMainWindowServices services, QWidget *parent)
     auto *centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
-    auto *banner = new QLabel(u"Javasolt a készülő dokumentum rendszeres mentése."_s);
-    banner->setFixedHeight(22);
-    FTopInfoPanel = banner;
-    FTopInfoPanel->hide();
+    FTopInfoPanel = new TSaveWarningBanner(central); // hidden until the reminder is due
+    FTopInfoPanel->CurrentRequestView = [this]() -> ISaveWarningSource * {
+        FSaveWarningSource->View = RequestView();
+        return FSaveWarningSource->View ? FSaveWarningSource.get() : nullptr;
+    };
+    FTopInfoPanel->Exiting = [this] { return FExiting; };
     centralLayout->addWidget(FTopInfoPanel);
     centralLayout->addWidget(FPanel1, 1);
     setCentralWidget(central);
@@ -216,6 +248,10 @@ TForm1::TForm1(TMainWindowServices services, QWidget *parent)
 
 TForm1::~TForm1()
 {
+    // A check still running is given up first: its end would reach a window that is gone.
+    if (FUpdateCheck)
+        FUpdateCheck->Shutdown();
+    FPreviewLauncher.reset();
     // FormDestroy: the workspace's views go before the stores they may read.
     delete FkyVisualDocument;
     FkyVisualDocument = nullptr;
@@ -321,9 +357,9 @@ void TForm1::BuildMenus()
     auto *actApeh = NewAction(u"ActFilePrintAPEH"_s, u"NAV Nyilatkozat nyomtatása"_s,
                               u"Csak a NAV nyilatkozat nyomtatása"_s);
     connect(actApeh, &QAction::triggered, this, [this] { ActFilePrintAPEHExecute(); });
-    // No preview launcher in this build: the web preview stays disabled.
     auto *actPreview = NewAction(u"ActFileWebPreview"_s, u"&Webes előnézet"_s, {},
                                  QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(actPreview, &QAction::triggered, this, [this] { ActFileWebPreviewExecute(); });
     FFileMenu->addAction(actPreview);
     auto *actClose = NewAction(u"ActFileClose"_s, u"Be&zárás"_s, u"A dokumentum bezárása"_s,
                                QKeySequence(Qt::CTRL | Qt::Key_F4));
@@ -359,8 +395,24 @@ void TForm1::BuildMenus()
         });
     }
 
+    // The export menu holds the PDF generation; the document exports have no dialogs here.
+    QMenu *exports = menuBar()->addMenu(u"E&xportálás"_s);
+    auto *actPdf = NewAction(u"ActExportGeneratePDF"_s, u"&PDF dokumentum generálása"_s);
+    connect(actPdf, &QAction::triggered, this, [this] { ActExportGeneratePDFExecute(); });
+    exports->addAction(actPdf);
+    auto *actOnlineDownload = NewAction(u"ActOnlineDownload"_s, u"&Cégbizonyítvány letöltése"_s,
+                                        u"Cégbizonyítvány letöltése és mentése"_s);
+    connect(actOnlineDownload, &QAction::triggered, this, [this] { ActOnlineDownloadExecute(); });
+    auto *actOnlineNew = NewAction(u"ActOnlineNew"_s, u"Ú&j változásbejegyzés..."_s,
+                                   u"Új változásbejegyzés online dokumentumból"_s);
+    connect(actOnlineNew, &QAction::triggered, this, [this] { ActOnlineNewExecute(); });
+    // Short toolbar captions keep the lawyer panel in view; the menu shows the full ones.
+    actOnlineNew->setIconText(u"Új változás"_s);
+    actOnlineDownload->setIconText(u"Cégbizonyítvány"_s);
+
     for (const char *name :
-         {"ActFileBeforePrint", "ActFilePrintAPEH", "ActFileWebPreview", "ActLawyerLoad"})
+         {"ActFileBeforePrint", "ActFilePrintAPEH", "ActFileWebPreview", "ActLawyerLoad",
+          "ActOnlineDownload", "ActOnlineNew", "ActExportGeneratePDF"})
         Action(QString::fromLatin1(name))->setEnabled(false);
 
     QMenu *lawyers = menuBar()->addMenu(u"&Jogi képviselő"_s);
@@ -408,6 +460,10 @@ void TForm1::BuildMenus()
     });
     clients->addAction(actClientsLoad);
 
+    QMenu *online = menuBar()->addMenu(u"&Online"_s);
+    online->addAction(actOnlineDownload);
+    online->addAction(actOnlineNew);
+
     QMenu *other = menuBar()->addMenu(u"&Egyéb..."_s);
     FAutoUpdate = other->addAction(u"&Automatikus programfrissítés"_s);
     FAutoUpdate->setCheckable(true);
@@ -446,6 +502,8 @@ void TForm1::BuildToolBar()
          {"ActFileOpen", "ActFileImport", "ActFileSave", "ActFileBeforePrint", "ActFilePrintAPEH"})
         FToolBar->addAction(Action(QString::fromLatin1(name)));
     FToolBar->addSeparator();
+    FToolBar->addAction(Action(u"ActOnlineNew"_s));
+    FToolBar->addAction(Action(u"ActOnlineDownload"_s));
     FToolBar->addWidget(new QLabel(u" Kiválasztott jogi képviselő: "_s, FToolBar));
     FLawyerCombo = new QComboBox(FToolBar);
     FLawyerCombo->setObjectName(u"CbLawyers"_s);
@@ -508,6 +566,24 @@ void TForm1::FormCreate()
     } catch (...) {
         // the list stays as it was
     }
+    CreateOnlineServices();
+}
+
+void TForm1::CreateOnlineServices()
+{
+    TUpdateCheckCycle::TContext context;
+    context.Settings = &GlobalSettings();
+    context.Poster = &FDelayedPoster;
+    context.NoticeReceiver = this;
+    context.AutoUpdate = [this] { return FAutoUpdate->isChecked(); };
+    context.RefreshBanner = [this] { RefreshSaveWarningBanner(); };
+    if (FServices.UpdateCheckSetup)
+        FServices.UpdateCheckSetup(context);
+    FUpdateCheck = std::make_unique<TUpdateCheckCycle>(std::move(context));
+
+    FPreviewLauncher = std::make_unique<TPreviewLauncher>(FShellOpener.get());
+    FPreviewLauncher->SetOnAvailableChanged([this] { UpdateWebPreviewAction(); });
+    UpdateWebPreviewAction();
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -579,7 +655,7 @@ std::intptr_t TForm1::DeliverDelayed(std::uint32_t msg, std::uintptr_t, std::int
     case WM_PRIVACY_WARNING:
         return WMPrivacyWarning();
     case WM_NEW_VERSION_NOTICE:
-        return IsActive() ? 0 : NotActiveAnswer;
+        return FUpdateCheck ? FUpdateCheck->NewVersionNotice(IsActive()) : 0;
     default:
         return 0;
     }
@@ -822,9 +898,19 @@ void TForm1::UpdateActionStates()
     Action(u"ActFilePrintAPEH"_s)->setEnabled(R && requestSheet && RequestView()->IsRegRequest());
     Action(u"ActFileClose"_s)->setEnabled(W);
     Action(u"ActLawyerLoad"_s)->setEnabled(R && L);
+    Action(u"ActOnlineDownload"_s)->setEnabled(L);
+    Action(u"ActOnlineNew"_s)->setEnabled(!R && L);
+    Action(u"ActExportGeneratePDF"_s)->setEnabled(W && FkyVisualDocument->IsLODocumentOpen());
     PrepareHelpFile();
-    // No preview launcher: the web preview is never available.
-    Action(u"ActFileWebPreview"_s)->setEnabled(false);
+    UpdateWebPreviewAction();
+}
+
+void TForm1::UpdateWebPreviewAction()
+{
+    const bool requestSheet = FkyVisualDocument && RequestView() &&
+                              FkyVisualDocument->ActiveSheet() == TkyVisualDocument::TabSheet1;
+    Action(u"ActFileWebPreview"_s)
+        ->setEnabled(requestSheet && FPreviewLauncher && FPreviewLauncher->Available());
 }
 
 bool TForm1::CreateVisualDocument()
@@ -1126,12 +1212,118 @@ void TForm1::closeEvent(QCloseEvent *event)
         FkyVisualDocument = nullptr;
     }
     if (FExiting) {
+        // A running update check would store into the settings: it is given up before they go.
+        FUpdateCheck->Shutdown();
         // The lawyer dialog holds nodes of the settings: it lets go of them first.
         FLawyerDialog->ForgetSettings();
         FLawyerCombo->clear();
         GlobalSettings().Clear();
     }
     event->accept();
+}
+
+// ---- update check, save reminder, preview, online commands
+// ---------------------------------------
+
+void TForm1::WMCheckForUpdate()
+{
+    if (FUpdateCheck && !FExiting)
+        FUpdateCheck->CheckForUpdate();
+}
+
+void TForm1::SaveTimerTick()
+{
+    FTopInfoPanel->SaveTimerTick();
+}
+
+void TForm1::RefreshSaveWarningBanner()
+{
+    FTopInfoPanel->RefreshSaveWarningBanner();
+}
+
+void TForm1::ActFileWebPreviewExecute()
+{
+    TkyVisualFirmDoc *view = RequestView();
+    if (!view || !FPreviewLauncher->Available())
+        return;
+    try {
+        std::unique_ptr<xml::Document> clean;
+        if (!request::CloneToCleanDocument(*view->kyDocument(), clean, u"Stylesheet"_s) || !clean)
+            return;
+        FPreviewLauncher->PreviewDocument(*clean, u"Stylesheet"_s);
+    } catch (const Exception &error) {
+        ShowError(error.Message());
+    }
+}
+
+void TForm1::ActExportGeneratePDFExecute()
+{
+    ICompanionView *founding = FkyVisualDocument ? FkyVisualDocument->kyVisualLODoc() : nullptr;
+    if (!founding || !founding->DocumentSaved()) {
+        ShowSaveBeforePDF();
+        return;
+    }
+    switch (founding->StoredState()) {
+    case kysWarning:
+        if (!ConfirmGenerateWithWarnings())
+            return;
+        break;
+    case kysError:
+        if (!ConfirmGenerateWithErrors())
+            return;
+        break;
+    default:
+        break;
+    }
+    GeneratePDFFromFoundingDocument(founding->Filename(), this,
+                                    [this](QWidget *parent, const QString &proposed) {
+                                        return FServices.FileChooser->SaveFileName(
+                                            parent, u"PDF dokumentum (*.pdf)"_s, proposed);
+                                    });
+}
+
+bool TForm1::ActOnlineSaveAsExecute()
+{
+    FOnlineSaveName =
+        FServices.FileChooser->SaveFileName(this, u"XML dokumentumok (*.xml)"_s, u".xml"_s);
+    return !FOnlineSaveName.isEmpty();
+}
+
+void TForm1::ActOnlineDownloadExecute()
+{
+    QByteArray stream;
+    FOnlineSaveName.clear();
+    if (!DownloadCompanyExtract(stream, FLawyerDialog->LawyerName(), FLawyerDialog->KASZ(), this))
+        return;
+    // The download is never lost to a failed write: the save dialog comes back until the user
+    // cancels it.
+    while (ActOnlineSaveAsExecute()) {
+        try {
+            WriteFileAtomically(FOnlineSaveName, stream);
+            return;
+        } catch (const std::exception &) {
+            ShowFileNotSaved();
+        }
+    }
+}
+
+void TForm1::ActOnlineNewExecute()
+{
+    {
+        QPointer<TfrmDownloadSaveWarning> notice =
+            new TfrmDownloadSaveWarning(FShellOpener.get(), this);
+        notice->setObjectName(u"frmDownloadSaveWarning"_s);
+        ExecModal(notice);
+        delete notice.data(); // when closing did not free it already
+    }
+    ActOnlineDownloadExecute();
+    if (FOnlineSaveName.isEmpty())
+        return;
+    try {
+        ActFileDoImport(FOnlineSaveName);
+    } catch (const Exception &error) {
+        ShowError(error.Message());
+    }
 }
 
 } // namespace shell

@@ -3,8 +3,10 @@
 #include "framework/xml/dom.h"
 #include "request/view/requestviewhost.h"
 #include "shell/services/delayedposter.h"
+#include "shell/services/updatecheckcycle.h"
 #include "shell/ui/clientbasedialogs.h"
 #include "shell/ui/companionview.h"
+#include "shell/ui/savewarningbanner.h"
 #include "shell/ui/shellopen.h"
 
 #include <QElapsedTimer>
@@ -29,6 +31,7 @@ class ClientBase;
 class TFrmLawyerHandling;
 class TMRUFiles;
 class TMRUMenu;
+class TPreviewLauncher;
 class TkyVisualDocument;
 
 // What the main window works with from outside; every member may stay empty, then the real one
@@ -43,6 +46,8 @@ struct TMainWindowServices
     std::function<int(QDialog *dialog)> ExecModal;
     // Called for each request view as it is made, before it shows a request (tests set seams).
     std::function<void(TkyVisualFirmDoc *view)> OnRequestViewCreated;
+    // Adjusts the update check before the window makes it (tests: lock file, folder, machine data).
+    std::function<void(TUpdateCheckCycle::TContext &context)> UpdateCheckSetup;
 };
 
 // The program's one main window: the menus, the toolbar, the work area with the start page and
@@ -87,7 +92,9 @@ public:
     TDelayedPoster &DelayedPoster() { return FDelayedPoster; }
     QLabel *StatusPanel(int index) const { return index == 0 ? FStatus0 : FStatus1; }
     QWidget *StartPage() const { return FStartPage; }
-    QWidget *TopInfoPanel() const { return FTopInfoPanel; }
+    TSaveWarningBanner *TopInfoPanel() const { return FTopInfoPanel; }
+    TUpdateCheckCycle &UpdateCheck() const { return *FUpdateCheck; }
+    TPreviewLauncher &PreviewLauncher() const { return *FPreviewLauncher; }
     QMenu *FileMenu() const { return FFileMenu; }
     QMenu *RecentMenu() const { return FRecentMenu; }
     QAction *Action(const QString &name) const; // by object name, e.g. "ActFileSave"
@@ -108,6 +115,16 @@ public:
     void WMShowWelcome();
     std::intptr_t WMPrivacyWarning();
     void WMOpenParamFile();
+    void ActFileWebPreviewExecute();
+    void ActExportGeneratePDFExecute();
+    void ActOnlineDownloadExecute();
+    void ActOnlineNewExecute();
+    QString OnlineSaveName() const { return FOnlineSaveName; } // the last download's file
+
+    // The update check and the save reminder.
+    void WMCheckForUpdate();
+    void SaveTimerTick();
+    void RefreshSaveWarningBanner();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -115,13 +132,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
-    // Hooks of the update check and the save reminder; the online services fill them.
-    virtual void WMCheckForUpdate() {}
-    virtual void SaveTimerTick() {}
-    virtual void RefreshSaveWarningBanner() {}
-
 private:
     class TSuspendActions;
+    class TRequestSaveWarning;
+    class TShellOpenerAdapter;
 
     void FormCreate();
     void FormShow();
@@ -150,6 +164,9 @@ private:
     bool OpenFoundingDocumentFile(const QString &fileName);
     bool ImportExtractFile(const QString &fileName);
     void ToggleChanged(const QString &option, bool checked);
+    void UpdateWebPreviewAction();
+    void CreateOnlineServices();
+    bool ActOnlineSaveAsExecute();
 
     TMainWindowServices FServices;
     TDesktopShellOpen FDesktopShellOpen;
@@ -160,6 +177,11 @@ private:
     std::unique_ptr<TMRUMenu> FMRUMenu;
     TkyVisualDocument *FkyVisualDocument = nullptr; // owned (a Qt child of the work area)
     TFrmLawyerHandling *FLawyerDialog = nullptr;    // owned (a Qt child), freed first
+    std::unique_ptr<TShellOpenerAdapter> FShellOpener;
+    std::unique_ptr<TRequestSaveWarning> FSaveWarningSource;
+    std::unique_ptr<TUpdateCheckCycle> FUpdateCheck;
+    std::unique_ptr<TPreviewLauncher> FPreviewLauncher;
+    QString FOnlineSaveName; // the file name of the download's save dialog
     bool FExiting = false;
     bool FShown = false;
     bool FEverActive = false;
@@ -170,7 +192,7 @@ private:
     QWidget *FPanel1 = nullptr;
     QWidget *FStartPage = nullptr;
     QLabel *FStartTitle = nullptr;
-    QWidget *FTopInfoPanel = nullptr;
+    TSaveWarningBanner *FTopInfoPanel = nullptr;
     QLabel *FStatus0 = nullptr;
     QLabel *FStatus1 = nullptr;
     QToolBar *FToolBar = nullptr;

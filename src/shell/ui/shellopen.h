@@ -28,7 +28,8 @@ class IFileChooser
 public:
     virtual ~IFileChooser() = default;
     virtual QString OpenFileName(QWidget *parent, const QString &filter) = 0;
-    // Asks before overwriting; proposed is the name offered, its suffix the default extension.
+    // Asks before overwriting; proposed is the name offered, its suffix the default extension
+    // (a bare ".xml" offers no name, only the extension).
     virtual QString SaveFileName(QWidget *parent, const QString &filter,
                                  const QString &proposed) = 0;
 };
@@ -45,8 +46,12 @@ public:
         QFileDialog dialog(parent);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilter(filter);
-        dialog.setDefaultSuffix(QFileInfo(proposed).suffix());
-        dialog.selectFile(proposed);
+        if (proposed.startsWith(u'.')) {
+            dialog.setDefaultSuffix(proposed.mid(1));
+        } else {
+            dialog.setDefaultSuffix(QFileInfo(proposed).suffix());
+            dialog.selectFile(proposed);
+        }
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().constFirst();

@@ -1,6 +1,7 @@
 #include "shell/ui/mainwindow.h"
 
 #include "../services/storetesting.h"
+#include "onlinetesting.h"
 #include "support/recordingmessages.h"
 #include "support/widgettesting.h"
 
@@ -155,6 +156,9 @@ protected:
             if (kind == dkSzerződésminta || kind == dkLétesítőOkirat)
                 view = std::make_unique<FakeCompanion>(parent);
             return view;
+        };
+        services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
+            context.System = fixedUpdateSystem();
         };
         services.OnRequestViewCreated = [this](TkyVisualFirmDoc *view) {
             view->SetExtractConversion(&conversion);
@@ -412,7 +416,10 @@ TEST_F(MainWindow, NewKftRegistrationAndTheActionStates)
         {"ActFilePrintAPEH", true},
         {"ActFileClose", true},
         {"ActLawyerLoad", false},
-        {"ActFileWebPreview", false},
+        {"ActFileWebPreview", true},  // the request's sheet, the launcher free
+        {"ActOnlineDownload", false}, // no lawyer
+        {"ActOnlineNew", false},
+        {"ActExportGeneratePDF", false},
     };
     for (const State &s : registration) {
         SCOPED_TRACE(s.action);

@@ -1,0 +1,33 @@
+#include "request/pages/kyalt16.h"
+
+#include "request/model/cegjegyzekszam2.h"
+#include "request/model/datum.h"
+#include "request/model/euid.h"
+#include "request/model/sections/alrovat_16.h"
+#include "request/model/tagoltcim.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TkyAlt16::TkyAlt16(QWidget *parent)
+    : TkyAltJogutodlas(
+          parent, u"16/"_s,
+          u"Átalakulás, egyesülés, szétválás folytán létrejött (módosult) cég esetében a jogelőd cég(ek) adatai:"_s,
+          u"Az átalakult, egyesült, szétvált cég jogelőd cégének cégjegyzékszáma:"_s,
+          {u"Csak abban az esetben kell kitölteni, ha az átalakulás során az"_s,
+           u"átalakulás időpontját a cég kifejezetten meghatározza."_s})
+{}
+
+void TkyAlt16::SetNodeHandler(IkyXMLHandlerComponent *value)
+{
+    TkyAltJogutodlas::SetNodeHandler(value);
+    FAlrovat16 = dynamic_cast<request::TAlrovat_16 *>(value);
+}
+
+TkyAltJogutodlas::TElements TkyAlt16::Elements() const
+{
+    if (!FAlrovat16)
+        return {};
+    return {FAlrovat16->JogutódlásTípus, FAlrovat16->Cégjegyzékszám,    FAlrovat16->EUID,
+            FAlrovat16->NincsEUID,       FAlrovat16->JogelődElnevezése, FAlrovat16->TagoltCím,
+            FAlrovat16->ÁtalakulásDátuma};
+}

@@ -1,0 +1,10 @@
+#include "request/pages/kyalt52.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TkyAlt52::TkyAlt52(QWidget *parent)
+    : TkyAltCegLista(
+          parent, u"52/"_s,
+          u"Az összevont (konszolidált) éves beszámoló készítésébe bevont többi cég adatai:"_s,
+          u"Az összevont éves beszámoló készítésébe bevont cég cégjegyzékszáma:"_s)
+{}

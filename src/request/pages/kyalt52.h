@@ -1,0 +1,12 @@
+#pragma once
+
+#include "request/pages/kyaltceglista.h"
+
+// Section 52: the other companies included in the consolidated annual report.
+class TkyAlt52 : public TkyAltCegLista
+{
+    Q_OBJECT
+public:
+    explicit TkyAlt52(QWidget *parent = nullptr);
+    const TkyStripeClass *ClassType() const override { return PageClass<TkyAlt52>(); }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "request/pages/kycegftextpage.h"
+
+// The type of a state enterprise.
+class TkyCegf01_1 : public TkyCegfTextPage
+{
+    Q_OBJECT
+public:
+    explicit TkyCegf01_1(QWidget *parent = nullptr);
+
+    const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf01_1>(); }
+};

@@ -1,0 +1,19 @@
+#include "request/pages/kycegf12_1.h"
+
+#include "request/blocks/kykulfoldivallalkozasmegbizott.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TkyCegf12_1::TkyCegf12_1(QWidget *parent)
+    : TkyCegfForeignEnterprisePage(parent, u"A külföldi vállalkozás adatai:"_s,
+                                   {.TaxData = true, .CompanyForm = true})
+    , kyKulfoldiVallalkozasMegbizott1(new request::TkyKulfoldiVallalkozasMegbizott(this))
+{
+    kyKulfoldiVallalkozasMegbizott1->setObjectName(u"kyKulfoldiVallalkozasMegbizott1"_s);
+    PlaceBlockAtTop(kyKulfoldiVallalkozasMegbizott1);
+}
+
+void TkyCegf12_1::BindCégmutató(IkyXMLHandlerComponent *cégmutató)
+{
+    kyKulfoldiVallalkozasMegbizott1->SetNodeHandler(cégmutató);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "request/pages/kycegfregisterkeeperpage.h"
+
+// The court or authority that keeps the register of the foreign enterprise of a commercial
+// representation.
+class TkyCegf12_2 : public TkyCegfRegisterKeeperPage
+{
+    Q_OBJECT
+public:
+    explicit TkyCegf12_2(QWidget *parent = nullptr);
+
+    const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf12_2>(); }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "request/pages/kycegfforeignenterprisepage.h"
+
+// The foreign enterprise of a Hungarian branch.
+class TkyCegf17_1 : public TkyCegfForeignEnterprisePage
+{
+    Q_OBJECT
+public:
+    explicit TkyCegf17_1(QWidget *parent = nullptr);
+
+    const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf17_1>(); }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "request/pages/kycegfradiopage.h"
+
+// The type of management of a European company.
+class TkyCegf20_8 : public TkyCegfRadioPage
+{
+    Q_OBJECT
+public:
+    explicit TkyCegf20_8(QWidget *parent = nullptr);
+
+    const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf20_8>(); }
+};
