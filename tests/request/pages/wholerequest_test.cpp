@@ -91,8 +91,11 @@ const QList<Unshown> &unshownTable()
          "a registration deletes nothing: the deleted mark is only shown in change requests"},
         {R, u"Kérelem/(ÁltalánosAdatok|CégformátólFüggőAdatok)/[^/]+/Alrovat/VáltozásIdőpontja"_s,
          "a registration frees the change-date controls"},
-        {C, u"Kérelem/ÁltalánosAdatok/AlapítóOkiratKelte/Alrovat/@Törölve"_s,
-         "the founding document's date is never deleted: page 8 has no deleted box"},
+        {C,
+         u"Kérelem/ÁltalánosAdatok/(AlapítóOkiratKelte|Jogelőd|Jogutód|JogutódNélküliMegszűnés|TőkeegyesítőJogelőd|TőkeegyesítőJogutód)/Alrovat/@Törölve"_s,
+         "pages 8, 16, 22, 25, 63 and 64 have no deleted box"},
+        {R, u"Kérelem/ÁltalánosAdatok/KözhasznúságiFokozat/Alrovat/TörlésDátuma"_s,
+         "page 48 of a registration frees its removal date"},
         {R, u"Kérelem/ÁltalánosAdatok/CégTevékenységiKöre/Alrovat/Főtevékenység"_s,
          "the main-activity mark, written by the model on the fixed main activity"},
         {R | C, u"Kérelem/ÁltalánosAdatok/KépviseletreJogosultak/Alrovat/Tisztség/Tisztség"_s,
@@ -108,7 +111,7 @@ const QList<Unshown> &unshownTable()
          u"Kérelem/.*/Személymutató/(SzületésiIdő|AdóazonosítóJel|KülföldiAdóazonosítóJel|Ország|NincsAdóazonosítóJel)"_s,
          "the page's natural-person block variant shows only its own tax and birth fields"},
         {R | C,
-         u"Kérelem/.*/Cégmutató/CégAzonosító/(Adószám|KülföldiAdószám|NincsAdószám|NyilvántartásiSzám|KülföldiNyilvántartásiSzám|KülföldiNyilvántartóHatóságNeve|Ország)"_s,
+         u"Kérelem/.*/Cégmutató/CégAzonosító/(Cégjegyzékszám|Adószám|KülföldiAdószám|NincsAdószám|NyilvántartásiSzám|KülföldiNyilvántartásiSzám|KülföldiNyilvántartóHatóságNeve|Ország)"_s,
          "the page's legal-person block variant shows only its own register and tax fields"},
         {R | C, u"Kérelem/.*/TermészetesSzemély/AláíróTanúsítvány"_s,
          "only the representatives' page (section 13) carries the signing-certificate block"},
@@ -333,6 +336,9 @@ TEST_F(WholeRequest, EveryPageBindsAndWhatNoPageShowsIsListed)
 {
     const QStringList pendingClasses = pendingpages::PendingPages();
     QList<bool> used(unshownTable().size(), false);
+    QList<QRegularExpression> patterns; // compiled once: the walk matches many paths
+    for (const Unshown &row : unshownTable())
+        patterns.append(QRegularExpression(QRegularExpression::anchoredPattern(row.pattern)));
     int pages = 0;
     for (const TRequestKind &request : coveringRequests()) {
         const QString name = nameOf(request);
@@ -373,8 +379,7 @@ TEST_F(WholeRequest, EveryPageBindsAndWhatNoPageShowsIsListed)
                     continue;
                 if (row.hiddenSection > 0 && showsSection(rows, row.hiddenSection))
                     continue;
-                const QRegularExpression pattern(QRegularExpression::anchoredPattern(row.pattern));
-                if (pattern.match(path).hasMatch()) {
+                if (patterns.at(i).match(path).hasMatch()) {
                     listed = true;
                     used[i] = true;
                 }
