@@ -9,8 +9,8 @@
 
 #include "framework/exception.h"
 #include "framework/kydocument.h"
+#include "fuzzsupport.h"
 
-#include <QCoreApplication>
 #include <QHash>
 
 #include <cstddef>
@@ -86,10 +86,7 @@ const QHash<QString, Binder> &binders()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    fuzz::StartCoreApplication();
 
     std::shared_ptr<xml::Document> dom;
     try {

@@ -4,52 +4,21 @@
 #include "founding/model/foundingdocument.h"
 #include "founding/model/letesitookirat.h"
 
-#include "framework/usermessages.h"
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
+#include "fuzzsupport.h"
 
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-// Refused files are the expected outcome for most inputs; their messages are not shown.
-class SilentMessages : public IUserMessages
-{
-public:
-    int ShowMessageBox(const QString &, const QString &, TMessageKind, TMessageButtons,
-                       int defaultButton) override
-    {
-        return defaultButton;
-    }
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    static SilentMessages messages;
-    static IUserMessages *previous = SetUserMessages(&messages);
-    static QTemporaryDir dir;
-    (void)previous;
-
-    const QString path = dir.filePath(QStringLiteral("alapító okirat.xml"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    fuzz::StartSilentApplication();
+    const QString path = fuzz::WriteInputFile(data, size, QStringLiteral("alapító okirat.xml"));
+    if (path.isEmpty())
+        return 0;
     founding::TFoundingDocument document;
     if (document.OpenFile(path)) {
         (void)document.LétesítőOkirat()->State();
-        (void)document.SaveFileAs(dir.filePath(QStringLiteral("mentett.xml")));
+        (void)document.SaveFileAs(fuzz::WorkFolder().filePath(QStringLiteral("mentett.xml")));
         (void)document.DocumentSaved();
     }
     return 0;

@@ -6,10 +6,8 @@
 #include "upgrade/loupgrade.h"
 
 #include "framework/teaor.h"
-#include "framework/usermessages.h"
 #include "framework/verstring.h"
-
-#include <QCoreApplication>
+#include "fuzzsupport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,17 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Refused files are the expected outcome for most inputs; their messages are not shown.
-class SilentMessages : public IUserMessages
-{
-public:
-    int ShowMessageBox(const QString &, const QString &, TMessageKind, TMessageButtons,
-                       int defaultButton) override
-    {
-        return defaultButton;
-    }
-};
 
 struct Choice
 {
@@ -55,18 +42,12 @@ std::vector<Choice> choices()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    static SilentMessages messages;
-    static IUserMessages *previous = SetUserMessages(&messages);
+    fuzz::StartSilentApplication();
     static const std::vector<Choice> table = choices();
     static const bool loaded = [] {
         TEAORDictionaries::LoadTEAORZList(QStringLiteral("TEAOR"));
         return true;
     }();
-    (void)previous;
     (void)loaded;
     if (size == 0)
         return 0;

@@ -29,27 +29,9 @@ QString elementText(const xml::Node &element)
 
 QString *addressField(TCím &cím, const QString &localName)
 {
-    struct Field
-    {
-        QString name;
-        QString TCím::*member;
-    };
-    static const Field fields[] = {
-        {u"Ország"_s, &TCím::Ország},
-        {u"Irsz"_s, &TCím::Irsz},
-        {u"Hely"_s, &TCím::Hely},
-        {u"Ker"_s, &TCím::Kerület},
-        {u"Terület"_s, &TCím::Terület},
-        {u"Jelleg"_s, &TCím::Jelleg},
-        {u"Hsz"_s, &TCím::Hsz},
-        {u"Épület"_s, &TCím::Épület},
-        {u"Lépcsőház"_s, &TCím::Lépcsőház},
-        {u"Szint"_s, &TCím::Szint},
-        {u"Ajtó"_s, &TCím::Ajtó},
-    };
-    for (const Field &field : fields)
-        if (field.name == localName)
-            return &(cím.*field.member);
+    for (const TCímPart &part : CímParts)
+        if (part.ElementName == localName)
+            return &(cím.*part.Field);
     return nullptr;
 }
 

@@ -4,6 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <array>
 
 // Small value records by which persons, firms and addresses pass between the document models,
 // the pickers and the client base. An empty string means the part is not given.
@@ -32,6 +35,29 @@ struct TCím
     bool IsHungarian() const;
     bool operator==(const TCím &) const = default;
 };
+
+// One part of a structured address: its child element of "TagoltCím" and its field.
+struct TCímPart
+{
+    QStringView ElementName;
+    QString TCím::*Field;
+};
+
+// The eleven parts in the order of the child elements of "TagoltCím", which is also the order in
+// which the address handlers list their part handlers.
+inline constexpr std::array<TCímPart, 11> CímParts{{
+    {u"Ország", &TCím::Ország},
+    {u"Irsz", &TCím::Irsz},
+    {u"Hely", &TCím::Hely},
+    {u"Ker", &TCím::Kerület},
+    {u"Terület", &TCím::Terület},
+    {u"Jelleg", &TCím::Jelleg},
+    {u"Hsz", &TCím::Hsz},
+    {u"Épület", &TCím::Épület},
+    {u"Lépcsőház", &TCím::Lépcsőház},
+    {u"Szint", &TCím::Szint},
+    {u"Ajtó", &TCím::Ajtó},
+}};
 
 // A natural person with the addresses in the order they were added.
 struct TTSzemély

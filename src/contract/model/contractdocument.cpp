@@ -44,19 +44,10 @@ TContractDocument::~TContractDocument()
     ClearDocument();
 }
 
-QString TContractDocument::Title() const
-{
-    return FkyDocument ? FkyDocument->Title() : QString();
-}
-
 void TContractDocument::Install(Loaded &loaded)
 {
-    ClearDocument();
-    FkyDocument = std::move(loaded.document);
-    FFilename = loaded.fileName;
-    FkyDocument->SetFilename(FFilename);
-    FHistory = loaded.history;
-    FFileInfoNode = loaded.fileInfoNode;
+    InstallDocument(std::move(loaded.document), loaded.fileName, loaded.history,
+                    loaded.fileInfoNode);
     FSzerződésminta = loaded.root;
     FkyDocument->OnNodeTextChanged = [this](TkyDocument *) { DocumentNodeTextChanged(); };
     // Reading the root's state renumbers the lists (and moves the further shares behind the
@@ -90,31 +81,14 @@ void TContractDocument::NewEmptyDocument(TkySZMType form)
 
 // ---- opening ------------------------------------------------------------------------------------
 
-bool TContractDocument::OpenFile(const QString &fileName)
+TDocumentKind TContractDocument::OpenedKind() const
 {
-    if (FkyDocument && !AskSaveChanges())
-        return false;
-    // The file is read once: what it holds is told from the same DOM that is then bound.
-    std::shared_ptr<xml::Document> dom;
-    TDocumentInformation info;
-    try {
-        dom = xml::Document::parse(ReadRegularFile(fileName));
-        info = GetDocumentInformationFromXML(*dom);
-    } catch (const std::exception &) {
-        info = TDocumentInformation();
-    }
-    switch (info.DocumentKind) {
-    case dkUnknown:
-        ShowFileDamaged();
-        return false;
-    case dkSzerződésminta:
-        return OpenSZMFile(fileName, std::move(dom));
-    default:
-        return false; // the other kinds have editors of their own
-    }
+    return dkSzerződésminta;
 }
 
-bool TContractDocument::OpenSZMFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
+bool TContractDocument::LoadDocumentFile(const QString &fileName,
+                                         std::shared_ptr<xml::Document> dom,
+                                         const TDocumentInformation &)
 {
     try {
         const QString oldVersion = GetDocumentVersion(*dom);
@@ -151,128 +125,22 @@ bool TContractDocument::OpenSZMFile(const QString &fileName, std::shared_ptr<xml
 
 // ---- saving -------------------------------------------------------------------------------------
 
-bool TContractDocument::IsDocumentModified() const
+std::unique_ptr<xml::Document> TContractDocument::BuildOutputCopy()
 {
-    return FkyDocument && FkyDocument->IsDocumentModified();
-}
-
-bool TContractDocument::SaveFile()
-{
-    if (!FkyDocument)
-        return false;
-    if (FFilename.isEmpty()) {
-        const QString fileName = OnAskFileName ? OnAskFileName() : QString();
-        return !fileName.isEmpty() && SaveFileAs(fileName);
-    }
-    return SaveDocument();
-}
-
-bool TContractDocument::SaveFileAs(const QString &fileName)
-{
-    if (!FkyDocument || fileName.isEmpty())
-        return false;
-    FFilename = fileName;
-    FkyDocument->SetFilename(fileName);
-    return SaveDocument();
-}
-
-bool TContractDocument::SaveDocument()
-{
-    bool written = false;
-    try {
-        xml::Document &dom = *FkyDocument->XMLDocument();
-        if (!FFileInfoNode)
-            FFileInfoNode = FindOrCreateFileInfoNode(dom);
-        // The copy must not carry the old file information; it goes back whatever happens.
-        xml::Node top = dom.documentNode();
-        const int index = top.indexOf(FFileInfoNode);
-        if (index >= 0)
-            top.removeChild(index);
-        xml::Document output;
-        bool prepared = false;
-        try {
-            prepared = PrepareSzerződésmintaForSave(*FkyDocument, output);
-        } catch (...) {
-            if (index >= 0)
-                top.insertChild(index, FFileInfoNode);
-            throw;
-        }
-        if (index >= 0)
-            top.insertChild(index, FFileInfoNode);
-
-        if (prepared) {
-            // The history and the live comment change only once the file is in place, so a
-            // failed save leaves no "Mentés" line behind.
-            QStringList history = FHistory;
-            AddHistoryLine(u"Mentés: "_s + GetProgramVersion(), history);
-            xml::Node outputTop = output.documentNode();
-            for (xml::Node node = outputTop.firstChild(); node;) {
-                const xml::Node next = node.nextSibling();
-                if (IsFileInfoNode(node))
-                    outputTop.removeChild(node); // a second comment of a damaged file
-                node = next;
-            }
-            const QString text = output.toString();
-            xml::Node info = output.createComment(QString());
-            WriteFileInfo(SHA1HexOfString(text), QString(), EncodeFileInfoHistory(history), info);
-            outputTop.appendChild(info);
-            WriteFileAtomically(FFilename, output.toBytes(), BeforeRename);
-
-            FHistory = history;
-            FFileInfoNode.setText(info.nodeValue());
-            FkyDocument->StoreCurrentXML();
-            written = true;
-        }
-    } catch (const std::exception &) {
-        written = false;
-    }
-    if (!written) {
-        ShowFileNotSaved();
-        return false;
-    }
-    FkyDocument->SetTitle(FFilename);
-    return true;
-}
-
-void TContractDocument::StoreCurrentXML()
-{
-    if (FkyDocument)
-        FkyDocument->StoreCurrentXML();
-}
-
-TDocumentInformation TContractDocument::DocumentInformation() const
-{
-    if (!FkyDocument || !FkyDocument->XMLDocument())
+    auto output = std::make_unique<xml::Document>();
+    if (!PrepareSzerződésmintaForSave(*FkyDocument, *output))
         return {};
-    return GetDocumentInformationFromXML(*FkyDocument->XMLDocument());
+    return output;
 }
 
 // ---- closing ------------------------------------------------------------------------------------
-
-bool TContractDocument::AskSaveChanges()
-{
-    if (!IsDocumentModified())
-        return true;
-    return SaveChangesIfWanted(Title(), [this] { return SaveFile(); });
-}
-
-bool TContractDocument::CloseDocument()
-{
-    if (!AskSaveChanges())
-        return false;
-    ClearDocument();
-    return true;
-}
 
 void TContractDocument::ClearDocument()
 {
     if (FkyDocument && OnClearing)
         OnClearing();
     FSzerződésminta = nullptr;
-    FFileInfoNode = {};
-    FkyDocument.reset();
-    FFilename.clear();
-    FHistory.clear();
+    TkyFileInfoDocumentService::ClearDocument();
 }
 
 } // namespace contract

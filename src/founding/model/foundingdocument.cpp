@@ -101,11 +101,6 @@ QString TFoundingDocument::NewTitle(TLOType type)
     }
 }
 
-QString TFoundingDocument::Title() const
-{
-    return FkyDocument ? FkyDocument->Title() : QString();
-}
-
 // ---- new ----------------------------------------------------------------------------------------
 
 bool TFoundingDocument::NewEmptyDocument(TLOType type)
@@ -129,33 +124,19 @@ bool TFoundingDocument::NewEmptyDocument(TLOType type)
 
 // ---- opening ------------------------------------------------------------------------------------
 
-bool TFoundingDocument::OpenFile(const QString &fileName)
+TDocumentKind TFoundingDocument::OpenedKind() const
 {
-    if (FkyDocument && !AskSaveChanges())
-        return false;
-    // The file is read once: what it holds is told from the same DOM that is then loaded.
-    std::shared_ptr<xml::Document> dom;
-    TDocumentInformation info;
-    try {
-        dom = xml::Document::parse(ReadRegularFile(fileName, MaxFoundingDocumentFileSize));
-        info = GetDocumentInformationFromXML(*dom);
-        info.FileName = fileName;
-    } catch (const std::exception &) {
-        info = TDocumentInformation();
-    }
-    switch (info.DocumentKind) {
-    case dkUnknown:
-        ShowFileDamaged();
-        return false;
-    case dkLétesítőOkirat:
-        return LoadLOFile(fileName, std::move(dom), info);
-    default:
-        return false; // the other kinds have editors of their own
-    }
+    return dkLétesítőOkirat;
 }
 
-bool TFoundingDocument::LoadLOFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
-                                   const TDocumentInformation &info)
+std::shared_ptr<xml::Document> TFoundingDocument::ReadDocumentFile(const QString &fileName)
+{
+    return xml::Document::parse(ReadRegularFile(fileName, MaxFoundingDocumentFileSize));
+}
+
+bool TFoundingDocument::LoadDocumentFile(const QString &fileName,
+                                         std::shared_ptr<xml::Document> dom,
+                                         const TDocumentInformation &info)
 {
     try {
         const bool upgraded = UpgradeDocument ? UpgradeDocument(*dom) : false;
@@ -182,11 +163,8 @@ bool TFoundingDocument::LoadLOFile(const QString &fileName, std::shared_ptr<xml:
 
 void TFoundingDocument::Install(Built &built)
 {
-    ClearDocument();
-    FkyDocument = std::move(built.Document);
+    InstallDocument(std::move(built.Document), built.FileName);
     FLétesítőOkirat = built.Root;
-    FFilename = built.FileName;
-    FkyDocument->SetFilename(FFilename);
     FkyDocument->SetXMLInputErrorsDisplayed(true);
     FkyDocument->OnNodeTextChanged = [this](TkyDocument *) { DocumentNodeTextChanged(); };
     (void)FLétesítőOkirat->State();
@@ -202,27 +180,11 @@ void TFoundingDocument::DocumentNodeTextChanged()
 
 // ---- closing ------------------------------------------------------------------------------------
 
-bool TFoundingDocument::AskSaveChanges()
-{
-    if (!FkyDocument || !FkyDocument->IsDocumentModified())
-        return true;
-    return SaveChangesIfWanted(Title(), [this] { return SaveFile(); });
-}
-
-bool TFoundingDocument::CloseDocument()
-{
-    if (!AskSaveChanges())
-        return false;
-    ClearDocument();
-    return true;
-}
-
 void TFoundingDocument::ClearDocument()
 {
     FLétesítőOkirat = nullptr;
-    FkyDocument.reset();
-    FFilename.clear();
     FStoredState = kysIrrelevant;
+    TkyDocumentService::ClearDocument();
 }
 
 // ---- saving -------------------------------------------------------------------------------------
@@ -233,11 +195,6 @@ void TFoundingDocument::StoreCurrentXML()
         return;
     FkyDocument->StoreCurrentXML();
     FStoredState = FLétesítőOkirat->State();
-}
-
-bool TFoundingDocument::IsDocumentModified() const
-{
-    return FkyDocument && FkyDocument->IsDocumentModified();
 }
 
 bool TFoundingDocument::DocumentSaved() const
@@ -253,27 +210,7 @@ void TFoundingDocument::DocumentInformation(TDocumentInformation &info) const
     info.FileName = FFilename;
 }
 
-bool TFoundingDocument::SaveFile()
-{
-    if (!FkyDocument)
-        return false;
-    if (FFilename.isEmpty()) {
-        const QString fileName = OnAskFileName ? OnAskFileName() : QString();
-        return !fileName.isEmpty() && SaveFileAs(fileName);
-    }
-    return SaveDocument();
-}
-
-bool TFoundingDocument::SaveFileAs(const QString &fileName)
-{
-    if (!FkyDocument || fileName.isEmpty())
-        return false;
-    FFilename = fileName;
-    FkyDocument->SetFilename(fileName);
-    return SaveDocument();
-}
-
-bool TFoundingDocument::SaveDocument()
+bool TFoundingDocument::WriteDocument()
 {
     bool written = false;
     FillerTexts filler;
@@ -293,15 +230,10 @@ bool TFoundingDocument::SaveDocument()
     } catch (const std::exception &) {
         written = false;
     }
-    if (!written) {
-        // The live document goes back to what it was, so a failed save changes nothing.
-        if (fillerWritten)
-            filler.Write(filler.Texts);
-        ShowFileNotSaved();
-        return false;
-    }
-    FkyDocument->SetTitle(FFilename);
-    return true;
+    // The live document goes back to what it was, so a failed save changes nothing.
+    if (!written && fillerWritten)
+        filler.Write(filler.Texts);
+    return written;
 }
 
 } // namespace founding

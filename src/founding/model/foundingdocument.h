@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/docutils.h"
+#include "framework/kydocumentservice.h"
 #include "framework/kytypes.h"
 #include "framework/xml/dom.h"
 
@@ -19,74 +20,56 @@ class TLétesítőOkirat;
 // documents of the nine types, opens and saves founding-document files and asks the save question
 // when the document closes. New and opened documents are built off to the side and replace the
 // open one only when they stand; a failed open or save leaves the open document and the files on
-// disk as they were. Failures are told to the user through the message routines.
-class TFoundingDocument
+// disk as they were. Failures are told to the user through the message routines. Saving and the
+// save question come from the service base; the files carry no history.
+class TFoundingDocument : public TkyDocumentService
 {
 public:
     TFoundingDocument();
-    ~TFoundingDocument();
-    TFoundingDocument(const TFoundingDocument &) = delete;
-    TFoundingDocument &operator=(const TFoundingDocument &) = delete;
+    ~TFoundingDocument() override;
 
     // A new document of the type replaces the open one without asking (call CloseDocument
     // first). True when the new document stands; a type that is none or a failed build leaves
     // everything as it was (LastError tells why; nothing is shown). The saved state is not
     // stored: the caller stores it once the document is shown.
     bool NewEmptyDocument(TLOType type);
-    // Asks about saving a modified open document, then loads the file when it is a founding
-    // document; the open document is replaced only when the file is loaded.
-    bool OpenFile(const QString &fileName);
-    // The save question for a modified document (Yes saves, Cancel keeps it open), then the
-    // document is closed. False when it stays open.
-    bool CloseDocument();
-    // Under the current name; without one, under the name OnAskFileName gives.
-    bool SaveFile();
-    // The name is kept even when the write fails, so that the next SaveFile uses it.
-    bool SaveFileAs(const QString &fileName);
     // The current XML becomes the saved state, and the root's state the stored state. Does
     // nothing without a document.
-    void StoreCurrentXML();
+    void StoreCurrentXML() override;
 
     TkyState StoredState() const { return FStoredState; }
     // A file name, an open document and nothing changed since the last save or open.
     bool DocumentSaved() const;
-    bool IsDocumentModified() const;
     // Fills the record from the open DOM; leaves it untouched when no document is open.
     void DocumentInformation(TDocumentInformation &info) const;
 
-    TkyDocument *kyDocument() const { return FkyDocument.get(); }
     TLétesítőOkirat *LétesítőOkirat() const { return FLétesítőOkirat; }
-    const QString &Filename() const { return FFilename; }
-    QString Title() const;
     // Why the last NewEmptyDocument failed.
     const QString &LastError() const { return FLastError; }
 
     // Brings a loaded DOM to the current format before the model is built (true when it changed
     // it); the document upgrade by default.
     std::function<bool(xml::Document &dom)> UpgradeDocument;
-    // The file name for a document saved for the first time; empty when the user cancels.
-    std::function<QString()> OnAskFileName;
     // After each change of a value, once the root's state is up to date.
     std::function<void()> OnDocumentChanged;
-    // Runs when the new file is written beside the target and not yet renamed over it; an
-    // exception here fails the save as a failed write would. For tests.
-    std::function<void()> BeforeRename;
 
     static QString NewTitle(TLOType type);
 
+protected:
+    TDocumentKind OpenedKind() const override;
+    // At most MaxFoundingDocumentFileSize bytes.
+    std::shared_ptr<xml::Document> ReadDocumentFile(const QString &fileName) override;
+    bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
+                          const TDocumentInformation &info) override;
+    bool WriteDocument() override;
+    void ClearDocument() override;
+
 private:
     struct Built;
-    bool LoadLOFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
-                    const TDocumentInformation &info);
     void Install(Built &built);
-    bool SaveDocument();
-    bool AskSaveChanges();
-    void ClearDocument();
     void DocumentNodeTextChanged();
 
-    std::unique_ptr<TkyDocument> FkyDocument;   // owns the handlers
     TLétesítőOkirat *FLétesítőOkirat = nullptr; // owned by the document
-    QString FFilename;
     TkyState FStoredState = kysIrrelevant;
     QString FLastError;
 };

@@ -55,12 +55,6 @@ QString MonthDayAsDate(const QString &text)
 
 } // namespace
 
-void WriteText(TkyNodeHandler *handler, const QString &value)
-{
-    (void)handler->NodeText(); // an empty element becomes a text element
-    handler->SetXMLNodeText(value);
-}
-
 // ---- texts --------------------------------------------------------------------------------------
 
 void TCJSzovegCJSzöveg::DoQueryState()
@@ -374,32 +368,12 @@ QList<TLOParentedNodeHandler *> TTCTagoltCím::Parts() const
 
 void TTCTagoltCím::GetCím(TCím &cím)
 {
-    cím.Ország = Ország->NodeText();
-    cím.Irsz = Irsz->NodeText();
-    cím.Hely = Hely->NodeText();
-    cím.Kerület = Kerület->NodeText();
-    cím.Terület = Terület->NodeText();
-    cím.Jelleg = Jelleg->NodeText();
-    cím.Hsz = Hsz->NodeText();
-    cím.Épület = Épület->NodeText();
-    cím.Lépcsőház = Lépcsőház->NodeText();
-    cím.Szint = Szint->NodeText();
-    cím.Ajtó = Ajtó->NodeText();
+    ReadCímParts(Parts(), cím);
 }
 
 void TTCTagoltCím::SetCím(const TCím &cím)
 {
-    WriteText(Ország, cím.Ország);
-    WriteText(Irsz, cím.Irsz);
-    WriteText(Hely, cím.Hely);
-    WriteText(Kerület, cím.Kerület);
-    WriteText(Terület, cím.Terület);
-    WriteText(Jelleg, cím.Jelleg);
-    WriteText(Hsz, cím.Hsz);
-    WriteText(Épület, cím.Épület);
-    WriteText(Lépcsőház, cím.Lépcsőház);
-    WriteText(Szint, cím.Szint);
-    WriteText(Ajtó, cím.Ajtó);
+    WriteCímParts(Parts(), cím);
 }
 
 bool TTCTagoltCím::Clear()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "founding/model/loparentednodehandler.h"
+#include "framework/recordhandlers.h"
 #include "framework/records.h"
 
 #include <QStringList>
@@ -256,6 +257,6 @@ protected:
 };
 
 // Writes a text element through its handler, so that the control and the state follow.
-void WriteText(TkyNodeHandler *handler, const QString &value);
+using ::WriteText;
 
 } // namespace founding

@@ -53,12 +53,6 @@ TkyParentedNodeHandler *CreateMandatory(IkyXMLHandlerComponent *parentHandler,
     return handler;
 }
 
-void WriteText(IkyXMLHandlerComponent *handler, const QString &value)
-{
-    (void)handler->NodeText();
-    handler->SetXMLNodeText(value);
-}
-
 void RewriteOneAsTrue(IkyXMLHandlerComponent *handler)
 {
     xml::Node node = handler->XMLNode();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/kyparentednodehandler.h"
+#include "framework/recordhandlers.h"
 
 #include <QList>
 #include <QString>
@@ -28,9 +29,7 @@ TkyParentedNodeHandler *CreateMandatory(IkyXMLHandlerComponent *parentHandler,
                                         const QString &nodeName, int &position,
                                         const QString &message);
 // Writes a value through the handler, so that its state, its control and the subscribers follow.
-// An element that was never read holds no text node yet, and the handler's text setter would
-// pass it by; it is made a text element first, so that the value lands.
-void WriteText(IkyXMLHandlerComponent *handler, const QString &value);
+using ::WriteText;
 // Old files wrote "1" into the marks of missing tax data; the form now holds "true".
 void RewriteOneAsTrue(IkyXMLHandlerComponent *handler);
 // Whether the element has a child element of that name at or after the position: a part that a

@@ -12,7 +12,6 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kyparentednodehandler.h"
-#include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
@@ -77,11 +76,6 @@ TRequestDocument::~TRequestDocument()
     ClearDocument();
 }
 
-QString TRequestDocument::Title() const
-{
-    return FkyDocument ? FkyDocument->Title() : QString();
-}
-
 // ---- building -----------------------------------------------------------------------------------
 
 void TRequestDocument::BuildModel(Loaded &loaded, TFirmTypeID firmTypeID)
@@ -113,12 +107,8 @@ void TRequestDocument::BuildModel(Loaded &loaded, TFirmTypeID firmTypeID)
 
 void TRequestDocument::Install(Loaded &loaded)
 {
-    ClearDocument();
-    FkyDocument = std::move(loaded.document);
-    FFilename = loaded.fileName;
-    FkyDocument->SetFilename(FFilename);
-    FHistory = loaded.history;
-    FFileInfoNode = loaded.fileInfoNode;
+    InstallDocument(std::move(loaded.document), loaded.fileName, loaded.history,
+                    loaded.fileInfoNode);
     FDocumentMode = modeOf(loaded.type);
     FCégbejegyzésiKérelem = dynamic_cast<TCégbejegyzésiKérelem *>(loaded.request);
     FVáltozásbejegyzésiKérelem = dynamic_cast<TVáltozásbejegyzésiKérelem *>(loaded.request);
@@ -170,32 +160,24 @@ void TRequestDocument::OpenEmptyNameResDocument()
 
 // ---- opening ------------------------------------------------------------------------------------
 
-bool TRequestDocument::OpenFile(const QString &fileName)
+TDocumentKind TRequestDocument::OpenedKind() const
 {
-    if (FkyDocument && !AskSaveChanges())
+    return dkKérelem;
+}
+
+std::shared_ptr<xml::Document> TRequestDocument::ReadDocumentFile(const QString &fileName)
+{
+    return xml::Document::load(fileName);
+}
+
+bool TRequestDocument::LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
+                                        const TDocumentInformation &info)
+{
+    if (info.KYDocumentType == dtRegistration && !registrable(info.FirmTypeID)) {
+        ShowCompanyFormNotRegistrable();
         return false;
-    // The file is read once: what it holds is told from the same DOM that is then loaded.
-    std::shared_ptr<xml::Document> dom;
-    TDocumentInformation info;
-    try {
-        dom = xml::Document::load(fileName);
-        info = GetDocumentInformationFromXML(*dom);
-    } catch (const std::exception &) {
-        info = TDocumentInformation();
     }
-    switch (info.DocumentKind) {
-    case dkUnknown:
-        ShowFileDamaged();
-        return false;
-    case dkKérelem:
-        if (info.KYDocumentType == dtRegistration && !registrable(info.FirmTypeID)) {
-            ShowCompanyFormNotRegistrable();
-            return false;
-        }
-        return LoadRequestFile(fileName, std::move(dom));
-    default:
-        return false; // the other kinds have editors of their own
-    }
+    return LoadRequestFile(fileName, std::move(dom));
 }
 
 bool TRequestDocument::LoadRequestFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
@@ -289,123 +271,48 @@ bool TRequestDocument::HasErrors() const
     return state == kysWarning || state == kysError;
 }
 
-bool TRequestDocument::IsDocumentModified() const
+bool TRequestDocument::ConfirmSave()
 {
-    return FkyDocument && FkyDocument->IsDocumentModified();
-}
-
-bool TRequestDocument::SaveFile()
-{
-    if (!FkyDocument)
-        return false;
-    if (FFilename.isEmpty())
-        return SaveFileAs();
-    if (HasErrors() && !ConfirmSaveWithErrors())
-        return false;
-    return WriteRequestFile();
-}
-
-bool TRequestDocument::SaveFileAs(const QString &fileName)
-{
-    if (!FkyDocument || fileName.isEmpty())
-        return false;
-    if (HasErrors() && !ConfirmSaveWithErrors())
-        return false;
-    return WriteAs(fileName);
+    return !HasErrors() || ConfirmSaveWithErrors();
 }
 
 bool TRequestDocument::SaveFileAs()
 {
-    if (!FkyDocument)
-        return false;
-    if (HasErrors() && !ConfirmSaveWithErrors())
-        return false;
-    const QString fileName = OnAskFileName ? OnAskFileName() : QString();
-    return !fileName.isEmpty() && WriteAs(fileName);
+    return SaveFileAsAskedName();
 }
 
-bool TRequestDocument::WriteAs(const QString &fileName)
+std::unique_ptr<xml::Document> TRequestDocument::BuildOutputCopy()
 {
-    FFilename = fileName;
-    FkyDocument->SetFilename(fileName);
-    return WriteRequestFile();
+    std::unique_ptr<xml::Document> clean;
+    if (!CloneToCleanDocument(*FkyDocument, clean))
+        return {};
+    return clean;
 }
 
-bool TRequestDocument::WriteRequestFile()
+QByteArray TRequestDocument::OutputBytes(xml::Document &output, const TAddFileInfo &addFileInfo)
 {
-    bool written = false;
-    try {
-        xml::Document &dom = *FkyDocument->XMLDocument();
-        if (!FFileInfoNode)
-            FFileInfoNode = FindOrCreateFileInfoNode(dom);
-        // The clean copy must not carry the old file information; it goes back whatever happens.
-        xml::Node top = dom.documentNode();
-        const int index = top.indexOf(FFileInfoNode);
-        if (index >= 0)
-            top.removeChild(index);
-        std::unique_ptr<xml::Document> clean;
-        bool cloned = false;
-        try {
-            cloned = CloneToCleanDocument(*FkyDocument, clean);
-        } catch (...) {
-            if (index >= 0)
-                top.insertChild(index, FFileInfoNode);
-            throw;
-        }
-        if (index >= 0)
-            top.insertChild(index, FFileInfoNode);
+    // The clean copy is serialised once: the text is parsed again (the copy must read back), the
+    // hash is taken of that parse written out, and in UTF-8 the file is the same text with the
+    // file information after it.
+    const QString cleanText = output.toString();
+    const auto reparsed = xml::Document::parse(cleanText, xml::ParseOptions{true});
+    const xml::Node info = addFileInfo(reparsed->toString());
+    const QString encoding = output.encoding();
+    const bool utf8 = encoding.isEmpty() ||
+                      encoding.compare(u"UTF-8"_s, Qt::CaseInsensitive) == 0 ||
+                      encoding.compare(u"UTF8"_s, Qt::CaseInsensitive) == 0;
+    return utf8 ? cleanText.toUtf8() + "\r\n" + info.xml().toUtf8() : output.toBytes();
+}
 
-        if (cloned) {
-            // The history and the comment change only once the file is in place.
-            QStringList history = FHistory;
-            AddHistoryLine(u"Mentés: "_s + GetProgramVersion(), history);
-            xml::Node cleanTop = clean->documentNode();
-            for (xml::Node node = cleanTop.firstChild(); node;) {
-                const xml::Node next = node.nextSibling();
-                if (IsFileInfoNode(node))
-                    cleanTop.removeChild(node); // a second comment of a damaged file
-                node = next;
-            }
-            // The clean copy is serialised once: the text is parsed again (the copy must read
-            // back), the hash is taken of that parse written out, and in UTF-8 the file is the
-            // same text with the file information after it.
-            const QString cleanText = clean->toString();
-            const auto reparsed = xml::Document::parse(cleanText, xml::ParseOptions{true});
-            const QString text = reparsed->toString();
-            xml::Node info = clean->createComment(QString());
-            WriteFileInfo(SHA1HexOfString(text), BuildSaverInfo(), EncodeFileInfoHistory(history),
-                          info);
-            cleanTop.appendChild(info);
-            const QString encoding = clean->encoding();
-            const bool utf8 = encoding.isEmpty() ||
-                              encoding.compare(u"UTF-8"_s, Qt::CaseInsensitive) == 0 ||
-                              encoding.compare(u"UTF8"_s, Qt::CaseInsensitive) == 0;
-            const QByteArray bytes =
-                utf8 ? cleanText.toUtf8() + "\r\n" + info.xml().toUtf8() : clean->toBytes();
-            WriteFileAtomically(FFilename, bytes, BeforeRename);
-
-            FHistory = history;
-            FFileInfoNode.setText(info.nodeValue());
-            FkyDocument->StoreCurrentXML();
-            written = true;
-        }
-    } catch (const std::exception &) {
-        written = false;
-    }
-    if (!written) {
-        ShowFileNotSaved();
-        return false;
-    }
-    FkyDocument->SetTitle(FFilename);
+void TRequestDocument::AfterSave()
+{
     if (OnSaved)
         OnSaved();
-    return true;
 }
 
-void TRequestDocument::StoreCurrentXML()
+QString TRequestDocument::SaverInfo() const
 {
-    if (FkyDocument)
-        FkyDocument->StoreCurrentXML();
+    return BuildSaverInfo();
 }
 
 QString TRequestDocument::BuildSaverInfo() const
@@ -432,29 +339,7 @@ TJogiKépviselőAdatai *TRequestDocument::JogiKépviselőAdatai() const
     }
 }
 
-TDocumentInformation TRequestDocument::DocumentInformation() const
-{
-    if (!FkyDocument || !FkyDocument->XMLDocument())
-        return {};
-    return GetDocumentInformationFromXML(*FkyDocument->XMLDocument());
-}
-
 // ---- closing ------------------------------------------------------------------------------------
-
-bool TRequestDocument::AskSaveChanges()
-{
-    if (!IsDocumentModified())
-        return true;
-    return SaveChangesIfWanted(Title(), [this] { return SaveFile(); });
-}
-
-bool TRequestDocument::CloseDocument()
-{
-    if (!AskSaveChanges())
-        return false;
-    ClearDocument();
-    return true;
-}
 
 void TRequestDocument::ClearDocument()
 {
@@ -463,11 +348,8 @@ void TRequestDocument::ClearDocument()
     FCégbejegyzésiKérelem = nullptr;
     FVáltozásbejegyzésiKérelem = nullptr;
     FNévfoglalásiKérelem = nullptr;
-    FFileInfoNode = {};
-    FkyDocument.reset();
-    FFilename.clear();
-    FHistory.clear();
     FDocumentMode = dmNone;
+    TkyFileInfoDocumentService::ClearDocument();
 }
 
 } // namespace request

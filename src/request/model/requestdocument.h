@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/docutils.h"
+#include "framework/kydocumentservice.h"
 #include "framework/kytypes.h"
 #include "framework/xml/dom.h"
 
@@ -27,23 +28,19 @@ enum TDocMode { dmNone, dmRegister, dmChange, dmReserve };
 // saves request files with their history, and asks the save question when the request closes. The
 // editor's view binds its pages to the model that this object builds and calls it for every file
 // operation. Failures are told to the user through the message routines, and a failed open or save
-// leaves the open request and the files on disk as they were.
-class TRequestDocument
+// leaves the open request and the files on disk as they were. Saving, the save question and the
+// file information come from the service base; a request with errors asks before every save.
+class TRequestDocument : public TkyFileInfoDocumentService
 {
 public:
     TRequestDocument();
-    ~TRequestDocument();
-    TRequestDocument(const TRequestDocument &) = delete;
-    TRequestDocument &operator=(const TRequestDocument &) = delete;
+    ~TRequestDocument() override;
 
     // A new request replaces the open one without asking (call CloseDocument first). It counts as
     // not modified until something changes in it.
     void OpenEmptyRegDocument(TFirmTypeID firmTypeID);
     void OpenEmptyChangeDocument(TFirmTypeID firmTypeID);
     void OpenEmptyNameResDocument();
-    // Asks about saving the open request when it is modified, then loads the file. The open
-    // request is replaced only when the file is loaded; otherwise it stays, and so does the file.
-    bool OpenFile(const QString &fileName);
     // Imports a registry extract as a new, modified change request without a file name: convert
     // fills the empty request from the extract; pick shows what was taken over and may drop rows
     // (false: the user cancelled, which fails the import silently). Not an extract:
@@ -54,33 +51,19 @@ public:
     using TConversionPicker = std::function<bool(xml::Node requestElement)>;
     bool OpenAndConvertFile(const QString &fileName, const TExtractConverter &convert,
                             const TConversionPicker &pick);
-    // The save question for a modified request (Yes saves, Cancel keeps the request open), then
-    // the request is closed. False when it stays open.
-    bool CloseDocument();
-    // Under the current name; without one, under the name OnAskFileName gives.
-    bool SaveFile();
-    // The name is kept even when the write fails, so that the next SaveFile uses it.
-    bool SaveFileAs(const QString &fileName);
+    using TkyDocumentService::SaveFileAs;
     // Save As with the name from OnAskFileName: the error question comes first, once, and only a
     // confirmed request asks for the name.
     bool SaveFileAs();
-    // The current XML becomes the saved state.
-    void StoreCurrentXML();
 
     // Whether the request shows warnings or errors.
     bool HasErrors() const;
-    bool IsDocumentModified() const;
     // The legal representative of the open request; null when there is none.
     TJogiKépviselőAdatai *JogiKépviselőAdatai() const;
     // Who saves the file, for its file-information comment: the representative's name and chamber
     // number, base64 over UTF-8.
     QString BuildSaverInfo() const;
-    // What the open request is; a cleared record when none is open.
-    TDocumentInformation DocumentInformation() const;
 
-    TkyDocument *kyDocument() const { return FkyDocument.get(); }
-    const QString &Filename() const { return FFilename; }
-    QString Title() const;
     TDocMode DocumentMode() const { return FDocumentMode; }
     bool IsRegRequest() const { return FDocumentMode == dmRegister; }
     bool IsChangeRequest() const { return FDocumentMode == dmChange; }
@@ -91,10 +74,6 @@ public:
         return FVáltozásbejegyzésiKérelem;
     }
     TNévfoglalásiKérelem *NévfoglalásiKérelem() const { return FNévfoglalásiKérelem; }
-    // One line per event: a time stamp, a blank and what happened.
-    const QStringList &History() const { return FHistory; }
-    // The file-information comment of the request's DOM.
-    const xml::Node &FileInfoNode() const { return FFileInfoNode; }
 
     // The editor's view builds its pages here on the request element (a TCégbejegyzésiKérelem,
     // TVáltozásbejegyzésiKérelem or TNévfoglalásiKérelem), once the model of a new or loaded
@@ -104,13 +83,21 @@ public:
     std::function<void()> OnClearing;
     // After each change of a value, once the states are up to date.
     std::function<void()> OnDocumentChanged;
-    // The file name for a request saved for the first time; empty when the user cancels.
-    std::function<QString()> OnAskFileName;
     // After a save that wrote the file.
     std::function<void()> OnSaved;
-    // Runs when the new file is written beside the target and not yet renamed over it; an
-    // exception here fails the save as a failed write would. For tests.
-    std::function<void()> BeforeRename;
+
+protected:
+    TDocumentKind OpenedKind() const override;
+    std::shared_ptr<xml::Document> ReadDocumentFile(const QString &fileName) override;
+    // A registration of a company form that can no longer be registered is refused.
+    bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
+                          const TDocumentInformation &info) override;
+    bool ConfirmSave() override;
+    std::unique_ptr<xml::Document> BuildOutputCopy() override;
+    QString SaverInfo() const override;
+    QByteArray OutputBytes(xml::Document &output, const TAddFileInfo &addFileInfo) override;
+    void AfterSave() override;
+    void ClearDocument() override;
 
 private:
     struct Loaded;
@@ -118,16 +105,8 @@ private:
     bool LoadRequestFile(const QString &fileName, std::shared_ptr<xml::Document> dom);
     void BuildModel(Loaded &loaded, TFirmTypeID firmTypeID);
     void Install(Loaded &loaded);
-    bool WriteRequestFile();
-    bool WriteAs(const QString &fileName);
-    bool AskSaveChanges();
-    void ClearDocument();
     void DocumentNodeTextChanged();
 
-    std::unique_ptr<TkyDocument> FkyDocument; // owns the handlers
-    QString FFilename;
-    QStringList FHistory;
-    xml::Node FFileInfoNode;
     TDocMode FDocumentMode = dmNone;
     TCégbejegyzésiKérelem *FCégbejegyzésiKérelem = nullptr; // owned by the document
     TVáltozásbejegyzésiKérelem *FVáltozásbejegyzésiKérelem = nullptr;

@@ -2,6 +2,7 @@
 
 #include "framework/fieldvaluechecks.h"
 #include "framework/irszdb.h"
+#include "framework/recordhandlers.h"
 #include "request/model/handlerrules.h"
 #include "request/model/orszag.h"
 
@@ -62,32 +63,12 @@ QList<TkyNodeHandler *> TTagoltCím::Parts() const
 
 void TTagoltCím::GetCím(TCím &cím)
 {
-    cím.Ország = Ország->NodeText();
-    cím.Irsz = Irsz->NodeText();
-    cím.Hely = Hely->NodeText();
-    cím.Kerület = Kerület->NodeText();
-    cím.Terület = Terület->NodeText();
-    cím.Jelleg = Jelleg->NodeText();
-    cím.Hsz = Hsz->NodeText();
-    cím.Épület = Épület->NodeText();
-    cím.Lépcsőház = Lépcsőház->NodeText();
-    cím.Szint = Szint->NodeText();
-    cím.Ajtó = Ajtó->NodeText();
+    ReadCímParts(Parts(), cím);
 }
 
 void TTagoltCím::SetCím(const TCím &cím)
 {
-    WriteText(Ország, cím.Ország);
-    WriteText(Irsz, cím.Irsz);
-    WriteText(Hely, cím.Hely);
-    WriteText(Kerület, cím.Kerület);
-    WriteText(Terület, cím.Terület);
-    WriteText(Jelleg, cím.Jelleg);
-    WriteText(Hsz, cím.Hsz);
-    WriteText(Épület, cím.Épület);
-    WriteText(Lépcsőház, cím.Lépcsőház);
-    WriteText(Szint, cím.Szint);
-    WriteText(Ajtó, cím.Ajtó);
+    WriteCímParts(Parts(), cím);
 }
 
 bool TTagoltCím::HUAllowed() const

@@ -1,0 +1,223 @@
+#include "framework/kydocumentservice.h"
+
+#include "framework/kydocument.h"
+#include "framework/safefile.h"
+#include "framework/usermessages.h"
+#include "framework/verstring.h"
+#include "framework/visualdoccommon.h"
+
+#include <exception>
+
+using namespace Qt::Literals::StringLiterals;
+
+// ---- TkyDocumentService -------------------------------------------------------------------------
+
+TkyDocumentService::TkyDocumentService() = default;
+
+TkyDocumentService::~TkyDocumentService() = default;
+
+QString TkyDocumentService::Title() const
+{
+    return FkyDocument ? FkyDocument->Title() : QString();
+}
+
+bool TkyDocumentService::IsDocumentModified() const
+{
+    return FkyDocument && FkyDocument->IsDocumentModified();
+}
+
+void TkyDocumentService::StoreCurrentXML()
+{
+    if (FkyDocument)
+        FkyDocument->StoreCurrentXML();
+}
+
+bool TkyDocumentService::OpenFile(const QString &fileName)
+{
+    if (FkyDocument && !AskSaveChanges())
+        return false;
+    // The file is read once: what it holds is told from the same DOM that is then loaded.
+    std::shared_ptr<xml::Document> dom;
+    TDocumentInformation info;
+    try {
+        dom = ReadDocumentFile(fileName);
+        info = GetDocumentInformationFromXML(*dom);
+    } catch (const std::exception &) {
+        info = TDocumentInformation();
+    }
+    if (info.DocumentKind == dkUnknown) {
+        ShowFileDamaged();
+        return false;
+    }
+    if (info.DocumentKind != OpenedKind())
+        return false; // the other kinds have editors of their own
+    return LoadDocumentFile(fileName, std::move(dom), info);
+}
+
+std::shared_ptr<xml::Document> TkyDocumentService::ReadDocumentFile(const QString &fileName)
+{
+    return xml::Document::parse(ReadRegularFile(fileName));
+}
+
+bool TkyDocumentService::SaveFile()
+{
+    if (!FkyDocument)
+        return false;
+    if (FFilename.isEmpty())
+        return SaveFileAsAskedName();
+    return ConfirmSave() && Save();
+}
+
+bool TkyDocumentService::SaveFileAs(const QString &fileName)
+{
+    if (!FkyDocument || fileName.isEmpty())
+        return false;
+    return ConfirmSave() && SaveAs(fileName);
+}
+
+bool TkyDocumentService::SaveFileAsAskedName()
+{
+    if (!FkyDocument || !ConfirmSave())
+        return false;
+    const QString fileName = OnAskFileName ? OnAskFileName() : QString();
+    return !fileName.isEmpty() && SaveAs(fileName);
+}
+
+bool TkyDocumentService::SaveAs(const QString &fileName)
+{
+    FFilename = fileName;
+    FkyDocument->SetFilename(fileName);
+    return Save();
+}
+
+bool TkyDocumentService::Save()
+{
+    bool written = false;
+    try {
+        written = WriteDocument();
+    } catch (const std::exception &) {
+        written = false;
+    }
+    if (!written) {
+        ShowFileNotSaved();
+        return false;
+    }
+    FkyDocument->SetTitle(FFilename);
+    AfterSave();
+    return true;
+}
+
+void TkyDocumentService::InstallDocument(std::unique_ptr<TkyDocument> document,
+                                         const QString &fileName)
+{
+    ClearDocument();
+    FkyDocument = std::move(document);
+    FFilename = fileName;
+    FkyDocument->SetFilename(FFilename);
+}
+
+bool TkyDocumentService::AskSaveChanges()
+{
+    if (!IsDocumentModified())
+        return true;
+    return SaveChangesIfWanted(Title(), [this] { return SaveFile(); });
+}
+
+bool TkyDocumentService::CloseDocument()
+{
+    if (!AskSaveChanges())
+        return false;
+    ClearDocument();
+    return true;
+}
+
+void TkyDocumentService::ClearDocument()
+{
+    FkyDocument.reset();
+    FFilename.clear();
+}
+
+// ---- TkyFileInfoDocumentService -----------------------------------------------------------------
+
+TDocumentInformation TkyFileInfoDocumentService::DocumentInformation() const
+{
+    if (!FkyDocument || !FkyDocument->XMLDocument())
+        return {};
+    return GetDocumentInformationFromXML(*FkyDocument->XMLDocument());
+}
+
+void TkyFileInfoDocumentService::InstallDocument(std::unique_ptr<TkyDocument> document,
+                                                 const QString &fileName,
+                                                 const QStringList &history,
+                                                 const xml::Node &fileInfoNode)
+{
+    TkyDocumentService::InstallDocument(std::move(document), fileName);
+    FHistory = history;
+    FFileInfoNode = fileInfoNode;
+}
+
+QByteArray TkyFileInfoDocumentService::OutputBytes(xml::Document &output,
+                                                   const TAddFileInfo &addFileInfo)
+{
+    addFileInfo(output.toString());
+    return output.toBytes();
+}
+
+bool TkyFileInfoDocumentService::WriteDocument()
+{
+    xml::Document &dom = *FkyDocument->XMLDocument();
+    if (!FFileInfoNode)
+        FFileInfoNode = FindOrCreateFileInfoNode(dom);
+    // The copy must not carry the old file information; it goes back whatever happens.
+    xml::Node top = dom.documentNode();
+    const int index = top.indexOf(FFileInfoNode);
+    if (index >= 0)
+        top.removeChild(index);
+    std::unique_ptr<xml::Document> output;
+    try {
+        output = BuildOutputCopy();
+    } catch (...) {
+        if (index >= 0)
+            top.insertChild(index, FFileInfoNode);
+        throw;
+    }
+    if (index >= 0)
+        top.insertChild(index, FFileInfoNode);
+    if (!output)
+        return false;
+
+    // The history and the live comment change only once the file is in place, so a failed save
+    // leaves no "Mentés" line behind.
+    QStringList history = FHistory;
+    AddHistoryLine(u"Mentés: "_s + GetProgramVersion(), history);
+    xml::Node outputTop = output->documentNode();
+    for (xml::Node node = outputTop.firstChild(); node;) {
+        const xml::Node next = node.nextSibling();
+        if (IsFileInfoNode(node))
+            outputTop.removeChild(node); // a second comment of a damaged file
+        node = next;
+    }
+    xml::Node info;
+    const QByteArray bytes = OutputBytes(*output, [&](const QString &hashedText) {
+        info = output->createComment(QString());
+        WriteFileInfo(SHA1HexOfString(hashedText), SaverInfo(), EncodeFileInfoHistory(history),
+                      info);
+        outputTop.appendChild(info);
+        return info;
+    });
+    if (!info)
+        return false; // the comment must never be left out of a file
+    WriteFileAtomically(FFilename, bytes, BeforeRename);
+
+    FHistory = history;
+    FFileInfoNode.setText(info.nodeValue());
+    FkyDocument->StoreCurrentXML();
+    return true;
+}
+
+void TkyFileInfoDocumentService::ClearDocument()
+{
+    FFileInfoNode = {};
+    FHistory.clear();
+    TkyDocumentService::ClearDocument();
+}

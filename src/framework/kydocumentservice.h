@@ -1,0 +1,124 @@
+#pragma once
+
+#include "framework/docutils.h"
+#include "framework/xml/dom.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class TkyDocument;
+
+// What the editors' document services share, without any widget: the open document and its file
+// name, saving under that name or under one the user gives, and the save question when the
+// document closes. A subclass creates, opens and installs its documents, writes the file and
+// frees what it holds. A failed save is told to the user here and leaves the file on disk, the
+// history and the saved state as they were.
+class TkyDocumentService
+{
+public:
+    TkyDocumentService();
+    virtual ~TkyDocumentService();
+    TkyDocumentService(const TkyDocumentService &) = delete;
+    TkyDocumentService &operator=(const TkyDocumentService &) = delete;
+
+    // Asks about saving the open document when it is modified (Cancel: false), then reads the
+    // file once: a file that is no document of the program is told to the user as damaged, a
+    // document of another editor gives false silently, and one of this editor is loaded. The open
+    // document is replaced only when the file is loaded; otherwise it stays, and so does the file.
+    bool OpenFile(const QString &fileName);
+    // The save question for a modified document (Yes saves, Cancel keeps it open), then the
+    // document is closed. False when it stays open.
+    bool CloseDocument();
+    // Under the current name; without one, under the name OnAskFileName gives.
+    bool SaveFile();
+    // The name is kept even when the write fails, so that the next SaveFile uses it.
+    bool SaveFileAs(const QString &fileName);
+    // The current XML becomes the saved state.
+    virtual void StoreCurrentXML();
+
+    bool IsDocumentModified() const;
+
+    TkyDocument *kyDocument() const { return FkyDocument.get(); }
+    const QString &Filename() const { return FFilename; }
+    QString Title() const;
+
+    // The file name for a document saved for the first time; empty when the user cancels.
+    std::function<QString()> OnAskFileName;
+    // Runs when the new file is written beside the target and not yet renamed over it; an
+    // exception here fails the save as a failed write would. For tests.
+    std::function<void()> BeforeRename;
+
+protected:
+    // Frees the open document and makes the one built off to the side the open one.
+    void InstallDocument(std::unique_ptr<TkyDocument> document, const QString &fileName);
+    // The save question when the document is modified; false when the user cancels.
+    bool AskSaveChanges();
+    // Save As with the name from OnAskFileName, asked only once ConfirmSave agrees.
+    bool SaveFileAsAskedName();
+
+    // The kind of document that this editor opens.
+    virtual TDocumentKind OpenedKind() const = 0;
+    // Reads and parses a file for OpenFile; throws when it cannot. By default a regular file of
+    // at most MaxUserFileSize bytes.
+    virtual std::shared_ptr<xml::Document> ReadDocumentFile(const QString &fileName);
+    // Loads a file of OpenedKind as the open document; false, told to the user, when it fails.
+    virtual bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
+                                  const TDocumentInformation &info) = 0;
+    // Asked before every save; false stops it silently.
+    virtual bool ConfirmSave() { return true; }
+    // Writes the open document to FFilename: true once the file is in place, false or an
+    // exception when nothing was written (the user is told here, not there).
+    virtual bool WriteDocument() = 0;
+    // After a save that wrote the file and set the title.
+    virtual void AfterSave() {}
+    // Frees the open document; an override frees its own first, then calls this.
+    virtual void ClearDocument();
+
+    std::unique_ptr<TkyDocument> FkyDocument; // owns the handlers
+    QString FFilename;
+
+private:
+    bool SaveAs(const QString &fileName);
+    bool Save();
+};
+
+// A document service whose files carry a history and the file-information comment after their
+// root (requests, contract templates). Every save adds a "Mentés" line and writes a new comment;
+// the history, the comment and the saved state change only once the file is in place.
+class TkyFileInfoDocumentService : public TkyDocumentService
+{
+public:
+    // One line per event: a time stamp, a blank and what happened.
+    const QStringList &History() const { return FHistory; }
+    // The file-information comment of the document's DOM.
+    const xml::Node &FileInfoNode() const { return FFileInfoNode; }
+    // What the open document is; a cleared record when none is open.
+    TDocumentInformation DocumentInformation() const;
+
+protected:
+    // Adds the comment, whose hash is taken of hashedText, after the root of the output copy.
+    using TAddFileInfo = std::function<xml::Node(const QString &hashedText)>;
+
+    // Installs the document with the history and the comment read from its file.
+    void InstallDocument(std::unique_ptr<TkyDocument> document, const QString &fileName,
+                         const QStringList &history, const xml::Node &fileInfoNode);
+
+    // The output copy of the open document, built while the live file-information comment is
+    // out of the DOM; null when the document cannot be saved.
+    virtual std::unique_ptr<xml::Document> BuildOutputCopy() = 0;
+    // Who saves the file, for the comment; nobody by default.
+    virtual QString SaverInfo() const { return {}; }
+    // The file's bytes: the subclass calls addFileInfo once with the text to hash, then
+    // serialises. By default the hash is of the copy's text and the file is the copy's bytes.
+    virtual QByteArray OutputBytes(xml::Document &output, const TAddFileInfo &addFileInfo);
+
+    bool WriteDocument() override;
+    void ClearDocument() override;
+
+    QStringList FHistory;
+    xml::Node FFileInfoNode;
+};
