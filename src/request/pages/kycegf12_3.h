@@ -1,0 +1,29 @@
+#pragma once
+
+#include "request/pages/kymemberpage.h"
+
+namespace request {
+class TAlrovat_12_03;
+class TkyNemTermSzemelyX;
+class TkyTermSzemelyXAdoNincsKulfoldiAzonosito;
+} // namespace request
+
+// A person or body entitled to represent the foreign enterprise of a commercial representation.
+class TkyCegf12_3 : public TkyMemberPage
+{
+    Q_OBJECT
+public:
+    explicit TkyCegf12_3(QWidget *parent = nullptr);
+
+    const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf12_3>(); }
+    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
+
+    request::TAlrovat_12_03 *FAlrovat_12_03 = nullptr; // the bound item, kept by SetNodeHandler
+
+    request::TkyTermSzemelyXAdoNincsKulfoldiAzonosito *kyTermSzemelyXAdoNincsKulfoldiAzonosito1;
+    request::TkyNemTermSzemelyX *kyNemTermSzemelyX1;
+
+protected:
+    TMemberParts Parts() const override;
+    void AdjustRequirements(bool propagate) override;
+};
