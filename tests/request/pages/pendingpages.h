@@ -55,25 +55,6 @@ inline QStringList PendingPages()
 }
 
 // The pages still to come, by name (sorted as PendingPages() sorts).
-// clang-format off
-inline const QStringList kPendingPages{
-    // company-form pages
-    QStringLiteral("TkyCegf03_1"),
-    QStringLiteral("TkyCegf06_1"),
-    QStringLiteral("TkyCegf06_2"),
-    QStringLiteral("TkyCegf07_1"),
-    QStringLiteral("TkyCegf08_1"),
-    QStringLiteral("TkyCegf09_1"),
-    QStringLiteral("TkyCegf09_3"),
-    QStringLiteral("TkyCegf10z_1"),
-    QStringLiteral("TkyCegf12_3"),
-    QStringLiteral("TkyCegf16_2"),
-    QStringLiteral("TkyCegf17_3"),
-    QStringLiteral("TkyCegf18_1"),
-    QStringLiteral("TkyCegf19_1"),
-    QStringLiteral("TkyCegf20_1"),
-    QStringLiteral("TkyCegf22_2v"),
-};
-// clang-format on
+inline const QStringList kPendingPages{}; // none: every page the tables name is built
 
 } // namespace pendingpages
