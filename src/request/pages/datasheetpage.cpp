@@ -1,7 +1,6 @@
 #include "request/pages/datasheetpage.h"
 
 #include "framework/controls/kycheckbox.h"
-#include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/kystatusthumbnail.h"
@@ -29,14 +28,6 @@ TkyCheckBox *CheckBox(QWidget *parent, const QString &caption, int x, int y, int
     box->SetTxtUnchecked(u"nem"_s);
     box->setGeometry(x, y, width, height);
     return box;
-}
-
-TkyInfo *Info(QWidget *parent, const QStringList &hintLines, int x, int y)
-{
-    auto *info = new TkyInfo(parent);
-    info->SetFormattedHint(hintLines);
-    info->move(x, y);
-    return info;
 }
 
 IkyXMLHandlerComponent *Child(IkyXMLHandlerComponent *parent, const QString &name)

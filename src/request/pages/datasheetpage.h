@@ -1,6 +1,7 @@
 #pragma once
 
 #include "request/pages/kybsection.h"
+#include "request/pages/pagedesign.h"
 
 #include <QStringList>
 
@@ -16,7 +17,7 @@ TkyLabel *Label(QWidget *parent, const QString &text, int x, int y, int width, i
 // A box of the data sheet: writes "igen" when ticked and "nem" when not.
 TkyCheckBox *CheckBox(QWidget *parent, const QString &caption, int x, int y, int width,
                       int height = 19);
-TkyInfo *Info(QWidget *parent, const QStringList &hintLines, int x, int y);
+using pagedesign::Info;
 // The child named so; a fresh position of its own (a lookup inside a child element).
 IkyXMLHandlerComponent *Child(IkyXMLHandlerComponent *parent, const QString &name);
 // The data-sheet pages show no section number: the three controls the base left are freed.

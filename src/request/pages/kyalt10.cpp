@@ -25,7 +25,7 @@ TkyAlt10::TkyAlt10(QWidget *parent)
     resize(680,
            AddChangeRow(std::max(kyLabel2->geometry().bottom(), kyDate1->geometry().bottom()) + 6,
                         false, true, true));
-    SetRegistrationLayout(TShortenRule::M);
+    SetRegistrationRule(TShortenRule::M, nullptr, 0, true);
 }
 
 void TkyAlt10::AssignControls()

@@ -5,6 +5,7 @@
 #include "framework/controls/kynumedit.h"
 #include "framework/kynodehandler.h"
 #include "request/pages/datasheetpage.h"
+#include "request/pages/pagedesign.h"
 
 #include <QFont>
 
@@ -28,11 +29,11 @@ TkyAlt11::TkyAlt11(QWidget *parent)
     kyEdit1->setObjectName(u"kyEdit1"_s);
     kyEdit1->setGeometry(450, 52, 50, 21);
     kyEdit1->setMaxLength(3);
-    generaldata::KeepCase(kyEdit1, true);
-    generaldata::PlaceAfter(kyLabel3, kyNumEdit2);
-    generaldata::PlaceAfter(kyLabel4, kyEdit1);
+    pagedesign::KeepCase(kyEdit1, true);
+    pagedesign::PlaceAfter(kyLabel3, kyNumEdit2);
+    pagedesign::PlaceAfter(kyLabel4, kyEdit1);
     resize(680, AddChangeRow(84, true, true, true));
-    SetRegistrationLayout(TShortenRule::B, kyEdit1, 3);
+    SetRegistrationRule(TShortenRule::B, kyEdit1, 3, true);
 }
 
 void TkyAlt11::AssignControls()

@@ -18,6 +18,7 @@
 #include "request/model/tisztseg.h"
 #include "request/pages/datasheetpage.h"
 #include "request/pages/kyaltpage.h"
+#include "request/pages/pagedesign.h"
 
 #include <QFont>
 #include <QPointer>
@@ -108,7 +109,7 @@ TkyAlt13::TkyAlt13(QWidget *parent)
     // into it once the frame is built.
     TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito *person =
         kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1;
-    generaldata::SetRowCaption(
+    pagedesign::SetRowCaption(
         person->kyCheckBox2,
         u"A képviseletre jogosult külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
     person->move(BlockLeft, y);
@@ -120,7 +121,7 @@ TkyAlt13::TkyAlt13(QWidget *parent)
     kyLabel5 = title(this, u"A cég képviseletére feljogosított szervezet adatai:"_s, y);
     y += 24;
     TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito *firm = kyNemTermSzemelyXAdoNincsKulfoldiAzonosito1;
-    generaldata::SetRowCaption(
+    pagedesign::SetRowCaption(
         firm->kyCheckBox2,
         u"A képviseletre jogosult szervezet külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
     firm->move(BlockLeft, y);
@@ -146,6 +147,8 @@ TkyAlt13::TkyAlt13(QWidget *parent)
         std::max({680, person->geometry().right() + 1 + 8, firm->geometry().right() + 1 + 8,
                   kyTisztseg->geometry().right() + 1 + 8});
     resize(right, kyCheckBox9->geometry().bottom() + 1 + 6);
+    SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Always);
+    SetRegistrationRule(TShortenRule::F);
 }
 
 void TkyAlt13::AfterConstruction()
@@ -154,31 +157,13 @@ void TkyAlt13::AfterConstruction()
     MoveIntoBlock(kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1,
                   kyDigitalSigningCertificate1,
                   kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1->kyCheckBox1);
-    SetContinueCheckbox(kyCheckBox9);
-    QPointer<TkyAlt13> page(this);
-    WatchDeletedMark(kyCheckBox8, [page] {
-        if (page && page->FAlrovat13) {
-            page->FAlrovat13->AdjustTaxIdNeeded(true);
-            page->FAlrovat13->AdjustBirthdateNeeded(true);
-        }
-    });
+    WatchRequirements<TAlrovat_13>(kyCheckBox8);
 }
 
 void TkyAlt13::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
     TkyPoolableSection::SetNodeHandler(value);
     FAlrovat13 = dynamic_cast<TAlrovat_13 *>(value);
-}
-
-void TkyAlt13::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration)
-        return;
-    const int changeDateTop = kyDate3->y();
-    FreeControl(kyLabel11);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox8);
-    ShortenPage(this, {TShortenRule::F, changeDateTop, kyCheckBox9, nullptr, 0});
 }
 
 void TkyAlt13::AssignControls()
@@ -221,8 +206,7 @@ void TkyAlt13::AssignControls()
     FBindings.Bind(item->CímpéldányCsatolva, kyCheckBox2);
     FBindings.Bind(item->Jogviszony->Kezdete, kyDate1);
     FBindings.Bind(item->Jogviszony->Vége, kyDate2);
-    BindChangeControls(item->VáltozásIdőpontja, kyDate3, kyCheckBox8);
+    BindChangeControls(item->VáltozásIdőpontja);
 
-    item->AdjustTaxIdNeeded(false);
-    item->AdjustBirthdateNeeded(false);
+    AdjustRequirements<TAlrovat_13>(false);
 }

@@ -60,9 +60,6 @@ public:
     TkyCheckBox *kyCheckBox8; // "Törölve:"
     TkyCheckBox *kyCheckBox9; // "Folytatás:"
 
-protected:
-    void AdjustDocumentType(TDocumentType documentType) override;
-
 private:
     request::TAlrovat_13 *FAlrovat13 = nullptr; // not owned
 };

@@ -12,6 +12,7 @@
 #include "request/model/szemelymutato.h"
 #include "request/model/termeszetesszemely.h"
 #include "request/pages/kyaltpage.h"
+#include "request/pages/pagedesign.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
@@ -31,17 +32,17 @@ TkyAlt14::TkyAlt14(QWidget *parent)
     kyLabel1->setText(u"14/"_s);
     kyNemTermSzemelyX1->setObjectName(u"kyNemTermSzemelyX1"_s);
     kyNemTermSzemelyX1->move(Left, 32);
-    generaldata::SetRowCaption(kyNemTermSzemelyX1->kyFirmRegNo1,
-                               u"A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma:"_s);
-    generaldata::SetRowCaption(kyNemTermSzemelyX1->kyCheckBox3,
-                               u"A gazdálkodó szervezet EUID-val nem rendelkezik:"_s);
+    pagedesign::SetRowCaption(kyNemTermSzemelyX1->kyFirmRegNo1,
+                              u"A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma:"_s);
+    pagedesign::SetRowCaption(kyNemTermSzemelyX1->kyCheckBox3,
+                              u"A gazdálkodó szervezet EUID-val nem rendelkezik:"_s);
     int top = kyNemTermSzemelyX1->geometry().bottom() + 1 + 8;
     kyLabel3->move(Left, top);
     kyTermSzemelyXAdoNincsKulfoldiAzonosito1->setObjectName(
         u"kyTermSzemelyXAdoNincsKulfoldiAzonosito1"_s);
     kyTermSzemelyXAdoNincsKulfoldiAzonosito1->move(Left, top + 24);
-    generaldata::SetRowCaption(kyTermSzemelyXAdoNincsKulfoldiAzonosito1->kyCheckBox2,
-                               u"Közteherviselési azonosítóval nem rendelkezik:"_s);
+    pagedesign::SetRowCaption(kyTermSzemelyXAdoNincsKulfoldiAzonosito1->kyCheckBox2,
+                              u"Közteherviselési azonosítóval nem rendelkezik:"_s);
     top = kyTermSzemelyXAdoNincsKulfoldiAzonosito1->geometry().bottom() + 1 + 8;
     kyLabel4->move(Left, top + 2);
     kyDate1->move(RightOf(kyLabel4), top);
@@ -50,7 +51,7 @@ TkyAlt14::TkyAlt14(QWidget *parent)
     top = kyDate1->geometry().bottom() + 1 + 8;
     AddChangeRow(top);
     AddContinueBox(top + 40, TContinueBox::Always);
-    FRegistrationRule = TShortenRule::F;
+    SetRegistrationRule(TShortenRule::F);
     FitHeight();
 }
 
@@ -72,12 +73,10 @@ void TkyAlt14::BindControls(TAlrovat *)
 
 void TkyAlt14::AfterBinding(TAlrovat *)
 {
-    if (FAlrovat14)
-        FAlrovat14->AdjustTaxIdNeeded(false);
+    AdjustRequirements<request::TAlrovat_14>(false);
 }
 
 void TkyAlt14::DeletedChanged()
 {
-    if (FAlrovat14)
-        FAlrovat14->AdjustTaxIdNeeded(true);
+    AdjustRequirements<request::TAlrovat_14>(true);
 }

@@ -45,7 +45,7 @@ TkyAlt15::TkyAlt15(QWidget *parent)
     top = kyDate1->geometry().bottom() + 1 + 8;
     AddChangeRow(top);
     AddContinueBox(top + 40, TContinueBox::Always);
-    FRegistrationRule = TShortenRule::F;
+    SetRegistrationRule(TShortenRule::F);
     FitHeight();
 }
 
@@ -70,12 +70,10 @@ void TkyAlt15::BindControls(TAlrovat *)
 
 void TkyAlt15::AfterBinding(TAlrovat *)
 {
-    if (FAlrovat15)
-        FAlrovat15->AdjustTaxIdNeeded(false);
+    AdjustRequirements<request::TAlrovat_15>(false);
 }
 
 void TkyAlt15::DeletedChanged()
 {
-    if (FAlrovat15)
-        FAlrovat15->AdjustTaxIdNeeded(true);
+    AdjustRequirements<request::TAlrovat_15>(true);
 }

@@ -17,17 +17,7 @@ TkyAlt16::TkyAlt16(QWidget *parent)
            u"átalakulás időpontját a cég kifejezetten meghatározza."_s})
 {}
 
-void TkyAlt16::SetNodeHandler(IkyXMLHandlerComponent *value)
-{
-    TkyAltJogutodlas::SetNodeHandler(value);
-    FAlrovat16 = dynamic_cast<request::TAlrovat_16 *>(value);
-}
-
 TkyAltJogutodlas::TElements TkyAlt16::Elements() const
 {
-    if (!FAlrovat16)
-        return {};
-    return {FAlrovat16->JogutódlásTípus, FAlrovat16->Cégjegyzékszám,    FAlrovat16->EUID,
-            FAlrovat16->NincsEUID,       FAlrovat16->JogelődElnevezése, FAlrovat16->TagoltCím,
-            FAlrovat16->ÁtalakulásDátuma};
+    return ElementsOf(&request::TAlrovat_16::JogelődElnevezése);
 }

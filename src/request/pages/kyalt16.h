@@ -2,10 +2,6 @@
 
 #include "request/pages/kyaltjogutodlas.h"
 
-namespace request {
-class TAlrovat_16;
-}
-
 // Section 16: a domestic predecessor of a company formed by transformation.
 class TkyAlt16 : public TkyAltJogutodlas
 {
@@ -13,10 +9,6 @@ class TkyAlt16 : public TkyAltJogutodlas
 public:
     explicit TkyAlt16(QWidget *parent = nullptr);
     const TkyStripeClass *ClassType() const override { return PageClass<TkyAlt16>(); }
-
-    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
-
-    request::TAlrovat_16 *FAlrovat16 = nullptr;
 
 protected:
     TElements Elements() const override;

@@ -19,9 +19,7 @@ TkyAlt18::TkyAlt18(QWidget *parent)
     kyLabel1->setText(u"18/"_s);
     AddDeletedBox(114);
     AddContinueBox(138, TContinueBox::Change);
-    FRegistrationRule = TShortenRule::B;
-    FBottomControl = kyEdit1;
-    FBottomExtra = 6;
+    SetRegistrationRule(TShortenRule::B, kyEdit1, 6);
     FitHeight();
 }
 

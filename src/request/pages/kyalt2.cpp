@@ -5,6 +5,7 @@
 #include "framework/controls/kymemo.h"
 #include "framework/kynodehandler.h"
 #include "request/pages/datasheetpage.h"
+#include "request/pages/pagedesign.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,10 +19,10 @@ TkyAlt2::TkyAlt2(QWidget *parent)
     kyLabel1->setText(u"2/"_s);
     kyMemo1->setGeometry(90, 28, 560, 60);
     kyEdit1->setGeometry(255, 96, 200, 21);
-    generaldata::PlaceAfter(kyLabel3, kyEdit1);
+    pagedesign::PlaceAfter(kyLabel3, kyEdit1);
     kyEdit1->setMaxLength(50);
     resize(680, AddChangeRow(128, true, true, true));
-    SetRegistrationLayout(TShortenRule::B, kyEdit1, 6);
+    SetRegistrationRule(TShortenRule::B, kyEdit1, 6, true);
 }
 
 void TkyAlt2::AssignControls()

@@ -17,17 +17,7 @@ TkyAlt22::TkyAlt22(QWidget *parent)
            u"átalakulásidőpontját a cég kifejezetten meghatározza."_s})
 {}
 
-void TkyAlt22::SetNodeHandler(IkyXMLHandlerComponent *value)
-{
-    TkyAltJogutodlas::SetNodeHandler(value);
-    FAlrovat22 = dynamic_cast<request::TAlrovat_22 *>(value);
-}
-
 TkyAltJogutodlas::TElements TkyAlt22::Elements() const
 {
-    if (!FAlrovat22)
-        return {};
-    return {FAlrovat22->JogutódlásTípus, FAlrovat22->Cégjegyzékszám,    FAlrovat22->EUID,
-            FAlrovat22->NincsEUID,       FAlrovat22->JogutódElnevezése, FAlrovat22->TagoltCím,
-            FAlrovat22->ÁtalakulásDátuma};
+    return ElementsOf(&request::TAlrovat_22::JogutódElnevezése);
 }

@@ -2,10 +2,6 @@
 
 #include "request/pages/kyaltjogutodlas.h"
 
-namespace request {
-class TAlrovat_22;
-}
-
 // Section 22: a domestic successor of the company (change requests only).
 class TkyAlt22 : public TkyAltJogutodlas
 {
@@ -13,10 +9,6 @@ class TkyAlt22 : public TkyAltJogutodlas
 public:
     explicit TkyAlt22(QWidget *parent = nullptr);
     const TkyStripeClass *ClassType() const override { return PageClass<TkyAlt22>(); }
-
-    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
-
-    request::TAlrovat_22 *FAlrovat22 = nullptr;
 
 protected:
     TElements Elements() const override;

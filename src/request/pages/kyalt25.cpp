@@ -12,7 +12,7 @@ TkyAlt25::TkyAlt25(QWidget *parent)
     , kyLabel2(Title(this, u"A jogutód nélküli megszűnés elhatározásának időpontja:"_s, 8))
 {
     kyLabel1->setText(u"25/"_s);
-    FOwnDate = true;
+    UseOwnDate();
     kyLabel11 = Label(this, u"A megszűnés elhatározásának dátuma:"_s, Left, 36, 0);
     kyLabel11->setObjectName(u"kyLabel11"_s);
     kyDate3 = Date(this, RightOf(kyLabel11), 34);

@@ -34,7 +34,7 @@ TkyAlt26::TkyAlt26(QWidget *parent)
     , kyCheckBox4(CheckBox(this, u"Törölve:"_s, u"true"_s, u"false"_s, Right - 110, 194, 110))
 {
     kyLabel1->setText(u"26/"_s);
-    FOwnDate = true;
+    UseOwnDate(&kyCheckBox4);
     kyLabel11 = Label(this, u"A végelszámolás kezdetének időpontja:"_s, Left, 36, 0);
     kyLabel11->setObjectName(u"kyLabel11"_s);
     kyDate3 = Date(this, kyDate1->x(), 34);

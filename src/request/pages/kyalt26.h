@@ -20,5 +20,4 @@ public:
 
 protected:
     void BindControls(TAlrovat *item) override;
-    TkyCheckBox *DeletedBox() const override { return kyCheckBox4; }
 };

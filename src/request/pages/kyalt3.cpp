@@ -15,7 +15,7 @@ TkyAlt3::TkyAlt3(QWidget *parent)
     kyLabel1->setText(u"3/"_s);
     kyMemo1->setGeometry(90, 28, 560, 60);
     resize(680, AddChangeRow(98, true, true, true));
-    SetRegistrationLayout(TShortenRule::B, kyMemo1, 6);
+    SetRegistrationRule(TShortenRule::B, kyMemo1, 6, true);
 }
 
 void TkyAlt3::AssignControls()

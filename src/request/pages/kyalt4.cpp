@@ -6,6 +6,7 @@
 #include "framework/kynodehandler.h"
 #include "request/pages/datasheetpage.h"
 #include "request/pages/languagelist.h"
+#include "request/pages/pagedesign.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,16 +24,16 @@ TkyAlt4::TkyAlt4(QWidget *parent)
     kyMemo1->setGeometry(90, 28, 560, 60);
     kyEditWithList1->setObjectName(u"kyEditWithList1"_s);
     kyEditWithList1->setGeometry(435, 96, 180, 21);
-    generaldata::PlaceAfter(kyLabel3, kyEditWithList1);
+    pagedesign::PlaceAfter(kyLabel3, kyEditWithList1);
     kyEditWithList1->resize(650 - kyEditWithList1->x(), kyEditWithList1->height());
     kyEditWithList1->setMaxLength(2);
-    generaldata::KeepCase(kyEditWithList1, false);
+    pagedesign::KeepCase(kyEditWithList1, false);
     const TLanguageList &languages = LanguageList();
     kyEditWithList1->SetLines(languages.Lines);
     kyEditWithList1->SetValueLines(languages.Codes);
     kyEditWithList1->SetDropDownWidth(300);
     resize(680, AddChangeRow(128, true, true, true));
-    SetRegistrationLayout(TShortenRule::F, nullptr, 0, false);
+    SetRegistrationRule(TShortenRule::F);
 }
 
 void TkyAlt4::AssignControls()

@@ -42,7 +42,7 @@ TkyAlt45::TkyAlt45(QWidget *parent)
         edit->setGeometry(left, edit->y(), kyInfo1->x() - 8 - left, RowHeight);
     AddChangeRow(156);
     AddContinueBox(194, TContinueBox::Change);
-    FRegistrationRule = TShortenRule::D;
+    SetRegistrationRule(TShortenRule::D);
     FitHeight();
 }
 

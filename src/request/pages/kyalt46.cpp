@@ -16,7 +16,7 @@ TkyAlt46::TkyAlt46(QWidget *parent)
     kyLabel1->setText(u"46/"_s);
     setMinimumHeight(kyCheckBox1->geometry().bottom() + 1 + 12);
     AddChangeRow(70);
-    FRegistrationRule = TShortenRule::M;
+    SetRegistrationRule(TShortenRule::M);
     FitHeight();
 }
 

@@ -16,7 +16,7 @@ TkyAlt48::TkyAlt48(QWidget *parent)
     , kyDate2(Date(this, 0, 84))
 {
     kyLabel1->setText(u"48/"_s);
-    FOwnDate = true;
+    UseOwnDate();
     kyLabel11 = Label(this, u"A közhasznú jogállás megszerzésének időpontja:"_s, Left, 46, 0);
     kyLabel11->setObjectName(u"kyLabel11"_s);
     const int dates = std::max(RightOf(kyLabel11), RightOf(kyLabel3));
@@ -25,8 +25,7 @@ TkyAlt48::TkyAlt48(QWidget *parent)
     kyDate3->setObjectName(u"kyDate3"_s);
     AddDeletedBox(124);
     AddContinueBox(148, TContinueBox::Change);
-    FRegistrationRule = TShortenRule::B;
-    FBottomControl = kyDate3;
+    SetRegistrationRule(TShortenRule::B, kyDate3);
     FitHeight();
 }
 

@@ -1,7 +1,6 @@
 #include "request/pages/kyalt5.h"
 
 #include "framework/controls/kycheckbox.h"
-#include "framework/controls/kylabel.h"
 #include "framework/kynodehandler.h"
 #include "request/blocks/kyaddress.h"
 #include "request/model/tagoltcim.h"
@@ -10,16 +9,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 TkyAlt5::TkyAlt5(QWidget *parent)
-    : TkyAltPage(parent)
-    , kyAddress1(new request::TkyAddress(this))
+    : TkyAltAddressPage(parent, u"5/"_s, u"A cég székhelye:"_s, false)
 {
-    kyLabel1->setText(u"5/"_s);
-    kyAddress1->setObjectName(u"kyAddress1"_s);
-    kyAddress1->move(90, 8);
-    kyAddress1->SetCaption(u"A cég székhelye:"_s);
-    resize(680, AddChangeRow(kyAddress1->geometry().bottom() + 9, true, true, true));
-    generaldata::FitWidth(this);
-    SetRegistrationLayout(TShortenRule::B, kyAddress1, 6);
+    SetRegistrationRule(TShortenRule::B, kyAddress1, 6, true);
     // The seat's address checks depend on the deleted mark: they run again at once.
     kyCheckBox1->SetOnCheckChanged([this](QObject *) {
         IkyXMLHandlerComponent *item = NodeHandler();
@@ -32,16 +24,4 @@ TkyAlt5::TkyAlt5(QWidget *parent)
         cím->InvalidateState();
         item->InvalidateState();
     });
-}
-
-void TkyAlt5::AssignControls()
-{
-    TkyAltPage::AssignControls();
-    if (!NodeHandler())
-        return;
-    int position = 0;
-    IkyXMLHandlerComponent *cím = PageChild(NodeHandler(), u"TagoltCím"_s, position);
-    kyAddress1->SetHungarian();
-    kyAddress1->SetNodeHandler(cím);
-    BindChangeControls(PageChild(NodeHandler(), u"VáltozásIdőpontja"_s, position));
 }

@@ -1,21 +1,14 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
-
-namespace request {
-class TkyAddress;
-}
+#include "request/pages/kyaltaddresspage.h"
 
 // Section 5: the seat. Its deleted mark decides the seat's address checks, so they run again as
 // soon as the mark changes.
-class TkyAlt5 : public TkyAltPage
+class TkyAlt5 : public TkyAltAddressPage
 {
     Q_OBJECT
 public:
     explicit TkyAlt5(QWidget *parent = nullptr);
 
     const TkyStripeClass *ClassType() const override { return PageClass<TkyAlt5>(); }
-    void AssignControls() override;
-
-    request::TkyAddress *kyAddress1;
 };

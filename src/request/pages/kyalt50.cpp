@@ -28,7 +28,7 @@ TkyAlt50::TkyAlt50(QWidget *parent)
             [this] { request::RunGuarded([this] { kyAddress1->LaunchAddressPicker(); }); });
     AddChangeRow(kyAddress1->geometry().bottom() + 1 + 8);
     AddContinueBox(kyLabel11->y() + 38, TContinueBox::Change);
-    FRegistrationRule = TShortenRule::D;
+    SetRegistrationRule(TShortenRule::D);
     FitHeight();
 }
 

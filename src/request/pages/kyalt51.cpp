@@ -34,7 +34,7 @@ TkyAlt51::TkyAlt51(QWidget *parent)
     top += kyCheckBox2->height() + 12;
     AddChangeRow(top);
     AddContinueBox(top + 38, TContinueBox::Change);
-    FRegistrationRule = TShortenRule::D;
+    SetRegistrationRule(TShortenRule::D);
     FitHeight();
 }
 

@@ -26,7 +26,7 @@ TkyAlt53::TkyAlt53(QWidget *parent)
     setMinimumHeight(kyTwoBoxes1->geometry().bottom() + 1 + 12);
     AddChangeRow(74);
     AddContinueBox(112, TContinueBox::Change);
-    FRegistrationRule = TShortenRule::M;
+    SetRegistrationRule(TShortenRule::M);
     FitHeight();
 }
 

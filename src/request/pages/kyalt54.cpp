@@ -23,7 +23,7 @@ TkyAlt54::TkyAlt54(QWidget *parent)
     const int top = kyAddress1->geometry().bottom() + 1 + 8;
     AddChangeRow(top);
     AddContinueBox(top + 38, TContinueBox::Change);
-    FRegistrationRule = TShortenRule::D;
+    SetRegistrationRule(TShortenRule::D);
     FitHeight();
 }
 

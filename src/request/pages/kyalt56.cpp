@@ -60,10 +60,8 @@ void TkyAlt56::AdjustDocumentType(TDocumentType documentType)
 {
     if (documentType != dtRegistration)
         return;
-    const int changeDateTop = kyDate3->y();
-    FreeControl(kyLabel11);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox8);
-    kyCheckBox9->move(kyCheckBox9->x(), changeDateTop);
-    ShortenPage(this, {TShortenRule::M});
+    // The continue box takes the change date's place; the page keeps its minimum height.
+    kyCheckBox9->move(kyCheckBox9->x(), kyDate3->y());
+    FreeChangeRow(this, {&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, false,
+                  {.Rule = TShortenRule::M});
 }

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "request/pages/kyaltpage.h"
-
-namespace request {
-class TkyAddress;
-}
+#include "request/pages/kyaltaddresspage.h"
 
 // Section 6: a site of the company (a Hungarian address).
-class TkyAlt6 : public TkyAltPage
+class TkyAlt6 : public TkyAltAddressPage
 {
     Q_OBJECT
 public:
     explicit TkyAlt6(QWidget *parent = nullptr);
 
     const TkyStripeClass *ClassType() const override { return PageClass<TkyAlt6>(); }
-    void AssignControls() override;
-
-    request::TkyAddress *kyAddress1;
 };

@@ -2,10 +2,6 @@
 
 #include "request/pages/kyalttokeegyesito.h"
 
-namespace request {
-class TAlrovat_63;
-}
-
 // Section 63: a predecessor in a cross-border transformation of capital companies.
 class TkyAlt63 : public TkyAltTokeegyesito
 {
@@ -13,10 +9,6 @@ class TkyAlt63 : public TkyAltTokeegyesito
 public:
     explicit TkyAlt63(QWidget *parent = nullptr);
     const TkyStripeClass *ClassType() const override { return PageClass<TkyAlt63>(); }
-
-    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
-
-    request::TAlrovat_63 *FAlrovat63 = nullptr;
 
 protected:
     TElements Elements() const override;

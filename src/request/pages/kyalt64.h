@@ -2,10 +2,6 @@
 
 #include "request/pages/kyalttokeegyesito.h"
 
-namespace request {
-class TAlrovat_64;
-}
-
 // Section 64: a successor in a cross-border transformation of capital companies (change requests
 // only).
 class TkyAlt64 : public TkyAltTokeegyesito
@@ -14,10 +10,6 @@ class TkyAlt64 : public TkyAltTokeegyesito
 public:
     explicit TkyAlt64(QWidget *parent = nullptr);
     const TkyStripeClass *ClassType() const override { return PageClass<TkyAlt64>(); }
-
-    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
-
-    request::TAlrovat_64 *FAlrovat64 = nullptr;
 
 protected:
     TElements Elements() const override;

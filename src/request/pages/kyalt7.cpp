@@ -1,33 +1,9 @@
 #include "request/pages/kyalt7.h"
 
-#include "framework/controls/kylabel.h"
-#include "framework/kynodehandler.h"
-#include "request/blocks/kyaddress.h"
-#include "request/pages/datasheetpage.h"
-
 using namespace Qt::Literals::StringLiterals;
 
 TkyAlt7::TkyAlt7(QWidget *parent)
-    : TkyAltPage(parent)
-    , kyAddress1(new request::TkyAddress(this))
+    : TkyAltAddressPage(parent, u"7/"_s, u"A cég fióktelepe(i):"_s, true)
 {
-    kyLabel1->setText(u"7/"_s);
-    kyAddress1->setObjectName(u"kyAddress1"_s);
-    kyAddress1->move(90, 8);
-    kyAddress1->SetCaption(u"A cég fióktelepe(i):"_s);
-    resize(680, AddChangeRow(kyAddress1->geometry().bottom() + 9, true, true, true));
-    generaldata::FitWidth(this);
-    SetRegistrationLayout(TShortenRule::F, nullptr, 0, false);
-}
-
-void TkyAlt7::AssignControls()
-{
-    TkyAltPage::AssignControls();
-    if (!NodeHandler())
-        return;
-    int position = 0;
-    IkyXMLHandlerComponent *cím = PageChild(NodeHandler(), u"TagoltCím"_s, position);
-    kyAddress1->SetMixedForeignHungarian();
-    kyAddress1->SetNodeHandler(cím);
-    BindChangeControls(PageChild(NodeHandler(), u"VáltozásIdőpontja"_s, position));
+    SetRegistrationRule(TShortenRule::F);
 }

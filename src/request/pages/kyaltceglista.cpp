@@ -5,6 +5,7 @@
 #include "framework/rovat.h"
 #include "request/blocks/kynemtermszemely.h"
 #include "request/pages/kyaltpage.h"
+#include "request/pages/pagedesign.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace altpage;
@@ -18,11 +19,11 @@ TkyAltCegLista::TkyAltCegLista(QWidget *parent, const QString &number, const QSt
     kyLabel1->setText(number);
     kyNemTermSzemely1->setObjectName(u"kyNemTermSzemely1"_s);
     kyNemTermSzemely1->move(Left, kyLabel2->geometry().bottom() + 1 + 6);
-    generaldata::SetRowCaption(kyNemTermSzemely1->kyFirmRegNo1, regNoCaption);
+    pagedesign::SetRowCaption(kyNemTermSzemely1->kyFirmRegNo1, regNoCaption);
     const int top = kyNemTermSzemely1->geometry().bottom() + 1 + 8;
     AddChangeRow(top);
     AddContinueBox(top + 40, TContinueBox::Always);
-    FRegistrationRule = TShortenRule::F;
+    SetRegistrationRule(TShortenRule::F);
     FitHeight();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "request/pages/kybsection.h"
+#include "request/pages/kychangerowpage.h"
+#include "request/pages/pagedesign.h"
 
 #include <QStringList>
-
-#include <optional>
 
 class TAlrovat;
 class TkyCheckBox;
@@ -18,13 +17,10 @@ class TkyMemo;
 // its label, the "Törölve:" box) and the continue box, the adjustment to the request kind, and
 // the small builders of their designs. Each page builds its own controls and binds its own
 // elements in BindControls; this base binds the change date and the deleted mark.
-class TkyAltFurtherPage : public TkyBSection
+class TkyAltFurtherPage : public TkyChangeRowPage
 {
     Q_OBJECT
 public:
-    // When the page hands its continue box to the section.
-    enum class TContinueBox { None, Always, Change };
-
     void AfterConstruction() override;
     void AssignControls() override;
 
@@ -44,12 +40,10 @@ protected:
     virtual void AfterBinding(TAlrovat *item) { Q_UNUSED(item); }
     // Runs from the event loop after the "Törölve:" box changed (nothing by default).
     virtual void DeletedChanged() {}
-    // The "Törölve:" box; page 26 names it otherwise.
-    virtual TkyCheckBox *DeletedBox() const { return kyCheckBox8; }
-    // A registration frees the change-only controls, then the page shortens itself.
-    void AdjustDocumentType(TDocumentType documentType) override;
-    virtual void FreeRegistrationControls();
-    virtual TShortenLayout RegistrationLayout() const;
+    // kyLabel11 and kyDate3 show a date of the page's own, kept in both kinds; the change row
+    // is the "Törölve:" box (deletedBox, kyCheckBox8 unless the page names another) and the
+    // continue box.
+    void UseOwnDate(TkyCheckBox **deletedBox = nullptr);
 
     // ---- the design ----
     // The change row at top: "A változás időpontja:" with the date, and the "Törölve:" box.
@@ -62,18 +56,15 @@ protected:
     // enough for the widest control.
     void FitHeight(int margin = 8);
 
-    // How the page adjusts itself in a registration; none for the pages that have no
-    // change-only controls or are used in change requests only.
-    std::optional<TShortenRule> FRegistrationRule;
-    QWidget *FBottomControl = nullptr; // rule B
-    int FBottomExtra = 0;              // rule B
-    // kyLabel11 and kyDate3 show a date of the page's own, kept in both kinds.
+private:
     bool FOwnDate = false;
-    TContinueBox FContinue = TContinueBox::None;
 };
 
-// Builders of the page designs (positions in pixels on a page about 680 pixels wide).
+// The places of the general-data designs (pixels on a page about 680 pixels wide), with the
+// builders every page uses.
 namespace altpage {
+
+using namespace pagedesign;
 
 constexpr int Left = 90;      // the content's left edge, right of the section frame
 constexpr int Right = 670;    // the content's right edge
@@ -81,20 +72,7 @@ constexpr int RowHeight = 22; // a single-line control
 
 constexpr int TwoLines = 40; // the height of a label of two lines
 
-// A label; width 0 fits the text on one line.
-TkyLabel *Label(QWidget *parent, const QString &text, int x, int y, int width, int height = 19);
-// Where a control beside this one starts.
-int RightOf(const QWidget *control, int gap = 6);
 // A bold title over the page's fields, on two lines when one is too short.
 TkyLabel *Title(QWidget *parent, const QString &text, int y, int height = 19);
-// A check box with its caption, writing checked / unchecked; width 0 fits the caption.
-TkyCheckBox *CheckBox(QWidget *parent, const QString &caption, const QString &checked,
-                      const QString &unchecked, int x, int y, int width);
-// An edit; maxLength 0 leaves the length free; upper turns typed letters to upper case.
-TkyEdit *Edit(QWidget *parent, int x, int y, int width, int maxLength = 0, bool upper = false);
-// A memo; maxLength 0 leaves the length free, otherwise longer text is cut at that length.
-TkyMemo *Memo(QWidget *parent, int x, int y, int width, int height, int maxLength = 0);
-TkyDate *Date(QWidget *parent, int x, int y);
-TkyInfo *Info(QWidget *parent, const QStringList &hintLines, int x, int y);
 
 } // namespace altpage

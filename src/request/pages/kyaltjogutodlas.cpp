@@ -75,7 +75,7 @@ TkyAltJogutodlas::TkyAltJogutodlas(QWidget *parent, const QString &number, const
     kyAddress1->move(Left, top);
     kyAddress1->SetCaption(u"Székhelye:"_s);
     top = kyAddress1->geometry().bottom() + 1 + 8;
-    FOwnDate = true;
+    UseOwnDate();
     kyLabel11 = Label(this,
                       u"Az átalakulás, az egyesülés, a szétválás cég által meghatározott "
                       u"időpontja:"_s,

@@ -45,5 +45,17 @@ protected:
     TkyAltJogutodlas(QWidget *parent, const QString &number, const QString &title,
                      const QString &regNoCaption, const QStringList &hintLines);
     virtual TElements Elements() const = 0;
+    // The elements of the page's item of class Item, whose name of the other company is name;
+    // none without an item of that class.
+    template<class Item, class Name>
+    TElements ElementsOf(Name Item::*name) const
+    {
+        const auto *item = dynamic_cast<const Item *>(NodeHandler());
+        if (!item)
+            return {};
+        return {item->JogutódlásTípus, item->Cégjegyzékszám, item->EUID,
+                item->NincsEUID,       item->*name,          item->TagoltCím,
+                item->ÁtalakulásDátuma};
+    }
     void BindControls(TAlrovat *item) override;
 };

@@ -23,15 +23,9 @@ constexpr int BoxWidth = 100;
 } // namespace
 
 TkyAltPage::TkyAltPage(QWidget *parent)
-    : TkyBSection(parent)
-{}
-
-void TkyAltPage::AfterConstruction()
+    : TkyChangeRowPage(parent)
 {
-    TkyBSection::AfterConstruction();
-    // Handed over once; a registration that has no use for it frees it, and the section
-    // forgets a freed box.
-    SetContinueCheckbox(kyCheckBox2);
+    SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox1, &kyCheckBox2}, TContinueBox::Always);
 }
 
 int TkyAltPage::AddChangeRow(int top, bool changeDate, bool deletedBox, bool continueBox)
@@ -65,79 +59,3 @@ int TkyAltPage::AddChangeRow(int top, bool changeDate, bool deletedBox, bool con
     }
     return bottom + 6;
 }
-
-void TkyAltPage::SetRegistrationLayout(TShortenRule rule, QWidget *bottom, int extra,
-                                       bool freeContinueBox)
-{
-    FRegistrationLayout = TRegistrationLayout{rule, bottom, extra};
-    FFreeContinueBox = freeContinueBox;
-}
-
-void TkyAltPage::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration || !FRegistrationLayout)
-        return;
-    const int changeDateTop = kyDate3 ? kyDate3->y() : 0;
-    FreeControl(kyLabel11);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox1);
-    if (FFreeContinueBox)
-        FreeControl(kyCheckBox2);
-    ShortenPage(this, {FRegistrationLayout->Rule, changeDateTop, kyCheckBox2,
-                       FRegistrationLayout->Bottom, FRegistrationLayout->Extra});
-}
-
-void TkyAltPage::BindChangeControls(IkyXMLHandlerComponent *changeDate)
-{
-    if (!NodeHandler() || NodeHandler()->DocumentType() != dtChange)
-        return;
-    if (changeDate && kyDate3)
-        changeDate->SetXMLInputControl(kyDate3);
-    if (Törölve() && kyCheckBox1)
-        Törölve()->SetXMLInputControl(kyCheckBox1);
-}
-
-namespace generaldata {
-
-void KeepCase(TkyEdit *edit, bool upper)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, upper](const QString &text) {
-        const QString cased = upper ? text.toUpper() : text.toLower();
-        if (text == cased)
-            return;
-        const int caret = edit->cursorPosition();
-        edit->SetText(cased);
-        edit->setCursorPosition(caret);
-    });
-}
-
-void PlaceAfter(TkyLabel *label, QWidget *control, int gap)
-{
-    label->adjustSize();
-    control->move(label->geometry().right() + 1 + gap, control->y());
-}
-
-void SetRowCaption(QWidget *control, const QString &caption)
-{
-    QWidget *block = control->parentWidget();
-    if (!block)
-        return;
-    const QList<TkyLabel *> labels = block->findChildren<TkyLabel *>(Qt::FindDirectChildrenOnly);
-    for (TkyLabel *label : labels) {
-        if (label->y() == control->y() && label->geometry().right() < control->x()) {
-            label->setText(caption);
-            label->setToolTip(caption); // the row may cut a long caption short
-            return;
-        }
-    }
-}
-
-void FitWidth(QWidget *page)
-{
-    int right = 680;
-    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        right = std::max(right, child->geometry().right() + 1 + 8);
-    page->resize(right, page->height());
-}
-
-} // namespace generaldata

@@ -94,7 +94,7 @@ TkyAltTokeegyesito::TkyAltTokeegyesito(QWidget *parent, const QString &number, c
     kyLabel8 = Label(this, u"Társasági formája:"_s, Left, top, 0);
     kyMemo3 = Memo(this, Left, top + 20, Right - Left, 44);
     top = kyMemo3->geometry().bottom() + 1 + 8;
-    FOwnDate = true;
+    UseOwnDate();
     kyLabel11 = Label(this,
                       u"Az átalakulás, az egyesülés, a szétválás társaság által meghatározott "
                       u"időpontja:"_s,

@@ -57,5 +57,24 @@ protected:
 
     TkyAltTokeegyesito(QWidget *parent, const QString &number, const QString &title);
     virtual TElements Elements() const = 0;
+    // The elements of the page's item of class Item (the sections name them alike); none
+    // without an item of that class.
+    template<class Item>
+    TElements ElementsOf() const
+    {
+        const auto *item = dynamic_cast<const Item *>(NodeHandler());
+        if (!item)
+            return {};
+        return {item->TőkeegyesítőJogutódlásTípus,
+                item->Cégjegyzékszám,
+                item->EUID,
+                item->NincsEUID,
+                item->KülföldiNyilvántartásiSzám,
+                item->KülföldiNyilvántartóHatóságNeve,
+                item->TársaságElnevezése,
+                item->TagoltCím,
+                item->TársaságiForma,
+                item->ÁtalakulásDátuma};
+    }
     void BindControls(TAlrovat *item) override;
 };

@@ -18,16 +18,11 @@ TkyCegf09_2::TkyCegf09_2(QWidget *parent)
                      u"A nem természetes személy zálogjogosulti bizományos adatai:"_s, true})
 {}
 
-void TkyCegf09_2::SetNodeHandler(IkyXMLHandlerComponent *value)
-{
-    TkyPledgePage::SetNodeHandler(value);
-    FAlrovat_09_02 = dynamic_cast<request::TAlrovat_09_02 *>(value);
-}
-
 void TkyCegf09_2::BindSecuredAmount()
 {
-    if (!FAlrovat_09_02)
+    auto *item = dynamic_cast<request::TAlrovat_09_02 *>(NodeHandler());
+    if (!item)
         return;
-    FBindings.Bind(FAlrovat_09_02->Összeg, kyNumEdit2);
-    FBindings.Bind(FAlrovat_09_02->Pénznem, kyEdit1);
+    FBindings.Bind(item->Összeg, kyNumEdit2);
+    FBindings.Bind(item->Pénznem, kyEdit1);
 }

@@ -2,10 +2,6 @@
 
 #include "request/pages/kypledgepage.h"
 
-namespace request {
-class TAlrovat_09_02;
-}
-
 // A pledge on a business share, with the amount it secures.
 class TkyCegf09_2 : public TkyPledgePage
 {
@@ -14,11 +10,7 @@ public:
     explicit TkyCegf09_2(QWidget *parent = nullptr);
 
     const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf09_2>(); }
-    void SetNodeHandler(IkyXMLHandlerComponent *value) override;
 
 protected:
     void BindSecuredAmount() override;
-
-private:
-    request::TAlrovat_09_02 *FAlrovat_09_02 = nullptr; // Not owned.
 };

@@ -1,7 +1,5 @@
 #include "request/pages/kycegf09_4.h"
 
-#include "request/model/sections/alrovat_09_04.h"
-
 using namespace Qt::Literals::StringLiterals;
 
 TkyCegf09_4::TkyCegf09_4(QWidget *parent)
@@ -14,9 +12,3 @@ TkyCegf09_4::TkyCegf09_4(QWidget *parent)
                      u"Az alzálogjogosulti bizományos adatai:"_s,
                      u"A nem természetes személy alzálogjogosulti bizományos adatai:"_s, false})
 {}
-
-void TkyCegf09_4::SetNodeHandler(IkyXMLHandlerComponent *value)
-{
-    TkyPledgePage::SetNodeHandler(value);
-    FAlrovat_09_04 = dynamic_cast<request::TAlrovat_09_04 *>(value);
-}

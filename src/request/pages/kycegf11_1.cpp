@@ -12,9 +12,6 @@
 #include "request/model/szemelymutato.h"
 #include "request/pages/specialpagedesign.h"
 
-#include <QPointer>
-
-#include <algorithm>
 #include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,7 +19,7 @@ using namespace request;
 using namespace specialpage;
 
 TkyCegf11_1::TkyCegf11_1(QWidget *parent)
-    : TkyBSection(parent)
+    : TkyChangeRowPage(parent)
     , kyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito1(
           new TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito(this))
     , kyRadioButtonGroup1(new TkyRadioButtonGroup(this))
@@ -58,60 +55,35 @@ TkyCegf11_1::TkyCegf11_1(QWidget *parent)
     kyEdit1->setMaxLength(19);
     kyEdit1->setGeometry(Left + CaptionWidth + 60, top, 200, 22);
     top += Row + 8;
-    kyLabel11->setGeometry(Left, top + 2, CaptionWidth, 19);
     kyDate3->setObjectName(u"kyDate3"_s);
-    kyDate3->move(Left + CaptionWidth, top);
-    top = std::max(kyLabel11->geometry().bottom(), kyDate3->geometry().bottom()) + 1 + 8;
-    kyCheckBox8->setGeometry(Left, top, 100, 19);
-    kyCheckBox9->setGeometry(Left + Width - 110, top, 110, 19);
-    resize(Left + Width + 8, kyCheckBox9->geometry().bottom() + 1 + 8);
+    top = PlaceDateRow(kyLabel11, kyDate3, top, 8);
+    PlaceBottomBoxes(this, kyCheckBox8, kyCheckBox9, top);
+    // A registration has no further member to continue with.
+    SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Change);
+    SetRegistrationRule(TShortenRule::D);
 }
 
 void TkyCegf11_1::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    TkyBSection::SetNodeHandler(value);
+    TkyChangeRowPage::SetNodeHandler(value);
     Alrovat_11_01 = dynamic_cast<TAlrovat_11_01 *>(value);
 }
 
 void TkyCegf11_1::AfterConstruction()
 {
-    TkyBSection::AfterConstruction();
-    QPointer<TkyCegf11_1> page(this);
-    WatchDeletedBox(this, kyCheckBox8, [page] {
-        if (TAlrovat_11_01 *item = page ? page->Alrovat_11_01 : nullptr) {
-            item->AdjustTaxIdNeeded(true);
-            item->AdjustBirthdateNeeded(true);
-        }
-    });
+    TkyChangeRowPage::AfterConstruction();
+    WatchRequirements<TAlrovat_11_01>(kyCheckBox8);
 }
 
 void TkyCegf11_1::AssignControls()
 {
-    TkyBSection::AssignControls();
+    TkyChangeRowPage::AssignControls();
     TAlrovat_11_01 *item = Alrovat_11_01;
     if (!item)
         return;
     kyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito1->SetNodeHandler(item->Személymutató);
     item->EgyéniCégTagja->SetXMLInputControl(kyRadioButtonGroup1);
     item->EgyéniVállalkozóiNyilvántartásiSzám->SetXMLInputControl(kyEdit1);
-    // A registration has no further member to continue with.
-    if (item->DocumentType() == dtChange) {
-        SetContinueCheckbox(kyCheckBox9);
-        item->VáltozásIdőpontja->SetXMLInputControl(kyDate3);
-        item->Törölve()->SetXMLInputControl(kyCheckBox8);
-    }
-    item->AdjustTaxIdNeeded(false);
-    item->AdjustBirthdateNeeded(false);
-}
-
-void TkyCegf11_1::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration)
-        return;
-    const int changeDateTop = kyDate3->y();
-    FreeControl(kyLabel11);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox8);
-    FreeControl(kyCheckBox9);
-    ShortenPage(this, {TShortenRule::D, changeDateTop, nullptr, nullptr, 0});
+    BindChangeControls(item->VáltozásIdőpontja);
+    AdjustRequirements<TAlrovat_11_01>(false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/pages/kybsection.h"
+#include "request/pages/kychangerowpage.h"
 
 class TkyCheckBox;
 class TkyDate;
@@ -14,7 +14,7 @@ class TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito;
 } // namespace request
 
 // The member of a sole trader company: the owner or the owner's legal representative.
-class TkyCegf11_1 : public TkyBSection
+class TkyCegf11_1 : public TkyChangeRowPage
 {
     Q_OBJECT
 public:
@@ -39,7 +39,4 @@ public:
     TkyCheckBox *kyCheckBox9; // "Folytatás:"
 
     request::TAlrovat_11_01 *Alrovat_11_01 = nullptr; // Not owned.
-
-protected:
-    void AdjustDocumentType(TDocumentType documentType) override;
 };

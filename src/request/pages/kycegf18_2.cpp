@@ -17,8 +17,6 @@
 #include "request/model/tagoltcim.h"
 #include "request/pages/specialpagedesign.h"
 
-#include <QPointer>
-
 #include <algorithm>
 #include <tuple>
 
@@ -27,7 +25,7 @@ using namespace request;
 using namespace specialpage;
 
 TkyCegf18_2::TkyCegf18_2(QWidget *parent)
-    : TkyBSection(parent)
+    : TkyChangeRowPage(parent)
     , kyLabel2(Label(this, u"Önálló bírósági végrehajtó adatai:"_s, "kyLabel2"))
     , kyLabel3(Label(this,
                      u"A végrehajtói iroda önálló bírósági végrehajtó tagjának/tagjainak adatai:"_s,
@@ -86,30 +84,23 @@ TkyCegf18_2::TkyCegf18_2(QWidget *parent)
     for (auto [label, date, name] :
          {std::tuple{kyLabel12, kyDate1, "kyDate1"}, std::tuple{kyLabel13, kyDate2, "kyDate2"},
           std::tuple{kyLabel5, kyDate3, "kyDate3"}}) {
-        label->setGeometry(Left, top + 2, CaptionWidth, 19);
         date->setObjectName(QString::fromLatin1(name));
-        date->move(Left + CaptionWidth, top);
-        top = std::max(label->geometry().bottom(), date->geometry().bottom()) + 1 + 6;
+        top = PlaceDateRow(label, date, top, 6);
     }
-    kyCheckBox8->setGeometry(Left, top, 100, 19);
-    kyCheckBox9->setGeometry(Left + Width - 110, top, 110, 19);
-    resize(Left + Width + 8, kyCheckBox9->geometry().bottom() + 1 + 8);
+    PlaceBottomBoxes(this, kyCheckBox8, kyCheckBox9, top);
+    SetChangeRow({&kyLabel5, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Always);
+    SetRegistrationRule(TShortenRule::F);
 }
 
 void TkyCegf18_2::AfterConstruction()
 {
-    TkyBSection::AfterConstruction();
-    SetContinueCheckbox(kyCheckBox9);
-    QPointer<TkyCegf18_2> page(this);
-    WatchDeletedBox(this, kyCheckBox8, [page] {
-        if (auto *item = page ? dynamic_cast<TAlrovat_18_02 *>(page->Alrovat()) : nullptr)
-            item->AdjustTaxIdNeeded(true);
-    });
+    TkyChangeRowPage::AfterConstruction();
+    WatchRequirements<TAlrovat_18_02>(kyCheckBox8);
 }
 
 void TkyCegf18_2::AssignControls()
 {
-    TkyBSection::AssignControls();
+    TkyChangeRowPage::AssignControls();
     auto *item = dynamic_cast<TAlrovat_18_02 *>(Alrovat());
     if (!item)
         return;
@@ -123,20 +114,6 @@ void TkyCegf18_2::AssignControls()
     place->IlletékességKiterjesztése->SetXMLInputControl(kyEdit4);
     item->Jogviszony->Kezdete->SetXMLInputControl(kyDate1);
     item->Jogviszony->Vége->SetXMLInputControl(kyDate2);
-    if (item->DocumentType() == dtChange) {
-        item->VáltozásIdőpontja->SetXMLInputControl(kyDate3);
-        item->Törölve()->SetXMLInputControl(kyCheckBox8);
-    }
-    item->AdjustTaxIdNeeded(false);
-}
-
-void TkyCegf18_2::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration)
-        return;
-    const int changeDateTop = kyDate3->y();
-    FreeControl(kyLabel5);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox8);
-    ShortenPage(this, {TShortenRule::F, changeDateTop, kyCheckBox9, nullptr, 0});
+    BindChangeControls(item->VáltozásIdőpontja);
+    AdjustRequirements<TAlrovat_18_02>(false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/pages/kybsection.h"
+#include "request/pages/kychangerowpage.h"
 
 class TkyCheckBox;
 class TkyDate;
@@ -18,7 +18,7 @@ class TkyTermSzemelyAdoCsakMagyarAzonosito;
 
 // An independent court bailiff who is a member of a bailiff office, with the voting right and
 // the place of service.
-class TkyCegf18_2 : public TkyBSection
+class TkyCegf18_2 : public TkyChangeRowPage
 {
     Q_OBJECT
 public:
@@ -50,7 +50,4 @@ public:
     TkyDate *kyDate3;
     TkyCheckBox *kyCheckBox8; // "Törölve:"
     TkyCheckBox *kyCheckBox9; // "Folytatás:"
-
-protected:
-    void AdjustDocumentType(TDocumentType documentType) override;
 };

@@ -14,16 +14,12 @@
 #include "request/model/termeszetesszemely.h"
 #include "request/pages/specialpagedesign.h"
 
-#include <QPointer>
-
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 using namespace specialpage;
 
 TkyCegf21_1::TkyCegf21_1(QWidget *parent)
-    : TkyBSection(parent)
+    : TkyChangeRowPage(parent)
     , kyLabel2(Label(this, u"A közjegyzői iroda tagjainak adatai:"_s, "kyLabel2"))
     , kyLabel3(Label(this, u"A közjegyzői iroda közjegyző tagjainak adatai:"_s, "kyLabel3"))
     , kyTermSzemelyXSzuletesiIdoAdo1(new TkyTermSzemelyXSzuletesiIdoAdo(this))
@@ -59,35 +55,28 @@ TkyCegf21_1::TkyCegf21_1(QWidget *parent)
     kyCheckBox3->SetTxtUnchecked(u"nem"_s);
     kyCheckBox3->setGeometry(Left, top, Width - 40, 19);
     top += Row + 8;
-    kyLabel11->setGeometry(Left, top + 2, CaptionWidth, 19);
     kyDate1->setObjectName(u"kyDate1"_s);
-    kyDate1->move(Left + CaptionWidth, top);
-    top = std::max(kyLabel11->geometry().bottom(), kyDate1->geometry().bottom()) + 1 + 8;
-    kyCheckBox1->setGeometry(Left, top, 100, 19);
-    kyCheckBox2->setGeometry(Left + Width - 110, top, 110, 19);
-    resize(Left + Width + 8, kyCheckBox2->geometry().bottom() + 1 + 8);
+    top = PlaceDateRow(kyLabel11, kyDate1, top, 8);
+    PlaceBottomBoxes(this, kyCheckBox1, kyCheckBox2, top);
+    SetChangeRow({&kyLabel11, &kyDate1, &kyCheckBox1, &kyCheckBox2}, TContinueBox::Always);
+    SetRegistrationRule(TShortenRule::F);
 }
 
 void TkyCegf21_1::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    TkyBSection::SetNodeHandler(value);
+    TkyChangeRowPage::SetNodeHandler(value);
     FAlrovat_21_01 = dynamic_cast<TAlrovat_21_01 *>(value);
 }
 
 void TkyCegf21_1::AfterConstruction()
 {
-    TkyBSection::AfterConstruction();
-    SetContinueCheckbox(kyCheckBox2);
-    QPointer<TkyCegf21_1> page(this);
-    WatchDeletedBox(this, kyCheckBox1, [page] {
-        if (TAlrovat_21_01 *item = page ? page->FAlrovat_21_01 : nullptr)
-            item->AdjustTaxIdNeeded(true);
-    });
+    TkyChangeRowPage::AfterConstruction();
+    WatchRequirements<TAlrovat_21_01>(kyCheckBox1);
 }
 
 void TkyCegf21_1::AssignControls()
 {
-    TkyBSection::AssignControls();
+    TkyChangeRowPage::AssignControls();
     TAlrovat_21_01 *item = FAlrovat_21_01;
     if (!item)
         return;
@@ -96,21 +85,7 @@ void TkyCegf21_1::AssignControls()
     notary->SzavazatiJogTerjedelme->SetXMLInputControl(kyNumEdit2);
     kyAddress1->SetHungarian();
     kyAddress1->SetNodeHandler(notary->TagoltCím);
-    if (item->DocumentType() == dtChange) {
-        item->VáltozásIdőpontja->SetXMLInputControl(kyDate1);
-        item->Törölve()->SetXMLInputControl(kyCheckBox1);
-    }
+    BindChangeControls(item->VáltozásIdőpontja);
     item->BizalmiVagyonkezelő->SetXMLInputControl(kyCheckBox3);
-    item->AdjustTaxIdNeeded(false);
-}
-
-void TkyCegf21_1::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration)
-        return;
-    const int changeDateTop = kyDate1->y();
-    FreeControl(kyLabel11);
-    FreeControl(kyDate1);
-    FreeControl(kyCheckBox1);
-    ShortenPage(this, {TShortenRule::F, changeDateTop, kyCheckBox2, nullptr, 0});
+    AdjustRequirements<TAlrovat_21_01>(false);
 }

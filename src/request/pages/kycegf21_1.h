@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/pages/kybsection.h"
+#include "request/pages/kychangerowpage.h"
 
 class TkyCheckBox;
 class TkyDate;
@@ -14,7 +14,7 @@ class TkyTermSzemelyXSzuletesiIdoAdo;
 } // namespace request
 
 // A notary who is a member of a notary office, with the voting right and the office address.
-class TkyCegf21_1 : public TkyBSection
+class TkyCegf21_1 : public TkyChangeRowPage
 {
     Q_OBJECT
 public:
@@ -39,7 +39,4 @@ public:
     TkyCheckBox *kyCheckBox2; // "Folytatás:"
 
     request::TAlrovat_21_01 *FAlrovat_21_01 = nullptr; // Not owned.
-
-protected:
-    void AdjustDocumentType(TDocumentType documentType) override;
 };

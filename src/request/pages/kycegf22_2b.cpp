@@ -43,13 +43,10 @@ TkyCegf22_2b::TkyCegf22_2b(QWidget *parent)
     top = kyNemTermSzemelyMegbizott1->geometry().bottom() + 1 + 8;
     for (auto [label, date, name] :
          {std::tuple{kyLabel4, kyDate1, "kyDate1"}, std::tuple{kyLabel5, kyDate2, "kyDate2"}}) {
-        label->setGeometry(Left, top + 2, CaptionWidth, 19);
         date->setObjectName(QString::fromLatin1(name));
-        date->move(Left + CaptionWidth, top);
-        top = std::max(label->geometry().bottom(), date->geometry().bottom()) + 1 + 6;
+        top = PlaceDateRow(label, date, top, 6);
     }
-    kyCheckBox9->setGeometry(Left + Width - 110, top, 110, 19);
-    resize(Left + Width + 8, kyCheckBox9->geometry().bottom() + 1 + 8);
+    PlaceBottomBoxes(this, nullptr, kyCheckBox9, top);
 }
 
 void TkyCegf22_2b::SetNodeHandler(IkyXMLHandlerComponent *value)

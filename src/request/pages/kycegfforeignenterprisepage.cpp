@@ -7,6 +7,7 @@
 #include "framework/controls/kymemo.h"
 #include "framework/rovat.h"
 #include "request/blocks/kyaddress.h"
+#include "request/pages/pagedesign.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace cegfpage;
@@ -31,7 +32,7 @@ TkyCegfForeignEnterprisePage::TkyCegfForeignEnterprisePage(QWidget *parent, cons
         kyAddress1->move(ContentLeft, top);
         top = kyAddress1->geometry().bottom() + 1 + 8;
     }
-    UpperCase(kyEdit5);
+    pagedesign::KeepCase(kyEdit5, true);
     top = Row(this, u"EUID:"_s, kyEdit5, top);
     kyCheckBox3->move(ContentLeft, top);
     top = kyCheckBox3->geometry().bottom() + 1 + 6;
@@ -43,7 +44,7 @@ TkyCegfForeignEnterprisePage::TkyCegfForeignEnterprisePage(QWidget *parent, cons
         kyEditWithList1->setPlaceholderText(u"Országkód"_s);
         kyEditWithList1->setMaxLength(2);
         kyEditWithList1->resize(80, 21);
-        UpperCase(kyEditWithList1);
+        pagedesign::KeepCase(kyEditWithList1, true);
         // The lines show code and name; choosing one writes only the code.
         FillCountryList(kyEditWithList1);
         kyEditWithList1->SetDropDownWidth(300);

@@ -7,6 +7,7 @@
 #include "framework/controls/kymemo.h"
 #include "framework/kynodehandler.h"
 #include "framework/rovat.h"
+#include "request/pages/pagedesign.h"
 
 #include <QFont>
 
@@ -86,22 +87,11 @@ int Row(QWidget *parent, const QString &caption, QWidget *control, int top)
     return std::max(label->geometry().bottom(), control->geometry().bottom()) + 1 + 6;
 }
 
-void UpperCase(TkyEdit *edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-        if (text == text.toUpper())
-            return;
-        const int caret = edit->cursorPosition();
-        edit->SetText(text.toUpper());
-        edit->setCursorPosition(caret);
-    });
-}
-
 } // namespace cegfpage
 
 TkyCegfPage::TkyCegfPage(QWidget *parent, const QString &sectionNumber, const QString &title,
                          TChangeRule rule)
-    : TkyBSection(parent)
+    : TkyChangeRowPage(parent)
     , kyLabel2(cegfpage::Label(this, title, ContentLeft, 8, ContentWidth))
     , FChangeRule(rule)
     , FContentTop(0)
@@ -125,15 +115,26 @@ TkyCegfPage::TkyCegfPage(QWidget *parent, const QString &sectionNumber, const QS
     kyCheckBox8->SetTxtUnchecked(u"false"_s);
     kyCheckBox9 = cegfpage::CheckBox(this, u"kyCheckBox9"_s, u"Folytatás:"_s, {}, 560, 0, 100);
     kyCheckBox9->move(ContentLeft + ContentWidth - kyCheckBox9->width(), 0);
+    SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Always);
+    switch (rule) {
+    case TChangeRule::FreeAll:
+        SetRegistrationRule(TShortenRule::M, nullptr, 0, true);
+        break;
+    case TChangeRule::ContinueUp:
+        SetRegistrationRule(TShortenRule::F);
+        break;
+    case TChangeRule::ToChangeDate:
+        SetRegistrationRule(TShortenRule::D, nullptr, 0, true);
+        break;
+    case TChangeRule::None:
+        break;
+    }
 }
 
 void TkyCegfPage::FinishLayout(int contentBottom)
 {
     // An embedded address block is wider than the paper form's own fields: the page widens.
-    int right = width();
-    for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        right = std::max(right, child->geometry().right() + 1 + kRowGap);
-    resize(right, height());
+    pagedesign::FitWidth(this, width(), kRowGap);
     const int changeTop = contentBottom + kRowGap;
     setMinimumHeight(std::max(75, changeTop));
     if (FChangeRule == TChangeRule::None) {
@@ -159,34 +160,9 @@ void TkyCegfPage::PlaceBlockAtTop(QWidget *block)
     resize(std::max(width(), block->geometry().right() + 1 + kRowGap), newHeight);
 }
 
-void TkyCegfPage::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration || FChangeRule == TChangeRule::None)
-        return;
-    const int changeDateTop = kyDate3->y();
-    FreeControl(kyLabel11);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox8);
-    switch (FChangeRule) {
-    case TChangeRule::FreeAll:
-        FreeControl(kyCheckBox9);
-        ShortenPage(this, {TShortenRule::M});
-        break;
-    case TChangeRule::ContinueUp:
-        ShortenPage(this, {TShortenRule::F, changeDateTop, kyCheckBox9});
-        break;
-    case TChangeRule::ToChangeDate:
-        FreeControl(kyCheckBox9);
-        ShortenPage(this, {TShortenRule::D, changeDateTop});
-        break;
-    case TChangeRule::None:
-        break;
-    }
-}
-
 void TkyCegfPage::AssignControls()
 {
-    TkyBSection::AssignControls();
+    TkyChangeRowPage::AssignControls();
     TAlrovat *item = Alrovat();
     if (!item)
         return;
@@ -194,12 +170,5 @@ void TkyCegfPage::AssignControls()
     BindItem(item, position);
     // Every page looks its change date up last; a page without the change row leaves it unbound.
     IkyXMLHandlerComponent *changeDate = PageChild(item, u"VáltozásIdőpontja"_s, position);
-    if (item->DocumentType() == dtChange) {
-        if (kyDate3)
-            changeDate->SetXMLInputControl(kyDate3);
-        if (kyCheckBox8 && Törölve())
-            Törölve()->SetXMLInputControl(kyCheckBox8);
-    }
-    if (kyCheckBox9)
-        SetContinueCheckbox(kyCheckBox9);
+    BindChangeControls(changeDate);
 }

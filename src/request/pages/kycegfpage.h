@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/pages/kybsection.h"
+#include "request/pages/kychangerowpage.h"
 
 class TAlrovat;
 class TkyCheckBox;
@@ -14,7 +14,7 @@ class TkyMemo;
 // section number, the page's own controls, and at the bottom the change-only row ("A változás
 // időpontja:", "Törölve:") with the "Folytatás:" box. The pages react to the deleted mark only by
 // binding it. What a registration keeps of the bottom rows is the page's change rule.
-class TkyCegfPage : public TkyBSection
+class TkyCegfPage : public TkyChangeRowPage
 {
     Q_OBJECT
 public:
@@ -31,7 +31,7 @@ public:
                 TChangeRule rule);
 
     // The inherited binding and adjustment first; then the page's elements, then the change date
-    // and the deleted mark (change requests), then the continue box goes to the section.
+    // and the deleted mark (change requests).
     void AssignControls() override;
 
     TChangeRule ChangeRule() const { return FChangeRule; }
@@ -49,7 +49,6 @@ public:
 protected:
     // Binds the page's own elements of the item, from position on, in the schema's order.
     virtual void BindItem(TAlrovat *item, int &position) = 0;
-    void AdjustDocumentType(TDocumentType documentType) override;
 
     // Ends the design: the change-only row and the continue box go under contentBottom, and the
     // page's height and minimum height follow. Called once at the end of a constructor.
@@ -77,7 +76,5 @@ TkyMemo *Memo(QWidget *parent, const QString &name, int x, int y, int width, int
 // A caption at the content's left and its control beside it, from top; returns the top of the
 // next row.
 int Row(QWidget *parent, const QString &caption, QWidget *control, int top);
-// Whatever is typed or pasted shows and is written in upper case.
-void UpperCase(TkyEdit *edit);
 
 } // namespace cegfpage

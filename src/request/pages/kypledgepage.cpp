@@ -29,7 +29,6 @@ namespace {
 
 using namespace specialpage;
 constexpr int kLeft = Left;
-constexpr int kWidth = Width;
 constexpr int kCaptionWidth = CaptionWidth;
 constexpr int kRow = Row;
 
@@ -132,12 +131,10 @@ TkyPledgePage::TkyPledgePage(QWidget *parent, TPledgePageDesign design)
     kyLabel10->setGeometry(kLeft, top + 2, kCaptionWidth, 19);
     kyEditWithList1->setGeometry(kLeft + kCaptionWidth, top, 320, 22);
     top += kRow + 8;
-    kyLabel11->setGeometry(kLeft, top + 2, kCaptionWidth, 19);
-    kyDate3->move(kLeft + kCaptionWidth, top);
-    top = std::max(kyLabel11->geometry().bottom(), kyDate3->geometry().bottom()) + 1 + 8;
-    kyCheckBox8->setGeometry(kLeft, top, 100, 19);
-    kyCheckBox9->setGeometry(kLeft + kWidth - 110, top, 110, 19);
-    resize(kLeft + kWidth + 8, kyCheckBox9->geometry().bottom() + 1 + 8);
+    top = PlaceDateRow(kyLabel11, kyDate3, top, 8);
+    PlaceBottomBoxes(this, kyCheckBox8, kyCheckBox9, top);
+    SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Always);
+    SetRegistrationRule(TShortenRule::F);
 
     QPointer<TkyPledgePage> page(this);
     const TControlEvent follow = [page](QObject *) {
@@ -157,7 +154,6 @@ void TkyPledgePage::SetNodeHandler(IkyXMLHandlerComponent *value)
 void TkyPledgePage::AfterConstruction()
 {
     TkyPoolableSection::AfterConstruction();
-    SetContinueCheckbox(kyCheckBox9);
     kyTermSzemelyXSzuletesiIdoAdo1->SetMegbízottak(cmtKézbesítési | cmtKiskorú);
     kyTermSzemelyXSzuletesiIdoAdo1->SetDeleteLowerAddress(true);
     kyTermSzemelyXSzuletesiIdoAdo1->SetUpperAddressForeign(true);
@@ -167,13 +163,7 @@ void TkyPledgePage::AfterConstruction()
     kyTermSzemelyXSzuletesiIdoAdo2->SetMegbízottak(cmtKézbesítési);
     kyTermSzemelyXSzuletesiIdoAdo2->SetDeleteLowerAddress(true);
     kyTermSzemelyXSzuletesiIdoAdo2->SetUpperAddressForeign(true);
-    QPointer<TkyPledgePage> page(this);
-    WatchDeletedMark(kyCheckBox8, [page] {
-        if (TPledgeItem *item = page ? page->Pledge() : nullptr) {
-            item->AdjustTaxIdNeeded(true);
-            item->AdjustBirthdateNeeded(true);
-        }
-    });
+    WatchRequirements<TPledgeItem>(kyCheckBox8);
 }
 
 void TkyPledgePage::AssignControls()
@@ -192,9 +182,8 @@ void TkyPledgePage::AssignControls()
     BindBlock(kyNemTermSzemelyXAdo2, pledgee->Cégmutató);
     BindSecuredAmount();
     FBindings.Bind(item->ÜzletrésztTerhelőTilalomTípus, kyEditWithList1);
-    BindChangeControls(item->VáltozásIdőpontja, kyDate3, kyCheckBox8);
-    item->AdjustTaxIdNeeded(false);
-    item->AdjustBirthdateNeeded(false);
+    BindChangeControls(item->VáltozásIdőpontja);
+    AdjustRequirements<TPledgeItem>(false);
     UpdatePledgeeLabels();
 }
 
@@ -207,17 +196,6 @@ void TkyPledgePage::UpdatePledgeeLabels()
         kyLabel8->setText(FDesign.AgentCaption);
         kyLabel9->setText(FDesign.AgentFirmCaption);
     }
-}
-
-void TkyPledgePage::AdjustDocumentType(TDocumentType documentType)
-{
-    if (documentType != dtRegistration)
-        return;
-    const int changeDateTop = kyDate3->y();
-    FreeControl(kyLabel11);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox8);
-    ShortenPage(this, {TShortenRule::F, changeDateTop, kyCheckBox9, nullptr, 0});
 }
 
 void TkyPledgePage::BindBlock(TkyStripe *block, IkyXMLHandlerComponent *handler)

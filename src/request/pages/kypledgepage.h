@@ -74,7 +74,6 @@ public:
 
 protected:
     TkyPledgePage(QWidget *parent, TPledgePageDesign design);
-    void AdjustDocumentType(TDocumentType documentType) override;
     // The amount and its currency, between the parties and the ban.
     virtual void BindSecuredAmount() {}
 

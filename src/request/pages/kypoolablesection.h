@@ -1,8 +1,6 @@
 #pragma once
 
-#include "request/pages/kybsection.h"
-
-#include <functional>
+#include "request/pages/kychangerowpage.h"
 
 class QWidget;
 class TkyCheckBox;
@@ -15,7 +13,7 @@ class TkyCheckBox;
 // - the adjustment to the request kind runs at the first binding only (a reused frame never
 //   frees or moves its controls twice);
 // - every binding is recorded and UnassignControls undoes them, the last one first.
-class TkyPoolableSection : public TkyBSection
+class TkyPoolableSection : public TkyChangeRowPage
 {
     Q_OBJECT
 public:
@@ -28,13 +26,13 @@ public:
     int BindingCount() const { return FBindings.Count(); }
 
 protected:
+    // The page's own change row, when it named one.
+    using TkyChangeRowPage::BindChangeControls;
     // The change date and the "Törölve:" box, bound in change requests only (freed controls are
     // null and bind nothing). The box writes "true" or "false".
     void BindChangeControls(IkyXMLHandlerComponent *changeDate, IkyXMLInputControl *dateControl,
                             TkyCheckBox *deletedBox);
-    // Once per frame: a change of the "Törölve:" box runs adjust(true) from the event loop, after
-    // the box's own change has been handled.
-    void WatchDeletedMark(TkyCheckBox *deletedBox, std::function<void()> adjust);
+    TPageBindings *Bindings() override { return &FBindings; }
 
     TPageBindings FBindings;
 };

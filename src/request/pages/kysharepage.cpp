@@ -23,7 +23,7 @@ constexpr int kTitleWidth = 585;
 } // namespace
 
 TkySharePage::TkySharePage(QWidget *parent, TSharePageDesign design)
-    : TkyBSection(parent)
+    : TkyChangeRowPage(parent)
     , kyLabel2(new TkyLabel(design.Title, this))
     , kyLabel11(new TkyLabel(u"A változás időpontja:"_s, this))
     , kyDate3(new TkyDate(this))
@@ -40,6 +40,10 @@ TkySharePage::TkySharePage(QWidget *parent, TSharePageDesign design)
     kyLabel2->setGeometry(kLeft, 8, kTitleWidth, kyLabel2->heightForWidth(kTitleWidth));
     kyLabel11->setObjectName(u"kyLabel11"_s);
     kyDate3->setObjectName(u"kyDate3"_s);
+    SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Always);
+    // A page used in change requests only keeps its change row whatever the request kind.
+    if (!FDesign.ChangeOnly)
+        SetRegistrationRule(TShortenRule::F);
 }
 
 void TkySharePage::LayOut(TkyStripe *stripe)
@@ -54,38 +58,16 @@ void TkySharePage::LayOut(TkyStripe *stripe)
     resize(width(), kyCheckBox9->geometry().bottom() + 1 + 8);
 }
 
-void TkySharePage::AfterConstruction()
-{
-    TkyBSection::AfterConstruction();
-    SetContinueCheckbox(kyCheckBox9);
-}
-
 void TkySharePage::AssignControls()
 {
-    TkyBSection::AssignControls();
+    TkyChangeRowPage::AssignControls();
     IkyXMLHandlerComponent *item = NodeHandler();
     if (!item)
         return;
     int position = 0;
     ShareStripe()->SetNodeHandler(PageChild(item, FDesign.Element, position));
     IkyXMLHandlerComponent *changeDate = PageChild(item, u"VáltozásIdőpontja"_s, position);
-    if (FDesign.ChangeOnly || item->DocumentType() == dtChange) {
-        if (kyDate3)
-            changeDate->SetXMLInputControl(kyDate3);
-        if (IkyXMLHandlerComponent *deleted = Törölve(); deleted && kyCheckBox8)
-            deleted->SetXMLInputControl(kyCheckBox8);
-    }
-}
-
-void TkySharePage::AdjustDocumentType(TDocumentType documentType)
-{
-    if (FDesign.ChangeOnly || documentType != dtRegistration)
-        return;
-    const int changeDateTop = kyDate3->y();
-    FreeControl(kyLabel11);
-    FreeControl(kyDate3);
-    FreeControl(kyCheckBox8);
-    ShortenPage(this, {TShortenRule::F, changeDateTop, kyCheckBox9, nullptr, 0});
+    BindChangeControls(changeDate, FDesign.ChangeOnly);
 }
 
 TkyShareCountPage::TkyShareCountPage(QWidget *parent, TSharePageDesign design)

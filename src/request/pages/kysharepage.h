@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/pages/kybsection.h"
+#include "request/pages/kychangerowpage.h"
 
 class TkyCheckBox;
 class TkyDate;
@@ -22,11 +22,10 @@ struct TSharePageDesign
 // The share and bond pages: a title, one share stripe bound to an element of the item, the change
 // date, "Törölve:" and "Folytatás:". A registration frees the change date, its label and the
 // deleted mark, and the continue box takes the change date's place.
-class TkySharePage : public TkyBSection
+class TkySharePage : public TkyChangeRowPage
 {
     Q_OBJECT
 public:
-    void AfterConstruction() override;
     void AssignControls() override;
 
     // The stripe the page's element goes to.
@@ -43,7 +42,6 @@ protected:
     TkySharePage(QWidget *parent, TSharePageDesign design);
     // Places the stripe under the title and the change controls under the stripe.
     void LayOut(TkyStripe *stripe);
-    void AdjustDocumentType(TDocumentType documentType) override;
 
 private:
     TSharePageDesign FDesign;

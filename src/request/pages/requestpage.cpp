@@ -1,5 +1,8 @@
 #include "request/pages/requestpage.h"
 
+#include "framework/controls/kycheckbox.h"
+#include "framework/controls/kydate.h"
+#include "framework/controls/kylabel.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/exception.h"
 #include "framework/kynodehandler.h"
@@ -85,6 +88,41 @@ void ShortenPage(TkyStripe *page, const TShortenLayout &layout)
         }
         break;
     }
+}
+
+void FreeChangeRow(TkyStripe *page, const TChangeRow &row, bool freeContinueBox,
+                   TShortenLayout layout)
+{
+    TkyDate *date = row.Date ? *row.Date : nullptr;
+    layout.ChangeDateTop = date ? date->y() : 0;
+    if (row.Label)
+        FreeControl(*row.Label);
+    if (row.Date)
+        FreeControl(*row.Date);
+    if (row.DeletedBox)
+        FreeControl(*row.DeletedBox);
+    if (row.ContinueBox && freeContinueBox)
+        FreeControl(*row.ContinueBox);
+    layout.ContinueBox = row.ContinueBox ? *row.ContinueBox : nullptr;
+    ShortenPage(page, layout);
+}
+
+void BindChangeRow(IkyXMLHandlerComponent *changeDate, IkyXMLInputControl *date,
+                   IkyXMLHandlerComponent *deleted, TkyCheckBox *deletedBox,
+                   TPageBindings *bindings)
+{
+    if (deletedBox) {
+        deletedBox->SetTxtChecked(u"true"_s);
+        deletedBox->SetTxtUnchecked(u"false"_s);
+    }
+    const auto bind = [bindings](IkyXMLHandlerComponent *handler, IkyXMLInputControl *control) {
+        if (bindings)
+            bindings->Bind(handler, control);
+        else if (handler && control)
+            handler->SetXMLInputControl(control);
+    };
+    bind(changeDate, date);
+    bind(deleted, deletedBox);
 }
 
 void MoveStatusIcon(TkySection *page, TkyStatusThumbnail *icon, IkyXMLHandlerComponent *from,

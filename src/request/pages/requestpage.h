@@ -11,6 +11,9 @@
 #include <functional>
 
 class QWidget;
+class TkyCheckBox;
+class TkyDate;
+class TkyLabel;
 class TkySection;
 class TkyStatusThumbnail;
 
@@ -84,6 +87,31 @@ void FreeControl(T *&control)
     delete control;
     control = nullptr;
 }
+
+// A page's change-only controls, as pointers to the page's own members so that freeing them clears
+// the members: the change date with its label, the "Törölve:" box, and the continue box under
+// them. A null entry is a control the page does not have or keeps in every request kind.
+struct TChangeRow
+{
+    TkyLabel **Label = nullptr;
+    TkyDate **Date = nullptr;
+    TkyCheckBox **DeletedBox = nullptr;
+    TkyCheckBox **ContinueBox = nullptr;
+};
+
+// What a registration does with a page's change row: frees the change date, its label and the
+// "Törölve:" box (the continue box too when freeContinueBox is set), then shortens the page by
+// the layout's rule, measured from where the change date stood and with the continue box that
+// is left.
+void FreeChangeRow(TkyStripe *page, const TChangeRow &row, bool freeContinueBox,
+                   TShortenLayout layout);
+
+// Binds the change date and the "Törölve:" box (which then writes "true" or "false") to their
+// elements; a null handler or control binds nothing. Recorded in bindings when one is given. The
+// caller decides whether the request kind has them bound.
+void BindChangeRow(IkyXMLHandlerComponent *changeDate, IkyXMLInputControl *date,
+                   IkyXMLHandlerComponent *deleted, TkyCheckBox *deletedBox,
+                   TPageBindings *bindings = nullptr);
 
 // The state icon of a data-sheet page follows one element instead of the page's handler, and the
 // element becomes the page's section handler, so the section list shows its state.

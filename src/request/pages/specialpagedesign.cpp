@@ -2,23 +2,14 @@
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kylabel.h"
-#include "request/pages/requestpage.h"
 
 #include <QFont>
-#include <QPointer>
 
-#include <utility>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace specialpage {
-
-TkyLabel *Label(QWidget *page, const QString &text, const char *name)
-{
-    auto *label = new TkyLabel(text, page);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
 
 int PlaceCaption(TkyLabel *caption, int top, bool bold)
 {
@@ -32,32 +23,19 @@ int PlaceCaption(TkyLabel *caption, int top, bool bold)
     return caption->geometry().bottom() + 1 + 4;
 }
 
-TkyCheckBox *CaptionedBox(QWidget *page, const QString &caption, const char *name)
+int PlaceDateRow(TkyLabel *caption, QWidget *date, int top, int gap)
 {
-    auto *box = new TkyCheckBox(page);
-    box->setObjectName(QString::fromLatin1(name));
-    box->SetCaption(caption);
-    box->SetAlignment(taLeftJustify);
-    return box;
+    caption->setGeometry(Left, top + 2, CaptionWidth, 19);
+    date->move(Left + CaptionWidth, top);
+    return std::max(caption->geometry().bottom(), date->geometry().bottom()) + 1 + gap;
 }
 
-TkyCheckBox *DeletedBox(QWidget *page, const char *name)
+void PlaceBottomBoxes(QWidget *page, QWidget *deletedBox, QWidget *continueBox, int top)
 {
-    TkyCheckBox *box = CaptionedBox(page, u"Törölve:"_s, name);
-    box->SetTxtChecked(u"true"_s);
-    box->SetTxtUnchecked(u"false"_s);
-    return box;
-}
-
-void WatchDeletedBox(QObject *page, TkyCheckBox *box, std::function<void()> adjust)
-{
-    if (!box)
-        return;
-    QPointer<QObject> guard(page);
-    box->SetOnCheckChanged([guard, adjust = std::move(adjust)](QObject *) {
-        if (guard)
-            PostDeletedChanged(guard, adjust);
-    });
+    if (deletedBox)
+        deletedBox->setGeometry(Left, top, 100, 19);
+    continueBox->setGeometry(Left + Width - 110, top, 110, 19);
+    page->resize(Left + Width + 8, continueBox->geometry().bottom() + 1 + 8);
 }
 
 } // namespace specialpage

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "request/pages/pagedesign.h"
 
-#include <functional>
-
-class QObject;
-class QWidget;
-class TkyCheckBox;
-class TkyLabel;
-
-// Small builders shared by the share, pledge and special member pages.
+// The places of the share, pledge and special member pages, with the builders every page uses.
 namespace specialpage {
+
+using namespace pagedesign;
 
 // Where the controls of a page start, right of the section number frame; the person and firm
 // blocks are as wide as a page's controls.
@@ -19,16 +14,14 @@ constexpr int Width = 680;
 constexpr int CaptionWidth = 260;
 constexpr int Row = 26;
 
-TkyLabel *Label(QWidget *page, const QString &text, const char *name);
 // A caption over the whole width, word-wrapped (bold for a title) at top; returns the row under
 // it.
 int PlaceCaption(TkyLabel *caption, int top, bool bold = false);
-// A check box with its caption at the left of the glyph.
-TkyCheckBox *CaptionedBox(QWidget *page, const QString &caption, const char *name);
-// The "Törölve:" box: "true" when ticked, "false" when not.
-TkyCheckBox *DeletedBox(QWidget *page, const char *name);
-// A change of the box runs adjust from the event loop, once the box's own change has been
-// handled; nothing runs when the page is gone by then.
-void WatchDeletedBox(QObject *page, TkyCheckBox *box, std::function<void()> adjust);
+// A date with its caption at the left in the row at top; returns the top of the row gap pixels
+// under it.
+int PlaceDateRow(TkyLabel *caption, QWidget *date, int top, int gap);
+// The bottom row at top: the "Törölve:" box (when the page has one) at the left, the continue box
+// at the right; the page ends under them.
+void PlaceBottomBoxes(QWidget *page, QWidget *deletedBox, QWidget *continueBox, int top);
 
 } // namespace specialpage

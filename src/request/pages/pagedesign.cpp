@@ -1,0 +1,155 @@
+#include "request/pages/pagedesign.h"
+
+#include "framework/controls/kycheckbox.h"
+#include "framework/controls/kydate.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kyinfo.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace pagedesign {
+
+namespace {
+
+constexpr int RowHeight = 22; // a single-line control
+
+} // namespace
+
+TkyLabel *Label(QWidget *parent, const QString &text, int x, int y, int width, int height)
+{
+    auto *label = new TkyLabel(text, parent);
+    label->setWordWrap(height > 19);
+    if (width <= 0)
+        width = label->fontMetrics().horizontalAdvance(text) + 4;
+    label->setGeometry(x, y, width, height);
+    return label;
+}
+
+TkyLabel *Label(QWidget *page, const QString &text, const char *name)
+{
+    auto *label = new TkyLabel(text, page);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+TkyCheckBox *CheckBox(QWidget *parent, const QString &caption, const QString &checked,
+                      const QString &unchecked, int x, int y, int width)
+{
+    auto *box = new TkyCheckBox(parent);
+    box->SetCaption(caption);
+    box->SetTxtChecked(checked);
+    box->SetTxtUnchecked(unchecked);
+    if (width <= 0)
+        width = box->fontMetrics().horizontalAdvance(caption) + 2 * box->BoxSize() + 16;
+    box->setGeometry(x, y, width, 19);
+    return box;
+}
+
+TkyCheckBox *CaptionedBox(QWidget *page, const QString &caption, const char *name)
+{
+    auto *box = new TkyCheckBox(page);
+    box->setObjectName(QString::fromLatin1(name));
+    box->SetCaption(caption);
+    box->SetAlignment(taLeftJustify);
+    return box;
+}
+
+TkyCheckBox *DeletedBox(QWidget *page, const char *name)
+{
+    TkyCheckBox *box = CaptionedBox(page, u"Törölve:"_s, name);
+    box->SetTxtChecked(u"true"_s);
+    box->SetTxtUnchecked(u"false"_s);
+    return box;
+}
+
+TkyEdit *Edit(QWidget *parent, int x, int y, int width, int maxLength, bool upper)
+{
+    auto *edit = new TkyEdit(parent);
+    edit->setGeometry(x, y, width, RowHeight);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    if (upper)
+        KeepCase(edit, true);
+    return edit;
+}
+
+TkyMemo *Memo(QWidget *parent, int x, int y, int width, int height, int maxLength)
+{
+    auto *memo = new TkyMemo(parent);
+    memo->setGeometry(x, y, width, height);
+    if (maxLength > 0)
+        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maxLength] {
+            const QString text = memo->toPlainText();
+            if (text.size() > maxLength)
+                memo->SetText(text.left(maxLength));
+        });
+    return memo;
+}
+
+TkyDate *Date(QWidget *parent, int x, int y)
+{
+    auto *date = new TkyDate(parent);
+    date->move(x, y);
+    return date;
+}
+
+TkyInfo *Info(QWidget *parent, const QStringList &hintLines, int x, int y)
+{
+    auto *info = new TkyInfo(parent);
+    info->SetFormattedHint(hintLines);
+    info->move(x, y);
+    return info;
+}
+
+void KeepCase(TkyEdit *edit, bool upper)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, upper](const QString &text) {
+        const QString cased = upper ? text.toUpper() : text.toLower();
+        if (text == cased)
+            return;
+        const int caret = edit->cursorPosition();
+        edit->SetText(cased);
+        edit->setCursorPosition(caret);
+    });
+}
+
+int RightOf(const QWidget *control, int gap)
+{
+    return control->geometry().right() + 1 + gap;
+}
+
+void PlaceAfter(TkyLabel *label, QWidget *control, int gap)
+{
+    label->adjustSize();
+    control->move(RightOf(label, gap), control->y());
+}
+
+void SetRowCaption(QWidget *control, const QString &caption)
+{
+    QWidget *block = control->parentWidget();
+    if (!block)
+        return;
+    const QList<TkyLabel *> labels = block->findChildren<TkyLabel *>(Qt::FindDirectChildrenOnly);
+    for (TkyLabel *label : labels) {
+        if (label->y() == control->y() && label->geometry().right() < control->x()) {
+            label->setText(caption);
+            label->setToolTip(caption); // the row may cut a long caption short
+            return;
+        }
+    }
+}
+
+void FitWidth(QWidget *page, int minWidth, int margin, const QWidget *skip)
+{
+    int right = minWidth;
+    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child != skip)
+            right = std::max(right, RightOf(child, margin));
+    page->resize(right, page->height());
+}
+
+} // namespace pagedesign
