@@ -170,6 +170,12 @@ void TkyAddress::SetCaption(const QString &caption)
 {
     kyLabel1->setText(caption);
     Button1->setText(caption);
+    // A long caption widens its button, with room for the picture, and the boxes move right.
+    const int needed = Button1->sizeHint().width();
+    if (needed > kyLabel1->width()) {
+        kyLabel1->resize(needed, kyLabel1->height());
+        AlignAddressControls();
+    }
 }
 
 QString TkyAddress::Caption() const

@@ -51,18 +51,17 @@ TkyAdatlap9::TkyAdatlap9(QWidget *parent)
 {
     resize(680, 300);
     kyStatusThumbnail1->setGeometry(10, 26, 16, 16);
-    kyPanel1->setGeometry(10, 50, 640, 180);
+    kyPanel1->setGeometry(10, 50, 660, 180);
     kyPanel1->setEnabled(false);
     kyZipNoHandler1->move(150, 52);
     Label(kyPanel1, u"Neve:"_s, 0, 2, 140);
     Label(kyPanel1, u"Munkáltató neve:"_s, 0, 28, 140);
     Label(kyPanel1, u"Irodájának címe:"_s, 0, 54, 140);
-    Label(kyPanel1, u"város,"_s, 395, 54, 45);
-    Label(kyPanel1, u"község"_s, 440, 54, 50);
+    Label(kyPanel1, u"város, község"_s, 395, 54, 110);
     Label(kyPanel1, u"út"_s, 415, 80, 20);
     Label(kyPanel1, u"utca"_s, 435, 80, 40);
-    Label(kyPanel1, u"házszám"_s, 585, 80, 55);
-    Label(kyPanel1, u"hrsz."_s, 585, 96, 55);
+    Label(kyPanel1, u"házszám"_s, 585, 74, 70, 16);
+    Label(kyPanel1, u"hrsz."_s, 585, 88, 70, 16);
     Label(kyPanel1, u"E-mail:"_s, 0, 106, 140);
     Label(kyPanel1, u"Telefon:"_s, 0, 132, 140);
     Label(kyPanel1, u"Kamarai azonosító szám:"_s, 0, 158, 150);

@@ -3,6 +3,7 @@
 #include "framework/controls/kylabel.h"
 #include "framework/kynodehandler.h"
 #include "request/pages/datasheetpage.h"
+#include "request/pages/pagedesign.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,6 +18,9 @@ TkyAlt1::TkyAlt1(QWidget *parent)
     FreeControl(kyXMLLabel1);
     kyXMLLabel2->setObjectName(u"kyXMLLabel2"_s);
     kyXMLLabel2->setGeometry(245, 10, 420, 19);
+    // The chosen form's name follows its caption, however wide the caption's font makes it.
+    pagedesign::PlaceAfter(kyLabel2, kyXMLLabel2);
+    kyXMLLabel2->resize(670 - kyXMLLabel2->x(), kyXMLLabel2->height());
     resize(680, 75);
 }
 

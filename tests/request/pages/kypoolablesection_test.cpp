@@ -1,7 +1,10 @@
 // The pooling base and the shared page rules on a test page over real section-13 items.
 #include "request/pages/kypoolablesection.h"
 
+#include "pagetesting.h"
 #include "support/recordingmessages.h"
+#include "support/requestworkspace.h"
+#include "support/widgettesting.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"
@@ -10,6 +13,7 @@
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/kydocument.h"
+#include "framework/paper/sectionreference.h"
 #include "framework/rovat.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/datum.h"
@@ -18,6 +22,9 @@
 #include "request/model/sections/alrovat_13.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/termeszetesszemely.h"
+#include "request/pages/pageassembly.h"
+#include "request/view/kypaper.h"
+#include "request/view/sectionlist.h"
 
 #include <QCoreApplication>
 
@@ -146,6 +153,77 @@ request::TSzemélymutató *personOf(request::TAlrovat_13 *item)
     return item->TermészetesSzemély->Személymutató;
 }
 
+// A tall page without a handler, so that the pages between two of them can be scrolled away.
+class FillerPage : public TkyStripe
+{
+public:
+    explicit FillerPage(QWidget *parent = nullptr)
+        : TkyStripe(parent)
+    {
+        resize(680, 5000);
+    }
+    const TkyStripeClass *ClassType() const override { return StripeClass<FillerPage>(); }
+};
+
+TRovat *section13Of(TkyNodeHandler *request)
+{
+    auto *általános = dynamic_cast<request::TÁltalánosAdatokBase *>(
+        request::ChildHandler(request, u"ÁltalánosAdatok"_s));
+    return általános ? általános->Rovat_13 : nullptr;
+}
+
+// Lays out the test page of section 13 between two fillers, as the real assembly lays out a
+// section (its continue box continues the chain).
+class Section13Assembly : public IRequestPageAssembly
+{
+public:
+    void BuildRegistrationDataSheet(IRequestPageHost &, TkyNodeHandler *) override {}
+    void BuildChangeDataSheet(IRequestPageHost &, TkyNodeHandler *) override {}
+    void BuildRegistrationGeneralData(IRequestPageHost &host, TkyNodeHandler *request,
+                                      TFirmTypeID) override
+    {
+        Build(host, request);
+    }
+    void BuildChangeGeneralData(IRequestPageHost &host, TkyNodeHandler *request,
+                                TFirmTypeID) override
+    {
+        Build(host, request);
+    }
+    void BuildFormDependentData(IRequestPageHost &, TkyNodeHandler *, TFirmTypeID) override {}
+    void BuildNameReservationPages(IRequestPageHost &, TkyNodeHandler *) override {}
+
+private:
+    static void Build(IRequestPageHost &host, TkyNodeHandler *request)
+    {
+        host.AppendStripeReferenceOfClass(StripeClass<FillerPage>(), nullptr, true);
+        TRequestPageAssembly::AppendRovat(host, PageClass<TestMemberPage>(), section13Of(request),
+                                          true, -1, {});
+        host.AppendStripeReferenceOfClass(StripeClass<FillerPage>(), nullptr, true);
+    }
+};
+
+// Whether a handler of the document is still bound to a control of the frame.
+bool holdsAControlOf(TkyDocument *document, const QWidget *frame)
+{
+    bool found = false;
+    std::function<void(const xml::Node &)> walk = [&](const xml::Node &node) {
+        for (xml::Node attribute = node.attribute(0); attribute && !found;
+             attribute = attribute.nextAttribute())
+            if (TkyNodeHandler *handler = document->GetHandler(attribute))
+                if (IkyXMLInputControl *control = handler->XMLInputControl())
+                    found = frame->isAncestorOf(qobject_cast<QWidget *>(control->GetComponent()));
+        if (TkyNodeHandler *handler = document->GetHandler(node))
+            if (IkyXMLInputControl *control = handler->XMLInputControl())
+                found =
+                    found || frame->isAncestorOf(qobject_cast<QWidget *>(control->GetComponent()));
+        for (xml::Node child = node.firstChild(); child && !found; child = child.nextSibling())
+            if (child.isElement())
+                walk(child);
+    };
+    walk(document->XMLDocument()->documentElement());
+    return found;
+}
+
 } // namespace
 
 TEST(PoolableSection, AReusedFrameBindsTheNextItemAndAdjustsOnce)
@@ -258,5 +336,108 @@ TEST(PageRules, ShorteningRules)
         EXPECT_EQ(page.height(), c.height);
         EXPECT_EQ(box->y(), c.boxTop);
         EXPECT_EQ(low->y(), c.lowTop);
+    }
+}
+
+TEST(PoolableSection, AFrameScrolledAwayServesTheNextItem)
+{
+    for (bool registration : {true, false}) {
+        SCOPED_TRACE(registration ? "registration" : "change");
+        RecordingMessages messages;
+        Section13Assembly assembly;
+        RequestWorkspace workspace;
+        workspace.Assembly = &assembly;
+        if (registration)
+            workspace.NewRegistration(3);
+        else
+            workspace.NewChange(3);
+        workspace.ShowRequestTab();
+        ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+        TkyPaper *paper = workspace.View->Paper();
+        TkyDocument *document = workspace.View->kyDocument();
+        TkyNodeHandler *kérelem = request::ChildHandler(
+            document->DocumentElementHandler(),
+            registration ? u"CégbejegyzésiKérelem"_s : u"VáltozásbejegyzésiKérelem"_s);
+        TRovat *rovat = section13Of(kérelem);
+        const int h = paper->viewport()->height();
+        // Scrolls so that the reference's top shows at top (client coordinates).
+        auto placeAt = [paper](TStripeReference *reference, int top) {
+            paper->VertScrollBy(paper->DisplayedTopPositionOf(reference) - top);
+            ASSERT_EQ(paper->DisplayedTopPositionOf(reference), top);
+        };
+
+        auto *first = dynamic_cast<TSectionReference *>(paper->StripeReferenceList().Item(1));
+        ASSERT_TRUE(first);
+        ASSERT_NO_FATAL_FAILURE(placeAt(first, 0));
+        QPointer<TestMemberPage> frame = dynamic_cast<TestMemberPage *>(first->Stripe());
+        ASSERT_TRUE(frame);
+        const int height = frame->height();
+        clickGlyph(frame->kyCheckBox9); // the second item and its page
+        ASSERT_EQ(rovat->AlrovatCount(), 2);
+        auto *second = first->NextSection();
+        ASSERT_TRUE(second);
+        request::TAlrovat_13 *items[] = {
+            dynamic_cast<request::TAlrovat_13 *>(rovat->GetAlrovat(0)),
+            dynamic_cast<request::TAlrovat_13 *>(rovat->GetAlrovat(1))};
+        workspace.View->ListView1()->setFocus(); // no page keeps its frame for the focus
+
+        // The second page leaves the displayed band first, then the first page: the first page's
+        // frame is the one given back last.
+        ASSERT_NO_FATAL_FAILURE(placeAt(first, 2 * h - 10));
+        EXPECT_FALSE(second->Stripe());
+        ASSERT_EQ(first->Stripe(), frame.data());
+        paper->VertScrollBy(-paper->VertScrollPosition());
+        EXPECT_FALSE(first->Stripe());
+        ASSERT_TRUE(frame); // in the pool, not freed
+        EXPECT_EQ(frame->NodeHandler(), nullptr);
+        EXPECT_EQ(frame->BindingCount(), 0);
+        EXPECT_EQ(frame->SectionNodeHandler(), nullptr);
+        EXPECT_FALSE(holdsAControlOf(document, frame));
+
+        // Only the second page in the band: it gets the first page's frame.
+        ASSERT_NO_FATAL_FAILURE(placeAt(second, -h - 5));
+        EXPECT_FALSE(first->Stripe());
+        ASSERT_EQ(second->Stripe(), frame.data());
+        EXPECT_EQ(frame->Alrovat(), items[1]);
+        EXPECT_EQ(frame->Adjustments, 1); // nothing freed or moved twice
+        EXPECT_EQ(frame->height(), height);
+        EXPECT_EQ(items[1]->KépviseletMódja->XMLInputControl(), frame->kyEdit1);
+        EXPECT_EQ(items[0]->KépviseletMódja->XMLInputControl(), nullptr);
+        EXPECT_TRUE(holdsAControlOf(document, frame));
+        EXPECT_EQ(items[1]->Sorszám()->XMLInputControl(),
+                  registration ? static_cast<IkyXMLInputControl *>(frame->kyXMLLabel1)
+                               : static_cast<IkyXMLInputControl *>(frame->kyNumEdit1));
+        if (registration) {
+            EXPECT_EQ(frame->kyCheckBox8, nullptr);
+            EXPECT_EQ(frame->kyDate3, nullptr);
+        } else {
+            EXPECT_EQ(items[1]->Törölve()->XMLInputControl(), frame->kyCheckBox8);
+            EXPECT_EQ(items[1]->VáltozásIdőpontja->XMLInputControl(), frame->kyDate3);
+            // The deleted mark of the reused frame acts on the second item.
+            request::TSzemélymutató *person = personOf(items[1]);
+            ASSERT_TRUE(person->TaxIDNeeded());
+            ASSERT_NO_FATAL_FAILURE(placeAt(second, 0));
+            clickGlyph(frame->kyCheckBox8);
+            EXPECT_EQ(request::CurrentText(items[1]->Törölve()), u"true"_s);
+            EXPECT_TRUE(person->TaxIDNeeded()); // the call is queued
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(person->TaxIDNeeded());
+            EXPECT_FALSE(person->BirthDateNeeded());
+            EXPECT_TRUE(personOf(items[0])->TaxIDNeeded());
+            clickGlyph(frame->kyCheckBox8);
+            EXPECT_EQ(request::CurrentText(items[1]->Törölve()), u"false"_s);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(person->TaxIDNeeded());
+            EXPECT_TRUE(person->BirthDateNeeded());
+            workspace.View->ListView1()->setFocus();
+        }
+
+        // Scrolled away again, the frame lets go of every handler.
+        paper->VertScrollBy(-paper->VertScrollPosition());
+        EXPECT_FALSE(second->Stripe());
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->BindingCount(), 0);
+        EXPECT_FALSE(holdsAControlOf(document, frame));
+        workspace.FreeView();
     }
 }

@@ -2,10 +2,12 @@
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 
+#include "pendingpages.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
 
 #include "framework/paper/kystripe.h"
+#include "framework/paper/sectionreference.h"
 #include "request/view/kypaper.h"
 #include "request/view/sectionlist.h"
 
@@ -15,8 +17,28 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The page classes of the data sheet this library does not build yet: none now.
-const QStringList kPendingPages;
+// The list as the view shows it: "group|caption" (no group in a name reservation).
+QStringList viewItems(TSectionList *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->Count(); ++i) {
+        const TSectionList::Item *item = list->At(i);
+        const QString group = item->GroupId >= 0 ? list->Groups().value(item->GroupId) : QString();
+        items.append(group + u"|"_s + item->Caption);
+    }
+    return items;
+}
+
+// The list as the tables give it, less the rows of pages nobody registered yet.
+QStringList tableItems(TDocumentType kind, TFirmTypeID code)
+{
+    const QStringList pending = pendingpages::PendingPages();
+    QStringList items;
+    for (const TPageRow &row : pagetables::AllRows(kind, code))
+        if (!row.Caption.isEmpty() && !pending.contains(row.PageClass))
+            items.append(row.Group + u"|"_s + row.Caption);
+    return items;
+}
 
 } // namespace
 
@@ -58,17 +80,52 @@ TEST(PagesInView, DataSheetItemsAndTheirStateIcons)
             workspace.NewNameReservation();
         ASSERT_TRUE(workspace.View);
         TSectionList *list = workspace.View->ListView1();
+        // The data sheet's group; a name reservation has no groups.
+        const int dataSheet = list->Groups().indexOf(u"Adatlap"_s);
         QStringList items;
-        for (int i = 0; i < list->Count(); ++i)
-            items.append(list->At(i)->Caption);
-        // The data sheet comes first; the numbered sections' pages follow it.
-        ASSERT_GE(items.size(), c.items.size());
-        EXPECT_EQ(items.first(c.items.size()), c.items);
-        // Only the pages with a section handler after binding give their item a state icon;
-        // every page of a numbered section has one.
-        EXPECT_EQ(workspace.View->IconHandlerCount(), c.icons + items.size() - c.items.size());
+        int otherIcons = 0;
+        for (int i = 0; i < list->Count(); ++i) {
+            const TSectionList::Item *item = list->At(i);
+            if (item->GroupId == dataSheet) {
+                items.append(item->Caption);
+            } else if (auto *section = dynamic_cast<TSectionReference *>(item->Reference);
+                       section && section->SectionNodeHandler()) {
+                ++otherIcons;
+            }
+        }
+        EXPECT_EQ(items, c.items);
+        // Only the pages with a section handler after binding give their item a state icon.
+        EXPECT_EQ(workspace.View->IconHandlerCount() - otherIcons, c.icons);
         for (TStripeReference *reference : workspace.View->Paper()->StripeReferenceList())
-            EXPECT_FALSE(kPendingPages.contains(reference->StripeClass()->Name));
+            EXPECT_FALSE(pendingpages::kPendingPages.contains(reference->StripeClass()->Name));
+        workspace.FreeView();
+    }
+    ClearPageClassRegistry();
+}
+
+TEST(PagesInView, TheSectionListOfEveryKindAndCodeFollowsTheTables)
+{
+    ClearPageClassRegistry();
+    RegisterRequestPages();
+    RecordingMessages messages;
+    for (const pendingpages::TRequestKind &request : pendingpages::AllRequestKinds()) {
+        SCOPED_TRACE(u"kind %1 code %2"_s.arg(int(request.Kind)).arg(request.Code).toStdString());
+        RequestWorkspace workspace;
+        if (request.Kind == dtRegistration)
+            workspace.NewRegistration(request.Code);
+        else if (request.Kind == dtChange)
+            workspace.NewChange(request.Code);
+        else
+            workspace.NewNameReservation();
+        ASSERT_TRUE(workspace.View);
+        TSectionList *list = workspace.View->ListView1();
+        EXPECT_EQ(viewItems(list), tableItems(request.Kind, request.Code));
+        // The form group is there even when the code has no form pages.
+        if (request.Kind != dtReservation) {
+            EXPECT_EQ(list->Groups(),
+                      QStringList({pagetables::GroupAdatlap, pagetables::GroupÁltalános,
+                                   pagetables::GroupCégforma}));
+        }
         workspace.FreeView();
     }
     ClearPageClassRegistry();

@@ -1,0 +1,171 @@
+// The activity pages of section 9 on the paper of a real registration request.
+#include "request/pages/kyalt9.h"
+
+#include "support/recordingmessages.h"
+#include "support/requestworkspace.h"
+#include "support/shots.h"
+#include "support/typing.h"
+#include "support/widgettesting.h"
+
+#include "framework/controls/kycheckbox.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
+#include "framework/controls/kyteaor.h"
+#include "framework/controls/teaorfiller.h"
+#include "framework/kydocument.h"
+#include "framework/paper/sectionreference.h"
+#include "request/model/altalanosadatok.h"
+#include "request/model/requestnodes.h"
+#include "request/model/sections/alrovat_09.h"
+#include "request/model/sections/rovat_09.h"
+#include "request/pages/pageassembly.h"
+#include "request/pages/pageclassregistry.h"
+#include "request/view/kypaper.h"
+#include "request/view/sectionlist.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using request::ChildHandler;
+
+namespace {
+
+const QString grain = u"Gabonaféle (kivéve: rizs), hüvelyes növény, olajos mag termesztése"_s;
+
+request::TRovat_09 *activitiesOf(TkyDocument *document)
+{
+    TkyNodeHandler *kérelem =
+        ChildHandler(document->DocumentElementHandler(), u"CégbejegyzésiKérelem"_s);
+    auto *általános = dynamic_cast<request::TÁltalánosAdatokBejegyzés *>(
+        ChildHandler(kérelem, u"ÁltalánosAdatok"_s));
+    return általános ? általános->Rovat_09 : nullptr;
+}
+
+class ActivityPages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ClearPageClassRegistry();
+        RegisterRequestPages();
+        TTEAORFiller::LoadTEAORZList(u"TEAOR"_s);
+    }
+    void TearDown() override
+    {
+        workspace.FreeView();
+        ClearPageClassRegistry();
+    }
+
+    TkyPaper *Paper() { return workspace.View->Paper(); }
+    request::TRovat_09 *Rovat() { return activitiesOf(workspace.View->kyDocument()); }
+
+    QList<TSectionReference *> ReferencesOf(const QString &className)
+    {
+        QList<TSectionReference *> result;
+        for (TStripeReference *reference : Paper()->StripeReferenceList())
+            if (IsPageClass(reference->StripeClass(), className))
+                result.append(dynamic_cast<TSectionReference *>(reference));
+        return result;
+    }
+    // Scrolls the page to the top of the view, so that it has a frame.
+    template<class Page>
+    Page *Show(TStripeReference *reference)
+    {
+        Paper()->VertScrollBy(Paper()->PaperTopOf(reference) - Paper()->VertScrollPosition());
+        return dynamic_cast<Page *>(reference->Stripe());
+    }
+    RecordingMessages messages;
+    RequestWorkspace workspace;
+};
+
+} // namespace
+
+TEST_F(ActivityPages, TheMainAndTheFurtherActivitiesBindTheirItems)
+{
+    workspace.NewRegistration(3);
+    workspace.ShowRequestTab();
+    showActive(workspace.Form);
+    request::TRovat_09 *rovat = Rovat();
+    ASSERT_TRUE(rovat);
+    ASSERT_EQ(ReferencesOf(u"TkyAlt9Fixed"_s).size(), 1);
+    ASSERT_EQ(ReferencesOf(u"TkyAlt9"_s).size(), 1);
+    struct Case
+    {
+        const char *name;
+        TSectionReference *reference;
+        TAlrovat *item;
+        bool continues;
+    };
+    const Case cases[] = {
+        {"main", ReferencesOf(u"TkyAlt9Fixed"_s).first(), rovat->Alrovat1, false},
+        {"further", ReferencesOf(u"TkyAlt9"_s).first(), rovat->GetAlrovat(0), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *page = Show<TkyAlt9>(c.reference);
+        ASSERT_TRUE(page);
+        auto *item = dynamic_cast<request::TAlrovat_09 *>(c.item);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(page->Alrovat(), item);
+        EXPECT_EQ(page->kyLabel1->text(), u"9/"_s);
+        EXPECT_EQ(item->TEÁOR25->XMLInputControl(), page->kyTEAOR1);
+        EXPECT_EQ(item->TevékenységiKörMegnevezés->XMLInputControl(), page->kyMemo1);
+        EXPECT_EQ(item->Sorszám()->XMLInputControl(), page->kyXMLLabel1);
+        EXPECT_EQ(page->kyXMLLabel1->text(), item->Sorszám()->NodeText());
+        EXPECT_EQ(page->kyNumEdit1, nullptr); // a registration numbers its items itself
+        EXPECT_EQ(page->SectionNodeHandler(), rovat);
+        EXPECT_EQ(page->ContinueCheckbox() != nullptr, c.continues);
+        EXPECT_EQ(page->kyCheckBox2 != nullptr, c.continues);
+        for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->isVisibleTo(page)) {
+                EXPECT_LE(child->geometry().bottom(), page->height())
+                    << child->objectName().toStdString();
+                EXPECT_LE(child->geometry().right(), page->width())
+                    << child->objectName().toStdString();
+            }
+    }
+    EXPECT_EQ(rovat->Alrovat1->Sorszám()->NodeText(), u"1"_s);
+    // The main activity has the section's list item; the further activities have none.
+    TSectionList *list = workspace.View->ListView1();
+    int items = 0;
+    for (int i = 0; i < list->Count(); ++i) {
+        if (list->At(i)->Caption == u"9 - Tevékenység"_s) {
+            ++items;
+            EXPECT_EQ(list->At(i)->Reference, cases[0].reference);
+        }
+        EXPECT_NE(list->At(i)->Reference, cases[1].reference);
+    }
+    EXPECT_EQ(items, 1);
+}
+
+TEST_F(ActivityPages, ATypedCodeFillsInTheActivitysName)
+{
+    workspace.NewRegistration(3);
+    workspace.ShowRequestTab();
+    showActive(workspace.Form);
+    request::TRovat_09 *rovat = Rovat();
+    struct Case
+    {
+        const char *name;
+        QString pageClass;
+        request::TAlrovat_09 *item;
+    };
+    const Case cases[] = {
+        {"main", u"TkyAlt9Fixed"_s, dynamic_cast<request::TAlrovat_09 *>(rovat->Alrovat1)},
+        {"further", u"TkyAlt9"_s, dynamic_cast<request::TAlrovat_09 *>(rovat->GetAlrovat(0))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *page = Show<TkyAlt9>(ReferencesOf(c.pageClass).first());
+        ASSERT_TRUE(page);
+        page->kyTEAOR1->setFocus();
+        typeText(page->kyTEAOR1, u"011"_s);
+        EXPECT_EQ(c.item->TevékenységiKörMegnevezés->NodeText(), u""_s);
+        typeText(page->kyTEAOR1, u"1"_s);
+        EXPECT_EQ(c.item->TEÁOR25->NodeText(), u"0111"_s);
+        EXPECT_EQ(c.item->TevékenységiKörMegnevezés->NodeText(), grain);
+        EXPECT_EQ(page->kyMemo1->toPlainText(), grain);
+        saveShot(workspace.View->Paper(), u"activitypage_"_s + QString::fromLatin1(c.name));
+        EXPECT_EQ(c.item->GetState(), kysOK);
+    }
+}
