@@ -32,14 +32,8 @@ TkyKulfoldiVallalkozasMegbizott::~TkyKulfoldiVallalkozasMegbizott()
 
 void TkyKulfoldiVallalkozasMegbizott::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    if (FCégmutató)
-        UnassignControls();
-    TkyStripe::SetNodeHandler(value);
-    if (!value)
-        return; // an empty value leaves the block without a handler
-    auto *cégmutató = dynamic_cast<TCégmutató *>(value);
-    Q_ASSERT(cégmutató);
-    FCégmutató = cégmutató;
+    if (!TakeParty(FCégmutató, value))
+        return;
     FCégmutató->CégAzonosító->Név->SetXMLInputControl(kyMemo1);
     kyAddress1->SetMixedForeignHungarian();
     kyAddress1->SetNodeHandler(FCégmutató->CégAzonosító->TagoltCím);

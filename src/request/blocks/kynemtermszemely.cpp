@@ -75,10 +75,7 @@ TkyNemTermSzemely::TkyNemTermSzemely(QWidget *parent, bool withRecordNumber)
     kyAddress1 = NewAddress(u"Székhelye:"_s);
     kyEdit5 = NewEdit(u"EUID:"_s);
     kyCheckBox3 = NewCheckBox(u"A szervezet EUID-val nem rendelkezik:"_s);
-    connect(kyEdit5, &QLineEdit::textEdited, kyEdit5, [this](const QString &text) {
-        if (text != text.toUpper())
-            kyEdit5->SetText(text.toUpper());
-    });
+    KeepUpperCase(kyEdit5);
 }
 
 TkyNemTermSzemely::~TkyNemTermSzemely()
@@ -221,10 +218,7 @@ TkyNemTermSzemelyX::TkyNemTermSzemelyX(QWidget *parent)
     , kyCheckBox1(NewCheckBox(u"Külföldi személy esetén a kézbesítési megbízott adatai:"_s))
 {
     AttachAgentBox(kyCheckBox1);
-    connect(kyEdit5, &QLineEdit::textEdited, kyEdit5, [this](const QString &text) {
-        if (text != text.toUpper())
-            kyEdit5->SetText(text.toUpper());
-    });
+    KeepUpperCase(kyEdit5);
 }
 
 TkyNemTermSzemelyX::~TkyNemTermSzemelyX()
@@ -235,14 +229,8 @@ TkyNemTermSzemelyX::~TkyNemTermSzemelyX()
 
 void TkyNemTermSzemelyX::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    if (FCégmutató)
-        UnassignControls();
-    TkyStripe::SetNodeHandler(value);
-    if (!value)
-        return; // an empty value leaves the block without a handler
-    auto *cégmutató = dynamic_cast<TCégmutató *>(value);
-    Q_ASSERT(cégmutató);
-    FCégmutató = cégmutató;
+    if (!TakeParty(FCégmutató, value))
+        return;
     BindControls();
 }
 

@@ -30,10 +30,7 @@ TkyNemTermSzemelyMegbizott::TkyNemTermSzemelyMegbizott(QWidget *parent)
     , kyCheckBox1(NewCheckBox(u"Külföldi személy esetén a kézbesítési megbízott adatai:"_s))
 {
     kyFirmRegNo1->resize(kyFirmRegNo1->sizeHint());
-    connect(kyEdit5, &QLineEdit::textEdited, kyEdit5, [this](const QString &text) {
-        if (text != text.toUpper())
-            kyEdit5->SetText(text.toUpper());
-    });
+    KeepUpperCase(kyEdit5);
     AttachAgentBox(kyCheckBox1);
 }
 
@@ -45,14 +42,8 @@ TkyNemTermSzemelyMegbizott::~TkyNemTermSzemelyMegbizott()
 
 void TkyNemTermSzemelyMegbizott::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    if (FCégmutató)
-        UnassignControls();
-    TkyStripe::SetNodeHandler(value);
-    if (!value)
-        return; // an empty value leaves the block without a handler
-    auto *cégmutató = dynamic_cast<TCégmutató *>(value);
-    Q_ASSERT(cégmutató);
-    FCégmutató = cégmutató;
+    if (!TakeParty(FCégmutató, value))
+        return;
     TCégazonosító *c = FCégmutató->CégAzonosító;
     c->Cégjegyzékszám->SetXMLInputControl(kyFirmRegNo1);
     c->Név->SetXMLInputControl(kyMemo2);

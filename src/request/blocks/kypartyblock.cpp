@@ -212,14 +212,19 @@ TkyEditWithList *TkyPartyBlock::NewCountryList(const QString &caption)
     auto *list = new TkyEditWithList(this);
     list->setPlaceholderText(u"Országkód"_s);
     list->setMaxLength(2);
-    connect(list, &QLineEdit::textEdited, list, [list](const QString &text) {
-        if (text != text.toUpper())
-            list->SetText(text.toUpper());
-    });
+    KeepUpperCase(list);
     FillCountryList(list);
     AddRow(caption, list);
     list->resize(60, list->height());
     return list;
+}
+
+void TkyPartyBlock::KeepUpperCase(TkyEdit *edit)
+{
+    connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
+        if (text != text.toUpper())
+            edit->SetText(text.toUpper());
+    });
 }
 
 TkyCheckBox *TkyPartyBlock::NewCheckBox(const QString &caption)

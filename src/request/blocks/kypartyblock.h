@@ -86,6 +86,23 @@ protected:
     // optional.
     void CloseSheets(bool clearData);
 
+    // Takes a new handler in SetNodeHandler: a bound block lets go of its party first (field is
+    // the block's party, which UnassignControls clears); returns the new party, null for an empty
+    // value, which leaves the block without a handler.
+    template<class Party>
+    Party *TakeParty(Party *&field, IkyXMLHandlerComponent *value)
+    {
+        if (field)
+            UnassignControls();
+        TkyStripe::SetNodeHandler(value);
+        if (!value)
+            return nullptr;
+        auto *party = dynamic_cast<Party *>(value);
+        Q_ASSERT(party);
+        field = party;
+        return party;
+    }
+
     // ---- layout ----
     // Places a control under the previous one, its caption at the left; returns the control.
     template<class Control>
@@ -99,6 +116,8 @@ protected:
     TkyEditWithList *NewCountryList(const QString &caption);
     TkyCheckBox *NewCheckBox(const QString &caption);
     TkyAddress *NewAddress(const QString &caption);
+    // Keeps the edit's text in capitals as the user types.
+    static void KeepUpperCase(TkyEdit *edit);
 
 private:
     // The bottom-left corner of the delivery-agent box, in the block's coordinates.

@@ -41,14 +41,9 @@ TkyTermSzemelyMegbizott::~TkyTermSzemelyMegbizott()
 
 void TkyTermSzemelyMegbizott::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
-    if (FTermészetesSzemély)
-        UnassignControls();
-    TkyStripe::SetNodeHandler(value);
-    if (!value)
+    TTermészetesSzemély *person = TakeParty(FTermészetesSzemély, value);
+    if (!person)
         return;
-    auto *person = dynamic_cast<TTermészetesSzemély *>(value);
-    Q_ASSERT(person);
-    FTermészetesSzemély = person;
     TSzemélymutató *s = person->Személymutató;
     s->Név->SetXMLInputControl(kyEdit1);
     s->AnyjaNeve->SetXMLInputControl(kyEdit2);
