@@ -11,7 +11,7 @@ void RegisterActivityPages();           // section 9: "TkyAlt9Fixed", "TkyAlt9"
 void RegisterGeneralDataPages();        // general data "TkyAlt1" to "TkyAlt13"
 void RegisterFurtherGeneralDataPages(); // general data "TkyAlt14" to "TkyAlt64"
 void RegisterMemberPages();             // the member and officer pages of the company forms
-void RegisterSpecialMemberPages();      // pledges, sole traders, bailiffs, notaries, agents
+void RegisterDistinctMemberPages();     // pledges, sole traders, bailiffs, notaries, agents
 void RegisterSharePages();              // shares and bonds
 void RegisterCompanyFormPages();        // the other company-form pages
 

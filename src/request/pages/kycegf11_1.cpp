@@ -10,13 +10,13 @@
 #include "request/model/egyenivallalkozoinyilvantartasiszam.h"
 #include "request/model/sections/alrovat_11_01.h"
 #include "request/model/szemelymutato.h"
-#include "request/pages/specialpagedesign.h"
+#include "request/pages/pageplaces.h"
 
 #include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
-using namespace specialpage;
+using namespace pageplaces;
 
 TkyCegf11_1::TkyCegf11_1(QWidget *parent)
     : TkyChangeRowPage(parent)

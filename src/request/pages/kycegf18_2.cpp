@@ -15,14 +15,14 @@
 #include "request/model/sections/alrovat_18_02.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/tagoltcim.h"
-#include "request/pages/specialpagedesign.h"
+#include "request/pages/pageplaces.h"
 
 #include <algorithm>
 #include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
-using namespace specialpage;
+using namespace pageplaces;
 
 TkyCegf18_2::TkyCegf18_2(QWidget *parent)
     : TkyChangeRowPage(parent)

@@ -12,11 +12,11 @@
 #include "request/model/szavazatijogterjedelme.h"
 #include "request/model/tagoltcim.h"
 #include "request/model/termeszetesszemely.h"
-#include "request/pages/specialpagedesign.h"
+#include "request/pages/pageplaces.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
-using namespace specialpage;
+using namespace pageplaces;
 
 TkyCegf21_1::TkyCegf21_1(QWidget *parent)
     : TkyChangeRowPage(parent)

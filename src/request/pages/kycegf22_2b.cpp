@@ -9,14 +9,14 @@
 #include "request/model/jogviszony.h"
 #include "request/model/sections/alrovat_22_02.h"
 #include "request/model/termeszetesszemely.h"
-#include "request/pages/specialpagedesign.h"
+#include "request/pages/pageplaces.h"
 
 #include <algorithm>
 #include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
-using namespace specialpage;
+using namespace pageplaces;
 
 TkyCegf22_2b::TkyCegf22_2b(QWidget *parent)
     : TkyBSection(parent)

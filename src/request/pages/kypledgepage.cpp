@@ -15,7 +15,7 @@
 #include "request/model/sections/alrovatbases.h"
 #include "request/model/termeszetesszemely.h"
 #include "request/model/zalogjogosult.h"
-#include "request/pages/specialpagedesign.h"
+#include "request/pages/pageplaces.h"
 
 #include <QFont>
 #include <QPointer>
@@ -27,7 +27,7 @@ using namespace request;
 
 namespace {
 
-using namespace specialpage;
+using namespace pageplaces;
 constexpr int kLeft = Left;
 constexpr int kCaptionWidth = CaptionWidth;
 constexpr int kRow = Row;

@@ -6,7 +6,7 @@
 #include "framework/kynodehandler.h"
 #include "request/pages/kyreszveny.h"
 #include "request/pages/kyreszvenyx.h"
-#include "request/pages/specialpagedesign.h"
+#include "request/pages/pageplaces.h"
 
 #include <QFont>
 
@@ -27,8 +27,8 @@ TkySharePage::TkySharePage(QWidget *parent, TSharePageDesign design)
     , kyLabel2(new TkyLabel(design.Title, this))
     , kyLabel11(new TkyLabel(u"A változás időpontja:"_s, this))
     , kyDate3(new TkyDate(this))
-    , kyCheckBox8(specialpage::DeletedBox(this, "kyCheckBox8"))
-    , kyCheckBox9(specialpage::CaptionedBox(this, u"Folytatás:"_s, "kyCheckBox9"))
+    , kyCheckBox8(pageplaces::DeletedBox(this, "kyCheckBox8"))
+    , kyCheckBox9(pageplaces::CaptionedBox(this, u"Folytatás:"_s, "kyCheckBox9"))
     , FDesign(std::move(design))
 {
     kyLabel1->setText(FDesign.Number);

@@ -818,7 +818,7 @@ void RegisterRequestPages()
     request::RegisterGeneralDataPages();
     request::RegisterFurtherGeneralDataPages();
     request::RegisterMemberPages();
-    request::RegisterSpecialMemberPages();
+    request::RegisterDistinctMemberPages();
     request::RegisterSharePages();
     request::RegisterCompanyFormPages();
     const std::pair<const char16_t *, const TkyStripeClass *> pages[] = {

@@ -12,7 +12,7 @@ class TkyLabel;
 class TkyMemo;
 
 // The builders every page design uses (positions in pixels); the designs keep only their own
-// places and sizes (namespaces altpage, specialpage, cegfpage).
+// places and sizes (namespaces altpage, pageplaces, cegfpage).
 namespace pagedesign {
 
 // ---- making controls ----

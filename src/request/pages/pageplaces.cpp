@@ -1,4 +1,4 @@
-#include "request/pages/specialpagedesign.h"
+#include "request/pages/pageplaces.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kylabel.h"
@@ -9,7 +9,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace specialpage {
+namespace pageplaces {
 
 int PlaceCaption(TkyLabel *caption, int top, bool bold)
 {
@@ -38,4 +38,4 @@ void PlaceBottomBoxes(QWidget *page, QWidget *deletedBox, QWidget *continueBox, 
     page->resize(Left + Width + 8, continueBox->geometry().bottom() + 1 + 8);
 }
 
-} // namespace specialpage
+} // namespace pageplaces

@@ -1,4 +1,5 @@
-// The pledge pages and the special member pages, on real requests laid out by the view.
+// The pledge pages and the member pages of sole traders, bailiffs, notaries and agents, on real
+// requests laid out by the view.
 #include "request/pages/kycegf09_2.h"
 #include "request/pages/kycegf09_4.h"
 #include "request/pages/kycegf11_1.h"
@@ -334,9 +335,9 @@ TEST(PledgePages, AFrameReusedFromThePool)
 
 namespace {
 
-// The change controls of a special member page, and the person requirements that follow its
+// The change controls of such a member page, and the person requirements that follow its
 // deleted mark.
-struct SpecialPage
+struct DistinctPage
 {
     QString page;
     TFirmTypeID code;
@@ -345,7 +346,7 @@ struct SpecialPage
     std::function<QList<bool>(TAlrovat *)> requirements; // tax identifier (and birth date)
 };
 
-QList<SpecialPage> specialPages()
+QList<DistinctPage> distinctPages()
 {
     using namespace request;
     return {
@@ -385,11 +386,11 @@ QList<SpecialPage> specialPages()
 
 // A registration frees the change controls and shortens the page by its rule, measured on the
 // same class built for a change request; page 11_1 frees its continue box too.
-TEST(SpecialMemberPages, RegistrationAdjustments)
+TEST(DistinctMemberPages, RegistrationAdjustments)
 {
     PageRegistry registry;
     RecordingMessages messages;
-    for (const SpecialPage &c : specialPages()) {
+    for (const DistinctPage &c : distinctPages()) {
         SCOPED_TRACE(c.page.toStdString());
         RequestWorkspace workspace;
         openRequest(workspace, true, c.code);
@@ -422,11 +423,11 @@ TEST(SpecialMemberPages, RegistrationAdjustments)
 
 // In a change request the change date and the deleted mark are bound; ticking "Törölve:" drops
 // the person requirements once the queued message is handled, unticking restores them.
-TEST(SpecialMemberPages, ChangeRequestsAndTheDeletedMark)
+TEST(DistinctMemberPages, ChangeRequestsAndTheDeletedMark)
 {
     PageRegistry registry;
     RecordingMessages messages;
-    for (const SpecialPage &c : specialPages()) {
+    for (const DistinctPage &c : distinctPages()) {
         SCOPED_TRACE(c.page.toStdString());
         RequestWorkspace workspace;
         openRequest(workspace, false, c.code);
@@ -459,7 +460,7 @@ TEST(SpecialMemberPages, ChangeRequestsAndTheDeletedMark)
 }
 
 // Control → element → value written, in both request kinds.
-TEST(SpecialMemberPages, Bindings)
+TEST(DistinctMemberPages, Bindings)
 {
     using namespace request;
     PageRegistry registry;
@@ -585,7 +586,7 @@ TEST(SpecialMemberPages, Bindings)
 // The registration page of a foreign grouping's representative: the agent blocks, the relation
 // and the continue box; no change date and no deleted mark, and the person's tax identifier is
 // required.
-TEST(SpecialMemberPages, TheAgentPageOfARegistration)
+TEST(DistinctMemberPages, TheAgentPageOfARegistration)
 {
     using namespace request;
     PageRegistry registry;

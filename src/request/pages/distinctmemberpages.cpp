@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-void RegisterSpecialMemberPages()
+void RegisterDistinctMemberPages()
 {
     RegisterPageClass(u"TkyCegf09_2"_s, PageClass<TkyCegf09_2>());
     RegisterPageClass(u"TkyCegf09_4"_s, PageClass<TkyCegf09_4>());

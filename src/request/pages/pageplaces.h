@@ -2,8 +2,8 @@
 
 #include "request/pages/pagedesign.h"
 
-// The places of the share, pledge and special member pages, with the builders every page uses.
-namespace specialpage {
+// The places of the share, pledge and other member pages, with the builders every page uses.
+namespace pageplaces {
 
 using namespace pagedesign;
 
@@ -24,4 +24,4 @@ int PlaceDateRow(TkyLabel *caption, QWidget *date, int top, int gap);
 // at the right; the page ends under them.
 void PlaceBottomBoxes(QWidget *page, QWidget *deletedBox, QWidget *continueBox, int top);
 
-} // namespace specialpage
+} // namespace pageplaces
