@@ -1,31 +1,12 @@
 #pragma once
 
-#include "request/pages/requestpage.h"
-
-class TkyLabel;
-class TkyNumEdit;
-#include "framework/paper/kysection.h"
-
-namespace request {
-class TAdatlapBaseBV;
-}
+#include "request/pages/kyadatlap5.h"
 
 // The costs and the fee of a registration request.
-class TkyAdatlap5B : public TkySection
+class TkyAdatlap5B : public TkyAdatlap5Base
 {
     Q_OBJECT
 public:
     explicit TkyAdatlap5B(QWidget *parent = nullptr);
-
     const TkyStripeClass *ClassType() const override { return PageClass<TkyAdatlap5B>(); }
-    void AssignControls() override;
-
-    TkyLabel *kyLabel1;
-    TkyLabel *kyLabel2;
-    TkyNumEdit *kyNumEdit1;
-    TkyLabel *kyLabel3;
-    TkyLabel *kyLabel4;
-    TkyNumEdit *kyNumEdit2;
-    TkyLabel *kyLabel5;
-    request::TAdatlapBaseBV *Adatlap = nullptr; // not owned
 };

@@ -1141,25 +1141,20 @@ bool TForm1::ActFileDoImport(const QString &fileName)
 void TForm1::ActFileSaveExecute()
 {
     EnableActions();
-    if (!FkyVisualDocument || !FkyVisualDocument->SaveFile())
-        return;
-    const auto sheet = FkyVisualDocument->ActiveSheet();
-    if (sheet == TkyVisualDocument::TabSheet1 && RequestView()) {
-        AddRecentFile(RequestView()->Filename());
-        RefreshSaveWarningBanner();
-    } else if (sheet == TkyVisualDocument::TabSheet2 && FkyVisualDocument->kyVisualSZMDoc()) {
-        AddRecentFile(FkyVisualDocument->kyVisualSZMDoc()->Filename());
-    } else if (sheet == TkyVisualDocument::TabSheet3 && FkyVisualDocument->kyVisualLODoc()) {
-        AddRecentFile(FkyVisualDocument->kyVisualLODoc()->Filename());
-    }
+    if (FkyVisualDocument && FkyVisualDocument->SaveFile())
+        AfterSave();
 }
 
 void TForm1::ActFileSaveAsExecute()
 {
     RefreshSaveWarningBanner();
     EnableActions();
-    if (!FkyVisualDocument || !FkyVisualDocument->SaveFileAs())
-        return;
+    if (FkyVisualDocument && FkyVisualDocument->SaveFileAs())
+        AfterSave();
+}
+
+void TForm1::AfterSave()
+{
     const auto sheet = FkyVisualDocument->ActiveSheet();
     if (sheet == TkyVisualDocument::TabSheet1 && RequestView()) {
         AddRecentFile(RequestView()->Filename());

@@ -133,6 +133,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // A saved document joins the recent files; a saved request hides the save reminder.
+    void AfterSave();
     class TSuspendActions;
     class TRequestSaveWarning;
     class TShellOpenerAdapter;

@@ -5,6 +5,7 @@
 #include "request/pages/kyadatlap3.h"
 #include "request/pages/kyadatlap4n.h"
 #include "request/pages/kyadatlap5b.h"
+#include "request/pages/kyadatlap5v.h"
 #include "request/pages/kyadatlap9.h"
 #include "request/pages/kynevfogl1.h"
 
