@@ -11,7 +11,7 @@
 #include "framework/exception.h"
 #include "framework/usermessages.h"
 #include "request/blocks/kyaddresspicker.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 #include "request/model/clientbaseholder.h"
 #include "request/model/orszag.h"
 #include "request/model/tagoltcim.h"

@@ -5,7 +5,7 @@
 #include "framework/controls/kyzipnohandler.h"
 #include "framework/docutils.h"
 #include "request/blocks/kyaddress.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 #include "request/model/clientbaseholder.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "framework/controls/kylabel.h"
 #include "framework/kynodehandler.h"
 #include "framework/usermessages.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 #include "request/model/signingcertificate.h"
 
 #include <QFileDialog>

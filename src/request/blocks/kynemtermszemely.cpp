@@ -8,7 +8,7 @@
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kyfirmpickerbase.h"
 #include "request/blocks/kytermszemelyx.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 #include "request/model/adoazonositojel.h"
 #include "request/model/cegazonosito.h"
 #include "request/model/cegjegyzekszam2.h"

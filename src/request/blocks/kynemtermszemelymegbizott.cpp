@@ -7,7 +7,7 @@
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kyfirmpickerbase.h"
 #include "request/blocks/kynemtermszemely.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 #include "request/model/cegazonosito.h"
 #include "request/model/cegjegyzekszam2.h"
 #include "request/model/clientbaseholder.h"

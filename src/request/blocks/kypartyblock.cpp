@@ -13,7 +13,7 @@
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kypotlapkezbesitesi.h"
 #include "request/blocks/kypotlapkiskoru.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 #include "request/model/kezbesitesimegbizott.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "framework/docutils.h"
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kytermszemelyx.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 #include "request/model/clientbaseholder.h"
 
 #include <QHBoxLayout>

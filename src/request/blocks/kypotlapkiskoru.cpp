@@ -10,7 +10,7 @@
 #include "request/blocks/kypotlapkezbesitesi.h"
 #include "request/blocks/kytermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 #include "request/model/adoazonositojel.h"
 #include "request/model/kezbesitesimegbizott.h"
 #include "request/model/szemelymutato.h"

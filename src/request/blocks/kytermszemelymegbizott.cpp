@@ -6,7 +6,7 @@
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kypersonpicker.h"
 #include "request/blocks/kytermszemelyx.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 #include "request/model/adoazonositojel.h"
 #include "request/model/clientbaseholder.h"
 #include "request/model/kezbesitesimegbizott.h"

@@ -6,7 +6,7 @@
 #include "framework/controls/kyradiobutton.h"
 #include "framework/controls/kyradiobuttongroup.h"
 #include "framework/usermessages.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 #include "request/model/tisztseg.h"
 
 #include <QScopeGuard>

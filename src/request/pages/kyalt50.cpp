@@ -3,7 +3,7 @@
 #include "framework/controls/kylabel.h"
 #include "framework/rovat.h"
 #include "request/blocks/kyaddress.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 
 #include <QPushButton>
 
@@ -25,7 +25,7 @@ TkyAlt50::TkyAlt50(QWidget *parent)
     kyAddress1->kyLabel1->hide();
     kyAddress1->Button1->hide();
     connect(Button1, &QPushButton::clicked, this,
-            [this] { request::RunGuarded([this] { kyAddress1->LaunchAddressPicker(); }); });
+            [this] { RunGuarded([this] { kyAddress1->LaunchAddressPicker(); }); });
     AddChangeRow(kyAddress1->geometry().bottom() + 1 + 8);
     AddContinueBox(kyLabel11->y() + 38, TContinueBox::Change);
     SetRegistrationRule(TShortenRule::D);

@@ -9,7 +9,7 @@
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 #include "request/model/attachmentnames.h"
 #include "request/model/mellekletek.h"
 

@@ -2,6 +2,7 @@
 
 #include "framework/kyinterfaces.h"
 #include "framework/paper/kystripe.h"
+#include "framework/paper/pagebindings.h"
 
 #include <QList>
 #include <QPair>
@@ -35,23 +36,6 @@ const TkyStripeClass *PageClass()
         [](const TkyStripe *stripe) { return dynamic_cast<const T *>(stripe) != nullptr; }};
     return &descriptor;
 }
-
-// The bindings a page made, so that a page that goes back to the pool undoes exactly them, the
-// last one first.
-class TPageBindings
-{
-public:
-    // Binds the control to the handler and records it; a null handler or control binds nothing.
-    void Bind(IkyXMLHandlerComponent *handler, IkyXMLInputControl *control);
-    // Records a binding made elsewhere (an embedded block's own, undone by calling back).
-    void Record(std::function<void()> undo);
-    // Undoes every recorded binding in reverse order and forgets them.
-    void UnbindAll();
-    int Count() const { return int(FUndo.size()); }
-
-private:
-    QList<std::function<void()>> FUndo;
-};
 
 // The next child named so, at or after position (which moves past it). A page never meets a
 // missing child: the model creates every element of its schema, so a missing one is a fault.

@@ -7,7 +7,7 @@
 #include "framework/paper/kysection.h"
 #include "request/blocks/kyfirmpickerbase.h"
 #include "request/blocks/kypersonpicker.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 #include "request/model/clientbaseholder.h"
 
 #include "support/documents.h"
@@ -133,7 +133,7 @@ public:
     explicit ScriptedModal(std::function<int(QDialog &)> run)
     {
         request::ClientBaseHolder::Instance().SetDualPickerXML(nullptr);
-        request::SetModalRun([this, run = std::move(run)](QDialog &dialog) {
+        SetModalRun([this, run = std::move(run)](QDialog &dialog) {
             ++runs;
             dialog.show();
             return run(dialog);
@@ -141,7 +141,7 @@ public:
     }
     ~ScriptedModal()
     {
-        request::SetModalRun({});
+        SetModalRun({});
         request::ClientBaseHolder::Instance().SetDualPickerXML(nullptr);
     }
     ScriptedModal(const ScriptedModal &) = delete;

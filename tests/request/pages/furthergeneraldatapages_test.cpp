@@ -43,7 +43,7 @@
 #include "request/blocks/kyaddresspicker.h"
 #include "request/blocks/kynemtermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 #include "request/model/requestnodes.h"
 #include "request/model/sections/alrovat_14.h"
 #include "request/model/sections/alrovat_15.h"
@@ -523,13 +523,13 @@ TEST(FurtherGeneralDataPages, Page50sButtonOpensTheAddressPicker)
     EXPECT_TRUE(page->kyAddress1->kyLabel1->isHidden());
     EXPECT_EQ(page->Button1->toolTip(), u"Cím bemásolása..."_s);
     int runs = 0;
-    request::SetModalRun([&](QDialog &dialog) {
+    SetModalRun([&](QDialog &dialog) {
         ++runs;
         EXPECT_TRUE(dynamic_cast<request::TkyAddressPicker *>(&dialog));
         return int(QDialog::Rejected);
     });
     QTest::mouseClick(page->Button1, Qt::LeftButton);
-    request::SetModalRun({});
+    SetModalRun({});
     EXPECT_EQ(runs, 1);
 }
 

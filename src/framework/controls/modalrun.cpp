@@ -1,4 +1,4 @@
-#include "request/blocks/modalrun.h"
+#include "framework/controls/modalrun.h"
 
 #include "framework/exception.h"
 #include "framework/usermessages.h"
@@ -6,8 +6,6 @@
 #include <QDialog>
 
 #include <utility>
-
-namespace request {
 
 namespace {
 
@@ -40,5 +38,3 @@ TModalRun SetModalRun(TModalRun run)
 {
     return std::exchange(CurrentRun(), std::move(run));
 }
-
-} // namespace request
