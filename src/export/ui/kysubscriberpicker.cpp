@@ -80,6 +80,10 @@ TkySubscriberPicker::TkySubscriberPicker(QWidget *parent)
     kyTermSzemelyX1->kyAddress1->Button1->hide();
     kyTermSzemelyX1->kyAddress2->Button1->hide();
     kyTermSzemelyX1->setEnabled(false);
+    // The block lays its rows out itself; the dialog keeps the room they take, without the
+    // hidden delivery-agent box at the bottom.
+    kyTermSzemelyX1->setFixedSize(kyTermSzemelyX1->width(),
+                                  kyTermSzemelyX1->kyAddress2->geometry().bottom() + 4);
 
     kyEdit1 = new TkyEdit(this);
     KeepCase(kyEdit1, true);
