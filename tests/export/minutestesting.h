@@ -6,6 +6,8 @@
 #include "framework/kydocument.h"
 #include "framework/verstring.h"
 
+#include "support/recordingmessages.h"
+
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -129,6 +131,7 @@ public:
         if (file.open(QIODevice::WriteOnly))
             file.write(ContractXml(data).toUtf8());
         file.close();
+        RecordingMessages notices; // the opening notice of the file format goes here
         Opened = Document.OpenFile(path);
     }
     contract::TSzerződésminta *Model() const { return Document.Szerződésminta(); }
