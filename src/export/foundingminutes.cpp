@@ -145,37 +145,20 @@ TkySZMType TemplateType(const xml::Document &dom)
     return SZMTypeFromText(TextAtPath(Root(dom), u"ÁltalánosAdatok/CégTípus"_s));
 }
 
-QString FullNameSuffix(TkySZMType type)
+// The company form's long name after the full name, its abbreviation after the short name.
+std::pair<QString, QString> NameSuffixes(TkySZMType type)
 {
     switch (type) {
     case kySZMKft:
     case kySZM1szKft:
-        return u" Korlátolt Felelősségű Társaság"_s;
+        return {u" Korlátolt Felelősségű Társaság"_s, u" Kft."_s};
     case kySZMBt:
-        return u" Betéti Társaság"_s;
+        return {u" Betéti Társaság"_s, u" Bt."_s};
     case kySZMKkt:
-        return u" Közkereseti Társaság"_s;
+        return {u" Közkereseti Társaság"_s, u" Kkt."_s};
     case kySZMZrt:
     case kySZM1szZrt:
-        return u" Zártkörűen Működő Részvénytársaság"_s;
-    default:
-        return {};
-    }
-}
-
-QString ShortNameSuffix(TkySZMType type)
-{
-    switch (type) {
-    case kySZMKft:
-    case kySZM1szKft:
-        return u" Kft."_s;
-    case kySZMBt:
-        return u" Bt."_s;
-    case kySZMKkt:
-        return u" Kkt."_s;
-    case kySZMZrt:
-    case kySZM1szZrt:
-        return u" Zrt."_s;
+        return {u" Zártkörűen Működő Részvénytársaság"_s, u" Zrt."_s};
     default:
         return {};
     }
@@ -187,7 +170,7 @@ QString CompanyName(const xml::Document &dom, const QString &element, bool full)
         const TkySZMType type = TemplateType(dom);
         return TrimControl(
                    TextAtPath(Root(dom), u"ÁltalánosAdatok/CégNeveÉsRövidNeve/"_s + element)) +
-               (full ? FullNameSuffix(type) : ShortNameSuffix(type));
+               (full ? NameSuffixes(type).first : NameSuffixes(type).second);
     });
 }
 
@@ -370,15 +353,7 @@ TProcurator ReadSignatory(const xml::Node &person)
     TProcurator p;
     p.Name = TextAtPath(person, u"Név"_s);
     p.MothersName = TextAtPath(person, u"AnyjaNeve"_s);
-    const xml::Node a = ChildAtPath(person, u"Lakóhely/TagoltCím"_s);
-    p.Address.ZipNo = TextAtPath(a, u"Irsz"_s);
-    p.Address.City = TextAtPath(a, u"Hely"_s);
-    p.Address.PublicPlaceName = TextAtPath(a, u"Terület"_s);
-    p.Address.PublicPlaceType = TextAtPath(a, u"Jelleg"_s);
-    p.Address.HouseNo = TextAtPath(a, u"Hsz"_s);
-    p.Address.Building = TextAtPath(a, u"Épület"_s);
-    p.Address.Level = TextAtPath(a, u"Szint"_s);
-    p.Address.Door = TextAtPath(a, u"Ajtó"_s);
+    p.Address = AddressRecordOf(ChildAtPath(person, u"Lakóhely/TagoltCím"_s));
     return p;
 }
 

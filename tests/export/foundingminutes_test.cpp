@@ -32,21 +32,6 @@ private:
     TClockFunction FPrevious;
 };
 
-MemberData person(const QString &name)
-{
-    MemberData m;
-    m.Név = name;
-    return m;
-}
-
-MemberData firm(const QString &name)
-{
-    MemberData m;
-    m.Név = name;
-    m.Firm = true;
-    return m;
-}
-
 std::unique_ptr<xml::Document> parse(const QString &text)
 {
     return xml::Document::parse(text);
@@ -152,7 +137,8 @@ TEST(MemberTags, MatchByNameAcrossTheThreeLists)
         Flags flags;
     };
     ContractData twins;
-    twins.Tagok = {person(u"Kiss Anna"_s), person(u"Kiss Anna"_s), person(u"Nagy Béla"_s)};
+    twins.Tagok = {PersonMember(u"Kiss Anna"_s), PersonMember(u"Kiss Anna"_s),
+                   PersonMember(u"Nagy Béla"_s)};
     twins.Törzsbetétek = {
         {u"Kiss Anna"_s, u"100"_s}, {u"Nagy Béla"_s, u"300"_s}, {u"Kiss Anna"_s, u"200"_s}};
     twins.Szavazatok = {{u"Kiss Anna"_s, u"1"_s},
@@ -161,37 +147,39 @@ TEST(MemberTags, MatchByNameAcrossTheThreeLists)
                         {u"Nagy Béla"_s, u"3"_s}};
 
     ContractData stranger;
-    stranger.Tagok = {person(u"Kiss Anna"_s)};
+    stranger.Tagok = {PersonMember(u"Kiss Anna"_s)};
     stranger.Törzsbetétek = {{u"Kiss Anna"_s, u"100"_s}, {u"Senki Sándor"_s, u"5"_s}};
     stranger.Szavazatok = {{u"Kiss Anna"_s, u"1"_s}};
 
     ContractData without;
-    without.Tagok = {person(u"Kiss Anna"_s), person(u"Nagy Béla"_s)};
+    without.Tagok = {PersonMember(u"Kiss Anna"_s), PersonMember(u"Nagy Béla"_s)};
     without.Törzsbetétek = {{u"Kiss Anna"_s, u"100"_s}};
     without.SzavazatMegosztás = kEqualVotes;
     without.Szavazatok = {{u"Valaki Más"_s, u"7"_s}};
 
     ContractData firmMember;
-    firmMember.Tagok = {person(u"Kiss Anna"_s), firm(u"Alfa Kft."_s), person(u"  "_s)};
+    firmMember.Tagok = {PersonMember(u"Kiss Anna"_s), FirmMember(u"Alfa Kft."_s),
+                        PersonMember(u"  "_s)};
     firmMember.Törzsbetétek = {{u" Alfa Kft. "_s, u" 500 "_s}, {u"Kiss Anna"_s, u"100"_s}};
     firmMember.Szavazatok = {{u"Alfa Kft."_s, u"5"_s}, {u"Kiss Anna"_s, u"1"_s}};
 
     ContractData bt;
     bt.CégTípus = u"Betéti társaság"_s;
-    bt.Tagok = {person(u"Kiss Anna"_s)};
-    bt.Kültagok = {person(u"Nagy Béla"_s), person(u"Kiss Anna"_s)};
+    bt.Tagok = {PersonMember(u"Kiss Anna"_s)};
+    bt.Kültagok = {PersonMember(u"Nagy Béla"_s), PersonMember(u"Kiss Anna"_s)};
     bt.Törzsbetétek = {
         {u"Kiss Anna"_s, u"100"_s}, {u"Nagy Béla"_s, u"50"_s}, {u"Kiss Anna"_s, u"20"_s}};
     bt.SzavazatMegosztás = kEqualVotes;
 
     ContractData broken;
-    broken.Tagok = {person(u"Kiss Anna"_s), person(u"Hibás"_s), person(u"Nagy Béla"_s)};
+    broken.Tagok = {PersonMember(u"Kiss Anna"_s), PersonMember(u"Hibás"_s),
+                    PersonMember(u"Nagy Béla"_s)};
     broken.Törzsbetétek = {
         {u"Kiss Anna"_s, u"100"_s}, {u"Hibás"_s, u"1"_s}, {u"Nagy Béla"_s, u"300"_s}};
     broken.SzavazatMegosztás = kEqualVotes;
 
     ContractData brokenLate = broken;
-    brokenLate.Tagok = {person(u"Kiss Anna"_s), person(u"Nagy Béla"_s)};
+    brokenLate.Tagok = {PersonMember(u"Kiss Anna"_s), PersonMember(u"Nagy Béla"_s)};
 
     const Case cases[] = {
         {"two members of one name take two items of that name in order; a third overwrites",
@@ -241,7 +229,7 @@ TEST(MemberTags, MatchByNameAcrossTheThreeLists)
         SCOPED_TRACE(c.name);
         QString text = ContractXml(c.data);
         if (!c.brokenMember.isEmpty())
-            text.replace(MemberXml(person(c.brokenMember)), u"<Alrovat/>"_s);
+            text.replace(MemberXml(PersonMember(c.brokenMember)), u"<Alrovat/>"_s);
         if (!c.brokenDeposit.isEmpty())
             text.replace(u"<Név>%1</Név><Összeg>"_s.arg(c.brokenDeposit), u"<Összeg>"_s);
         const auto dom = parse(text);
@@ -257,7 +245,7 @@ TEST(MemberTags, MatchByNameAcrossTheThreeLists)
 TEST(MemberTags, TheFlagIsOnlyEverSet)
 {
     ContractData data;
-    data.Tagok = {person(u"Kiss Anna"_s)};
+    data.Tagok = {PersonMember(u"Kiss Anna"_s)};
     data.Törzsbetétek = {{u"Kiss Anna"_s, u"100"_s}};
     data.Szavazatok = {{u"Kiss Anna"_s, u"1"_s}};
     const auto dom = parse(ContractXml(data));
@@ -273,7 +261,8 @@ TEST(MemberTags, TheFlagIsOnlyEverSet)
 TEST(FoundingMinutes, KktListsAreExactAndTheValuesFilled)
 {
     ContractData data;
-    data.Tagok = {person(u"Kiss Anna"_s), person(u"Nagy Béla"_s), firm(u"Alfa Kft."_s)};
+    data.Tagok = {PersonMember(u"Kiss Anna"_s), PersonMember(u"Nagy Béla"_s),
+                  FirmMember(u"Alfa Kft."_s)};
     data.Tagok[1].Hely = u"Győr"_s;
     data.Tagok[1].Szint = u"3"_s;
     data.Törzsbetétek = {{u"Kiss Anna"_s, u"300000"_s},
@@ -330,8 +319,8 @@ TEST(FoundingMinutes, BtNamesThePartnersByKindAndTheChairmanWithoutTitle)
 {
     ContractData data;
     data.CégTípus = u"Betéti társaság"_s;
-    data.Tagok = {person(u"Kiss Anna"_s)};
-    data.Kültagok = {person(u"Nagy Béla"_s)};
+    data.Tagok = {PersonMember(u"Kiss Anna"_s)};
+    data.Kültagok = {PersonMember(u"Nagy Béla"_s)};
     data.Törzsbetétek = {{u"Kiss Anna"_s, u"400000"_s}, {u"Nagy Béla"_s, u"100000"_s}};
     data.SzavazatMegosztás = kEqualVotes;
     OpenedContract contract(data);
@@ -393,7 +382,7 @@ TEST(FoundingMinutes, NamesPerCompanyTypeAndTheFoundingDate)
         data.CégTípus = c.type;
         data.Cégnév = u" Minta "_s;
         data.RövidNév = u"Minta"_s;
-        data.Tagok = {person(u"Kiss Anna"_s)};
+        data.Tagok = {PersonMember(u"Kiss Anna"_s)};
         const auto dom = parse(ContractXml(data));
         const xml::Node signatory =
             memberPerson(*dom,
@@ -427,7 +416,7 @@ TEST(FoundingMinutes, NamesPerCompanyTypeAndTheFoundingDate)
 TEST(FoundingWarrant, FillsTheSignatoryTheLawyerAndBothDateLines)
 {
     ContractData data;
-    data.Tagok = {person(u"Kiss Anna"_s)};
+    data.Tagok = {PersonMember(u"Kiss Anna"_s)};
     OpenedContract contract(data);
     ASSERT_TRUE(contract.Opened);
     TLawyer lawyer = FixtureLawyer();

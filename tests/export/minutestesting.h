@@ -31,6 +31,20 @@ struct MemberData
     QString Szint = {};
 };
 
+inline MemberData PersonMember(const QString &name)
+{
+    MemberData m;
+    m.Név = name;
+    return m;
+}
+
+inline MemberData FirmMember(const QString &name)
+{
+    MemberData m = PersonMember(name);
+    m.Firm = true;
+    return m;
+}
+
 using NameValue = std::pair<QString, QString>;
 
 // The parts of a Kkt or Bt contract template that the minutes and the warrant read.

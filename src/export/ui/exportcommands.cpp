@@ -29,6 +29,17 @@ void Prepare(TkyExportChoiceDialog &dialog, const TLawyer &lawyer, IRTFDocumentS
     dialog.SetSink(sink);
 }
 
+// One contract-template dialog through the choice protocol.
+template<class Dialog>
+void RunOn(const contract::TSzerződésminta &contract, const TLawyer &lawyer, QWidget *mainWindow,
+           IRTFDocumentSink *sink)
+{
+    Dialog dialog(mainWindow);
+    dialog.SetSzerződésminta(&contract);
+    Prepare(dialog, lawyer, sink);
+    RunExportChoiceDialog(dialog);
+}
+
 } // namespace
 
 void RunSignatureSpecimen(xml::Document &request, const TLawyer &lawyer, QWidget *mainWindow,
@@ -67,17 +78,10 @@ void RunContractFoundingDecision(const contract::TSzerződésminta &contract, co
 {
     RunGuarded([&] {
         const TkySZMType type = ContractType(contract);
-        if (type == kySZMKkt) {
-            TkyFoundingDecisions_KKT dialog(mainWindow);
-            dialog.SetSzerződésminta(&contract);
-            Prepare(dialog, lawyer, sink);
-            RunExportChoiceDialog(dialog);
-        } else if (type == kySZMBt) {
-            TkyFoundingDecisions_Bt dialog(mainWindow);
-            dialog.SetSzerződésminta(&contract);
-            Prepare(dialog, lawyer, sink);
-            RunExportChoiceDialog(dialog);
-        }
+        if (type == kySZMKkt)
+            RunOn<TkyFoundingDecisions_KKT>(contract, lawyer, mainWindow, sink);
+        else if (type == kySZMBt)
+            RunOn<TkyFoundingDecisions_Bt>(contract, lawyer, mainWindow, sink);
     });
 }
 
@@ -88,9 +92,6 @@ void RunContractFoundingWarrant(const contract::TSzerződésminta &contract, con
         const TkySZMType type = ContractType(contract);
         if (type != kySZMKkt && type != kySZMBt)
             return;
-        TkyFoundingWarrant dialog(mainWindow);
-        dialog.SetSzerződésminta(&contract);
-        Prepare(dialog, lawyer, sink);
-        RunExportChoiceDialog(dialog);
+        RunOn<TkyFoundingWarrant>(contract, lawyer, mainWindow, sink);
     });
 }

@@ -24,21 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-MemberData person(const QString &name)
-{
-    MemberData m;
-    m.Név = name;
-    return m;
-}
-
-MemberData firm(const QString &name)
-{
-    MemberData m;
-    m.Név = name;
-    m.Firm = true;
-    return m;
-}
-
 const QString kEqualVotes = u"minden tagnak azonos mértékű szavazata van."_s;
 
 ContractData kkt(const QList<MemberData> &members)
@@ -96,12 +81,12 @@ TEST(FoundingDialogs, ListsChoicesAndTheOKButtonFollowTheMembers)
         bool okEnabled;
         QString title;
     };
-    OpenedContract kktOneAndFirm(kkt({person(u"Kiss Anna"_s), firm(u"Alfa Kft."_s)}));
-    OpenedContract btOne(
-        bt({person(u"Kiss Anna"_s)}, {person(u"Nagy Béla"_s), person(u"Kő Ede"_s)}));
+    OpenedContract kktOneAndFirm(kkt({PersonMember(u"Kiss Anna"_s), FirmMember(u"Alfa Kft."_s)}));
+    OpenedContract btOne(bt({PersonMember(u"Kiss Anna"_s)},
+                            {PersonMember(u"Nagy Béla"_s), PersonMember(u"Kő Ede"_s)}));
     OpenedContract empty(kkt({}));
-    OpenedContract kktOne(kkt({person(u"Kiss Anna"_s)}));
-    OpenedContract kktTwo(kkt({person(u"Kiss Anna"_s), person(u"Nagy Béla"_s)}));
+    OpenedContract kktOne(kkt({PersonMember(u"Kiss Anna"_s)}));
+    OpenedContract kktTwo(kkt({PersonMember(u"Kiss Anna"_s), PersonMember(u"Nagy Béla"_s)}));
     for (const OpenedContract *c : {&kktOneAndFirm, &btOne, &empty, &kktOne, &kktTwo})
         ASSERT_TRUE(c->Opened);
     const TLawyer lawyer = FixtureLawyer();
@@ -177,8 +162,8 @@ TEST(FoundingDialogs, ListsChoicesAndTheOKButtonFollowTheMembers)
 
 TEST(FoundingDialogs, EntriesCarryTheirNodesAndTheChosenMembersReachTheMinutes)
 {
-    OpenedContract contract(
-        kkt({person(u"Kiss Anna"_s), firm(u"Alfa Kft."_s), person(u"Nagy Béla"_s)}));
+    OpenedContract contract(kkt(
+        {PersonMember(u"Kiss Anna"_s), FirmMember(u"Alfa Kft."_s), PersonMember(u"Nagy Béla"_s)}));
     ASSERT_TRUE(contract.Opened);
     TkyFoundingDecisions_KKT dialog;
     dialog.SetSzerződésminta(contract.Model());
@@ -204,8 +189,8 @@ TEST(FoundingDialogs, EntriesCarryTheirNodesAndTheChosenMembersReachTheMinutes)
     EXPECT_TRUE(rtf.contains(TextToRTF(u"Nagy Béla (anyja neve: Szabó Éva)"_s)));
 
     // The Bt's managing-director list copies the chairman list; limited partners are in neither.
-    OpenedContract partners(
-        bt({person(u"Kiss Anna"_s), person(u"Kő Ede"_s)}, {person(u"Nagy Béla"_s)}));
+    OpenedContract partners(bt({PersonMember(u"Kiss Anna"_s), PersonMember(u"Kő Ede"_s)},
+                               {PersonMember(u"Nagy Béla"_s)}));
     TkyFoundingDecisions_Bt btDialog;
     btDialog.SetSzerződésminta(partners.Model());
     btDialog.InitForm();
@@ -240,10 +225,10 @@ TEST(FoundingDialogs, NoToAQuestionEndsTheCommandWithoutASaveDialog)
         bool answerYes;
         bool written;
     };
-    ContractData twins = kkt({person(u"Kiss Anna"_s), person(u"Kiss Anna"_s)});
-    ContractData deposits = kkt({person(u"Kiss Anna"_s)});
+    ContractData twins = kkt({PersonMember(u"Kiss Anna"_s), PersonMember(u"Kiss Anna"_s)});
+    ContractData deposits = kkt({PersonMember(u"Kiss Anna"_s)});
     deposits.Törzsbetétek = {{u"Senki"_s, u"1"_s}};
-    ContractData votes = kkt({person(u"Kiss Anna"_s)});
+    ContractData votes = kkt({PersonMember(u"Kiss Anna"_s)});
     votes.SzavazatMegosztás = u"vagyoni arányban"_s;
     ContractData allThree = twins;
     allThree.Törzsbetétek << NameValue{u"Senki"_s, u"1"_s};
@@ -284,7 +269,7 @@ TEST(FoundingDialogs, NoToAQuestionEndsTheCommandWithoutASaveDialog)
 
 TEST(FoundingDialogs, ACancelledSaveWritesNothing)
 {
-    OpenedContract contract(kkt({person(u"Kiss Anna"_s), person(u"Kiss Anna"_s)}));
+    OpenedContract contract(kkt({PersonMember(u"Kiss Anna"_s), PersonMember(u"Kiss Anna"_s)}));
     RecordingMessages messages;
     messages.queueAnswer(idYes);
     QTemporaryDir dir;
