@@ -438,3 +438,31 @@ TEST(FoundingWarrant, FillsTheSignatoryTheLawyerAndBothDateLines)
     TTagLista<TKktTag> none;
     EXPECT_THROW(GenerateKktFoundingMinutesRTF(contract.Dom(), signatory, {}, none), Exception);
 }
+
+TEST(FoundingWarrant, TheSignatoryIsReadFromTheHungarianResidenceOnly)
+{
+    const auto dom = xml::Document::parse(
+        u"<Személymutató><Név> Kiss Anna </Név><AnyjaNeve>Szabó Éva</AnyjaNeve>"
+        u"<Lakóhely><TagoltCím><Ország>HU</Ország><Irsz>1011</Irsz><Hely>Budapest</Hely>"
+        u"<Ker>I</Ker><Terület>Fő</Terület><Jelleg>utca</Jelleg><Hsz>1.</Hsz><Épület>A</Épület>"
+        u"<Lépcsőház>2</Lépcsőház><Szint>3</Szint><Ajtó>4</Ajtó></TagoltCím></Lakóhely>"
+        u"<KülföldiLakóhely><TagoltCím><Ország>AT</Ország><Hely>Wien</Hely></TagoltCím>"
+        u"</KülföldiLakóhely></Személymutató>"_s);
+    const TProcurator p = ReadSignatory(dom->documentElement());
+    EXPECT_EQ(p.Name, u" Kiss Anna "_s); // as stored
+    EXPECT_EQ(p.MothersName, u"Szabó Éva"_s);
+    const TAddressRecord &a = p.Address;
+    EXPECT_EQ(
+        QStringList({a.Country, a.ZipNo, a.City, a.PublicPlaceName, a.PublicPlaceType, a.HouseNo,
+                     a.Building, a.Level, a.Door}),
+        QStringList(
+            {{}, u"1011"_s, u"Budapest"_s, u"Fő"_s, u"utca"_s, u"1."_s, u"A"_s, u"3"_s, u"4"_s}));
+    EXPECT_TRUE(p.IDCardNo.isEmpty() && p.Nationality.isEmpty() && p.AddressCardNo.isEmpty() &&
+                p.OfficeName.isEmpty());
+
+    const auto abroad = xml::Document::parse(
+        u"<Személymutató><Név>Huber Hans</Név><KülföldiLakóhely><TagoltCím><Ország>AT</Ország>"
+        u"<Hely>Wien</Hely></TagoltCím></KülföldiLakóhely></Személymutató>"_s);
+    EXPECT_TRUE(ReadSignatory(abroad->documentElement()).Address.City.isEmpty());
+    EXPECT_THROW(ReadSignatory({}), Exception);
+}

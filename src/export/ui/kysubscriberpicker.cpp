@@ -185,8 +185,8 @@ void TkySubscriberPicker::FillFieldsFromXMLNode(const xml::Node &person)
                                                      : sTisztségMegnevezése);
 
     FAddressToUse = !HasCompleteDomesticResidence(p) && HasCompleteForeignResidence(p)
-                        ? atForeign
-                        : atHungarian;
+                        ? request::atForeign
+                        : request::atHungarian;
 }
 
 void TkySubscriberPicker::Button1Click()
@@ -205,7 +205,7 @@ TProcurator TkySubscriberPicker::BuildProcurator() const
     TProcurator p;
     p.Name = kyTermSzemelyX1->kyEdit1->text();
     p.MothersName = kyTermSzemelyX1->kyEdit2->text();
-    const bool foreign = FAddressToUse == atForeign;
+    const bool foreign = FAddressToUse == request::atForeign;
     const request::TkyAddress *block =
         foreign ? kyTermSzemelyX1->kyAddress2 : kyTermSzemelyX1->kyAddress1;
     if (foreign) {

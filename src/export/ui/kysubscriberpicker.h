@@ -2,6 +2,8 @@
 
 #include "export/placeholders.h"
 
+#include "request/model/pickerentries.h"
+
 #include "framework/xml/dom.h"
 
 #include <QDialog>
@@ -17,9 +19,6 @@ class TkyLabel;
 namespace request {
 class TkyTermSzemelyX;
 }
-
-// Which of a person's two residences goes into the document.
-enum TSubscriberAddress { atHungarian, atForeign };
 
 // Chooses the representative whose signature specimen is written and asks for the three data
 // the request does not hold: the identity-card number, the nationality and the address-card
@@ -47,7 +46,8 @@ public:
     TProcurator BuildProcurator() const;
 
     QString sTisztségMegnevezése;
-    TSubscriberAddress FAddressToUse = atHungarian;
+    // Which of the person's two residences goes into the document.
+    request::TAddressTypes FAddressToUse = request::atHungarian;
 
     TkyEditWithList *kyEditWithList1 = nullptr; // the persons; owned by the dialog like all
     request::TkyTermSzemelyX *kyTermSzemelyX1 = nullptr;
