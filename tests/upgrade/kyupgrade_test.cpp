@@ -1,5 +1,6 @@
 #include "upgrade/kyupgrade.h"
 #include "upgrade/loupgrade.h"
+#include "upgrade/szmupgrade.h"
 #include "upgrade/upgradedoccommon.h"
 
 #include "framework/codepage.h"
@@ -159,6 +160,116 @@ TEST(UpgradeLODocument, DispatchByStoredVersion)
         const Outcome outcome = run(UpgradeLODocument, *document);
         EXPECT_EQ(outcome.end, c.expected.end);
         EXPECT_EQ(outcome.message, c.expected.message);
+    }
+}
+
+TEST(UpgradeSZMDocument, DispatchByStoredVersion)
+{
+    const auto body = [](const char *form) {
+        return u"<SzerződésMinta><ÁltalánosAdatok><CégTípus>%1</CégTípus></ÁltalánosAdatok>"
+               "<CégformátólFüggőAdatok/></SzerződésMinta>"_s.arg(QString::fromUtf8(form));
+    };
+    const QString kft = body("Korlátolt felelősségű társaság");
+    const QString bt = body("Betéti társaság");
+    const QString signatures =
+        QString(kft).replace(u"</CégTípus>"_s, u"</CégTípus><ZáróRendelkezések><TagokAláírása/>"
+                                               "</ZáróRendelkezések>"_s);
+    // A Bt still holding the sentence that 4.10.2 rewrites is left alone by the 4.10.4 step.
+    const QString btSentence =
+        u"<SzerződésMinta><ÁltalánosAdatok><CégTípus>Betéti társaság</CégTípus>"
+        "</ÁltalánosAdatok><CégformátólFüggőAdatok><BetétiTársaságÜzletvezetésKépviselet><Érték>"
+        "a 2. pontban megjelölt minden beltag időbeli korlátozás nélkül jogosult,</Érték>"
+        "</BetétiTársaságÜzletvezetésKépviselet></CégformátólFüggőAdatok></SzerződésMinta>"_s;
+    const auto newer = [](const char *v) {
+        return Outcome{Outcome::Refused,
+                       messageOf([v] { ShowNewerVersionRequired(QString::fromLatin1(v)); })};
+    };
+    struct Case
+    {
+        const char *stamp;
+        QString body;
+        Outcome expected;
+        bool untouched; // the document reads as it did
+    };
+    const Case cases[] = {
+        {"", kft, {Outcome::Damaged, {}}, true},
+        {"0.0.0.0", kft, {Outcome::Damaged, {}}, true},
+        {"1.2.0.0", kft, newer("1.2.0"), true}, // no first-generation message for templates
+        {"3.2.0.0", kft, newer("3.2.0"), true},
+        {"4.11.0.0", kft, newer("4.11.0"), true},
+        {"4.1.0.0", signatures, {Outcome::True, {}}, false},
+        {"4.24.1.0", bt, {Outcome::True, {}}, true}, // the flag without an edit
+        {"4.24.2.0", kft, {Outcome::False, {}}, true},
+        {"4.25.1.0", kft, {Outcome::False, {}}, true}, // the last, empty step
+        {"4.25.2.0", kft, {Outcome::False, {}}, true},
+        {"4.10.4.0", btSentence, {Outcome::True, {}}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stamp);
+        auto document = parse(stamp(c.stamp) + c.body);
+        const QString before = document->toString();
+        const Outcome outcome = run(UpgradeSZMDocument, *document);
+        EXPECT_EQ(outcome.end, c.expected.end);
+        EXPECT_EQ(outcome.message, c.expected.message);
+        EXPECT_EQ(document->toString() == before, c.untouched);
+    }
+}
+
+TEST(UpgradeSZMDocument, KnowsFortyNineVersionsInOrder)
+{
+    const auto steps = SZMUpgradeSteps();
+    ASSERT_EQ(steps.size(), 49u);
+    EXPECT_STREQ(steps.front().version, "4.1.0");
+    EXPECT_STREQ(steps.back().version, "4.25.1");
+    QStringList editing;
+    for (const TVersionStep &step : steps)
+        if (step.step)
+            editing << QString::fromLatin1(step.version);
+    EXPECT_EQ(editing, (QStringList{u"4.1.0"_s, u"4.2.0"_s, u"4.5.1"_s, u"4.10.0"_s, u"4.10.1"_s,
+                                    u"4.10.2"_s, u"4.10.3"_s, u"4.10.4"_s, u"4.10.19"_s,
+                                    u"4.23.4"_s, u"4.23.5"_s, u"4.24.1"_s}));
+}
+
+// Values carried through several steps of one run end under the names the last step gives them.
+TEST(UpgradeSZMDocument, TheChainCarriesValuesAcrossSteps)
+{
+    const auto kft = [](const QString &general, const QString &form) {
+        return stamp("4.10.0.0") +
+               u"<SzerződésMinta><ÁltalánosAdatok><CégTípus>Korlátolt felelősségű társaság"
+               "</CégTípus>"_s +
+               general + u"</ÁltalánosAdatok><CégformátólFüggőAdatok>"_s + form +
+               u"</CégformátólFüggőAdatok></SzerződésMinta>"_s;
+    };
+    const QString member =
+        u"<TagokTörzsbetétje><Alrovat><Készpénz/></Alrovat></TagokTörzsbetétje>"_s;
+    const auto deadline = [](const char *manner) {
+        return u"<TörzsbetétekHatárideje><BefizetésMódja>%1</BefizetésMódja>"
+               "</TörzsbetétekHatárideje>"_s.arg(QString::fromUtf8(manner));
+    };
+    struct Case
+    {
+        const char *name;
+        QString text;
+        QString expected; // a fragment of the upgraded text
+    };
+    const Case cases[] = {
+        {"bank", kft(member, deadline("bank")),
+         u"<SzolgáltatásMódja1>számla</SzolgáltatásMódja1>"_s},
+        {"cash desk", kft(member, deadline("pénztár")),
+         u"<SzolgáltatásMódja2>házipénztár</SzolgáltatásMódja2>"_s},
+        {"other", kft(member, deadline("csekk")), u"<SzolgáltatásMódja1/>"_s},
+        {"no deadline", kft(member, QString()), u"<SzolgáltatásMódja1/>"_s},
+        {"fixed shares",
+         kft(QString(), u"<Üzletrész><FixÜzletrész2><Név>F</Név></FixÜzletrész2></Üzletrész>"_s),
+         u"<Üzletrész/><KftÜzletrész><Üzletrészek><Alrovat sorszám=\"1\"><Név>F</Név>"
+         "</Alrovat></Üzletrészek></KftÜzletrész>"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = parse(c.text);
+        EXPECT_EQ(run(UpgradeSZMDocument, *document).end, Outcome::True);
+        EXPECT_TRUE(document->toString().contains(c.expected))
+            << document->toString().toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "upgrade/kyupgrade.h"
 #include "upgrade/loupgrade.h"
+#include "upgrade/szmupgrade.h"
 
 #include "framework/teaor.h"
 #include "framework/verstring.h"
@@ -43,7 +44,9 @@ TEST(UpgradeSteps, EachStepAloneTurnsItsFixtureIntoTheExpectedOne)
         const char *folder;
         std::span<const TVersionStep> steps;
     };
-    const Kind kinds[] = {{"request", KYUpgradeSteps()}, {"founding", LOUpgradeSteps()}};
+    const Kind kinds[] = {{"request", KYUpgradeSteps()},
+                          {"founding", LOUpgradeSteps()},
+                          {"contract", SZMUpgradeSteps()}};
     int pairs = 0;
     for (const Kind &kind : kinds) {
         const QDir folder(fixturePath(QString::fromLatin1(kind.folder)));

@@ -228,9 +228,9 @@ TEST(TContractDocument, OpeningFilesOfEveryKind)
         {"a request", request, false, {}, {}},
         {"no stamp", templateFile(minimalBody(), QString()), false, damaged, {}},
         {"another version",
-         templateFile(minimalBody(), stamp(u"4.24.1.0"_s)),
+         templateFile(minimalBody(), stamp(u"4.11.0.0"_s)),
          false,
-         messageOf([] { ShowNewerVersionRequired(u"4.24.1"_s); }),
+         messageOf([] { ShowNewerVersionRequired(u"4.11.0"_s); }),
          {}},
         {"foreign element in the form data",
          templateFile(u"<ÁltalánosAdatok/><CégformátólFüggőAdatok><Idegen/>"
@@ -252,6 +252,25 @@ TEST(TContractDocument, OpeningFilesOfEveryKind)
         {"foreign section child",
          templateFile(u"<ÁltalánosAdatok><CégSzékhelye><Alrovat/><Idegen/></CégSzékhelye>"
                       u"</ÁltalánosAdatok>"_s),
+         false,
+         damaged,
+         {}},
+        // An upgrade step meets an element where it reads or writes a text.
+        {"elements in the payment manner",
+         templateFile(u"<ÁltalánosAdatok><CégTípus>Korlátolt felelősségű társaság</CégTípus>"
+                      u"<TagokTörzsbetétje/></"
+                      u"ÁltalánosAdatok><CégformátólFüggőAdatok><TörzsbetétekHatárideje>"
+                      u"<BefizetésMódja><b/>bank</BefizetésMódja></TörzsbetétekHatárideje>"
+                      u"</CégformátólFüggőAdatok>"_s,
+                      stamp(u"4.10.0.0"_s)),
+         false,
+         damaged,
+         {}},
+        {"elements in the chamber number",
+         templateFile(u"<ÁltalánosAdatok><CégTípus>Korlátolt felelősségű társaság</CégTípus>"
+                      u"<ZáróRendelkezések><KASZ><b/></KASZ></ZáróRendelkezések>"
+                      u"</ÁltalánosAdatok><CégformátólFüggőAdatok/>"_s,
+                      stamp(u"4.24.1.0"_s)),
          false,
          damaged,
          {}},
@@ -340,6 +359,81 @@ TEST(TContractDocument, AnUpgradeIsRecordedAndLeavesTheTemplateModified)
     EXPECT_FALSE(document.CloseDocument());
     EXPECT_EQ(messages.last().text, messageOf([&] { AskSaveChanges(path); }));
     EXPECT_NE(document.Szerződésminta(), nullptr);
+}
+
+// Templates of older versions are brought up to date on opening and stay modified until saved.
+TEST(TContractDocument, OlderTemplatesOpenUpdated)
+{
+    FixedClock clock;
+    struct Case
+    {
+        const char *file;
+        const char *version;
+        QStringList saved; // fragments of the saved text
+    };
+    const Case cases[] = {
+        {"kft-4.1.0.xml",
+         "4.1.0.0",
+         {u"<Cégvezető>"_s, u"<SzolgáltatásMódja2>házipénztár</SzolgáltatásMódja2>"_s,
+          u"<RendelkezésreBocsátásIdeje>2024-06-30</RendelkezésreBocsátásIdeje>"_s,
+          u"<EgyüttJegyzők><Alrovat sorszám=\"1\"><Név>Kiss Anna</Név></Alrovat>"_s,
+          u"<Név>Kiss Anna</Név></Alrovat></Üzletrészek></KftÜzletrész>"_s,
+          u"<Szövegesen>kettőmillió</Szövegesen>"_s}},
+        {"bt-4.10.2.xml",
+         "4.10.2.0",
+         {u"<Érték>minden beltag időbeli korlátozás nélkül jogosult,</Érték>"_s}},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(fixturePath(QString::fromLatin1(c.file)), path));
+        const QByteArray original = readFile(path);
+        RecordingMessages messages;
+        TContractDocument document;
+        ASSERT_TRUE(document.OpenFile(path)) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(messages.texts(), QStringList{messageOf(ShowOldOwnFormatNotice)});
+        EXPECT_TRUE(document.IsDocumentModified());
+        EXPECT_EQ(document.History(),
+                  QStringList{u"2025.03.05 13:07:09 Dokumentum frissítve: "_s +
+                              QString::fromLatin1(c.version) + u" -> "_s + GetProgramVersion()});
+        EXPECT_EQ(readFile(path), original); // opening writes nothing
+
+        ASSERT_TRUE(document.SaveFile());
+        const QString saved = QString::fromUtf8(readFile(path));
+        EXPECT_TRUE(saved.contains(stamp())) << saved.left(200).toStdString();
+        for (const QString &fragment : c.saved)
+            EXPECT_TRUE(saved.contains(fragment)) << fragment.toStdString();
+        EXPECT_FALSE(saved.contains(u"TagokAláírása"_s));
+
+        TContractDocument reopened;
+        ASSERT_TRUE(reopened.OpenFile(path));
+        EXPECT_FALSE(reopened.IsDocumentModified());
+    }
+}
+
+// A one-member Kft kept its non-cash items' delivery dates through the 4.10 steps; the later step
+// that gives every item a delivery time must not give such an item a second one.
+TEST(TContractDocument, AnOldOneMemberKftWithDeliveryDatesOpens)
+{
+    const QByteArray bytes = templateFile(
+        u"<ÁltalánosAdatok><CégTípus>Egszemélyes korlátolt felelősségű társaság</CégTípus>"
+        u"<TagokTörzsbetétje><Alrovat sorszám=\"1\"><Összeg>3000000</Összeg>"
+        u"<NemPénzbeliHozzájárulás><Alrovat sorszám=\"1\"><Megnevezés>gép</Megnevezés>"
+        u"<RendelkezésreBocsátásIdeje>2024-06-30</RendelkezésreBocsátásIdeje></Alrovat>"
+        u"</NemPénzbeliHozzájárulás></Alrovat></TagokTörzsbetétje></ÁltalánosAdatok>"
+        u"<CégformátólFüggőAdatok/>"_s,
+        stamp(u"4.10.0.0"_s), u"Quintaro_4.10.0"_s);
+    QTemporaryDir dir;
+    RecordingMessages messages;
+    TContractDocument document;
+    ASSERT_TRUE(document.OpenFile(writeFile(dir, u"egyszemelyes.xml"_s, bytes)))
+        << messages.texts().join(u'|').toStdString();
+    const QString saved = dir.filePath(u"mentett.xml"_s);
+    ASSERT_TRUE(document.SaveFileAs(saved));
+    const QString text = QString::fromUtf8(readFile(saved));
+    EXPECT_EQ(text.count(u"<RendelkezésreBocsátásIdeje>2024-06-30"_s), 1);
 }
 
 TEST(TContractDocument, TheSaveQuestionComesFirst)
