@@ -497,9 +497,15 @@ QString BuildSZMRTF(const TSzerződésminta &model, TkySZMType type, const TSZME
 bool ExportSZMToRTF(const TSzerződésminta &model, TkySZMType type, IRTFDocumentSink &sink,
                     const xml::Document *settings)
 {
+    return ExportSZMToRTF(model, type, sink, TSZMExportContext(settings));
+}
+
+bool ExportSZMToRTF(const TSzerződésminta &model, TkySZMType type, IRTFDocumentSink &sink,
+                    const TSZMExportContext &context)
+{
     if (SZMTemplateName(type).isEmpty())
         return false; // no deed for this form: no dialog, no empty file
     // The deed is complete before the dialog shows; a failure leaves nothing written.
-    const QString deed = BuildSZMRTF(model, type, TSZMExportContext(settings));
+    const QString deed = BuildSZMRTF(model, type, context);
     return SaveAndOpenRTF(sink, deed);
 }

@@ -50,6 +50,9 @@ QString SZMTemplateName(TkySZMType type);
 // and opens nothing. A failure to build or to write throws Exception before anything is opened.
 bool ExportSZMToRTF(const contract::TSzerződésminta &model, TkySZMType type, IRTFDocumentSink &sink,
                     const xml::Document *settings);
+// The same with the templates and settings of the context.
+bool ExportSZMToRTF(const contract::TSzerződésminta &model, TkySZMType type, IRTFDocumentSink &sink,
+                    const TSZMExportContext &context);
 // The finished deed of a form; "" for a form without one.
 QString BuildSZMRTF(const contract::TSzerződésminta &model, TkySZMType type,
                     const TSZMExportContext &context);

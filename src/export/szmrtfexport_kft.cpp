@@ -74,7 +74,9 @@ void fillBusinessShares(QString &document, const TCégformátólFüggőAdatok &d
             joint += jointShareItem(NumberRTF(item), shared->Százalék, shared->Tulajdonosok,
                                     shared->KözösKépviselő, context);
     }
-    if (fixed.isEmpty() && joint.isEmpty() && old) { // a template the format change left as it was
+    // A template the format change left as it was keeps its shares in the old lists.
+    if (fixed.isEmpty() && joint.isEmpty() && old &&
+        (HoldsData(old->FixÜzletrészek) || HoldsData(old->Üzletrészek))) {
         FillListOf<TAlrovat_FixÜzletrész>(
             document, fixSearch, old->FixÜzletrészek, [](const TAlrovat_FixÜzletrész &item, int) {
                 return fixShareFragment(NumberRTF(&item), item.Százalék, item.Név);
