@@ -27,20 +27,7 @@ void Fill1szKftSections(QString &document, const TSzerződésminta &model,
                       u"<KépviseletreJogosultLakcím>"_s});
 
     // 2. Capital: no percentage, and a dotted fill-in for the non-cash amount.
-    if (const TTársaságVagyona *capital = general->TársaságVagyona) {
-        const TTársaságVagyonaHozzájárulás *cash = capital->Készpénz;
-        const TTársaságVagyonaHozzájárulás *nonCash = capital->NemPénzbeliHozzájárulás;
-        FillPlaceholder(document, u"<TörzsTőke>"_s, ValueRTFOrTab(capital->Összeg));
-        FillPlaceholder(document, u"<TörzsTőkeSzövegesen>"_s, ValueRTFOrTab(capital->Szövegesen));
-        FillPlaceholder(document, u"<TörzsTőkeKészpénz>"_s,
-                        ValueRTFOr(cash ? cash->Összeg : nullptr, Dots(18)));
-        FillPlaceholder(document, u"<TörzsTőkeKészpénzSzövegesen>"_s,
-                        ValueRTFOrTab(cash ? cash->Szövegesen : nullptr));
-        FillPlaceholder(document, u"<TörzsTőkeNempénzbeli>"_s,
-                        ValueRTFOr(nonCash ? nonCash->Összeg : nullptr, Dots(18)));
-        FillPlaceholder(document, u"<TörzsTőkeNempénzbeliSzövegesen>"_s,
-                        ValueRTFOrTab(nonCash ? nonCash->Szövegesen : nullptr));
-    }
+    FillCapitalSection(document, general->TársaságVagyona, Dots(18), false);
 
     // 3. The founder's contribution, without a choice of the non-cash time.
     const auto *contribution = FirstItemOf<TAlrovat_TagokTörzsbetétje>(general->TagokTörzsbetétje);

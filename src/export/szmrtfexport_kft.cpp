@@ -194,7 +194,30 @@ QString kftAnnualFrequency()
 
 } // namespace
 
-// ---- contributions -----------------------------------------------------------------------------
+// ---- capital and contributions
+// -----------------------------------------------------------------------------
+
+void FillCapitalSection(QString &document, const TTársaságVagyona *capital,
+                        const QString &nonCashFillIn, bool withPercentage)
+{
+    if (!capital)
+        return;
+    const TTársaságVagyonaHozzájárulás *cash = capital->Készpénz;
+    const TTársaságVagyonaHozzájárulás *nonCash = capital->NemPénzbeliHozzájárulás;
+    FillPlaceholder(document, u"<TörzsTőke>"_s, ValueRTFOrTab(capital->Összeg));
+    FillPlaceholder(document, u"<TörzsTőkeSzövegesen>"_s, ValueRTFOrTab(capital->Szövegesen));
+    FillPlaceholder(document, u"<TörzsTőkeKészpénz>"_s,
+                    ValueRTFOr(cash ? cash->Összeg : nullptr, Dots(18)));
+    FillPlaceholder(document, u"<TörzsTőkeKészpénzSzövegesen>"_s,
+                    ValueRTFOrTab(cash ? cash->Szövegesen : nullptr));
+    FillPlaceholder(document, u"<TörzsTőkeNempénzbeli>"_s,
+                    ValueRTFOr(nonCash ? nonCash->Összeg : nullptr, nonCashFillIn));
+    FillPlaceholder(document, u"<TörzsTőkeNempénzbeliSzövegesen>"_s,
+                    ValueRTFOrTab(nonCash ? nonCash->Szövegesen : nullptr));
+    if (withPercentage)
+        FillPlaceholder(document, u"<TörzsTőkeNempénzbeliSzázalék>"_s,
+                        ValueRTFOr(nonCash ? nonCash->TörzstőkeSzázalék : nullptr, Dots(44)));
+}
 
 TContributionForm KftContributionForm()
 {
@@ -428,22 +451,7 @@ void FillKftSections(QString &document, const TSzerződésminta &model,
              });
 
     // 2. Capital.
-    if (const TTársaságVagyona *capital = general->TársaságVagyona) {
-        const TTársaságVagyonaHozzájárulás *cash = capital->Készpénz;
-        const TTársaságVagyonaHozzájárulás *nonCash = capital->NemPénzbeliHozzájárulás;
-        FillPlaceholder(document, u"<TörzsTőke>"_s, ValueRTFOrTab(capital->Összeg));
-        FillPlaceholder(document, u"<TörzsTőkeSzövegesen>"_s, ValueRTFOrTab(capital->Szövegesen));
-        FillPlaceholder(document, u"<TörzsTőkeKészpénz>"_s,
-                        ValueRTFOr(cash ? cash->Összeg : nullptr, Dots(18)));
-        FillPlaceholder(document, u"<TörzsTőkeKészpénzSzövegesen>"_s,
-                        ValueRTFOrTab(cash ? cash->Szövegesen : nullptr));
-        FillPlaceholder(document, u"<TörzsTőkeNempénzbeli>"_s,
-                        ValueRTFOrTab(nonCash ? nonCash->Összeg : nullptr));
-        FillPlaceholder(document, u"<TörzsTőkeNempénzbeliSzövegesen>"_s,
-                        ValueRTFOrTab(nonCash ? nonCash->Szövegesen : nullptr));
-        FillPlaceholder(document, u"<TörzsTőkeNempénzbeliSzázalék>"_s,
-                        ValueRTFOr(nonCash ? nonCash->TörzstőkeSzázalék : nullptr, Dots(44)));
-    }
+    FillCapitalSection(document, general->TársaságVagyona, u"\\tab"_s, true);
 
     // 3. Contributions.
     FillListOf<TAlrovat_TagokTörzsbetétje>(

@@ -13,6 +13,7 @@ class TAlrovat_TagokTörzsbetétje;
 class TFelügyelőBizottság;
 class TMegbízásIdeje;
 class TPótbefizetés;
+class TTársaságVagyona;
 class TZáróRendelkezések;
 } // namespace contract
 
@@ -26,6 +27,11 @@ void FillKftSections(QString &document, const contract::TSzerződésminta &model
 // The one-member Kft's own sections, after the common ones.
 void Fill1szKftSections(QString &document, const contract::TSzerződésminta &model,
                         const TSZMExportContext &context);
+
+// The capital: amounts and their words; the non-cash amount's fill-in differs by form, and the
+// Kft alone fills the non-cash share of the capital.
+void FillCapitalSection(QString &document, const contract::TTársaságVagyona *capital,
+                        const QString &nonCashFillIn, bool withPercentage);
 
 // How a form writes a member's contribution: the text after "\ulnone" of the account variant of
 // the payment manner (" " in the Kft, "" in the one-member Kft), and the non-cash list's search
