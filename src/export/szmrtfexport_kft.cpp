@@ -153,16 +153,8 @@ void fillMembersMeeting(QString &document, const TTársaságTaggyűlése *meetin
     MarkChoice(document, valueOf(meeting->HatározatMódja),
                {{u"taggyűlés tartásával"_s, u"a) \\i0 taggyűlés tartásával"_s},
                 {u"írásbeli döntéshozatallal is"_s, u"b) \\i0írásbeli döntéshozatallal is"_s}});
-    MarkChoice(document, meeting->Gyakoriság,
-               {{u"legalább egyszer"_s, u"a) \\i0 legalább egyszer"_s},
-                {u"hónapi gyakorisággal"_s,
-                 u"b) \\i0 <TaggyűlésGyakoriságHónap>  hónapi gyakorisággal"_s}});
-    FillPlaceholder(document, u"<TaggyűlésGyakoriságHónap>"_s,
-                    ValueRTFOr(meeting->Hónap, Ellipses(4) + Dots(1)));
-    MarkChoice(document, meeting->Helyszín,
-               {{u"székhelyére vagy telephelyére."_s, u"a) \\i0 székhelyére vagy telephelyére."_s},
-                {u"címre."_s, u"b) \\i0 <TaggyűlésCím> címre."_s}});
-    FillPlaceholder(document, u"<TaggyűlésCím>"_s, AddressRTFOr(meeting->TagoltCím, Ellipses(38)));
+    FillMeetingTimeAndPlace(document, meeting->Gyakoriság, meeting->Hónap, Ellipses(4) + Dots(1),
+                            meeting->Helyszín, meeting->TagoltCím);
     FillListOf<TAlrovat_SzavazatMegosztása2>(
         document, u"\\tab <<TársaságTaggyűlése>>\\par"_s, meeting->SzavazatMegosztása,
         [](const TAlrovat_SzavazatMegosztása2 &item, int) {
@@ -194,6 +186,23 @@ QString kftAnnualFrequency()
 
 } // namespace
 
+// ---- meetings -----------------------------------------------------------------------------------
+
+void FillMeetingTimeAndPlace(QString &document, const TkyNodeHandler *frequency,
+                             const TkyNodeHandler *months, const QString &monthsFillIn,
+                             const TkyNodeHandler *place, const TSZM_TagoltCím *address)
+{
+    MarkChoice(document, frequency,
+               {{u"legalább egyszer"_s, u"a) \\i0 legalább egyszer"_s},
+                {u"hónapi gyakorisággal"_s,
+                 u"b) \\i0 <TaggyűlésGyakoriságHónap>  hónapi gyakorisággal"_s}});
+    FillPlaceholder(document, u"<TaggyűlésGyakoriságHónap>"_s, ValueRTFOr(months, monthsFillIn));
+    MarkChoice(document, place,
+               {{u"székhelyére vagy telephelyére."_s, u"a) \\i0 székhelyére vagy telephelyére."_s},
+                {u"címre."_s, u"b) \\i0 <TaggyűlésCím> címre."_s}});
+    FillPlaceholder(document, u"<TaggyűlésCím>"_s, AddressRTFOr(address, Ellipses(38)));
+}
+
 // ---- capital and contributions
 // -----------------------------------------------------------------------------
 
@@ -222,7 +231,8 @@ void FillCapitalSection(QString &document, const TTársaságVagyona *capital,
 TContributionForm KftContributionForm()
 {
     return {u" "_s, u"\\tab <<NemPénzbeliHozzájárulások>>\\par"_s,
-            u"\\tab     megnevezése: <NemPénzbeliNév> értéke: <NemPénzbeliÉrték> Ft,\\par"_s, 74};
+            u"\\tab     megnevezése: <NemPénzbeliNév> értéke: <NemPénzbeliÉrték> Ft,\\par"_s,
+            Dots(74), u"\\tab"_s};
 }
 
 void FillCashAndNonCash(QString &fragment, const TAlrovat_TagokTörzsbetétje &item,
@@ -246,21 +256,15 @@ void FillCashAndNonCash(QString &fragment, const TAlrovat_TagokTörzsbetétje &i
         [&](const TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás &nonCash, int) {
             QString line = RTFSourceEscape(form.NonCashLine);
             FillPlaceholder(line, u"<NemPénzbeliNév>"_s,
-                            ValueRTFOr(nonCash.Megnevezés, Dots(form.NonCashNameDots)));
-            FillPlaceholder(line, u"<NemPénzbeliÉrték>"_s, ValueRTFOrTab(nonCash.Érték));
+                            ValueRTFOr(nonCash.Megnevezés, form.NonCashNameFillIn));
+            FillPlaceholder(line, u"<NemPénzbeliÉrték>"_s,
+                            ValueRTFOr(nonCash.Érték, form.NonCashValueFillIn));
             return line;
         });
 }
 
-void FillContributionItem(QString &fragment, const TAlrovat_TagokTörzsbetétje &item)
+void FillNonCashDelivery(QString &fragment, const TAlrovat_TagokTörzsbetétje &item)
 {
-    FillPlaceholder(fragment, u"<S>"_s, NumberRTF(&item));
-    FillPlaceholder(fragment, u"<Név>"_s, ValueRTFOrTab(item.Név));
-    FillPlaceholder(fragment, u"<Összeg>"_s, ValueRTFOrTab(item.Összeg));
-    FillPlaceholder(fragment, u"<KészpénzÖsszeg>"_s,
-                    ValueRTFOrTab(item.Készpénz ? item.Készpénz->Összeg : nullptr));
-    FillCashAndNonCash(fragment, item, KftContributionForm());
-
     // The time and manner of the non-cash contribution: the first non-cash item that holds them,
     // else the item's own fields (a template the format change left as it was).
     const TkyNodeHandler *manner = nullptr;
@@ -290,6 +294,18 @@ void FillContributionItem(QString &fragment, const TAlrovat_TagokTörzsbetétje 
                         "<NemPénzbeliRendelkezésreBocsátásIdeje>-ig\\ulnone "_s);
     FillPlaceholder(fragment, u"<NemPénzbeliRendelkezésreBocsátásIdeje>"_s,
                     ValueRTFOr(time, Ellipses(9) + Dots(1)));
+}
+
+void FillContributionItem(QString &fragment, const TAlrovat_TagokTörzsbetétje &item)
+{
+    FillPlaceholder(fragment, u"<S>"_s, NumberRTF(&item));
+    FillPlaceholder(fragment, u"<Név>"_s, ValueRTFOrTab(item.Név));
+    FillPlaceholder(fragment, u"<Összeg>"_s, ValueRTFOrTab(item.Összeg));
+    FillPlaceholder(fragment, u"<KészpénzÖsszeg>"_s,
+                    ValueRTFOrTab(item.Készpénz ? item.Készpénz->Összeg : nullptr));
+    FillCashAndNonCash(fragment, item, KftContributionForm());
+
+    FillNonCashDelivery(fragment, item);
 }
 
 // ---- additional payment, dividend advance ------------------------------------------------------
@@ -399,17 +415,22 @@ void FillSupervisoryBoardSection(QString &document, const TFelügyelőBizottság
 
 // ---- closing provisions ------------------------------------------------------------------------
 
-void FillSignatureList(QString &document, const IAlrovatList *members)
+void FillSignatureList(QString &document, const QString &search,
+                       std::initializer_list<const IAlrovatList *> memberLists)
 {
-    FillList(document, u"\\tab <<TagokAláírása>>\\par"_s, members, [](const TAlrovat &item, int) {
-        const QString name = MemberName(&item);
-        if (name.isEmpty())
-            return QString(); // a member without a name does not sign
-        QString fragment =
-            RTFSourceEscape(u"\\par\\tab\\tab\\par\\tab Név: <AláíróNeve>\\par\r\n"_s);
-        FillPlaceholder(fragment, u"<AláíróNeve>"_s, TextToRTF(name));
-        return fragment;
-    });
+    QString signatures;
+    for (const IAlrovatList *members : memberLists) {
+        for (int i = 0; members && i < members->AlrovatCount(); ++i) {
+            const QString name = MemberName(members->GetAlrovat(i));
+            if (name.isEmpty())
+                continue; // a member without a name does not sign
+            QString fragment =
+                RTFSourceEscape(u"\\par\\tab\\tab\\par\\tab Név: <AláíróNeve>\\par\r\n"_s);
+            FillPlaceholder(fragment, u"<AláíróNeve>"_s, TextToRTF(name));
+            signatures += fragment;
+        }
+    }
+    ReplaceList(document, search, signatures);
 }
 
 void FillClosingProvisions(QString &document, const TZáróRendelkezések *closing,
@@ -479,8 +500,10 @@ void FillKftSections(QString &document, const TSzerződésminta &model,
     FillCompanyManagerSection(document, model);
     FillSupervisoryBoardSection(document, data->FelügyelőBizottság,
                                 u"09_kft_felugyelobizottsag_szm_rtfexport"_s, context);
-    FillClosingProvisions(document, general->ZáróRendelkezések,
-                          {u"a)\\~ \\i0 a Cégközlönyben"_s,
-                           u"b)\\~ \\i0 a társaság honlapján\\super"_s, Ellipses(29) + Dots(1),
-                           [&](QString &d) { FillSignatureList(d, data->KftTagokAdatai); }});
+    FillClosingProvisions(
+        document, general->ZáróRendelkezések,
+        {u"a)\\~ \\i0 a Cégközlönyben"_s, u"b)\\~ \\i0 a társaság honlapján\\super"_s,
+         Ellipses(29) + Dots(1), [&](QString &d) {
+             FillSignatureList(d, u"\\tab <<TagokAláírása>>\\par"_s, {data->KftTagokAdatai});
+         }});
 }

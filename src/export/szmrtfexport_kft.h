@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 namespace contract {
 class TAlrovat_FelügyelőBizottságiTag;
@@ -35,17 +36,21 @@ void FillCapitalSection(QString &document, const contract::TTársaságVagyona *c
 
 // How a form writes a member's contribution: the text after "\ulnone" of the account variant of
 // the payment manner (" " in the Kft, "" in the one-member Kft), and the non-cash list's search
-// string, item line and fill-in for a missing name.
+// string, item line and fill-ins.
 struct TContributionForm
 {
     QString AccountUnderlineEnd;
     QString NonCashSearch;
     QString NonCashLine;
-    int NonCashNameDots = 0;
+    QString NonCashNameFillIn;  // for an empty name (RTF)
+    QString NonCashValueFillIn; // for an empty value (RTF)
 };
 TContributionForm KftContributionForm();
 // A member's contribution item of the Kft ("09_kft_tagok_torzsbetetje_szm_rtfexport").
 void FillContributionItem(QString &fragment, const contract::TAlrovat_TagokTörzsbetétje &item);
+// The time and manner of a contribution's non-cash part: the first non-cash item that holds them,
+// else the contribution's own fields (the places of a template the format change left as it was).
+void FillNonCashDelivery(QString &fragment, const contract::TAlrovat_TagokTörzsbetétje &item);
 // What the Kft and one-member Kft contributions share: the amount due by registration, the
 // manner of the cash payment (two independent ticks), the time of the rest and the non-cash list.
 void FillCashAndNonCash(QString &fragment, const contract::TAlrovat_TagokTörzsbetétje &item,
@@ -100,6 +105,11 @@ struct TClosingForm
 };
 void FillClosingProvisions(QString &document, const contract::TZáróRendelkezések *closing,
                            const TClosingForm &form);
-// The signature list "\tab <<TagokAláírása>>\par" over a member rubric: one block per member
-// with a name.
-void FillSignatureList(QString &document, const IAlrovatList *members);
+// The signature list: one block per member with a name, the lists one after the other.
+void FillSignatureList(QString &document, const QString &search,
+                       std::initializer_list<const IAlrovatList *> memberLists);
+
+// The meeting's frequency and place choices of the Kft and the Bt, with the months' fill-in.
+void FillMeetingTimeAndPlace(QString &document, const TkyNodeHandler *frequency,
+                             const TkyNodeHandler *months, const QString &monthsFillIn,
+                             const TkyNodeHandler *place, const contract::TSZM_TagoltCím *address);
