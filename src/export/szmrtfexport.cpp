@@ -32,6 +32,10 @@ QString SZMTemplateName(TkySZMType type)
         return u"09_kft_szm_rtfexport"_s;
     case kySZM1szKft:
         return u"09_egysz_kft_szm_rtfexport"_s;
+    case kySZMBt:
+        return u"06_bt_szm_rtfexport"_s;
+    case kySZMZrt:
+        return u"10_zrt_szm_rtfexport"_s;
     default:
         return {};
     }
@@ -482,6 +486,20 @@ QString Build1szKftSZMRTF(const TSzerződésminta &model, const TSZMExportContex
     return document;
 }
 
+QString BuildBtSZMRTF(const TSzerződésminta &model, const TSZMExportContext &context)
+{
+    QString document = startDeed(SZMTemplateName(kySZMBt), model, context);
+    FillBtSections(document, model, context);
+    return document;
+}
+
+QString BuildZrtSZMRTF(const TSzerződésminta &model, const TSZMExportContext &context)
+{
+    QString document = startDeed(SZMTemplateName(kySZMZrt), model, context);
+    FillZrtSections(document, model, context);
+    return document;
+}
+
 QString BuildSZMRTF(const TSzerződésminta &model, TkySZMType type, const TSZMExportContext &context)
 {
     switch (type) {
@@ -489,6 +507,10 @@ QString BuildSZMRTF(const TSzerződésminta &model, TkySZMType type, const TSZME
         return BuildKftSZMRTF(model, context);
     case kySZM1szKft:
         return Build1szKftSZMRTF(model, context);
+    case kySZMBt:
+        return BuildBtSZMRTF(model, context);
+    case kySZMZrt:
+        return BuildZrtSZMRTF(model, context);
     default:
         return {};
     }

@@ -138,7 +138,8 @@ void FillCompanyManagerSection(QString &document, const contract::TSzerződésmi
 void FillMemberItem(QString &fragment, const TAlrovat &item, const QString &number);
 // The person, firm and first-representative lines of a member, officer or founder: "<Név>",
 // "<Lakcím>", "<CégNév>", "<Cégjegyzékszám>", "<Székhely>", "<KépviseletreJogosultNeve>",
-// "<KépviseletreJogosultLakcím>" (or the names given for the founder's block).
+// "<KépviseletreJogosultLakcím>" (or the names given for the founder's block; an empty name is
+// left alone).
 struct TPersonOrFirmPlaceholders
 {
     QString Név = QStringLiteral("<Név>");

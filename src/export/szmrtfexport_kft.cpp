@@ -361,6 +361,24 @@ TManagementSentence KftManagementSentence()
             "munkaviszonyban\\ulnone   látja el."_s};
 }
 
+QString ManagementSentenceFor(const TManagementSentence &sentence,
+                              const TkyNodeHandler *managementRelation)
+{
+    const QString relation = NodeTextOf(managementRelation);
+    if (relation == u"megbízási jogviszonyban"_s)
+        return sentence.Mandate;
+    if (relation == u"munkaviszonyban"_s)
+        return sentence.Employment;
+    return {};
+}
+
+void FillManagementSentence(QString &fragment, const TkyNodeHandler *managementRelation,
+                            const TManagementSentence &sentence)
+{
+    if (const QString text = ManagementSentenceFor(sentence, managementRelation); !text.isEmpty())
+        RewriteSentence(fragment, sentence.Sentence, text);
+}
+
 void FillOfficerItem(QString &fragment, const TSzemélymutató *person, const TCégAzonosító *firm,
                      const TMegbízásIdeje *term, const TkyNodeHandler *managementRelation,
                      const TManagementSentence &sentence)
@@ -372,13 +390,8 @@ void FillOfficerItem(QString &fragment, const TSzemélymutató *person, const TC
     MarkChoice(fragment, term ? term->Érték : nullptr,
                {{u"határozott időre,"_s, u"a) \\i0 határozott időre"_s},
                 {u"határozatlan időre"_s, u"b) \\i0 határozatlan időre"_s}});
-    if (sentence.Sentence.isEmpty())
-        return;
-    const QString relation = NodeTextOf(managementRelation);
-    if (relation == u"megbízási jogviszonyban"_s)
-        RewriteSentence(fragment, sentence.Sentence, sentence.Mandate);
-    else if (relation == u"munkaviszonyban"_s)
-        RewriteSentence(fragment, sentence.Sentence, sentence.Employment);
+    if (!sentence.Sentence.isEmpty())
+        FillManagementSentence(fragment, managementRelation, sentence);
 }
 
 void FillManagingDirectors(QString &document, const TSzerződésminta &model, const QString &search,

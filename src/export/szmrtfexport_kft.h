@@ -28,6 +28,16 @@ void FillKftSections(QString &document, const contract::TSzerződésminta &model
 // The one-member Kft's own sections, after the common ones.
 void Fill1szKftSections(QString &document, const contract::TSzerződésminta &model,
                         const TSZMExportContext &context);
+// The Bt's own sections, after the common ones.
+void FillBtSections(QString &document, const contract::TSzerződésminta &model,
+                    const TSZMExportContext &context);
+// The Zrt's own sections, after the common ones.
+void FillZrtSections(QString &document, const contract::TSzerződésminta &model,
+                     const TSZMExportContext &context);
+// A board member's or the chief executive's item of the Zrt ("10_zrt_igazgatosag_tagjai_...").
+void FillBoardMemberItem(QString &fragment, const contract::TSzemélymutató *person,
+                         const contract::TMegbízásIdeje *term,
+                         const TkyNodeHandler *managementRelation);
 
 // The capital: amounts and their words; the non-cash amount's fill-in differs by form, and the
 // Kft alone fills the non-cash share of the capital.
@@ -81,6 +91,12 @@ struct TManagementSentence
     QString Employment; // for "munkaviszonyban"
 };
 TManagementSentence KftManagementSentence();
+// The sentence's rewritten form for the stored relation ("" for a value that is neither).
+QString ManagementSentenceFor(const TManagementSentence &sentence,
+                              const TkyNodeHandler *managementRelation);
+// Rewrites the sentence for the two values; any other value leaves it.
+void FillManagementSentence(QString &fragment, const TkyNodeHandler *managementRelation,
+                            const TManagementSentence &sentence);
 void FillOfficerItem(QString &fragment, const contract::TSzemélymutató *person,
                      const contract::TCégAzonosító *firm, const contract::TMegbízásIdeje *term,
                      const TkyNodeHandler *managementRelation = nullptr,

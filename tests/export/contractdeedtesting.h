@@ -114,11 +114,12 @@ struct DeedFixture
     contract::TCégformátólFüggőAdatok *C() const { return m->CégformátólFüggőAdatok; }
     QString Serialised() const { return document.kyDocument()->XMLDocument()->toString(); }
 
-    // A Kft member: a natural person, or a firm when firmNumber is given.
-    contract::TAlrovat_KftTagokAdatai *AddMember(const QString &name,
-                                                 const QString &firmNumber = {})
+    // A member: a natural person, or a firm when firmNumber is given; a Kft member unless another
+    // member rubric is given.
+    template<class T = contract::TAlrovat_KftTagokAdatai>
+    T *AddMember(const QString &name, const QString &firmNumber = {}, TRovat *rubric = nullptr)
     {
-        auto *item = Next<contract::TAlrovat_KftTagokAdatai>(C()->KftTagokAdatai);
+        auto *item = Next<T>(rubric ? rubric : C()->KftTagokAdatai);
         if (firmNumber.isEmpty() && !name.isEmpty())
             SetPerson(item->TermészetesSzemély->Személymutató, name);
         else if (!name.isEmpty())
@@ -229,4 +230,82 @@ inline void FillKft(DeedFixture &f, int members = 3)
     Set(a->ZáróRendelkezések->Kelt, s(u"Budapest, 2026. január 15."));
     Set(a->ZáróRendelkezések->Ellenjegyezte,
         Base64EncodeString(s(u"Ellenjegyezte: Dr. Őrsi Ödön\r\nügyvéd, Budapest"), false));
+}
+
+// A filled Bt: general and limited partners (the second general partner a firm), their
+// contributions with two non-cash items each, the company property with two non-cash items.
+inline void FillBt(DeedFixture &f, int partners = 2)
+{
+    using namespace contract;
+    const auto s = [](const char16_t *text) { return QString::fromUtf16(text); };
+    Set(f.A()->CégNeveÉsRövidNeve->CégNév, s(u"Példa Betéti"));
+    Set(f.A()->CégNeveÉsRövidNeve->RövidNév, s(u"Példa"));
+    Set(f.A()->TársaságVagyona->Összeg, s(u"500000"));
+    for (int k = 0; k < 2; ++k) {
+        auto *item = f.Next<TAlrovat_Hozzájárulás>(
+            f.A()->TársaságVagyona->NemPénzbeliHozzájárulás->Felsorolás);
+        Set(item->Megnevezés, s(u"Vagyontárgy ") + QString::number(k + 1));
+        Set(item->Érték, s(u"50000"));
+    }
+    for (int i = 0; i < partners; ++i) {
+        const QString n = QString::number(i + 1);
+        const QString general = i == 1 ? s(u"Beltag ") + n + s(u" Kft.") : s(u"Beltag Béla ") + n;
+        f.AddMember<TAlrovat_BetétiTársaságBeltagja>(
+            general, i == 1 ? s(u"01-09-00000") + n : QString(), f.C()->BetétiTársaságBeltagja);
+        const QString limited = s(u"Kültag Kornél ") + n;
+        f.AddMember<TAlrovat_BetétiTársaságKültagja>(limited, {}, f.C()->BetétiTársaságKültagja);
+        for (const QString &name : {general, limited}) {
+            auto *contribution = f.AddContribution(name);
+            Set(contribution->Összeg, s(u"100000"));
+            Set(contribution->Készpénz->Összeg, s(u"50000"));
+            for (int k = 0; k < 2; ++k) {
+                auto *nonCash = f.Next<TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás>(
+                    contribution->NemPénzbeliHozzájárulás);
+                Set(nonCash->Megnevezés, name + s(u" gépe ") + QString::number(k + 1));
+                Set(nonCash->Érték, s(u"25000"));
+            }
+        }
+    }
+    Set(f.A()->ZáróRendelkezések->Kelt, s(u"Győr, 2026. február 2."));
+}
+
+// A filled Zrt: shareholders (every third a firm) with their contributions and numbers of shares,
+// a board of two and a chief executive.
+inline void FillZrt(DeedFixture &f, int shareholders = 3)
+{
+    using namespace contract;
+    const auto s = [](const char16_t *text) { return QString::fromUtf16(text); };
+    Set(f.A()->CégNeveÉsRövidNeve->CégNév, s(u"Példa Részvény"));
+    Set(f.A()->CégNeveÉsRövidNeve->RövidNév, s(u"Példa"));
+    Set(f.A()->TársaságVagyona->Összeg, s(u"5000000"));
+    Set(f.A()->TársaságVagyona->Szövegesen, s(u"ötmillió"));
+    for (int i = 0; i < shareholders; ++i) {
+        const QString n = QString::number(i + 1);
+        const bool firm = i % 3 == 1;
+        const QString name =
+            firm ? s(u"Részvényes ") + n + s(u" Zrt.") : s(u"Részvényes Rózsa ") + n;
+        f.AddMember<TAlrovat_RészvényesekAdatai>(name, firm ? s(u"01-10-10000") + n : QString(),
+                                                 f.C()->RészvényesekAdatai);
+        auto *contribution = f.AddContribution(name);
+        if (firm)
+            SetFirm(contribution->Cégmutató->CégAzonosító, name, s(u"01-10-10000") + n,
+                    s(u"Képviselő Kata"));
+        else
+            SetPerson(contribution->TermészetesSzemély->Személymutató, name);
+        Set(contribution->Összeg, s(u"1000000"));
+        Set(contribution->RészvényekSzáma->Összesen, s(u"100"));
+        auto *nonCash = f.Next<TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás>(
+            contribution->NemPénzbeliHozzájárulás);
+        Set(nonCash->Megnevezés, s(u"Szabadalom ") + n);
+    }
+    TIgazgatóságVezérigazgató *board = f.C()->IgazgatóságVezérigazgató;
+    Set(board->Érték, s(u"igazgatóság"));
+    for (const char16_t *name : {u"Igazgató Ilona", u"Igazgató Imre"}) {
+        auto *member = f.Next<TAlrovat_IgazgatóságTagok>(board->Igazgatóság->Tagok);
+        SetPerson(member->Személymutató, s(name));
+        Set(member->MegbízásIdeje->Érték, s(u"határozott időre,"));
+        Set(member->MegbízásMódja, s(u"megbízási jogviszonyban"));
+    }
+    SetPerson(board->Vezérigazgató->Személymutató, s(u"Vezér Vendel"));
+    Set(f.A()->ZáróRendelkezések->Kelt, s(u"Pécs, 2026. március 3."));
 }
