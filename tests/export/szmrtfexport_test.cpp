@@ -788,11 +788,11 @@ TEST(SZMDeedOneMember, FounderFirmContributionAndOfficers)
 
 TEST(SZMDeedExport, WritesCodePage1250WithCRLFAndLeavesTheModelAlone)
 {
-    for (const TkySZMType form : {kySZMKft, kySZM1szKft}) {
+    for (const TkySZMType form : {kySZMKft, kySZM1szKft, kySZMBt, kySZMZrt}) {
         SCOPED_TRACE(int(form));
         QTemporaryDir dir;
         DeedFixture f(form);
-        FillKft(f);
+        form == kySZMBt ? FillBt(f) : form == kySZMZrt ? FillZrt(f) : FillKft(f);
         const bool modified = f.document.IsDocumentModified();
         const QString before = f.Serialised();
         RecordingSink sink(dir.filePath(u"okirat.rtf"_s));
@@ -816,11 +816,13 @@ TEST(SZMDeedExport, WritesCodePage1250WithCRLFAndLeavesTheModelAlone)
 TEST(SZMDeedExport, CancelAndFormsWithoutADeedWriteNothing)
 {
     QTemporaryDir dir;
-    DeedFixture kft(kySZMKft);
-    RecordingSink cancel;
-    EXPECT_FALSE(ExportSZMToRTF(*kft.m, kySZMKft, cancel, nullptr));
-    EXPECT_EQ(cancel.Asked, 1);
-    EXPECT_TRUE(cancel.Opened.isEmpty());
+    for (const TkySZMType form : {kySZMKft, kySZM1szKft, kySZMBt, kySZMZrt}) {
+        DeedFixture f(form);
+        RecordingSink cancel;
+        EXPECT_FALSE(ExportSZMToRTF(*f.m, form, cancel, nullptr));
+        EXPECT_EQ(cancel.Asked, 1);
+        EXPECT_TRUE(cancel.Opened.isEmpty());
+    }
 
     for (const TkySZMType form : {kySZMKkt, kySZMEc, kySZM1szZrt, kySZMUndefined}) {
         SCOPED_TRACE(int(form));
@@ -852,17 +854,29 @@ TEST(SZMDeedExport, AMissingTemplateThrowsAndWritesNothing)
 
 TEST(SZMDeedExport, EmptiedRubricsAndRepresentativeListsGiveEmptyValues)
 {
-    for (const TkySZMType form : {kySZMKft, kySZM1szKft}) {
+    for (const TkySZMType form : {kySZMKft, kySZM1szKft, kySZMBt, kySZMZrt}) {
         SCOPED_TRACE(int(form));
-        const QString rtf = deed(form, [](DeedFixture &f) {
-            auto *firm = f.AddMember(u"Cég Kft."_s, u"01-09-000001"_s);
-            Empty(firm->Cégmutató->CégAzonosító->KépviseletreJogosultak);
+        const QString rtf = deed(form, [form](DeedFixture &f) {
+            TCégAzonosító *firm = nullptr;
+            if (form == kySZMBt)
+                firm = f.AddMember<TAlrovat_BetétiTársaságBeltagja>(
+                            u"Cég Kft."_s, u"01-09-000001"_s, f.C()->BetétiTársaságBeltagja)
+                           ->Cégmutató->CégAzonosító;
+            else if (form == kySZMZrt)
+                firm = f.AddMember<TAlrovat_RészvényesekAdatai>(u"Cég Kft."_s, u"01-09-000001"_s,
+                                                                f.C()->RészvényesekAdatai)
+                           ->Cégmutató->CégAzonosító;
+            else
+                firm = f.AddMember(u"Cég Kft."_s, u"01-09-000001"_s)->Cégmutató->CégAzonosító;
+            Empty(firm->KépviseletreJogosultak);
             Empty(f.A()->CégSzékhelye);
             Empty(f.A()->MűködésBefejezése);
             Empty(f.A()->TagokTörzsbetétje);
             auto *director =
                 f.AddDirector(u"Vezető Vilma"_s, u"határozatlan időre"_s, u"munkaviszonyban"_s);
             Empty(director->CégAzonosító->KépviseletreJogosultak);
+            Empty(f.C()->BetétiTársaságÜzletvezetésKépviselet->IdőbeliKorlátozásNélkülJogosultak);
+            Empty(f.C()->IgazgatóságVezérigazgató->Igazgatóság->Tagok);
         });
         EXPECT_TRUE(has(rtf, u"Képviseletre jogosult neve: \\tab\\par"_s));
         EXPECT_TRUE(has(rtf, u"A társaság székhelye: \\par"_s));
