@@ -34,8 +34,20 @@ TEST(ContractDeedsInLibreOffice, BothDeedsReadBackWithTheirAccents)
     DeedFixture one(kySZM1szKft);
     FillKft(one, 1);
     Set(one.C()->FelügyelőBizottság->Választás->Érték, u"sor kerül."_s);
-    const QList<std::pair<QString, const DeedFixture *>> deeds = {{u"kft"_s, &kft},
-                                                                  {u"egyszemelyes"_s, &one}};
+    DeedFixture bt(kySZMBt);
+    FillBt(bt);
+    Set(bt.C()->BetétiTársaságÜzletvezetésKépviselet->Érték,
+        u"minden beltag határozott ideig jogosult,"_s);
+    Set(bt.C()
+            ->BetétiTársaságÜzletvezetésKépviselet->MindenBeltagHatározottIdeigJogosult
+            ->MegbízásMódja,
+        u"munkaviszonyban"_s);
+    DeedFixture zrt(kySZMZrt);
+    FillZrt(zrt);
+    Set(zrt.A()->TársaságVagyona->Készpénz->RészvényÉrtékTípus, u"névértékének"_s);
+    Set(zrt.C()->Közgyűlés->KözgyűléstÖsszehívja->Érték, u"az igazgatóság"_s);
+    const QList<std::pair<QString, const DeedFixture *>> deeds = {
+        {u"kft"_s, &kft}, {u"egyszemelyes"_s, &one}, {u"bt"_s, &bt}, {u"zrt"_s, &zrt}};
     QStringList arguments = {u"-env:UserInstallation="_s +
                                  QUrl::fromLocalFile(dir.filePath(u"profile"_s)).toString(),
                              u"--headless"_s,
@@ -82,6 +94,19 @@ TEST(ContractDeedsInLibreOffice, BothDeedsReadBackWithTheirAccents)
          {u"AZ EGYSZEMÉLYES KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG ALAPÍTÓ OKIRAT MINTÁJA"_s,
           u"Alapító okirat"_s, u"Tag Ödön 1"_s, u"Egy Elek"_s, u"Három Hugó"_s,
           u"Ellenjegyezte: Dr. Őrsi Ödön"_s}},
+        {u"bt"_s,
+         {u"A BETÉTI TÁRSASÁG SZERZŐDÉSMINTÁJA"_s, u"Példa Betéti Betéti Társaság"_s,
+          u"2.2. Név: Lakcím: Cégnév (név): Beltag 2 Kft."_s, u"3.1. Név: Kültag Kornél 1"_s,
+          u"Beltag Béla 1 gépe 1 megnevezésű 25000 Ft értékű"_s, u"Vagyontárgy 2 értéke: 50000"_s,
+          u"A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / "
+          "munkaviszonyban látja el."_s,
+          u"Kelt: Győr, 2026. február 2."_s}},
+        {u"zrt"_s,
+         {u"A ZÁRTKÖRŰEN MŰKÖDŐ RÉSZVÉNYTÁRSASÁG ALAPSZABÁLYMINTÁJA"_s,
+          u"Példa Részvény Zártkörűen Működő Részvénytársaság"_s, u"(i) névértékének."_s,
+          u"(ii) kibocsátási értékének."_s, u"6.4. Amennyiben a részvényesek"_s,
+          u"A közgyűlést a vezérigazgató/igazgatóság hívja össze."_s, u"Név: Vezér Vendel"_s,
+          u"Név: Részvényes 2 Zrt."_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -91,6 +116,7 @@ TEST(ContractDeedsInLibreOffice, BothDeedsReadBackWithTheirAccents)
             EXPECT_TRUE(t.contains(expected)) << expected.toStdString() << "\n---\n"
                                               << t.toStdString();
         EXPECT_FALSE(t.contains(u'<')) << t.toStdString();
+        EXPECT_FALSE(t.contains(QRegularExpression(u"[135]A vezető"_s))) << "markers left";
         EXPECT_FALSE(t.contains(u'\\')) << t.toStdString();
         EXPECT_TRUE(t.contains(QRegularExpression(u"– ?2 ?–"_s))) << "page numbers in the footer";
     }
