@@ -1,7 +1,8 @@
-// The Kft deed of a contract template with 10, 50 and 200 members (each with a contribution of
-// three non-cash items, a business share and a joint-signing group): BuildKftSZMRTF against one
-// QString::replace per search string of the Kft template on a text of the finished deed's size.
-// The deed's cost per member should stay flat as the deed grows.
+// The deeds of contract templates with 10, 50 and 200 members: a Kft (each member with a
+// contribution of three non-cash items, a business share and a joint-signing group), a Bt (general
+// and limited partners with their contributions) and a Zrt (shareholders with contributions). Each
+// build against one QString::replace per search string of the form's template on a text of the
+// finished deed's size. The deed's cost per member should stay flat as the deed grows.
 #include "export/rtfutils.h"
 #include "export/szmrtfexport.h"
 
@@ -39,16 +40,21 @@ struct Fixture
 };
 
 // The templates are freed before the application object goes.
-std::map<int, Fixture> fixtures;
+std::map<std::pair<TkySZMType, int>, Fixture> fixtures;
 
-const Fixture &fixture(int members)
+const Fixture &fixture(TkySZMType form, int members)
 {
-    Fixture &f = fixtures[members];
+    Fixture &f = fixtures[{form, members}];
     if (!f.deed) {
-        f.deed = std::make_unique<DeedFixture>(kySZMKft);
-        FillKft(*f.deed, members);
+        f.deed = std::make_unique<DeedFixture>(form);
+        if (form == kySZMBt)
+            FillBt(*f.deed, members / 2);
+        else if (form == kySZMZrt)
+            FillZrt(*f.deed, members);
+        else
+            FillKft(*f.deed, members);
         f.built = f.deed->Build();
-        const QString source = LoadTemplate(u"09_kft_szm_rtfexport"_s);
+        const QString source = LoadTemplate(SZMTemplateName(form));
         static const QRegularExpression pattern(
             u"<<?[^<> ]+>>?|[abc]\\)(\\\\~)? \\\\i0[^\\\\\\r]+"_s);
         for (auto it = pattern.globalMatch(source); it.hasNext();)
@@ -57,21 +63,22 @@ const Fixture &fixture(int members)
     return f;
 }
 
-void BM_BuildKftDeed(benchmark::State &state)
+template<TkySZMType Form>
+void BM_BuildDeed(benchmark::State &state)
 {
-    const Fixture &f = fixture(int(state.range(0)));
+    const Fixture &f = fixture(Form, int(state.range(0)));
     const TSZMExportContext context;
     for (auto _ : state)
-        benchmark::DoNotOptimize(BuildKftSZMRTF(*f.deed->m, context));
+        benchmark::DoNotOptimize(BuildSZMRTF(*f.deed->m, Form, context));
     state.counters["per_member"] =
         benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
                                                        benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BuildKftDeed)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
+template<TkySZMType Form>
 void BM_BareReplace(benchmark::State &state)
 {
-    const Fixture &f = fixture(int(state.range(0)));
+    const Fixture &f = fixture(Form, int(state.range(0)));
     for (auto _ : state) {
         QString text = f.built;
         for (const QString &search : f.searches)
@@ -79,7 +86,43 @@ void BM_BareReplace(benchmark::State &state)
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_BareReplace)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_BuildDeed<kySZMKft>)
+    ->Name("BM_BuildKftDeed")
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReplace<kySZMKft>)
+    ->Name("BM_BareReplaceKft")
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDeed<kySZMBt>)
+    ->Name("BM_BuildBtDeed")
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReplace<kySZMBt>)
+    ->Name("BM_BareReplaceBt")
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDeed<kySZMZrt>)
+    ->Name("BM_BuildZrtDeed")
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReplace<kySZMZrt>)
+    ->Name("BM_BareReplaceZrt")
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -88,16 +131,19 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);
-    for (int members : {10, 50, 200}) {
-        const Fixture &f = fixture(members);
-        std::printf("%d members: deed %lld characters, %lld search strings\n", members,
-                    static_cast<long long>(f.built.size()),
-                    static_cast<long long>(f.searches.size()));
-    }
     std::vector<std::pair<std::string, std::string>> ratios;
-    for (const char *arg : {"/10", "/50", "/200"})
-        ratios.push_back(
-            {"BM_BuildKftDeed" + std::string(arg), "BM_BareReplace" + std::string(arg)});
+    for (const auto &[form, name] :
+         {std::pair{kySZMKft, "Kft"}, std::pair{kySZMBt, "Bt"}, std::pair{kySZMZrt, "Zrt"}}) {
+        for (int members : {10, 50, 200}) {
+            const Fixture &f = fixture(form, members);
+            std::printf("%s, %d members: deed %lld characters, %lld search strings\n", name,
+                        members, static_cast<long long>(f.built.size()),
+                        static_cast<long long>(f.searches.size()));
+            const std::string arg = "/" + std::to_string(members);
+            ratios.push_back({"BM_Build" + std::string(name) + "Deed" + arg,
+                              "BM_BareReplace" + std::string(name) + arg});
+        }
+    }
     const int result = RunWithRatios(argc, argv, ratios);
     fixtures.clear();
     SetUserMessages(nullptr);

@@ -41,7 +41,7 @@ QString SZMTemplateName(TkySZMType type)
     }
 }
 
-// ---- values ----------------------------------------------------------------------------------
+// ---- values -------------------------------------------------------------------------------------
 
 QString NodeTextOf(const TkyNodeHandler *handler)
 {
@@ -122,7 +122,7 @@ bool HoldsData(const TkyNodeHandler *handler)
     return handler && handler->XMLNode() && nodeHoldsData(handler->XMLNode());
 }
 
-// ---- replacing -------------------------------------------------------------------------------
+// ---- replacing ----------------------------------------------------------------------------------
 
 void FillPlaceholder(QString &document, const QString &placeholder, const QString &value)
 {
@@ -168,7 +168,7 @@ void ReplaceList(QString &document, const QString &search, const QString &items)
     document = ReplaceAll(document, RTFSourceEscape(search), items);
 }
 
-// ---- persons, firms, members -----------------------------------------------------------------
+// ---- persons, firms, members --------------------------------------------------------------------
 
 void FillPersonOrFirm(QString &fragment, const TSzemélymutató *személymutató,
                       const TCégAzonosító *cégAzonosító, const TPersonOrFirmPlaceholders &names)
@@ -224,7 +224,7 @@ void FillMemberItem(QString &fragment, const TAlrovat &item, const QString &numb
     FillPersonOrFirm(fragment, parts.Személymutató, parts.CégAzonosító);
 }
 
-// ---- common sections -------------------------------------------------------------------------
+// ---- common sections ----------------------------------------------------------------------------
 
 bool PrintTEAORCodesOnContractTemplates(const xml::Document *settings)
 {
@@ -457,16 +457,20 @@ void FillCompanyManagerSection(QString &document, const TSzerződésminta &model
                 {u"nem biztosíthat."_s, u"b) \\i0 nem biztosíthat."_s}});
 }
 
-// ---- the driver ------------------------------------------------------------------------------
+// ---- the driver ---------------------------------------------------------------------------------
 
 namespace {
 
-QString startDeed(const QString &templateName, const TSzerződésminta &model,
+// The steps every deed takes: its base template with the program version, the common sections,
+// then the form's own.
+using TSectionFiller = void (*)(QString &, const TSzerződésminta &, const TSZMExportContext &);
+QString buildDeed(TkySZMType type, TSectionFiller fillSections, const TSzerződésminta &model,
                   const TSZMExportContext &context)
 {
-    QString document = context.Template(templateName);
+    QString document = context.Template(SZMTemplateName(type));
     SetGeneratorTag(document, GetProgramVersion());
     FillCommonSZMSections(document, model, context);
+    fillSections(document, model, context);
     return document;
 }
 
@@ -474,30 +478,22 @@ QString startDeed(const QString &templateName, const TSzerződésminta &model,
 
 QString BuildKftSZMRTF(const TSzerződésminta &model, const TSZMExportContext &context)
 {
-    QString document = startDeed(SZMTemplateName(kySZMKft), model, context);
-    FillKftSections(document, model, context);
-    return document;
+    return buildDeed(kySZMKft, &FillKftSections, model, context);
 }
 
 QString Build1szKftSZMRTF(const TSzerződésminta &model, const TSZMExportContext &context)
 {
-    QString document = startDeed(SZMTemplateName(kySZM1szKft), model, context);
-    Fill1szKftSections(document, model, context);
-    return document;
+    return buildDeed(kySZM1szKft, &Fill1szKftSections, model, context);
 }
 
 QString BuildBtSZMRTF(const TSzerződésminta &model, const TSZMExportContext &context)
 {
-    QString document = startDeed(SZMTemplateName(kySZMBt), model, context);
-    FillBtSections(document, model, context);
-    return document;
+    return buildDeed(kySZMBt, &FillBtSections, model, context);
 }
 
 QString BuildZrtSZMRTF(const TSzerződésminta &model, const TSZMExportContext &context)
 {
-    QString document = startDeed(SZMTemplateName(kySZMZrt), model, context);
-    FillZrtSections(document, model, context);
-    return document;
+    return buildDeed(kySZMZrt, &FillZrtSections, model, context);
 }
 
 QString BuildSZMRTF(const TSzerződésminta &model, TkySZMType type, const TSZMExportContext &context)

@@ -15,7 +15,7 @@ const TkyNodeHandler *valueOf(const TEgyszerűÉrték *choice)
     return choice ? choice->Érték : nullptr;
 }
 
-// ---- business shares ---------------------------------------------------------------------------
+// ---- business shares ----------------------------------------------------------------------------
 
 QString fixShareFragment(const QString &number, const TkyNodeHandler *percent,
                          const TkyNodeHandler *name)
@@ -203,8 +203,7 @@ void FillMeetingTimeAndPlace(QString &document, const TkyNodeHandler *frequency,
     FillPlaceholder(document, u"<TaggyűlésCím>"_s, AddressRTFOr(address, Ellipses(38)));
 }
 
-// ---- capital and contributions
-// -----------------------------------------------------------------------------
+// ---- capital and contributions ------------------------------------------------------------------
 
 void FillCapitalSection(QString &document, const TTársaságVagyona *capital,
                         const QString &nonCashFillIn, bool withPercentage)
@@ -308,7 +307,7 @@ void FillContributionItem(QString &fragment, const TAlrovat_TagokTörzsbetétje 
     FillNonCashDelivery(fragment, item);
 }
 
-// ---- additional payment, dividend advance ------------------------------------------------------
+// ---- additional payment, dividend advance -------------------------------------------------------
 
 void FillAdditionalPaymentSection(QString &document, const TPótbefizetés *section,
                                   const QString &annualValue, const QString &annualAlternative)
@@ -348,8 +347,7 @@ void MarkDividendAdvance(QString &document, const TSzerződésminta &model,
         RewriteSentence(document, sentence, form.NemJogosult);
 }
 
-// ---- officers
-// ------------------------------------------------------------------------------------
+// ---- officers -----------------------------------------------------------------------------------
 
 TManagementSentence KftManagementSentence()
 {
@@ -426,7 +424,7 @@ void FillSupervisoryBoardSection(QString &document, const TFelügyelőBizottság
         });
 }
 
-// ---- closing provisions ------------------------------------------------------------------------
+// ---- closing provisions -------------------------------------------------------------------------
 
 void FillSignatureList(QString &document, const QString &search,
                        std::initializer_list<const IAlrovatList *> memberLists)
@@ -465,8 +463,7 @@ void FillClosingProvisions(QString &document, const TZáróRendelkezések *closi
     FillPlaceholder(document, u"<JogiKépviselőKASZ>"_s, ValueRTFOrTab(closing->KASZ));
 }
 
-// ---- the Kft
-// -------------------------------------------------------------------------------------
+// ---- the Kft ------------------------------------------------------------------------------------
 
 void FillKftSections(QString &document, const TSzerződésminta &model,
                      const TSZMExportContext &context)

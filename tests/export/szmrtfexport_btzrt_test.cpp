@@ -42,8 +42,7 @@ const QString kRelation = u"A vezető tisztségviselő a társaság ügyvezetés
 
 } // namespace
 
-// ---- templates
-// -------------------------------------------------------------------------------------
+// ---- templates ----------------------------------------------------------------------------------
 
 TEST(SZMDeedBtZrtSource, TemplatesHoldWhatTheFillersSearchFor)
 {
@@ -259,8 +258,7 @@ TEST(SZMDeedBtZrtSource, TemplatesHoldWhatTheFillersSearchFor)
     }
 }
 
-// ---- the Bt
-// ----------------------------------------------------------------------------------------
+// ---- the Bt -------------------------------------------------------------------------------------
 
 TEST(SZMDeedBt, PartnersAreNumberedByPositionAndSignGeneralFirst)
 {
@@ -381,8 +379,7 @@ TEST(SZMDeedBt, ManagementChoicesAndRelationSentences)
     }
 }
 
-// ---- the Zrt
-// ---------------------------------------------------------------------------------------
+// ---- the Zrt ------------------------------------------------------------------------------------
 
 TEST(SZMDeedZrt, ShareCapitalValueBasisAndIssueValue)
 {

@@ -59,8 +59,7 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
-// ---- source form
-// ---------------------------------------------------------------------------------
+// ---- source form --------------------------------------------------------------------------------
 
 TEST(SZMDeedSource, EscapesLettersLikeTheTemplates)
 {
@@ -327,8 +326,7 @@ TEST(SZMDeedSource, TemplatesHoldWhatTheFillersSearchFor)
     }
 }
 
-// ---- common sections
-// -------------------------------------------------------------------------------
+// ---- common sections ----------------------------------------------------------------------------
 
 TEST(SZMDeedCommon, ActivityCodesFollowTheSetting)
 {
@@ -431,8 +429,7 @@ TEST(SZMDeedCommon, JointSignersFallBackToTheOldFields)
     EXPECT_TRUE(has(rtf, u"\\nosupersub  Név: Régi Róza\\par"_s));
 }
 
-// ---- choices
-// ---------------------------------------------------------------------------------------
+// ---- choices ------------------------------------------------------------------------------------
 
 TEST(SZMDeedChoices, TheStoredValueMarksItsAlternativeOnly)
 {
@@ -558,8 +555,7 @@ TEST(SZMDeedChoices, TheStoredValueMarksItsAlternativeOnly)
     }
 }
 
-// ---- the Kft
-// ---------------------------------------------------------------------------------------
+// ---- the Kft ------------------------------------------------------------------------------------
 
 TEST(SZMDeedKft, MembersAndContributionsAreNumberedFromTheirItems)
 {
@@ -742,8 +738,7 @@ TEST(SZMDeedKft, FillInsStandForMissingValues)
     EXPECT_TRUE(kft.contains(e.repeated(29) + u"."_s));
 }
 
-// ---- the one-member Kft
-// ----------------------------------------------------------------------------
+// ---- the one-member Kft -------------------------------------------------------------------------
 
 TEST(SZMDeedOneMember, FounderFirmContributionAndOfficers)
 {
@@ -783,8 +778,7 @@ TEST(SZMDeedOneMember, FounderFirmContributionAndOfficers)
     EXPECT_FALSE(rtf.contains(u'<')) << rtf.toStdString();
 }
 
-// ---- the export
-// ------------------------------------------------------------------------------------
+// ---- the export ---------------------------------------------------------------------------------
 
 TEST(SZMDeedExport, WritesCodePage1250WithCRLFAndLeavesTheModelAlone)
 {
