@@ -1,6 +1,7 @@
 #include "export/rtftext.h"
 
 #include "framework/codepage.h"
+#include "framework/exception.h"
 
 #include <QHash>
 
@@ -23,6 +24,11 @@ const QHash<char16_t, int> &cp1250UpperHalf()
         return t;
     }();
     return table;
+}
+
+QString hexEscape(int byte)
+{
+    return u"\\'"_s + QString::number(byte, 16).rightJustified(2, u'0');
 }
 
 } // namespace
@@ -48,10 +54,29 @@ QString TextToRTF(const QString &text)
         } else if (c < 128) {
             out += QChar(c);
         } else if (const auto it = upper.constFind(c); it != upper.constEnd()) {
-            out += u"\\'"_s + QString::number(it.value(), 16).rightJustified(2, u'0');
+            out += hexEscape(it.value());
         } else {
             out += u"\\u%1?"_s.arg(int(qint16(c)));
         }
+    }
+    return out;
+}
+
+QString RTFSourceEscape(const QString &source)
+{
+    const QHash<char16_t, int> &upper = cp1250UpperHalf();
+    QString out;
+    out.reserve(source.size() + source.size() / 8);
+    for (const QChar c : source) {
+        if (c.unicode() < 128) {
+            out += c;
+            continue;
+        }
+        const auto it = upper.constFind(c.unicode());
+        if (it == upper.constEnd())
+            throw Exception(u"A karakter nem írható RTF-forrásba (1250-es kódlap): U+%1"_s.arg(
+                QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0')));
+        out += hexEscape(it.value());
     }
     return out;
 }

@@ -9,3 +9,10 @@
 // Other control characters are dropped. The templates are written with this same function, so a
 // placeholder's search string is exactly what the template holds.
 QString TextToRTF(const QString &text);
+
+// RTF source written with its letters out (UTF-8 in the template sources, QString in the code) as
+// the 7-bit source the templates hold: every character above 127 becomes "\'hh" of code page
+// 1250 (lower-case hex); everything else, control words included, stays as it is. A character
+// the code page lacks throws Exception. The contract-template deeds and the fillers that search
+// them both go through it, so a search string is exactly what the template holds.
+QString RTFSourceEscape(const QString &source);

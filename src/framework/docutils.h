@@ -76,6 +76,9 @@ QString FirmNodeToText(const xml::Node &node);
 // negative numbers and from 10^18 up, where the Hungarian group words run out.
 QString HundredsToWords(int n);
 QString NumberToWords(qint64 n);
+// n in base 26 with the digits "a" to "z": 0 "a", 25 "z", 26 "ba", -27 "-bb". Numbers options
+// and list items with letters.
+QString IntToLetters(int n);
 // The words an amount field shows for the text of a numeric field: "" for an empty text, "nulla"
 // for zero, a negative number or a text that is not a number.
 QString FillAmountInWords(const QString &source);

@@ -78,3 +78,14 @@ QString FillForintInWords(const QString &source)
     const QString words = NumberToWords(amountOf(source));
     return words.isEmpty() ? QString() : words + u" forint"_s;
 }
+
+QString IntToLetters(int n)
+{
+    qint64 rest = n < 0 ? -qint64(n) : qint64(n); // -INT_MIN does not fit an int
+    QString letters;
+    do {
+        letters.prepend(QChar(u'a' + int(rest % 26)));
+        rest /= 26;
+    } while (rest > 0);
+    return n < 0 ? u"-"_s + letters : letters;
+}

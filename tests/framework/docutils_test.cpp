@@ -550,3 +550,20 @@ TEST(TextHelpers, FileInfoMarkerAndTimeStamp)
     EXPECT_EQ(HistoryTimeStamp(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))),
               u"2024.03.05 14:07:09"_s);
 }
+
+TEST(DocUtils, IntToLetters)
+{
+    struct Case
+    {
+        int n;
+        const char *letters;
+    };
+    const Case cases[] = {{0, "a"},     {25, "z"},    {26, "ba"}, {27, "bb"},
+                          {676, "baa"}, {-27, "-bb"}, {-1, "-b"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(IntToLetters(c.n), QString::fromUtf8(c.letters));
+    }
+    EXPECT_TRUE(IntToLetters(std::numeric_limits<int>::min())
+                    .startsWith(u"-"_s)); // no overflow on the sign
+}

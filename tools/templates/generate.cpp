@@ -1,10 +1,16 @@
 // Writes the officer-declaration templates as RTF resources from declarations.json:
 //     rtftemplates <declarations.json> <output folder>
+// and the contract-template deeds from their sources (contractdeeds.cpp):
+//     rtftemplates --deeds <contractdeeds.json> <output folder>
 // Every template has the same page set-up and layout; the table gives the texts that differ. The
 // texts are escaped with the program's own TextToRTF, so the placeholders stand in the templates
 // exactly as the program searches for them.
 
+#include "contractdeeds.h"
+
 #include "export/rtftext.h"
+
+#include "framework/exception.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -158,6 +164,15 @@ int writeAll(const QString &fileName, const QDir &target, bool documents)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--deeds") {
+        try {
+            WriteContractDeedTemplates(QString::fromLocal8Bit(argv[2]),
+                                       QString::fromLocal8Bit(argv[3]));
+            return 0;
+        } catch (const Exception &e) {
+            return fail(e.Message());
+        }
+    }
     if (argc < 3)
         return fail(
             u"usage: rtftemplates <declarations.json> <output folder> [<documents.json>...]"_s);

@@ -36,3 +36,4 @@ add_custom_command(OUTPUT ${rtf_template_files}
     COMMENT "Writing the declaration templates")
 qt_add_resources(export rtf_templates PREFIX "/templates" BASE ${rtf_template_dir}
     FILES ${rtf_template_files})
+include(${CMAKE_SOURCE_DIR}/tools/templates/contractdeeds.cmake)

@@ -100,14 +100,3 @@ bool IsAnchoredToTop(const QWidget *control)
     const QVariant value = control->property(kAnchoredToTop);
     return !value.isValid() || value.toBool();
 }
-
-QString IntToLetters(int n)
-{
-    qint64 rest = n < 0 ? -qint64(n) : qint64(n); // -INT_MIN does not fit an int
-    QString letters;
-    do {
-        letters.prepend(QChar(u'a' + int(rest % 26)));
-        rest /= 26;
-    } while (rest > 0);
-    return n < 0 ? u"-"_s + letters : letters;
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/docutils.h" // IntToLetters
 #include "framework/kyinterfaces.h"
 #include "framework/kytypes.h"
 
@@ -60,7 +61,3 @@ int FontTextHeight(const QFont &font);
 void MoveControlsBelow(QWidget *container, int position, int distance);
 void SetAnchoredToTop(QWidget *control, bool value);
 bool IsAnchoredToTop(const QWidget *control);
-
-// n in base 26 with the digits "a" to "z": 0 "a", 25 "z", 26 "ba", -27 "-bb". Numbers options
-// and list items with letters.
-QString IntToLetters(int n);

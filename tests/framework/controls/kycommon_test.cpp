@@ -9,25 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-
 using namespace Qt::Literals::StringLiterals;
-
-TEST(KyCommon, IntToLetters)
-{
-    struct Case
-    {
-        int n;
-        const char *letters;
-    };
-    const Case cases[] = {{0, "a"},     {25, "z"},    {26, "ba"}, {27, "bb"},
-                          {676, "baa"}, {-27, "-bb"}, {-1, "-b"}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.n);
-        EXPECT_EQ(IntToLetters(c.n), QString::fromUtf8(c.letters));
-    }
-    EXPECT_TRUE(IntToLetters(INT_MIN).startsWith(u"-"_s)); // no overflow on the sign
-}
 
 TEST(KyCommon, NodeHoldsText)
 {
