@@ -184,18 +184,27 @@ void KeepNamedAttributes(const xml::Node &element, const QStringList &names)
     }
 }
 
+const QStringList &SectionAttributeNames()
+{
+    static const QStringList names{u"rovat"_s, u"fejléc"_s};
+    return names;
+}
+
+const QStringList &ItemAttributeNames()
+{
+    static const QStringList names{u"sorszám"_s,       u"AktuálisSorszám"_s, u"attrib"_s,
+                                   u"VáltozásIdeje"_s, u"Törölve"_s,         u"Módosítva"_s};
+    return names;
+}
+
 void FilterSection(const xml::Node &section, const QStringList &itemChildNames)
 {
-    static const QStringList sectionAttributes{u"rovat"_s, u"fejléc"_s};
-    static const QStringList itemAttributes{u"sorszám"_s, u"AktuálisSorszám"_s,
-                                            u"attrib"_s,  u"VáltozásIdeje"_s,
-                                            u"Törölve"_s, u"Módosítva"_s};
     RemoveNotInForceItems(section);
-    KeepNamedAttributes(section, sectionAttributes);
+    KeepNamedAttributes(section, SectionAttributeNames());
     for (xml::Node item = section.firstChild(); item; item = item.nextSibling()) {
         if (!item.isElement())
             continue;
-        KeepNamedAttributes(item, itemAttributes);
+        KeepNamedAttributes(item, ItemAttributeNames());
         KeepNamedNodes(item, itemChildNames);
     }
 }

@@ -44,6 +44,9 @@ void RemoveEmptyChildren(const xml::Node &node);
 // Removes every child (or every attribute) whose qualified name is not among names.
 void KeepNamedNodes(const xml::Node &node, const QStringList &names);
 void KeepNamedAttributes(const xml::Node &element, const QStringList &names);
+// The attributes a converted section and a converted item keep.
+const QStringList &SectionAttributeNames();
+const QStringList &ItemAttributeNames();
 // The in-force filter of a section, its attributes cut to "rovat" and "fejléc", and each item's
 // attributes and data elements cut to the item attributes and itemChildNames.
 void FilterSection(const xml::Node &section, const QStringList &itemChildNames);

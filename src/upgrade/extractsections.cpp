@@ -269,6 +269,24 @@ QList<std::pair<xml::Node, xml::Node>> ItemsWithChild(const xml::Node &section, 
     return result;
 }
 
+// A change request holds one address per item: the first one the extract gives stays.
+void KeepFirstAddress(const xml::Node &item)
+{
+    bool found = false;
+    xml::Node parent = item;
+    for (int i = 0; i < parent.childCount();) {
+        const QString name = parent.child(i).nodeName();
+        if (name != u"TagoltCím"_s && name != kÖsszetettCím) {
+            ++i;
+        } else if (!found) {
+            found = true;
+            ++i;
+        } else {
+            parent.removeChild(i);
+        }
+    }
+}
+
 // Representation modes: the texts a representative's own mode is completed with.
 QString RepresentationText(int mode)
 {
@@ -342,9 +360,11 @@ void TreatAfterFilter(const TSectionRule &rule, const xml::Node &section, int &m
 {
     switch (rule.treatment) {
     case TTreatment::Address:
-        for (const xml::Node &item : Items(section))
+        for (const xml::Node &item : Items(section)) {
             if (const xml::Node first = item.firstChild(); first.nodeName() == kÖsszetettCím)
                 ConvertCompositeAddress(first);
+            KeepFirstAddress(item);
+        }
         break;
     case TTreatment::Amount:
         for (const xml::Node &item : Items(section)) {
@@ -452,10 +472,16 @@ void TreatAfterFilter(const TSectionRule &rule, const xml::Node &section, int &m
         }
         break;
     case TTreatment::ShareSeries:
+        // The share's data elements are filtered as items are, but keep their own text: a
+        // filter of their children would leave every value empty.
         for (const auto &[item, share] : ItemsWithChild(section, u"Részvény"_s)) {
-            FilterSection(share,
-                          {u"Részvényfajta"_s, u"Részvényosztály"_s, u"Sorozatszám"_s, u"Darab"_s,
-                           u"Névérték"_s, u"Pénznem"_s, u"Szövegesen"_s, u"Név"_s});
+            RemoveNotInForceItems(share);
+            KeepNamedAttributes(share, SectionAttributeNames());
+            KeepNamedNodes(share,
+                           {u"Részvényfajta"_s, u"Részvényosztály"_s, u"Sorozatszám"_s, u"Darab"_s,
+                            u"Névérték"_s, u"Pénznem"_s, u"Szövegesen"_s, u"Név"_s});
+            for (const xml::Node &data : ChildElements(share))
+                KeepNamedAttributes(data, ItemAttributeNames());
             RenameElement(share, u"RészvényAdatok"_s);
         }
         break;
