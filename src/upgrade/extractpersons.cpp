@@ -52,10 +52,20 @@ bool IsForeignAddress(const xml::Node &address)
     return country && !IsHungarian(ElementText(country).trimmed());
 }
 
-// A tax identifier or tax number: the digits when the check accepts them, else the foreign name.
-void NormalizeTaxElement(const xml::Node &element, bool (*normalize)(QString &),
-                         const QString &foreignName)
+// A tax identifier or tax number (either may be null) with its foreign country (null when there
+// is none): with a country both take their foreign names, and a country without its number is
+// renamed alone; otherwise the digits when the check accepts them, else the foreign name.
+void NormalizeTaxElement(const xml::Node &element, const xml::Node &country,
+                         bool (*normalize)(QString &), const QString &foreignName)
 {
+    if (country) {
+        if (element)
+            RenameElement(element, foreignName);
+        RenameElement(country, u"Ország"_s);
+        return;
+    }
+    if (!element)
+        return;
     QString value = TrimControls(ElementText(element));
     if (value.isEmpty())
         return;
@@ -147,15 +157,7 @@ void NormalizePersonIndex(const xml::Node &person)
             ++i;
         }
     }
-    if (country) {
-        // A foreign country without its identifier is renamed alone.
-        if (taxId)
-            RenameElement(taxId, u"KülföldiAdóazonosítóJel"_s);
-        RenameElement(country, u"Ország"_s);
-        taxId = {};
-    }
-    if (taxId)
-        NormalizeTaxElement(taxId, &NormalizeTaxId, u"KülföldiAdóazonosítóJel"_s);
+    NormalizeTaxElement(taxId, country, &NormalizeTaxId, u"KülföldiAdóazonosítóJel"_s);
     if (at(i, u"NincsAdóazonosítóJel"_s))
         ++i;
 
@@ -211,15 +213,7 @@ void NormalizeFirmIdentifier(const xml::Node &firm)
         xml::Node(firm).removeChild(country);
         country = {};
     }
-    if (country) {
-        // A foreign country without its number is renamed alone.
-        if (taxNumber)
-            RenameElement(taxNumber, u"KülföldiAdószám"_s);
-        RenameElement(country, u"Ország"_s);
-        taxNumber = {};
-    }
-    if (taxNumber)
-        NormalizeTaxElement(taxNumber, &NormalizeTaxNumber, u"KülföldiAdószám"_s);
+    NormalizeTaxElement(taxNumber, country, &NormalizeTaxNumber, u"KülföldiAdószám"_s);
 }
 
 void WalkElementsNamed(const xml::Node &node, const QString &name,

@@ -417,3 +417,39 @@ TEST(ExtractConvert, FailsWithoutAMessage)
     EXPECT_FALSE(ConvertRegistryExtract(empty, *conversion.target));
     EXPECT_TRUE(messages.shown.isEmpty());
 }
+
+TEST(ExtractConvert, RepresentationModeIsTheLastOneMetBefore)
+{
+    RecordingMessages messages;
+    const Conversion conversion = Convert(Extract(
+        u"0109000001"_s,
+        u"<KépviseletreJogosultak><Alrovat állapot=\"Hatályos\"><Jogviszony>a</Jogviszony>"
+        "</Alrovat></KépviseletreJogosultak>"
+        "<KépviseletMódja><Alrovat állapot=\"Hatályos\"><Meghatározás>ÖNÁLLÓ</Meghatározás>"
+        "</Alrovat><Alrovat állapot=\"Hatályos\"><Meghatározás>Együttes</Meghatározás></Alrovat>"
+        "</KépviseletMódja>"
+        "<KépviseletreJogosultak><Alrovat állapot=\"Hatályos\"><KépviseletMódja>egyedi"
+        "</KépviseletMódja></Alrovat><Alrovat állapot=\"Hatályos\"><TermészetesSzemély>"
+        "<AláíróTanúsítvány>x</AláíróTanúsítvány><Személymutató><Név>N</Név></Személymutató>"
+        "</TermészetesSzemély></Alrovat></KépviseletreJogosultak>"
+        "<KépviseletMódja><Alrovat állapot=\"Törölt\"><Meghatározás>együttes</Meghatározás>"
+        "</Alrovat></KépviseletMódja>"
+        "<KépviseletreJogosultak><Alrovat állapot=\"Hatályos\"><Jogviszony>b</Jogviszony>"
+        "</Alrovat></KépviseletreJogosultak>"_s,
+        nullptr));
+    ASSERT_TRUE(conversion.result);
+    // The first section sees no mode; the second the first in-force item of the mode section
+    // before it ("önálló", in capitals there); the third an emptied mode section.
+    EXPECT_EQ(Inner(conversion.request().child(1)).toStdString(),
+              "<CégSzékhelye rovat=\"5\" fejléc=\"Székhely\">"
+              "<Alrovat sorszám=\"1\"><TagoltCím><Hely>Pécs</Hely></TagoltCím></Alrovat>"
+              "</CégSzékhelye>"
+              "<KépviseletreJogosultak><Alrovat><Jogviszony>a</Jogviszony></Alrovat>"
+              "</KépviseletreJogosultak>"
+              "<KépviseletreJogosultak><Alrovat><KépviseletMódja>egyedi</KépviseletMódja>"
+              "</Alrovat><Alrovat><KépviseletMódja>önálló</KépviseletMódja><TermészetesSzemély>"
+              "<Személymutató><Név>N</Név></Személymutató></TermészetesSzemély></Alrovat>"
+              "</KépviseletreJogosultak>"
+              "<KépviseletreJogosultak><Alrovat><Jogviszony>b</Jogviszony></Alrovat>"
+              "</KépviseletreJogosultak>");
+}

@@ -474,6 +474,22 @@ const QByteArray sectionList = R"(<Valasz><Alapadatok><Cegnev>Példa Kft.</Cegne
 const QByteArray extractXML =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Cégjegyzék><Cég/></Cégjegyzék>";
 
+// The product server of a download: the section list, the price offer, the extract; nothing else.
+FakeHttpServer::Reply downloadReply(const FakeHttpServer::Request &request,
+                                    const QByteArray &extract)
+{
+    FakeHttpServer::Reply reply;
+    if (request.path == "/quintaro/getRovat.php")
+        reply.body = sectionList;
+    else if (request.path == "/quintaro/getArajanlat.php")
+        reply.body = "<Valasz><Azonosito>A7</Azonosito><Arajanlat>2000 Ft</Arajanlat></Valasz>";
+    else if (request.path == "/quintaro/getextract.php")
+        reply.body = extract;
+    else
+        reply.status = 404; // the update check
+    return reply;
+}
+
 // One round of the download's own dialogs, as the user answers them.
 void answerDownloadDialogs(ModalScript &script)
 {
@@ -505,18 +521,8 @@ TEST_F(MainWindowOnline, TheOnlineCommandsDownloadSaveAndImportANewChangeRequest
         ASSERT_TRUE(source.SaveFileAs(conversion.Source));
         messages.shown.clear();
     }
-    FakeHttpServer server([](const FakeHttpServer::Request &request) {
-        FakeHttpServer::Reply reply;
-        if (request.path == "/quintaro/getRovat.php")
-            reply.body = sectionList;
-        else if (request.path == "/quintaro/getArajanlat.php")
-            reply.body = "<Valasz><Azonosito>A7</Azonosito><Arajanlat>2000 Ft</Arajanlat></Valasz>";
-        else if (request.path == "/quintaro/getextract.php")
-            reply.body = extractXML;
-        else
-            reply.status = 404; // the update check
-        return reply;
-    });
+    FakeHttpServer server(
+        [](const FakeHttpServer::Request &request) { return downloadReply(request, extractXML); });
     shell::SetProductServerEndpoint({u"http"_s, server.authority(), {}});
 
     // Without a lawyer the online commands are off.
@@ -601,16 +607,7 @@ TEST_F(MainWindowOnline, ANewChangeRequestFromTheServersExtractKeepsWhatIsTicked
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     const QByteArray extract = fixture.readAll();
     FakeHttpServer server([&extract](const FakeHttpServer::Request &request) {
-        FakeHttpServer::Reply reply;
-        if (request.path == "/quintaro/getRovat.php")
-            reply.body = sectionList;
-        else if (request.path == "/quintaro/getArajanlat.php")
-            reply.body = "<Valasz><Azonosito>A7</Azonosito><Arajanlat>2000 Ft</Arajanlat></Valasz>";
-        else if (request.path == "/quintaro/getextract.php")
-            reply.body = extract;
-        else
-            reply.status = 404; // the update check
-        return reply;
+        return downloadReply(request, extract);
     });
     shell::SetProductServerEndpoint({u"http"_s, server.authority(), {}});
     realConversion = true;
