@@ -219,21 +219,16 @@ void NormalizeFirmIdentifier(const xml::Node &firm)
 void WalkElementsNamed(const xml::Node &node, const QString &name,
                        const std::function<void(const xml::Node &)> &operation)
 {
-    const int count = node.childCount();
-    int i = 0;
-    for (int visited = 0; visited < count; ++visited) {
-        const xml::Node child = node.child(i);
-        if (!child)
-            break;
-        if (IsNamed(child, name)) {
-            const int before = node.childCount();
+    // By sibling links rather than positions: the next child is the one that followed, whether
+    // the operation kept, replaced or removed the child it was given.
+    int remaining = node.childCount();
+    for (xml::Node child = node.firstChild(); child && remaining > 0; --remaining) {
+        const xml::Node next = child.nextSibling();
+        if (IsNamed(child, name))
             operation(child);
-            if (node.childCount() < before)
-                continue; // the next child now stands at the same position
-        } else {
+        else
             WalkElementsNamed(child, name, operation);
-        }
-        ++i;
+        child = next;
     }
 }
 
