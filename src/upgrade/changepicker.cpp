@@ -191,19 +191,10 @@ QList<TPickerGroup> BuildPickerTree(const xml::Node &requestElement)
 
 void RemoveUnkeptNodes(const xml::Node &requestElement, const QSet<xml::Node> &keep)
 {
-    for (xml::Node group = requestElement.child(1); group; group = group.nextSibling()) {
-        for (int s = 0; s < group.childCount();) {
-            xml::Node section = group.child(s);
-            for (int i = 0; i < section.childCount();) {
-                if (keep.contains(section.child(i)))
-                    ++i;
-                else
-                    section.removeChild(i);
-            }
-            if (section.hasChildNodes())
-                ++s;
-            else
-                group.removeChild(s);
-        }
-    }
+    for (xml::Node group = requestElement.child(1); group; group = group.nextSibling())
+        RemoveChildrenWhere(group, [&keep](const xml::Node &section) {
+            RemoveChildrenWhere(section,
+                                [&keep](const xml::Node &item) { return !keep.contains(item); });
+            return !section.hasChildNodes();
+        });
 }

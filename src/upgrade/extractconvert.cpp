@@ -137,39 +137,35 @@ xml::Node FetchDocumentElement(xml::Document &document, const QString &name,
 // ---- shared tree operations
 // -----------------------------------------------------------------------
 
-void RemoveNotInForceItems(const xml::Node &node)
+void RemoveChildrenWhere(const xml::Node &node,
+                         const std::function<bool(const xml::Node &child)> &drop)
 {
     xml::Node parent = node;
-    for (int i = 0; i < parent.childCount();) {
-        const xml::Node child = parent.child(i);
-        if (child.isElement() && child.hasAttribute(kÁllapot) &&
-            child.attributeValue(kÁllapot) != kHatályos)
-            parent.removeChild(i);
-        else
-            ++i;
+    for (xml::Node child = parent.firstChild(); child;) {
+        const xml::Node next = child.nextSibling();
+        if (drop(child))
+            parent.removeChild(child);
+        child = next;
     }
+}
+
+void RemoveNotInForceItems(const xml::Node &node)
+{
+    RemoveChildrenWhere(node, [](const xml::Node &child) {
+        return child.isElement() && child.hasAttribute(kÁllapot) &&
+               child.attributeValue(kÁllapot) != kHatályos;
+    });
 }
 
 void RemoveEmptyChildren(const xml::Node &node)
 {
-    xml::Node parent = node;
-    for (int i = 0; i < parent.childCount();) {
-        if (!parent.child(i).hasChildNodes())
-            parent.removeChild(i);
-        else
-            ++i;
-    }
+    RemoveChildrenWhere(node, [](const xml::Node &child) { return !child.hasChildNodes(); });
 }
 
 void KeepNamedNodes(const xml::Node &node, const QStringList &names)
 {
-    xml::Node parent = node;
-    for (int i = 0; i < parent.childCount();) {
-        if (!names.contains(parent.child(i).nodeName()))
-            parent.removeChild(i);
-        else
-            ++i;
-    }
+    RemoveChildrenWhere(
+        node, [&names](const xml::Node &child) { return !names.contains(child.nodeName()); });
 }
 
 void KeepNamedAttributes(const xml::Node &element, const QStringList &names)

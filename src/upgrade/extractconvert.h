@@ -37,6 +37,10 @@ xml::Node FetchDocumentElement(xml::Document &document, const QString &name,
 // ---- shared tree operations
 // -----------------------------------------------------------------------
 
+// Removes every child for which drop says so; by sibling links, so a long list costs a step a
+// child.
+void RemoveChildrenWhere(const xml::Node &node,
+                         const std::function<bool(const xml::Node &child)> &drop);
 // Removes every child whose "állapot" attribute (test) reads anything but "Hatályos".
 void RemoveNotInForceItems(const xml::Node &node);
 // Removes every child node that has no child nodes of its own.

@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -273,18 +275,11 @@ QList<std::pair<xml::Node, xml::Node>> ItemsWithChild(const xml::Node &section, 
 void KeepFirstAddress(const xml::Node &item)
 {
     bool found = false;
-    xml::Node parent = item;
-    for (int i = 0; i < parent.childCount();) {
-        const QString name = parent.child(i).nodeName();
-        if (name != u"TagoltCím"_s && name != kÖsszetettCím) {
-            ++i;
-        } else if (!found) {
-            found = true;
-            ++i;
-        } else {
-            parent.removeChild(i);
-        }
-    }
+    RemoveChildrenWhere(item, [&found](const xml::Node &child) {
+        if (child.nodeName() != u"TagoltCím"_s && child.nodeName() != kÖsszetettCím)
+            return false;
+        return std::exchange(found, true);
+    });
 }
 
 // Representation modes: the texts a representative's own mode is completed with.
@@ -455,12 +450,11 @@ void TreatAfterFilter(const TSectionRule &rule, const xml::Node &section, int &m
     case TTreatment::Pledge:
         for (const xml::Node &item : Items(section)) {
             const xml::Node pledgor = InsertNewElement(item, 0, u"Zálogkötelezett"_s);
-            for (int i = 1; i < item.childCount();) {
-                const xml::Node child = item.child(i);
-                if (child.nodeName() == kVáltozásIdőpontja)
-                    ++i;
-                else
+            for (xml::Node child = pledgor.nextSibling(); child;) {
+                const xml::Node next = child.nextSibling();
+                if (child.nodeName() != kVáltozásIdőpontja)
                     MoveNodeInto(child, pledgor, 0);
+                child = next;
             }
         }
         break;

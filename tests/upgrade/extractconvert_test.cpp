@@ -120,11 +120,14 @@ TEST(ExtractConvert, CompositeAddressTakesItsPlace)
     }
 }
 
+// A Hungarian address converted from "1111 Bp" and wrapped.
+#define WRAPPED_1111                                                                               \
+    "<Lakóhely><TagoltCím><!--Konvertált ÖsszetettCím--><Irsz>1111</Irsz><Hely>Bp</Hely>"     \
+    "</TagoltCím></Lakóhely>"
+
 TEST(ExtractConvert, PersonIndex)
 {
-    const char *const wrapped1111 = "<Lakóhely><TagoltCím><!--Konvertált ÖsszetettCím-->"
-                                    "<Irsz>1111</Irsz><Hely>Bp</Hely></TagoltCím></Lakóhely>";
-    const std::pair<std::string, std::string> cases[] = {
+    const std::pair<const char *, const char *> cases[] = {
         // a Hungarian tax country goes, the identifier keeps its digits
         {"<Név>A</Név><AdóazonosítóJel>8123 4567 89</AdóazonosítóJel>"
          "<AdóazonosítóJelOrszág>hu</AdóazonosítóJelOrszág>",
@@ -146,13 +149,12 @@ TEST(ExtractConvert, PersonIndex)
         // foreign, then Hungarian: the home address goes first
         {"<Név>A</Név><TagoltCím><Ország> at </Ország></TagoltCím>"
          "<ÖsszetettCím>1111 Bp</ÖsszetettCím>",
-         std::string("<Név>A</Név>") + wrapped1111 +
-             "<KülföldiLakóhely><TagoltCím><Ország> at </Ország></TagoltCím></KülföldiLakóhely>"},
+         "<Név>A</Név>" WRAPPED_1111
+         "<KülföldiLakóhely><TagoltCím><Ország> at </Ország></TagoltCím></KülföldiLakóhely>"},
         // two Hungarian addresses: whatever follows them goes
         {"<Név>A</Név><TagoltCím><Hely>X</Hely></TagoltCím><ÖsszetettCím>1111 Bp</ÖsszetettCím>"
          "<Állampolgárság>magyar</Állampolgárság>",
-         std::string("<Név>A</Név><Lakóhely><TagoltCím><Hely>X</Hely></TagoltCím></Lakóhely>") +
-             wrapped1111},
+         "<Név>A</Név><Lakóhely><TagoltCím><Hely>X</Hely></TagoltCím></Lakóhely>" WRAPPED_1111},
         // one address: what follows stays
         {"<Név>A</Név><NincsAdóazonosítóJel/><TagoltCím><Hely>X</Hely></TagoltCím>"
          "<Állampolgárság>magyar</Állampolgárság>",
@@ -174,7 +176,7 @@ TEST(ExtractConvert, PersonIndex)
     };
     for (const auto &[before, after] : cases) {
         const auto document = xml::Document::parse(
-            u"<Személymutató>%1</Személymutató>"_s.arg(QString::fromStdString(before)),
+            u"<Személymutató>%1</Személymutató>"_s.arg(QString::fromUtf8(before)),
             xml::ParseOptions{true});
         NormalizePersonIndex(document->documentElement());
         EXPECT_EQ(Inner(document->documentElement()).toStdString(), after) << before;
