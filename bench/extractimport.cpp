@@ -2,7 +2,7 @@
 // (each a person with a composite address): the conversion into a change request against a bare
 // libxml2 deep copy of the extract, and the change picker's tree over the converted request against
 // a bare QTreeWidget filled with the same captions. The conversion of 500 items is set beside that
-// of 5,000: the time per item stays the same.
+// of 5,000, and so is the bare copy: the conversion grows as the bare library does.
 #include "upgrade/changepicker.h"
 #include "upgrade/extractconvert.h"
 #include "upgrade/ui/frmconvertgui.h"
@@ -89,7 +89,7 @@ void BM_BareDeepCopy(benchmark::State &state)
         xmlFreeDoc(copy);
     }
 }
-BENCHMARK(BM_BareDeepCopy)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareDeepCopy)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The converted request of 5,000 members, converted once.
 xml::Node ConvertedRequest()
@@ -141,7 +141,8 @@ int main(int argc, char **argv)
     const int result = RunWithRatios(argc, argv,
                                      {{"BM_Convert/5000", "BM_BareDeepCopy/5000"},
                                       {"BM_PickerTree", "BM_BareTreeFill"},
-                                      {"BM_Convert/5000", "BM_Convert/500"}});
+                                      {"BM_Convert/5000", "BM_Convert/500"},
+                                      {"BM_BareDeepCopy/5000", "BM_BareDeepCopy/500"}});
     SetUserMessages(nullptr);
     return result;
 }
