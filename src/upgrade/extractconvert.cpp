@@ -40,6 +40,13 @@ QString ShareCompanySuffix(const xml::Node &kiadmány)
     return {};
 }
 
+// At most one colon, with a name on either side of it.
+bool IsQualifiedName(const QString &name)
+{
+    const qsizetype colon = name.indexOf(u':');
+    return colon < 0 || (colon > 0 && colon < name.size() - 1 && name.indexOf(u':', colon + 1) < 0);
+}
+
 void RemoveAllChildren(xml::Node &node)
 {
     while (node.hasChildNodes())
@@ -173,10 +180,11 @@ void KeepNamedAttributes(const xml::Node &element, const QStringList &names)
     xml::Node owner = element;
     for (int i = 0; i < owner.attributeCount();) {
         const QString name = owner.attribute(i).nodeName();
+        const int before = owner.attributeCount();
         if (!names.contains(name))
             owner.removeAttribute(name);
-        else
-            ++i;
+        if (owner.attributeCount() == before)
+            ++i; // kept (or a name that finds no attribute again: it cannot stop the walk)
     }
 }
 
@@ -216,9 +224,12 @@ void CopyNodeAs(const xml::Node &source, const xml::Node &targetParent, const QS
     xml::Node copy = AppendNewElement(parent, name.isEmpty() ? source.localName() : name);
     for (xml::Node attribute = source.attribute(0); attribute;
          attribute = attribute.nextAttribute()) {
-        // An attribute whose prefix means nothing here is left behind: it cannot be written.
+        // An attribute whose prefix means nothing here is left behind: it cannot be written. So is
+        // a name that is no qualified name ("::a"), which no lookup would find again.
         const QString prefix = attribute.prefix();
         if (!prefix.isEmpty() && copy.lookupNamespaceUri(prefix).isEmpty())
+            continue;
+        if (!IsQualifiedName(attribute.nodeName()))
             continue;
         copy.setAttribute(attribute.nodeName(), attribute.nodeValue());
     }

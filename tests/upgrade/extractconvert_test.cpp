@@ -455,3 +455,18 @@ TEST(ExtractConvert, RepresentationModeIsTheLastOneMetBefore)
               "<KépviseletreJogosultak><Alrovat><Jogviszony>b</Jogviszony></Alrovat>"
               "</KépviseletreJogosultak>");
 }
+
+TEST(ExtractConvert, AttributeNamesThatAreNoQualifiedNamesAreLeftBehind)
+{
+    RecordingMessages messages;
+    const Conversion conversion =
+        Convert(Extract(u"0109000001"_s,
+                        u"<Cégnév rovat=\"2\" ::fejléc=\"x\" a:b:c=\"y\"><Alrovat sorszám=\"1\" "
+                        "állapot=\"Hatályos\" :x=\"z\"><Név :y=\"1\">N</Név></Alrovat>"
+                        "</Cégnév>"_s,
+                        nullptr));
+    ASSERT_TRUE(conversion.result);
+    EXPECT_EQ(Inner(conversion.request().child(1).child(1)).toStdString(),
+              "<Alrovat sorszám=\"1\"><Név>N</Név></Alrovat>");
+    EXPECT_NO_THROW(xml::Document::parse(conversion.target->toBytes()));
+}
