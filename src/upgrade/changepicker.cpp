@@ -2,6 +2,7 @@
 
 #include "framework/docutils.h"
 #include "upgrade/extractconvert.h"
+#include "upgrade/upgradedoccommon.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -134,15 +135,6 @@ QString DescendantText(const xml::Node &node)
     return text;
 }
 
-QList<xml::Node> ElementChildren(const xml::Node &node)
-{
-    QList<xml::Node> result;
-    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
-        if (child.isElement())
-            result << child;
-    return result;
-}
-
 } // namespace
 
 void AppendNodeCaption(const xml::Node &node, QStringList &entries)
@@ -174,11 +166,11 @@ QList<TPickerGroup> BuildPickerTree(const xml::Node &requestElement)
     QList<TPickerGroup> groups{{u"Általános adatok"_s, {}}, {u"Cégformától függő adatok"_s, {}}};
     for (int g = 0; g < groups.size(); ++g) {
         const xml::Node group = requestElement.child(g + 1);
-        for (const xml::Node &section : ElementChildren(group)) {
+        for (const xml::Node &section : ChildElements(group)) {
             TPickerSection s;
             const QString number = FetchAttribute(section, u"rovat"_s);
             s.caption = number + u". "_s + FetchAttribute(section, u"fejléc"_s);
-            for (const xml::Node &item : ElementChildren(section)) {
+            for (const xml::Node &item : ChildElements(section)) {
                 const QString itemNumber = FetchAttribute(item, u"sorszám"_s);
                 s.items << TPickerItem{u"/"_s + itemNumber + u". "_s + BuildItemCaption(item),
                                        item};
