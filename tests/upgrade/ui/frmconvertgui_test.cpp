@@ -1,5 +1,6 @@
 #include "upgrade/ui/frmconvertgui.h"
 
+#include "framework/usermessages.h"
 #include "support/shots.h"
 
 #include <QApplication>
@@ -91,7 +92,7 @@ protected:
 
 TEST_F(FrmConvertGUI, ShowsTheSectionsAndItemsWithTheirCaptions)
 {
-    EXPECT_EQ(dialog->windowTitle().endsWith(u" - változás kiválasztása"_s), true);
+    EXPECT_EQ(dialog->windowTitle(), ApplicationTitle() + u" - változás kiválasztása"_s);
     EXPECT_EQ(dialog->size(), QSize(634, 448));
     EXPECT_EQ(tree()->indentation(), 19);
     EXPECT_EQ(dialog->BitBtn1->toolTip(), u"Az összeset kijelöli"_s);
