@@ -1,5 +1,7 @@
 #include "shell/ui/mainwindow.h"
 
+#include "shell/ui/extractimport.h"
+
 #include "framework/controls/ky4flasher.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
@@ -921,7 +923,15 @@ bool TForm1::CreateVisualDocument()
     FkyVisualDocument->setObjectName(u"kyVisualDocument"_s);
     FPanel1->layout()->addWidget(FkyVisualDocument);
     FkyVisualDocument->OnTabChanged = [this] { WorkspaceTabChanged(); };
-    FkyVisualDocument->OnRequestViewCreated = FServices.OnRequestViewCreated;
+    // Every request view imports extracts with the program's conversion; tests may replace it.
+    if (!FExtractConversion)
+        FExtractConversion =
+            std::make_unique<TExtractConversion>([this](QDialog *d) { return ExecModal(d); });
+    FkyVisualDocument->OnRequestViewCreated = [this](TkyVisualFirmDoc *view) {
+        view->SetExtractConversion(FExtractConversion.get());
+        if (FServices.OnRequestViewCreated)
+            FServices.OnRequestViewCreated(view);
+    };
     return true;
 }
 

@@ -23,6 +23,7 @@ class QDialog;
 class QLabel;
 class QMenu;
 class QToolBar;
+class IExtractConversion;
 class TkyVisualFirmDoc;
 
 namespace shell {
@@ -183,6 +184,7 @@ private:
     std::unique_ptr<TRequestSaveWarning> FSaveWarningSource;
     std::unique_ptr<TUpdateCheckCycle> FUpdateCheck;
     std::unique_ptr<TPreviewLauncher> FPreviewLauncher;
+    std::unique_ptr<IExtractConversion> FExtractConversion; // set on every request view
     QString FOnlineSaveName; // the file name of the download's save dialog
     bool FExiting = false;
     bool FShown = false;

@@ -25,10 +25,12 @@
 #include "shell/ui/downloadcompanyextract.h"
 #include "shell/ui/frmlawyerhandling.h"
 #include "shell/ui/visualdocument.h"
+#include "upgrade/ui/frmconvertgui.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -167,6 +169,8 @@ protected:
         services.FileChooser = &chooser;
         services.ExecModal = [this](QDialog *dialog) {
             modals << dialog->objectName();
+            if (onModal)
+                return onModal(dialog);
             return int(QDialog::Accepted);
         };
         services.CompanionFactory = [](TDocumentKind kind, QWidget *parent) {
@@ -176,7 +180,8 @@ protected:
             return view;
         };
         services.OnRequestViewCreated = [this](TkyVisualFirmDoc *view) {
-            view->SetExtractConversion(&conversion);
+            if (!realConversion)
+                view->SetExtractConversion(&conversion);
             view->AskFileName = [this](QWidget *) { return saveName; };
         };
         services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
@@ -245,6 +250,8 @@ protected:
     QStringList modals;
     QString saveName;
     FakeConversion conversion;
+    bool realConversion = false;                 // the program's own conversion and picker
+    std::function<int(QDialog *dialog)> onModal; // answers the modal windows when set
 };
 
 QMenu *menuNamed(TForm1 &form, const QString &text)
@@ -467,6 +474,22 @@ const QByteArray sectionList = R"(<Valasz><Alapadatok><Cegnev>Példa Kft.</Cegne
 const QByteArray extractXML =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Cégjegyzék><Cég/></Cégjegyzék>";
 
+// The product server of a download: the section list, the price offer, the extract; nothing else.
+FakeHttpServer::Reply downloadReply(const FakeHttpServer::Request &request,
+                                    const QByteArray &extract)
+{
+    FakeHttpServer::Reply reply;
+    if (request.path == "/quintaro/getRovat.php")
+        reply.body = sectionList;
+    else if (request.path == "/quintaro/getArajanlat.php")
+        reply.body = "<Valasz><Azonosito>A7</Azonosito><Arajanlat>2000 Ft</Arajanlat></Valasz>";
+    else if (request.path == "/quintaro/getextract.php")
+        reply.body = extract;
+    else
+        reply.status = 404; // the update check
+    return reply;
+}
+
 // One round of the download's own dialogs, as the user answers them.
 void answerDownloadDialogs(ModalScript &script)
 {
@@ -498,18 +521,8 @@ TEST_F(MainWindowOnline, TheOnlineCommandsDownloadSaveAndImportANewChangeRequest
         ASSERT_TRUE(source.SaveFileAs(conversion.Source));
         messages.shown.clear();
     }
-    FakeHttpServer server([](const FakeHttpServer::Request &request) {
-        FakeHttpServer::Reply reply;
-        if (request.path == "/quintaro/getRovat.php")
-            reply.body = sectionList;
-        else if (request.path == "/quintaro/getArajanlat.php")
-            reply.body = "<Valasz><Azonosito>A7</Azonosito><Arajanlat>2000 Ft</Arajanlat></Valasz>";
-        else if (request.path == "/quintaro/getextract.php")
-            reply.body = extractXML;
-        else
-            reply.status = 404; // the update check
-        return reply;
-    });
+    FakeHttpServer server(
+        [](const FakeHttpServer::Request &request) { return downloadReply(request, extractXML); });
     shell::SetProductServerEndpoint({u"http"_s, server.authority(), {}});
 
     // Without a lawyer the online commands are off.
@@ -586,6 +599,54 @@ TEST_F(MainWindowOnline, TheOnlineCommandsDownloadSaveAndImportANewChangeRequest
             << request.body.toStdString();
     }
     EXPECT_EQ(downloads, 6);
+}
+
+TEST_F(MainWindowOnline, ANewChangeRequestFromTheServersExtractKeepsWhatIsTicked)
+{
+    QFile fixture(QStringLiteral(QUINTARO_FIXTURES_DIR "/extract/kft.xml"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray extract = fixture.readAll();
+    FakeHttpServer server([&extract](const FakeHttpServer::Request &request) {
+        return downloadReply(request, extract);
+    });
+    shell::SetProductServerEndpoint({u"http"_s, server.authority(), {}});
+    realConversion = true;
+    int pickers = 0;
+    onModal = [&pickers](QDialog *dialog) {
+        auto *picker = qobject_cast<TFrmConvertGUI *>(dialog);
+        if (!picker)
+            return int(QDialog::Accepted);
+        ++pickers;
+        // The general group's first two sections, their first items.
+        for (int s = 0; s < 2; ++s) {
+            picker->TVDoc->setCurrentItem(picker->TVDoc->topLevelItem(0)->child(s));
+            QTest::keyClick(picker->TVDoc, Qt::Key_Space);
+        }
+        QTest::mouseClick(picker->BtnOK, Qt::LeftButton);
+        return picker->result();
+    };
+    StoreOneLawyer();
+    TForm1 form(Services());
+    showActive(form);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return modals.contains(u"frmClientBaseWarning"_s); }, 4000));
+    messages.shown.clear();
+    chooser.Answers = {folders.work() + u"kivonat.xml"_s};
+    {
+        ModalScript script;
+        answerDownloadDialogs(script);
+        messages.queueAnswer(idYes); // the price offer
+        menuNamed(form, u"&Online"_s)->actions()[1]->trigger();
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(pickers, 1);
+    EXPECT_EQ(messages.shown.size(), 1); // only the offer
+    ASSERT_TRUE(form.RequestView());
+    EXPECT_TRUE(form.RequestView()->IsChangeRequest());
+    EXPECT_TRUE(form.RequestView()->Filename().isEmpty());
+    const QString text = form.RequestView()->kyDocument()->XMLDocument()->toString();
+    EXPECT_TRUE(text.contains(u"Példa Kft."_s));
+    EXPECT_FALSE(text.contains(u"Revízor"_s)); // an auditor left unticked
 }
 
 TEST_F(MainWindowOnline, ThePDFCommandUploadsOnlyASavedFoundingDocument)
