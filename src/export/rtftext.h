@@ -9,3 +9,7 @@
 // Other control characters are dropped. The templates are written with this same function, so a
 // placeholder's search string is exactly what the template holds.
 QString TextToRTF(const QString &text);
+
+// The byte of a character in the upper half of code page 1250 (0x80 to 0xff); -1 for a character
+// that is ASCII or that the code page lacks.
+int CP1250UpperByte(char16_t c);
