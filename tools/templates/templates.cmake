@@ -23,3 +23,7 @@ add_custom_command(OUTPUT ${rtf_template_files}
     COMMENT "Writing the declaration templates")
 qt_add_resources(export rtf_templates PREFIX "/templates" BASE ${rtf_template_dir}
     FILES ${rtf_template_files})
+
+# The long fixed paragraphs of the founding-document deeds, read by key (one UTF-8 source).
+qt_add_resources(export deed_clauses PREFIX "/deeds" BASE ${CMAKE_SOURCE_DIR}/tools/templates
+    FILES ${CMAKE_SOURCE_DIR}/tools/templates/deedclauses.json)
