@@ -26,7 +26,7 @@ QString dots(int count)
 
 bool textIs(const TkyNodeHandler *handler, QStringView value)
 {
-    return handler && handler->NodeText() == value;
+    return handler && PeekText(handler) == value;
 }
 
 bool isTrue(const TLOXMLBoolean *value)
@@ -185,7 +185,7 @@ void WriteBranchList(const TCégFióktelepek *branches, QStringList &lines, TDee
     const QList<TLOParentedNodeHandler *> &items = branches->Fióktelep->Items();
     for (int k = 0; k < items.size(); ++k) {
         const auto *branch = item<TFióktelep>(items[k]);
-        const QString name = branch->Név ? branch->Név->NodeText() : QString();
+        const QString name = branch->Név ? PeekText(branch->Név) : QString();
         // The single-member deed leaves out the break of a nameless branch.
         const QString nameRTF =
             kind == TDeedKind::Kft || !name.isEmpty() ? EscapeRTF(name) + u"\\line "_s : QString();
@@ -222,7 +222,7 @@ void WriteActivities(const TTevékenységiKörök *activities, QStringList &line
     lines << Opener(-490, 850);
     for (int k = 0; k < further->Count(); ++k)
         lines << u"2."_s + number(k + 1) + u"\\tab\\b\\cf1 "_s +
-                     EscapeRTF(further->Item(k)->NodeText()) + u"\\cf0\\b0\\par"_s;
+                     EscapeRTF(PeekText(further->Item(k))) + u"\\cf0\\b0\\par"_s;
 }
 
 void WriteDuration(const TMűködésIdőtartama *duration, QStringList &lines, TDeedKind kind)
@@ -366,7 +366,7 @@ void WriteBusinessShares(const TKftTársaságiSzerződés *deed, QStringList &li
         out.Fixed(o3, LetterA(u"a"_s), u"Önálló üzletrész esetén:"_s);
         const TPercent *size = tag->Üzletrész->ÜzletrészMértéke;
         out.Percent(o4, LetterA(u"aa"_s), u"üzletrész mértéke"_s,
-                    {true, size ? FormatHungarianNumber(size->NodeText()) : QString()});
+                    {true, size ? FormatHungarianNumber(PeekText(size)) : QString()});
         const QString name = NameOf(tag->SzemélyAdatok);
         out.Value({}, LetterA(u"ab"_s), u"a tag neve (elnevezése)"_s, {!name.isEmpty(), name});
         jointLabels();
@@ -389,7 +389,7 @@ void WriteBusinessShares(const TKftTársaságiSzerződés *deed, QStringList &li
         if (holders && holders->Changed())
             for (int n = 0; n < holders->Count(); ++n)
                 out.Raw(u"\\i bb"_s + AZNumber(n + 1) + u")\\tab\\i0\\b\\cf1 "_s +
-                        EscapeRTF(holders->Item(n)->NodeText()) + u"\\cf0\\b0\\par"_s);
+                        EscapeRTF(PeekText(holders->Item(n))) + u"\\cf0\\b0\\par"_s);
         const TKözösKépviselő *agent = share->KözösKépviselő;
         out.Value(o4, LetterA(u"bc"_s), u"közös képviselő neve"_s,
                   TextOf(agent ? agent->Név : nullptr));
@@ -433,10 +433,12 @@ void WriteShareTransfer(const TÜzletrészÁtruházás *transfer, QStringList &l
 
 namespace {
 
-// Point 6 of the Kft's chapter X and point 2 of the single-member's: the interim dividend.
-void writeInterimDividend(TDeedLines &out, const QString &point, const TLOXMLBoolean *decides)
+// Point 6 of the Kft's chapter X and point 2 of the single-member's: the interim dividend. The
+// single-member point continues the paragraph of its point 1, so its opener is empty.
+void writeInterimDividend(TDeedLines &out, const QString &opener, const QString &point,
+                          const TLOXMLBoolean *decides)
 {
-    out.Fixed(Opener(-360, 360), Point(point), u"Az ügyvezető"_s);
+    out.Fixed(opener, Point(point), u"Az ügyvezető"_s);
     out.Option(Opener(-360, 720), LetterA(u"a"_s),
                u"- ha a társaságnál felügyelőbizottság működik, a felügyelőbizottság jóváhagyása "
                "mellett - jogosult osztalékelőleg fizetéséről határozni."_s,
@@ -507,7 +509,7 @@ void WriteProfitDistribution(const TKftTársaságiSzerződés *deed, QStringList
                u"a tárgyév"_s + month + u"hónap"_s + day +
                    u"napjáig a társasággal szemben a tagsági jogai gyakorlására jogosult volt."_s,
                dated);
-    writeInterimDividend(out, u"6."_s,
+    writeInterimDividend(out, o1, u"6."_s,
                          profit ? profit->OsztalékelőlegrőlÜgyvezetésHatározhat : nullptr);
 }
 
@@ -800,7 +802,7 @@ void WriteSingleMemberProfitDistribution(const TEgyszemélyesNyereségFelosztás
 {
     TDeedLines out(lines);
     out.Fixed(Opener(-360, 360), Point(u"1."_s), Clause(u"single.X.1"_s));
-    writeInterimDividend(out, u"2."_s,
+    writeInterimDividend(out, {}, u"2."_s,
                          profit ? profit->OsztalékelőlegrőlÜgyvezetésHatározhat : nullptr);
 }
 

@@ -67,7 +67,7 @@ TValue TextOf(const TkyNodeHandler *handler)
 {
     if (!Filled(handler))
         return {};
-    return {true, handler->NodeText()};
+    return {true, PeekText(handler)};
 }
 
 QString AddressText(const TTagoltCím *address)
@@ -99,14 +99,14 @@ TValue NumberOf(const TkyNodeHandler *handler)
 {
     if (!Filled(handler))
         return {};
-    return {true, FormatHungarianNumber(handler->NodeText())};
+    return {true, FormatHungarianNumber(PeekText(handler))};
 }
 
 TValue DateOf(const TkyNodeHandler *handler)
 {
     if (!Filled(handler))
         return {};
-    return {true, FormatHungarianShortDate(handler->NodeText())};
+    return {true, FormatHungarianShortDate(PeekText(handler))};
 }
 
 QString NameOf(const TSzemély *person)
@@ -114,9 +114,9 @@ QString NameOf(const TSzemély *person)
     if (!person)
         return {};
     if (person->TermészetesSzemély && Filled(person->TermészetesSzemély->Név))
-        return person->TermészetesSzemély->Név->NodeText();
+        return PeekText(person->TermészetesSzemély->Név);
     if (person->Cégmutató && Filled(person->Cégmutató->Elnevezés))
-        return person->Cégmutató->Elnevezés->NodeText();
+        return PeekText(person->Cégmutató->Elnevezés);
     return {};
 }
 
@@ -235,9 +235,9 @@ void WriteDateAndPlace(const TKelt *kelt, QStringList &lines)
     const bool place = kelt && Filled(kelt->Hely);
     const bool date = kelt && Filled(kelt->Dátum);
     if (place)
-        text = kelt->Hely->NodeText() + (date ? u", "_s : QString());
+        text = PeekText(kelt->Hely) + (date ? u", "_s : QString());
     if (date)
-        text += FormatHungarianLongDate(kelt->Dátum->NodeText());
+        text += FormatHungarianLongDate(PeekText(kelt->Dátum));
     lines << FullOpener() + EscapeRTF(u"Kelt: "_s) + Inline(text) + u"\\par"_s;
 }
 
@@ -247,7 +247,7 @@ namespace {
 void nameLine(const TkyNodeHandler *name, QStringList &lines)
 {
     if (Filled(name))
-        lines << EscapeRTF(u"Név "_s) + Inline(name->NodeText()) + u"\\par"_s;
+        lines << EscapeRTF(u"Név "_s) + Inline(PeekText(name)) + u"\\par"_s;
     else
         lines << EscapeRTF(u"Név"_s) + u"\\par"_s;
 }
@@ -266,14 +266,14 @@ void WriteEntitySignature(const TCégmutató *firm, const QString &representativ
     if (!firm)
         return;
     if (Filled(firm->NyilvántartásiSzám))
-        lines << Inline(firm->NyilvántartásiSzám->NodeText()) + u"\\par"_s;
+        lines << Inline(PeekText(firm->NyilvántartásiSzám)) + u"\\par"_s;
     else if (Filled(firm->Cégjegyzékszám))
-        lines << Inline(firm->Cégjegyzékszám->NodeText()) + u"\\par"_s;
+        lines << Inline(PeekText(firm->Cégjegyzékszám)) + u"\\par"_s;
     if (Filled(firm->Székhely))
         lines << Inline(AddressText(firm->Székhely)) + u"\\par"_s;
     const TTermészetesSzemély *agent = firm->KépviseletreJogosult;
     if (agent && Filled(agent->Név))
-        lines << EscapeRTF(representativeLabel) + Inline(agent->Név->NodeText()) + u"\\par"_s;
+        lines << EscapeRTF(representativeLabel) + Inline(PeekText(agent->Név)) + u"\\par"_s;
 }
 
 void WritePersonSignature(const TSzemély *person, const QString &representativeLabel,

@@ -148,10 +148,18 @@ QString formatDate(const QString &text, const QString &pattern)
 
 QString currencyCode(const founding::TMoneyType *money)
 {
-    return money && money->Pénznem ? money->Pénznem->NodeText() : QString();
+    return money && money->Pénznem ? PeekText(money->Pénznem) : QString();
 }
 
 } // namespace
+
+QString PeekText(const TkyNodeHandler *handler)
+{
+    if (!handler)
+        return {};
+    const xml::Node &node = handler->XMLNode();
+    return node && NodeHoldsText(node) ? node.peekText() : QString();
+}
 
 QString EscapeRTF(const QString &text)
 {
@@ -200,7 +208,7 @@ void WriteTextParagraphs(const TkyNodeHandler *handler, QStringList &lines)
 {
     if (!handler)
         return;
-    for (const QString &line : SplitLines(handler->NodeText()))
+    for (const QString &line : SplitLines(PeekText(handler)))
         lines << EscapeRTF(line) + u"\\par"_s;
 }
 
@@ -232,11 +240,11 @@ QString FormatMoneyAmount(const founding::TMoneyType *money)
         return {};
     QString out;
     if (money->Számmal && money->Számmal->Changed())
-        out += FormatHungarianNumber(money->Számmal->NodeText()) + u' ';
+        out += FormatHungarianNumber(PeekText(money->Számmal)) + u' ';
     if (money->Betűvel && money->Betűvel->Changed())
-        out += u'(' + money->Betűvel->NodeText() + u") "_s;
+        out += u'(' + PeekText(money->Betűvel) + u") "_s;
     if (money->Pénznem && money->Pénznem->Changed())
-        out += money->Pénznem->NodeText();
+        out += PeekText(money->Pénznem);
     return TrimControl(out);
 }
 

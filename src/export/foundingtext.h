@@ -15,6 +15,10 @@ class TMoneyType;
 // and the two locales are built on first use from fixed locales, never from the process locale,
 // and are read-only afterwards.
 
+// The text of the handler's element, read without touching the document (an empty element stays
+// without children); "" for no handler or an element that holds no text.
+QString PeekText(const TkyNodeHandler *handler);
+
 // Plain text as 7-bit RTF: printable ASCII stands for itself (the grave accent too); the backslash
 // and the braces are escaped; a no-break space is "\~"; every other character of code page 1250
 // is "\'hh" (lower-case hex); a character outside the code page is "\uN?" (N the signed 16-bit

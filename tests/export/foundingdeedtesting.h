@@ -61,7 +61,7 @@ inline bool isHeading(const QString &line)
 }
 
 // The lines after the heading that starts with the chapter's number ("VII."), up to the next
-// heading, or to the line "\par" before the date for the last chapter.
+// heading or to the lone "\par" that ends the last chapter.
 inline QStringList chapter(const QStringList &lines, const QString &number)
 {
     const QString start =
@@ -75,8 +75,7 @@ inline QStringList chapter(const QStringList &lines, const QString &number)
             inside = line.startsWith(start);
             continue;
         }
-        if (inside && line == u"\\par"_s && out.size() > 0 &&
-            !out.constLast().startsWith(u"\\pard"_s) && number == u"XVIII."_s)
+        if (inside && line == u"\\par"_s)
             break;
         if (inside)
             out << line;
