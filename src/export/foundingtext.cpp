@@ -25,34 +25,51 @@ namespace {
 
 constexpr QChar NoBreakSpace(0x00a0);
 
-// The RTF text of every character below 256 and of the upper half of code page 1250. A null
-// entry below 256 means "no RTF form of its own" (control characters).
+// The RTF text of one character, at most nine ASCII characters ("\u-32768?").
+struct Escape
+{
+    std::array<char, 10> Text{};
+    quint8 Size = 0;
+
+    static Escape Of(const QByteArray &text)
+    {
+        Escape e;
+        e.Size = quint8(text.size());
+        std::copy(text.begin(), text.end(), e.Text.begin());
+        return e;
+    }
+};
+
+// The RTF text of every character below 256 and of the rest of code page 1250. An empty entry
+// below 256 means "nothing" (control characters); a character above 255 without an entry takes
+// the Unicode escape.
 struct EscapeTable
 {
-    std::array<QString, 256> Low;
-    QHash<char16_t, QString> High;
+    std::array<Escape, 256> Low;
+    QHash<char16_t, Escape> High;
 
     EscapeTable()
     {
         for (char16_t c = 0x20; c < 0x7f; ++c)
-            Low[c] = QString(QChar(c));
-        Low[u'\\'] = u"\\\\"_s;
-        Low[u'{'] = u"\\{"_s;
-        Low[u'}'] = u"\\}"_s;
-        Low[u'\t'] = u"\\tab "_s;
+            Low[c] = Escape::Of(QByteArray(1, char(c)));
+        Low[u'\\'] = Escape::Of("\\\\");
+        Low[u'{'] = Escape::Of("\\{");
+        Low[u'}'] = Escape::Of("\\}");
+        Low[u'\t'] = Escape::Of("\\tab ");
         for (char16_t c = 0xa0; c < 256; ++c)
-            Low[c] = u"\\u"_s + QString::number(int(c)) + u'?';
+            Low[c] = Escape::Of("\\u" + QByteArray::number(int(c)) + '?');
         for (char16_t c = 0x80; c < 0xffff; ++c) {
             const int byte = CP1250UpperByte(c);
             if (byte < 0)
                 continue;
-            const QString escaped = u"\\'"_s + QString::number(byte, 16).rightJustified(2, u'0');
+            const Escape escaped =
+                Escape::Of("\\'" + QByteArray::number(byte, 16).rightJustified(2, '0'));
             if (c < 256)
                 Low[c] = escaped;
             else
                 High.insert(c, escaped);
         }
-        Low[0xa0] = u"\\~"_s;
+        Low[0xa0] = Escape::Of("\\~");
     }
 };
 
@@ -166,26 +183,49 @@ QString EscapeRTF(const QString &text)
     if (text.isEmpty())
         return {};
     const EscapeTable &table = escapeTable();
-    QString out;
-    out.reserve(text.size() * 4);
     const QChar *data = text.constData();
     const qsizetype size = text.size();
+    // Four characters per input character cover every code-page escape; the rarer longer ones
+    // (line breaks, Unicode escapes) grow the buffer when they come.
+    QString out(size * 4, Qt::Uninitialized);
+    QChar *begin = out.data();
+    QChar *dst = begin;
+    QChar *end = begin + out.size();
+    auto reserve = [&](qsizetype count) {
+        if (end - dst >= count)
+            return;
+        const qsizetype written = dst - begin;
+        out.resize(out.size() * 2 + count);
+        begin = out.data();
+        dst = begin + written;
+        end = begin + out.size();
+    };
+    auto put = [&](const char *escaped, int count) {
+        reserve(count);
+        for (int i = 0; i < count; ++i)
+            *dst++ = QLatin1Char(escaped[i]);
+    };
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = data[i].unicode();
-        if (c < 256) {
-            if (c == u'\r' || c == u'\n') {
-                if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-                    ++i;
-                out += u"\\line "_s;
-            } else {
-                out += table.Low[c]; // a control character adds nothing
-            }
+        if (c >= 0x20 && c < 0x7f && c != u'\\' && c != u'{' && c != u'}') {
+            reserve(1);
+            *dst++ = QChar(c);
+            continue;
+        }
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+                ++i;
+            put("\\line ", 6);
+        } else if (c < 256) {
+            put(table.Low[c].Text.data(), table.Low[c].Size); // a control character adds nothing
         } else if (const auto it = table.High.constFind(c); it != table.High.constEnd()) {
-            out += it.value();
+            put(it->Text.data(), it->Size);
         } else {
-            out += u"\\u"_s + QString::number(int(qint16(c))) + u'?';
+            const QByteArray unicode = "\\u" + QByteArray::number(int(qint16(c))) + '?';
+            put(unicode.constData(), int(unicode.size()));
         }
     }
+    out.resize(dst - begin);
     out.squeeze();
     return out;
 }
