@@ -815,6 +815,26 @@ void WriteFounderSignature(const TEKFTTag *founder, QStringList &lines)
 
 // ---- the deeds ----------------------------------------------------------------------------------
 
+namespace {
+
+// Chapters XII to XVI, alike in both deeds but for the board member's heading.
+template<class TDeed>
+void writeOfficers(const TDeed *deed, QStringList &lines, TDeedKind kind)
+{
+    WriteChapterHeading(u"XII. Az ügyvezetés és képviselet"_s, lines);
+    WriteManagement(deed->ÜgyvezetésKépviselet, lines);
+    WriteChapterHeading(u"XIII. Cégvezető"_s, lines);
+    WriteProcurators(deed->Cégvezetők, lines);
+    WriteChapterHeading(u"XIV. Együttes képviselet"_s, lines);
+    WriteJointRepresentation(deed->EgyüttesKépviselet, lines);
+    WriteChapterHeading(u"XV. Felügyelőbizottság"_s, lines);
+    WriteSupervisoryBoard(deed->FelügyelőBizottság, lines, kind);
+    WriteChapterHeading(u"XVI. Könyvvizsgáló"_s, lines);
+    WriteAuditor(deed->Könyvvizsgáló, lines);
+}
+
+} // namespace
+
 void WriteKftLORTF(const TKftTársaságiSzerződés *deed, QStringList &lines)
 {
     WriteRTFHeader(lines);
@@ -845,16 +865,7 @@ void WriteKftLORTF(const TKftTársaságiSzerződés *deed, QStringList &lines)
     WriteProfitDistribution(deed, lines);
     out.Heading(u"XI. A társaság taggyűlése"_s);
     WriteMembersMeeting(deed, lines);
-    out.Heading(u"XII. Az ügyvezetés és képviselet"_s);
-    WriteManagement(deed->ÜgyvezetésKépviselet, lines);
-    out.Heading(u"XIII. Cégvezető"_s);
-    WriteProcurators(deed->Cégvezetők, lines);
-    out.Heading(u"XIV. Együttes képviselet"_s);
-    WriteJointRepresentation(deed->EgyüttesKépviselet, lines);
-    out.Heading(u"XV. Felügyelőbizottság"_s);
-    WriteSupervisoryBoard(deed->FelügyelőBizottság, lines);
-    out.Heading(u"XVI. Könyvvizsgáló"_s);
-    WriteAuditor(deed->Könyvvizsgáló, lines);
+    writeOfficers(deed, lines, TDeedKind::Kft);
     out.Heading(u"XVII. A társaság megszűnése"_s);
     out.Fixed(FullOpener(), {},
               u"A társaság jogutód nélküli megszűnése esetében a hitelezők kielégítése után "
@@ -922,16 +933,7 @@ void WriteEgyszKftLORTF(const TEgyszemélyesKftAlapítóOkirat *deed, QStringLis
               u"A taggyűlés hatáskörébe tartozó kérdésekben a tag írásban határoz és a döntés az "
               "ügyvezetéssel való közléssel válik hatályossá."_s);
     out.Fixed({}, Point(u"2."_s), u"A legfőbb szerv hatáskörét a tag gyakorolja."_s);
-    out.Heading(u"XII. Az ügyvezetés és képviselet"_s);
-    WriteManagement(deed->ÜgyvezetésKépviselet, lines);
-    out.Heading(u"XIII. Cégvezető"_s);
-    WriteProcurators(deed->Cégvezetők, lines);
-    out.Heading(u"XIV. Együttes képviselet"_s);
-    WriteJointRepresentation(deed->EgyüttesKépviselet, lines);
-    out.Heading(u"XV. Felügyelőbizottság"_s);
-    WriteSupervisoryBoard(deed->FelügyelőBizottság, lines, single);
-    out.Heading(u"XVI. Könyvvizsgáló"_s);
-    WriteAuditor(deed->Könyvvizsgáló, lines);
+    writeOfficers(deed, lines, single);
     out.Heading(u"XVII. A társaság megszűnése"_s);
     out.Fixed(FullOpener(), {},
               u"A társaság jogutód nélküli megszűnése esetében a hitelezők kielégítése után "
