@@ -806,6 +806,17 @@ void WriteSingleMemberProfitDistribution(const TEgyszemélyesNyereségFelosztás
                          profit ? profit->OsztalékelőlegrőlÜgyvezetésHatározhat : nullptr);
 }
 
+void WriteSignatures(const TKFTTagok *members, QStringList &lines)
+{
+    lines << centred;
+    for (TLOParentedNodeHandler *handler : Listed(members->Tag())) {
+        lines << u"\\par"_s << EscapeRTF(dots(4)) + u"\\par"_s;
+        WritePersonSignature(item<TKFTTag>(handler)->SzemélyAdatok, u"Képviseletében eljár: "_s,
+                             u"Név:"_s, lines);
+        lines << u"\\par"_s;
+    }
+}
+
 void WriteFounderSignature(const TEKFTTag *founder, QStringList &lines)
 {
     lines << centred << u"\\par"_s << EscapeRTF(dots(3)) + u"\\par"_s;
@@ -877,14 +888,7 @@ void WriteKftLORTF(const TKftTársaságiSzerződés *deed, QStringList &lines)
     lines << u"\\par"_s;
     WriteDateAndPlace(deed->Kelt, lines);
     lines << u"\\par\\par"_s;
-    // The signatures: one dotted line per member, centred.
-    lines << centred;
-    for (TLOParentedNodeHandler *handler : Listed(deed->Tagok->Tag())) {
-        lines << u"\\par"_s << EscapeRTF(dots(4)) + u"\\par"_s;
-        WritePersonSignature(item<TKFTTag>(handler)->SzemélyAdatok, u"Képviseletében eljár: "_s,
-                             u"Név:"_s, lines);
-        lines << u"\\par"_s;
-    }
+    WriteSignatures(deed->Tagok, lines);
     writeClosing(lines, deed);
 }
 

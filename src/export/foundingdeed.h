@@ -75,6 +75,9 @@ void WriteSupervisoryBoard(const founding::TFelügyelőBizottság *board, QStrin
 void WriteAuditor(const founding::TKönyvvizsgáló *auditor, QStringList &lines);
 void WriteOtherProvisions(const founding::TKözleményHelye *place, QStringList &lines,
                           TDeedKind kind = TDeedKind::Kft);
+// The members' signatures of the Kft deed: a dotted line and the name (a firm's lines) each,
+// centred.
+void WriteSignatures(const founding::TKFTTagok *members, QStringList &lines);
 // The single-member deed's own chapters.
 void WriteFounder(const founding::TEKFTTag *founder, QStringList &lines);
 void WriteFounderContribution(const founding::TEKFTTag *founder, QStringList &lines);
