@@ -223,17 +223,24 @@ void FillOfficeHolder(TOfficeHolder &holder, const xml::Node &item)
     TProcurator &s = holder.Procurator;
     s.Name = TextAtPath(p, u"Név"_s);
     s.MothersName = TextAtPath(p, u"AnyjaNeve"_s);
+    s.Address = AddressRecordOf(a);
     s.Address.Country = foreign ? TextAtPath(a, u"Ország"_s) : QString();
-    s.Address.ZipNo = TextAtPath(a, u"Irsz"_s);
-    s.Address.City = TextAtPath(a, u"Hely"_s);
-    s.Address.PublicPlaceName = TextAtPath(a, u"Terület"_s);
-    s.Address.PublicPlaceType = TextAtPath(a, u"Jelleg"_s);
-    s.Address.HouseNo = TextAtPath(a, u"Hsz"_s);
-    s.Address.Building = TextAtPath(a, u"Épület"_s);
-    s.Address.Level = TextAtPath(a, u"Szint"_s);
-    s.Address.Door = TextAtPath(a, u"Ajtó"_s);
     holder.StartDate = TextAtPath(item, u"Jogviszony/Kezdete"_s).replace(u'-', u'.');
     holder.EndDate = TextAtPath(item, u"Jogviszony/Vége"_s).replace(u'-', u'.');
+}
+
+TAddressRecord AddressRecordOf(const xml::Node &tagoltCím)
+{
+    TAddressRecord r;
+    r.ZipNo = TextAtPath(tagoltCím, u"Irsz"_s);
+    r.City = TextAtPath(tagoltCím, u"Hely"_s);
+    r.PublicPlaceName = TextAtPath(tagoltCím, u"Terület"_s);
+    r.PublicPlaceType = TextAtPath(tagoltCím, u"Jelleg"_s);
+    r.HouseNo = TextAtPath(tagoltCím, u"Hsz"_s);
+    r.Building = TextAtPath(tagoltCím, u"Épület"_s);
+    r.Level = TextAtPath(tagoltCím, u"Szint"_s);
+    r.Door = TextAtPath(tagoltCím, u"Ajtó"_s);
+    return r;
 }
 
 QString GetPropertyKind(const xml::Node &address)

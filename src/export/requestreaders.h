@@ -47,6 +47,8 @@ bool HasSeatOrSiteAddress(const xml::Document &document);
 // Item-level readers, on elements a caller has found.
 void FillOfficeHolder(TOfficeHolder &holder, const xml::Node &item);
 QString GetPropertyKind(const xml::Node &address); // "székhely", "telephely", "fióktelep" or ""
+// The parts of a TagoltCím element as stored (Szint as the floor), the country left empty.
+TAddressRecord AddressRecordOf(const xml::Node &tagoltCím);
 bool IsCompleteNaturalPerson(const xml::Node &item);
 bool HasCompleteResidence(const xml::Node &person);
 bool HasCompleteDomesticResidence(const xml::Node &person);

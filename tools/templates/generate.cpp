@@ -31,6 +31,20 @@ QString bold(const QString &text)
     return u"{\\b "_s + rtf(text) + u'}';
 }
 
+// The page set-up, font and footer that every template shares, up to the body.
+QStringList pageSetup()
+{
+    return {
+        u"{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1038\\deftab709"_s,
+        u"{\\fonttbl{\\f0\\froman\\fcharset238 Times New Roman CE{\\*\\falt Times New Roman};}}"_s,
+        u"\\paperw11907\\paperh16840\\margl1418\\margr1418\\margt1418\\margb1418"_s,
+        u"{\\*\\generator Quintaro}"_s,
+        // No \pard in the footer: a joined document takes its body from the first \pard.
+        u"{\\footer\\qc\\f0\\fs24 "_s + rtf(u"–"_s) +
+            u" {\\field{\\*\\fldinst { PAGE }}{\\fldrslt {Refresh >F9<}}} "_s + rtf(u"–"_s) +
+            u"\\par}"_s};
+}
+
 QString render(const QJsonObject &t)
 {
     const QString kind = t.value(u"kind"_s).toString();
@@ -41,18 +55,9 @@ QString render(const QJsonObject &t)
     const QString tail =
         kind == u"gt23"_s ? t.value(u"statement"_s).toString() : t.value(u"term"_s).toString();
 
-    QStringList lines;
-    lines
-        << u"{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1038\\deftab709"_s
-        << u"{\\fonttbl{\\f0\\froman\\fcharset238 Times New Roman CE{\\*\\falt Times New Roman};}}"_s
-        << u"\\paperw11907\\paperh16840\\margl1418\\margr1418\\margt1418\\margb1418"_s
-        << u"{\\*\\generator Quintaro}"_s
-        // No \pard in the footer: a joined document takes its body from the first \pard.
-        << u"{\\footer\\qc\\f0\\fs24 "_s + rtf(u"–"_s) +
-               u" {\\field{\\*\\fldinst { PAGE }}{\\fldrslt {Refresh >F9<}}} "_s + rtf(u"–"_s) +
-               u"\\par}"_s
-        << u"\\viewkind1\\uc1\\pard\\qc\\f0\\fs24\\lang1038\\par"_s << u"\\par"_s
-        << u"{\\b NYILATKOZAT}\\par"_s << u"\\par"_s << u"\\par"_s;
+    QStringList lines = pageSetup();
+    lines << u"\\viewkind1\\uc1\\pard\\qc\\f0\\fs24\\lang1038\\par"_s << u"\\par"_s
+          << u"{\\b NYILATKOZAT}\\par"_s << u"\\par"_s << u"\\par"_s;
     // Each blank-aware address part follows a blank of text on the same line.
     QString declaring = u"\\pard\\qj "_s + bold(name) +
                         rtf(u" (an.: "_s + mothersName +
@@ -76,33 +81,66 @@ QString render(const QJsonObject &t)
     return lines.join(u"\r\n"_s) + u"\r\n"_s;
 }
 
+// One paragraph of a document template: "" is an empty line; an object gives the alignment, the
+// size, italics, the left indent, the tab stops and the runs.
+QString paragraph(const QJsonValue &value)
+{
+    if (value.isString() && value.toString().isEmpty())
+        return u"\\pard\\fs24\\par"_s;
+    const QJsonObject p = value.toObject();
+    const QString align = p.value(u"align"_s).toString(u"j"_s);
+    QString out = u"\\pard\\q"_s + (align == u"c"_s ? u'c' : align == u"l"_s ? u'l' : u'j');
+    if (const int indent = p.value(u"li"_s).toInt(); indent > 0)
+        out += u"\\li"_s + QString::number(indent);
+    for (const QJsonValue &stop : p.value(u"tabs"_s).toArray())
+        out += u"\\tx"_s + QString::number(stop.toInt());
+    out += u"\\fs"_s + QString::number(2 * p.value(u"size"_s).toInt(12)) + u' ';
+    QString runs;
+    for (const QJsonValue &run : p.value(u"runs"_s).toArray()) {
+        const QJsonObject r = run.toObject();
+        if (run.isString())
+            runs += rtf(run.toString());
+        else if (r.contains(u"b"_s))
+            runs += bold(r.value(u"b"_s).toString());
+        else if (r.contains(u"i"_s))
+            runs += u"{\\i "_s + rtf(r.value(u"i"_s).toString()) + u'}';
+        else // a list placeholder, escaped as the program searches for it, in a run of its own
+            runs += rtf(r.value(u"list"_s).toString());
+    }
+    if (p.value(u"italic"_s).toBool())
+        runs = u"{\\i "_s + runs + u'}';
+    return out + runs + u"\\par"_s;
+}
+
+QString renderDocument(const QJsonObject &t)
+{
+    QStringList lines = pageSetup();
+    lines << u"\\viewkind1\\uc1\\pard\\plain\\f0\\fs24\\lang1038"_s;
+    for (const QJsonValue &p : t.value(u"paragraphs"_s).toArray())
+        lines << paragraph(p);
+    lines << u"}"_s;
+    return lines.join(u"\r\n"_s) + u"\r\n"_s;
+}
+
 int fail(const QString &message)
 {
     std::fprintf(stderr, "rtftemplates: %s\n", qPrintable(message));
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Writes every template of one source file; documents are the templates of documents.json.
+int writeAll(const QString &fileName, const QDir &target, bool documents)
 {
-    QCoreApplication app(argc, argv);
-    if (argc != 3)
-        return fail(u"usage: rtftemplates <declarations.json> <output folder>"_s);
-    QFile source(QString::fromLocal8Bit(argv[1]));
+    QFile source(fileName);
     if (!source.open(QIODevice::ReadOnly))
         return fail(source.errorString());
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(source.readAll(), &error);
     if (json.isNull())
         return fail(error.errorString());
-    const QDir target(QString::fromLocal8Bit(argv[2]));
-    if (!target.mkpath(u"."_s))
-        return fail(u"cannot create the output folder"_s);
-
     for (const QJsonValue &value : json.object().value(u"templates"_s).toArray()) {
         const QJsonObject t = value.toObject();
-        const QString text = render(t);
+        const QString text = documents ? renderDocument(t) : render(t);
         for (const QChar c : text)
             if (c.unicode() > 127)
                 return fail(u"not 7-bit: "_s + t.value(u"name"_s).toString());
@@ -112,5 +150,24 @@ int main(int argc, char **argv)
             !out.commit())
             return fail(out.errorString());
     }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 3)
+        return fail(
+            u"usage: rtftemplates <declarations.json> <output folder> [<documents.json>...]"_s);
+    const QDir target(QString::fromLocal8Bit(argv[2]));
+    if (!target.mkpath(u"."_s))
+        return fail(u"cannot create the output folder"_s);
+    if (const int result = writeAll(QString::fromLocal8Bit(argv[1]), target, false))
+        return result;
+    for (int i = 3; i < argc; ++i)
+        if (const int result = writeAll(QString::fromLocal8Bit(argv[i]), target, true))
+            return result;
     return 0;
 }

@@ -13,13 +13,26 @@ foreach(i RANGE ${rtf_template_last})
     list(APPEND rtf_template_files ${rtf_template_dir}/${rtf_template_name}.rtf)
 endforeach()
 
+# The documents of several paragraphs (signature specimens, property use, minutes, warrant) come
+# from a second source, rendered by the same generator.
+set(rtf_document_source ${CMAKE_SOURCE_DIR}/tools/templates/documents.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${rtf_document_source})
+file(READ ${rtf_document_source} rtf_document_json)
+string(JSON rtf_document_count LENGTH "${rtf_document_json}" templates)
+math(EXPR rtf_document_last "${rtf_document_count} - 1")
+foreach(i RANGE ${rtf_document_last})
+    string(JSON rtf_template_name GET "${rtf_document_json}" templates ${i} name)
+    string(TOUPPER ${rtf_template_name} rtf_template_name)
+    list(APPEND rtf_template_files ${rtf_template_dir}/${rtf_template_name}.rtf)
+endforeach()
+
 add_executable(rtftemplates ${CMAKE_SOURCE_DIR}/tools/templates/generate.cpp
     ${CMAKE_SOURCE_DIR}/src/export/rtftext.cpp)
 target_include_directories(rtftemplates PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(rtftemplates PRIVATE framework)
 add_custom_command(OUTPUT ${rtf_template_files}
-    COMMAND rtftemplates ${rtf_template_source} ${rtf_template_dir}
-    DEPENDS rtftemplates ${rtf_template_source}
+    COMMAND rtftemplates ${rtf_template_source} ${rtf_template_dir} ${rtf_document_source}
+    DEPENDS rtftemplates ${rtf_template_source} ${rtf_document_source}
     COMMENT "Writing the declaration templates")
 qt_add_resources(export rtf_templates PREFIX "/templates" BASE ${rtf_template_dir}
     FILES ${rtf_template_files})

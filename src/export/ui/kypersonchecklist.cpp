@@ -5,6 +5,7 @@
 #include "export/rtfsink.h"
 #include "export/rtfutils.h"
 #include "export/ui/qtrtfdocumentsink.h"
+#include "export/ui/sortedlines.h"
 
 #include "framework/docutils.h"
 #include "framework/exception.h"
@@ -87,16 +88,8 @@ void TkyPersonCheckList::SetSink(IRTFDocumentSink *sink)
 
 void TkyPersonCheckList::Fill(const QString &section, TChoice choice)
 {
-    struct Entry
-    {
-        QString text;
-        xml::Node item;
-    };
-    // Sorted as the user's language sorts, without regard to case; a text already held is
-    // ignored, so the first of several equal persons stands for them.
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    QList<Entry> entries;
+    // A text already held is ignored, so the first of several equal persons stands for them.
+    TSortedUniqueLines<xml::Node> entries;
     if (FXML) {
         try {
             const xml::Node s = ChildAtPath(RequestElement(*FXML), u"ÁltalánosAdatok/"_s + section);
@@ -108,13 +101,7 @@ void TkyPersonCheckList::Fill(const QString &section, TChoice choice)
                         .trimmed();
                 if (text.isEmpty())
                     continue;
-                const auto at = std::lower_bound(entries.begin(), entries.end(), text,
-                                                 [&](const Entry &e, const QString &t) {
-                                                     return collator.compare(e.text, t) < 0;
-                                                 });
-                if (at != entries.end() && collator.compare(at->text, text) == 0)
-                    continue;
-                entries.insert(at, {text, item});
+                entries.Add(text, item);
             }
         } catch (const std::exception &) {
             // A damaged request ends the collection; the persons found so far stay.
@@ -124,11 +111,11 @@ void TkyPersonCheckList::Fill(const QString &section, TChoice choice)
     const QSignalBlocker blocker(CheckListBox1);
     CheckListBox1->clear();
     FItems.clear();
-    for (const Entry &e : std::as_const(entries)) {
+    for (const auto &e : entries.Entries()) {
         auto *row = new QListWidgetItem(e.text, CheckListBox1);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(Qt::Unchecked);
-        FItems << e.item;
+        FItems << e.value;
     }
     BitBtn1Click();
 }
