@@ -308,6 +308,12 @@ void WriteCapitalContributions(const TKFTTagok *members, QStringList &lines)
 
 // ---- chapters VII to XI -------------------------------------------------------------------------
 
+bool AdditionalPaymentPrescribed(const TPótbefizetés *contribution)
+{
+    return contribution &&
+           (Filled(contribution->LegmagasabbÖsszeg) || Filled(contribution->Gyakoriság));
+}
+
 void WriteAdditionalContributions(const TPótbefizetés *contribution, QStringList &lines)
 {
     TDeedLines out(lines);
@@ -315,7 +321,7 @@ void WriteAdditionalContributions(const TPótbefizetés *contribution, QStringLi
     const QString o2 = Opener(-360, 720);
     const TLOGyakoriság *frequency = contribution ? contribution->Gyakoriság : nullptr;
     const TMoneyType *highest = contribution ? contribution->LegmagasabbÖsszeg : nullptr;
-    const bool allowed = Filled(highest) || Filled(frequency);
+    const bool allowed = AdditionalPaymentPrescribed(contribution);
     out.Fixed(o1, Point(u"1."_s), u"A taggyűlés a veszteségek fedezésére a tagok számára"_s);
     out.Option(o2, LetterA(u"a"_s), u"pótbefizetést előírhat."_s, allowed);
     out.Option({}, LetterA(u"b"_s), u"pótbefizetést nem írhat elő."_s, !allowed);

@@ -35,6 +35,10 @@ class TEgyszemélyesNyereségFelosztás;
 // Which of the two deeds a shared chapter is written for; the chapters differ in a few texts.
 enum class TDeedKind { Kft, SingleMember };
 
+// Whether the deed lets the members' meeting order additional payments: a highest amount or a
+// frequency is given.
+bool AdditionalPaymentPrescribed(const founding::TPótbefizetés *contribution);
+
 // The lines of the document's deed; none for a type without a deed (every type but Kft and
 // single-member Kft).
 QStringList FoundingDeedLines(const founding::TLétesítőOkirat &document);

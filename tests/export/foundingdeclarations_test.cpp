@@ -1,0 +1,258 @@
+#include "export/foundingdeclarations.h"
+
+#include "export/foundingtext.h"
+#include "export/rtftext.h"
+
+#include "foundingdeedtesting.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace deedtesting;
+using namespace founding;
+
+namespace {
+
+const QString nb = QString(QChar(0x00a0));
+
+TKFTTag *tag(const OpenedFixture &f, int index)
+{
+    return f.Root().KftTársaságiSzerződés->Tagok->Tag()->ItemAs<TKFTTag>(index);
+}
+
+} // namespace
+
+TEST(FoundingDeclarations, JoinAddressParts)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList
+            parts; // Ország, Irsz, Hely, Ker, Terület, Jelleg, Hsz, Épület, Lépcsőház, Szint, Ajtó
+        QString text;
+    };
+    const Case cases[] = {
+        {"country without postal code", {u"HU"_s, {}, u"Budapest"_s}, u"HU Budapest"_s},
+        {"full; district and staircase left out",
+         {{},
+          u"1052"_s,
+          u"Budapest"_s,
+          u"V."_s,
+          u"Váci"_s,
+          u"utca"_s,
+          u"12."_s,
+          u"A"_s,
+          u"II"_s,
+          u"3"_s,
+          u"4"_s},
+         u"1052 Budapest Váci utca 12. A 3 4"_s},
+        // Only the ends of the text so far are trimmed, so a blank before the code stays.
+        {"blanks around the postal code", {u"AT"_s, u" 1010 "_s, u"Wien"_s}, u"AT  1010 Wien"_s},
+        {"nothing", {}, u""_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TFoundingDocument document;
+        ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+        TTCTagoltCím *a =
+            document.LétesítőOkirat()->KftTársaságiSzerződés->ÁltalánosAdatok->Székhely->TagoltCím;
+        const QList<TkyNodeHandler *> parts = {a->Ország,    a->Irsz,   a->Hely, a->Kerület,
+                                               a->Terület,   a->Jelleg, a->Hsz,  a->Épület,
+                                               a->Lépcsőház, a->Szint,  a->Ajtó};
+        for (qsizetype i = 0; i < c.parts.size(); ++i)
+            WriteText(parts[i], c.parts[i]);
+        EXPECT_EQ(JoinAddressParts(a), c.text);
+        const TAddressRecord record = AddressRecordFromTagoltCím(a);
+        EXPECT_EQ(record.Country, c.parts.value(0));
+        EXPECT_EQ(record.Door, c.parts.value(10));
+    }
+}
+
+TEST(FoundingDeclarations, FoundingDateFallsBackToToday)
+{
+    struct Case
+    {
+        QString text, date;
+    };
+    const Case cases[] = {
+        {u"2024-03-05"_s, u"2024.03.05"_s},
+        {u"Budapest, 2024. május 15."_s, u"2024.05.15"_s},
+        {u""_s, TodayText()},
+        {u"2024-02-30"_s, TodayText()},
+        {u"tegnap"_s, TodayText()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(FormatFoundingDate(c.text), c.date);
+    }
+}
+
+TEST(FoundingDeclarations, ListsOfTheFilledKft)
+{
+    OpenedFixture kft(u"kft-filled.xml"_s);
+    const QString canonical = kft.Canonical();
+    const TKftTársaságiSzerződés *deed = kft.Root().KftTársaságiSzerződés;
+    const auto *manager = deed->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(1);
+
+    EXPECT_EQ(PreemptionRightText(deed->ÜzletrészÁtruházás),
+              TextToRTF(u"jogosultság a fenti sorrendben illeti meg."_s));
+    EXPECT_EQ(OutsiderTransferText(deed->ÜzletrészÁtruházás),
+              TextToRTF(u"a taggyűlés (a társaság) beleegyezése nem szükséges."_s));
+    EXPECT_EQ(OtherTitleTransferText(deed->ÜzletrészÁtruházás),
+              TextToRTF(u"az üzletrész átruházható."_s));
+
+    EXPECT_EQ(
+        BuildDepositList(deed->Tagok),
+        u"\\pard\\fi-360\\li720\\qj"_s + u"\\'b7\\tab "_s +
+            EscapeRTF(u"Łukasz {Kovács} tag befizetett a társaság pénzforgalmi számlájára 1"_s +
+                      nb + u"000"_s + nb + u"000 Ft azaz egymillió forint összeget."_s) +
+            u" \\par "_s + u"\\'b7\\tab "_s +
+            EscapeRTF(u"Példa Holding Zrt. tag befizetett a társaság házipénztárába 1"_s + nb +
+                      u"000"_s + nb + u"000 Ft azaz egymillió forint összeget."_s) +
+            u" \\par "_s + u"\\pard\\qj"_s);
+
+    const QString bullet = u"{\\pntext\\f1\\'B7\\tab}\\b \\'a3ukasz \\{Kov\\'e1cs\\}\\b0  tag "
+                           u"rendelkez\\'e9sre bocs\\'e1totta a "_s;
+    EXPECT_EQ(
+        BuildContributionList(deed->Tagok),
+        bullet +
+            u"Laptop megnevez\\'e9s\\'fb nem p\\'e9nzbeli vagyoni hozz\\'e1j\\'e1rul\\'e1s\\'e1t "
+            u"600\\~000 Ft \\'e9rt\\'e9kben;\\par "_s +
+            bullet +
+            u"Szoftverlicenc megnevez\\'e9s\\'fb nem p\\'e9nzbeli vagyoni "
+            u"hozz\\'e1j\\'e1rul\\'e1s\\'e1t 400\\~000 Ft \\'e9rt\\'e9kben.\\par "_s);
+
+    EXPECT_EQ(BuildAcceptanceList(deed->Tagok),
+              u"\\b \\'a3ukasz \\{Kov\\'e1cs\\}\\b0  "_s +
+                  TextToRTF(u"1111 Budapest Bartók Béla út 3. szám alatti lakos, tag"_s) +
+                  u"\r\n"_s +
+                  EscapeRTF(u" kijelentem, hogy a fenti eszközöket az ott jelzett értékben "
+                            "elfogadom."_s) +
+                  u"\\par\r\n"_s + u"\\b P\\'e9lda Holding Zrt.\\b0  "_s +
+                  EscapeRTF(u"1013 Budapest Attila út 7. szám alatti tag képviseletében Nagy Éva "
+                            "2000 Szentendre Fő tér 2. szám alatti lakos"_s) +
+                  u"\r\n"_s +
+                  EscapeRTF(u" kijelentem, hogy a fenti eszközöket az ott jelzett értékben "
+                            "elfogadom."_s) +
+                  u"\\par\r\n"_s);
+
+    // Tóth Ágnes, the director, is no member: both members sign under the list.
+    EXPECT_EQ(BuildApportSignatureList(deed->Tagok, manager),
+              u"\\par\\par\r\n\\'a3ukasz \\{Kov\\'e1cs\\}\r\n\\par\\par\r\n"
+              u"\\par\\par\r\nP\\'e9lda Holding Zrt.\r\n\\par\\par\r\n"_s);
+    const TProcurator signatory = ProcuratorFromManager(manager);
+    EXPECT_EQ(signatory.Name, u"Tóth Ágnes"_s);
+    EXPECT_EQ(signatory.Address.ZipNo, u"1117"_s);
+    EXPECT_EQ(signatory.Address.PublicPlaceName, u"Irinyi József"_s);
+    EXPECT_TRUE(signatory.MothersName.isEmpty());
+
+    EXPECT_EQ(kft.Canonical(), canonical);
+    EXPECT_FALSE(kft.document.IsDocumentModified());
+}
+
+TEST(FoundingDeclarations, ListRulesOnAChangedKft)
+{
+    using Setup = std::function<void(TKftTársaságiSzerződés *)>;
+    struct Case
+    {
+        const char *name;
+        Setup setup;
+        std::function<QString(const TKftTársaságiSzerződés *)> build;
+        std::function<void(const QString &)> check;
+    };
+    auto managerNamed = [](TKftTársaságiSzerződés *d, const QString &name) {
+        auto *manager = d->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(1);
+        WriteText(manager->TermészetesSzemély->Név, name);
+    };
+    auto signatures = [](const TKftTársaságiSzerződés *d) {
+        return BuildApportSignatureList(
+            d->Tagok, d->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(1));
+    };
+    const Case cases[] = {
+        {"director named like a member signs once",
+         [=](TKftTársaságiSzerződés *d) { managerNamed(d, u"Példa Holding Zrt."_s); }, signatures,
+         [](const QString &list) {
+             EXPECT_EQ(list, u"\\par\\par\r\n\\'a3ukasz \\{Kov\\'e1cs\\}\r\n\\par\\par\r\n"_s);
+         }},
+        {"a difference in letter case is another name",
+         [=](TKftTársaságiSzerződés *d) { managerNamed(d, u"példa holding zrt."_s); }, signatures,
+         [](const QString &list) { EXPECT_EQ(list.count(u"\\par\\par"_s), 4); }},
+        {"a contribution without an amount is skipped and leaves the punctuation",
+         [](TKftTársaságiSzerződés *d) {
+             auto *items = d->Tagok->Tag()
+                               ->ItemAs<TKFTTag>(0)
+                               ->TörzsBetét->NemPénzbeliVagyoniHozzájárulás.get();
+             auto *last = items->AddNewItemAfter(items->Item(1));
+             WriteText(static_cast<TNemPénzbeliVagyoniHozzájárulás *>(last)->Megnevezés,
+                       u"Ötlet"_s);
+         },
+         [](const TKftTársaságiSzerződés *d) { return BuildContributionList(d->Tagok); },
+         [](const QString &list) {
+             EXPECT_EQ(list.count(u"{\\pntext"_s), 2);
+             EXPECT_FALSE(list.contains(u"\\'d6tlet"_s));
+             EXPECT_TRUE(list.endsWith(u"\\'e9rt\\'e9kben.\\par "_s));
+             EXPECT_FALSE(list.contains(u"<LastPunctuationCharacter>"_s));
+         }},
+        {"a place of payment outside the list leaves two blanks",
+         [](TKftTársaságiSzerződés *d) {
+             WriteText(d->Tagok->Tag()
+                           ->ItemAs<TKFTTag>(1)
+                           ->TörzsBetét->PénzbeliVagyoniBetét->BefizetésHelye,
+                       u"Bankkártya"_s);
+         },
+         [](const TKftTársaságiSzerződés *d) { return BuildDepositList(d->Tagok); },
+         [](const QString &list) {
+             EXPECT_TRUE(list.contains(u"Zrt. tag befizetett a t\\'e1rsas\\'e1g  1\\~000"_s));
+         }},
+        {"a member with neither person nor firm accepts nothing",
+         [](TKftTársaságiSzerződés *d) {
+             d->Tagok->Tag()->ItemAs<TKFTTag>(0)->SzemélyAdatok->Clear();
+         },
+         [](const TKftTársaságiSzerződés *d) { return BuildAcceptanceList(d->Tagok); },
+         [](const QString &list) {
+             EXPECT_TRUE(list.startsWith(u"\\b P\\'e9lda Holding Zrt."_s));
+             EXPECT_EQ(list.count(u"kijelentem"_s), 1);
+         }},
+        {"transfer clauses: a missing element is not true",
+         [](TKftTársaságiSzerződés *d) { d->ÜzletrészÁtruházás->ElővásárlásiJog->SetFalse(); },
+         [](const TKftTársaságiSzerződés *d) {
+             return PreemptionRightText(d->ÜzletrészÁtruházás) + u'|' +
+                    OutsiderTransferText(nullptr);
+         },
+         [](const QString &text) {
+             EXPECT_EQ(text,
+                       TextToRTF(u"jogosultság nem illeti meg."_s) + u'|' +
+                           TextToRTF(u"a taggyűlés (a társaság) beleegyezése nem szükséges."_s));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedFixture kft(u"kft-filled.xml"_s);
+        TKftTársaságiSzerződés *deed = kft.Root().KftTársaságiSzerződés;
+        c.setup(deed);
+        c.check(c.build(deed));
+    }
+}
+
+TEST(FoundingDeclarations, FounderLists)
+{
+    OpenedFixture single(u"eszkft-company.xml"_s);
+    const TEgyszemélyesKftAlapítóOkirat *deed = single.Root().ESzKftAlapítóOkirat;
+    const auto *manager = deed->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(0);
+    EXPECT_EQ(BuildFounderContributionList(deed->Alapító),
+              u"{\\pntext\\f1\\'B7\\tab}\\b Anyav\\'e1llalat Zrt.\\b0  tag rendelkez\\'e9sre "
+              u"bocs\\'e1totta a G\\'e9pkocsi megnevez\\'e9s\\'fb nem p\\'e9nzbeli vagyoni "
+              u"hozz\\'e1j\\'e1rul\\'e1s\\'e1t 800\\~000 Ft \\'e9rt\\'e9kben.\\par "_s);
+    EXPECT_TRUE(BuildFounderAcceptanceList(deed->Alapító)
+                    .startsWith(u"\\b Anyav\\'e1llalat Zrt.\\b0  "_s +
+                                EscapeRTF(u"1062 Budapest Andrássy út 60. szám alatti tag "
+                                          "képviseletében Ősz Örs"_s)));
+    EXPECT_EQ(BuildFounderApportSignatureList(deed->Alapító, manager),
+              u"\\par\\par\r\nAnyav\\'e1llalat Zrt.\r\n\\par\\par\r\n"_s);
+    OpenedFixture nameless(u"eszkft-nameless.xml"_s);
+    EXPECT_TRUE(BuildFounderAcceptanceList(nameless.Root().ESzKftAlapítóOkirat->Alapító).isEmpty());
+    EXPECT_TRUE(
+        BuildFounderContributionList(nameless.Root().ESzKftAlapítóOkirat->Alapító).isEmpty());
+}
