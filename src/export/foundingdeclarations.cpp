@@ -1,13 +1,16 @@
 #include "export/foundingdeclarations.h"
 
 #include "export/dateextractor.h"
+#include "export/foundingdeed.h"
 #include "export/foundingdeedwriter.h"
 #include "export/foundingtext.h"
 #include "export/rtftext.h"
+#include "export/rtfutils.h"
 
 #include "founding/model/letesitookirat.h"
 
 #include "framework/resourceloader.h"
+#include "framework/verstring.h"
 
 #include <QDate>
 
@@ -264,4 +267,233 @@ QString BuildFounderApportSignatureList(const TEKFTTag *founder, const TKFTÜgyv
     if (founder)
         addSignature(lines, deed::NameOf(founder->SzemélyAdatok), deed::NameOf(manager));
     return joinLines(lines);
+}
+
+// ---- the members list's blocks ------------------------------------------------------------------
+
+namespace {
+
+// A single value as RTF; its "<" as an escape, so that no later replacement takes it for a
+// placeholder.
+QString valueRTF(const QString &text)
+{
+    return TextToRTF(text).replace(u'<', u"\\'3c"_s);
+}
+
+// A list that goes into a template: the same guard for what the document's texts brought in.
+QString listRTF(QString rtf)
+{
+    return rtf.replace(u'<', u"\\'3c"_s);
+}
+
+// Name, address and the line for the mother's name: the person's, else the firm's; a member with
+// neither gets them empty, so no placeholder is left in the block.
+void fillIdentity(QString &block, const TSzemély *person)
+{
+    QString name;
+    QString address;
+    if (person && deed::Filled(person->TermészetesSzemély)) {
+        name = PeekText(person->TermészetesSzemély->Név);
+        address = deed::AddressText(person->TermészetesSzemély->Lakcím);
+    } else if (person && deed::Filled(person->Cégmutató)) {
+        name = PeekText(person->Cégmutató->Elnevezés);
+        address = deed::AddressText(person->Cégmutató->Székhely);
+    }
+    ReplacePlaceholderValue(block, u"<TagNeve>"_s, valueRTF(name));
+    ReplacePlaceholderValue(block, u"<TagLakcíme>"_s, valueRTF(address));
+    ReplacePlaceholderValue(block, u"<TagAnyjaNeve>"_s, valueRTF(MothersNameDots()));
+}
+
+void fillContribution(QString &block, const TMoneyType *amount)
+{
+    ReplacePlaceholderValue(
+        block, u"<TagTörzsbetétje>"_s,
+        valueRTF(FormatHungarianNumber(PeekText(amount ? amount->Számmal : nullptr))));
+    ReplacePlaceholderValue(block, u"<TagTörzsbetétjePénznem>"_s, ShortCurrencyName(amount));
+}
+
+} // namespace
+
+QString BuildMemberDataItem(const TKFTTag *tag)
+{
+    QString block = LoadTemplate(u"09tagjegyzektag"_s);
+    fillIdentity(block, tag->SzemélyAdatok);
+    fillContribution(block, tag->TörzsBetét ? tag->TörzsBetét->Összeg : nullptr);
+    ReplacePlaceholderValue(block, u"<SzavazatMegosztásaArány>"_s,
+                            valueRTF(FormatHungarianNumber(PeekText(
+                                tag->Üzletrész ? tag->Üzletrész->ÜzletrészMértéke : nullptr))));
+    ReplacePlaceholderValue(block, u"<SzavazatMegosztásaSzavazatSzám>"_s,
+                            valueRTF(FormatHungarianNumber(
+                                PeekText(tag->Szavazat ? tag->Szavazat->SzavazatSzám : nullptr))));
+    return block;
+}
+
+QString BuildMembersDataList(const TKFTTagok *members)
+{
+    QString list;
+    const QList<TLOParentedNodeHandler *> tags = deed::Listed(members ? members->Tag() : nullptr);
+    for (int i = 0; i < tags.size(); ++i) {
+        QString block = BuildMemberDataItem(static_cast<const TKFTTag *>(tags[i]));
+        ReplacePlaceholderValue(block, u"<Sorszám>"_s, QString::number(i + 1));
+        list += block;
+    }
+    return list;
+}
+
+QString BuildFounderDataItem(const TEKFTTag *founder)
+{
+    QString block = LoadTemplate(u"091sztagjegyzekeKft"_s);
+    fillIdentity(block, founder ? founder->SzemélyAdatok : nullptr);
+    fillContribution(block, founder && founder->TörzsBetét ? founder->TörzsBetét->Összeg : nullptr);
+    return block;
+}
+
+QString BuildAdditionalPaymentClause(const TPótbefizetés *contribution)
+{
+    // Without an amount or a frequency the deed forbids additional payments (its chapter VII).
+    if (!AdditionalPaymentPrescribed(contribution))
+        return u"\\pard\\qj\\fi-709\\li709\\tx709\\fs24 "_s +
+               TextToRTF(u"4.1.\tA taggyűlés a veszteségek fedezésére a tagok számára "
+                         "pótbefizetést nem írhat elő."_s) +
+               u"\\par\r\n"_s;
+    QString block = LoadTemplate(u"09tjpbfkfta"_s);
+    const TMoneyType *highest = contribution->LegmagasabbÖsszeg;
+    const TLOGyakoriság *frequency = contribution->Gyakoriság;
+    ReplacePlaceholderValue(block, u"<VeszteségFedezetÉrték>"_s,
+                            valueRTF(u"pótbefizetést előírhat."_s));
+    ReplacePlaceholderValue(
+        block, u"<Összeg>"_s,
+        valueRTF(FormatHungarianNumber(PeekText(highest ? highest->Számmal : nullptr))));
+    ReplacePlaceholderValue(block, u"<TagPénznem>"_s, ShortCurrencyName(highest));
+    const QString often =
+        frequency && deed::Filled(frequency->EgyAlkalommal)
+            ? u"üzleti évenként egy alkalommal, a számviteli törvény szerinti beszámolót "
+              "jóváhagyó taggyűlésen írható elő."_s
+            : u"üzleti évenként "_s + PeekText(frequency ? frequency->ÜzletiÉvenként : nullptr) +
+                  u" alkalommal írható elő (pótbefizetés gyakorisága)."_s;
+    ReplacePlaceholderValue(block, u"<GyakoriságÉrték>"_s, valueRTF(often));
+    return block;
+}
+
+// ---- the generators -----------------------------------------------------------------------------
+
+namespace {
+
+// The template with the version stamped and the managing director as the signatory.
+QString startDocument(const QString &text, const TKFTÜgyvezető *manager)
+{
+    QString rtf = text;
+    SetGeneratorTag(rtf, GetProgramVersion());
+    FillProcuratorPlaceholders(ProcuratorFromManager(manager), rtf);
+    return rtf;
+}
+
+void fillCompany(QString &rtf, const TÁltalánosAdatok *data)
+{
+    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, PeekText(data ? data->Cégnév : nullptr));
+    ReplacePlaceholderValue(rtf, u"<CégSzékhelye>"_s,
+                            deed::AddressText(data ? data->Székhely : nullptr));
+}
+
+void fillCapital(QString &rtf, const TTörzsTőke *capital)
+{
+    const TMoneyType *amount = capital ? capital->Összeg : nullptr;
+    ReplacePlaceholderValue(rtf, u"<TársaságVagyona>"_s,
+                            FormatHungarianNumber(PeekText(amount ? amount->Számmal : nullptr)));
+    ReplacePlaceholderValue(rtf, u"<TársaságVagyonaPénznem>"_s, ShortCurrencyName(amount));
+    ReplacePlaceholderValue(rtf, u"<TársaságVagyonaBetűvel>"_s,
+                            PeekText(amount ? amount->Betűvel : nullptr));
+    ReplacePlaceholderValue(rtf, u"<TársaságVagyonaPénznemMagyar>"_s, LongCurrencyName(amount));
+}
+
+void finishDocument(QString &rtf, const TKelt *kelt, const TLawyer &lawyer)
+{
+    ReplacePlaceholderValue(rtf, u"<CégSzékhelyeHely>"_s, PeekText(kelt ? kelt->Hely : nullptr));
+    ReplacePlaceholderValue(rtf, u"<AlapítóOkiratKelte>"_s,
+                            FormatFoundingDate(PeekText(kelt ? kelt->Dátum : nullptr)));
+    FillLawyerPlaceholders(lawyer, rtf);
+}
+
+} // namespace
+
+QString GenerateMembersListRTF(const TKftTársaságiSzerződés *deed, const TKFTÜgyvezető *manager,
+                               const TLawyer &lawyer)
+{
+    QString rtf = startDocument(LoadResourceText(u"09tagjegyzek"_s), manager);
+    fillCompany(rtf, deed->ÁltalánosAdatok);
+    fillCapital(rtf, deed->TörzsTőke);
+    ReplacePlaceholderValue(rtf, u"<<TagokAdataiListája>>"_s,
+                            listRTF(BuildMembersDataList(deed->Tagok)));
+    ReplacePlaceholderValue(rtf, u"<ElővásárlásiJog>"_s,
+                            listRTF(PreemptionRightText(deed->ÜzletrészÁtruházás)));
+    ReplacePlaceholderValue(rtf, u"<SzemélyreÁtruházás>"_s,
+                            listRTF(OutsiderTransferText(deed->ÜzletrészÁtruházás)));
+    ReplacePlaceholderValue(rtf, u"<AdásvételKívüliJogcím>"_s,
+                            listRTF(OtherTitleTransferText(deed->ÜzletrészÁtruházás)));
+    ReplacePlaceholderValue(rtf, u"<<PótbefizetésRendelkezések>>"_s,
+                            listRTF(BuildAdditionalPaymentClause(deed->Pótbefizetés)));
+    finishDocument(rtf, deed->Kelt, lawyer);
+    return rtf;
+}
+
+QString GenerateMembersListEgyszRTF(const TEgyszemélyesKftAlapítóOkirat *deed,
+                                    const TKFTÜgyvezető *manager, const TLawyer &lawyer)
+{
+    QString rtf = startDocument(LoadResourceText(u"091sztagjegyzek"_s), manager);
+    fillCompany(rtf, deed->ÁltalánosAdatok);
+    fillCapital(rtf, deed->TörzsTőke);
+    ReplacePlaceholderValue(rtf, u"<<TagokAdataiListája>>"_s,
+                            listRTF(BuildFounderDataItem(deed->Alapító)));
+    finishDocument(rtf, deed->Kelt, lawyer);
+    return rtf;
+}
+
+QString GenerateDepositRTF(const TKftTársaságiSzerződés *deed, const TKFTÜgyvezető *manager,
+                           const TLawyer &lawyer)
+{
+    QString rtf = startDocument(LoadTemplate(u"09befiznyil"_s), manager);
+    fillCompany(rtf, deed->ÁltalánosAdatok);
+    ReplacePlaceholderValue(rtf, u"<<BefizetésekListája>>"_s,
+                            listRTF(BuildDepositList(deed->Tagok)));
+    finishDocument(rtf, deed->Kelt, lawyer);
+    return rtf;
+}
+
+QString GenerateDepositEgyszRTF(const TEgyszemélyesKftAlapítóOkirat *deed,
+                                const TKFTÜgyvezető *manager, const TLawyer &lawyer)
+{
+    QString rtf = startDocument(LoadTemplate(u"091szbefiznyil"_s), manager);
+    fillCompany(rtf, deed->ÁltalánosAdatok);
+    finishDocument(rtf, deed->Kelt, lawyer);
+    return rtf;
+}
+
+QString GenerateApportRTF(const TKftTársaságiSzerződés *deed, const TKFTÜgyvezető *manager,
+                          const TLawyer &lawyer)
+{
+    QString rtf = startDocument(LoadTemplate(u"09apportnyil"_s), manager);
+    fillCompany(rtf, deed->ÁltalánosAdatok);
+    ReplacePlaceholderValue(rtf, u"<<BefizetésekListája>>"_s,
+                            listRTF(BuildContributionList(deed->Tagok)));
+    ReplacePlaceholderValue(rtf, u"<<ElfogadásokListája>>"_s,
+                            listRTF(BuildAcceptanceList(deed->Tagok)));
+    ReplacePlaceholderValue(rtf, u"<<TagokAláírásánakListája>>"_s,
+                            listRTF(BuildApportSignatureList(deed->Tagok, manager)));
+    finishDocument(rtf, deed->Kelt, lawyer);
+    return rtf;
+}
+
+QString GenerateApportEgyszRTF(const TEgyszemélyesKftAlapítóOkirat *deed,
+                               const TKFTÜgyvezető *manager, const TLawyer &lawyer)
+{
+    QString rtf = startDocument(LoadTemplate(u"09apportnyil"_s), manager);
+    fillCompany(rtf, deed->ÁltalánosAdatok);
+    ReplacePlaceholderValue(rtf, u"<<BefizetésekListája>>"_s,
+                            listRTF(BuildFounderContributionList(deed->Alapító)));
+    ReplacePlaceholderValue(rtf, u"<<ElfogadásokListája>>"_s,
+                            listRTF(BuildFounderAcceptanceList(deed->Alapító)));
+    ReplacePlaceholderValue(rtf, u"<<TagokAláírásánakListája>>"_s,
+                            listRTF(BuildFounderApportSignatureList(deed->Alapító, manager)));
+    finishDocument(rtf, deed->Kelt, lawyer);
+    return rtf;
 }

@@ -6,6 +6,10 @@
 
 namespace founding {
 class TCégmutató;
+class TEgyszemélyesKftAlapítóOkirat;
+class TKftTársaságiSzerződés;
+class TKFTTag;
+class TPótbefizetés;
 class TEKFTTag;
 class TKFTTagok;
 class TKFTÜgyvezető;
@@ -60,3 +64,28 @@ QString BuildApportSignatureList(const founding::TKFTTagok *members,
                                  const founding::TKFTÜgyvezető *manager);
 QString BuildFounderApportSignatureList(const founding::TEKFTTag *founder,
                                         const founding::TKFTÜgyvezető *manager);
+
+// The members list's blocks: one numbered block per member (template "09tagjegyzektag"), the
+// founder's block ("091sztagjegyzekeKft") and the additional-payment clauses ("09tjpbfkfta", or
+// point 4.1 alone saying that none may be ordered when the deed gives neither an amount nor a
+// frequency). A member with neither a person nor a firm filled gets an empty name and address.
+QString BuildMemberDataItem(const founding::TKFTTag *tag);
+QString BuildMembersDataList(const founding::TKFTTagok *members);
+QString BuildFounderDataItem(const founding::TEKFTTag *founder);
+QString BuildAdditionalPaymentClause(const founding::TPótbefizetés *contribution);
+
+// The six declarations, whole RTF documents: the members list, the deposit declaration and the
+// non-cash contribution declaration of a Kft and of a single-member Kft, signed by the chosen
+// managing director.
+QString GenerateMembersListRTF(const founding::TKftTársaságiSzerződés *deed,
+                               const founding::TKFTÜgyvezető *manager, const TLawyer &lawyer);
+QString GenerateMembersListEgyszRTF(const founding::TEgyszemélyesKftAlapítóOkirat *deed,
+                                    const founding::TKFTÜgyvezető *manager, const TLawyer &lawyer);
+QString GenerateDepositRTF(const founding::TKftTársaságiSzerződés *deed,
+                           const founding::TKFTÜgyvezető *manager, const TLawyer &lawyer);
+QString GenerateDepositEgyszRTF(const founding::TEgyszemélyesKftAlapítóOkirat *deed,
+                                const founding::TKFTÜgyvezető *manager, const TLawyer &lawyer);
+QString GenerateApportRTF(const founding::TKftTársaságiSzerződés *deed,
+                          const founding::TKFTÜgyvezető *manager, const TLawyer &lawyer);
+QString GenerateApportEgyszRTF(const founding::TEgyszemélyesKftAlapítóOkirat *deed,
+                               const founding::TKFTÜgyvezető *manager, const TLawyer &lawyer);

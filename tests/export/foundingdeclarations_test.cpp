@@ -5,6 +5,10 @@
 
 #include "foundingdeedtesting.h"
 
+#include "framework/verstring.h"
+
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -255,4 +259,92 @@ TEST(FoundingDeclarations, FounderLists)
     EXPECT_TRUE(BuildFounderAcceptanceList(nameless.Root().ESzKftAlapítóOkirat->Alapító).isEmpty());
     EXPECT_TRUE(
         BuildFounderContributionList(nameless.Root().ESzKftAlapítóOkirat->Alapító).isEmpty());
+}
+
+TEST(FoundingDeclarations, SixDocumentsFilledWhole)
+{
+    OpenedFixture kft(u"kft-filled.xml"_s);
+    OpenedFixture single(u"eszkft-company.xml"_s);
+    // A third member with nothing filled.
+    TKftTársaságiSzerződés *deed = kft.Root().KftTársaságiSzerződés;
+    deed->Tagok->Tag()->AddNewItemAfter(deed->Tagok->Tag()->Item(1));
+    const QString canonical = kft.Canonical();
+    const QString singleCanonical = single.Canonical();
+    const auto *manager = deed->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(1);
+    const TEgyszemélyesKftAlapítóOkirat *one = single.Root().ESzKftAlapítóOkirat;
+    const auto *founderManager = one->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(0);
+    TLawyer lawyer;
+    lawyer.Name = u"Dr. Ügyvéd Ödön"_s;
+    lawyer.KASZ = u"36061234"_s;
+
+    const QString firstLine =
+        u"{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1038\\deflangfe1038\\deftab709{\\fonttbl{\\f0"
+        u"\\froman\\fprq2\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}%1}"
+        u"\\paperw11907\\paperh16840\\margl1418\\margr1418\\margt1418\\margb1418\r\n"_s;
+    const QString footer = u"{\\footer\\qc{\\endash  {\\field{\\*\\fldinst {PAGE}}{\\fldrslt "
+                           u"{Refresh >F9<}}} \\endash}\\par}\\viewkind1\\uc1"_s;
+    struct Case
+    {
+        const char *name;
+        QString rtf;
+        bool symbol;
+        QStringList contains;
+    };
+    const Case cases[] = {
+        {"members list",
+         GenerateMembersListRTF(deed, manager, lawyer),
+         false,
+         {u"TAGJEGYZ\\'c9KE"_s, u"2.1.\\tab N\\'e9v:\\tab \\'a3ukasz \\{Kov\\'e1cs\\}"_s,
+          u"2.2.\\tab N\\'e9v:\\tab P\\'e9lda Holding Zrt."_s,
+          // The unfilled third member: empty name and address, the line for the mother's name.
+          u"2.3.\\tab N\\'e9v:\\tab \\par"_s,
+          u"Anyja neve:\\tab ........................................................\\par"_s,
+          u"3\\'a0000\\'a0000,- Ft azaz *h\\'e1rommilli\\'f3* forint"_s,
+          u"(\\'fczletr\\'e9sz: 60%, szavazat: 600)"_s,
+          u"p\\'f3tbefizet\\'e9st el\\'f5\\'edrhat."_s,
+          u"\\'fczleti \\'e9venk\\'e9nt 2 alkalommal \\'edrhat\\'f3 el\\'f5 (p\\'f3tbefizet\\'e9s "
+          u"gyakoris\\'e1ga)."_s,
+          u"Budapest, 2025.03.05. napj\\'e1n"_s, u"T\\'f3th \\'c1gnes"_s}},
+        {"deposit",
+         GenerateDepositRTF(deed, manager, lawyer),
+         false,
+         {u"\\pard\\fi-360\\li720\\qj\\'b7\\tab "_s,
+          u"p\\'e9nzforgalmi sz\\'e1ml\\'e1j\\'e1ra 1\\~000\\~000"_s,
+          u"Dr. \\'dcgyv\\'e9d \\'d6d\\'f6n"_s, u"KASZ: 36061234"_s}},
+        {"apport",
+         GenerateApportRTF(deed, manager, lawyer),
+         true,
+         {u"Laptop megnevez\\'e9s\\'fb"_s, u"\\'e9rt\\'e9kben;\\par "_s,
+          u"\\'e9rt\\'e9kben.\\par "_s, u"\\pnlvlblt\\pnf1"_s,
+          u"Tudom\\'e1ssal b\\'edrunk arr\\'f3l, hogy"_s}},
+        {"members list, single member",
+         GenerateMembersListEgyszRTF(one, founderManager, lawyer),
+         false,
+         {u"N\\'e9v:\\tab Anyav\\'e1llalat Zrt."_s, u"(\\'fczletr\\'e9sz: 100%)"_s}},
+        {"deposit, single member",
+         GenerateDepositEgyszRTF(one, founderManager, lawyer),
+         false,
+         {u"egyed\\'fcli tagja"_s, u"\\'d5sz \\'d6rs"_s}},
+        {"apport, single member",
+         GenerateApportEgyszRTF(one, founderManager, lawyer),
+         true,
+         {u"G\\'e9pkocsi megnevez\\'e9s\\'fb"_s, u"\\'e9rt\\'e9kben.\\par "_s,
+          u"\\par\\par\r\nAnyav\\'e1llalat Zrt.\r\n\\par\\par"_s}},
+    };
+    static const QRegularExpression placeholder(u"<[^<>]*>"_s);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.rtf.startsWith(
+            firstLine.arg(c.symbol ? u"{\\f1\\fnil\\fcharset2 Symbol;}"_s : QString())))
+            << c.rtf.left(400).toStdString();
+        EXPECT_TRUE(
+            c.rtf.contains(u"{\\*\\generator Quintaro "_s + GetProgramVersion() + u'}' + footer));
+        EXPECT_FALSE(c.rtf.contains(placeholder)) << c.rtf.toStdString();
+        for (QChar ch : c.rtf)
+            ASSERT_LT(ch.unicode(), 128);
+        for (const QString &expected : c.contains)
+            EXPECT_TRUE(c.rtf.contains(expected)) << expected.toStdString();
+    }
+    EXPECT_EQ(kft.Canonical(), canonical);
+    EXPECT_EQ(single.Canonical(), singleCanonical);
 }
