@@ -2,6 +2,7 @@
 // run and read with pdftotext, as a lawyer's word processor shows them. Slow; it fails without
 // soffice or pdftotext, which scripts/setup installs.
 
+#include "export/foundingdeclarations.h"
 #include "export/foundingdeed.h"
 #include "export/rtfsink.h"
 
@@ -95,6 +96,84 @@ TEST(FoundingDeedsInLibreOffice, TextsReadBackFromThePDF)
         SCOPED_TRACE(c.file.toStdString());
         const QString t = text(c.file);
         for (const QString &expected : c.expected)
+            EXPECT_TRUE(t.contains(expected)) << expected.toStdString() << "\n---\n"
+                                              << t.left(3000).toStdString();
+    }
+}
+
+TEST(FoundingDeclarationsInLibreOffice, TextsReadBackFromThePDF)
+{
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    ASSERT_FALSE(soffice.isEmpty()) << "soffice is missing: run scripts/setup";
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is missing: run scripts/setup";
+
+    OpenedFixture kft(u"kft-filled.xml"_s);
+    OpenedFixture single(u"eszkft-company.xml"_s);
+    const auto *deed = kft.Root().KftTársaságiSzerződés;
+    const auto *one = single.Root().ESzKftAlapítóOkirat;
+    const auto *manager = deed->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<founding::TKFTÜgyvezető>(1);
+    const auto *founderManager =
+        one->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<founding::TKFTÜgyvezető>(0);
+    TLawyer lawyer;
+    lawyer.Name = u"Dr. Ügyvéd Ödön"_s;
+    lawyer.KASZ = u"36061234"_s;
+    QTemporaryDir dir;
+    const QString out = qEnvironmentVariableIsSet("QUINTARO_DEED_PDF_DIR")
+                            ? qEnvironmentVariable("QUINTARO_DEED_PDF_DIR")
+                            : dir.path();
+    QDir().mkpath(out);
+    const QList<std::pair<QString, QString>> files = {
+        {u"tagjegyzek"_s, GenerateMembersListRTF(deed, manager, lawyer)},
+        {u"befizetes"_s, GenerateDepositRTF(deed, manager, lawyer)},
+        {u"apport"_s, GenerateApportRTF(deed, manager, lawyer)},
+        {u"tagjegyzek1"_s, GenerateMembersListEgyszRTF(one, founderManager, lawyer)},
+        {u"befizetes1"_s, GenerateDepositEgyszRTF(one, founderManager, lawyer)},
+        {u"apport1"_s, GenerateApportEgyszRTF(one, founderManager, lawyer)}};
+    QStringList arguments = {u"-env:UserInstallation="_s +
+                                 QUrl::fromLocalFile(dir.filePath(u"profile"_s)).toString(),
+                             u"--headless"_s,
+                             u"--convert-to"_s,
+                             u"pdf"_s,
+                             u"--outdir"_s,
+                             out};
+    for (const auto &[name, rtf] : files) {
+        WriteRTFFile(out + u'/' + name + u".rtf"_s, rtf);
+        arguments << out + u'/' + name + u".rtf"_s;
+    }
+    QProcess office;
+    office.start(soffice, arguments);
+    ASSERT_TRUE(office.waitForFinished(240000)) << "soffice did not finish";
+    ASSERT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
+    // The single-member fixture has no date: today's stands in it.
+    const QString kftDate = u"2025.03.05. napján"_s;
+    const QString today = TodayText() + u". napján"_s;
+    struct Case
+    {
+        QString file;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {u"tagjegyzek"_s,
+         {u"TAGJEGYZÉKE"_s, u"Łukasz {Kovács}"_s, u"Példa Holding Zrt."_s,
+          u"Mellékszolgáltatásra a tag nem kötelezett."_s, u"Tóth Ágnes"_s}},
+        {u"befizetes"_s,
+         {u"NYILATKOZAT"_s, u"Łukasz {Kovács} tag befizetett"_s, u"Dr. Ügyvéd Ödön"_s}},
+        {u"apport"_s,
+         {u"NYILATKOZAT"_s, u"Laptop megnevezésű"_s, u"Szoftverlicenc megnevezésű"_s,
+          u"elfogadom."_s}},
+        {u"tagjegyzek1"_s, {u"TAGJEGYZÉKE"_s, u"Anyavállalat Zrt."_s, u"(üzletrész: 100%)"_s}},
+        {u"befizetes1"_s, {u"egyedüli tagja"_s}},
+        {u"apport1"_s, {u"Gépkocsi megnevezésű"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QProcess reader;
+        reader.start(pdftotext, {out + u'/' + c.file + u".pdf"_s, u"-"_s});
+        ASSERT_TRUE(reader.waitForFinished(60000));
+        const QString t = QString::fromUtf8(reader.readAllStandardOutput());
+        const QString date = c.file.endsWith(u'1') ? today : kftDate;
+        for (const QString &expected : c.expected + QStringList{date})
             EXPECT_TRUE(t.contains(expected)) << expected.toStdString() << "\n---\n"
                                               << t.left(3000).toStdString();
     }
