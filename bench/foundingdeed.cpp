@@ -3,7 +3,9 @@
 // document; EscapeRTF of 1 MB of Hungarian text against QString::toLatin1; and the deed of 50 to
 // 500 members, which should grow linearly (Google Benchmark's complexity fit).
 #include "export/foundingdeed.h"
+#include "export/foundingdeclarations.h"
 #include "export/foundingtext.h"
+#include "export/rtfutils.h"
 
 #include "founding/model/foundingdocument.h"
 #include "founding/model/letesitookirat.h"
@@ -60,6 +62,10 @@ std::unique_ptr<TFoundingDocument> makeKft(int members)
         WriteText(tag->Üzletrész->ÜzletrészMértéke, u"0.5"_s);
         WriteText(tag->Szavazat->SzavazatSzám, u"1"_s);
         WriteText(tag->Szavazat->SzavazatiArány, u"0.5"_s);
+        auto *inKind = tag->TörzsBetét->NemPénzbeliVagyoniHozzájárulás
+                           ->ItemAs<TNemPénzbeliVagyoniHozzájárulás>(0);
+        WriteText(inKind->Megnevezés, u"Számítógép %1"_s.arg(i));
+        money(inKind->Érték, u"10000"_s);
     }
     TNamedSequence &sites = *kft->ÁltalánosAdatok->CégTelephelyek->Telephely;
     grow(sites, 200);
@@ -154,6 +160,57 @@ void BM_EscapeRTF1MB(benchmark::State &state)
 }
 BENCHMARK(BM_EscapeRTF1MB)->Unit(benchmark::kMillisecond);
 
+// The members list and the non-cash declaration: their cost per member should stay flat.
+void BM_MembersList(benchmark::State &state)
+{
+    const TKftTársaságiSzerződés *deed =
+        kft(int(state.range(0))).LétesítőOkirat()->KftTársaságiSzerződés;
+    const auto *manager = deed->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GenerateMembersListRTF(deed, manager, TLawyer{}));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MembersList)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(500)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ApportList(benchmark::State &state)
+{
+    const TKftTársaságiSzerződés *deed =
+        kft(int(state.range(0))).LétesítőOkirat()->KftTársaságiSzerződés;
+    const auto *manager = deed->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GenerateApportRTF(deed, manager, TLawyer{}));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ApportList)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(500)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// The bare template work on a text of the members list's size: the template loaded, then one
+// replace per placeholder of the vocabulary.
+void BM_BareTemplate500(benchmark::State &state)
+{
+    const TKftTársaságiSzerződés *deed = kft(500).LétesítőOkirat()->KftTársaságiSzerződés;
+    const auto *manager = deed->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(0);
+    const qsizetype size = GenerateMembersListRTF(deed, manager, TLawyer{}).size();
+    for (auto _ : state) {
+        QString text = LoadTemplate(u"09tagjegyzek"_s);
+        while (text.size() < size)
+            text += text.left(size - text.size());
+        for (const TPlaceholder &p : Placeholders())
+            text.replace(p.SearchString, u"x"_s);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_BareTemplate500)->Unit(benchmark::kMillisecond);
+
 void BM_ToLatin1MB(benchmark::State &state)
 {
     for (auto _ : state)
@@ -169,7 +226,10 @@ int main(int argc, char **argv)
     const int result = RunWithRatios(argc, argv,
                                      {{"BM_DeedLines/200", "BM_BareWalk200"},
                                       {"BM_DeedLines/500", "BM_DeedLines/50"},
-                                      {"BM_EscapeRTF1MB", "BM_ToLatin1MB"}});
+                                      {"BM_EscapeRTF1MB", "BM_ToLatin1MB"},
+                                      {"BM_MembersList/500", "BM_BareTemplate500"},
+                                      {"BM_MembersList/500", "BM_MembersList/10"},
+                                      {"BM_ApportList/500", "BM_ApportList/10"}});
     documents().clear();
     return result;
 }
