@@ -348,3 +348,30 @@ TEST(FoundingDeclarations, SixDocumentsFilledWhole)
     EXPECT_EQ(kft.Canonical(), canonical);
     EXPECT_EQ(single.Canonical(), singleCanonical);
 }
+
+TEST(FoundingDeclarations, BlocksOfUnfilledData)
+{
+    // A deed without an amount or a frequency allows no additional payment: point 4.1 alone.
+    TFoundingDocument document;
+    ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+    TPótbefizetés *none = document.LétesítőOkirat()->KftTársaságiSzerződés->Pótbefizetés;
+    EXPECT_EQ(
+        BuildAdditionalPaymentClause(none),
+        u"\\pard\\qj\\fi-709\\li709\\tx709\\fs24 4.1.\\tab A taggy\\'fbl\\'e9s a "
+        u"vesztes\\'e9gek fedez\\'e9s\\'e9re a tagok sz\\'e1m\\'e1ra p\\'f3tbefizet\\'e9st nem "
+        u"\\'edrhat el\\'f5.\\par\r\n"_s);
+    WriteText(none->Gyakoriság->ÜzletiÉvenként, u"3"_s);
+    const QString allowed = BuildAdditionalPaymentClause(none);
+    EXPECT_TRUE(allowed.contains(u"p\\'f3tbefizet\\'e9st el\\'f5\\'edrhat."_s));
+    EXPECT_TRUE(allowed.contains(u"\\'fczleti \\'e9venk\\'e9nt 3 alkalommal"_s));
+    none->Gyakoriság->EgyAlkalommal->SetTrue();
+    EXPECT_TRUE(BuildAdditionalPaymentClause(none).contains(
+        u"egy alkalommal, a sz\\'e1mviteli t\\'f6rv\\'e9ny szerinti"_s));
+
+    // A founder without person or firm data: no placeholder is left in the block.
+    OpenedFixture nameless(u"eszkft-nameless.xml"_s);
+    const QString block = BuildFounderDataItem(nameless.Root().ESzKftAlapítóOkirat->Alapító);
+    EXPECT_FALSE(block.contains(u'<')) << block.toStdString();
+    EXPECT_TRUE(block.contains(u"N\\'e9v:\\tab \\par"_s));
+    EXPECT_TRUE(block.contains(QString(56, u'.')));
+}
