@@ -17,6 +17,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+#ifndef QUINTARO_EXPORT_PRINTTO // shared by the export tests' helpers
+#define QUINTARO_EXPORT_PRINTTO
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+#endif
 
 namespace deedtesting {
 
