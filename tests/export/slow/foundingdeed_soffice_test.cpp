@@ -4,6 +4,7 @@
 
 #include "export/foundingdeclarations.h"
 #include "export/foundingdeed.h"
+#include "export/foundingresolutions.h"
 #include "export/rtfsink.h"
 
 #include "export/foundingdeedtesting.h"
@@ -129,7 +130,15 @@ TEST(FoundingDeclarationsInLibreOffice, TextsReadBackFromThePDF)
         {u"apport"_s, GenerateApportRTF(deed, manager, lawyer)},
         {u"tagjegyzek1"_s, GenerateMembersListEgyszRTF(one, founderManager, lawyer)},
         {u"befizetes1"_s, GenerateDepositEgyszRTF(one, founderManager, lawyer)},
-        {u"apport1"_s, GenerateApportEgyszRTF(one, founderManager, lawyer)}};
+        {u"apport1"_s, GenerateApportEgyszRTF(one, founderManager, lawyer)},
+        {u"jegyzokonyv"_s, GenerateKftFoundingMinutesRTF(
+                               deed, manager, deed->Tagok->Tag()->ItemAs<founding::TKFTTag>(0))},
+        {u"hatarozat1"_s, GenerateEgyszKftFoundingDecisionRTF(one, founderManager)},
+        {u"meghatalmazas"_s,
+         GenerateLOFoundingWarrantRTF(
+             kft.Root(),
+             deed->Tagok->Tag()->ItemAs<founding::TKFTTag>(0)->SzemélyAdatok->TermészetesSzemély,
+             lawyer)}};
     QStringList arguments = {u"-env:UserInstallation="_s +
                                  QUrl::fromLocalFile(dir.filePath(u"profile"_s)).toString(),
                              u"--headless"_s,
@@ -165,6 +174,11 @@ TEST(FoundingDeclarationsInLibreOffice, TextsReadBackFromThePDF)
         {u"tagjegyzek1"_s, {u"TAGJEGYZÉKE"_s, u"Anyavállalat Zrt."_s, u"(üzletrész: 100%)"_s}},
         {u"befizetes1"_s, {u"egyedüli tagja"_s}},
         {u"apport1"_s, {u"Gépkocsi megnevezésű"_s}},
+        {u"jegyzokonyv"_s,
+         {u"JEGYZŐKÖNYV"_s, u"Łukasz {Kovács}"_s, u"Társaság létrehozása"_s,
+          u"60%-os üzletrésszel"_s}},
+        {u"hatarozat1"_s, {u"ALAPÍTÓI HATÁROZAT"_s, u"Anyavállalat Zrt."_s}},
+        {u"meghatalmazas"_s, {u"Meghatalmazás"_s, u"Łukasz {Kovács}"_s, u"Dr. Ügyvéd Ödön"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -172,7 +186,9 @@ TEST(FoundingDeclarationsInLibreOffice, TextsReadBackFromThePDF)
         reader.start(pdftotext, {out + u'/' + c.file + u".pdf"_s, u"-"_s});
         ASSERT_TRUE(reader.waitForFinished(60000));
         const QString t = QString::fromUtf8(reader.readAllStandardOutput());
-        const QString date = c.file.endsWith(u'1') ? today : kftDate;
+        const QString date = c.file.endsWith(u'1')          ? today
+                             : c.file == u"meghatalmazas"_s ? u"2025.03.05 napján"_s
+                                                            : kftDate;
         for (const QString &expected : c.expected + QStringList{date})
             EXPECT_TRUE(t.contains(expected)) << expected.toStdString() << "\n---\n"
                                               << t.left(3000).toStdString();
