@@ -375,3 +375,18 @@ TEST(FoundingDeclarations, BlocksOfUnfilledData)
     EXPECT_TRUE(block.contains(u"N\\'e9v:\\tab \\par"_s));
     EXPECT_TRUE(block.contains(QString(56, u'.')));
 }
+
+TEST(FoundingDeclarations, DirectorsCountryBeforeThePostalCode)
+{
+    OpenedFixture kft(u"kft-filled.xml"_s);
+    TKftTársaságiSzerződés *deed = kft.Root().KftTársaságiSzerződés;
+    auto *manager = deed->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(1);
+    TTCTagoltCím *home = manager->TermészetesSzemély->Lakcím->TagoltCím;
+    WriteText(home->Ország, u"HU"_s);
+    WriteText(home->Kerület, u"XI."_s);
+    WriteText(home->Lépcsőház, u"B"_s);
+    const QString rtf = GenerateDepositRTF(deed, manager, TLawyer{});
+    EXPECT_TRUE(rtf.contains(u"HU 1117 Budapest, Irinyi J\\'f3zsef utca 4."_s))
+        << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains(u"XI."_s));
+}
