@@ -21,53 +21,84 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace deedtesting;
 
+namespace {
+
+// The documents of one test written into a folder (QUINTARO_DEED_PDF_DIR keeps them for a look at
+// the pages), converted by LibreOffice in one run per target format, and read back with pdftotext.
+class OfficeReadBack
+{
+public:
+    OfficeReadBack()
+        : FSoffice(QStandardPaths::findExecutable(u"soffice"_s))
+        , FPdftotext(QStandardPaths::findExecutable(u"pdftotext"_s))
+        , Out(qEnvironmentVariableIsSet("QUINTARO_DEED_PDF_DIR")
+                  ? qEnvironmentVariable("QUINTARO_DEED_PDF_DIR")
+                  : FDir.path())
+    {
+        QDir().mkpath(Out);
+    }
+    // soffice and pdftotext are there; scripts/setup installs them.
+    bool Ready() const { return !FSoffice.isEmpty() && !FPdftotext.isEmpty(); }
+    void Write(const QString &name, const QString &rtf)
+    {
+        WriteRTFFile(Out + u'/' + name + u".rtf"_s, rtf);
+        FFiles << Out + u'/' + name + u".rtf"_s;
+    }
+    // Every written file to the format; "" when the office run succeeded, else what went wrong.
+    QString Convert(const QString &format)
+    {
+        QProcess office;
+        office.start(FSoffice,
+                     QStringList{u"-env:UserInstallation="_s +
+                                     QUrl::fromLocalFile(FDir.filePath(u"profile"_s)).toString(),
+                                 u"--headless"_s, u"--convert-to"_s, format, u"--outdir"_s, Out} +
+                         FFiles);
+        if (!office.waitForFinished(240000))
+            return u"soffice did not finish"_s;
+        return office.exitCode() == 0 ? QString()
+                                      : QString::fromUtf8(office.readAllStandardError());
+    }
+    QString PdfText(const QString &name) const
+    {
+        QProcess reader;
+        reader.start(FPdftotext, {Out + u'/' + name + u".pdf"_s, u"-"_s});
+        reader.waitForFinished(60000);
+        return QString::fromUtf8(reader.readAllStandardOutput());
+    }
+
+private:
+    QTemporaryDir FDir;
+    QString FSoffice;
+    QString FPdftotext;
+    QStringList FFiles;
+
+public:
+    const QString Out;
+};
+
+} // namespace
+
 TEST(FoundingDeedsInLibreOffice, TextsReadBackFromThePDF)
 {
-    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
-    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
-    ASSERT_FALSE(soffice.isEmpty()) << "soffice is missing: run scripts/setup";
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is missing: run scripts/setup";
-
+    OfficeReadBack office;
+    ASSERT_TRUE(office.Ready()) << "soffice or pdftotext is missing: run scripts/setup";
     OpenedFixture kft(u"kft-filled.xml"_s);
     OpenedFixture single(u"eszkft-company.xml"_s);
-    QTemporaryDir dir;
-    // QUINTARO_DEED_PDF_DIR keeps the files for a look at the pages.
-    const QString out = qEnvironmentVariableIsSet("QUINTARO_DEED_PDF_DIR")
-                            ? qEnvironmentVariable("QUINTARO_DEED_PDF_DIR")
-                            : dir.path();
-    QDir().mkpath(out);
     const QList<std::pair<QString, const OpenedFixture *>> files = {{u"kft"_s, &kft},
                                                                     {u"egyszemelyes"_s, &single}};
-    QStringList arguments = {u"-env:UserInstallation="_s +
-                                 QUrl::fromLocalFile(dir.filePath(u"profile"_s)).toString(),
-                             u"--headless"_s,
-                             u"--convert-to"_s,
-                             u"pdf"_s,
-                             u"--outdir"_s,
-                             out};
     for (const auto &[name, fixture] : files) {
         const QStringList lines = FoundingDeedLines(fixture->Root());
         ASSERT_FALSE(lines.isEmpty());
-        WriteRTFFile(out + u'/' + name + u".rtf"_s, lines.join(u"\r\n"_s));
-        arguments << out + u'/' + name + u".rtf"_s;
+        office.Write(name, lines.join(u"\r\n"_s));
     }
     // One office run per target format: PDF for the pages, UTF-8 text for the no-break spaces
     // that a PDF turns into plain blanks.
     for (const QString &format : {u"pdf"_s, u"txt:Text (encoded):UTF8"_s}) {
-        QStringList run = arguments;
-        run[3] = format;
-        QProcess office;
-        office.start(soffice, run);
-        ASSERT_TRUE(office.waitForFinished(240000)) << "soffice did not finish";
-        ASSERT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
+        const QString failed = office.Convert(format);
+        ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
     }
-
-    auto text = [&](const QString &name) {
-        QProcess reader;
-        reader.start(pdftotext, {out + u'/' + name + u".pdf"_s, u"-"_s});
-        EXPECT_TRUE(reader.waitForFinished(60000));
-        return QString::fromUtf8(reader.readAllStandardOutput());
-    };
+    auto text = [&](const QString &name) { return office.PdfText(name); };
+    const QString out = office.Out;
     const QString nb = QString(QChar(0x00a0));
     struct Case
     {
@@ -104,11 +135,8 @@ TEST(FoundingDeedsInLibreOffice, TextsReadBackFromThePDF)
 
 TEST(FoundingDeclarationsInLibreOffice, TextsReadBackFromThePDF)
 {
-    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
-    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
-    ASSERT_FALSE(soffice.isEmpty()) << "soffice is missing: run scripts/setup";
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is missing: run scripts/setup";
-
+    OfficeReadBack office;
+    ASSERT_TRUE(office.Ready()) << "soffice or pdftotext is missing: run scripts/setup";
     OpenedFixture kft(u"kft-filled.xml"_s);
     OpenedFixture single(u"eszkft-company.xml"_s);
     const auto *deed = kft.Root().KftTársaságiSzerződés;
@@ -119,11 +147,6 @@ TEST(FoundingDeclarationsInLibreOffice, TextsReadBackFromThePDF)
     TLawyer lawyer;
     lawyer.Name = u"Dr. Ügyvéd Ödön"_s;
     lawyer.KASZ = u"36061234"_s;
-    QTemporaryDir dir;
-    const QString out = qEnvironmentVariableIsSet("QUINTARO_DEED_PDF_DIR")
-                            ? qEnvironmentVariable("QUINTARO_DEED_PDF_DIR")
-                            : dir.path();
-    QDir().mkpath(out);
     const QList<std::pair<QString, QString>> files = {
         {u"tagjegyzek"_s, GenerateMembersListRTF(deed, manager, lawyer)},
         {u"befizetes"_s, GenerateDepositRTF(deed, manager, lawyer)},
@@ -139,21 +162,10 @@ TEST(FoundingDeclarationsInLibreOffice, TextsReadBackFromThePDF)
              kft.Root(),
              deed->Tagok->Tag()->ItemAs<founding::TKFTTag>(0)->SzemélyAdatok->TermészetesSzemély,
              lawyer)}};
-    QStringList arguments = {u"-env:UserInstallation="_s +
-                                 QUrl::fromLocalFile(dir.filePath(u"profile"_s)).toString(),
-                             u"--headless"_s,
-                             u"--convert-to"_s,
-                             u"pdf"_s,
-                             u"--outdir"_s,
-                             out};
-    for (const auto &[name, rtf] : files) {
-        WriteRTFFile(out + u'/' + name + u".rtf"_s, rtf);
-        arguments << out + u'/' + name + u".rtf"_s;
-    }
-    QProcess office;
-    office.start(soffice, arguments);
-    ASSERT_TRUE(office.waitForFinished(240000)) << "soffice did not finish";
-    ASSERT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
+    for (const auto &[name, rtf] : files)
+        office.Write(name, rtf);
+    const QString failed = office.Convert(u"pdf"_s);
+    ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
     // The single-member fixture has no date: today's stands in it.
     const QString kftDate = u"2025.03.05. napján"_s;
     const QString today = TodayText() + u". napján"_s;
@@ -182,10 +194,7 @@ TEST(FoundingDeclarationsInLibreOffice, TextsReadBackFromThePDF)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        QProcess reader;
-        reader.start(pdftotext, {out + u'/' + c.file + u".pdf"_s, u"-"_s});
-        ASSERT_TRUE(reader.waitForFinished(60000));
-        const QString t = QString::fromUtf8(reader.readAllStandardOutput());
+        const QString t = office.PdfText(c.file);
         const QString date = c.file.endsWith(u'1')          ? today
                              : c.file == u"meghatalmazas"_s ? u"2025.03.05 napján"_s
                                                             : kftDate;
