@@ -5,6 +5,7 @@
 
 #include "foundingdeedtesting.h"
 
+#include "framework/clock.h"
 #include "framework/verstring.h"
 
 #include <QRegularExpression>
@@ -76,20 +77,111 @@ TEST(FoundingDeclarations, JoinAddressParts)
 
 TEST(FoundingDeclarations, FoundingDateFallsBackToToday)
 {
+    // A fixed clock: the fallback is that day, not whatever day the test runs on.
+    const TClockFunction previous =
+        SetClock([] { return QDateTime(QDate(2026, 1, 2), QTime(10, 0)); });
     struct Case
     {
         QString text, date;
     };
     const Case cases[] = {
-        {u"2024-03-05"_s, u"2024.03.05"_s},
-        {u"Budapest, 2024. május 15."_s, u"2024.05.15"_s},
-        {u""_s, TodayText()},
-        {u"2024-02-30"_s, TodayText()},
-        {u"tegnap"_s, TodayText()},
+        {u"2024-03-05"_s, u"2024.03.05"_s}, {u"Budapest, 2024. május 15."_s, u"2024.05.15"_s},
+        {u""_s, u"2026.01.02"_s},           {u"2024-02-30"_s, u"2026.01.02"_s},
+        {u"tegnap"_s, u"2026.01.02"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(FormatFoundingDate(c.text), c.date);
+    }
+    SetClock(previous);
+}
+
+TEST(FoundingDeclarations, TemplatesAsTheDocumentsNeedThem)
+{
+    const QString firstLine =
+        u"{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1038\\deflangfe1038\\deftab709{\\fonttbl{\\f0"
+        u"\\froman\\fprq2\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}%1}"
+        u"\\paperw11907\\paperh16840\\margl1418\\margr1418\\margt1418\\margb1418"_s;
+    struct Case
+    {
+        QString name;
+        bool whole;
+        bool symbol;
+        QStringList placeholders;
+    };
+    const QStringList company = {u"<CégTeljesNeve>"_s, u"<CégSzékhelyeHely>"_s,
+                                 u"<AlapítóOkiratKelte>"_s, u"<cjNeve>"_s};
+    const Case cases[] = {
+        {u"09tagjegyzek"_s, true, false,
+         company + QStringList{u"<CégSzékhelye>"_s, u"<TársaságVagyona>"_s,
+                               u"<TársaságVagyonaPénznem>"_s, u"<TársaságVagyonaBetűvel>"_s,
+                               u"<TársaságVagyonaPénznemMagyar>"_s, u"<<TagokAdataiListája>>"_s,
+                               u"<ElővásárlásiJog>"_s, u"<SzemélyreÁtruházás>"_s,
+                               u"<AdásvételKívüliJogcím>"_s, u"<<PótbefizetésRendelkezések>>"_s}},
+        {u"09tagjegyzektag"_s,
+         false,
+         false,
+         {u"<Sorszám>"_s, u"<TagNeve>"_s, u"<TagLakcíme>"_s, u"<TagAnyjaNeve>"_s,
+          u"<TagTörzsbetétje>"_s, u"<TagTörzsbetétjePénznem>"_s, u"<SzavazatMegosztásaArány>"_s,
+          u"<SzavazatMegosztásaSzavazatSzám>"_s}},
+        {u"09tjpbfkfta"_s,
+         false,
+         false,
+         {u"<VeszteségFedezetÉrték>"_s, u"<Összeg>"_s, u"<TagPénznem>"_s, u"<GyakoriságÉrték>"_s}},
+        {u"091sztagjegyzek"_s, true, false,
+         company + QStringList{u"<CégSzékhelye>"_s, u"<<TagokAdataiListája>>"_s}},
+        {u"091sztagjegyzekeKft"_s,
+         false,
+         false,
+         {u"<TagNeve>"_s, u"<TagLakcíme>"_s, u"<TagAnyjaNeve>"_s, u"<TagTörzsbetétje>"_s,
+          u"<TagTörzsbetétjePénznem>"_s}},
+        {u"09befiznyil"_s, true, false,
+         company + QStringList{u"<cjAnyjaNeve>"_s, u"<<BefizetésekListája>>"_s, u"<jkNeve>"_s,
+                               u"<jkKASZ>"_s}},
+        {u"091szbefiznyil"_s, true, false,
+         company + QStringList{u"<cjAnyjaNeve>"_s, u"<jkNeve>"_s, u"<jkKASZ>"_s}},
+        {u"09apportnyil"_s, true, true,
+         company + QStringList{u"<<BefizetésekListája>>"_s, u"<<ElfogadásokListája>>"_s,
+                               u"<<TagokAláírásánakListája>>"_s, u"<jkNeve>"_s}},
+        {u"09alakulojkv"_s, true, false,
+         company + QStringList{u"<<TagokNeveinekListája>>"_s, u"<1TagNeve>"_s, u"<CégRövidNeve>"_s,
+                               u"<CégFőTevékenységiKöre>"_s,
+                               u"<<CégTevékenységiKöreinekListája>>"_s, u"<CégSzékhelye>"_s,
+                               u"<TársaságVagyona>"_s, u"<TársaságVagyonaPénznem>"_s,
+                               u"<<TagokTörzsbetétjeinekListája>>"_s, u"<cjAnyjaNeve>"_s,
+                               u"<<TagokAláírásánakListája>>"_s}},
+        {u"091alakulojkv"_s, true, false,
+         company + QStringList{u"<1TagNeve>"_s, u"<CégRövidNeve>"_s, u"<CégFőTevékenységiKöre>"_s,
+                               u"<<CégTevékenységiKöreinekListája>>"_s, u"<CégSzékhelye>"_s,
+                               u"<TársaságVagyona>"_s, u"<TársaságVagyonaPénznem>"_s,
+                               u"<<TagokAláírásánakListája>>"_s}},
+    };
+    static const QRegularExpression placeholder(u"<[^<>]*>"_s);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        // Found by either letter case.
+        const QString text = LoadResourceText(c.name.toUpper());
+        ASSERT_EQ(text, LoadResourceText(c.name.toLower()));
+        for (QChar ch : text)
+            ASSERT_LT(ch.unicode(), 128);
+        EXPECT_EQ(text.count(u"\r\n"_s), text.count(u'\n'));
+        if (c.whole) {
+            const QStringList lines = text.split(u"\r\n"_s);
+            EXPECT_EQ(lines.value(0),
+                      firstLine.arg(c.symbol ? u"{\\f1\\fnil\\fcharset2 Symbol;}"_s : QString()));
+            EXPECT_TRUE(lines.value(1).startsWith(
+                u"{\\*\\generator Quintaro}{\\footer\\qc{\\endash  {\\field{\\*\\fldinst {PAGE}}"
+                u"{\\fldrslt {Refresh >F9<}}} \\endash}\\par}\\viewkind1\\uc1"_s));
+        } else {
+            EXPECT_FALSE(text.contains(u"\\rtf1"_s));
+            EXPECT_FALSE(text.contains(u"generator"_s));
+        }
+        QStringList found;
+        for (const QRegularExpressionMatch &m : placeholder.globalMatch(text))
+            found << m.captured();
+        for (const QString &name : c.placeholders)
+            EXPECT_TRUE(found.contains(TextToRTF(name)) || text.contains(TextToRTF(name)))
+                << name.toStdString();
     }
 }
 
