@@ -33,6 +33,13 @@ QString hexEscape(int byte)
 
 } // namespace
 
+int CP1250UpperByte(char16_t c)
+{
+    const QHash<char16_t, int> &upper = cp1250UpperHalf();
+    const auto it = upper.constFind(c);
+    return it == upper.constEnd() ? -1 : it.value();
+}
+
 QString TextToRTF(const QString &text)
 {
     const QHash<char16_t, int> &upper = cp1250UpperHalf();

@@ -16,3 +16,7 @@ QString TextToRTF(const QString &text);
 // the code page lacks throws Exception. The contract-template deeds and the fillers that search
 // them both go through it, so a search string is exactly what the template holds.
 QString RTFSourceEscape(const QString &source);
+
+// The byte of a character in the upper half of code page 1250 (0x80 to 0xff); -1 for a character
+// that is ASCII or that the code page lacks.
+int CP1250UpperByte(char16_t c);

@@ -30,10 +30,13 @@
 
 #include <ostream>
 
+#ifndef QUINTARO_EXPORT_PRINTTO // shared by the export tests' helpers
+#define QUINTARO_EXPORT_PRINTTO
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+#endif
 
 // An address in the order of the structured address's parts.
 struct AddressParts

@@ -51,6 +51,20 @@ QStringList pageSetup()
             u"\\par}"_s};
 }
 
+// The page set-up of the founding-document declarations: one header line with the font table
+// (the Symbol font as font 1 where a template has bullets), then the generator, the footer with the
+// page number between en dashes and the view, on the second line.
+QStringList foundingSetup(bool symbol)
+{
+    return {
+        u"{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1038\\deflangfe1038\\deftab709{\\fonttbl"
+        "{\\f0\\froman\\fprq2\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}"_s +
+            (symbol ? u"{\\f1\\fnil\\fcharset2 Symbol;}"_s : QString()) +
+            u"}\\paperw11907\\paperh16840\\margl1418\\margr1418\\margt1418\\margb1418"_s,
+        u"{\\*\\generator Quintaro}{\\footer\\qc{\\endash  {\\field{\\*\\fldinst {PAGE}}{\\fldrslt "
+        "{Refresh >F9<}}} \\endash}\\par}\\viewkind1\\uc1\\pard\\plain\\f0\\fs24\\lang1038"_s};
+}
+
 QString render(const QJsonObject &t)
 {
     const QString kind = t.value(u"kind"_s).toString();
@@ -96,8 +110,15 @@ QString paragraph(const QJsonValue &value)
     const QJsonObject p = value.toObject();
     const QString align = p.value(u"align"_s).toString(u"j"_s);
     QString out = u"\\pard\\q"_s + (align == u"c"_s ? u'c' : align == u"l"_s ? u'l' : u'j');
+    if (const int first = p.value(u"fi"_s).toInt(); first != 0)
+        out += u"\\fi"_s + QString::number(first);
     if (const int indent = p.value(u"li"_s).toInt(); indent > 0)
         out += u"\\li"_s + QString::number(indent);
+    if (const int after = p.value(u"sa"_s).toInt(); after > 0)
+        out += u"\\sa"_s + QString::number(after);
+    // A bulleted paragraph: the bullet is character B7 of the Symbol font (font 1).
+    if (p.value(u"bullet"_s).toBool())
+        out += u"{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}"_s;
     for (const QJsonValue &stop : p.value(u"tabs"_s).toArray())
         out += u"\\tx"_s + QString::number(stop.toInt());
     out += u"\\fs"_s + QString::number(2 * p.value(u"size"_s).toInt(12)) + u' ';
@@ -115,16 +136,26 @@ QString paragraph(const QJsonValue &value)
     }
     if (p.value(u"italic"_s).toBool())
         runs = u"{\\i "_s + runs + u'}';
-    return out + runs + u"\\par"_s;
+    // A list that ends its own paragraphs takes no paragraph end of the template.
+    return out + runs + (p.value(u"par"_s).toBool(true) ? u"\\par"_s : QString());
 }
 
+// A whole document, or with "fragment" the paragraphs alone (an item block that the program
+// repeats inside a document). "header": "founding" takes the founding declarations' set-up.
 QString renderDocument(const QJsonObject &t)
 {
-    QStringList lines = pageSetup();
-    lines << u"\\viewkind1\\uc1\\pard\\plain\\f0\\fs24\\lang1038"_s;
+    QStringList lines;
+    const bool fragment = t.value(u"fragment"_s).toBool();
+    if (t.value(u"header"_s).toString() == u"founding"_s) {
+        lines = foundingSetup(t.value(u"symbol"_s).toBool());
+    } else if (!fragment) {
+        lines = pageSetup();
+        lines << u"\\viewkind1\\uc1\\pard\\plain\\f0\\fs24\\lang1038"_s;
+    }
     for (const QJsonValue &p : t.value(u"paragraphs"_s).toArray())
         lines << paragraph(p);
-    lines << u"}"_s;
+    if (!fragment)
+        lines << u"}"_s;
     return lines.join(u"\r\n"_s) + u"\r\n"_s;
 }
 

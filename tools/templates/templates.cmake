@@ -26,14 +26,31 @@ foreach(i RANGE ${rtf_document_last})
     list(APPEND rtf_template_files ${rtf_template_dir}/${rtf_template_name}.rtf)
 endforeach()
 
+# The declarations of a founding document, in the same shape.
+set(rtf_founding_source ${CMAKE_SOURCE_DIR}/tools/templates/foundingdocuments.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${rtf_founding_source})
+file(READ ${rtf_founding_source} rtf_founding_json)
+string(JSON rtf_founding_count LENGTH "${rtf_founding_json}" templates)
+math(EXPR rtf_founding_last "${rtf_founding_count} - 1")
+foreach(i RANGE ${rtf_founding_last})
+    string(JSON rtf_template_name GET "${rtf_founding_json}" templates ${i} name)
+    string(TOUPPER ${rtf_template_name} rtf_template_name)
+    list(APPEND rtf_template_files ${rtf_template_dir}/${rtf_template_name}.rtf)
+endforeach()
+
 add_executable(rtftemplates ${CMAKE_SOURCE_DIR}/tools/templates/generate.cpp
     ${CMAKE_SOURCE_DIR}/src/export/rtftext.cpp)
 target_include_directories(rtftemplates PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(rtftemplates PRIVATE framework)
 add_custom_command(OUTPUT ${rtf_template_files}
     COMMAND rtftemplates ${rtf_template_source} ${rtf_template_dir} ${rtf_document_source}
-    DEPENDS rtftemplates ${rtf_template_source} ${rtf_document_source}
+        ${rtf_founding_source}
+    DEPENDS rtftemplates ${rtf_template_source} ${rtf_document_source} ${rtf_founding_source}
     COMMENT "Writing the declaration templates")
 qt_add_resources(export rtf_templates PREFIX "/templates" BASE ${rtf_template_dir}
     FILES ${rtf_template_files})
 include(${CMAKE_SOURCE_DIR}/tools/templates/contractdeeds.cmake)
+
+# The long fixed paragraphs of the founding-document deeds, read by key (one UTF-8 source).
+qt_add_resources(export deed_clauses PREFIX "/deeds" BASE ${CMAKE_SOURCE_DIR}/tools/templates
+    FILES ${CMAKE_SOURCE_DIR}/tools/templates/deedclauses.json)

@@ -1,0 +1,499 @@
+#include "export/foundingdeclarations.h"
+
+#include "export/dateextractor.h"
+#include "export/foundingdeed.h"
+#include "export/foundingdeedwriter.h"
+#include "export/foundingtext.h"
+#include "export/rtftext.h"
+#include "export/rtfutils.h"
+
+#include "founding/model/letesitookirat.h"
+
+#include "framework/resourceloader.h"
+#include "framework/verstring.h"
+
+#include <QDate>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace founding;
+
+namespace {
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+const QString crlf = u"\r\n"_s;
+const QString lastPunctuation = u"<LastPunctuationCharacter>"_s;
+
+// The bulleted paragraph of each named and valued contribution of a member, the pending
+// punctuation kept as one placeholder so that the list is never searched again.
+void appendContributions(QString &list, const QString &memberName, const TNamedSequence *items)
+{
+    for (TLOParentedNodeHandler *handler : deed::Listed(items)) {
+        const auto *item = static_cast<const TNemPénzbeliVagyoniHozzájárulás *>(handler);
+        const TMoneyType *value = item->Érték;
+        if (!deed::Filled(item->Megnevezés) || !value || !deed::Filled(value->Számmal))
+            continue;
+        const qsizetype pending = list.lastIndexOf(lastPunctuation);
+        if (pending >= 0)
+            list.replace(pending, lastPunctuation.size(), u";"_s);
+        list += u"{\\pntext\\f1\\'B7\\tab}\\b "_s + EscapeRTF(memberName) +
+                u"\\b0  tag rendelkez\\'e9sre bocs\\'e1totta a "_s +
+                EscapeRTF(PeekText(item->Megnevezés)) +
+                u" megnevez\\'e9s\\'fb nem p\\'e9nzbeli vagyoni hozz\\'e1j\\'e1rul\\'e1s\\'e1t "_s +
+                EscapeRTF(FormatHungarianNumber(PeekText(value->Számmal))) + u' ' +
+                EscapeRTF(ShortCurrencyName(value)) + u" \\'e9rt\\'e9kben"_s + lastPunctuation +
+                u"\\par "_s;
+    }
+}
+
+QString finishContributions(QString list)
+{
+    const qsizetype pending = list.lastIndexOf(lastPunctuation);
+    if (pending >= 0)
+        list.replace(pending, lastPunctuation.size(), u"."_s);
+    return list;
+}
+
+QString joinLines(const QStringList &lines)
+{
+    QString out;
+    for (const QString &line : lines)
+        out += line + crlf;
+    return out;
+}
+
+void addSignature(QStringList &lines, const QString &memberName, const QString &managerName)
+{
+    if (!memberName.isEmpty() && memberName != managerName)
+        lines << u"\\par\\par"_s << EscapeRTF(memberName) << u"\\par\\par"_s;
+}
+
+QString transferText(const TLOXMLBoolean *value, const QString &yes, const QString &no)
+{
+    return TextToRTF(value && value->IsTrue() ? yes : no);
+}
+
+} // namespace
+
+QString LoadResourceText(const QString &name)
+{
+    return DecodeResourceText(ReadResource(name));
+}
+
+TAddressRecord AddressRecordFromTagoltCím(const TTCTagoltCím *address)
+{
+    if (!address)
+        return {};
+    return {PeekText(address->Ország),  PeekText(address->Irsz),   PeekText(address->Hely),
+            PeekText(address->Terület), PeekText(address->Jelleg), PeekText(address->Hsz),
+            PeekText(address->Épület),  PeekText(address->Szint),  PeekText(address->Ajtó)};
+}
+
+TProcurator ProcuratorFromNaturalPerson(const TTermészetesSzemély *person)
+{
+    TProcurator procurator;
+    if (!person)
+        return procurator;
+    procurator.Name = PeekText(person->Név);
+    if (person->Lakcím)
+        procurator.Address = AddressRecordFromTagoltCím(person->Lakcím->TagoltCím);
+    return procurator;
+}
+
+TProcurator ProcuratorFromManager(const TKFTÜgyvezető *manager)
+{
+    return ProcuratorFromNaturalPerson(manager ? manager->TermészetesSzemély : nullptr);
+}
+
+QString FormatFoundingDate(const QString &text)
+{
+    QDate date;
+    if (ExtractDate(text, date) && date.isValid())
+        return date.toString(u"yyyy.MM.dd"_s);
+    return TodayText();
+}
+
+QString JoinAddressParts(const TTCTagoltCím *address)
+{
+    if (!address)
+        return {};
+    QString text;
+    if (const QString country = PeekText(address->Ország); !country.isEmpty())
+        text = country + u' ';
+    text = trimBlanks(text + PeekText(address->Irsz)) + u' ';
+    for (const TkyNodeHandler *part : {static_cast<const TkyNodeHandler *>(address->Hely),
+                                       static_cast<const TkyNodeHandler *>(address->Terület),
+                                       static_cast<const TkyNodeHandler *>(address->Jelleg),
+                                       static_cast<const TkyNodeHandler *>(address->Hsz),
+                                       static_cast<const TkyNodeHandler *>(address->Épület),
+                                       static_cast<const TkyNodeHandler *>(address->Szint),
+                                       static_cast<const TkyNodeHandler *>(address->Ajtó)}) {
+        if (const QString value = PeekText(part); !value.isEmpty())
+            text += value + u' ';
+    }
+    return trimBlanks(text);
+}
+
+QString PreemptionRightText(const TÜzletrészÁtruházás *transfer)
+{
+    return transferText(transfer ? transfer->ElővásárlásiJog : nullptr,
+                        u"jogosultság a fenti sorrendben illeti meg."_s,
+                        u"jogosultság nem illeti meg."_s);
+}
+
+QString OutsiderTransferText(const TÜzletrészÁtruházás *transfer)
+{
+    return transferText(transfer ? transfer->KívülállóraÁtruházáshozBelegyezésSzükséges : nullptr,
+                        u"a taggyűlés (a társaság) beleegyezése szükséges."_s,
+                        u"a taggyűlés (a társaság) beleegyezése nem szükséges."_s);
+}
+
+QString OtherTitleTransferText(const TÜzletrészÁtruházás *transfer)
+{
+    return transferText(transfer ? transfer->EgyébJogcímenÁtruházható : nullptr,
+                        u"az üzletrész átruházható."_s, u"az üzletrész nem ruházható át."_s);
+}
+
+QString BuildDepositList(const TKFTTagok *members)
+{
+    QString list = u"\\pard\\fi-360\\li720\\qj"_s;
+    for (TLOParentedNodeHandler *handler : deed::Listed(members ? members->Tag() : nullptr)) {
+        const auto *tag = static_cast<const TKFTTag *>(handler);
+        const TPénzbeliVagyoniBetétBefizetésHelyével *cash =
+            tag->TörzsBetét ? tag->TörzsBetét->PénzbeliVagyoniBetét : nullptr;
+        if (!deed::Filled(cash))
+            continue;
+        const QString where = PeekText(cash->BefizetésHelye);
+        const QString place = where == u"PénzforgalmiSzámla"_s ? u"pénzforgalmi számlájára"_s
+                              : where == u"HáziPénztár"_s      ? u"házipénztárába"_s
+                                                               : QString();
+        const TMoneyType *amount = cash->Összeg;
+        const QString text =
+            deed::NameOf(tag->SzemélyAdatok) + u" tag befizetett a társaság "_s + place + u' ' +
+            FormatHungarianNumber(PeekText(amount ? amount->Számmal : nullptr)) + u' ' +
+            ShortCurrencyName(amount) + u" azaz "_s + PeekText(amount ? amount->Betűvel : nullptr) +
+            u' ' + LongCurrencyName(amount) + u" összeget."_s;
+        list += u"\\'b7\\tab "_s + EscapeRTF(text) + u" \\par "_s;
+    }
+    return list + u"\\pard\\qj"_s;
+}
+
+QString BuildContributionList(const TKFTTagok *members)
+{
+    QString list;
+    for (TLOParentedNodeHandler *handler : deed::Listed(members ? members->Tag() : nullptr)) {
+        const auto *tag = static_cast<const TKFTTag *>(handler);
+        if (tag->TörzsBetét)
+            appendContributions(list, deed::NameOf(tag->SzemélyAdatok),
+                                tag->TörzsBetét->NemPénzbeliVagyoniHozzájárulás.get());
+    }
+    return finishContributions(list);
+}
+
+QString BuildFounderContributionList(const TEKFTTag *founder)
+{
+    QString list;
+    if (founder && founder->TörzsBetét)
+        appendContributions(list, deed::NameOf(founder->SzemélyAdatok),
+                            founder->TörzsBetét->NemPénzbeliVagyoniHozzájárulás.get());
+    return finishContributions(list);
+}
+
+QStringList AddAcceptanceLines(const TTermészetesSzemély *person, const TCégmutató *firm)
+{
+    QStringList lines;
+    if (deed::Filled(firm)) {
+        const TTermészetesSzemély *agent = firm->KépviseletreJogosult;
+        const TTCTagoltCím *seat = firm->Székhely ? firm->Székhely->TagoltCím : nullptr;
+        const TTCTagoltCím *home = agent && agent->Lakcím ? agent->Lakcím->TagoltCím : nullptr;
+        lines << u"\\b "_s + EscapeRTF(PeekText(firm->Elnevezés)) + u"\\b0  "_s +
+                     EscapeRTF(JoinAddressParts(seat) + u" szám alatti tag képviseletében "_s +
+                               PeekText(agent ? agent->Név : nullptr) + u' ' +
+                               JoinAddressParts(home) + u" szám alatti lakos"_s);
+    } else if (deed::Filled(person)) {
+        const TTCTagoltCím *home = person->Lakcím ? person->Lakcím->TagoltCím : nullptr;
+        lines << u"\\b "_s + EscapeRTF(PeekText(person->Név)) + u"\\b0  "_s +
+                     TextToRTF(JoinAddressParts(home) + u" szám alatti lakos, tag"_s);
+    } else {
+        return lines;
+    }
+    lines << EscapeRTF(
+                 u" kijelentem, hogy a fenti eszközöket az ott jelzett értékben elfogadom."_s) +
+                 u"\\par"_s;
+    return lines;
+}
+
+QString BuildAcceptanceList(const TKFTTagok *members)
+{
+    QStringList lines;
+    for (TLOParentedNodeHandler *handler : deed::Listed(members ? members->Tag() : nullptr)) {
+        const TSzemély *person = static_cast<const TKFTTag *>(handler)->SzemélyAdatok;
+        if (person)
+            lines << AddAcceptanceLines(person->TermészetesSzemély, person->Cégmutató);
+    }
+    return joinLines(lines);
+}
+
+QString BuildFounderAcceptanceList(const TEKFTTag *founder)
+{
+    const TSzemély *person = founder ? founder->SzemélyAdatok : nullptr;
+    if (!person)
+        return {};
+    return joinLines(AddAcceptanceLines(person->TermészetesSzemély, person->Cégmutató));
+}
+
+QString BuildApportSignatureList(const TKFTTagok *members, const TKFTÜgyvezető *manager)
+{
+    const QString managerName = deed::NameOf(manager);
+    QStringList lines;
+    for (TLOParentedNodeHandler *handler : deed::Listed(members ? members->Tag() : nullptr))
+        addSignature(lines, deed::NameOf(static_cast<const TKFTTag *>(handler)->SzemélyAdatok),
+                     managerName);
+    return joinLines(lines);
+}
+
+QString BuildFounderApportSignatureList(const TEKFTTag *founder, const TKFTÜgyvezető *manager)
+{
+    QStringList lines;
+    if (founder)
+        addSignature(lines, deed::NameOf(founder->SzemélyAdatok), deed::NameOf(manager));
+    return joinLines(lines);
+}
+
+// ---- the members list's blocks ------------------------------------------------------------------
+
+namespace {
+
+// A single value as RTF; its "<" as an escape, so that no later replacement takes it for a
+// placeholder.
+QString valueRTF(const QString &text)
+{
+    return TextToRTF(text).replace(u'<', u"\\'3c"_s);
+}
+
+// A list that goes into a template: the same guard for what the document's texts brought in.
+QString listRTF(QString rtf)
+{
+    return rtf.replace(u'<', u"\\'3c"_s);
+}
+
+// Name, address and the line for the mother's name: the person's, else the firm's; a member with
+// neither gets them empty, so no placeholder is left in the block.
+void fillIdentity(QString &block, const TSzemély *person)
+{
+    QString name;
+    QString address;
+    if (person && deed::Filled(person->TermészetesSzemély)) {
+        name = PeekText(person->TermészetesSzemély->Név);
+        address = deed::AddressText(person->TermészetesSzemély->Lakcím);
+    } else if (person && deed::Filled(person->Cégmutató)) {
+        name = PeekText(person->Cégmutató->Elnevezés);
+        address = deed::AddressText(person->Cégmutató->Székhely);
+    }
+    ReplacePlaceholderValue(block, u"<TagNeve>"_s, valueRTF(name));
+    ReplacePlaceholderValue(block, u"<TagLakcíme>"_s, valueRTF(address));
+    ReplacePlaceholderValue(block, u"<TagAnyjaNeve>"_s, valueRTF(MothersNameDots()));
+}
+
+void fillContribution(QString &block, const TMoneyType *amount)
+{
+    ReplacePlaceholderValue(
+        block, u"<TagTörzsbetétje>"_s,
+        valueRTF(FormatHungarianNumber(PeekText(amount ? amount->Számmal : nullptr))));
+    ReplacePlaceholderValue(block, u"<TagTörzsbetétjePénznem>"_s, ShortCurrencyName(amount));
+}
+
+} // namespace
+
+QString BuildMemberDataItem(const TKFTTag *tag)
+{
+    QString block = LoadTemplate(u"09tagjegyzektag"_s);
+    fillIdentity(block, tag->SzemélyAdatok);
+    fillContribution(block, tag->TörzsBetét ? tag->TörzsBetét->Összeg : nullptr);
+    ReplacePlaceholderValue(block, u"<SzavazatMegosztásaArány>"_s,
+                            valueRTF(FormatHungarianNumber(PeekText(
+                                tag->Üzletrész ? tag->Üzletrész->ÜzletrészMértéke : nullptr))));
+    ReplacePlaceholderValue(block, u"<SzavazatMegosztásaSzavazatSzám>"_s,
+                            valueRTF(FormatHungarianNumber(
+                                PeekText(tag->Szavazat ? tag->Szavazat->SzavazatSzám : nullptr))));
+    return block;
+}
+
+QString BuildMembersDataList(const TKFTTagok *members)
+{
+    QString list;
+    const QList<TLOParentedNodeHandler *> tags = deed::Listed(members ? members->Tag() : nullptr);
+    for (int i = 0; i < tags.size(); ++i) {
+        QString block = BuildMemberDataItem(static_cast<const TKFTTag *>(tags[i]));
+        ReplacePlaceholderValue(block, u"<Sorszám>"_s, QString::number(i + 1));
+        list += block;
+    }
+    return list;
+}
+
+QString BuildFounderDataItem(const TEKFTTag *founder)
+{
+    QString block = LoadTemplate(u"091sztagjegyzekeKft"_s);
+    fillIdentity(block, founder ? founder->SzemélyAdatok : nullptr);
+    fillContribution(block, founder && founder->TörzsBetét ? founder->TörzsBetét->Összeg : nullptr);
+    return block;
+}
+
+QString BuildAdditionalPaymentClause(const TPótbefizetés *contribution)
+{
+    // Without an amount or a frequency the deed forbids additional payments (its chapter VII).
+    if (!AdditionalPaymentPrescribed(contribution))
+        return u"\\pard\\qj\\fi-709\\li709\\tx709\\fs24 "_s +
+               TextToRTF(u"4.1.\tA taggyűlés a veszteségek fedezésére a tagok számára "
+                         "pótbefizetést nem írhat elő."_s) +
+               u"\\par\r\n"_s;
+    QString block = LoadTemplate(u"09tjpbfkfta"_s);
+    const TMoneyType *highest = contribution->LegmagasabbÖsszeg;
+    const TLOGyakoriság *frequency = contribution->Gyakoriság;
+    ReplacePlaceholderValue(block, u"<VeszteségFedezetÉrték>"_s,
+                            valueRTF(u"pótbefizetést előírhat."_s));
+    ReplacePlaceholderValue(
+        block, u"<Összeg>"_s,
+        valueRTF(FormatHungarianNumber(PeekText(highest ? highest->Számmal : nullptr))));
+    ReplacePlaceholderValue(block, u"<TagPénznem>"_s, ShortCurrencyName(highest));
+    const QString often =
+        frequency && deed::Filled(frequency->EgyAlkalommal)
+            ? u"üzleti évenként egy alkalommal, a számviteli törvény szerinti beszámolót "
+              "jóváhagyó taggyűlésen írható elő."_s
+            : u"üzleti évenként "_s + PeekText(frequency ? frequency->ÜzletiÉvenként : nullptr) +
+                  u" alkalommal írható elő (pótbefizetés gyakorisága)."_s;
+    ReplacePlaceholderValue(block, u"<GyakoriságÉrték>"_s, valueRTF(often));
+    return block;
+}
+
+// ---- the generators -----------------------------------------------------------------------------
+
+namespace {
+
+// The template with the version stamped and the managing director as the signatory.
+QString startDocument(const QString &text, const TKFTÜgyvezető *manager)
+{
+    QString rtf = text;
+    SetGeneratorTag(rtf, GetProgramVersion());
+    FillProcuratorPlaceholders(ProcuratorFromManager(manager), rtf);
+    return rtf;
+}
+
+void fillCompany(QString &rtf, const TÁltalánosAdatok *data)
+{
+    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, PeekText(data ? data->Cégnév : nullptr));
+    ReplacePlaceholderValue(rtf, u"<CégSzékhelye>"_s,
+                            deed::AddressText(data ? data->Székhely : nullptr));
+}
+
+void fillCapital(QString &rtf, const TTörzsTőke *capital)
+{
+    const TMoneyType *amount = capital ? capital->Összeg : nullptr;
+    ReplacePlaceholderValue(rtf, u"<TársaságVagyona>"_s,
+                            FormatHungarianNumber(PeekText(amount ? amount->Számmal : nullptr)));
+    ReplacePlaceholderValue(rtf, u"<TársaságVagyonaPénznem>"_s, ShortCurrencyName(amount));
+    ReplacePlaceholderValue(rtf, u"<TársaságVagyonaBetűvel>"_s,
+                            PeekText(amount ? amount->Betűvel : nullptr));
+    ReplacePlaceholderValue(rtf, u"<TársaságVagyonaPénznemMagyar>"_s, LongCurrencyName(amount));
+}
+
+void finishDocument(QString &rtf, const TKelt *kelt, const TLawyer &lawyer)
+{
+    ReplacePlaceholderValue(rtf, u"<CégSzékhelyeHely>"_s, PeekText(kelt ? kelt->Hely : nullptr));
+    ReplacePlaceholderValue(rtf, u"<AlapítóOkiratKelte>"_s,
+                            FormatFoundingDate(PeekText(kelt ? kelt->Dátum : nullptr)));
+    FillLawyerPlaceholders(lawyer, rtf);
+}
+
+} // namespace
+
+QString GenerateMembersListRTF(const TKftTársaságiSzerződés *deed, const TKFTÜgyvezető *manager,
+                               const TLawyer &lawyer)
+{
+    QString rtf = startDocument(LoadResourceText(u"09tagjegyzek"_s), manager);
+    fillCompany(rtf, deed->ÁltalánosAdatok);
+    fillCapital(rtf, deed->TörzsTőke);
+    ReplacePlaceholderValue(rtf, u"<<TagokAdataiListája>>"_s,
+                            listRTF(BuildMembersDataList(deed->Tagok)));
+    ReplacePlaceholderValue(rtf, u"<ElővásárlásiJog>"_s,
+                            listRTF(PreemptionRightText(deed->ÜzletrészÁtruházás)));
+    ReplacePlaceholderValue(rtf, u"<SzemélyreÁtruházás>"_s,
+                            listRTF(OutsiderTransferText(deed->ÜzletrészÁtruházás)));
+    ReplacePlaceholderValue(rtf, u"<AdásvételKívüliJogcím>"_s,
+                            listRTF(OtherTitleTransferText(deed->ÜzletrészÁtruházás)));
+    ReplacePlaceholderValue(rtf, u"<<PótbefizetésRendelkezések>>"_s,
+                            listRTF(BuildAdditionalPaymentClause(deed->Pótbefizetés)));
+    finishDocument(rtf, deed->Kelt, lawyer);
+    return rtf;
+}
+
+QString GenerateMembersListEgyszRTF(const TEgyszemélyesKftAlapítóOkirat *deed,
+                                    const TKFTÜgyvezető *manager, const TLawyer &lawyer)
+{
+    QString rtf = startDocument(LoadResourceText(u"091sztagjegyzek"_s), manager);
+    fillCompany(rtf, deed->ÁltalánosAdatok);
+    fillCapital(rtf, deed->TörzsTőke);
+    ReplacePlaceholderValue(rtf, u"<<TagokAdataiListája>>"_s,
+                            listRTF(BuildFounderDataItem(deed->Alapító)));
+    finishDocument(rtf, deed->Kelt, lawyer);
+    return rtf;
+}
+
+QString GenerateDepositRTF(const TKftTársaságiSzerződés *deed, const TKFTÜgyvezető *manager,
+                           const TLawyer &lawyer)
+{
+    QString rtf = startDocument(LoadTemplate(u"09befiznyil"_s), manager);
+    fillCompany(rtf, deed->ÁltalánosAdatok);
+    ReplacePlaceholderValue(rtf, u"<<BefizetésekListája>>"_s,
+                            listRTF(BuildDepositList(deed->Tagok)));
+    finishDocument(rtf, deed->Kelt, lawyer);
+    return rtf;
+}
+
+QString GenerateDepositEgyszRTF(const TEgyszemélyesKftAlapítóOkirat *deed,
+                                const TKFTÜgyvezető *manager, const TLawyer &lawyer)
+{
+    QString rtf = startDocument(LoadTemplate(u"091szbefiznyil"_s), manager);
+    fillCompany(rtf, deed->ÁltalánosAdatok);
+    finishDocument(rtf, deed->Kelt, lawyer);
+    return rtf;
+}
+
+QString GenerateApportRTF(const TKftTársaságiSzerződés *deed, const TKFTÜgyvezető *manager,
+                          const TLawyer &lawyer)
+{
+    QString rtf = startDocument(LoadTemplate(u"09apportnyil"_s), manager);
+    fillCompany(rtf, deed->ÁltalánosAdatok);
+    ReplacePlaceholderValue(rtf, u"<<BefizetésekListája>>"_s,
+                            listRTF(BuildContributionList(deed->Tagok)));
+    ReplacePlaceholderValue(rtf, u"<<ElfogadásokListája>>"_s,
+                            listRTF(BuildAcceptanceList(deed->Tagok)));
+    ReplacePlaceholderValue(rtf, u"<<TagokAláírásánakListája>>"_s,
+                            listRTF(BuildApportSignatureList(deed->Tagok, manager)));
+    finishDocument(rtf, deed->Kelt, lawyer);
+    return rtf;
+}
+
+QString GenerateApportEgyszRTF(const TEgyszemélyesKftAlapítóOkirat *deed,
+                               const TKFTÜgyvezető *manager, const TLawyer &lawyer)
+{
+    QString rtf = startDocument(LoadTemplate(u"09apportnyil"_s), manager);
+    fillCompany(rtf, deed->ÁltalánosAdatok);
+    ReplacePlaceholderValue(rtf, u"<<BefizetésekListája>>"_s,
+                            listRTF(BuildFounderContributionList(deed->Alapító)));
+    ReplacePlaceholderValue(rtf, u"<<ElfogadásokListája>>"_s,
+                            listRTF(BuildFounderAcceptanceList(deed->Alapító)));
+    ReplacePlaceholderValue(rtf, u"<<TagokAláírásánakListája>>"_s,
+                            listRTF(BuildFounderApportSignatureList(deed->Alapító, manager)));
+    finishDocument(rtf, deed->Kelt, lawyer);
+    return rtf;
+}

@@ -1,0 +1,977 @@
+#include "export/foundingdeed.h"
+
+#include "export/foundingdeedwriter.h"
+#include "export/foundingtext.h"
+#include "export/rtfsink.h"
+
+#include "contract/model/aznumber.h"
+
+#include "founding/model/letesitookirat.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace founding;
+using namespace deed;
+
+namespace {
+
+QString number(int n)
+{
+    return QString::number(n);
+}
+
+QString dots(int count)
+{
+    return QString(count, u'.');
+}
+
+bool textIs(const TkyNodeHandler *handler, QStringView value)
+{
+    return handler && PeekText(handler) == value;
+}
+
+bool isTrue(const TLOXMLBoolean *value)
+{
+    return value && value->IsTrue();
+}
+
+bool isFalse(const TLOXMLBoolean *value)
+{
+    return value && value->IsFalse();
+}
+
+template<class T>
+T *item(TLOParentedNodeHandler *handler)
+{
+    return static_cast<T *>(handler);
+}
+
+// The indents of a member's contribution: the Kft deed numbers its points below the member's
+// number and sets them 520 twips further in than the single-member deed.
+struct TContributionLayout
+{
+    QString Prefix;       // "1." for the Kft's first member, "" for the founder
+    QString Opener;       // of the two numbered points
+    int Shift = 0;        // subtracted from the Kft's left indents
+    bool Delivery = true; // the Kft's non-cash items say when they are made available
+};
+
+template<class TContribution>
+void writeContribution(TDeedLines &out, const TContribution *contribution,
+                       const TContributionLayout &layout)
+{
+    const int s = layout.Shift;
+    const TPénzbeliVagyoniBetétBefizetésHelyével *cash =
+        contribution ? contribution->PénzbeliVagyoniBetét : nullptr;
+    out.Value(layout.Opener, Point(layout.Prefix + u"1."_s), u"A tag törzsbetétjének mértéke"_s,
+              MoneyOf(contribution ? contribution->Összeg : nullptr));
+    out.Fixed({}, Point(layout.Prefix + u"2."_s), u"A tag törzsbetétjének összetétele"_s);
+    out.Value(Opener(-360, 1240 - s), LetterA(u"a"_s), u"Pénzbeli vagyoni betét összege"_s,
+              MoneyOf(cash ? cash->Összeg : nullptr));
+    out.Value(Opener(-480, 1720 - s), LetterA(u"aa"_s),
+              u"A cégbejegyzésig szolgáltatandó pénzbeli vagyoni betét összege"_s,
+              MoneyOf(cash ? cash->BejegyzésigSzolgáltatandóÖsszeg : nullptr));
+    out.Fixed({}, LetterA(u"ab"_s),
+              u"A tag cégbejegyzésig szolgáltatandó pénzbeli vagyoni betétet befizeti"_s);
+    const TkyNodeHandler *place = cash ? cash->BefizetésHelye : nullptr;
+    out.Option(Opener(-220, 1940 - s), Dash(), u"a társaság pénzforgalmi számlájára"_s,
+               textIs(place, u"PénzforgalmiSzámla"));
+    out.Option({}, Dash(), u"a társaság házipénztárába."_s, textIs(place, u"HáziPénztár"));
+    out.Value(Opener(-480, 1720 - s), LetterA(u"ac"_s),
+              u"A fennmaradó összegnek a tag által a társaság pénzfogalmi számlájára történő "
+              "befizetésének határideje."_s,
+              DateOf(cash ? cash->FennmaradóÖsszegBefizetésiHatáridő : nullptr));
+    out.Fixed(Opener(-360, 1240 - s), LetterA(u"b"_s),
+              u"Nem pénzbeli vagyoni hozzájárulás bemutatása"_s);
+
+    const QList<TLOParentedNodeHandler *> items =
+        Listed(contribution ? contribution->NemPénzbeliVagyoniHozzájárulás.get() : nullptr);
+    for (int j = 0; j < items.size(); ++j) {
+        const auto *inKind = item<TNemPénzbeliVagyoniHozzájárulás>(items[j]);
+        out.Fixed(Opener(-360, 1600 - s), Point(number(j + 1) + u"."_s),
+                  u"Nem pénzbeli vagyoni hozzájárulás:"_s);
+        out.Raw(Opener(-480, 2080 - s));
+        out.Value({}, LetterA(u"ba"_s), u"megnevezése"_s, TextOf(inKind->Megnevezés));
+        out.Value({}, LetterA(u"bb"_s), u"értéke"_s, MoneyOf(inKind->Érték));
+        if (!layout.Delivery)
+            continue;
+        const auto *delivered =
+            dynamic_cast<const TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással *>(inKind);
+        const TRendelkezésreBocsátás *when = delivered ? delivered->RendelkezésreBocsátás : nullptr;
+        out.Fixed({}, LetterA(u"bc"_s), u"A tag a nem pénzbeli vagyoni hozzájárulást"_s);
+        out.Option(Opener(-220, 2300 - s), Dash(), u"alapításkor"_s,
+                   Filled(when ? when->Alapításkor : nullptr));
+        const TValue byDate = DateOf(when ? when->Dátumig : nullptr);
+        const QString delivery = u"cégbejegyzést követően bocsátja a társaság rendelkezésére "_s;
+        if (byDate.Filled)
+            out.Option({}, Dash(), delivery + byDate.Text + u"-ig."_s, true);
+        else
+            out.Fixed({}, Dash(), delivery + dots(11) + u"-ig."_s);
+    }
+}
+
+// The title block of a deed: annex line, model title, deed title and the opening sentence.
+void writeTitle(QStringList &lines, const QString &annex, const QString &model,
+                const QString &title, const QString &opening)
+{
+    lines << u"\\pard\\widctlpar\\sb100\\sa75\\sl600\\slmult0\\qc\\ul\\b\\i\\fs29 "_s +
+                 EscapeRTF(annex) + u"\\ulnone\\par"_s
+          << u"\\pard\\widctlpar\\sa75\\sl480\\slmult0\\qc\\fs28 "_s + EscapeRTF(model) +
+                 u"\\i0\\par"_s
+          << u"\\pard\\widctlpar\\sb100\\sa75\\qc\\fs32 "_s + EscapeRTF(title) + u"\\par"_s
+          << u"\\pard\\widctlpar\\sb100\\sl405\\slmult0\\qj\\b0\\fs27 "_s + EscapeRTF(opening) +
+                 u"\\par"_s;
+}
+
+// Date and place, then the signatures (written by the caller), the countersignature and the end.
+void writeClosing(QStringList &lines, const TLODocumentType *deed)
+{
+    lines << u"\\pard\\widctlpar\\sl405\\slmult0\\qj\\i "_s +
+                 EscapeRTF(u"(Okirati ellenjegyzés / közjegyzői okirat elemei)"_s) +
+                 u"\\i0\\par\\par"_s;
+    WriteTextParagraphs(deed->Ellenjegyzés, lines);
+    lines << u"\\par"_s;
+    WriteRTFFooter(lines);
+}
+
+const QString centred = u"\\pard\\widctlpar\\sl405\\slmult0\\qc"_s;
+
+} // namespace
+
+// ---- chapters I to VI ---------------------------------------------------------------------------
+
+void WriteGeneralData(const TÁltalánosAdatok *data, QStringList &lines, TDeedKind kind)
+{
+    TDeedLines out(lines);
+    const QString o1 = Opener(-360, 360);
+    const TKözpontiÜgyintézésHelye *central = data->KözpontiÜgyintézésHelye;
+    out.Value(o1, Point(u"1."_s),
+              kind == TDeedKind::Kft ? u"A társaság cégneve:"_s : u"A társaság cégneve"_s,
+              TextOf(data->Cégnév));
+    out.Value({}, Point(u"2."_s), u"A társaság rövidített cégneve"_s, TextOf(data->CégRövidNeve));
+    out.Value({}, Point(u"3."_s), u"A társaság idegen nyelvű cégneve"_s,
+              TextOf(data->CégIdegenNeve));
+    out.Value({}, Point(u"4."_s), u"A társaság idegen nyelvű rövidített cégneve"_s,
+              TextOf(data->CégIdegenRövidNeve));
+    out.Value({}, Point(u"5."_s), u"A társaság székhelye"_s, AddressOf(data->Székhely));
+    out.Fixed({}, Point(u"6."_s), u"A társaság székhelye"_s);
+    out.Option(Opener(-360, 720), LetterA(u"a"_s), u"egyben a központi ügyintézés helye is."_s,
+               Filled(central ? central->MegegyezikASzekhellyel : nullptr));
+    out.Option({}, LetterA(u"b"_s), u"nem azonos a központi ügyintézés helyével."_s,
+               Filled(central ? central->Cím : nullptr));
+    out.Value(o1, Point(u"7."_s), u"A központi ügyintézés helye"_s,
+              AddressOf(central ? central->Cím : nullptr));
+    out.Fixed({}, Point(u"8."_s), u"A társaság telephelye(i)"_s);
+    WriteSiteList(data->CégTelephelyek, lines);
+    out.Fixed(o1, Point(u"9."_s), u"A társaság fióktelepe(i)"_s);
+    WriteBranchList(data->CégFióktelepek, lines, kind);
+}
+
+void WriteSiteList(const TCégTelephelyek *sites, QStringList &lines)
+{
+    if (!sites || !sites->Telephely || !sites->Telephely->Changed())
+        return;
+    lines << Opener(-360, 720);
+    const QList<TLOParentedNodeHandler *> &items = sites->Telephely->Items();
+    for (int k = 0; k < items.size(); ++k)
+        lines << u"\\i "_s + AZNumber(k + 1) + u")\\i0\\tab\\b\\cf1 "_s +
+                     EscapeRTF(AddressText(item<TTagoltCím>(items[k]))) + u"\\cf0\\b0\\par"_s;
+}
+
+void WriteBranchList(const TCégFióktelepek *branches, QStringList &lines, TDeedKind kind)
+{
+    if (!branches || !branches->Fióktelep || !branches->Fióktelep->Changed())
+        return;
+    lines << Opener(-360, 720);
+    const QList<TLOParentedNodeHandler *> &items = branches->Fióktelep->Items();
+    for (int k = 0; k < items.size(); ++k) {
+        const auto *branch = item<TFióktelep>(items[k]);
+        const QString name = branch->Név ? PeekText(branch->Név) : QString();
+        // The single-member deed leaves out the break of a nameless branch.
+        const QString nameRTF =
+            kind == TDeedKind::Kft || !name.isEmpty() ? EscapeRTF(name) + u"\\line "_s : QString();
+        lines << u"\\i "_s + AZNumber(k + 1) + u")\\i0\\tab\\b\\cf1 "_s + nameRTF +
+                     EscapeRTF(AddressText(branch->Cím)) + u"\\cf0\\b0\\par"_s;
+    }
+}
+
+void WriteMembers(const TKFTTagok *members, QStringList &lines)
+{
+    TDeedLines out(lines);
+    const TPersonBlock block{u"Természetes személy adatai:"_s,
+                             u"A nem természetes személy adatai:"_s,
+                             true,
+                             true,
+                             Opener(-360, 720),
+                             Opener(-480, 1200)};
+    const QList<TLOParentedNodeHandler *> tags = Listed(members->Tag());
+    for (int k = 0; k < tags.size(); ++k) {
+        out.Fixed(Opener(-360, 360), Point(number(k + 1) + u"."_s), u"A tag adatai:"_s);
+        WritePersonBlock(out, item<TKFTTag>(tags[k])->SzemélyAdatok, block);
+    }
+}
+
+void WriteActivities(const TTevékenységiKörök *activities, QStringList &lines)
+{
+    TDeedLines out(lines);
+    out.Value(Opener(-360, 360), Point(u"1."_s), u"Főtevékenység"_s,
+              TextOf(activities->Főtevékenység));
+    out.Fixed({}, Point(u"2."_s), u"További tevékenységi kör(ök)"_s);
+    const TNamedSequence *further = activities->TovábbiTevékenység.get();
+    if (!further || !further->Changed())
+        return;
+    lines << Opener(-490, 850);
+    for (int k = 0; k < further->Count(); ++k)
+        lines << u"2."_s + number(k + 1) + u"\\tab\\b\\cf1 "_s +
+                     EscapeRTF(PeekText(further->Item(k))) + u"\\cf0\\b0\\par"_s;
+}
+
+void WriteDuration(const TMűködésIdőtartama *duration, QStringList &lines, TDeedKind kind)
+{
+    TDeedLines out(lines);
+    const QString o1 = Opener(-360, 360);
+    out.Fixed(o1, Point(u"1."_s), u"A társaság:"_s);
+    out.Option(Opener(-360, 720), LetterA(u"a"_s), u"határozatlan időre"_s,
+               Filled(duration->Határozatlan));
+    out.Option({}, LetterA(u"b"_s), u"határozott időre"_s, Filled(duration->VégDátum));
+    out.Fixed(Li360Opener(), {}, u"jön létre."_s);
+    const QString subject =
+        kind == TDeedKind::Kft ? u"A tagok a társaságot"_s : u"Az alapító a társaságot"_s;
+    const QString rest = u"-ig tartó határozott időre hozzák létre"_s;
+    const TValue end = DateOf(duration->VégDátum);
+    if (end.Filled)
+        out.Raw(o1 + Point(u"2."_s) + EscapeRTF(subject + u' ') + u"\\b\\cf1 "_s +
+                EscapeRTF(end.Text) + u"\\cf0\\b0 "_s + EscapeRTF(rest) + u"\\par"_s);
+    else if (kind == TDeedKind::Kft)
+        out.Fixed(o1, Point(u"2."_s), subject + dots(38) + rest);
+    else
+        out.Fixed(o1, Point(u"2."_s), subject + u' ' + dots(3) + rest);
+}
+
+void WriteShareCapital(const TTörzsTőke *capital, QStringList &lines, TDeedKind kind)
+{
+    TDeedLines out(lines);
+    const bool kft = kind == TDeedKind::Kft;
+    const QString o1 = Opener(-360, 360);
+    const TTőkeNemPénzbeliVagyoniHozzájárulás *inKind = capital->NemPénzbeliVagyoniHozzájárulás;
+    out.Value(o1, Point(u"1."_s), u"A társaság törzstőkéjének összege"_s, MoneyOf(capital->Összeg));
+    out.Fixed({}, Point(u"2."_s),
+              kft ? u"A társaság törzstőkéjének összetételét a tagok az alábbiak szerint "
+                    "határozzák meg:"_s
+                  : u"A társaság törzstőkéjének összetételét a tag az alábbiak szerint "
+                    "határozza meg"_s);
+    out.Value(Opener(-360, 720), LetterA(u"a"_s), u"Pénzbeli vagyoni hozzájárulás összege"_s,
+              MoneyOf(capital->PénzbeliVagyoniBetétÖsszege));
+    out.Value({}, LetterA(u"b"_s), u"Nem pénzbeli vagyoni hozzájárulás összege"_s,
+              MoneyOf(inKind ? inKind->Összege : nullptr));
+    out.Percent({}, LetterA(u"c"_s), u"A nem pénzbeli vagyoni hozzájárulás aránya a törzstőkében"_s,
+                NumberOf(inKind ? inKind->Aránya : nullptr));
+    const QString second = Clause(u"V.3.second"_s) + u' ' +
+                           Clause(kft ? u"kft.V.3.closing"_s : u"single.V.3.closing"_s);
+    out.Raw(o1 + Point(u"3."_s) + EscapeRTF(Clause(u"V.3.first"_s)) + u"\\line\\line "_s +
+            EscapeRTF(second) + u"\\par"_s);
+    out.Fixed({}, Point(u"4."_s),
+              kft ? u"Ha alapításkor a nem pénzbeli vagyoni hozzájárulás értéke eléri vagy "
+                    "meghaladja a törzstőke felét, a tagok a nem pénzbeli vagyoni hozzájárulást a "
+                    "nyilvántartásba-vételi kérelem benyújtásáig teljes egészében a társaság "
+                    "rendelkezésére bocsátják."_s
+                  : u"Az alapító köteles a nem pénzbeli vagyoni hozzájárulást a nyilvántartásba "
+                    "vételi kérelem benyújtásáig teljes egészében a társaság rendelkezésére "
+                    "bocsátani."_s);
+    out.Fixed({}, Point(u"5."_s),
+              kft ? u"A törzsbetétek rendelkezésre bocsátásának megtörténtét az ügyvezető köteles "
+                    "a cégbíróságnak bejelenteni."_s
+                  : u"A törzsbetét rendelkezésre bocsátásának megtörténtét az ügyvezető köteles a "
+                    "cégbíróságnak bejelenteni."_s);
+}
+
+void WriteCapitalContributions(const TKFTTagok *members, QStringList &lines)
+{
+    TDeedLines out(lines);
+    const QString o1 = Opener(-360, 360);
+    const QList<TLOParentedNodeHandler *> tags = Listed(members->Tag());
+    for (int k = 0; k < tags.size(); ++k) {
+        const auto *tag = item<TKFTTag>(tags[k]);
+        const QString name = NameOf(tag->SzemélyAdatok);
+        const QString head = number(k + 1) + u"."_s;
+        if (name.isEmpty())
+            out.Raw(o1 + Point(head) +
+                    EscapeRTF(dots(10) + u" tag törzsbetétje, törzsbetétjének mértéke, "
+                                         "összetétele:"_s) +
+                    u"\\par"_s);
+        else
+            out.Raw(o1 + head + u"\\tab\\b\\cf1 "_s + EscapeRTF(name) + u"\\cf0\\b0  "_s +
+                    EscapeRTF(u"tag törzsbetétje, törzsbetétjének mértéke, összetétele:"_s) +
+                    u"\\par"_s);
+        writeContribution(out, tag->TörzsBetét, {head, Opener(-520, 880), 0, true});
+    }
+}
+
+// ---- chapters VII to XI -------------------------------------------------------------------------
+
+bool AdditionalPaymentPrescribed(const TPótbefizetés *contribution)
+{
+    return contribution &&
+           (Filled(contribution->LegmagasabbÖsszeg) || Filled(contribution->Gyakoriság));
+}
+
+void WriteAdditionalContributions(const TPótbefizetés *contribution, QStringList &lines)
+{
+    TDeedLines out(lines);
+    const QString o1 = Opener(-360, 360);
+    const QString o2 = Opener(-360, 720);
+    const TLOGyakoriság *frequency = contribution ? contribution->Gyakoriság : nullptr;
+    const TMoneyType *highest = contribution ? contribution->LegmagasabbÖsszeg : nullptr;
+    const bool allowed = AdditionalPaymentPrescribed(contribution);
+    out.Fixed(o1, Point(u"1."_s), u"A taggyűlés a veszteségek fedezésére a tagok számára"_s);
+    out.Option(o2, LetterA(u"a"_s), u"pótbefizetést előírhat."_s, allowed);
+    out.Option({}, LetterA(u"b"_s), u"pótbefizetést nem írhat elő."_s, !allowed);
+    out.Value(o1, Point(u"2."_s), u"A pótbefizetés legmagasabb összege"_s, MoneyOf(highest));
+    out.Fixed({}, Point(u"3."_s),
+              u"A pótbefizetési kötelezettség a tagokat törzsbetéteik arányában terheli."_s);
+    out.Raw(Point(u"4."_s) + EscapeRTF(u"A pótbefizetés gyakorisága:"_s) + u"\\line"_s);
+    out.Raw(EscapeRTF(u"A pótbefizetés legfeljebb"_s) + u"\\par"_s);
+    out.Option(o2, LetterA(u"a"_s),
+               u"üzleti évenként egy alkalommal, a számviteli törvény szerinti beszámolót "
+               "jóváhagyó taggyűlésen írható elő."_s,
+               Filled(frequency ? frequency->EgyAlkalommal : nullptr));
+    const TValue times = NumberOf(frequency ? frequency->ÜzletiÉvenként : nullptr);
+    out.Option({}, LetterA(u"b"_s),
+               u"üzleti évenként "_s + (times.Filled ? times.Text : dots(3)) +
+                   u" alkalommal írható elő."_s,
+               times.Filled);
+}
+
+void WriteBusinessShares(const TKftTársaságiSzerződés *deed, QStringList &lines)
+{
+    TDeedLines out(lines);
+    const QString o1 = Opener(-360, 360);
+    const QString entry = Opener(-520, 880);
+    const QString o3 = Opener(-360, 1240);
+    const QString o4 = Opener(-480, 1720);
+    out.Fixed(o1, Point(u"1."_s), Clause(u"kft.VIII.1"_s));
+    out.Fixed({}, Point(u"2."_s), u"Az üzletrész mértéke a tagok törzsbetétjéhez igazodik."_s);
+    out.Fixed({}, Point(u"3."_s), u"A üzletrészek megoszlása:"_s);
+
+    int entries = 0;
+    auto heading = [&] {
+        out.Fixed(entry, Point(u"3."_s + number(++entries) + u"."_s), u"A tag üzletrésze"_s);
+    };
+    // The joint-share half, alike in every entry but the joint shares' own.
+    auto jointLabels = [&] {
+        out.Fixed(o3, LetterA(u"b"_s), u"Közös üzletrész esetén:"_s);
+        out.Fixed(o4, LetterA(u"ba"_s), u"üzletrész mértéke"_s);
+        out.Fixed({}, LetterA(u"bb"_s), u"üzletrész jogosultjainak neve (elnevezése)"_s);
+        out.Fixed({}, LetterA(u"bc"_s), u"közös képviselő neve"_s);
+        out.Fixed({}, LetterA(u"bd"_s), u"közös képviselő lakcíme."_s);
+    };
+    for (TLOParentedNodeHandler *handler : Listed(deed->Tagok->Tag())) {
+        const auto *tag = item<TKFTTag>(handler);
+        if (!Filled(tag->Üzletrész))
+            continue; // no own share, no number
+        heading();
+        out.Fixed(o3, LetterA(u"a"_s), u"Önálló üzletrész esetén:"_s);
+        const TPercent *size = tag->Üzletrész->ÜzletrészMértéke;
+        out.Percent(o4, LetterA(u"aa"_s), u"üzletrész mértéke"_s,
+                    {true, size ? FormatHungarianNumber(PeekText(size)) : QString()});
+        const QString name = NameOf(tag->SzemélyAdatok);
+        out.Value({}, LetterA(u"ab"_s), u"a tag neve (elnevezése)"_s, {!name.isEmpty(), name});
+        jointLabels();
+    }
+    const QList<TLOParentedNodeHandler *> joint =
+        Listed(deed->KözösÜzletrész ? deed->KözösÜzletrész->Üzletrész.get() : nullptr);
+    for (TLOParentedNodeHandler *handler : joint) {
+        const auto *share = item<TKözös>(handler);
+        heading();
+        out.Fixed(o3, LetterA(u"a"_s), u"Önálló üzletrész esetén:"_s);
+        out.Fixed(o4, LetterA(u"aa"_s), u"üzletrész mértéke"_s);
+        out.Fixed({}, LetterA(u"ab"_s), u"a tag neve (elnevezése)"_s);
+        out.Fixed(o3, LetterA(u"b"_s), u"Közös üzletrész esetén:"_s);
+        out.Percent(o4, LetterA(u"ba"_s), u"üzletrész mértéke:"_s,
+                    NumberOf(share->ÜzletrészMértéke));
+        out.Fixed({}, LetterA(u"bb"_s), u"üzletrész jogosultjainak neve (elnevezése)"_s);
+        out.Raw(Opener(-600, 2320));
+        const TNamedSequence *holders =
+            share->Jogosultak ? share->Jogosultak->TagNév.get() : nullptr;
+        if (holders && holders->Changed())
+            for (int n = 0; n < holders->Count(); ++n)
+                out.Raw(u"\\i bb"_s + AZNumber(n + 1) + u")\\tab\\i0\\b\\cf1 "_s +
+                        EscapeRTF(PeekText(holders->Item(n))) + u"\\cf0\\b0\\par"_s);
+        const TKözösKépviselő *agent = share->KözösKépviselő;
+        out.Value(o4, LetterA(u"bc"_s), u"közös képviselő neve"_s,
+                  TextOf(agent ? agent->Név : nullptr));
+        out.Value({}, LetterA(u"bd"_s), u"közös képviselő lakcíme."_s,
+                  AddressOf(agent ? agent->Lakcím : nullptr));
+    }
+    if (entries == 0) {
+        heading();
+        out.Fixed(o3, LetterA(u"a"_s), u"Önálló üzletrész esetén:"_s);
+        out.Fixed(o4, LetterA(u"aa"_s), u"üzletrész mértéke"_s);
+        out.Fixed({}, LetterA(u"ab"_s), u"a tag neve (elnevezése)"_s);
+        jointLabels();
+    }
+}
+
+void WriteShareTransfer(const TÜzletrészÁtruházás *transfer, QStringList &lines)
+{
+    TDeedLines out(lines);
+    const QString o1 = Opener(-360, 360);
+    const QString o2 = Opener(-360, 720);
+    out.Fixed(o1, Point(u"1."_s), u"Az üzletrész a társaság tagjaira szabadon átruházható."_s);
+    out.Fixed({}, Point(u"2."_s), Clause(u"kft.IX.2"_s));
+    out.Option(o2, LetterA(u"a"_s), u"jogosultság a fenti sorrendben illeti meg."_s,
+               isTrue(transfer->ElővásárlásiJog));
+    out.Option({}, LetterA(u"b"_s), u"jogosultság nem illeti meg."_s,
+               isFalse(transfer->ElővásárlásiJog));
+    out.Fixed(o1, Point(u"3."_s), u"Az üzletrész kívülálló személyre történő átruházásához"_s);
+    out.Option(o2, LetterA(u"a"_s), u"a taggyűlés (a társaság) beleegyezése szükséges."_s,
+               isTrue(transfer->KívülállóraÁtruházáshozBelegyezésSzükséges));
+    out.Option({}, LetterA(u"b"_s), u"a taggyűlés (a társaság) beleegyezése nem szükséges."_s,
+               isFalse(transfer->KívülállóraÁtruházáshozBelegyezésSzükséges));
+    out.Fixed(o1, Point(u"4."_s),
+              u"Pénzszolgáltatás ellenében történő átruházáson kívüli jogcímen"_s);
+    out.Option(o2, LetterA(u"a"_s), u"az üzletrész átruházható."_s,
+               isTrue(transfer->EgyébJogcímenÁtruházható));
+    out.Option({}, LetterA(u"b"_s), u"az üzletrész nem ruházható át."_s,
+               isFalse(transfer->EgyébJogcímenÁtruházható));
+    out.Fixed(o1, Point(u"5."_s),
+              u"Az üzletrész felosztásához a taggyűlés hozzájárulása szükséges."_s);
+}
+
+namespace {
+
+// Point 6 of the Kft's chapter X and point 2 of the single-member's: the interim dividend. The
+// single-member point continues the paragraph of its point 1, so its opener is empty.
+void writeInterimDividend(TDeedLines &out, const QString &opener, const QString &point,
+                          const TLOXMLBoolean *decides)
+{
+    out.Fixed(opener, Point(point), u"Az ügyvezető"_s);
+    out.Option(Opener(-360, 720), LetterA(u"a"_s),
+               u"- ha a társaságnál felügyelőbizottság működik, a felügyelőbizottság jóváhagyása "
+               "mellett - jogosult osztalékelőleg fizetéséről határozni."_s,
+               isTrue(decides));
+    out.Option({}, LetterA(u"b"_s), u"nem jogosult osztalékelőleg fizetéséről határozni."_s,
+               isFalse(decides));
+}
+
+} // namespace
+
+void WriteProfitDistribution(const TKftTársaságiSzerződés *deed, QStringList &lines)
+{
+    TDeedLines out(lines);
+    const QString o1 = Opener(-360, 360);
+    const QString o2 = Opener(-360, 720);
+    const QList<TLOParentedNodeHandler *> tags = Listed(deed->Tagok->Tag());
+    bool proportional = true;
+    for (TLOParentedNodeHandler *handler : tags) {
+        const TRészesedés *share = item<TKFTTag>(handler)->Részesedés;
+        if (share && Filled(share->Arány)) {
+            proportional = false;
+            break;
+        }
+    }
+    out.Fixed(o1, Point(u"1."_s), Clause(u"kft.X.1"_s));
+    out.Fixed({}, Point(u"2."_s),
+              u"A tagot a társaságnak a tag javára történő kifizetések céljából felosztható és a "
+              "taggyűlés által felosztani rendelt saját tőkéjéből meghatározott összeg illeti "
+              "meg."_s);
+    out.Fixed({}, Point(u"3."_s), u"Az eredmény a tagok között"_s);
+    out.Option(o2, LetterA(u"a"_s), u"a törzsbetétek arányában oszlik meg."_s, proportional);
+    out.Option({}, LetterA(u"b"_s), u"nem a törzsbetétek arányban oszlik meg."_s, !proportional);
+    out.Fixed(o1, Point(u"4."_s), u"Az eredmény felosztása"_s);
+    const QString heading = u"A tagot megillető, a törzsbetét arányától eltérő részesedés:"_s;
+    if (proportional) {
+        out.Fixed(Opener(-520, 880), Point(u"4.1."_s), heading);
+        out.Fixed(Opener(-360, 1240), LetterA(u"a"_s), u"A tag neve (elnevezése):"_s);
+        out.Fixed({}, LetterA(u"b"_s), u"A tag részesedésének mértéke:"_s);
+    } else {
+        for (int k = 0; k < tags.size(); ++k) {
+            const auto *tag = item<TKFTTag>(tags[k]);
+            const QString name = NameOf(tag->SzemélyAdatok);
+            out.Fixed(Opener(-520, 880), Point(u"4."_s + number(k + 1) + u"."_s), heading);
+            out.Value(Opener(-360, 1240), LetterA(u"a"_s), u"A tag neve (elnevezése)"_s,
+                      {!name.isEmpty(), name});
+            out.Percent({}, LetterA(u"b"_s), u"A tag részesedésének mértéke"_s,
+                        NumberOf(tag->Részesedés ? tag->Részesedés->Arány : nullptr));
+        }
+    }
+    const TNyereségFelosztás *profit = deed->NyereségFelosztás;
+    const TOsztalékraJogosult *entitled = profit ? profit->OsztalékraJogosult : nullptr;
+    out.Fixed(o1, Point(u"5."_s), u"Osztalékra az a tag jogosult, aki"_s);
+    out.Option(o2, LetterA(u"a"_s),
+               u"az osztalékfizetésről szóló döntés meghozatalának időpontjában a társasággal "
+               "szemben a tagsági jogai gyakorlására jogosult."_s,
+               Filled(entitled ? entitled->DöntéskorTagságiJog : nullptr));
+    const TLOXMLGMonthDay *byDay = entitled ? entitled->DátumigTagságiJog : nullptr;
+    const bool dated = Filled(byDay);
+    QString month = dots(11);
+    QString day = dots(10);
+    int m = 0;
+    int d = 0;
+    if (dated && byDay->GetMonthDay(m, d)) {
+        month = u' ' + number(m) + u". "_s;
+        day = u' ' + number(d) + u". "_s;
+    }
+    out.Option({}, LetterA(u"b"_s),
+               u"a tárgyév"_s + month + u"hónap"_s + day +
+                   u"napjáig a társasággal szemben a tagsági jogai gyakorlására jogosult volt."_s,
+               dated);
+    writeInterimDividend(out, o1, u"6."_s,
+                         profit ? profit->OsztalékelőlegrőlÜgyvezetésHatározhat : nullptr);
+}
+
+void WriteMembersMeeting(const TKftTársaságiSzerződés *deed, QStringList &lines)
+{
+    TDeedLines out(lines);
+    const QString o1 = Opener(-360, 360);
+    const QString o2 = Opener(-360, 720);
+    const TTaggyűlés *meeting = deed->Taggyűlés;
+    const TÖsszehívás *calling = meeting ? meeting->Összehívás : nullptr;
+    const THelyszín *venue = meeting ? meeting->Helyszín : nullptr;
+    const TLOXMLBoolean *written = meeting ? meeting->DöntéshozatalGyűlésenKivülIs : nullptr;
+    out.Fixed(o1, Point(u"1."_s), u"A taggyűlés a társaság legfőbb szerve."_s);
+    out.Fixed({}, Point(u"2."_s),
+              u"A társaság a taggyűlés kizárólagos hatáskörébe tartozó ügyekben"_s);
+    out.Option(o2, LetterA(u"a"_s), u"taggyűlés tartásával határozhat."_s, isFalse(written));
+    out.Option({}, LetterA(u"b"_s),
+               u"taggyűlés tartása nélküli (írásbeli) döntéshozatallal is határozhat."_s,
+               isTrue(written));
+    out.Fixed(o1, Point(u"3."_s), u"A taggyűlést évente"_s);
+    const TValue months = NumberOf(calling ? calling->GyakoriságÉvente : nullptr);
+    out.Option(o2, LetterA(u"a"_s), u"legalább egyszer össze kell hívni."_s,
+               Filled(calling ? calling->ÉventeEgyszer : nullptr) && !months.Filled);
+    if (months.Filled)
+        out.Option({}, LetterA(u"b"_s),
+                   (months.Text.isEmpty() ? dots(8) : months.Text + u' ') +
+                       u"hónapi gyakorisággal össze kell hívni."_s,
+                   true);
+    else
+        out.Option({}, LetterA(u"b"_s), dots(8) + u" hónapi gyakorisággal össze kell hívni."_s,
+                   false);
+    out.Fixed(o1, Point(u"4."_s), u"A taggyűlést"_s);
+    out.Option(o2, LetterA(u"a"_s), u"a társaság székhelyére vagy telephelyére kell összehívni."_s,
+               Filled(venue ? venue->Székhely : nullptr));
+    const TValue address = AddressOf(venue ? venue->Cím : nullptr);
+    if (address.Filled)
+        out.ChosenRTF({}, LetterA(u"b"_s),
+                      EscapeRTF(address.Text) + EscapeRTF(u" címre kell összehívni."_s));
+    else
+        out.Option({}, LetterA(u"b"_s), dots(9) + u"címre kell összehívni."_s, false);
+    out.Fixed(o1, Point(u"5."_s), u"Az egyes tagokat megillető szavazatok megoszlás"_s);
+    const QList<TLOParentedNodeHandler *> tags = Listed(deed->Tagok->Tag());
+    for (int k = 0; k < tags.size(); ++k) {
+        const auto *tag = item<TKFTTag>(tags[k]);
+        const QString name = NameOf(tag->SzemélyAdatok);
+        const TSzavazat *votes = tag->Szavazat;
+        out.Fixed(Opener(-520, 880), Point(u"5."_s + number(k + 1) + u"."_s), u"A tag szavazata"_s);
+        out.Value(Opener(-360, 1240), LetterA(u"a"_s), u"Név (Elnevezés)"_s,
+                  {!name.isEmpty(), name});
+        out.Value(Opener(-480, 1720), LetterA(u"aa"_s), u"szavazatszám"_s,
+                  NumberOf(votes ? votes->SzavazatSzám : nullptr));
+        out.Percent({}, LetterA(u"ab"_s), u"szavazati arány"_s,
+                    NumberOf(votes ? votes->SzavazatiArány : nullptr));
+    }
+    out.Fixed(o1, Point(u"6."_s), Clause(u"kft.XI.6"_s));
+    out.Fixed({}, Point(u"7."_s), u"A megismételt taggyűlés"_s);
+    const TkyNodeHandler *repeated = meeting ? meeting->MegismételtTaggyűlésNapja : nullptr;
+    out.Option(o2, LetterA(u"a"_s), u"a taggyűlés napjára is összehívható."_s,
+               textIs(repeated, u"Aznap"));
+    out.Option({}, LetterA(u"b"_s),
+               u"az eredeti időpontot legfeljebb tizenöt nappal követő időpontra hívható össze."_s,
+               textIs(repeated, u"Max15NappalKésőbb"));
+    out.Option({}, LetterA(u"c"_s),
+               u"az eredeti időpontot legalább három és legfeljebb tizenöt nappal követő "
+               "időpontra hívható össze."_s,
+               textIs(repeated, u"Min3Max15NappalKésőbb"));
+    out.Fixed(o1, Point(u"8."_s),
+              u"A taggyűlés határozatait, ha a törvény másként nem rendelkezik, a szavazati "
+              "joggal rendelkező jelenlévők egyszerű többségével hozza meg."_s);
+    out.Fixed({}, Point(u"9."_s), u"A taggyűlést az ügyvezető hívja össze."_s);
+}
+
+// ---- chapters XII to XVIII ----------------------------------------------------------------------
+
+namespace {
+
+// The mandate's term and start and end dates of a managing director or a board member.
+void writeMandate(TDeedLines &out, const TMegbízott *person, const QString &heading,
+                  const QString &headingOpener, const QString &itemOpener, bool itemFormB)
+{
+    const TMegbízatás *mandate = person->Megbízatás;
+    const TMegbízatásIdeje *term = mandate ? mandate->MegbízatásIdeje : nullptr;
+    out.Fixed(headingOpener, LetterA(u"c"_s), heading);
+    out.Option(itemOpener, Letter(u"ca"_s, itemFormB), u"határozott időre szól."_s,
+               Filled(term ? term->MegbízatásLejárta : nullptr));
+    out.Option({}, Letter(u"cb"_s, itemFormB), u"határozatlan időre szól."_s,
+               Filled(term ? term->Határozatlan : nullptr));
+    out.Value(headingOpener, LetterA(u"d"_s), u"A megbízatás kezdő időpontja"_s,
+              DateOf(term ? term->MegbízatásKezdete : nullptr));
+    out.Value({}, LetterA(u"e"_s), u"A megbízatás lejárta"_s,
+              DateOf(term ? term->MegbízatásLejárta : nullptr));
+}
+
+} // namespace
+
+void WriteManagement(const TKFTÜgyvezetés *management, QStringList &lines)
+{
+    TDeedLines out(lines);
+    const QString o2 = Opener(-360, 720);
+    const QString o3 = Opener(-480, 1200);
+    const TPersonBlock block{u"Természetes személy ügyvezető adatai:"_s,
+                             u"A nem természetes személy ügyvezető adatai:"_s,
+                             false,
+                             true,
+                             o2,
+                             o3};
+    const QList<TLOParentedNodeHandler *> directors = Listed(management->Ügyvezető.get());
+    for (int k = 0; k < directors.size(); ++k) {
+        const auto *director = item<TKFTÜgyvezető>(directors[k]);
+        const TKépviseletiJog *right = director->KépviseletiJog;
+        const TMegbízatásTípusa *kindOf =
+            director->Megbízatás ? director->Megbízatás->MegbízatásTípusa : nullptr;
+        out.Fixed(Opener(-360, 360), Point(number(k + 1) + u"."_s),
+                  u"A társaság ügyvezetésére jogosult ügyvezető:"_s);
+        WritePersonBlock(out, director, block);
+        writeMandate(out, director, u"Az ügyvezetői megbízatás"_s, o2, o3, true);
+        out.Fixed(o2, LetterA(u"f"_s), u"Képviseleti joggal"_s);
+        out.Option(o3, LetterB(u"fa"_s), u"rendelkezik."_s, Filled(right));
+        out.Option({}, LetterB(u"fb"_s), u"nem rendelkezik."_s, !Filled(right));
+        out.Fixed(o2, LetterA(u"g"_s), u"Képviseleti joga"_s);
+        out.Option(o3, LetterB(u"ga"_s), u"önálló."_s, right && right->IsÖnálló());
+        out.Option({}, LetterB(u"gb"_s), u"együttes."_s, right && right->IsEgyüttes());
+        out.Fixed(o2, LetterA(u"h"_s), u"A vezető tisztségviselő a társaság ügyvezetését"_s);
+        out.Option(o3, LetterB(u"ha"_s), u"megbízási jogviszonyban látja el."_s,
+                   kindOf && kindOf->IsMegbízásiJogviszony());
+        out.Option({}, LetterB(u"hb"_s), u"munkaviszonyban látja el."_s,
+                   kindOf && kindOf->IsMunkaviszony());
+    }
+}
+
+void WriteProcurators(const TCégvezetőkKépviseletiJogMegadható *procurators, QStringList &lines)
+{
+    TDeedLines out(lines);
+    const QString o1 = Opener(-360, 360);
+    const QString o2 = Opener(-360, 720);
+    const TNamedSequence *list = procurators ? procurators->Cégvezető.get() : nullptr;
+    const bool any = list && list->Changed();
+    out.Fixed(o1, Point(u"1."_s), u"A társaságnál cégvezető kinevezésére"_s);
+    out.Option(o2, LetterA(u"a"_s), u"sor kerülhet."_s, any);
+    out.Option({}, LetterA(u"b"_s), u"nem kerülhet sor."_s, !any);
+    out.Fixed(o1, Point(u"2."_s), u"Cégvezetőnek kinevezett munkavállaló(k) adatai:"_s);
+    const QList<TLOParentedNodeHandler *> items = Listed(list);
+    for (int k = 0; k < items.size(); ++k) {
+        const auto *procurator = item<TCégvezető>(items[k]);
+        out.Fixed(Opener(-520, 880), Point(u"2."_s + number(k + 1) + u"."_s), u"Cégvezető"_s);
+        out.Value(Opener(-360, 1240), LetterA(u"a"_s), u"Név"_s, TextOf(procurator->Név));
+        out.Value({}, LetterA(u"b"_s), u"Lakcím"_s, AddressOf(procurator->Lakcím));
+        out.Value({}, LetterA(u"c"_s), u"Kinevezés kezdő időpontja"_s,
+                  DateOf(procurator->KinevezésIdőpontja));
+    }
+    const TLOXMLBoolean *general =
+        procurators ? procurators->ÁltalánosKépviseletiJogBiztosítható : nullptr;
+    out.Fixed(o1, Point(u"3."_s),
+              u"Az ügyvezetés a cégvezető számára általános képviseleti jogot"_s);
+    out.Option(o2, LetterA(u"a"_s), u"biztosíthat."_s, isTrue(general));
+    out.Option({}, LetterA(u"b"_s), u"nem biztosíthat."_s, isFalse(general));
+}
+
+void WriteJointRepresentation(const TKépviselet *representation, QStringList &lines)
+{
+    TDeedLines out(lines);
+    out.Fixed(FullOpener(), {}, u"Az együttes képviseleti joggal rendelkezők:"_s);
+    const QList<TLOParentedNodeHandler *> groups =
+        Listed(representation ? representation->Együttes.get() : nullptr);
+    for (int k = 0; k < groups.size(); ++k) {
+        const auto *group = item<TEgyüttes>(groups[k]);
+        out.Fixed(Opener(-360, 360), Point(number(k + 1) + u"."_s),
+                  u"Az együttes cégjegyzési joggal rendelkezők:"_s);
+        out.Raw(Opener(-360, 720));
+        const QList<TLOParentedNodeHandler *> names = Listed(group->Név.get());
+        for (int j = 0; j < names.size(); ++j)
+            out.Value({}, LetterA(AZNumber(j + 1)), u"Név (Elnevezés):"_s, TextOf(names[j]));
+        out.Fixed(Li360Opener(), {}, u"együttesen jogosultak cégjegyzésre."_s);
+    }
+}
+
+void WriteSupervisoryBoard(const TFelügyelőBizottság *board, QStringList &lines, TDeedKind kind)
+{
+    TDeedLines out(lines);
+    const QString o1 = Opener(-360, 360);
+    const QString o3 = Opener(-360, 1240);
+    const QString o4 = Opener(-480, 1720);
+    const TNamedSequence *members = board ? board->FelügyelőBizottságiTag.get() : nullptr;
+    const bool any = members && members->Changed();
+    out.Fixed(o1, Point(u"1."_s), u"A társaságnál felügyelőbizottság választására"_s);
+    out.Option(Opener(-360, 720), LetterA(u"a"_s), u"sor kerül."_s, any);
+    out.Option({}, LetterA(u"b"_s), u"nem kerül sor."_s, !any);
+    out.Fixed(o1, Point(u"2."_s), u"A társaságnál nem ügydöntő felügyelőbizottság működik."_s);
+    out.Fixed({}, Point(u"3."_s), u"A felügyelőbizottság tagjai:"_s);
+    const TPersonBlock block{u"Természetes személy felügyelőbizottsági tag(ok) adatai:"_s,
+                             u"A nem természetes személy felügyelőbizottsági tag(ok) adatai:"_s,
+                             false,
+                             false,
+                             o3,
+                             o4};
+    const QList<TLOParentedNodeHandler *> items = Listed(members);
+    for (int k = 0; k < items.size(); ++k) {
+        const auto *member = item<TMegbízott>(items[k]);
+        out.Fixed(Opener(-520, 880), Point(u"3."_s + number(k + 1) + u"."_s),
+                  kind == TDeedKind::Kft ? u"A fel ügyelőbizottsági tag adatai:"_s
+                                         : u"A felügyelőbizottsági tag adatai:"_s);
+        WritePersonBlock(out, member, block);
+        writeMandate(out, member, u"A felügyelőbizottsági megbízatás"_s, o3, o4, false);
+    }
+}
+
+void WriteAuditor(const TKönyvvizsgáló *auditor, QStringList &lines)
+{
+    TDeedLines out(lines);
+    const QString o1 = Opener(-360, 360);
+    const QString o2 = Opener(-480, 840);
+    const TKönyvvizsgálóTermészetesSzemély *person =
+        auditor ? auditor->TermészetesSzemély : nullptr;
+    const TKönyvvizsgálóCégmutató *firm = auditor ? auditor->Cégmutató : nullptr;
+    const TKönyvvizsgálóTermészetesSzemély *responsible = firm ? firm->FelelősSzemély : nullptr;
+    out.Fixed(FullOpener(), {}, u"A társaság könyvvizsgálója:"_s);
+    out.Fixed(o1, LetterA(u"a"_s), u"Természetes személy könyvvizsgáló adatai:"_s);
+    out.Value(o2, LetterA(u"aa"_s), u"Név"_s, TextOf(person ? person->Név : nullptr));
+    out.Value({}, LetterA(u"ab"_s), u"Lakcím"_s, AddressOf(person ? person->Lakcím : nullptr));
+    out.Value({}, LetterA(u"ac"_s), u"Kamarai nyilvántartási száma"_s,
+              TextOf(person ? person->KamaraiNyilvántartásiSzám : nullptr));
+    out.Fixed(o1, LetterA(u"b"_s), u"Könyvvizsgáló szervezet adatai:"_s);
+    out.Value(o2, LetterA(u"ba"_s), u"Elnevezése"_s, TextOf(firm ? firm->Elnevezés : nullptr));
+    out.Value({}, LetterA(u"bb"_s), u"Cég esetén cégjegyzékszám"_s,
+              TextOf(firm ? firm->Cégjegyzékszám : nullptr));
+    out.Value({}, LetterA(u"bc"_s), u"Székhely"_s, AddressOf(firm ? firm->Székhely : nullptr));
+    const QString who = u"A könyvvizsgálat elvégzéséért személyében felelős természetes személy "_s;
+    out.Value({}, LetterA(u"bd"_s), who + u"neve"_s,
+              TextOf(responsible ? responsible->Név : nullptr));
+    out.Value({}, LetterA(u"be"_s), who + u"lakcíme"_s,
+              AddressOf(responsible ? responsible->Lakcím : nullptr));
+    out.Value({}, LetterA(u"bf"_s), who + u"kamarai nyilvántartási száma"_s,
+              TextOf(responsible ? responsible->KamaraiNyilvántartásiSzám : nullptr));
+    out.Value(o1, LetterA(u"c"_s), u"A megbízatás kezdő időpontja"_s,
+              DateOf(auditor ? auditor->MegbízatásKezdete : nullptr));
+    out.Value({}, LetterA(u"d"_s), u"A megbízatás megszűnésének időpontja"_s,
+              DateOf(auditor ? auditor->MegbízatásVége : nullptr));
+}
+
+void WriteOtherProvisions(const TKözleményHelye *place, QStringList &lines, TDeedKind kind)
+{
+    TDeedLines out(lines);
+    const QString o1 = Opener(-360, 360);
+    out.Fixed(o1, Point(u"1."_s),
+              u"Azokban az esetekben, amikor a Polgári Törvénykönyvről szóló 2013. évi V. törvény "
+              "(Ptk.) a társaságot kötelezi arra, hogy közleményt tegyen közzé, a társaság e "
+              "kötelezettségének"_s);
+    out.Option(Opener(-360, 720), LetterA(u"a"_s), u"a Cégközlönyben tesz eleget."_s,
+               textIs(place, u"Cégközlöny"));
+    out.Option({}, LetterA(u"b"_s), u"a társaság honlapján tesz eleget."_s,
+               textIs(place, u"SajátHonlap"));
+    if (kind == TDeedKind::Kft) {
+        out.Fixed(o1, Point(u"2."_s), Clause(u"kft.XVIII.2"_s));
+        out.Fixed({}, Point(u"3."_s),
+                  u"A jelen társasági szerződésben nem szabályozott kérdésekben a Ptk. "
+                  "rendelkezéseit kell alkalmazni."_s);
+    } else {
+        out.Fixed(o1, Point(u"2."_s),
+                  u"A jelen alapító okiratban nem szabályozott kérdésekben a Ptk. rendelkezéseit "
+                  "kell alkalmazni."_s);
+    }
+}
+
+// ---- the single-member deed's own chapters ------------------------------------------------------
+
+void WriteFounder(const TEKFTTag *founder, QStringList &lines)
+{
+    TDeedLines out(lines);
+    out.Fixed(FullOpener(), {}, u"A tag adatai:"_s);
+    WritePersonBlock(out, founder->SzemélyAdatok,
+                     {u"Természetes személy adatai:"_s, u"A nem természetes személy adatai:"_s,
+                      true, true, Opener(-360, 360), Opener(-480, 840)});
+}
+
+void WriteFounderContribution(const TEKFTTag *founder, QStringList &lines)
+{
+    TDeedLines out(lines);
+    const QString name = NameOf(founder->SzemélyAdatok);
+    const QString rest = u"tag törzsbetétje, törzsbetétjének mértéke, összetétele"_s;
+    if (name.isEmpty())
+        out.Fixed(FullOpener(), {}, dots(3) + u' ' + rest);
+    else
+        out.Raw(u"\\pard\\widctlpar\\sl405\\slmult0\\qj\\b\\cf1 "_s + EscapeRTF(name) +
+                u"\\cf0\\b0  "_s + EscapeRTF(rest) + u"\\par"_s);
+    writeContribution(out, founder->TörzsBetét, {{}, Opener(-360, 360), 520, false});
+}
+
+void WriteSingleMemberProfitDistribution(const TEgyszemélyesNyereségFelosztás *profit,
+                                         QStringList &lines)
+{
+    TDeedLines out(lines);
+    out.Fixed(Opener(-360, 360), Point(u"1."_s), Clause(u"single.X.1"_s));
+    writeInterimDividend(out, {}, u"2."_s,
+                         profit ? profit->OsztalékelőlegrőlÜgyvezetésHatározhat : nullptr);
+}
+
+void WriteSignatures(const TKFTTagok *members, QStringList &lines)
+{
+    lines << centred;
+    for (TLOParentedNodeHandler *handler : Listed(members->Tag())) {
+        lines << u"\\par"_s << EscapeRTF(dots(4)) + u"\\par"_s;
+        WritePersonSignature(item<TKFTTag>(handler)->SzemélyAdatok, u"Képviseletében eljár: "_s,
+                             u"Név:"_s, lines);
+        lines << u"\\par"_s;
+    }
+}
+
+void WriteFounderSignature(const TEKFTTag *founder, QStringList &lines)
+{
+    lines << centred << u"\\par"_s << EscapeRTF(dots(3)) + u"\\par"_s;
+    WritePersonSignature(founder->SzemélyAdatok, u"Képviseletében eljár "_s, u"Név"_s, lines);
+    lines << u"\\par"_s;
+}
+
+// ---- the deeds ----------------------------------------------------------------------------------
+
+namespace {
+
+// Chapters XII to XVI, alike in both deeds but for the board member's heading.
+template<class TDeed>
+void writeOfficers(const TDeed *deed, QStringList &lines, TDeedKind kind)
+{
+    WriteChapterHeading(u"XII. Az ügyvezetés és képviselet"_s, lines);
+    WriteManagement(deed->ÜgyvezetésKépviselet, lines);
+    WriteChapterHeading(u"XIII. Cégvezető"_s, lines);
+    WriteProcurators(deed->Cégvezetők, lines);
+    WriteChapterHeading(u"XIV. Együttes képviselet"_s, lines);
+    WriteJointRepresentation(deed->EgyüttesKépviselet, lines);
+    WriteChapterHeading(u"XV. Felügyelőbizottság"_s, lines);
+    WriteSupervisoryBoard(deed->FelügyelőBizottság, lines, kind);
+    WriteChapterHeading(u"XVI. Könyvvizsgáló"_s, lines);
+    WriteAuditor(deed->Könyvvizsgáló, lines);
+}
+
+} // namespace
+
+void WriteKftLORTF(const TKftTársaságiSzerződés *deed, QStringList &lines)
+{
+    WriteRTFHeader(lines);
+    writeTitle(lines, u"6. számú melléklet a 21/2006. (V. 18.) IM rendelethez"_s,
+               u"A KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG SZERZŐDÉSMINTÁJA"_s, u"Társasági szerződés"_s,
+               u"Alulírott tagok, szerződésminta alkalmazásával, a következők szerint állapítják "
+               "meg az alábbi korlátolt felelősségű társaság társasági szerződését:"_s);
+    TDeedLines out(lines);
+    out.Heading(u"I. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s);
+    WriteGeneralData(deed->ÁltalánosAdatok, lines);
+    out.Heading(u"II. A társaság tagjai"_s);
+    WriteMembers(deed->Tagok, lines);
+    out.Heading(u"III. A társaság tevékenységi köre(i)"_s);
+    WriteActivities(deed->TevékenységiKörök, lines);
+    out.Heading(u"IV. A társaság működésének időtartama"_s);
+    WriteDuration(deed->MűködésIdőtartama, lines);
+    out.Heading(u"V. A társaság törzstőkéje"_s);
+    WriteShareCapital(deed->TörzsTőke, lines);
+    out.Heading(u"VI. Az egyes tagok törzsbetétje"_s);
+    WriteCapitalContributions(deed->Tagok, lines);
+    out.Heading(u"VII. Pótbefizetés"_s);
+    WriteAdditionalContributions(deed->Pótbefizetés, lines);
+    out.Heading(u"VIII. Üzletrész"_s);
+    WriteBusinessShares(deed, lines);
+    out.Heading(u"IX. Az üzletrészek átruházása, felosztása"_s);
+    WriteShareTransfer(deed->ÜzletrészÁtruházás, lines);
+    out.Heading(u"X. A nyereség felosztása"_s);
+    WriteProfitDistribution(deed, lines);
+    out.Heading(u"XI. A társaság taggyűlése"_s);
+    WriteMembersMeeting(deed, lines);
+    writeOfficers(deed, lines, TDeedKind::Kft);
+    out.Heading(u"XVII. A társaság megszűnése"_s);
+    out.Fixed(FullOpener(), {},
+              u"A társaság jogutód nélküli megszűnése esetében a hitelezők kielégítése után "
+              "fennmaradó vagyont a tagok között a vagyoni hozzájárulás arányában kell "
+              "felosztani."_s);
+    out.Heading(u"XVIII. Egyéb rendelkezések"_s);
+    WriteOtherProvisions(deed->KözleményHelye, lines);
+
+    lines << u"\\par"_s;
+    WriteDateAndPlace(deed->Kelt, lines);
+    lines << u"\\par\\par"_s;
+    WriteSignatures(deed->Tagok, lines);
+    writeClosing(lines, deed);
+}
+
+void WriteEgyszKftLORTF(const TEgyszemélyesKftAlapítóOkirat *deed, QStringList &lines)
+{
+    const TDeedKind single = TDeedKind::SingleMember;
+    WriteRTFHeader(lines);
+    writeTitle(lines, u"7. számú melléklet a 21/2006. (V. 18.) IM rendelethez"_s,
+               u"AZ EGYSZEMÉLYES KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG ALAPÍTÓ OKIRAT MINTÁJA"_s,
+               u"Alapító okirat"_s,
+               u"Alulírott alapító, szerződésminta alkalmazásával, a következők szerint állapítja "
+               "meg az alábbi korlátolt felelősségű társaság alapító okiratát:"_s);
+    TDeedLines out(lines);
+    const QString o1 = Opener(-360, 360);
+    out.Heading(u"I. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s);
+    WriteGeneralData(deed->ÁltalánosAdatok, lines, single);
+    out.Heading(u"II. A társaság alapítója"_s);
+    WriteFounder(deed->Alapító, lines);
+    out.Heading(u"III. A társaság tevékenységi köre(i)"_s);
+    WriteActivities(deed->TevékenységiKörök, lines);
+    out.Heading(u"IV. A társaság működésének időtartama"_s);
+    WriteDuration(deed->MűködésIdőtartama, lines, single);
+    out.Heading(u"V. A társaság törzstőkéje"_s);
+    WriteShareCapital(deed->TörzsTőke, lines, single);
+    out.Heading(u"VI. A tag törzsbetétje"_s);
+    WriteFounderContribution(deed->Alapító, lines);
+    out.Heading(u"VII. A pótbefizetés"_s);
+    out.Fixed(FullOpener(), {},
+              u"A pótbefizetés esetén annak feltételeit az egyedüli tag a határozatában "
+              "állapítja meg."_s);
+    out.Heading(u"VIII. Üzletrész"_s);
+    out.Fixed(FullOpener(), {},
+              u"A törzsbetéthez kapcsolódó tagsági jogok és kötelezettségek összessége az "
+              "üzletrész, amely a társaság bejegyzésével keletkezik."_s);
+    out.Heading(u"IX. Az egyszemélyes társaság működése"_s);
+    out.Fixed(o1, Point(u"1."_s),
+              u"Az egyszemélyes társaság a saját üzletrészét nem szerezheti meg."_s);
+    out.Fixed({}, Point(u"2."_s),
+              u"Ha az egyszemélyes társaság az üzletrész felosztása vagy a törzstőke felemelése "
+              "folytán új tagokkal egészül ki és így többszemélyessé válik, a tagok kötelesek az "
+              "alapító okiratot társasági szerződésre módosítani."_s);
+    out.Heading(u"X. A nyereség felosztása"_s);
+    WriteSingleMemberProfitDistribution(deed->NyereségFelosztás, lines);
+    out.Heading(u"XI. Az alapítói határozat"_s);
+    out.Fixed(o1, Point(u"1."_s),
+              u"A taggyűlés hatáskörébe tartozó kérdésekben a tag írásban határoz és a döntés az "
+              "ügyvezetéssel való közléssel válik hatályossá."_s);
+    out.Fixed({}, Point(u"2."_s), u"A legfőbb szerv hatáskörét a tag gyakorolja."_s);
+    writeOfficers(deed, lines, single);
+    out.Heading(u"XVII. A társaság megszűnése"_s);
+    out.Fixed(FullOpener(), {},
+              u"A társaság jogutód nélküli megszűnése esetében a hitelezők kielégítése után "
+              "fennmaradó vagyon az alapítót illeti meg."_s);
+    out.Heading(u"XVIII. Egyéb rendelkezések"_s);
+    WriteOtherProvisions(deed->KözleményHelye, lines, single);
+
+    lines << u"\\par"_s;
+    WriteDateAndPlace(deed->Kelt, lines);
+    lines << u"\\par\\par"_s;
+    WriteFounderSignature(deed->Alapító, lines);
+    writeClosing(lines, deed);
+}
+
+QStringList FoundingDeedLines(const TLétesítőOkirat &document)
+{
+    QStringList lines;
+    if (document.LOType() == tlotKftTársaságiSzerződés && document.KftTársaságiSzerződés)
+        WriteKftLORTF(document.KftTársaságiSzerződés, lines);
+    else if (document.LOType() == tlotEgyszemélyesKftAlapítóOkirat && document.ESzKftAlapítóOkirat)
+        WriteEgyszKftLORTF(document.ESzKftAlapítóOkirat, lines);
+    return lines;
+}
+
+bool ExportLOToRTF(const TLétesítőOkirat &document, IRTFDocumentSink &sink)
+{
+    const QStringList lines = FoundingDeedLines(document);
+    if (lines.isEmpty())
+        return false; // no deed for this type: no dialog
+    return SaveAndOpenRTF(sink, lines.join(u"\r\n"_s));
+}

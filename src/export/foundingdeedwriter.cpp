@@ -1,0 +1,290 @@
+#include "export/foundingdeedwriter.h"
+
+#include "export/foundingtext.h"
+
+#include "founding/model/namedsequence.h"
+#include "founding/model/szemely.h"
+
+#include "framework/docutils.h"
+#include "framework/exception.h"
+#include "framework/resourceloader.h"
+
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace founding;
+
+namespace deed {
+
+QString Opener(int first, int left)
+{
+    return u"\\pard\\widctlpar\\fi%1\\li%2\\sl405\\slmult0\\qj "_s.arg(first).arg(left);
+}
+
+QString FullOpener()
+{
+    return u"\\pard\\widctlpar\\sl405\\slmult0\\qj "_s;
+}
+
+QString Li360Opener()
+{
+    return u"\\pard\\widctlpar\\li360\\sl405\\slmult0\\qj "_s;
+}
+
+QString Point(const QString &number)
+{
+    return number + u"\\tab "_s;
+}
+
+QString LetterA(const QString &letters)
+{
+    return u"\\i "_s + letters + u")\\tab\\i0 "_s;
+}
+
+QString LetterB(const QString &letters)
+{
+    return u"\\i "_s + letters + u")\\i0\\tab "_s;
+}
+
+QString Letter(const QString &letters, bool formB)
+{
+    return formB ? LetterB(letters) : LetterA(letters);
+}
+
+QString Dash()
+{
+    return u"-\\tab "_s;
+}
+
+bool Filled(const TkyNodeHandler *handler)
+{
+    return handler && handler->Changed();
+}
+
+TValue TextOf(const TkyNodeHandler *handler)
+{
+    if (!Filled(handler))
+        return {};
+    return {true, PeekText(handler)};
+}
+
+QString AddressText(const TTagoltCím *address)
+{
+    if (!address || !address->TagoltCím)
+        return {};
+    try {
+        return AddressNodeToText(address->TagoltCím->XMLNode());
+    } catch (const Exception &) {
+        return {}; // an address without all its parts prints as nothing
+    }
+}
+
+TValue AddressOf(const TTagoltCím *address)
+{
+    if (!Filled(address))
+        return {};
+    return {true, AddressText(address)};
+}
+
+TValue MoneyOf(const TMoneyType *money)
+{
+    if (!Filled(money))
+        return {};
+    return {true, FormatMoneyAmount(money)};
+}
+
+TValue NumberOf(const TkyNodeHandler *handler)
+{
+    if (!Filled(handler))
+        return {};
+    return {true, FormatHungarianNumber(PeekText(handler))};
+}
+
+TValue DateOf(const TkyNodeHandler *handler)
+{
+    if (!Filled(handler))
+        return {};
+    return {true, FormatHungarianShortDate(PeekText(handler))};
+}
+
+QString NameOf(const TSzemély *person)
+{
+    if (!person)
+        return {};
+    if (person->TermészetesSzemély && Filled(person->TermészetesSzemély->Név))
+        return PeekText(person->TermészetesSzemély->Név);
+    if (person->Cégmutató && Filled(person->Cégmutató->Elnevezés))
+        return PeekText(person->Cégmutató->Elnevezés);
+    return {};
+}
+
+QList<TLOParentedNodeHandler *> Listed(const TNamedSequence *sequence)
+{
+    if (!sequence || (sequence->MinOccurrences() == 0 && !sequence->Changed()))
+        return {};
+    return sequence->Items();
+}
+
+QString Clause(const QString &key)
+{
+    static const QHash<QString, QString> clauses = [] {
+        QHash<QString, QString> table;
+        const QJsonObject root = QJsonDocument::fromJson(ReadResource(u"deedclauses"_s))
+                                     .object()
+                                     .value(u"clauses"_s)
+                                     .toObject();
+        for (auto it = root.begin(); it != root.end(); ++it)
+            table.insert(it.key(), it.value().toString());
+        return table;
+    }();
+    const QString text = clauses.value(key);
+    if (text.isEmpty())
+        throw Exception(u"Hiányzó szerződésminta-szöveg: %1"_s.arg(key));
+    return text;
+}
+
+QString Inline(const QString &value)
+{
+    return u"\\b\\cf1 "_s + EscapeRTF(value) + u"\\cf0\\b0"_s;
+}
+
+void TDeedLines::Fixed(const QString &opener, const QString &marker, const QString &text)
+{
+    FLines << opener + marker + EscapeRTF(text) + u"\\par"_s;
+}
+
+void TDeedLines::Labelled(const QString &opener, const QString &marker, const QString &label,
+                          const TValue &value, const QString &after)
+{
+    QString line = opener + marker + EscapeRTF(label);
+    if (value.Filled)
+        line += u"\\line\\b\\cf1 "_s + EscapeRTF(value.Text) + after;
+    else
+        line += u"\\par"_s;
+    FLines << line;
+}
+
+void TDeedLines::Value(const QString &opener, const QString &marker, const QString &label,
+                       const TValue &value)
+{
+    Labelled(opener, marker, label, value, u"\\cf0\\b0\\par"_s);
+}
+
+void TDeedLines::Percent(const QString &opener, const QString &marker, const QString &label,
+                         const TValue &value)
+{
+    Labelled(opener, marker, label, value, u"%\\cf0\\b0\\par"_s);
+}
+
+void TDeedLines::Option(const QString &opener, const QString &marker, const QString &text,
+                        bool chosen)
+{
+    if (chosen)
+        ChosenRTF(opener, marker, EscapeRTF(text));
+    else
+        Fixed(opener, marker, text);
+}
+
+void TDeedLines::ChosenRTF(const QString &opener, const QString &marker, const QString &rtf)
+{
+    FLines << opener + marker.chopped(1) + u"\\ul\\b\\cf1 "_s + rtf + u"\\cf0\\b0\\ul0\\par"_s;
+}
+
+void TDeedLines::Heading(const QString &text)
+{
+    WriteChapterHeading(text, FLines);
+}
+
+void WritePersonBlock(TDeedLines &out, const TSzemély *person, const TPersonBlock &block)
+{
+    const TTermészetesSzemély *natural = person ? person->TermészetesSzemély : nullptr;
+    const TCégmutató *firm = person ? person->Cégmutató : nullptr;
+    const bool h = block.HeadingFormB;
+    const bool i = block.ItemFormB;
+    out.Fixed(block.HeadingOpener, Letter(u"a"_s, h), block.NaturalHeading);
+    out.Value(block.ItemOpener, Letter(u"aa"_s, i), u"Név"_s,
+              TextOf(natural ? natural->Név : nullptr));
+    out.Value({}, Letter(u"ab"_s, i), u"Lakcím"_s, AddressOf(natural ? natural->Lakcím : nullptr));
+    out.Fixed(block.HeadingOpener, Letter(u"b"_s, h), block.EntityHeading);
+    out.Value(block.ItemOpener, Letter(u"ba"_s, i), u"Elnevezés"_s,
+              TextOf(firm ? firm->Elnevezés : nullptr));
+    TValue number;
+    if (firm)
+        number = Filled(firm->NyilvántartásiSzám) ? TextOf(firm->NyilvántartásiSzám)
+                                                  : TextOf(firm->Cégjegyzékszám);
+    out.Value({}, Letter(u"bb"_s, i), u"Nyilvántartási szám (cég esetén cégjegyzékszám)"_s, number);
+    out.Value({}, Letter(u"bc"_s, i), u"Székhely"_s, AddressOf(firm ? firm->Székhely : nullptr));
+    const TTermészetesSzemély *agent = firm ? firm->KépviseletreJogosult : nullptr;
+    out.Value({}, Letter(u"bd"_s, i), u"Képviseletére jogosult neve"_s,
+              TextOf(agent ? agent->Név : nullptr));
+    out.Value({}, Letter(u"be"_s, i), u"Képviseletére jogosult lakcíme"_s,
+              AddressOf(agent ? agent->Lakcím : nullptr));
+}
+
+void WriteChapterHeading(const QString &text, QStringList &lines)
+{
+    lines << u"\\pard\\widctlpar\\sb160\\sa160\\sl405\\slmult0\\qc\\b "_s + EscapeRTF(text) +
+                 u"\\b0\\par"_s;
+}
+
+void WriteDateAndPlace(const TKelt *kelt, QStringList &lines)
+{
+    QString text;
+    const bool place = kelt && Filled(kelt->Hely);
+    const bool date = kelt && Filled(kelt->Dátum);
+    if (place)
+        text = PeekText(kelt->Hely) + (date ? u", "_s : QString());
+    if (date)
+        text += FormatHungarianLongDate(PeekText(kelt->Dátum));
+    lines << FullOpener() + EscapeRTF(u"Kelt: "_s) + Inline(text) + u"\\par"_s;
+}
+
+namespace {
+
+// "Név " with the name in bold, or "Név" alone.
+void nameLine(const TkyNodeHandler *name, QStringList &lines)
+{
+    if (Filled(name))
+        lines << EscapeRTF(u"Név "_s) + Inline(PeekText(name)) + u"\\par"_s;
+    else
+        lines << EscapeRTF(u"Név"_s) + u"\\par"_s;
+}
+
+} // namespace
+
+void WriteNaturalPersonSignature(const TTermészetesSzemély *person, QStringList &lines)
+{
+    nameLine(person ? person->Név : nullptr, lines);
+}
+
+void WriteEntitySignature(const TCégmutató *firm, const QString &representativeLabel,
+                          QStringList &lines)
+{
+    nameLine(firm ? firm->Elnevezés : nullptr, lines);
+    if (!firm)
+        return;
+    if (Filled(firm->NyilvántartásiSzám))
+        lines << Inline(PeekText(firm->NyilvántartásiSzám)) + u"\\par"_s;
+    else if (Filled(firm->Cégjegyzékszám))
+        lines << Inline(PeekText(firm->Cégjegyzékszám)) + u"\\par"_s;
+    if (Filled(firm->Székhely))
+        lines << Inline(AddressText(firm->Székhely)) + u"\\par"_s;
+    const TTermészetesSzemély *agent = firm->KépviseletreJogosult;
+    if (agent && Filled(agent->Név))
+        lines << EscapeRTF(representativeLabel) + Inline(PeekText(agent->Név)) + u"\\par"_s;
+}
+
+void WritePersonSignature(const TSzemély *person, const QString &representativeLabel,
+                          const QString &nobodyLine, QStringList &lines)
+{
+    if (person && Filled(person->TermészetesSzemély))
+        WriteNaturalPersonSignature(person->TermészetesSzemély, lines);
+    else if (person && Filled(person->Cégmutató))
+        WriteEntitySignature(person->Cégmutató, representativeLabel, lines);
+    else
+        lines << EscapeRTF(nobodyLine) + u"\\par"_s;
+}
+
+} // namespace deed

@@ -1,0 +1,180 @@
+#include "export/foundingresolutions.h"
+
+#include "export/foundingdeclarations.h"
+#include "export/foundingdeedwriter.h"
+#include "export/foundingtext.h"
+#include "export/rtfutils.h"
+
+#include "founding/model/letesitookirat.h"
+
+#include "framework/verstring.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace founding;
+
+namespace {
+
+const QString crlf = u"\r\n"_s;
+
+// What a value from the document brings into a template never reads as a placeholder.
+QString guarded(QString rtf)
+{
+    return rtf.replace(u'<', u"\\'3c"_s);
+}
+
+QString signatureBlock(const QString &name)
+{
+    return u"\\par"_s + crlf + QString(126, u'.') + u"\\par"_s + crlf +
+           EscapeRTF(u"Név: "_s + name) + u"\\par"_s + crlf;
+}
+
+// The data block shared by the minutes and the decision.
+template<class TDeed>
+void fillCompanyData(QString &rtf, const TDeed *deed)
+{
+    const TÁltalánosAdatok *data = deed->ÁltalánosAdatok;
+    const TMoneyType *capital = deed->TörzsTőke ? deed->TörzsTőke->Összeg : nullptr;
+    ReplacePlaceholderValue(rtf, u"<CégRövidNeve>"_s, PeekText(data->CégRövidNeve));
+    ReplacePlaceholderValue(rtf, u"<CégFőTevékenységiKöre>"_s,
+                            PeekText(deed->TevékenységiKörök->Főtevékenység));
+    ReplacePlaceholderValue(rtf, u"<<CégTevékenységiKöreinekListája>>"_s,
+                            guarded(BuildFurtherActivitiesList(deed->TevékenységiKörök)));
+    ReplacePlaceholderValue(rtf, u"<CégSzékhelye>"_s, deed::AddressText(data->Székhely));
+    ReplacePlaceholderValue(rtf, u"<TársaságVagyona>"_s,
+                            FormatHungarianNumber(PeekText(capital ? capital->Számmal : nullptr)));
+    ReplacePlaceholderValue(rtf, u"<TársaságVagyonaPénznem>"_s, ShortCurrencyName(capital));
+}
+
+void fillPlaceAndDate(QString &rtf, const TKelt *kelt)
+{
+    ReplacePlaceholderValue(rtf, u"<CégSzékhelyeHely>"_s, PeekText(kelt ? kelt->Hely : nullptr));
+    ReplacePlaceholderValue(rtf, u"<AlapítóOkiratKelte>"_s,
+                            FormatFoundingDate(PeekText(kelt ? kelt->Dátum : nullptr)));
+}
+
+template<class TDeed>
+QString warrant(const TDeed *deed, const TTermészetesSzemély *person, const TLawyer &lawyer)
+{
+    QString rtf = LoadTemplate(u"meghat"_s);
+    SetGeneratorTag(rtf, GetProgramVersion());
+    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, PeekText(deed->ÁltalánosAdatok->Cégnév));
+    FillProcuratorPlaceholders(ProcuratorFromNaturalPerson(person), rtf);
+    ReplacePlaceholderValue(rtf, u"<CégSzékhelyeHely>"_s,
+                            PeekText(deed->Kelt ? deed->Kelt->Hely : nullptr));
+    FillLawyerPlaceholders(lawyer, rtf);
+    ReplacePlaceholderValue(rtf, u"<AlapítóOkiratKelte>"_s,
+                            FormatFoundingDate(PeekText(deed->Kelt ? deed->Kelt->Dátum : nullptr)));
+    ReplacePlaceholderValue(rtf, u"<CégRövidNeve>"_s,
+                            PeekText(deed->ÁltalánosAdatok->CégRövidNeve));
+    return rtf;
+}
+
+} // namespace
+
+QString BuildPresentMembersList(const TKFTTagok *members)
+{
+    QString list;
+    for (TLOParentedNodeHandler *handler : deed::Listed(members ? members->Tag() : nullptr)) {
+        const QString name = deed::NameOf(static_cast<const TKFTTag *>(handler)->SzemélyAdatok);
+        if (name.isEmpty())
+            continue;
+        list += (list.isEmpty() ? u"\\tab "_s : u"\\tab\\tab "_s) + EscapeRTF(name) + u"\\par "_s;
+    }
+    return list;
+}
+
+QString BuildFurtherActivitiesList(const TTevékenységiKörök *activities)
+{
+    QString list;
+    for (TLOParentedNodeHandler *item :
+         deed::Listed(activities ? activities->TovábbiTevékenység.get() : nullptr))
+        if (deed::Filled(item))
+            list += EscapeRTF(PeekText(item)) + u"\\par "_s + crlf;
+    return list;
+}
+
+QString BuildOwnershipList(const TKFTTagok *members)
+{
+    QString list;
+    for (TLOParentedNodeHandler *handler : deed::Listed(members ? members->Tag() : nullptr)) {
+        const auto *tag = static_cast<const TKFTTag *>(handler);
+        const TPercent *size = tag->Üzletrész ? tag->Üzletrész->ÜzletrészMértéke : nullptr;
+        const QString share = deed::Filled(size)
+                                  ? FormatHungarianNumber(PeekText(size)) + u"%-os üzletrésszel, "_s
+                                  : QString();
+        const TMoneyType *amount = tag->TörzsBetét ? tag->TörzsBetét->Összeg : nullptr;
+        list += EscapeRTF(deed::NameOf(tag->SzemélyAdatok) + u' ' + share +
+                          FormatHungarianNumber(PeekText(amount ? amount->Számmal : nullptr)) +
+                          u' ' + ShortCurrencyName(amount) + u" törzsbetéttel"_s) +
+                u"\\par"_s + crlf;
+    }
+    return list;
+}
+
+QString BuildMinutesSignatureList(const TKFTTagok *members)
+{
+    QString list;
+    for (TLOParentedNodeHandler *handler : deed::Listed(members ? members->Tag() : nullptr))
+        if (const QString name = deed::NameOf(static_cast<const TKFTTag *>(handler)->SzemélyAdatok);
+            !name.isEmpty())
+            list += signatureBlock(name);
+    return list;
+}
+
+QString FounderName(const TEKFTTag *founder)
+{
+    return deed::NameOf(founder ? founder->SzemélyAdatok : nullptr);
+}
+
+QString BuildFounderSignature(const TEKFTTag *founder)
+{
+    const QString name = FounderName(founder);
+    return name.isEmpty() ? QString() : signatureBlock(name);
+}
+
+QString GenerateKftFoundingMinutesRTF(const TKftTársaságiSzerződés *deed,
+                                      const TKFTÜgyvezető *manager, const TKFTTag *chairman)
+{
+    QString rtf = LoadTemplate(u"09alakulojkv"_s);
+    SetGeneratorTag(rtf, GetProgramVersion());
+    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, PeekText(deed->ÁltalánosAdatok->Cégnév));
+    ReplacePlaceholderValue(rtf, u"<<TagokNeveinekListája>>"_s,
+                            guarded(BuildPresentMembersList(deed->Tagok)));
+    const TSzemély *chair = chairman ? chairman->SzemélyAdatok : nullptr;
+    ReplacePlaceholderValue(
+        rtf, u"<1TagNeve>"_s,
+        PeekText(chair && chair->TermészetesSzemély ? chair->TermészetesSzemély->Név : nullptr));
+    fillCompanyData(rtf, deed);
+    ReplacePlaceholderValue(rtf, u"<<TagokTörzsbetétjeinekListája>>"_s,
+                            guarded(BuildOwnershipList(deed->Tagok)));
+    FillProcuratorPlaceholders(ProcuratorFromManager(manager), rtf);
+    fillPlaceAndDate(rtf, deed->Kelt);
+    ReplacePlaceholderValue(rtf, u"<<TagokAláírásánakListája>>"_s,
+                            guarded(BuildMinutesSignatureList(deed->Tagok)));
+    return rtf;
+}
+
+QString GenerateEgyszKftFoundingDecisionRTF(const TEgyszemélyesKftAlapítóOkirat *deed,
+                                            const TKFTÜgyvezető *manager)
+{
+    QString rtf = LoadTemplate(u"091alakulojkv"_s);
+    SetGeneratorTag(rtf, GetProgramVersion());
+    ReplacePlaceholderValue(rtf, u"<1TagNeve>"_s, FounderName(deed->Alapító));
+    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, PeekText(deed->ÁltalánosAdatok->Cégnév));
+    fillCompanyData(rtf, deed);
+    FillProcuratorPlaceholders(ProcuratorFromManager(manager), rtf);
+    fillPlaceAndDate(rtf, deed->Kelt);
+    ReplacePlaceholderValue(rtf, u"<<TagokAláírásánakListája>>"_s,
+                            guarded(BuildFounderSignature(deed->Alapító)));
+    return rtf;
+}
+
+QString GenerateLOFoundingWarrantRTF(const TLétesítőOkirat &document,
+                                     const TTermészetesSzemély *person, const TLawyer &lawyer)
+{
+    if (document.LOType() == tlotKftTársaságiSzerződés && document.KftTársaságiSzerződés)
+        return warrant(document.KftTársaságiSzerződés, person, lawyer);
+    if (document.LOType() == tlotEgyszemélyesKftAlapítóOkirat && document.ESzKftAlapítóOkirat)
+        return warrant(document.ESzKftAlapítóOkirat, person, lawyer);
+    return {};
+}
