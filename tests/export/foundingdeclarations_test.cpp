@@ -22,11 +22,6 @@ namespace {
 
 const QString nb = QString(QChar(0x00a0));
 
-TKFTTag *tag(const OpenedFixture &f, int index)
-{
-    return f.Root().KftTársaságiSzerződés->Tagok->Tag()->ItemAs<TKFTTag>(index);
-}
-
 } // namespace
 
 TEST(FoundingDeclarations, JoinAddressParts)

@@ -189,8 +189,9 @@ TEST(FoundingDeclarationDialogs, ProtocolCases)
         EXPECT_EQ(written, c.written);
         EXPECT_EQ(sink.Opened.isEmpty(), !c.written);
         EXPECT_EQ(sink.Asked, c.written || c.cancelSave ? 1 : 0);
-        if (c.written)
+        if (c.written) {
             EXPECT_TRUE(readFile(sink.FileName).contains(c.contains));
+        }
         EXPECT_EQ(messages.shown.size(), c.errors);
         EXPECT_EQ(fixture.Canonical(), canonical);
     }
