@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/recordingmessages.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -664,6 +666,25 @@ TEST(SZMDeedKft, BusinessSharesFromTheCurrentPlaceOrTheOldOne)
     const QString empty = deed(kySZMKft);
     EXPECT_FALSE(empty.contains(Src(u"<<FixÜzletrészek>>"_s)));
     EXPECT_FALSE(empty.contains(Src(u"üzletrész ...."_s)));
+}
+
+// A Kft template of the 4.10 format, brought up to date on opening, exports what the old format
+// held in the places that the upgrade moved it to.
+TEST(SZMDeedKft, AnUpgradedOldTemplateExportsItsSignersSharesAndDelivery)
+{
+    RecordingMessages messages;
+    TContractDocument document;
+    ASSERT_TRUE(
+        document.OpenFile(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/contract/kft-4.10.0.xml"_s));
+    ASSERT_TRUE(document.IsDocumentModified()); // upgraded
+    const QString rtf = BuildKftSZMRTF(*document.Szerződésminta(), TSZMExportContext());
+    EXPECT_TRUE(has(rtf, u"a) \\i0 Név: Kiss Anna\\par"_s));
+    EXPECT_TRUE(has(rtf, u"\\nosupersub  Név: Nagy Béla\\par"_s));
+    EXPECT_TRUE(has(rtf, u"üzletrész 60 %\\par\r\n\\tab Név (Cégnév): Kiss Anna"_s));
+    EXPECT_TRUE(has(rtf, u"üzletrész 40 %\\par\r\n\\tab Név (Cégnév): Közös Kata"_s));
+    EXPECT_TRUE(has(rtf, u"megnevezése: Esztergagép értéke: 1000000 Ft,"_s));
+    EXPECT_TRUE(has(rtf, u"\\ul cégbejegyzést követően 2025-06-30-ig\\ulnone"_s))
+        << rtf.toStdString();
 }
 
 TEST(SZMDeedKft, ManagementRelationIsUnderlinedInItsOwnItemOnly)
