@@ -2,7 +2,11 @@
 
 #include "framework/exception.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -24,6 +28,37 @@ Exception notReadable(const QString &fileName, const QString &reason)
 Exception notWritable(const QString &fileName, const QString &reason)
 {
     return Exception(u"A fájl nem írható: %1 (%2)"_s.arg(fileName, reason));
+}
+
+// A save killed after its temporary file was linked and before the rename leaves that file,
+// named "<name>.XXXXXX", beside the intact target. One of ours that no save can still be writing
+// (older than a save takes) is removed at the next save of the same file.
+constexpr qint64 StaleTemporaryAgeSeconds = 60;
+
+bool isTemporaryOf(const QString &candidate, const QString &name)
+{
+    if (candidate.size() != name.size() + 7 || !candidate.startsWith(name) ||
+        candidate.at(name.size()) != u'.')
+        return false;
+    for (qsizetype i = name.size() + 1; i < candidate.size(); ++i)
+        if (!(candidate.at(i).isLetterOrNumber() && candidate.at(i).unicode() < 0x80))
+            return false;
+    return true;
+}
+
+void removeStaleTemporaries(const QString &fileName)
+{
+    const QFileInfo target(fileName);
+    const QString name = target.fileName();
+    const QDateTime staleBefore =
+        QDateTime::currentDateTimeUtc().addSecs(-StaleTemporaryAgeSeconds);
+    QDirIterator entries(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (isTemporaryOf(entry.fileName(), name) && !entry.isSymLink() &&
+            entry.ownerId() == ::getuid() && entry.lastModified().toUTC() < staleBefore)
+            QFile::remove(entry.filePath());
+    }
 }
 
 } // namespace
@@ -74,6 +109,7 @@ QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize)
 void WriteFileAtomically(const QString &fileName, const QByteArray &bytes,
                          const std::function<void()> &beforeRename)
 {
+    removeStaleTemporaries(fileName);
     QSaveFile file(fileName);
     // Writing in place would destroy the old file on a failure: never.
     file.setDirectWriteFallback(false);

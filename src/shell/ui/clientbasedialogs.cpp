@@ -1,6 +1,7 @@
 #include "shell/ui/clientbasedialogs.h"
 
 #include "framework/childorcreate.h"
+#include "framework/controls/nonxmlinput.h"
 #include "framework/docutils.h"
 #include "framework/usermessages.h"
 #include "request/blocks/kyaddress.h"
@@ -89,6 +90,7 @@ TClientBaseDialog::~TClientBaseDialog() = default;
 QLineEdit *TClientBaseDialog::AddField(const QString &caption, const QString &path)
 {
     auto *edit = new QLineEdit;
+    FilterNonXmlInput(edit);
     static_cast<QFormLayout *>(Block->layout())->addRow(caption, edit);
     FBindings.push_back({path, edit, nullptr, nullptr});
     return edit;

@@ -690,7 +690,11 @@ void TForm1::WMShowWelcome()
         ExecModal(dialog.get());
         if (!dialog->findChild<QCheckBox *>(u"CheckBox1"_s)->isChecked())
             settings.SetFlag(u"ÜdvözlőAblakRejtése"_s);
-        settings.SaveIfChanged();
+        try {
+            settings.SaveIfChanged();
+        } catch (const Exception &error) {
+            ShowError(error.Message()); // the flag holds for this session
+        }
     }
     FStartPage->setVisible(startVisible);
 }
@@ -709,7 +713,11 @@ std::intptr_t TForm1::WMPrivacyWarning()
         ExecModal(dialog.get());
         if (!dialog->findChild<QCheckBox *>(u"CheckBox1"_s)->isChecked())
             settings.SetFlag(u"AdatvédelmiFigyelmeztetésRejtése"_s);
-        settings.SaveIfChanged();
+        try {
+            settings.SaveIfChanged();
+        } catch (const Exception &error) {
+            ShowError(error.Message()); // the flag holds for this session
+        }
     }
     FStartPage->setVisible(startVisible);
     return 0;
@@ -725,7 +733,11 @@ void TForm1::ToggleChanged(const QString &option, bool checked)
 {
     StoredSettings &settings = GlobalSettings();
     settings.SetOption(option, checked ? u"Bekapcsolva"_s : u"Kikapcsolva"_s);
-    settings.SaveIfChanged();
+    try {
+        settings.SaveIfChanged();
+    } catch (const Exception &error) {
+        ShowError(error.Message()); // the option holds for this session
+    }
 }
 
 QString TForm1::HelpFileName() const
@@ -967,8 +979,8 @@ void TForm1::AddRecentFile(const QString &fileName)
     FMRUFiles->Add(fileName);
     try {
         FMRUFiles->SaveToIni(StoredSettings::MRUFileName(), u"MRU"_s);
-    } catch (...) {
-        // a write error is ignored
+    } catch (const Exception &error) {
+        ShowError(error.Message()); // the list holds for this session
     }
 }
 
