@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -97,12 +98,25 @@ QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize)
     OpenRegularFile(file, fileName);
     if (file.size() > maxSize)
         throw notReadable(fileName, u"a fájl túl nagy"_s);
-    // Read one byte past the limit, so that a file grown since it was opened is still caught.
-    QByteArray data = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw notReadable(fileName, file.errorString());
-    if (data.size() > maxSize)
-        throw notReadable(fileName, u"a fájl túl nagy"_s);
+    // The buffer grows with what is there, never to the limit at once (a limit-sized buffer per
+    // open would cost more than reading a small file). Each read asks for one byte more than the
+    // file had, so that a file grown since it was opened is still caught at the limit.
+    QByteArray data;
+    qint64 total = 0;
+    for (;;) {
+        const qint64 room =
+            std::min(maxSize + 1 - total, std::max(file.size() - total, qint64(0)) + 1);
+        data.resize(qsizetype(total + room));
+        const qint64 got = file.read(data.data() + total, room);
+        if (got < 0 || file.error() != QFileDevice::NoError)
+            throw notReadable(fileName, file.errorString());
+        total += got;
+        if (total > maxSize)
+            throw notReadable(fileName, u"a fájl túl nagy"_s);
+        if (got < room)
+            break; // the end of a regular file
+    }
+    data.resize(qsizetype(total));
     return data;
 }
 
