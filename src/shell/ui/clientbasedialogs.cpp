@@ -3,6 +3,7 @@
 #include "framework/childorcreate.h"
 #include "framework/controls/nonxmlinput.h"
 #include "framework/docutils.h"
+#include "framework/exception.h"
 #include "framework/usermessages.h"
 #include "request/blocks/kyaddress.h"
 #include "shell/services/clientbase.h"
@@ -242,6 +243,23 @@ int TClientBaseDialog::ShowModal()
     return ExecModal ? ExecModal(this) : exec();
 }
 
+namespace {
+
+// Writes the base; false, told to the user, when the file cannot be written. The dialog then
+// stays open: OK tries again, Cancel goes back to what the file holds.
+bool SavedOrTold(ClientBase &base)
+{
+    try {
+        base.Save();
+        return true;
+    } catch (const Exception &error) {
+        ShowError(error.Message());
+        return false;
+    }
+}
+
+} // namespace
+
 void TClientBaseDialog::OkClicked()
 {
     switch (FMode) {
@@ -264,7 +282,8 @@ void TClientBaseDialog::OkClicked()
             ShowAlreadyPresent();
             return;
         }
-        FClientBase.Save();
+        if (!SavedOrTold(FClientBase))
+            return;
         break;
     case bfmDelete: {
         if (FXMLNode.isNull() || !ConfirmDeleteClient())
@@ -272,7 +291,8 @@ void TClientBaseDialog::OkClicked()
         xml::Node parent = FXMLNode.parent();
         parent.removeChild(FXMLNode);
         FXMLNode = {};
-        FClientBase.Save();
+        if (!SavedOrTold(FClientBase))
+            return;
         break;
     }
     }

@@ -1,6 +1,7 @@
 #include "shell/ui/clientbasedialogs.h"
 
 #include "../services/storetesting.h"
+#include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
 #include "support/typing.h"
 
@@ -13,6 +14,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -288,4 +290,21 @@ TEST_F(ClientBaseDialogs, APastedControlCharacterIsDroppedFromTheField)
     reread.Load();
     EXPECT_TRUE(reread.ClientBaseDocumentElement().xml().contains(u">KissAnna<"_s))
         << reread.ClientBaseDocumentElement().xml().toStdString();
+}
+
+// With the configuration folder read-only an add says why it cannot be saved, and memory stays
+// equal to the file.
+TEST_F(ClientBaseDialogs, AReadOnlyConfigurationFolderShowsTheStoresMessage)
+{
+    const QByteArray before = FileBytes();
+    ReadOnlyFolder readOnly(folders.config());
+    if (!readOnly.Active())
+        GTEST_SKIP() << "the folder cannot be made read-only: " << readOnly.Error().toStdString();
+    const QStringList texts = AddPerson({u"Kiss Anna"_s, u"Nagy Éva"_s, {}, u"Wien"_s});
+    EXPECT_EQ(texts,
+              QStringList{u"A(z) „%1” fájl nem menthető, mert a mappájába nem lehet írni (csak "
+                          u"olvasható, betelt vagy elérhetetlen)."_s.arg(
+                              QDir::toNativeSeparators(folders.clientBaseFile()))});
+    EXPECT_EQ(Count(u"Személymutató"_s), 0);
+    EXPECT_EQ(FileBytes(), before);
 }
