@@ -25,9 +25,9 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -52,14 +52,21 @@ void runEventLoop(int milliseconds)
     loop.exec();
 }
 
-// A button whose press handler throws what it is given.
-class ThrowingButton : public QPushButton
+// A widget whose handler of its own events throws what it is given. (A throwing mouse handler
+// would do as well, but Qt's pointer-event bookkeeping is not exception-safe and leaks a little
+// on the way out: the guard is the last line, not a way of life.)
+class ThrowingWidget : public QWidget
 {
 public:
+    static constexpr QEvent::Type Poke = QEvent::Type(QEvent::User + 1);
     std::function<void()> Throw;
 
 protected:
-    void mousePressEvent(QMouseEvent *) override { Throw(); }
+    void customEvent(QEvent *event) override
+    {
+        if (event->type() == Poke)
+            Throw();
+    }
 };
 
 QMenu *subMenu(QMenu *menu, const QString &text)
@@ -106,14 +113,14 @@ TEST(QuintaroApplication, WhatEscapesAHandlerIsShownAndTheLoopGoesOn)
     for (const RecordingMessages::Box &box : messages.shown)
         EXPECT_EQ(box.kind, TMessageKind::Error);
 
-    ThrowingButton button;
-    button.Throw = [] { throw Exception(u"Gomb hibája."_s); };
-    button.resize(80, 30);
-    showActive(button);
+    ThrowingWidget widget;
+    widget.Throw = [] { throw Exception(u"Ablak hibája."_s); };
+    showActive(widget);
     messages.shown.clear();
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(messages.texts(), QStringList{u"Gomb hibája."_s + carryOn()});
-    EXPECT_TRUE(button.isVisible());
+    QCoreApplication::postEvent(&widget, new QEvent(ThrowingWidget::Poke));
+    runEventLoop(50);
+    EXPECT_EQ(messages.texts(), QStringList{u"Ablak hibája."_s + carryOn()});
+    EXPECT_TRUE(widget.isVisible());
 }
 
 // The whole program: a modified request is open when a handler of the window throws. The request
