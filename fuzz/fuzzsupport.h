@@ -6,7 +6,9 @@
 #include "framework/usermessages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -45,10 +47,13 @@ inline void StartSilentApplication()
     (void)previous;
 }
 
-// A temporary folder that lasts as long as the process.
+// A temporary folder that lasts as long as the process: in memory where the system offers a
+// memory file system, so that writing each input and its saved copy costs no disk work.
 inline QTemporaryDir &WorkFolder()
 {
-    static QTemporaryDir folder;
+    static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                    ? QStringLiteral("/dev/shm/quintaro-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/quintaro-fuzz-XXXXXX"));
     return folder;
 }
 

@@ -12,15 +12,15 @@
 #include "shell/services/startupinstallcheck.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/mainwindow.h"
+#include "shell/ui/quintaroapplication.h"
 
-#include <QApplication>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    shell::TQuintaroApplication application(argc, argv);
     application.setApplicationName(u"Quintaro"_s);
     TMessageBoxService messages;
     SetUserMessages(&messages);

@@ -2,9 +2,14 @@
 
 #include "framework/exception.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -24,6 +29,37 @@ Exception notReadable(const QString &fileName, const QString &reason)
 Exception notWritable(const QString &fileName, const QString &reason)
 {
     return Exception(u"A fájl nem írható: %1 (%2)"_s.arg(fileName, reason));
+}
+
+// A save killed after its temporary file was linked and before the rename leaves that file,
+// named "<name>.XXXXXX", beside the intact target. One of ours that no save can still be writing
+// (older than a save takes) is removed at the next save of the same file.
+constexpr qint64 StaleTemporaryAgeSeconds = 60;
+
+bool isTemporaryOf(const QString &candidate, const QString &name)
+{
+    if (candidate.size() != name.size() + 7 || !candidate.startsWith(name) ||
+        candidate.at(name.size()) != u'.')
+        return false;
+    for (qsizetype i = name.size() + 1; i < candidate.size(); ++i)
+        if (!(candidate.at(i).isLetterOrNumber() && candidate.at(i).unicode() < 0x80))
+            return false;
+    return true;
+}
+
+void removeStaleTemporaries(const QString &fileName)
+{
+    const QFileInfo target(fileName);
+    const QString name = target.fileName();
+    const QDateTime staleBefore =
+        QDateTime::currentDateTimeUtc().addSecs(-StaleTemporaryAgeSeconds);
+    QDirIterator entries(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (isTemporaryOf(entry.fileName(), name) && !entry.isSymLink() &&
+            entry.ownerId() == ::getuid() && entry.lastModified().toUTC() < staleBefore)
+            QFile::remove(entry.filePath());
+    }
 }
 
 } // namespace
@@ -62,18 +98,32 @@ QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize)
     OpenRegularFile(file, fileName);
     if (file.size() > maxSize)
         throw notReadable(fileName, u"a fájl túl nagy"_s);
-    // Read one byte past the limit, so that a file grown since it was opened is still caught.
-    QByteArray data = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw notReadable(fileName, file.errorString());
-    if (data.size() > maxSize)
-        throw notReadable(fileName, u"a fájl túl nagy"_s);
+    // The buffer grows with what is there, never to the limit at once (a limit-sized buffer per
+    // open would cost more than reading a small file). Each read asks for one byte more than the
+    // file had, so that a file grown since it was opened is still caught at the limit.
+    QByteArray data;
+    qint64 total = 0;
+    for (;;) {
+        const qint64 room =
+            std::min(maxSize + 1 - total, std::max(file.size() - total, qint64(0)) + 1);
+        data.resize(qsizetype(total + room));
+        const qint64 got = file.read(data.data() + total, room);
+        if (got < 0 || file.error() != QFileDevice::NoError)
+            throw notReadable(fileName, file.errorString());
+        total += got;
+        if (total > maxSize)
+            throw notReadable(fileName, u"a fájl túl nagy"_s);
+        if (got < room)
+            break; // the end of a regular file
+    }
+    data.resize(qsizetype(total));
     return data;
 }
 
 void WriteFileAtomically(const QString &fileName, const QByteArray &bytes,
                          const std::function<void()> &beforeRename)
 {
+    removeStaleTemporaries(fileName);
     QSaveFile file(fileName);
     // Writing in place would destroy the old file on a failure: never.
     file.setDirectWriteFallback(false);

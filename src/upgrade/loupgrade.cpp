@@ -175,6 +175,10 @@ void auditorsResponsiblePerson(xml::Document &document)
     }
     if (number)
         AppendNewElement(person, u"KamaraiNyilvántartásiSzám"_s).setText(ElementText(number));
+    // Their data now live in the new element; the newer form has no place for them.
+    for (const QString &old : {u"FelelősSzemélyNév"_s, u"FelelősSzemélyKamaraiNyilvántartásiSzám"_s,
+                               u"FelelősSzemélyCím"_s})
+        DeleteChildByName(firm, old);
 }
 
 void contributionNames(const xml::Node &deposit)

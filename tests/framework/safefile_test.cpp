@@ -5,6 +5,7 @@
 
 #include "support/filesizelimit.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -108,4 +109,35 @@ TEST(SafeFile, AnEncipheredStoreSurvivesAFailedFlush)
     }
     EXPECT_EQ(readAll(path), old);
     EXPECT_EQ(DecryptXMLFile(path)->documentElement().firstChild().text(), u"Dr. Példa Éva"_s);
+}
+
+// A save killed between linking its temporary file and the rename leaves "<name>.XXXXXX" beside
+// the intact file: the next save of that file removes such a file of ours once it is stale, and
+// leaves a fresh one (another save may be writing it) and every other file alone.
+TEST(SafeFile, TheNextSaveRemovesOurStaleTemporaryFiles)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"kérelem.xml"_s);
+    WriteFileAtomically(target, "régi");
+    auto make = [&dir](const QString &name, int ageSeconds) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("félbe");
+        file.flush(); // the write would set the time again
+        EXPECT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                     QFileDevice::FileModificationTime));
+    };
+    make(u"kérelem.xml.aB3xZ9"_s, 3600); // stale: ours
+    make(u"kérelem.xml.Qw12er"_s, 0);    // a save may be writing it
+    make(u"kérelem.xml.aB3xZ"_s, 3600);  // another name
+    make(u"kérelem.xml.aB3-Z9"_s, 3600); // another name
+    make(u"másik.xml.aB3xZ9"_s, 3600);   // another file's
+    WriteFileAtomically(target, "új");
+    QStringList names = QDir(dir.path()).entryList(QDir::Files);
+    names.sort();
+    QStringList expected{u"kérelem.xml"_s, u"kérelem.xml.aB3-Z9"_s, u"kérelem.xml.aB3xZ"_s,
+                         u"kérelem.xml.Qw12er"_s, u"másik.xml.aB3xZ9"_s};
+    expected.sort();
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(readAll(target), "új");
 }

@@ -1,5 +1,6 @@
 #include "framework/controls/kyedit.h"
 
+#include "framework/controls/nonxmlinput.h"
 #include "framework/controls/printable.h"
 
 #include <QAction>
@@ -44,20 +45,8 @@ void TkyEdit::Change()
 {
     // What XML cannot hold (a pasted control character) is dropped before anyone hears of it;
     // setting the clean text comes back here.
-    const QString current = text();
-    const QList<qsizetype> dropped = NonXmlPositions(current);
-    if (!dropped.isEmpty()) {
-        QString clean = current;
-        int cursor = cursorPosition();
-        for (const qsizetype position : dropped) { // last first, so the others stay put
-            clean.remove(position, 1);
-            if (position < cursor)
-                --cursor;
-        }
-        setText(clean);
-        setCursorPosition(cursor);
+    if (DropNonXmlCharacters(this))
         return;
-    }
     NotifyTextChanged();
 }
 

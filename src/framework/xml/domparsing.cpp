@@ -11,6 +11,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <cstring>
 #include <mutex>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,6 +23,8 @@ using namespace detail;
 namespace {
 
 void ignoreGenericError(void *, const char *, ...) {}
+
+constexpr int MaxAttributesPerElement = 256;
 
 // The parser never reaches outside: external entities and DTDs resolve to nothing.
 xmlParserInputPtr refuseExternalEntity(const char *, const char *, xmlParserCtxtPtr ctxt)
@@ -45,6 +48,49 @@ void dropBlankText(xmlNodePtr node)
         }
         c = next;
     }
+}
+
+// A comment or processing instruction inside a value ("Dr. <!--c-->Példa") is no part of it:
+// an element with text that is more than blanks and without child elements keeps only its text,
+// joined into one text node. Comments beside elements, or alone in an element, stay.
+void joinTextAroundMarkup(xmlNodePtr node)
+{
+    bool hasElements = false;
+    bool hasMarkup = false;
+    bool hasValue = false;
+    for (xmlNodePtr c = node->children; c; c = c->next) {
+        if (c->type == XML_ELEMENT_NODE)
+            hasElements = true;
+        else if (c->type == XML_COMMENT_NODE || c->type == XML_PI_NODE)
+            hasMarkup = true;
+        else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) &&
+                 !xmlIsBlankNode(c))
+            hasValue = true;
+    }
+    if (hasElements || node->type != XML_ELEMENT_NODE) {
+        for (xmlNodePtr c = node->children; c; c = c->next)
+            if (c->type == XML_ELEMENT_NODE)
+                joinTextAroundMarkup(c);
+        return;
+    }
+    if (!hasMarkup || !hasValue)
+        return;
+    QByteArray text;
+    xmlNodePtr c = node->children;
+    while (c) {
+        xmlNodePtr next = c->next;
+        if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
+            if (c->content)
+                text += reinterpret_cast<const char *>(c->content);
+        }
+        unlinkChild(c);
+        xmlFreeNode(c);
+        c = next;
+    }
+    linkChild(node,
+              xmlNewDocTextLen(node->doc, reinterpret_cast<const xmlChar *>(text.constData()),
+                               int(text.size())),
+              nullptr);
 }
 
 QString describeParseError(const xmlError *error)
@@ -102,11 +148,93 @@ QByteArray declarationHead(const QByteArray &data)
     return narrow;
 }
 
+// No element of our files carries more than a few attributes, while libxml2 checks each new one
+// against all before it: a hostile element with many thousands would keep the parser busy for
+// minutes. One linear pass over the start tags refuses such a file before the parser sees it.
+// The data is read in units of its encoding's width (UTF-16 or a byte), in which every ASCII
+// character stands for itself.
+void checkAttributeCounts(const QByteArray &data)
+{
+    qsizetype start = 0;
+    int width = 1;
+    int lowByte = 0;
+    if (data.startsWith("\xFF\xFE") || data.startsWith(QByteArray("<\0?\0", 4))) {
+        width = 2;
+        start = data.startsWith("\xFF\xFE") ? 2 : 0;
+    } else if (data.startsWith("\xFE\xFF") || data.startsWith(QByteArray("\0<\0?", 4))) {
+        width = 2;
+        lowByte = 1;
+        start = data.startsWith("\xFE\xFF") ? 2 : 0;
+    }
+    const qsizetype units = (data.size() - start) / width;
+    auto at = [&](qsizetype i) -> char16_t {
+        const qsizetype b = start + i * width;
+        if (width == 1)
+            return char16_t(static_cast<unsigned char>(data[b]));
+        return char16_t(static_cast<unsigned char>(data[b + lowByte]) |
+                        static_cast<unsigned char>(data[b + 1 - lowByte]) << 8);
+    };
+    // The index just past the first occurrence of the ASCII terminator from i, or units.
+    auto skipPast = [&](qsizetype i, const char *terminator) {
+        const qsizetype length = qsizetype(std::strlen(terminator));
+        for (; i + length <= units; ++i) {
+            qsizetype k = 0;
+            while (k < length && at(i + k) == char16_t(terminator[k]))
+                ++k;
+            if (k == length)
+                return i + length;
+        }
+        return units;
+    };
+    qsizetype i = 0;
+    while (i < units) {
+        if (at(i) != u'<') {
+            ++i;
+            continue;
+        }
+        const char16_t next = i + 1 < units ? at(i + 1) : 0;
+        if (next == u'!') {
+            if (i + 3 < units && at(i + 2) == u'-' && at(i + 3) == u'-')
+                i = skipPast(i + 4, "-->");
+            else if (i + 2 < units && at(i + 2) == u'[')
+                i = skipPast(i + 3, "]]>");
+            else
+                i = skipPast(i + 2, ">");
+            continue;
+        }
+        if (next == u'?') {
+            i = skipPast(i + 2, "?>");
+            continue;
+        }
+        // A start or end tag: its attributes are its equals signs outside quoted values.
+        int attributes = 0;
+        char16_t quote = 0;
+        for (i += 1; i < units; ++i) {
+            const char16_t c = at(i);
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == u'"' || c == u'\'') {
+                quote = c;
+            } else if (c == u'=') {
+                if (++attributes > MaxAttributesPerElement)
+                    throw ParseError(u"Hibás XML fájl: egy elemnek több mint %1 attribútuma "
+                                     u"van."_s.arg(MaxAttributesPerElement),
+                                     0, 0);
+            } else if (c == u'>') {
+                ++i;
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOptions &options)
 {
     initLibxml();
+    checkAttributeCounts(data);
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
         throw ParseError(u"Az XML elemző nem indítható."_s, 0, 0);
@@ -146,6 +274,7 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
     const QByteArray head = declarationHead(data);
     if (head.startsWith("<?xml") && head.size() > 5 && QChar(head.at(5)).isSpace())
         result->FDeclaration = xmlNewDocPI(doc, reinterpret_cast<const xmlChar *>("xml"), nullptr);
+    joinTextAroundMarkup(reinterpret_cast<xmlNodePtr>(doc));
     if (!options.preserveWhiteSpace)
         dropBlankText(reinterpret_cast<xmlNodePtr>(doc));
     // Top-level blanks never survive libxml2; internal subset nodes cannot exist (refused above).
@@ -157,7 +286,7 @@ std::unique_ptr<Document> Document::parse(const QString &text, const ParseOption
     QString body = text;
     // The text is handed over as UTF-8, whatever the declaration said.
     static const QRegularExpression encodingAttribute(
-        uR"(^(\s*<\?xml[^>]*?)\s+encoding\s*=\s*(["'])[^"']*\2)"_s);
+        uR"(^(\s*<\?xml(?=\s)[^>]*?)\s+encoding\s*=\s*(["'])[^"']*\2)"_s);
     body.replace(encodingAttribute, u"\\1 encoding=\"UTF-8\""_s);
     return parse(body.toUtf8(), options);
 }

@@ -198,9 +198,15 @@ void EncipheredStore::WriteStore()
         throw Exception(u"A(z) „%1” fájl nem menthető, mert sérült példányát nem lehetett "
                         u"félretenni."_s.arg(QDir::toNativeSeparators(FFileName)));
     QLockFile lock(FFileName + u".lock"_s);
-    if (!lock.tryLock(LockWaitMs))
-        throw Exception(u"A(z) „%1” fájlt a program egy másik példánya írja, ezért most nem "
-                        u"menthető. Próbálja újra!"_s.arg(QDir::toNativeSeparators(FFileName)));
+    if (!lock.tryLock(LockWaitMs)) {
+        if (lock.error() == QLockFile::LockFailedError)
+            throw Exception(u"A(z) „%1” fájlt a program egy másik példánya írja, ezért most nem "
+                            u"menthető. Próbálja újra!"_s.arg(QDir::toNativeSeparators(FFileName)));
+        // No lock file can be made: the folder is read-only, full or gone.
+        throw Exception(
+            u"A(z) „%1” fájl nem menthető, mert a mappájába nem lehet írni (csak "
+            u"olvasható, betelt vagy elérhetetlen)."_s.arg(QDir::toNativeSeparators(FFileName)));
+    }
 
     QByteArray disk;
     const DiskState state = readDisk(FFileName, disk);

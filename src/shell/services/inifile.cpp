@@ -22,7 +22,7 @@ bool splitLine(const QString &line, QString *key, QString *value)
     if (equals <= 0 || line.startsWith(u';'))
         return false;
     *key = line.left(equals).trimmed();
-    *value = line.mid(equals + 1);
+    *value = line.mid(equals + 1).trimmed();
     return !key->isEmpty();
 }
 

@@ -106,7 +106,9 @@ void TPreviewServer::Serve(QTcpSocket *socket, QByteArray &buffer)
         }
         const QByteArray head = buffer.left(end);
         buffer.remove(0, end + 4);
-        const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+        // The request line, the whole head when no header lines follow it.
+        const qsizetype lineEnd = head.indexOf("\r\n");
+        const QList<QByteArray> requestLine = (lineEnd < 0 ? head : head.left(lineEnd)).split(' ');
         const QByteArray method = requestLine.value(0);
         QByteArray target = requestLine.value(1);
         if (const qsizetype mark = target.indexOf('?'); mark >= 0)

@@ -1,7 +1,9 @@
 #include "shell/ui/clientbasedialogs.h"
 
 #include "framework/childorcreate.h"
+#include "framework/controls/nonxmlinput.h"
 #include "framework/docutils.h"
+#include "framework/exception.h"
 #include "framework/usermessages.h"
 #include "request/blocks/kyaddress.h"
 #include "shell/services/clientbase.h"
@@ -89,6 +91,7 @@ TClientBaseDialog::~TClientBaseDialog() = default;
 QLineEdit *TClientBaseDialog::AddField(const QString &caption, const QString &path)
 {
     auto *edit = new QLineEdit;
+    FilterNonXmlInput(edit);
     static_cast<QFormLayout *>(Block->layout())->addRow(caption, edit);
     FBindings.push_back({path, edit, nullptr, nullptr});
     return edit;
@@ -240,6 +243,23 @@ int TClientBaseDialog::ShowModal()
     return ExecModal ? ExecModal(this) : exec();
 }
 
+namespace {
+
+// Writes the base; false, told to the user, when the file cannot be written. The dialog then
+// stays open: OK tries again, Cancel goes back to what the file holds.
+bool SavedOrTold(ClientBase &base)
+{
+    try {
+        base.Save();
+        return true;
+    } catch (const Exception &error) {
+        ShowError(error.Message());
+        return false;
+    }
+}
+
+} // namespace
+
 void TClientBaseDialog::OkClicked()
 {
     switch (FMode) {
@@ -262,7 +282,8 @@ void TClientBaseDialog::OkClicked()
             ShowAlreadyPresent();
             return;
         }
-        FClientBase.Save();
+        if (!SavedOrTold(FClientBase))
+            return;
         break;
     case bfmDelete: {
         if (FXMLNode.isNull() || !ConfirmDeleteClient())
@@ -270,7 +291,8 @@ void TClientBaseDialog::OkClicked()
         xml::Node parent = FXMLNode.parent();
         parent.removeChild(FXMLNode);
         FXMLNode = {};
-        FClientBase.Save();
+        if (!SavedOrTold(FClientBase))
+            return;
         break;
     }
     }

@@ -1,6 +1,8 @@
 #include "shell/ui/frmlawyerhandling.h"
 
+#include "framework/controls/nonxmlinput.h"
 #include "framework/docutils.h"
+#include "framework/exception.h"
 #include "framework/kynodehandler.h"
 #include "framework/usermessages.h"
 #include "request/model/emailcim.h"
@@ -132,6 +134,7 @@ TFrmLawyerHandling::TFrmLawyerHandling(StoredSettings &settings, QWidget *parent
     connect(CbLawyers, &QComboBox::activated, this, [this](int) { CbLawyersChange(); });
     connect(BtnOK, &QPushButton::clicked, this, &TFrmLawyerHandling::OkClicked);
     connect(BtnCancel, &QPushButton::clicked, this, &TFrmLawyerHandling::reject);
+    FilterNonXmlInput(this);
     SetMode(fmApply);
 }
 
@@ -322,8 +325,13 @@ bool TFrmLawyerHandling::CloseWithOK()
         FXMLNode = SelectedLawyer();
         break;
     }
-    if (FMode != fmApply)
-        FSettings.SaveIfChanged();
+    if (FMode != fmApply) {
+        try {
+            FSettings.SaveIfChanged();
+        } catch (const Exception &error) {
+            ShowError(error.Message()); // the list holds the change for this session
+        }
+    }
     return true;
 }
 

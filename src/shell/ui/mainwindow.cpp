@@ -692,7 +692,11 @@ void TForm1::WMShowWelcome()
         ExecModal(dialog.get());
         if (!dialog->findChild<QCheckBox *>(u"CheckBox1"_s)->isChecked())
             settings.SetFlag(u"ÜdvözlőAblakRejtése"_s);
-        settings.SaveIfChanged();
+        try {
+            settings.SaveIfChanged();
+        } catch (const Exception &error) {
+            ShowError(error.Message()); // the flag holds for this session
+        }
     }
     FStartPage->setVisible(startVisible);
 }
@@ -711,7 +715,11 @@ std::intptr_t TForm1::WMPrivacyWarning()
         ExecModal(dialog.get());
         if (!dialog->findChild<QCheckBox *>(u"CheckBox1"_s)->isChecked())
             settings.SetFlag(u"AdatvédelmiFigyelmeztetésRejtése"_s);
-        settings.SaveIfChanged();
+        try {
+            settings.SaveIfChanged();
+        } catch (const Exception &error) {
+            ShowError(error.Message()); // the flag holds for this session
+        }
     }
     FStartPage->setVisible(startVisible);
     return 0;
@@ -727,7 +735,11 @@ void TForm1::ToggleChanged(const QString &option, bool checked)
 {
     StoredSettings &settings = GlobalSettings();
     settings.SetOption(option, checked ? u"Bekapcsolva"_s : u"Kikapcsolva"_s);
-    settings.SaveIfChanged();
+    try {
+        settings.SaveIfChanged();
+    } catch (const Exception &error) {
+        ShowError(error.Message()); // the option holds for this session
+    }
 }
 
 QString TForm1::HelpFileName() const
@@ -977,8 +989,8 @@ void TForm1::AddRecentFile(const QString &fileName)
     FMRUFiles->Add(fileName);
     try {
         FMRUFiles->SaveToIni(StoredSettings::MRUFileName(), u"MRU"_s);
-    } catch (...) {
-        // a write error is ignored
+    } catch (const Exception &error) {
+        ShowError(error.Message()); // the list holds for this session
     }
 }
 

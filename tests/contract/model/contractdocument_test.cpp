@@ -281,6 +281,10 @@ TEST(TContractDocument, OpeningFilesOfEveryKind)
                       u"</Részvények></TársaságVagyona></ÁltalánosAdatok>"_s),
          true, notice, u"Régi"_s},
         {"unknown company form", templateFile(minimalBody(u"Szövetkezet"_s)), true, notice, {}},
+        // A comment or processing instruction inside a value: the text around it is the value.
+        {"a comment inside a value",
+         templateFile(minimalBody(u"Közkereseti <!--c-->társ<?p x?>aság"_s)), true, notice,
+         u"<!--c-->"_s},
         {"foreign namespace", templateFile(minimalBody(), stamp(), u"urn:mas"_s), true, notice, {}},
     };
     QTemporaryDir dir;
@@ -309,6 +313,9 @@ TEST(TContractDocument, OpeningFilesOfEveryKind)
         EXPECT_EQ(messages.texts().size(), 1);
         EXPECT_EQ(document.Filename(), path);
         EXPECT_FALSE(document.IsDocumentModified());
+        if (QString::fromUtf8(c.bytes).contains(u"Közkereseti"_s)) {
+            EXPECT_EQ(document.DocumentInformation().SZMDocumentType, kySZMKkt);
+        }
         if (!c.goneAfterSave.isEmpty()) {
             const QString saved = dir.filePath(u"mentett.xml"_s);
             ASSERT_TRUE(document.SaveFileAs(saved));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -49,7 +50,13 @@ TEST(XmlDom, TextElementConventions)
         {"cdata, then an element", "<a><![CDATA[x]]><b/></a>", false, nullptr, "<a>x<b/></a>"},
         {"element child", "<a><b/></a>", false, nullptr, "<a><b/></a>"},
         {"mixed content", "<a>x<b/></a>", false, nullptr, "<a>x<b/></a>"},
+        // A comment or processing instruction in a value is no part of it: the text around it
+        // is the value.
         {"comment child", "<a><!--c--></a>", false, nullptr, "<a><!--c--></a>"},
+        {"comment among text", "<a>Dr. <!--c-->Példa</a>", true, "Dr. Példa", "<a>Dr. Példa</a>"},
+        {"instruction among text", "<a>Dr. <?p x?>Pél<!--c-->da</a>", true, "Dr. Példa",
+         "<a>Dr. Példa</a>"},
+        {"comment beside an element", "<a><!--c--><b/></a>", false, nullptr, "<a><!--c--><b/></a>"},
         {"Hungarian text", "<a>Árvíztűrő tükörfúrógép</a>", true, "Árvíztűrő tükörfúrógép",
          "<a>Árvíztűrő tükörfúrógép</a>"},
     };
@@ -516,4 +523,58 @@ TEST(XmlDom, ReparseInPlace)
     bare->reparse();
     EXPECT_FALSE(bare->hasDeclaration());
     EXPECT_EQ(bare->toString(), u"<a><b/></a>"_s);
+}
+
+// No element of our files has more than a few attributes: one with more than 256 is a damaged
+// file, found before the parser (whose duplicate check takes quadratic time) sees it, in any of
+// the encodings we read. Equals signs in values, texts, comments and CDATA do not count.
+TEST(XmlDom, AnElementWithTooManyAttributesIsRefusedAtOnce)
+{
+    auto attributes = [](int count) {
+        QString tag = u"<a"_s;
+        for (int i = 0; i < count; ++i)
+            tag += u" a%1=\"=>\""_s.arg(i);
+        return tag + u">"_s;
+    };
+    const QString manyEquals = QString(5000, u'=');
+    const QString fine = u"<?xml version=\"1.0\"?><r>"_s + attributes(256) + manyEquals +
+                         u"<!--"_s + manyEquals + u"--><![CDATA["_s + manyEquals +
+                         u"]]></a><b x='"_s + manyEquals + u"'/></r>"_s;
+    EXPECT_EQ(
+        Document::parse(fine.toUtf8())->documentElement().firstChild().attributeValue(u"a255"_s),
+        u"=>"_s);
+    const QString hostile = u"<?xml version=\"1.0\"?><r>"_s + attributes(100000) + u"</a></r>"_s;
+    for (const char *encoding : {"UTF-8", "UTF-16LE", "UTF-16BE"}) {
+        SCOPED_TRACE(encoding);
+        QByteArray bytes;
+        if (QByteArrayView(encoding) == "UTF-8") {
+            bytes = hostile.toUtf8();
+        } else {
+            const bool little = QByteArrayView(encoding) == "UTF-16LE";
+            bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+            for (const QChar c : hostile) {
+                const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
+                bytes += little ? low : high;
+                bytes += little ? high : low;
+            }
+        }
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_THROW(Document::parse(bytes), xml::ParseError);
+        EXPECT_LT(timer.elapsed(), 2000);
+    }
+}
+
+// Text handed over as a QString is parsed as UTF-8 whatever its declaration says; an instruction
+// whose target merely starts with "xml" is no declaration and stays as it was.
+TEST(XmlDom, OnlyTheDeclarationsEncodingIsRewritten)
+{
+    auto declared = Document::parse(u"<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><r>ő</r>"_s);
+    EXPECT_EQ(declared->documentElement().text(), u"ő"_s);
+    const QString text = u"<?xmlt encoding=\"?><r a=\"1\">x</r>"_s;
+    auto doc = Document::parse(text);
+    EXPECT_EQ(doc->documentElement().attributeValue(u"a"_s), u"1"_s);
+    auto again = Document::parse(doc->toString());
+    EXPECT_EQ(again->documentElement().text(), u"x"_s);
+    EXPECT_EQ(again->documentNode().firstChild().nodeValue(), u"encoding=\""_s);
 }

@@ -253,6 +253,8 @@ TEST(RequestFiles, MixedContentInATextElement)
         {"CDATA between text", u"Dr. <![CDATA[Példa]]> Éva"_s, u"Dr. Példa Éva"_s},
         {"CDATA alone", u"<![CDATA[<Példa> & Éva]]>"_s, u"<Példa> & Éva"_s},
         {"character references", u"Dr. P&#233;lda &amp; &#x00C9;va"_s, u"Dr. Példa & Éva"_s},
+        {"a comment inside", u"Dr. <!--c-->Példa"_s, u"Dr. Példa"_s},
+        {"a processing instruction inside", u"Dr. <?p x?>Példa"_s, u"Dr. Példa"_s},
         {"an element inside", u"Dr. <i>Példa</i> Éva"_s, {}},
         {"only an element", u"<i>Példa</i>"_s, {}},
     };

@@ -12,6 +12,7 @@
 
 #include "support/recordingmessages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -178,4 +179,48 @@ TEST(TRequestDocument, PageListedFilesAreRefusedAfterTheirChain)
     RecordingMessages expected;
     ShowFileDamaged();
     EXPECT_EQ(messages.texts(), expected.texts());
+}
+
+// Every upgrade fixture of a request goes through the document service's open as well. The
+// whole-chain fixtures are whole files of their version and open. The step fixtures are fragments
+// made for one step, many with elements of no version at all (to show that the step leaves them
+// alone): each opens, or is refused with one message, never silently and never half-read.
+TEST(TRequestDocument, EveryUpgradeFixtureOpensOrIsRefusedWithAMessage)
+{
+    TEAORDictionaries::LoadTEAORZList(u"TEAOR"_s);
+    QTemporaryDir dir;
+    int stepFixturesOpened = 0;
+    for (const QString &folder : {u"chain"_s, u"request"_s}) {
+        const QDir fixtures(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/upgrade/"_s + folder);
+        const QStringList names = fixtures.entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
+        ASSERT_FALSE(names.isEmpty()) << folder.toStdString();
+        for (const QString &name : names) {
+            SCOPED_TRACE((folder + u'/' + name).toStdString());
+            QString text = QString::fromUtf8(readFile(fixtures.filePath(name)));
+            // In the request namespace, as the program wrote files of that version.
+            text.replace(u"<Nyomtatvány>"_s,
+                         u"<Nyomtatvány xmlns=\""_s + RequestNamespace() + u"\">"_s);
+            const QString path = writeFile(dir, u"régi.xml"_s, text.toUtf8());
+            RecordingMessages messages;
+            TRequestDocument request;
+            request.OpenEmptyRegDocument(7);
+            TkyDocument *before = request.kyDocument();
+            const bool opened = request.OpenFile(path);
+            if (folder == u"chain"_s) {
+                EXPECT_TRUE(opened);
+                EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+                continue;
+            }
+            if (opened) {
+                ++stepFixturesOpened;
+                EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+                EXPECT_NE(request.kyDocument(), before);
+            } else {
+                EXPECT_EQ(messages.shown.size(), 1);
+                EXPECT_EQ(request.kyDocument(), before);
+                EXPECT_TRUE(request.Filename().isEmpty());
+            }
+        }
+    }
+    EXPECT_GT(stepFixturesOpened, 10);
 }

@@ -86,8 +86,9 @@ TEST(TMRUFiles, IniLoadingStopsAtTheFirstGap)
 {
     StoreFolders folders;
     const QString ini = folders.config() + u"QuintaroMRU.ini"_s;
-    writeBytes(ini, "[Other]\r\nFile1=/x/other.xml\r\n[MRU]\r\nFile1=/d/a.xml\r\nfile2=/d/b.xml\r\n"
-                    "File4=/d/d.xml\r\n");
+    // Blanks around a value are the line's layout, not part of the name.
+    writeBytes(ini, "[Other]\r\nFile1=/x/other.xml\r\n[MRU]\r\nFile1 = /d/a.xml \r\n"
+                    "file2=\t/d/b.xml\r\nFile4=/d/d.xml\r\n");
     TMRUFiles files;
     QSignalSpy changed(&files, &TMRUFiles::FilesChanged);
     files.LoadFromIni(ini, u"MRU"_s);

@@ -35,7 +35,9 @@ struct Answer
 };
 
 // GETs the paths in one keep-alive connection, as a browser may.
-QList<Answer> fetch(quint16 port, const QList<QByteArray> &paths)
+QList<Answer> fetch(quint16 port, const QList<QByteArray> &paths,
+                    const QByteArray &version = "HTTP/1.1",
+                    const QByteArray &headers = "Host: 127.0.0.1\r\n")
 {
     QList<Answer> answers;
     QTcpSocket socket;
@@ -44,7 +46,7 @@ QList<Answer> fetch(quint16 port, const QList<QByteArray> &paths)
         return answers;
     QByteArray buffer;
     for (const QByteArray &path : paths) {
-        socket.write("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        socket.write("GET " + path + " " + version + "\r\n" + headers + "\r\n");
         Answer answer;
         QElapsedTimer clock;
         clock.start();
@@ -130,6 +132,22 @@ TEST(TPreviewLauncher, ServesEachDocumentOnceUnderItsTokenThenFreesTheServer)
     QTcpSocket probe;
     probe.connectToHost(QHostAddress::LocalHost, port);
     EXPECT_FALSE(probe.waitForConnected(1000));
+}
+
+// The oldest form of a request, a request line alone, is served as well.
+TEST(TPreviewLauncher, ARequestLineWithoutHeaderLinesIsServed)
+{
+    RecordingOpener opener;
+    TPreviewLauncher launcher(&opener);
+    auto document = xml::Document::parse(QByteArray("<Kérelem>Győr</Kérelem>"));
+    launcher.PreviewDocument(*document, u"Stylesheet"_s);
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QUrl url = opener.opened.first();
+    const QList<Answer> answers =
+        fetch(quint16(url.port()), {url.path().toLatin1()}, "HTTP/1.0", QByteArray());
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].status, 200);
+    EXPECT_EQ(answers[0].body, document->toBytes());
 }
 
 TEST(TPreviewLauncher, ThirtySecondsFreeAHalfFetchedPreview)

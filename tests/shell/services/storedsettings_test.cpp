@@ -3,8 +3,10 @@
 #include "framework/docutils.h"
 #include "framework/verstring.h"
 #include "shell/services/storetesting.h"
+#include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
 
+#include <QLockFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -399,4 +401,39 @@ TEST(StoredSettings, ADamagedFileThatCannotBeMovedIsNeverOverwritten)
     }
     EXPECT_EQ(fileBytes(folders.settingsFile()), QByteArray("damaged beyond repair"));
     EXPECT_EQ(messages.shown.size(), 1);
+}
+
+// A failed write says what happened: another instance holding the lock, or a folder that cannot
+// be written at all (read-only here; full or gone alike).
+TEST(StoredSettings, AFailedWriteSaysWhyItFailed)
+{
+    StoreFolders folders;
+    StoredSettings settings(folders.program());
+    settings.Load();
+    const QString file = QDir::toNativeSeparators(folders.settingsFile());
+    auto failure = [&settings] {
+        try {
+            settings.SaveIfChanged();
+        } catch (const Exception &error) {
+            return error.Message();
+        }
+        return QString();
+    };
+    {
+        QLockFile other(folders.settingsFile() + u".lock"_s);
+        ASSERT_TRUE(other.lock());
+        settings.SetVillogóHibajelzés(true);
+        EXPECT_EQ(failure(), u"A(z) „%1” fájlt a program egy másik példánya írja, ezért most nem "
+                             u"menthető. Próbálja újra!"_s.arg(file));
+    }
+    {
+        ReadOnlyFolder readOnly(folders.config());
+        if (!readOnly.Active())
+            GTEST_SKIP() << "the folder cannot be made read-only: "
+                         << readOnly.Error().toStdString();
+        EXPECT_EQ(failure(), u"A(z) „%1” fájl nem menthető, mert a mappájába nem lehet írni "
+                             u"(csak olvasható, betelt vagy elérhetetlen)."_s.arg(file));
+    }
+    EXPECT_EQ(failure(), QString());
+    EXPECT_TRUE(storeXml(folders.settingsFile()).contains(u"<VillogóHibajelzés>Bekapcsolva<"_s));
 }

@@ -1,6 +1,7 @@
 #include "shell/ui/clientbasedialogs.h"
 
 #include "../services/storetesting.h"
+#include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
 #include "support/typing.h"
 
@@ -11,8 +12,11 @@
 #include "shell/services/storedsettings.h"
 #include "shell/ui/mainwindow.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -260,4 +264,47 @@ TEST_F(ClientBaseDialogs, ACancelledAddThroughTheMenuLeavesTheFileByteIdentical)
         EXPECT_EQ(persons, 1);
     }
     shell::ResetGlobalSettings();
+}
+
+// A control character pasted into a field is dropped at once, as the bound controls drop it:
+// the entry is saved without it and the dialog goes on.
+TEST_F(ClientBaseDialogs, APastedControlCharacterIsDroppedFromTheField)
+{
+    TkyClientBaseForm dialog(base);
+    dialog.SetAddMode();
+    dialog.ExecModal = [&](QDialog *) {
+        FillPerson(dialog, {u"x"_s, u"Nagy Éva"_s, {}, u"Wien"_s});
+        QGuiApplication::clipboard()->setText(u"Kiss\vAnna\u001F"_s);
+        dialog.EdtNév->selectAll();
+        dialog.EdtNév->setFocus();
+        QTest::keyClick(dialog.EdtNév, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dialog.EdtNév->text(), u"KissAnna"_s);
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        if (dialog.result() != QDialog::Accepted)
+            dialog.reject();
+        return dialog.result();
+    };
+    dialog.ShowModal();
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+    shell::ClientBase reread;
+    reread.Load();
+    EXPECT_TRUE(reread.ClientBaseDocumentElement().xml().contains(u">KissAnna<"_s))
+        << reread.ClientBaseDocumentElement().xml().toStdString();
+}
+
+// With the configuration folder read-only an add says why it cannot be saved, and memory stays
+// equal to the file.
+TEST_F(ClientBaseDialogs, AReadOnlyConfigurationFolderShowsTheStoresMessage)
+{
+    const QByteArray before = FileBytes();
+    ReadOnlyFolder readOnly(folders.config());
+    if (!readOnly.Active())
+        GTEST_SKIP() << "the folder cannot be made read-only: " << readOnly.Error().toStdString();
+    const QStringList texts = AddPerson({u"Kiss Anna"_s, u"Nagy Éva"_s, {}, u"Wien"_s});
+    EXPECT_EQ(texts,
+              QStringList{u"A(z) „%1” fájl nem menthető, mert a mappájába nem lehet írni (csak "
+                          u"olvasható, betelt vagy elérhetetlen)."_s.arg(
+                              QDir::toNativeSeparators(folders.clientBaseFile()))});
+    EXPECT_EQ(Count(u"Személymutató"_s), 0);
+    EXPECT_EQ(FileBytes(), before);
 }

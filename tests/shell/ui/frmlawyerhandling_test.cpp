@@ -1,6 +1,7 @@
 #include "shell/ui/frmlawyerhandling.h"
 
 #include "../services/storetesting.h"
+#include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
 #include "support/typing.h"
 #include "support/widgettesting.h"
@@ -15,7 +16,10 @@
 #include "shell/services/storedsettings.h"
 #include "shell/ui/mainwindow.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -321,4 +325,72 @@ TEST_F(LawyerDialog, MainWindowWritesTheLawyerIntoRequests)
     messages.queueAnswer(idNo);
     EXPECT_TRUE(form.close());
     EXPECT_TRUE(form.LawyerNode().isNull());
+}
+
+// A control character pasted into a field never reaches the list: the field drops it at once,
+// as the bound controls do, and the lawyer is added without it.
+TEST_F(LawyerDialog, APastedControlCharacterIsDroppedFromTheField)
+{
+    TFrmLawyerHandling dialog(settings());
+    LawyerData pasted = anna;
+    pasted.name.clear();
+    dialog.ExecModal = [&pasted](TFrmLawyerHandling *d) {
+        Fill(*d, pasted);
+        QGuiApplication::clipboard()->setText(u"Kiss\vAnna\u0001"_s);
+        d->EdtName->setFocus();
+        QTest::keyClick(d->EdtName, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d->EdtName->text(), u"KissAnna"_s);
+        QTest::mouseClick(d->BtnOK, Qt::LeftButton);
+        if (d->result() != QDialog::Accepted)
+            d->reject();
+        return d->result();
+    };
+    EXPECT_EQ(dialog.ShowModalInMode(TFrmLawyerHandling::fmAdd), QDialog::Accepted);
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(Saved(u"0/Neve"_s), u"KissAnna"_s);
+}
+
+// With the configuration folder read-only, adding, editing and deleting a lawyer each show the
+// store's message; the list keeps the change for the session and the program goes on.
+TEST_F(LawyerDialog, AReadOnlyConfigurationFolderShowsTheStoresMessage)
+{
+    TFrmLawyerHandling dialog(settings());
+    ASSERT_EQ(Add(dialog, anna), QDialog::Accepted);
+    ReadOnlyFolder readOnly(folders.config());
+    if (!readOnly.Active())
+        GTEST_SKIP() << "the folder cannot be made read-only: " << readOnly.Error().toStdString();
+    const QStringList storeMessage{
+        u"A(z) „%1” fájl nem menthető, mert a mappájába nem lehet írni (csak olvasható, betelt "
+        u"vagy elérhetetlen)."_s.arg(QDir::toNativeSeparators(folders.settingsFile()))};
+
+    LawyerData béla = anna;
+    béla.name = u"Nagy Béla"_s;
+    EXPECT_EQ(Add(dialog, béla), QDialog::Accepted);
+    EXPECT_EQ(messages.texts(), storeMessage);
+    EXPECT_EQ(Items(dialog.CbLawyers).size(), 2);
+
+    messages.shown.clear();
+    dialog.ExecModal = [](TFrmLawyerHandling *d) {
+        d->CbLawyers->setCurrentIndex(0);
+        d->CbLawyersChange();
+        QTest::mouseClick(d->BtnOK, Qt::LeftButton); // unlocks the fields
+        d->EdtTelefon->setText(u"+36 1 111 1111"_s);
+        QTest::mouseClick(d->BtnOK, Qt::LeftButton);
+        return d->result();
+    };
+    EXPECT_EQ(dialog.ShowModalInMode(TFrmLawyerHandling::fmEdit), QDialog::Accepted);
+    EXPECT_EQ(messages.texts(), storeMessage);
+
+    messages.shown.clear();
+    dialog.ExecModal = [this](TFrmLawyerHandling *d) {
+        d->CbLawyers->setCurrentIndex(0);
+        d->CbLawyersChange();
+        messages.queueAnswer(idYes);
+        QTest::mouseClick(d->BtnOK, Qt::LeftButton);
+        return d->result();
+    };
+    EXPECT_EQ(dialog.ShowModalInMode(TFrmLawyerHandling::fmDelete), QDialog::Accepted);
+    ASSERT_FALSE(messages.shown.isEmpty());
+    EXPECT_EQ(messages.last().text, storeMessage.first());
+    EXPECT_EQ(Items(dialog.CbLawyers).size(), 1);
 }

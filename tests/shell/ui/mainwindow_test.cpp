@@ -2,6 +2,7 @@
 
 #include "../services/storetesting.h"
 #include "onlinetesting.h"
+#include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
 #include "support/widgettesting.h"
 
@@ -21,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -712,4 +714,88 @@ TEST_F(MainWindow, TheClientBaseIsExportedWholeAndImportedBack)
     for (const auto &shown : std::as_const(messages.shown))
         EXPECT_NE(shown.kind, TMessageKind::Error) << shown.text.toStdString();
     EXPECT_FALSE(bytesOf(store).isEmpty());
+}
+
+// Every store write of the window with the configuration folder read-only: each shows the store's
+// message, none ends the program, the option holds for the session, and an open modified request
+// stays modified and saves elsewhere.
+TEST_F(MainWindow, AReadOnlyConfigurationFolderFailsEveryStoreWriteWithItsMessage)
+{
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
+    ASSERT_TRUE(form.RequestView());
+    TkyDocument *request = form.RequestView()->kyDocument();
+    request->XMLDocument()->documentElement().setAttribute(u"próba"_s, u"1"_s);
+    ASSERT_TRUE(request->IsDocumentModified());
+    QMenu *other = nullptr;
+    for (QAction *menu : form.menuBar()->actions())
+        if (menu->text() == u"&Egyéb..."_s)
+            other = menu->menu();
+    ASSERT_TRUE(other);
+    const QByteArray settingsBefore = fileBytes(folders.settingsFile());
+    ASSERT_FALSE(settingsBefore.isEmpty());
+
+    ReadOnlyFolder readOnly(folders.config());
+    if (!readOnly.Active())
+        GTEST_SKIP() << "the folder cannot be made read-only: " << readOnly.Error().toStdString();
+    const QString storeMessage =
+        u"A(z) „%1” fájl nem menthető, mert a mappájába nem lehet írni (csak olvasható, betelt "
+        u"vagy elérhetetlen)."_s.arg(QDir::toNativeSeparators(folders.settingsFile()));
+    struct Case
+    {
+        const char *name;
+        std::function<void()> act;
+        QString message; // a prefix of the one message shown
+        std::function<bool()> holds;
+    };
+    const Case cases[] = {
+        {"automatic update off",
+         [&] { MenuItem(other, u"&Automatikus programfrissítés"_s)->trigger(); }, storeMessage,
+         [&] { return !MenuItem(other, u"&Automatikus programfrissítés"_s)->isChecked(); }},
+        {"activity codes printed",
+         [&] { MenuItem(other, u"&TEÁOR nyomtatása szerződésmintára"_s)->trigger(); }, storeMessage,
+         [&] { return MenuItem(other, u"&TEÁOR nyomtatása szerződésmintára"_s)->isChecked(); }},
+        {"error flashing on", [&] { MenuItem(other, u"&Villogó hibajelzés"_s)->trigger(); },
+         storeMessage, [] { return Tky4Flasher::Instance().FlashingEnabled(); }},
+        {"welcome window hidden",
+         [&] {
+             showActive(form); // they wait while another window is active
+             form.WMShowWelcome();
+         },
+         storeMessage, [] { return shell::GlobalSettings().HasFlag(u"ÜdvözlőAblakRejtése"_s); }},
+        {"privacy notice hidden",
+         [&] {
+             showActive(form); // they wait while another window is active
+             form.DeliverDelayed(TForm1::WM_PRIVACY_WARNING, 0, 0);
+         },
+         storeMessage,
+         [] { return shell::GlobalSettings().HasFlag(u"AdatvédelmiFigyelmeztetésRejtése"_s); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        c.act();
+        const QStringList texts = messages.texts();
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_TRUE(texts.last().startsWith(c.message)) << texts.last().toStdString();
+        EXPECT_TRUE(c.holds());
+        ASSERT_TRUE(form.RequestView());
+        EXPECT_EQ(form.RequestView()->kyDocument(), request);
+        EXPECT_TRUE(request->IsDocumentModified());
+    }
+    EXPECT_EQ(fileBytes(folders.settingsFile()), settingsBefore);
+
+    // The request saves elsewhere; the recent-files list, written after it, says it cannot be.
+    saveName = folders.work() + u"kft.xml"_s;
+    messages.shown.clear();
+    messages.queueAnswer(idOK);
+    form.Action(u"ActFileSaveAs"_s)->trigger();
+    EXPECT_TRUE(QFile::exists(saveName));
+    EXPECT_FALSE(request->IsDocumentModified());
+    ASSERT_FALSE(messages.shown.isEmpty());
+    EXPECT_TRUE(messages.last().text.startsWith(
+        u"A fájl nem írható: "_s + QDir::toNativeSeparators(shell::StoredSettings::MRUFileName())))
+        << messages.last().text.toStdString();
+    EXPECT_EQ(form.MRUFiles().Files(), QStringList{saveName});
 }

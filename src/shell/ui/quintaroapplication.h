@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QApplication>
+
+namespace shell {
+
+// The program's application object. Its notify is the last line of defence of the event loop:
+// whatever escapes an event handler, a slot run by a queued call or a timer is caught there and
+// shown with ShowError, and the program goes on with every open document as it was. Handlers
+// still catch the faults whose meaning they know and say so in their own words.
+class TQuintaroApplication : public QApplication
+{
+public:
+    TQuintaroApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // How many faults the guard has caught so far.
+    int CaughtFaults() const { return FCaughtFaults; }
+
+private:
+    void Report(const QString &message);
+
+    int FCaughtFaults = 0;
+    bool FReporting = false;
+};
+
+} // namespace shell
