@@ -15,15 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::StartSilentApplication();
     std::unique_ptr<xml::Document> extract;
     try {
-        extract = xml::Document::parse(
-            QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+        extract =
+            xml::Document::parse(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     } catch (const std::exception &) {
         return 0;
     }
     const QByteArray before = extract->canonicalText();
-    auto target = xml::Document::parse(QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!--fájlinformáció-->"
-        "<Nyomtatvány xmlns=\"urn:request\"/>"));
+    auto target = xml::Document::parse(
+        QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!--fájlinformáció-->"
+                          "<Nyomtatvány xmlns=\"urn:request\"/>"));
     if (!ConvertRegistryExtract(*extract, *target))
         return 0;
     if (extract->canonicalText() != before)

@@ -3,9 +3,9 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kyzipnohandler.h"
+#include "framework/controls/modalrun.h"
 #include "framework/docutils.h"
 #include "request/blocks/kyaddress.h"
-#include "framework/controls/modalrun.h"
 #include "request/model/clientbaseholder.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "request/blocks/kydigitalsigningcertificate.h"
 
 #include "framework/controls/kylabel.h"
+#include "framework/controls/modalrun.h"
 #include "framework/kynodehandler.h"
 #include "framework/usermessages.h"
-#include "framework/controls/modalrun.h"
 #include "request/model/signingcertificate.h"
 
 #include <QFileDialog>

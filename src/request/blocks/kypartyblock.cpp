@@ -7,13 +7,13 @@
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kyzipnohandler.h"
+#include "framework/controls/modalrun.h"
 #include "framework/controls/printable.h"
 #include "framework/exception.h"
 #include "framework/usermessages.h"
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kypotlapkezbesitesi.h"
 #include "request/blocks/kypotlapkiskoru.h"
-#include "framework/controls/modalrun.h"
 #include "request/model/kezbesitesimegbizott.h"
 
 #include <QAction>

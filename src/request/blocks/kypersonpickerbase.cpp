@@ -4,10 +4,10 @@
 #include "framework/controls/kydatesimple.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/modalrun.h"
 #include "framework/docutils.h"
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kytermszemelyx.h"
-#include "framework/controls/modalrun.h"
 #include "request/model/clientbaseholder.h"
 
 #include <QHBoxLayout>

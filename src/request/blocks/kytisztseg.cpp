@@ -5,8 +5,8 @@
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kyradiobutton.h"
 #include "framework/controls/kyradiobuttongroup.h"
-#include "framework/usermessages.h"
 #include "framework/controls/modalrun.h"
+#include "framework/usermessages.h"
 #include "request/model/tisztseg.h"
 
 #include <QScopeGuard>

@@ -1,9 +1,9 @@
 #include "request/pages/kyalt50.h"
 
 #include "framework/controls/kylabel.h"
+#include "framework/controls/modalrun.h"
 #include "framework/rovat.h"
 #include "request/blocks/kyaddress.h"
-#include "framework/controls/modalrun.h"
 
 #include <QPushButton>
 

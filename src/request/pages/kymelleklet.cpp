@@ -5,11 +5,11 @@
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemowithlist.h"
 #include "framework/controls/kystatusthumbnail.h"
+#include "framework/controls/modalrun.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
-#include "framework/controls/modalrun.h"
 #include "request/model/attachmentnames.h"
 #include "request/model/mellekletek.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/modalrun.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 #include "framework/paper/kysection.h"
 #include "request/blocks/kyfirmpickerbase.h"
 #include "request/blocks/kypersonpicker.h"
-#include "framework/controls/modalrun.h"
 #include "request/model/clientbaseholder.h"
 
 #include "support/documents.h"
