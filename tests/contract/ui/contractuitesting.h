@@ -47,6 +47,17 @@ void AddMember(IAlrovatList *members, int index, const QString &name)
     Enter(member->TermészetesSzemély->Személymutató->Név, name);
 }
 
+// A structured address with all eleven parts.
+inline QString AddressXml(const QString &ország = {}, const QString &irsz = {},
+                          const QString &hely = {}, const QString &terület = {},
+                          const QString &hsz = {})
+{
+    return QStringLiteral(u"<TagoltCím><Ország>%1</Ország><Irsz>%2</Irsz><Hely>%3</Hely><Ker/>"
+                          u"<Terület>%4</Terület><Jelleg/><Hsz>%5</Hsz><Épület/><Lépcsőház/>"
+                          u"<Szint/><Ajtó/></TagoltCím>")
+        .arg(ország, irsz, hely, terület, hsz);
+}
+
 // Types into a selector's search box as the user does.
 inline void Search(contract::TfmeNameSelector *selector, const QString &text)
 {
