@@ -2,13 +2,17 @@
 
 #include "contract/ui/namepickers.h"
 #include "contract/ui/nameselector.h"
+#include "contract/ui/szmaddress.h"
 #include "contract/ui/szmpickers.h"
 
+#include "framework/controls/kyedit.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/modalrun.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
+#include "request/blocks/kyaddress.h"
+#include "request/blocks/kynemtermszemely.h"
 
 #include <QWidget>
 
@@ -80,6 +84,23 @@ bool LaunchFirmPicker(QWidget *frame, const TkyNodeHandler *element,
     if (apply)
         apply(picker);
     return true;
+}
+
+void ApplyFirmChoice(TkySZMFirmPicker &picker, QWidget *name, QWidget *cjszOrNysz,
+                     TkySZM_Address_field *seat)
+{
+    const auto put = [](QWidget *control, const QString &text) {
+        if (auto *edit = dynamic_cast<TkyEdit *>(control))
+            edit->SetText(text);
+        else if (auto *memo = dynamic_cast<TkyMemo *>(control))
+            memo->SetText(text);
+    };
+    const request::TkyNemTermSzemelyXAdo *block = picker.kyNemTermSzemelyXAdo1;
+    put(name, block->kyMemo1->toPlainText());
+    put(cjszOrNysz, picker.GetCjszOrNysz());
+    if (seat)
+        seat->TakeAddress(
+            [block](const xml::Node &tagoltCím) { block->kyAddress1->SaveTo(tagoltCím); });
 }
 
 } // namespace contract

@@ -13,6 +13,7 @@ class Document;
 namespace contract {
 
 class TkySZMFirmPicker;
+class TkySZM_Address_field;
 
 // Where a complex pick takes its names from.
 enum class TNameSource {
@@ -36,5 +37,11 @@ bool LaunchSimpleMemberPicker(QWidget *frame, const TkyNodeHandler *element, Tky
 // Runs the firm picker over the template of element; on OK hands the closed picker to apply.
 bool LaunchFirmPicker(QWidget *frame, const TkyNodeHandler *element,
                       const std::function<void(TkySZMFirmPicker &)> &apply);
+
+// The firm copy of a row: the chosen firm's name and its registration or record number go into
+// their controls (an edit or a memo; either may be null), its seat into the address line's
+// element, and the line and its open editor follow.
+void ApplyFirmChoice(TkySZMFirmPicker &picker, QWidget *name, QWidget *cjszOrNysz,
+                     TkySZM_Address_field *seat);
 
 } // namespace contract
