@@ -96,7 +96,7 @@ void ApplyFirmChoice(TkySZMFirmPicker &picker, QWidget *name, QWidget *cjszOrNys
             memo->SetText(text);
     };
     const request::TkyNemTermSzemelyXAdo *block = picker.kyNemTermSzemelyXAdo1;
-    put(name, block->kyMemo1->toPlainText());
+    put(name, block->kyMemo2->toPlainText());
     put(cjszOrNysz, picker.GetCjszOrNysz());
     if (seat)
         seat->TakeAddress(

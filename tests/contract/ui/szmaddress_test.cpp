@@ -2,6 +2,10 @@
 
 #include "contract/model/contractdocument.h"
 #include "contract/model/szerzodesminta.h"
+#include "contract/model/tagok.h"
+#include "contract/ui/launchers.h"
+#include "contract/ui/namepickers.h"
+#include "contract/ui/nameselector.h"
 #include "contract/ui/szmnevcim.h"
 #include "contract/ui/szmpickers.h"
 
@@ -20,6 +24,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -184,22 +189,32 @@ TEST(TkySZM_Address_field, CancelRestoresAndClearEmptiesThroughTheHandlers)
     f.seat->UnsubscribeFromOnChange(counted);
 }
 
-TEST(TkySZM_Address_field, PickListOffersTheTemplatesAddressesOnce)
+TEST(TkySZM_Address_field, PickListOffersTheTemplatesAddressesSortedAndOnce)
 {
     Fixture f;
+    TÁltalánosAdatok *data = f.document.Szerződésminta()->ÁltalánosAdatok;
+    static_cast<TAlrovat_Cím *>(ItemAt(data->CégFióktelepe, 0))
+        ->Cím->SetTexts({u"HU"_s, u"1011"_s, u"Budapest"_s, u"I."_s, u"Fő"_s, u"utca"_s, u"1"_s});
     ASSERT_NO_FATAL_FAILURE(f.Enter());
     TkyAddressEdit *editor = f.field->Editor();
-    ASSERT_EQ(editor->kyedtwlCimek->Lines().size(), 1); // two sites, one text; the seat is empty
+    // Two sites of one text and a branch; the empty seat is none.
+    const QStringList lines = editor->kyedtwlCimek->Lines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.at(0).contains(u"1011 Budapest"_s)) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(1).contains(u"6720 Szeged"_s)) << lines.at(1).toStdString();
     EXPECT_TRUE(editor->kyedtwlCimek->ButtonVisible());
     editor->kyedtwlCimek->DropListDown();
-    chooseDropListLine(*editor->kyedtwlCimek, 0);
-    EXPECT_EQ(Texts(f.seat), kSite);
-    EXPECT_EQ(f.Line(), editor->kyedtwlCimek->Lines().first());
+    chooseDropListLine(*editor->kyedtwlCimek, 1);
+    EXPECT_EQ(Texts(f.seat), kSite); // all eleven, the empty district too
+    EXPECT_EQ(f.Line(), lines.at(1));
 
     Fixture empty(false);
     ASSERT_NO_FATAL_FAILURE(empty.Enter());
     EXPECT_TRUE(empty.field->Editor()->kyedtwlCimek->Lines().isEmpty());
     EXPECT_TRUE(empty.field->Editor()->kyedtwlCimek->ButtonVisible());
+    // Without the chapter's type check nothing warns.
+    empty.field->Editor()->kyedtJelleg->SetText(u"utcx"_s);
+    EXPECT_FALSE(empty.field->Editor()->JellegWarningShown());
 }
 
 TEST(TkySZM_Address_field, TheChangedMarkIsKeptInTheSettlement)
@@ -311,4 +326,74 @@ TEST(TkySZM_nev_cim, APersonFromThePickerReachesNameAndAddress)
     EXPECT_TRUE(frame.kySZM_Address_field1->kyMemo1->toPlainText().contains(u"Wien"_s));
     name->SetXMLInputControl(nullptr);
     frame.kySZM_Address_field1->UnassignControls();
+}
+
+TEST(ApplyFirmChoice, TheFirmsNameNumberAndSeatReachTheRow)
+{
+    MemoryClientBase clients;
+    Fixture f;
+    TCégformátólFüggőAdatok *data = f.document.Szerződésminta()->CégformátólFüggőAdatok;
+    auto *member = static_cast<TAlrovat_KftTagokAdatai *>(ItemAt(data->KftTagokAdatai, 0));
+    TCégAzonosító *firm = member->Cégmutató->CégAzonosító;
+    Enter(firm->Név, u"Alfa Kft."_s);
+    Enter(firm->NyilvántartásiSzám, u"12345"_s);
+    firm->TagoltCím->SetTexts(kSite);
+
+    QWidget row;
+    auto *name = new TkyEdit(&row);
+    auto *number = new TkyEdit(&row);
+    auto *seat = new TkySZM_Address_field(&row);
+    TSZM_TagoltCím *target =
+        static_cast<TAlrovat_Cím *>(
+            ItemAt(f.document.Szerződésminta()->ÁltalánosAdatok->CégFióktelepe, 0))
+            ->Cím;
+    seat->SetNodeHandler(target);
+    row.show();
+    ScriptedModal modal([](QDialog &dialog) { return PickFirm(dialog, 0, u"Alfa Kft."_s); });
+    EXPECT_TRUE(LaunchFirmPicker(seat, target, [&](TkySZMFirmPicker &picker) {
+        ApplyFirmChoice(picker, name, number, seat);
+    }));
+    EXPECT_EQ(name->text(), u"Alfa Kft."_s);
+    EXPECT_EQ(number->text(), u"12345"_s);
+    EXPECT_EQ(Texts(target).at(2), u"Szeged"_s);
+    EXPECT_EQ(Texts(target).at(4), u"Kárász"_s);
+    EXPECT_TRUE(seat->kyMemo1->toPlainText().contains(u"Szeged"_s));
+    seat->UnassignControls();
+}
+
+TEST(LaunchSimpleMemberPicker, OffersTheMembersAndWritesTheName)
+{
+    MemoryClientBase clients(PersonXml(u"Ügyfél Ödön"_s, u"Anya"_s, {}, {}));
+    Fixture f;
+    TCégformátólFüggőAdatok *data = f.document.Szerződésminta()->CégformátólFüggőAdatok;
+    AddMember<TAlrovat_KftTagokAdatai>(data->KftTagokAdatai, 0, u"Tag Tamás"_s);
+    QWidget frame;
+    auto *memo = new TkyMemo(&frame);
+    TkyNodeHandler *element =
+        f.document.Szerződésminta()->ÁltalánosAdatok->CégNeveÉsRövidNeve->CégNév;
+    element->SetXMLInputControl(memo);
+    QStringList offered;
+    ScriptedModal modal([&offered](QDialog &dialog) {
+        auto &picker = dynamic_cast<TkySimpleNamePicker &>(dialog);
+        offered = picker.fmeMixedNameSelector->ListedNames();
+        EXPECT_FALSE(picker.btnOK->isEnabled());
+        Search(picker.fmeMixedNameSelector, u"tam"_s);
+        EXPECT_FALSE(picker.btnOK->isEnabled()); // still searching
+        Search(picker.fmeMixedNameSelector, u"Tag Tamás"_s);
+        EXPECT_TRUE(picker.btnOK->isEnabled());
+        QTest::mouseClick(picker.btnOK, Qt::LeftButton);
+        return dialog.result();
+    });
+    EXPECT_TRUE(LaunchSimpleMemberPicker(&frame, element, memo));
+    EXPECT_EQ(offered, QStringList{u"Tag Tamás"_s});
+    EXPECT_EQ(element->XMLNode().text(), u"Tag Tamás"_s);
+
+    ScriptedModal cancelled([](QDialog &dialog) {
+        dialog.reject();
+        return dialog.result();
+    });
+    memo->SetText(u"marad"_s);
+    EXPECT_FALSE(LaunchSimpleMemberPicker(&frame, element, memo));
+    EXPECT_EQ(element->XMLNode().text(), u"marad"_s);
+    element->SetXMLInputControl(nullptr);
 }

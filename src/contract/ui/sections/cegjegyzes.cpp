@@ -6,6 +6,7 @@
 #include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
+#include "framework/controls/modalrun.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -38,8 +39,10 @@ template<class Row>
 void PickInto(Row *row, QPushButton *button, TkyMemo *memo)
 {
     QObject::connect(button, &QPushButton::clicked, row, [row, memo] {
-        if (row->Element())
-            LaunchComplexNamePicker(row, row->Element(), memo);
+        RunGuarded([row, memo] {
+            if (row->Element())
+                LaunchComplexNamePicker(row, row->Element(), memo);
+        });
     });
 }
 
