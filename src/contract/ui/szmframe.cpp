@@ -3,6 +3,7 @@
 #include "contract/model/aznumber.h"
 #include "contract/model/felsorolas.h"
 
+#include "framework/controls/kychecktext.h"
 #include "framework/controls/kycommon.h"
 #include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
@@ -76,6 +77,24 @@ void MightBreakBefore(QWidget *widget)
 {
     if (auto *print = widget->findChild<TPrintable *>(QString(), Qt::FindDirectChildrenOnly))
         print->SetMightBreakBefore(true);
+}
+
+TkyCheckTextGroup *OptionGroup(QWidget *parent, const QList<TOption> &options, int x, int &y,
+                               int width, const char *groupName)
+{
+    auto *group = new TkyCheckTextGroup(parent);
+    group->setObjectName(QString::fromLatin1(groupName));
+    for (const TOption &option : options) {
+        auto *check = new TkyCheckText(parent);
+        check->setObjectName(QString::fromLatin1(option.Name));
+        check->SetCaption(option.Caption);
+        check->SetTxtChecked(option.Value);
+        check->setGeometry(x, y, width, 20);
+        check->SetAutoHeight(true);
+        check->SetCheckTextGroup(group);
+        y = check->geometry().bottom() + 3;
+    }
+    return group;
 }
 
 } // namespace contract

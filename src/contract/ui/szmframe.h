@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/ui/szmaddress.h"
+
 #include "framework/alrovatlist.h"
 #include "framework/kynodehandler.h"
 #include "framework/paper/kyrepeatstripe.h"
@@ -15,6 +17,7 @@
 #include <functional>
 
 class QWidget;
+class TkyCheckTextGroup;
 class TkyLabel;
 class TkyMemo;
 class TkyInfo;
@@ -86,6 +89,15 @@ public:
             return;
         for (const TBinding &b : std::as_const(FTable))
             FBindings.Bind(b.Path(element), b.Control);
+        for (const TAddressBinding &b : std::as_const(FAddresses)) {
+            if (!b.Field)
+                continue;
+            b.Field->SetNodeHandler(b.Path(element));
+            FBindings.Record([field = b.Field] {
+                if (field)
+                    field->UnassignControls();
+            });
+        }
         AssignMore(element);
         for (const TContainer &c : std::as_const(FContainers)) {
             if (!c.Container)
@@ -109,6 +121,11 @@ protected:
     void Bind(IkyXMLInputControl *control, TPath path)
     {
         FTable.append({control, std::move(path)});
+    }
+    // An address line takes the address path gives for the element.
+    void BindAddress(TkySZM_Address_field *field, TPath path)
+    {
+        FAddresses.append({field, std::move(path)});
     }
     // An inline container: its design row becomes its first row and the class of new rows; a
     // minimum above one only hides delete buttons; secondItem makes a list of one item two.
@@ -134,6 +151,11 @@ private:
         IkyXMLInputControl *Control; // not owned: a Qt child of the frame
         TPath Path;
     };
+    struct TAddressBinding
+    {
+        QPointer<TkySZM_Address_field> Field; // a Qt child of the frame
+        TPath Path;
+    };
     struct TContainer
     {
         QPointer<TkyRepeatStripeContainer> Container; // a Qt child of the frame
@@ -144,6 +166,7 @@ private:
     E *FElement = nullptr;         // not owned
     TNodeHandlerLink FElementLink; // clears when the document frees the element
     QList<TBinding> FTable;
+    QList<TAddressBinding> FAddresses;
     QList<TContainer> FContainers;
     TPageBindings FBindings;
 };
@@ -164,5 +187,17 @@ TkyInfo *Hint(QWidget *parent, const QStringList &lines, int x, int y);
 TkyMemo *NameMemo(QWidget *parent, int x, int y, int width, const char *name);
 // The printed page of a frame may end before the widget.
 void MightBreakBefore(QWidget *widget);
+
+// One option of a clause: its caption and the value it stands for in the element.
+struct TOption
+{
+    QString Caption;
+    QString Value;
+    const char *Name;
+};
+// The options of one clause stacked from y (which moves below them), joined by a group that the
+// frame binds; the group is a Qt child of the parent.
+TkyCheckTextGroup *OptionGroup(QWidget *parent, const QList<TOption> &options, int x, int &y,
+                               int width, const char *groupName);
 
 } // namespace contract
