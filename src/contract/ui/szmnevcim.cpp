@@ -20,14 +20,14 @@ namespace contract {
 
 namespace {
 
-constexpr int kCaption = 190; // the inputs start here
+constexpr int kCaption = 270; // the inputs start here
 constexpr int kRow = 28;
 
 } // namespace
 
 TkySZM_nev_cim::TkySZM_nev_cim(QWidget *parent)
     : TkyStripe(parent)
-    , kyEdit1(pagedesign::Edit(this, kCaption, 0, 400))
+    , kyEdit1(pagedesign::Edit(this, kCaption, 0, 370))
     , Button1(new QPushButton(u"Név:"_s, this))
     , kySZM_Address_field1(new TkySZM_Address_field(this))
 {
@@ -37,12 +37,28 @@ TkySZM_nev_cim::TkySZM_nev_cim(QWidget *parent)
     pagedesign::Label(this, u"Név:"_s, 0, 2, 0)->setObjectName(u"kyLabel1"_s);
     Button1->setGeometry(0, 0, 60, 22);
     Button1->setFocusPolicy(Qt::NoFocus);
+    Button1->raise();
     pagedesign::Label(this, u"Lakcím:"_s, 0, kRow + 2, 0)->setObjectName(u"kyLabel2"_s);
-    kySZM_Address_field1->setGeometry(kCaption, kRow, 400, 27);
+    kySZM_Address_field1->setGeometry(kCaption, kRow, 370, 27);
     FNextTop = 2 * kRow + 2;
-    resize(kCaption + 410, FNextTop);
+    resize(kCaption + 380, FNextTop);
     connect(Button1, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { LaunchPersonPicker(); }); });
+}
+
+void TkySZM_nev_cim::SetCaptions(const QString &name, const QString &address)
+{
+    if (auto *label = findChild<TkyLabel *>(u"kyLabel1"_s, Qt::FindDirectChildrenOnly)) {
+        label->setText(name);
+        label->adjustSize();
+        // The button covers its printable caption on the screen.
+        Button1->setGeometry(0, 0, std::min(kCaption - 6, label->width() + 8), Button1->height());
+    }
+    if (auto *label = findChild<TkyLabel *>(u"kyLabel2"_s, Qt::FindDirectChildrenOnly)) {
+        label->setText(address);
+        label->adjustSize();
+    }
+    Button1->setText(name.trimmed());
 }
 
 void TkySZM_nev_cim::LaunchPersonPicker()
@@ -66,7 +82,7 @@ void TkySZM_nev_cim::ApplyPersonChoice(TkySZMPersonPicker &picker)
 
 TkySZM_nev_an_cim::TkySZM_nev_an_cim(QWidget *parent)
     : TkySZM_nev_cim(parent)
-    , kyEdit2(pagedesign::Edit(this, kCaption, FNextTop, 400))
+    , kyEdit2(pagedesign::Edit(this, kCaption, FNextTop, 370))
 {
     kyEdit2->setObjectName(u"kyEdit2"_s);
     pagedesign::Label(this, u"Anyja születési neve:"_s, 0, FNextTop + 2, 0);
@@ -82,7 +98,7 @@ void TkySZM_nev_an_cim::ApplyPersonChoice(TkySZMPersonPicker &picker)
 
 TkySZM_nev_kamara_cim::TkySZM_nev_kamara_cim(QWidget *parent)
     : TkySZM_nev_an_cim(parent)
-    , kyEdit3(pagedesign::Edit(this, kCaption, FNextTop, 400))
+    , kyEdit3(pagedesign::Edit(this, kCaption, FNextTop, 370))
 {
     kyEdit3->setObjectName(u"kyEdit3"_s);
     pagedesign::Label(this, u"Kamarai nyilvántartási száma:"_s, 0, FNextTop + 2, 0);

@@ -23,6 +23,8 @@ public:
     // Runs the person picker over the template of the bound address; on OK the choice is
     // applied.
     void LaunchPersonPicker();
+    // The containing frame's wording of the two captions (the button takes the first, trimmed).
+    void SetCaptions(const QString &name, const QString &address);
 
     TkyEdit *kyEdit1;
     QPushButton *Button1;
