@@ -1,6 +1,8 @@
 #pragma once
 
+#include "contract/model/complextypes.h"
 #include "contract/ui/szmaddress.h"
+#include "contract/ui/szmnevcim.h"
 
 #include "framework/alrovatlist.h"
 #include "framework/kynodehandler.h"
@@ -126,6 +128,14 @@ protected:
     void BindAddress(TkySZM_Address_field *field, TPath path)
     {
         FAddresses.append({field, std::move(path)});
+    }
+    // A name-and-address frame takes a person index: its name edit the name, its address line
+    // the residence.
+    void BindPerson(TkySZM_nev_cim *frame, std::function<TSzemélymutató *(E *)> person)
+    {
+        Bind(frame->kyEdit1, [person](E *e) { return person(e)->Név; });
+        BindAddress(frame->kySZM_Address_field1,
+                    [person](E *e) { return person(e)->Lakóhely->TagoltCím; });
     }
     // An inline container: its design row becomes its first row and the class of new rows; a
     // minimum above one only hides delete buttons; secondItem makes a list of one item two.
