@@ -26,6 +26,17 @@ void EnsureSecondItem(IAlrovatList *list)
         second->SetMustKeep(true);
 }
 
+void EnsureItems(IAlrovatList *list, int count)
+{
+    while (list && list->AlrovatCount() < count) {
+        const int n = list->AlrovatCount();
+        TAlrovat *item = list->ContinueAlrovat(n > 0 ? list->GetAlrovat(n - 1) : nullptr);
+        if (!item)
+            return;
+        item->SetMustKeep(true);
+    }
+}
+
 void BindContainer(TkyRepeatStripeContainer *container, IkyXMLHandlerComponent *list)
 {
     if (!container)

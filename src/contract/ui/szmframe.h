@@ -29,6 +29,8 @@ namespace contract {
 // A list holding exactly one item gets a second one after it, so that the model, the screen and
 // the saved file agree on the two rows a chapter always shows.
 void EnsureSecondItem(IAlrovatList *list);
+// Items are added after the last until the list holds at least count (kept when saved).
+void EnsureItems(IAlrovatList *list, int count);
 
 // Binds a container to a list of the template: a repeated-item list through SetFelsorolás, a
 // section through SetNodeHandler; null unbinds.
@@ -77,6 +79,8 @@ public:
             IkyXMLHandlerComponent *list = c.List(typed);
             if (c.SecondItem)
                 EnsureSecondItem(dynamic_cast<IAlrovatList *>(list));
+            if (c.FillTo > 0)
+                EnsureItems(dynamic_cast<IAlrovatList *>(list), c.FillTo);
             BindContainer(c.Container, list);
         }
         AfterBinding(typed);
@@ -138,16 +142,17 @@ protected:
                     [person](E *e) { return person(e)->Lakóhely->TagoltCím; });
     }
     // An inline container: its design row becomes its first row and the class of new rows; a
-    // minimum above one only hides delete buttons; secondItem makes a list of one item two.
+    // minimum above one only hides delete buttons; secondItem makes a list of one item two;
+    // fillTo adds items after the last until the list holds that many.
     TkyRepeatStripeContainer *Container(TkyRepeatStripeContainer *container,
                                         TkyRepeatStripe *designRow, TPath list, int minimum = 1,
-                                        bool secondItem = false, int maximum = 0)
+                                        bool secondItem = false, int maximum = 0, int fillTo = 0)
     {
         container->SetFirstChild(designRow);
         container->SetMinimumStripeCount(minimum);
         if (maximum > 0)
             container->SetMaximumStripeCount(maximum);
-        FContainers.append({container, std::move(list), secondItem});
+        FContainers.append({container, std::move(list), secondItem, fillTo});
         return container;
     }
     // After the typed cast and the containers' binding.
@@ -171,6 +176,7 @@ private:
         QPointer<TkyRepeatStripeContainer> Container; // a Qt child of the frame
         TPath List;
         bool SecondItem;
+        int FillTo;
     };
 
     E *FElement = nullptr;         // not owned
