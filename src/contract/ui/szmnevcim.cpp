@@ -61,6 +61,15 @@ void TkySZM_nev_cim::SetCaptions(const QString &name, const QString &address)
     Button1->setText(name.trimmed());
 }
 
+void TkySZM_nev_kamara_cim::SetChamberCaption(const QString &caption)
+{
+    if (auto *label = findChild<TkyLabel *>(u"kyLabel4"_s, Qt::FindDirectChildrenOnly)) {
+        label->setText(caption);
+        label->setWordWrap(true);
+        label->resize(kCaption - 4, std::max(19, label->heightForWidth(kCaption - 4)));
+    }
+}
+
 void TkySZM_nev_cim::LaunchPersonPicker()
 {
     TkySZMPersonPicker picker(window());
@@ -101,7 +110,8 @@ TkySZM_nev_kamara_cim::TkySZM_nev_kamara_cim(QWidget *parent)
     , kyEdit3(pagedesign::Edit(this, kCaption, FNextTop, 370))
 {
     kyEdit3->setObjectName(u"kyEdit3"_s);
-    pagedesign::Label(this, u"Kamarai nyilvántartási száma:"_s, 0, FNextTop + 2, 0);
+    pagedesign::Label(this, u"Kamarai nyilvántartási száma:"_s, 0, FNextTop + 2, 0)
+        ->setObjectName(u"kyLabel4"_s);
     FNextTop += kRow;
     resize(width(), FNextTop);
 }

@@ -62,6 +62,9 @@ public:
         return StripeClass<TkySZM_nev_kamara_cim>();
     }
 
+    // The containing frame's wording of the chamber number's caption.
+    void SetChamberCaption(const QString &caption);
+
     TkyEdit *kyEdit3;
 };
 

@@ -116,6 +116,10 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TSpec &spec)
         kft ? u"be) A könyvvizsgálat elvégzéséért személyében felelős természetes személy "
               u"lakcíme "_s
             : u"Lakcím:"_s);
+    if (kft)
+        kySZM_nev_kamara_cim1->SetChamberCaption(
+            u"bf) A könyvvizsgálat elvégzéséért személyében felelős természetes személy kamarai "
+            u"nyilvántartási száma "_s);
     if (!kft) {
         b = DeedLabel(body, u"Helyettes könyvvizsgáló neve:"_s, 0, b, 500)->geometry().bottom() + 3;
         kySZM_nev_cim2 = Embedded<TkySZM_nev_cim>(body, b, "kySZM_nev_cim2");

@@ -5,6 +5,7 @@
 
 #include "framework/controls/kychecktext.h"
 #include "framework/controls/kyedit.h"
+#include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/modalrun.h"
 #include "framework/paper/pagedesign.h"
@@ -114,6 +115,12 @@ TkySZMRS_felugyelobizottsag_tagja::TkySZMRS_felugyelobizottsag_tagja(QWidget *pa
     if (kft) {
         kyLabel15 = DeedLabel(this, u"3.1."_s + FCaption, 0, y, 500, "kyLabel15");
         kyLabel15->setWordWrap(false);
+        kyLabel15->adjustSize();
+        Hint(this,
+             {u"A felügyelőbizottsági tag személyétől függően az a) "_s,
+              u"vagy a b) pontot kell kitölteni "_s},
+             kyLabel15->geometry().right() + 1 + 3, y)
+            ->setObjectName(u"kyInfo1"_s);
         y = kyLabel15->geometry().bottom() + 4;
         y = DeedLabel(this, u"a) Természetes személy felügyelőbizottsági tag(ok) adatai: "_s, 0, y,
                       600)
@@ -192,8 +199,13 @@ void TkySZMRS_felugyelobizottsag_tagja::AssignFromFirmPicker(TkySZMFirmPicker &p
 
 void TkySZMRS_felugyelobizottsag_tagja::UpdateSorszám()
 {
-    if (kyLabel15 && Element())
-        kyLabel15->setText(u"3."_s + Element()->Sorszám()->XMLNode().text() + FCaption);
+    if (!kyLabel15 || !Element())
+        return;
+    kyLabel15->setText(u"3."_s + Element()->Sorszám()->XMLNode().text() + FCaption);
+    kyLabel15->adjustSize();
+    // The first hint follows the caption.
+    if (QWidget *hint = findChild<QWidget *>(u"kyInfo1"_s, Qt::FindDirectChildrenOnly))
+        hint->move(kyLabel15->geometry().right() + 1 + 3, hint->y());
 }
 
 TkySZMRS_felugyelobizottsag_tagja_kft::TkySZMRS_felugyelobizottsag_tagja_kft(QWidget *parent)
