@@ -66,8 +66,9 @@ TEST(TkySZM_tarsasag_vagyona, NewTemplatesShowTwoRowsAndALoadedOneGetsASecond)
     for (const Case &c : cases) {
         c.number->setFocus();
         typeText(c.number, QString::fromLatin1(c.typed));
-        if (!c.expected.isEmpty())
+        if (!c.expected.isEmpty()) {
             EXPECT_EQ(c.words->text(), c.expected);
+        }
         EXPECT_FALSE(c.words->text().isEmpty()) << c.typed;
     }
     EXPECT_EQ(bt.Model()->ÁltalánosAdatok->TársaságVagyona->Szövegesen->XMLNode().text(),
