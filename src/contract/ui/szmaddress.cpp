@@ -46,7 +46,10 @@ void TkySZM_Address_field::SetNodeHandler(IkyXMLHandlerComponent *value)
     FTagoltCím = dynamic_cast<TSZM_TagoltCím *>(value);
     if (!FTagoltCím) {
         SetAddressParts({});
-        kyMemo1->SetText({});
+        // Another element shows nothing; letting go (null) leaves the line as it is, so no
+        // change report runs while the frames around it are being taken apart.
+        if (value)
+            kyMemo1->SetText({});
         return;
     }
     TAddressParts parts;

@@ -151,6 +151,12 @@ TkySZM_kozgyules_zrt::TkySZM_kozgyules_zrt(QWidget *parent)
         option->SetOnCheckChanged([this](QObject *) { ShowMarks(); });
 }
 
+TkySZM_kozgyules_zrt::~TkySZM_kozgyules_zrt()
+{
+    FAssigning = true; // no rule acts on what unbinding does to the controls
+    Bindings().UnbindAll();
+}
+
 void TkySZM_kozgyules_zrt::AssignControls()
 {
     FAssigning = true;

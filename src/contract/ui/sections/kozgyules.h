@@ -17,6 +17,8 @@ class TkySZM_kozgyules_zrt : public TkySZMFrame<TKözgyűlés>
     Q_OBJECT
 public:
     explicit TkySZM_kozgyules_zrt(QWidget *parent = nullptr);
+    // Lets go of the bindings while the rules' handlers can still run.
+    ~TkySZM_kozgyules_zrt() override;
     const TkyStripeClass *ClassType() const override { return StripeClass<TkySZM_kozgyules_zrt>(); }
     void AssignControls() override;
 
