@@ -13,7 +13,9 @@
 #include "contract/ui/contractuitesting.h"
 #include "support/chapterbench.h"
 #include "support/pickertesting.h"
+#include "support/widgettesting.h"
 
+#include <QApplication>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -262,4 +264,25 @@ TEST(TkySZM_Alairo, ListsEverySectionsNames)
         s.lines->UpdateChildren();
         EXPECT_EQ(s.lines->Names(), (QStringList{u"Bel Béla"_s, u"Kül Kata"_s}));
     }
+}
+
+TEST(TkySZMRS_tag, OnlyTheKftAndBtRowsHandTheirFocusToTheName)
+{
+    const auto focusedAfterEntering = [](auto &bench) {
+        showActive(bench.window);
+        TkyRepeatStripe *row = bench.frame->kyRepeatStripeContainer1->RepeatStripes().at(1);
+        row->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        return QApplication::focusWidget() ==
+               static_cast<TkySZMRS_tag_base *>(row)->kySZM_nev_cim1->kyEdit1;
+    };
+    ChapterBench<TkySZM_tagok_adatai_kft> kft(kySZMKft);
+    kft.Bind([](TSzerződésminta *m) { return KftMembers(m); });
+    EXPECT_TRUE(focusedAfterEntering(kft));
+    ChapterBench<TkySZM_tarsasag_kultagja_bt> bt(kySZMBt);
+    bt.Bind([](TSzerződésminta *m) { return LimitedPartners(m); });
+    EXPECT_TRUE(focusedAfterEntering(bt));
+    ChapterBench<TkySZM_tagok_adatai_kkt> kkt(kySZMKkt);
+    kkt.Bind([](TSzerződésminta *m) { return KktMembers(m); });
+    EXPECT_FALSE(focusedAfterEntering(kkt));
 }

@@ -127,6 +127,14 @@ TkySZMRS_tag_base::TkySZMRS_tag_base(QWidget *parent, const TCaptions &captions)
     });
 }
 
+void TkySZMRS_tag_base::DoEnter()
+{
+    if (FFocusToName)
+        TkyRepeatStripe::DoEnter();
+    else
+        TkyStripe::DoEnter();
+}
+
 void TkySZMRS_tag_base::AssignFromFirmPicker(TkySZMFirmPicker &picker)
 {
     ApplyFirmChoice(picker, kyEdit1, kyEdit2, kySZM_Address_field1);
@@ -198,7 +206,9 @@ void NumberCaption(Row *row, const QString &prefix)
 
 TkySZMRS_tag_kkt::TkySZMRS_tag_kkt(QWidget *parent)
     : TkySZMRS_tag(parent, OtherCaptions())
-{}
+{
+    FFocusToName = false;
+}
 
 void TkySZMRS_tag_kkt::UpdateSorszám()
 {
@@ -207,7 +217,9 @@ void TkySZMRS_tag_kkt::UpdateSorszám()
 
 TkySZMRS_tag_zrt::TkySZMRS_tag_zrt(QWidget *parent)
     : TkySZMRS_tag(parent, OtherCaptions())
-{}
+{
+    FFocusToName = false;
+}
 
 void TkySZMRS_tag_zrt::UpdateSorszám()
 {

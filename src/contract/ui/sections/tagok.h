@@ -55,7 +55,10 @@ public:
 protected:
     TkySZMRS_tag_base(QWidget *parent, const TCaptions &captions);
     void BindMember(TPageBindings &bindings);
-    void UnbindMember();
+    // The Kft, one-member Kft and Bt rows hand a focus they take themselves to the person's
+    // name; the Kkt and Zrt rows keep it.
+    void DoEnter() override;
+    bool FFocusToName = true;
 
 private:
     TTagChange FOnNameChange;
