@@ -5,6 +5,7 @@
 
 #include "framework/controls/kychecktext.h"
 #include "framework/controls/kycommon.h"
+#include "framework/controls/kyedit.h"
 #include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
@@ -88,6 +89,23 @@ void MightBreakBefore(QWidget *widget)
 {
     if (auto *print = widget->findChild<TPrintable *>(QString(), Qt::FindDirectChildrenOnly))
         print->SetMightBreakBefore(true);
+}
+
+void PlaceBeside(QWidget *parent, const QString &caption, QWidget *control, int &y, int width,
+                 int height)
+{
+    TkyLabel *label = pagedesign::Label(parent, caption, 0, y + 2, kCaptionColumn - 4);
+    label->setWordWrap(true);
+    label->resize(kCaptionColumn - 4, std::max(19, label->heightForWidth(kCaptionColumn - 4)));
+    control->setGeometry(kCaptionColumn, y, width, height);
+    y = std::max(label->geometry().bottom(), control->geometry().bottom()) + 6;
+}
+
+TkyEdit *CaptionedEdit(QWidget *parent, const QString &caption, int &y, const char *name, int width)
+{
+    auto *edit = new TkyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return Beside(parent, caption, edit, y, width);
 }
 
 TkyCheckTextGroup *OptionGroup(QWidget *parent, const QList<TOption> &options, int x, int &y,

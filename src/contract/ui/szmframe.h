@@ -20,6 +20,7 @@
 
 class QWidget;
 class TkyCheckTextGroup;
+class TkyEdit;
 class TkyLabel;
 class TkyMemo;
 class TkyInfo;
@@ -203,6 +204,23 @@ TkyInfo *Hint(QWidget *parent, const QStringList &lines, int x, int y);
 TkyMemo *NameMemo(QWidget *parent, int x, int y, int width, const char *name);
 // The printed page of a frame may end before the widget.
 void MightBreakBefore(QWidget *widget);
+
+// The left column of the captioned rows, where their controls start.
+inline constexpr int kCaptionColumn = 270;
+// A caption at the left, wrapped to the column, and the control beside it; y moves below the
+// taller of the two.
+void PlaceBeside(QWidget *parent, const QString &caption, QWidget *control, int &y, int width = 370,
+                 int height = 22);
+template<class Control>
+Control *Beside(QWidget *parent, const QString &caption, Control *control, int &y, int width = 370,
+                int height = 22)
+{
+    PlaceBeside(parent, caption, control, y, width, height);
+    return control;
+}
+// An edit with that object name, captioned at the left; y moves below it.
+TkyEdit *CaptionedEdit(QWidget *parent, const QString &caption, int &y, const char *name,
+                       int width = 370);
 
 // One option of a clause: its caption and the value it stands for in the element.
 struct TOption

@@ -13,20 +13,7 @@ namespace contract {
 namespace {
 
 constexpr int kPoint = 50;
-constexpr int kCaption = 270;
 constexpr int kWidth = 640;
-
-// A caption at the left and a control beside it; y moves below them.
-template<class Control>
-Control *Beside(QWidget *frame, const QString &caption, Control *control, int &y, int height = 22)
-{
-    TkyLabel *label = pagedesign::Label(frame, caption, 0, y + 2, kCaption - 4);
-    label->setWordWrap(true);
-    label->resize(kCaption - 4, std::max(19, label->heightForWidth(kCaption - 4)));
-    control->setGeometry(kCaption, y, 370, height);
-    y = std::max(label->geometry().bottom(), control->geometry().bottom()) + 6;
-    return control;
-}
 
 template<class Frame>
 Frame *Embedded(QWidget *parent, int &y, const char *name)
@@ -36,13 +23,6 @@ Frame *Embedded(QWidget *parent, int &y, const char *name)
     frame->move(0, y);
     y = frame->geometry().bottom() + 6;
     return frame;
-}
-
-TkyEdit *NamedEdit(QWidget *parent, const char *name)
-{
-    auto *edit = new TkyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
 }
 
 } // namespace
@@ -91,9 +71,9 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TSpec &spec)
     kySZM_nev_cim1 = Embedded<TkySZM_nev_cim>(body, b, "kySZM_nev_cim1");
     if (kft)
         kySZM_nev_cim1->SetCaptions(u"aa) Név "_s, u"ab) Lakcím "_s);
-    kyEdit1 = Beside(
-        body, kft ? u"ac) Kamarai nyilvántartási száma "_s : u"Kamarai nyilvántartási száma:"_s,
-        NamedEdit(body, "kyEdit1"), b);
+    kyEdit1 = CaptionedEdit(
+        body, kft ? u"ac) Kamarai nyilvántartási száma "_s : u"Kamarai nyilvántartási száma:"_s, b,
+        "kyEdit1");
     if (kft) {
         Hint(body, {u"Könyvvizsgáló szervezet esetén kell kitölteni. "_s}, kWidth - 20, b);
         b = DeedLabel(body, u"b) Könyvvizsgáló szervezet adatai: "_s, 0, b, 500)
@@ -104,10 +84,10 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TSpec &spec)
     kyMemo1 = Beside(body, kft ? u"ba) Elnevezése "_s : u"Cégnév:"_s, new TkyMemo(body), b);
     kyMemo1->setObjectName(u"kyMemo1"_s);
     kyMemo1->SetAutoHeight(true);
-    kyEdit7 = Beside(body, kft ? u"bb) Cég esetén cégjegyzékszám "_s : u"Cégjegyzékszám:"_s,
-                     NamedEdit(body, "kyEdit7"), b);
+    kyEdit7 = CaptionedEdit(body, kft ? u"bb) Cég esetén cégjegyzékszám "_s : u"Cégjegyzékszám:"_s,
+                            b, "kyEdit7");
     kySZM_Address_field1 = Beside(body, kft ? u"bc) Székhely "_s : u"Székhely:"_s,
-                                  new TkySZM_Address_field(body), b, 27);
+                                  new TkySZM_Address_field(body), b, 370, 27);
     kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);
     kySZM_nev_kamara_cim1 = Embedded<TkySZM_nev_kamara_cim>(body, b, "kySZM_nev_kamara_cim1");
     kySZM_nev_kamara_cim1->SetCaptions(
@@ -124,12 +104,12 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TSpec &spec)
         b = DeedLabel(body, u"Helyettes könyvvizsgáló neve:"_s, 0, b, 500)->geometry().bottom() + 3;
         kySZM_nev_cim2 = Embedded<TkySZM_nev_cim>(body, b, "kySZM_nev_cim2");
     }
-    kyEdit3 = Beside(
-        body, kft ? u"c) A megbízatás kezdő időpontja "_s : u"A megbízatás kezdő időpontja:"_s,
-        NamedEdit(body, "kyEdit3"), b);
-    kyEdit6 = Beside(
-        body, kft ? u"d) A megbízatás megszűnésének időpontja "_s : u"A megbízatás lejárta:"_s,
-        NamedEdit(body, "kyEdit6"), b);
+    kyEdit3 = CaptionedEdit(
+        body, kft ? u"c) A megbízatás kezdő időpontja "_s : u"A megbízatás kezdő időpontja:"_s, b,
+        "kyEdit3");
+    kyEdit6 = CaptionedEdit(
+        body, kft ? u"d) A megbízatás megszűnésének időpontja "_s : u"A megbízatás lejárta:"_s, b,
+        "kyEdit6");
     body->resize(kWidth, b);
     resize(kPoint + kWidth + 10, body->geometry().bottom() + 6);
 

@@ -19,7 +19,6 @@ namespace contract {
 namespace {
 
 constexpr int kRowWidth = 640;
-constexpr int kCaption = 270;
 
 const TkySZMRS_tag_base::TCaptions &KftCaptions()
 {
@@ -57,18 +56,6 @@ TKépviselőAdatai *Representative(TCégmutató *firm)
     return list->GetAlrovat(0);
 }
 
-// An edit with its caption at the left; y moves below the taller of the two.
-TkyEdit *CaptionedEdit(QWidget *row, const QString &caption, int &y, const char *name)
-{
-    TkyLabel *label = pagedesign::Label(row, caption, 0, y + 2, kCaption - 4);
-    label->setWordWrap(true);
-    label->resize(kCaption - 4, std::max(19, label->heightForWidth(kCaption - 4)));
-    TkyEdit *edit = pagedesign::Edit(row, kCaption, y, 370);
-    edit->setObjectName(QString::fromLatin1(name));
-    y = std::max(label->geometry().bottom(), edit->geometry().bottom()) + 6;
-    return edit;
-}
-
 } // namespace
 
 // ---- rows ---------------------------------------------------------------------------------------
@@ -97,14 +84,12 @@ TkySZMRS_tag_base::TkySZMRS_tag_base(QWidget *parent, const TCaptions &captions)
     kyEdit1 = CaptionedEdit(this, captions.FirmName, y, "kyEdit1");
     Button1 = new QPushButton(captions.FirmName.trimmed(), this);
     Button1->setObjectName(u"Button1"_s);
-    Button1->setGeometry(0, firmTop, std::min(kCaption - 6, Button1->sizeHint().width() + 8), 22);
+    Button1->setGeometry(0, firmTop, std::min(kCaptionColumn - 6, Button1->sizeHint().width() + 8),
+                         22);
     Button1->setFocusPolicy(Qt::NoFocus);
     kyEdit2 = CaptionedEdit(this, captions.FirmNumber, y, "kyEdit2");
-    pagedesign::Label(this, captions.Seat, 0, y + 2, kCaption - 4);
-    kySZM_Address_field1 = new TkySZM_Address_field(this);
+    kySZM_Address_field1 = Beside(this, captions.Seat, new TkySZM_Address_field(this), y, 370, 27);
     kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);
-    kySZM_Address_field1->setGeometry(kCaption, y, 370, 27);
-    y += 32;
     kySZM_nev_cim2 = new TkySZM_nev_cim(this);
     kySZM_nev_cim2->setObjectName(u"kySZM_nev_cim2"_s);
     kySZM_nev_cim2->move(0, y);

@@ -20,21 +20,7 @@ namespace {
 
 constexpr int kPoint = 50;
 constexpr int kWidth = 600;
-constexpr int kCaption = 270;
 constexpr int kRowWidth = 660;
-
-// A caption and an edit beside it; y moves below them.
-TkyEdit *CaptionedEdit(QWidget *row, const QString &caption, int &y, const char *name,
-                       int width = 370)
-{
-    TkyLabel *label = pagedesign::Label(row, caption, 0, y + 2, kCaption - 4);
-    label->setWordWrap(true);
-    label->resize(kCaption - 4, std::max(19, label->heightForWidth(kCaption - 4)));
-    TkyEdit *edit = pagedesign::Edit(row, kCaption, y, width);
-    edit->setObjectName(QString::fromLatin1(name));
-    y = std::max(label->geometry().bottom(), edit->geometry().bottom()) + 6;
-    return edit;
-}
 
 TkySZM_nev_cim *NameAndAddress(QWidget *row, int &y, const char *name, const QString &caption1,
                                const QString &caption2)
@@ -146,11 +132,9 @@ TkySZMRS_felugyelobizottsag_tagja::TkySZMRS_felugyelobizottsag_tagja(QWidget *pa
                             kft ? u"bb) Nyilvántartási szám (cég esetén cégjegyzékszám) "_s
                                 : u"Cégjegyzékszám (nyilvántartási szám):"_s,
                             y, "kyEdit4");
-    pagedesign::Label(this, kft ? u"bc) Székhely "_s : u"Székhely:"_s, 0, y + 2, kCaption - 4);
-    kySZM_Address_field1 = new TkySZM_Address_field(this);
+    kySZM_Address_field1 = Beside(this, kft ? u"bc) Székhely "_s : u"Székhely:"_s,
+                                  new TkySZM_Address_field(this), y, 370, 27);
     kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);
-    kySZM_Address_field1->setGeometry(kCaption, y, 370, 27);
-    y += 32;
     kySZM_nev_cim2 = NameAndAddress(this, y, "kySZM_nev_cim2",
                                     kft ? u"bd) Képviseletére jogosult neve "_s
                                         : u"Képviseletre jogosult neve:"_s,

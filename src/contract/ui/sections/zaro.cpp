@@ -27,8 +27,8 @@ int Paragraph(QWidget *frame, const QString &point, const QString &text, int y)
     return DeedLabel(frame, text, kPoint, y, kWidth)->geometry().bottom() + 8;
 }
 
-// A caption and an edit below it; the next free top.
-TkyEdit *CaptionedEdit(QWidget *frame, const QString &caption, int &y, const char *name)
+// A caption and an edit under it; y moves below them.
+TkyEdit *EditUnder(QWidget *frame, const QString &caption, int &y, const char *name)
 {
     y = DeedLabel(frame, caption, kPoint, y, kWidth)->geometry().bottom() + 2;
     TkyEdit *edit = pagedesign::Edit(frame, kPoint, y, 400);
@@ -104,7 +104,7 @@ TkySZM_zaro_rendelkezesek::TkySZM_zaro_rendelkezesek(QWidget *parent, const TSpe
     y = DeedLabel(this, u"tesz eleget."_s, kPoint, y, kWidth)->geometry().bottom() + 8;
     y = Paragraph(this, point(n++),
                   FixedText(spec.Form, spec.Declarations ? u"zaro.4"_s : u"zaro.2"_s), y);
-    kyEditKelt = CaptionedEdit(this, u"Kelt:"_s, y, spec.KeltName);
+    kyEditKelt = EditUnder(this, u"Kelt:"_s, y, spec.KeltName);
     y = DeedLabel(this, QString::fromUtf8(spec.Signatures), kPoint, y, kWidth)
             ->geometry()
             .bottom() +
@@ -112,9 +112,8 @@ TkySZM_zaro_rendelkezesek::TkySZM_zaro_rendelkezesek(QWidget *parent, const TSpe
     kySZM_Alairo1 = new TkySZM_Alairo(this);
     kySZM_Alairo1->setObjectName(u"kySZM_Alairo1"_s);
     y = Embed(kySZM_Alairo1, y);
-    kyEdit2 =
-        CaptionedEdit(this, u"Okirati ellenjegyzés/közjegyzői okirat elemei:"_s, y, "kyEdit2");
-    kyEdit3 = CaptionedEdit(this, u"KASZ:"_s, y, "kyEdit3");
+    kyEdit2 = EditUnder(this, u"Okirati ellenjegyzés/közjegyzői okirat elemei:"_s, y, "kyEdit2");
+    kyEdit3 = EditUnder(this, u"KASZ:"_s, y, "kyEdit3");
     resize(kPoint + kWidth + 10, y);
 
     Bind(kyCheckTextGroup1, [](TZáróRendelkezések *z) { return z->KözzétételMódja->Érték; });
@@ -174,7 +173,7 @@ TkySZM_egyeb_rendelkezesek_kft_base::TkySZM_egyeb_rendelkezesek_kft_base(QWidget
         y = Paragraph(this, u"3. "_s, FixedText(form, u"egyeb.3"_s), y);
     }
     Hint(this, {u"Keltezés a hely és dátum megadásával. "_s}, kPoint + kWidth - 20, y);
-    kyEdit7 = CaptionedEdit(this, u"Kelt:"_s, y, "kyEdit7");
+    kyEdit7 = EditUnder(this, u"Kelt:"_s, y, "kyEdit7");
     y = DeedLabel(this, oneMember ? u"Egyedüli tag aláírása: "_s : u"Tagok aláírása:"_s, kPoint, y,
                   kWidth)
             ->geometry()
@@ -212,16 +211,15 @@ TkySZM_egyeb_rendelkezesek_egysz_ec::TkySZM_egyeb_rendelkezesek_egysz_ec(QWidget
     : TkySZMFrame<TZáróRendelkezések>(parent)
 {
     int y = 0;
-    kyEdit1 = CaptionedEdit(this, u"Kelt:"_s, y, "kyEdit1");
+    kyEdit1 = EditUnder(this, u"Kelt:"_s, y, "kyEdit1");
     y = DeedLabel(this, u"Az alapító aláírása:"_s, kPoint, y, kWidth)->geometry().bottom() + 16;
     y = DeedLabel(this, QString(60, u'.'), kPoint, y, 320)->geometry().bottom() + 2;
     DeedLabel(this, u"Név:"_s, kPoint, y, 50)->setWordWrap(false);
     kyLabel12 = DeedLabel(this, {}, kPoint + 50, y, 400, "kyLabel12");
     kyLabel12->setWordWrap(false);
     y = kyLabel12->geometry().bottom() + 10;
-    kyEdit2 =
-        CaptionedEdit(this, u"Okirati ellenjegyzés/közjegyzői okirat elemei:"_s, y, "kyEdit2");
-    kyEdit3 = CaptionedEdit(this, u"KASZ:"_s, y, "kyEdit3");
+    kyEdit2 = EditUnder(this, u"Okirati ellenjegyzés/közjegyzői okirat elemei:"_s, y, "kyEdit2");
+    kyEdit3 = EditUnder(this, u"KASZ:"_s, y, "kyEdit3");
     resize(kPoint + kWidth + 10, y);
 
     Bind(kyEdit1, [](TZáróRendelkezések *z) { return z->Kelt; });
