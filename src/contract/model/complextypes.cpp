@@ -24,6 +24,35 @@ void TSZM_TagoltCím::Build()
     CheckNoUnreadChildNode(XMLNode(), p);
 }
 
+std::array<TkyParentedInputNH *, 11> TSZM_TagoltCím::Parts() const
+{
+    return {Ország, Irsz, Hely, Kerület, Terület, Jelleg, Hsz, Épület, Lépcsőház, Szint, Ajtó};
+}
+
+bool TSZM_TagoltCím::Clear()
+{
+    const QStringList empty(11);
+    bool changed = false;
+    for (TkyParentedInputNH *part : Parts())
+        changed = changed || !part->XMLNode().peekText().isEmpty();
+    SetTexts(empty);
+    return changed;
+}
+
+void TSZM_TagoltCím::SetTexts(const QStringList &texts)
+{
+    const auto parts = Parts();
+    for (int i = 0; i < int(parts.size()); ++i) {
+        TkyParentedInputNH *part = parts[i];
+        const QString text = texts.value(i);
+        if (part->XMLNode().peekText() == text)
+            continue;
+        (void)part->NodeText(); // an empty element gets its text child
+        part->SetXMLNodeText(text);
+        part->SetControlValueFromXML();
+    }
+}
+
 void TLakóhelyType::Build()
 {
     TkyParentedNodeHandler::Build();

@@ -6,6 +6,10 @@
 #include "framework/kyparentednodehandler.h"
 #include "framework/rovat.h"
 
+#include <QStringList>
+
+#include <array>
+
 // Persons, firms, addresses and the small elements that hold one chosen value: the element classes
 // that many chapters of the contract template share. Each binds its children in schema order and
 // then refuses any other child. Fields are the children's handlers, owned by the document.
@@ -26,6 +30,14 @@ public:
     TkyParentedInputNH *Lépcsőház = nullptr;
     TkyParentedInputNH *Szint = nullptr;
     TkyParentedInputNH *Ajtó = nullptr;
+
+    // The eleven parts in element order.
+    std::array<TkyParentedInputNH *, 11> Parts() const;
+    // Empties the eleven parts through their handlers, so their controls, the states and the
+    // change reports follow as for typed text. True when anything changed.
+    bool Clear() override;
+    // Writes the eleven texts (in element order; missing ones empty) the same way.
+    void SetTexts(const QStringList &texts);
 
 protected:
     void Build() override;

@@ -68,42 +68,84 @@ void TkyRepeatStripeContainer::SetFelsorolás(IkyXMLHandlerComponent *list)
 void TkyRepeatStripeContainer::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
     TkyStripe::SetNodeHandler(value);
-    if (!value)
-        return;
-    if (IAlrovatList *list = ParentedNode())
-        BindRows(list);
-    else if (IAlrovatList *rovat = Rovat())
-        BindRows(rovat);
+    if (value)
+        BindRows();
 }
 
-void TkyRepeatStripeContainer::BindRows(IAlrovatList *list)
+IAlrovatList *TkyRepeatStripeContainer::List() const
 {
-    if (list->AlrovatCount() == 0 || FRepeatStripes.isEmpty())
+    return ParentedNode() ? ParentedNode() : Rovat();
+}
+
+void TkyRepeatStripeContainer::BindRows()
+{
+    const int count = ItemCount();
+    if (count == 0 || FRepeatStripes.isEmpty())
         return;
-    FRepeatStripes.first()->SetNodeHandler(list->GetAlrovat(0));
-    while (FRepeatStripes.size() < list->AlrovatCount())
-        ContinueStripe(LastChild(), list->GetAlrovat(int(FRepeatStripes.size())));
+    FRepeatStripes.first()->SetNodeHandler(Item(0));
+    while (FRepeatStripes.size() < count)
+        ContinueStripe(LastChild(), Item(int(FRepeatStripes.size())));
+    UpdateButtons();
 }
 
 void TkyRepeatStripeContainer::AssignControls()
 {
     TkyStripe::AssignControls();
-    IAlrovatList *list = ParentedNode() ? ParentedNode() : Rovat();
-    if (list && list->AlrovatCount() > 0 && !FRepeatStripes.isEmpty())
-        FRepeatStripes.first()->SetNodeHandler(list->GetAlrovat(0));
+    if (ItemCount() > 0 && !FRepeatStripes.isEmpty())
+        FRepeatStripes.first()->SetNodeHandler(Item(0));
     for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))
         row->AssignControls();
     AlignStripe();
     ArrangeSubStripes();
 }
 
-TkyRepeatStripe *TkyRepeatStripeContainer::ContinueStripe(TkyRepeatStripe *row, TAlrovat *alrovat)
+int TkyRepeatStripeContainer::ItemCount() const
+{
+    const IAlrovatList *list = List();
+    return list ? list->AlrovatCount() : 0;
+}
+
+IkyXMLHandlerComponent *TkyRepeatStripeContainer::Item(int index) const
+{
+    const IAlrovatList *list = List();
+    return list ? list->GetAlrovat(index) : nullptr;
+}
+
+bool TkyRepeatStripeContainer::CanAddItem() const
+{
+    return FRepeatStripes.size() < FMaximumStripeCount;
+}
+
+bool TkyRepeatStripeContainer::CanDeleteItem() const
+{
+    return FRepeatStripes.size() > FMinimumStripeCount;
+}
+
+IkyXMLHandlerComponent *TkyRepeatStripeContainer::AddItemAfter(TkyRepeatStripe *row)
+{
+    IAlrovatList *list = List();
+    return list ? list->ContinueAlrovat(row->AlrovatNode()) : nullptr;
+}
+
+void TkyRepeatStripeContainer::RemoveItem(IkyXMLHandlerComponent *item)
+{
+    IAlrovatList *list = List();
+    auto *alrovat = dynamic_cast<TAlrovat *>(item);
+    if (list && alrovat) {
+        list->RemoveAlrovat(alrovat);
+        list->SorszámUpdate();
+    }
+    SorszámFrissítés();
+}
+
+TkyRepeatStripe *TkyRepeatStripeContainer::ContinueStripe(TkyRepeatStripe *row,
+                                                          IkyXMLHandlerComponent *item)
 {
     if (!FChildStripeClass)
         return nullptr;
     auto *newRow = static_cast<TkyRepeatStripe *>(FChildStripeClass->Create(nullptr));
-    if (alrovat)
-        newRow->SetNodeHandler(alrovat);
+    if (item)
+        newRow->SetNodeHandler(item);
     WireButtons(newRow);
     newRow->setParent(this);
     newRow->resize(width(), newRow->height());
@@ -234,20 +276,17 @@ void TkyRepeatStripeContainer::ArrangeSubStripes()
 
 void TkyRepeatStripeContainer::UpdateButtons()
 {
-    const qsizetype count = FRepeatStripes.size();
+    const bool add = FButtonsVisible && CanAddItem();
+    const bool remove = FButtonsVisible && CanDeleteItem();
     for (TkyRepeatStripe *row : std::as_const(FRepeatStripes)) {
-        row->AddButton()->setVisible(FButtonsVisible && count < FMaximumStripeCount);
-        row->DeleteButton()->setVisible(FButtonsVisible && count > FMinimumStripeCount);
+        row->AddButton()->setVisible(add);
+        row->DeleteButton()->setVisible(remove);
     }
 }
 
 void TkyRepeatStripeContainer::AddButtonClick(TkyRepeatStripe *row)
 {
-    TAlrovat *item = nullptr;
-    if (IAlrovatList *list = ParentedNode())
-        item = list->ContinueAlrovat(row->AlrovatNode());
-    else if (IAlrovatList *rovat = Rovat())
-        item = rovat->ContinueAlrovat(row->AlrovatNode());
+    IkyXMLHandlerComponent *item = AddItemAfter(row);
     if (!item)
         return;
     TkyRepeatStripe *newRow = ContinueStripe(row, item);
@@ -257,6 +296,8 @@ void TkyRepeatStripeContainer::AddButtonClick(TkyRepeatStripe *row)
 
 void TkyRepeatStripeContainer::DeleteButtonClick(TkyRepeatStripe *row)
 {
+    if (!ConfirmDelete(row))
+        return;
     FDeleteRequested = true;
     // The row goes once its own button's click has been handled.
     QPointer<TkyRepeatStripe> guarded = row;
@@ -271,15 +312,17 @@ void TkyRepeatStripeContainer::DeleteButtonClick(TkyRepeatStripe *row)
 
 void TkyRepeatStripeContainer::DeleteSubStripe(TkyRepeatStripe *row)
 {
-    if (!row->NodeHandler() || !FRepeatStripes.contains(row))
+    // Looked at again: the row may have been unbound, or the list changed, since the click.
+    if (!row->NodeHandler() || !FRepeatStripes.contains(row) || !CanDeleteItem()) {
+        FDeleteRequested = false;
         return;
-    auto *item = dynamic_cast<TAlrovat *>(row->NodeHandler());
+    }
+    IkyXMLHandlerComponent *item = row->NodeHandler();
+    // Nothing the row installed may outlive it: unbound before it is freed, freed before its
+    // item goes.
+    row->UnassignControls();
     RemoveSubStripe(row);
     FDeleteRequested = false;
-    IAlrovatList *list = ParentedNode() ? ParentedNode() : Rovat();
-    if (list && item) {
-        list->RemoveAlrovat(item);
-        list->SorszámUpdate();
-    }
-    SorszámFrissítés();
+    RemoveItem(item);
+    UpdateButtons();
 }

@@ -11,8 +11,9 @@ class IAlrovatList;
 class TAlrovat;
 class TkyRepeatStripe;
 
-// A stripe that shows a list of repeated items (a numbered section's items, or a contract
-// template's list) as a column of repeat stripes, one row per item. The add button of a row
+// A stripe that shows a list of repeated items (a numbered section's items, a contract
+// template's list, or through a subclass any other list) as a column of repeat stripes, one row
+// per item. The add button of a row
 // inserts a new item and its row right after it; the delete button removes the row and its item
 // once the click has been handled. The container is as high as its rows together and renumbers
 // them after every change.
@@ -57,9 +58,9 @@ public:
     void SetNodeHandler(IkyXMLHandlerComponent *value) override;
     void AssignControls() override;
 
-    // A new row of ChildStripeClass right after row (first when row is none), bound to alrovat
+    // A new row of ChildStripeClass right after row (first when row is none), bound to item
     // when there is one; the caller assigns its controls.
-    TkyRepeatStripe *ContinueStripe(TkyRepeatStripe *row, TAlrovat *alrovat);
+    TkyRepeatStripe *ContinueStripe(TkyRepeatStripe *row, IkyXMLHandlerComponent *item);
     void AddSubStripe(TkyRepeatStripe *subStripe);
     void InsertSubStripe(int position, TkyRepeatStripe *subStripe);
     // Takes the row out and frees it.
@@ -85,17 +86,36 @@ public:
     void IncreaseHeightBy(int increaseBy) override;
     // Stacks the rows from the top in list order and gives them the tab order.
     virtual void ArrangeSubStripes();
-    // Shows the add buttons while there are fewer rows than the maximum, the delete buttons while
-    // there are more than the minimum; none when the buttons are not visible.
+    // Shows the add buttons while an item may be added, the delete buttons while one may be
+    // removed (by default: fewer rows than the maximum, more than the minimum); none when the
+    // buttons are not visible.
     virtual void UpdateButtons();
     virtual void AddButtonClick(TkyRepeatStripe *row);
-    // Marks the delete as requested and removes the row once the click has been handled.
+    // Once ConfirmDelete agrees, marks the delete as requested and removes the row once the click
+    // has been handled: the row is unbound and freed first, then its item removed.
     virtual void DeleteButtonClick(TkyRepeatStripe *row);
+
+protected:
+    // ---- the list side: a section or list by default; other lists override all of it ----
+    // The number of items and the item of an index (the handler a row binds).
+    virtual int ItemCount() const;
+    virtual IkyXMLHandlerComponent *Item(int index) const;
+    // Whether an item may be added (all rows then show their add button) or removed (the delete
+    // buttons).
+    virtual bool CanAddItem() const;
+    virtual bool CanDeleteItem() const;
+    // A new item right after the row's item; null when none was added.
+    virtual IkyXMLHandlerComponent *AddItemAfter(TkyRepeatStripe *row);
+    // Whether the row may go: asked before a delete is requested (a question to the user).
+    virtual bool ConfirmDelete(TkyRepeatStripe * /*row*/) { return true; }
+    // Removes the item of a row that is gone already.
+    virtual void RemoveItem(IkyXMLHandlerComponent *item);
 
 private:
     void WireButtons(TkyRepeatStripe *row);
     void DeleteSubStripe(TkyRepeatStripe *row); // the deferred part of a delete
-    void BindRows(IAlrovatList *list);
+    void BindRows();
+    IAlrovatList *List() const;
 
     QList<TkyRepeatStripe *> FRepeatStripes; // owned: freed by the container
     const TkyStripeClass *FChildStripeClass = nullptr;

@@ -1,4 +1,4 @@
-#include "request/pages/pagedesign.h"
+#include "framework/paper/pagedesign.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"

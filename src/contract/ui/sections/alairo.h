@@ -1,0 +1,93 @@
+#pragma once
+
+#include "contract/model/szerzodesminta.h"
+#include "contract/ui/szmframe.h"
+
+#include <QStringList>
+
+class TkyLabel;
+
+// The members' signature lines of the closing chapters: one dotted line with a name per member,
+// rebuilt whenever a member row or name changes (the members' chapters call UpdateChildren).
+namespace contract {
+
+// One signature line; it has no item of its own and no buttons.
+class TkySZMRS_egyeb_rendelkezesek_alairo : public TkyRepeatStripe
+{
+    Q_OBJECT
+public:
+    explicit TkySZMRS_egyeb_rendelkezesek_alairo(QWidget *parent = nullptr);
+    const TkyStripeClass *ClassType() const override
+    {
+        return StripeClass<TkySZMRS_egyeb_rendelkezesek_alairo>();
+    }
+
+    TkyLabel *kyLabel2; // the name
+
+protected:
+    TkySZMRS_egyeb_rendelkezesek_alairo(QWidget *parent, const QString &caption);
+};
+
+// The Kft's signature line.
+class TkySZMRS_alairo_kft : public TkySZMRS_egyeb_rendelkezesek_alairo
+{
+    Q_OBJECT
+public:
+    explicit TkySZMRS_alairo_kft(QWidget *parent = nullptr);
+    const TkyStripeClass *ClassType() const override { return StripeClass<TkySZMRS_alairo_kft>(); }
+};
+
+// What the two signature stripes share: the lines, their least number and their rebuilding.
+class TkySZMSignatureLines : public TkySZMFrame<TCégformátólFüggőAdatok>
+{
+    Q_OBJECT
+public:
+    int MinimumCount() const { return FMinimumCount; }
+    void SetMinimumCount(int value) { FMinimumCount = value; }
+    // Rebuilds the lines from the member sections in the DOM.
+    void UpdateChildren(QObject *sender = nullptr);
+    // The names the lines show, in order.
+    QStringList Names() const;
+
+    TkyRepeatStripeContainer *kyRepeatStripeContainer1;
+
+protected:
+    TkySZMSignatureLines(QWidget *parent, TkyRepeatStripe *(*designRow)(QWidget *));
+    // The names and the number of lines.
+    virtual QStringList CollectNames() const = 0;
+
+private:
+    int FMinimumCount = 2;
+};
+
+// The signature lines of the Bt, Kkt and Zrt closing chapters: the names of all five member
+// sections in order, padded to the largest section, at least MinimumCount.
+class TkySZM_Alairo : public TkySZMSignatureLines
+{
+    Q_OBJECT
+public:
+    explicit TkySZM_Alairo(QWidget *parent = nullptr);
+    const TkyStripeClass *ClassType() const override { return StripeClass<TkySZM_Alairo>(); }
+
+protected:
+    QStringList CollectNames() const override;
+};
+
+// The Kft's signature lines: one per member of the Kft list, at least MinimumCount.
+class TkySZM_alairo_kft : public TkySZMSignatureLines
+{
+    Q_OBJECT
+public:
+    explicit TkySZM_alairo_kft(QWidget *parent = nullptr);
+    const TkyStripeClass *ClassType() const override { return StripeClass<TkySZM_alairo_kft>(); }
+
+protected:
+    QStringList CollectNames() const override;
+};
+
+// The names of a member section's items ("Alrovat" children of the element): the person's name,
+// else the firm's name + " képviseletében " + its first representative; an item with neither
+// gives no name. count takes the number of items.
+QStringList MemberNames(const xml::Node &section, int *count = nullptr);
+
+} // namespace contract

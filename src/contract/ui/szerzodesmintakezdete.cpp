@@ -1,0 +1,121 @@
+#include "contract/ui/szerzodesmintakezdete.h"
+
+#include "framework/controls/kylabel.h"
+#include "framework/resourceloader.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace contract {
+
+namespace {
+
+constexpr int kLabelWidth = 642;
+
+TkyLabel *HeadingLabel(QWidget *parent, const char *name, int top, int height, bool centred,
+                       int width = kLabelWidth)
+{
+    auto *label = new TkyLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(0, top, width, height);
+    label->setWordWrap(!centred);
+    label->setAlignment(centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void SetBold(QWidget *widget, bool bold)
+{
+    QFont font = widget->font();
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+// The four labels of a fixed Kft heading, stacked from the top.
+void FixedHeading(TkyStripe *stripe, const QString &rendelet, const QString &minta,
+                  const char *nameLabel, const QString &name, const char *preambleLabel,
+                  const QString &preamble)
+{
+    constexpr int width = 666;
+    stripe->resize(width, 150);
+    TkyLabel *labels[] = {
+        HeadingLabel(stripe, "kylblRendelet", 0, 19, true, width),
+        HeadingLabel(stripe, "kylblMinta", 30, 19, true, width),
+        HeadingLabel(stripe, nameLabel, 60, 19, true, width),
+        HeadingLabel(stripe, preambleLabel, 92, 57, false, width),
+    };
+    labels[0]->setText(rendelet);
+    labels[1]->setText(minta);
+    labels[2]->setText(name);
+    labels[3]->setText(preamble);
+    SetBold(labels[1], true);
+    SetBold(labels[2], true);
+    labels[3]->resize(width, std::max(19, labels[3]->heightForWidth(width)));
+    stripe->resize(width, labels[3]->geometry().bottom() + 1);
+}
+
+} // namespace
+
+TkySSzerzodesmintaKezdete::TkySSzerzodesmintaKezdete(QWidget *parent)
+    : TkyStripe(parent)
+    , kyLabel1(HeadingLabel(this, "kyLabel1", 0, 19, true))
+    , kyLabel2(HeadingLabel(this, "kyLabel2", 35, 19, true))
+    , kyLabel3(HeadingLabel(this, "kyLabel3", 67, 57, false))
+{
+    resize(650, 124);
+    SetBold(kyLabel1, true);
+    QFont preamble = kyLabel3->font();
+    preamble.setItalic(true);
+    kyLabel3->setFont(preamble);
+}
+
+void TkySSzerzodesmintaKezdete::SetMode(TkySZMType szmType)
+{
+    const int type = int(szmType);
+    if (type < 1 || type > 7)
+        return;
+    const QStringList lines =
+        SplitResourceLines(ReadResourceText(u"Uky4SZM_Szerzodesminta_kezdete"_s));
+    const auto line = [&lines](int index) {
+        return index < lines.size() ? lines.at(index) : QString();
+    };
+    kyLabel1->setText(line(3 * type - 3));
+    kyLabel2->setText(line(3 * type - 2));
+    kyLabel3->setText(line(3 * type - 1));
+    if (kyLabel1->text().isEmpty()) {
+        kyLabel1->hide();
+        kyLabel3->move(kyLabel3->x(), kyLabel2->y());
+        kyLabel2->move(kyLabel2->x(), kyLabel1->y());
+        resize(width(), kyLabel3->geometry().bottom() + 1);
+    }
+    if (szmType == kySZMKft || szmType == kySZM1szKft) {
+        SetBold(kyLabel2, true);
+        QFont plain = kyLabel3->font();
+        plain.setBold(false);
+        plain.setItalic(false);
+        plain.setUnderline(false);
+        plain.setStrikeOut(false);
+        kyLabel3->setFont(plain);
+    }
+}
+
+TkySzerzodesmintaKezdeteKft::TkySzerzodesmintaKezdeteKft(QWidget *parent)
+    : TkyStripe(parent)
+{
+    FixedHeading(this, u"6. számú melléklet a 21/2006. (V. 18.) IM rendelethez "_s,
+                 u"A KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG SZERZŐDÉSMINTÁJA"_s, "kylblSzerzodes",
+                 u"Társasági szerződés"_s, "kylblTagok",
+                 u"Alulírott tagok, szerződésminta alkalmazásával, a következők szerint "
+                 u"állapítják meg az alábbi korlátolt felelősségű társaság társasági "
+                 u"szerződését:"_s);
+}
+
+TkySzerzodesmintaKezdeteEgyszKft::TkySzerzodesmintaKezdeteEgyszKft(QWidget *parent)
+    : TkyStripe(parent)
+{
+    FixedHeading(this, u"7. számú melléklet a 21/2006. (V. 18.) IM rendelethez "_s,
+                 u"AZ EGYSZEMÉLYES KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG ALAPÍTÓ OKIRAT MINTÁJA"_s,
+                 "kylblOkirat", u"Alapító okirat"_s, "kylblAlapito",
+                 u"Alulírott alapító, szerződésminta alkalmazásával, a következők szerint "
+                 u"állapítja meg az alábbi korlátolt felelősségű társaság alapító okiratát: "_s);
+}
+
+} // namespace contract

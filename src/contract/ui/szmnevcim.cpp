@@ -1,0 +1,119 @@
+#include "contract/ui/szmnevcim.h"
+
+#include "contract/model/complextypes.h"
+#include "contract/ui/launchers.h"
+#include "contract/ui/szmaddress.h"
+#include "contract/ui/szmpickers.h"
+
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/modalrun.h"
+#include "framework/paper/pagedesign.h"
+#include "request/blocks/kyaddress.h"
+#include "request/blocks/kytermszemelyx.h"
+
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace contract {
+
+namespace {
+
+constexpr int kCaption = 270; // the inputs start here
+constexpr int kRow = 28;
+
+} // namespace
+
+TkySZM_nev_cim::TkySZM_nev_cim(QWidget *parent)
+    : TkyStripe(parent)
+    , kyEdit1(pagedesign::Edit(this, kCaption, 0, 370))
+    , Button1(new QPushButton(u"Név:"_s, this))
+    , kySZM_Address_field1(new TkySZM_Address_field(this))
+{
+    kyEdit1->setObjectName(u"kyEdit1"_s);
+    Button1->setObjectName(u"Button1"_s);
+    kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);
+    pagedesign::Label(this, u"Név:"_s, 0, 2, 0)->setObjectName(u"kyLabel1"_s);
+    Button1->setGeometry(0, 0, 60, 22);
+    Button1->setFocusPolicy(Qt::NoFocus);
+    Button1->raise();
+    pagedesign::Label(this, u"Lakcím:"_s, 0, kRow + 2, 0)->setObjectName(u"kyLabel2"_s);
+    kySZM_Address_field1->setGeometry(kCaption, kRow, 370, 27);
+    FNextTop = 2 * kRow + 2;
+    resize(kCaption + 380, FNextTop);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { LaunchPersonPicker(); }); });
+}
+
+void TkySZM_nev_cim::SetCaptions(const QString &name, const QString &address)
+{
+    if (auto *label = findChild<TkyLabel *>(u"kyLabel1"_s, Qt::FindDirectChildrenOnly)) {
+        label->setText(name);
+        label->adjustSize();
+        // The button covers its printable caption on the screen.
+        Button1->setGeometry(0, 0, std::min(kCaption - 6, label->width() + 8), Button1->height());
+    }
+    if (auto *label = findChild<TkyLabel *>(u"kyLabel2"_s, Qt::FindDirectChildrenOnly)) {
+        label->setText(address);
+        label->adjustSize();
+    }
+    Button1->setText(name.trimmed());
+}
+
+void TkySZM_nev_kamara_cim::SetChamberCaption(const QString &caption)
+{
+    if (auto *label = findChild<TkyLabel *>(u"kyLabel4"_s, Qt::FindDirectChildrenOnly)) {
+        label->setText(caption);
+        label->setWordWrap(true);
+        label->resize(kCaption - 4, std::max(19, label->heightForWidth(kCaption - 4)));
+    }
+}
+
+void TkySZM_nev_cim::LaunchPersonPicker()
+{
+    TkySZMPersonPicker picker(window());
+    picker.SetXML(TemplateDOM(kySZM_Address_field1->TagoltCím()));
+    picker.SetAcceptedAddressTypes(request::atHungarian | request::atForeign);
+    if (RunModal(picker) == QDialog::Accepted)
+        ApplyPersonChoice(picker);
+}
+
+void TkySZM_nev_cim::ApplyPersonChoice(TkySZMPersonPicker &picker)
+{
+    request::TkyTermSzemelyXSzuletesiIdoAdo *block = picker.kyTermSzemelyXSzuletesiIdoAdo1;
+    kyEdit1->SetText(block->kyEdit1->text());
+    const request::TkyAddress *address =
+        picker.OneAddressType() == request::atForeign ? block->kyAddress2 : block->kyAddress1;
+    kySZM_Address_field1->TakeAddress(
+        [address](const xml::Node &tagoltCím) { address->SaveTo(tagoltCím); });
+}
+
+TkySZM_nev_an_cim::TkySZM_nev_an_cim(QWidget *parent)
+    : TkySZM_nev_cim(parent)
+    , kyEdit2(pagedesign::Edit(this, kCaption, FNextTop, 370))
+{
+    kyEdit2->setObjectName(u"kyEdit2"_s);
+    pagedesign::Label(this, u"Anyja születési neve:"_s, 0, FNextTop + 2, 0);
+    FNextTop += kRow;
+    resize(width(), FNextTop);
+}
+
+void TkySZM_nev_an_cim::ApplyPersonChoice(TkySZMPersonPicker &picker)
+{
+    TkySZM_nev_cim::ApplyPersonChoice(picker);
+    kyEdit2->SetText(picker.kyTermSzemelyXSzuletesiIdoAdo1->kyEdit2->text());
+}
+
+TkySZM_nev_kamara_cim::TkySZM_nev_kamara_cim(QWidget *parent)
+    : TkySZM_nev_an_cim(parent)
+    , kyEdit3(pagedesign::Edit(this, kCaption, FNextTop, 370))
+{
+    kyEdit3->setObjectName(u"kyEdit3"_s);
+    pagedesign::Label(this, u"Kamarai nyilvántartási száma:"_s, 0, FNextTop + 2, 0)
+        ->setObjectName(u"kyLabel4"_s);
+    FNextTop += kRow;
+    resize(width(), FNextTop);
+}
+
+} // namespace contract

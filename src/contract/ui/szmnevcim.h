@@ -1,0 +1,71 @@
+#pragma once
+
+#include "framework/paper/kystripe.h"
+
+class QPushButton;
+class TkyEdit;
+
+namespace contract {
+
+class TkySZMPersonPicker;
+class TkySZM_Address_field;
+
+// A name with an address, embedded in chapter frames and rows, which bind its controls: "Név:"
+// with the name edit and the person picker's button, "Lakcím:" with the address line. A person
+// taken over from the picker reaches the model through the controls, like typed text.
+class TkySZM_nev_cim : public TkyStripe
+{
+    Q_OBJECT
+public:
+    explicit TkySZM_nev_cim(QWidget *parent = nullptr);
+    const TkyStripeClass *ClassType() const override { return StripeClass<TkySZM_nev_cim>(); }
+
+    // Runs the person picker over the template of the bound address; on OK the choice is
+    // applied.
+    void LaunchPersonPicker();
+    // The containing frame's wording of the two captions (the button takes the first, trimmed).
+    void SetCaptions(const QString &name, const QString &address);
+
+    TkyEdit *kyEdit1;
+    QPushButton *Button1;
+    TkySZM_Address_field *kySZM_Address_field1;
+
+protected:
+    // The name, and the person's one address into the bound address.
+    virtual void ApplyPersonChoice(TkySZMPersonPicker &picker);
+    // The next free top for the rows a derived frame adds.
+    int FNextTop = 0;
+};
+
+// With the mother's name.
+class TkySZM_nev_an_cim : public TkySZM_nev_cim
+{
+    Q_OBJECT
+public:
+    explicit TkySZM_nev_an_cim(QWidget *parent = nullptr);
+    const TkyStripeClass *ClassType() const override { return StripeClass<TkySZM_nev_an_cim>(); }
+
+    TkyEdit *kyEdit2;
+
+protected:
+    void ApplyPersonChoice(TkySZMPersonPicker &picker) override;
+};
+
+// With the chamber's registration number.
+class TkySZM_nev_kamara_cim : public TkySZM_nev_an_cim
+{
+    Q_OBJECT
+public:
+    explicit TkySZM_nev_kamara_cim(QWidget *parent = nullptr);
+    const TkyStripeClass *ClassType() const override
+    {
+        return StripeClass<TkySZM_nev_kamara_cim>();
+    }
+
+    // The containing frame's wording of the chamber number's caption.
+    void SetChamberCaption(const QString &caption);
+
+    TkyEdit *kyEdit3;
+};
+
+} // namespace contract

@@ -1,0 +1,157 @@
+#include "contract/ui/sections/cegnev.h"
+
+#include "contract/model/szerzodesminta.h"
+
+#include "framework/controls/kychecktext.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
+#include "framework/paper/kyaddressedit.h"
+
+#include "contract/ui/contractuitesting.h"
+#include "support/chapterbench.h"
+#include "support/widgettesting.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace contract;
+
+namespace {
+
+IkyXMLHandlerComponent *General(TSzerződésminta *model)
+{
+    return model->ÁltalánosAdatok;
+}
+
+void OneSite(TSzerződésminta *model)
+{
+    static_cast<TAlrovat_Cím *>(ItemAt(model->ÁltalánosAdatok->CégTelephelye, 0))
+        ->Cím->SetTexts({u"HU"_s, u"6720"_s, u"Szeged"_s, {}, u"Kárász"_s, u"utca"_s, u"5"_s});
+}
+
+QStringList SiteLetters(TkyRepeatStripeContainer *container)
+{
+    QStringList letters;
+    for (TkyRepeatStripe *row : container->RepeatStripes()) {
+        auto *site = static_cast<TkySZMRS_telep_cim *>(row);
+        letters << (site->kylblNumbering->isVisibleTo(site) ? site->kylblNumbering->text()
+                                                            : u"-"_s);
+    }
+    return letters;
+}
+
+} // namespace
+
+TEST(TkySZM_cegnev_szekhely_telephely_kft, ASecondSiteLettersBoth)
+{
+    ChapterBench<TkySZM_cegnev_szekhely_telephely_kft> bench(kySZMKft, OneSite);
+    bench.Bind(General);
+    TkyRepeatStripeContainer *sites = bench.frame->kyRepeatStripeContainer2;
+    EXPECT_EQ(SiteLetters(sites), QStringList{u"-"_s});
+    auto *first = static_cast<TkySZMRS_telep_cim *>(sites->RepeatStripes().at(0));
+    EXPECT_EQ(first->kySZM_Address_field1->x(), 1);
+    EXPECT_TRUE(first->kySZM_Address_field1->kyMemo1->toPlainText().contains(u"Szeged"_s));
+    bench.Shot(u"first-chapter-kft"_s);
+
+    QTest::mouseClick(first->AddButton(), Qt::LeftButton);
+    EXPECT_EQ(SiteLetters(sites), (QStringList{u"a)"_s, u"b)"_s}));
+    EXPECT_EQ(first->kySZM_Address_field1->x(), first->kylblNumbering->geometry().right() + 4);
+    EXPECT_EQ(first->kySZM_Address_field1->geometry().right(), first->AddButton()->x() - 2);
+    EXPECT_EQ(bench.Model()->ÁltalánosAdatok->CégTelephelye->AlrovatCount(), 2);
+}
+
+TEST(TkySZM_cegnev_szekhely_telephely, ForeignNamesLimitedWhereTheFormSaysSo)
+{
+    const auto addButtonShown = [](TkyRepeatStripeContainer *container) {
+        TkyRepeatStripe *row = container->RepeatStripes().at(0);
+        return row->AddButton()->isVisibleTo(row);
+    };
+    const auto foreignName = [](TSzerződésminta *model) {
+        Enter(static_cast<TAlrovat_CégIdegenNeveÉsRövidNeve *>(
+                  ItemAt(model->ÁltalánosAdatok->CégIdegenNeveÉsRövidNeve, 0))
+                  ->CégNév,
+              u"Alpha Ltd."_s);
+    };
+    {
+        ChapterBench<TkySZM_cegnev_szekhely_telephely_bt> bt(kySZMBt, foreignName);
+        bt.Bind(General);
+        EXPECT_FALSE(addButtonShown(bt.frame->kyRepeatStripeContainer1));
+    }
+    {
+        ChapterBench<TkySZM_cegnev_szekhely_telephely_kft> kft(kySZMKft, foreignName);
+        kft.Bind(General);
+        EXPECT_FALSE(addButtonShown(kft.frame->kyRepeatStripeContainer1));
+    }
+    ChapterBench<TkySZM_cegnev_szekhely_telephely_kkt> kkt(kySZMKkt, foreignName);
+    kkt.Bind(General);
+    TkyRepeatStripeContainer *names = kkt.frame->kyRepeatStripeContainer1;
+    ASSERT_TRUE(addButtonShown(names));
+    QTest::mouseClick(names->RepeatStripes().at(0)->AddButton(), Qt::LeftButton);
+    QTest::mouseClick(names->RepeatStripes().at(1)->AddButton(), Qt::LeftButton);
+    EXPECT_EQ(names->RepeatStripes().size(), 3);
+    auto *row = static_cast<TkySZMRS_tarsasag_idegen_cegneve *>(names->RepeatStripes().at(0));
+    EXPECT_EQ(row->kyMemo3->toPlainText(), u"Alpha Ltd."_s);
+}
+
+TEST(TkySZM_cegnev_szekhely_telephely, SuffixesFollowTheirNameMemos)
+{
+    ChapterBench<TkySZM_cegnev_szekhely_telephely_bt> bench(kySZMBt);
+    bench.Bind(General);
+    TkySZM_cegnev_szekhely_telephely *f = bench.frame;
+    EXPECT_EQ(f->kylblSuffix1->text(), u" Betéti Társaság"_s);
+    EXPECT_EQ(f->kylblSuffix2->text(), u" Bt."_s);
+    const auto fiveAbove = [](TkyLabel *suffix, TkyMemo *memo) {
+        return memo->geometry().bottom() - suffix->geometry().bottom() == 5;
+    };
+    EXPECT_TRUE(fiveAbove(f->kylblSuffix1, f->kyMemo1));
+    const int before = f->kyMemo1->height();
+    f->kyMemo1->setFocus();
+    typeText(f->kyMemo1, QString(u"Nagyon hosszú nevű kereskedelmi és szolgáltató "_s).repeated(3));
+    ASSERT_GT(f->kyMemo1->height(), before);
+    EXPECT_TRUE(fiveAbove(f->kylblSuffix1, f->kyMemo1));
+    EXPECT_TRUE(fiveAbove(f->kylblSuffix2, f->kyMemo2));
+    f->kyMemo2->setFocus();
+    typeText(f->kyMemo2, QString(u"Hosszú rövid név "_s).repeated(8));
+    EXPECT_TRUE(fiveAbove(f->kylblSuffix2, f->kyMemo2));
+    EXPECT_EQ(bench.Model()->ÁltalánosAdatok->CégNeveÉsRövidNeve->CégNév->XMLNode().text(),
+              f->kyMemo1->toPlainText().trimmed());
+}
+
+TEST(TkySZM_cegnev_szekhely_telephely, TheSeatChecksItsPublicSpaceTypeAndTheOptionsWriteAOrB)
+{
+    ChapterBench<TkySZM_cegnev_szekhely_telephely_zrt> bench(kySZMZrt, OneSite);
+    bench.Bind(General);
+    TkySZM_cegnev_szekhely_telephely *f = bench.frame;
+    auto *site = static_cast<TkySZMRS_cim *>(f->kyRepeatStripeContainer2->RepeatStripes().at(0));
+    EXPECT_TRUE(f->kySZM_Address_field1->CheckJelleg());
+    EXPECT_FALSE(site->kySZM_Address_field1->CheckJelleg());
+    EXPECT_FALSE(f->kySZM_Address_field2->CheckJelleg());
+    for (TkySZM_Address_field *field : {f->kySZM_Address_field1, site->kySZM_Address_field1}) {
+        field->OpenEditor();
+        field->Editor()->kyedtJelleg->SetText(u"utcx"_s);
+        EXPECT_EQ(field->Editor()->JellegWarningShown(), field == f->kySZM_Address_field1);
+        field->CloseEditor();
+    }
+
+    TAlrovat_Székhely *seat = static_cast<TAlrovat_Székhely *>(
+        bench.Model()->ÁltalánosAdatok->CégSzékhelye->GetAlrovat(0));
+    QTest::mouseClick(f->kyCheckBox2, Qt::LeftButton, {}, QPoint(20, 5));
+    EXPECT_EQ(seat->ÜgyintézésHelye->Érték->XMLNode().text(), u"b"_s);
+    QTest::mouseClick(f->kyCheckBox1, Qt::LeftButton, {}, QPoint(20, 5));
+    EXPECT_EQ(seat->ÜgyintézésHelye->Érték->XMLNode().text(), u"a"_s);
+    EXPECT_EQ(f->kyCheckBox2->Caption(), u"nem azonos a központi ügyintézés helyével:"_s);
+    // The second address is the place of central administration.
+    EXPECT_EQ(f->kySZM_Address_field2->TagoltCím(), seat->ÜgyintézésHelye->Cím);
+}
+
+TEST(TkySZM_cegnev_szekhely_telephely_egysz_kft, OptionNumbering)
+{
+    ChapterBench<TkySZM_cegnev_szekhely_telephely_egysz_kft> bench(kySZM1szKft);
+    bench.Bind(General);
+    EXPECT_EQ(bench.frame->kyCheckBox1->NumberingValue(), u"e)"_s);
+    EXPECT_FALSE(bench.frame->kyCheckBox2->Numbered());
+    EXPECT_EQ(bench.frame->kyCheckBox2->Caption(), u"nem azonos a központi ügyintézés helyével."_s);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "contract/model/szerzodesminta.h"
+#include "contract/ui/namepickers.h"
+#include "contract/ui/nameselector.h"
+
+#include "framework/alrovatlist.h"
+#include "framework/rovat.h"
+
+#include "support/typing.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// Enters a value the way a bound control does (the control's filling reads the text first).
+inline void Enter(TkyNodeHandler *handler, const QString &value)
+{
+    (void)handler->NodeText();
+    handler->SetXMLNodeText(value);
+}
+
+// The item at index of a list of the template, made when the list is shorter.
+inline TAlrovat *ItemAt(IAlrovatList *list, int index)
+{
+    while (list->AlrovatCount() <= index)
+        list->ContinueAlrovat(list->AlrovatCount() ? list->GetAlrovat(list->AlrovatCount() - 1)
+                                                   : nullptr);
+    return list->GetAlrovat(index);
+}
+
+// A natural person as a member of a partnership, Kft or Zrt list.
+template<class Item>
+void AddMember(IAlrovatList *members, int index, const QString &name)
+{
+    auto *member = static_cast<Item *>(ItemAt(members, index));
+    Enter(member->TermészetesSzemély->Személymutató->Név, name);
+}
+
+// A structured address with all eleven parts.
+inline QString AddressXml(const QString &ország = {}, const QString &irsz = {},
+                          const QString &hely = {}, const QString &terület = {},
+                          const QString &hsz = {})
+{
+    return QStringLiteral(u"<TagoltCím><Ország>%1</Ország><Irsz>%2</Irsz><Hely>%3</Hely><Ker/>"
+                          u"<Terület>%4</Terület><Jelleg/><Hsz>%5</Hsz><Épület/><Lépcsőház/>"
+                          u"<Szint/><Ajtó/></TagoltCím>")
+        .arg(ország, irsz, hely, terület, hsz);
+}
+
+// Types into a selector's search box as the user does.
+inline void Search(contract::TfmeNameSelector *selector, const QString &text)
+{
+    selector->edtSearch->setFocus();
+    selector->edtSearch->selectAll();
+    QTest::keyClick(selector->edtSearch, Qt::Key_Backspace);
+    typeText(selector->edtSearch, text);
+}

@@ -1,0 +1,102 @@
+#include "contract/ui/szerzodesmintakezdete.h"
+
+#include "framework/controls/kylabel.h"
+#include "framework/resourceloader.h"
+
+#include "contract/ui/contractuitesting.h"
+#include "support/shots.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace contract;
+
+TEST(TkySSzerzodesmintaKezdete, TheResourceHoldsThreeLinesPerForm)
+{
+    const QByteArray bytes = ReadResource(u"Uky4SZM_Szerzodesminta_kezdete"_s);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(bytes.count("\r\n"), 21);
+    EXPECT_EQ(bytes.count('\n'), 21);
+}
+
+TEST(TkySSzerzodesmintaKezdete, FormsWithATitleShowAllThree)
+{
+    struct Case
+    {
+        TkySZMType form;
+        QString title, name, preamble;
+    };
+    const Case cases[] = {
+        {kySZMBt, u"A BETÉTI TÁRSASÁG SZERZŐDÉSMINTÁJA"_s, u"Társasági szerződés"_s,
+         u"Alulírott tagok, szerződésminta alkalmazásával, a következők szerint állapítják meg "
+         u"az alábbi betéti társaság társasági szerződését:"_s},
+        {kySZMKkt, u"A KÖZKERESETI TÁRSASÁG SZERZŐDÉSMINTÁJA"_s, u"Társasági szerződés"_s,
+         u"Alulírott tagok, szerződésminta alkalmazásával, a következők szerint állapítják meg "
+         u"az alábbi közkereseti társaság társasági szerződését:"_s},
+        {kySZMEc, u"AZ EGYÉNI CÉG ALAPÍTÓ OKIRAT MINTÁJA"_s, u"Alapító okirat"_s,
+         u"Alulírott alapító, szerződésminta alkalmazásával, a következők szerint állapítja meg "
+         u"az alábbi egyéni cég alapító okiratát:"_s},
+        {kySZMZrt, u"A ZÁRTKÖRŰEN MŰKÖDŐ RÉSZVÉNYTÁRSASÁG ALAPSZABÁLYMINTÁJA"_s, u"Alapszabály"_s,
+         u"Alulírott részvényesek, szerződésminta alkalmazásával, a következők szerint "
+         u"állapítják meg az alábbi zártkörűen működő részvénytársaság alapszabályát:"_s},
+        {kySZM1szZrt, u"AZ EGYSZEMÉLYES ZÁRTKÖRŰEN MŰKÖDŐ RÉSZVÉNYTÁRSASÁG ALAPSZABÁLYMINTÁJA"_s,
+         u"Alapszabály"_s,
+         u"Alulírott részvényes, szerződésminta alkalmazásával, a következők szerint állapítja "
+         u"meg az alábbi egyszemélyes zártkörűen működő részvénytársaság alapszabályát:"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.form));
+        TkySSzerzodesmintaKezdete heading;
+        heading.SetMode(c.form);
+        heading.show();
+        EXPECT_EQ(heading.kyLabel1->text(), c.title);
+        EXPECT_EQ(heading.kyLabel2->text(), c.name);
+        EXPECT_EQ(heading.kyLabel3->text(), c.preamble);
+        // The designed layout stays.
+        EXPECT_TRUE(heading.kyLabel1->isVisible());
+        EXPECT_EQ(heading.kyLabel2->y(), 35);
+        EXPECT_EQ(heading.kyLabel3->y(), 67);
+        EXPECT_EQ(heading.height(), 124);
+        EXPECT_FALSE(heading.kyLabel2->font().bold());
+        if (c.form == kySZMBt)
+            saveShot(&heading, u"heading-bt"_s);
+    }
+}
+
+TEST(TkySSzerzodesmintaKezdete, TheKftFormsHaveNoTitle)
+{
+    for (TkySZMType form : {kySZMKft, kySZM1szKft}) {
+        SCOPED_TRACE(int(form));
+        TkySSzerzodesmintaKezdete heading;
+        heading.SetMode(form);
+        heading.show();
+        EXPECT_FALSE(heading.kyLabel1->isVisible());
+        EXPECT_EQ(heading.kyLabel2->y(), 0);
+        EXPECT_EQ(heading.kyLabel3->y(), 35);
+        EXPECT_EQ(heading.height(), heading.kyLabel3->geometry().bottom() + 1);
+        EXPECT_TRUE(heading.kyLabel2->font().bold());
+        EXPECT_FALSE(heading.kyLabel3->font().italic());
+        EXPECT_EQ(heading.kyLabel2->text(),
+                  form == kySZMKft ? u"Társasági szerződés"_s : u"Alapító okirat"_s);
+    }
+}
+
+TEST(TkySzerzodesmintaKezdeteKft, FixedHeadingsKeepTheirTrailingBlanks)
+{
+    TkySzerzodesmintaKezdeteKft kft;
+    TkySzerzodesmintaKezdeteEgyszKft egysz;
+    const auto text = [](QWidget &stripe, const char *name) {
+        auto *label = stripe.findChild<TkyLabel *>(QString::fromLatin1(name));
+        return label ? label->text() : u"<missing>"_s;
+    };
+    EXPECT_EQ(text(kft, "kylblRendelet"),
+              u"6. számú melléklet a 21/2006. (V. 18.) IM rendelethez "_s);
+    EXPECT_EQ(text(kft, "kylblMinta"), u"A KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG SZERZŐDÉSMINTÁJA"_s);
+    EXPECT_EQ(text(kft, "kylblSzerzodes"), u"Társasági szerződés"_s);
+    EXPECT_TRUE(text(kft, "kylblTagok").endsWith(u"társasági szerződését:"_s));
+    EXPECT_EQ(text(egysz, "kylblRendelet"),
+              u"7. számú melléklet a 21/2006. (V. 18.) IM rendelethez "_s);
+    EXPECT_EQ(text(egysz, "kylblOkirat"), u"Alapító okirat"_s);
+    EXPECT_TRUE(text(egysz, "kylblAlapito").endsWith(u"alapító okiratát: "_s));
+    EXPECT_EQ(kft.width(), 666);
+}

@@ -1,0 +1,288 @@
+#include "contract/ui/sections/tagok.h"
+
+#include "contract/model/tagok.h"
+#include "contract/ui/sections/alairo.h"
+#include "contract/ui/szmnevcim.h"
+
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
+#include "framework/docutils.h"
+#include "framework/xml/dom.h"
+
+#include "contract/ui/contractuitesting.h"
+#include "support/chapterbench.h"
+#include "support/pickertesting.h"
+#include "support/widgettesting.h"
+
+#include <QApplication>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace contract;
+
+namespace {
+
+using TSection = TSZMRovat *(*)(TSzerződésminta *);
+
+TSZMRovat *KftMembers(TSzerződésminta *m)
+{
+    return m->CégformátólFüggőAdatok->KftTagokAdatai;
+}
+TSZMRovat *KktMembers(TSzerződésminta *m)
+{
+    return m->CégformátólFüggőAdatok->KözkeresetiTársaságTagjai;
+}
+TSZMRovat *Shareholders(TSzerződésminta *m)
+{
+    return m->CégformátólFüggőAdatok->RészvényesekAdatai;
+}
+TSZMRovat *GeneralPartners(TSzerződésminta *m)
+{
+    return m->CégformátólFüggőAdatok->BetétiTársaságBeltagja;
+}
+TSZMRovat *LimitedPartners(TSzerződésminta *m)
+{
+    return m->CégformátólFüggőAdatok->BetétiTársaságKültagja;
+}
+
+int SavedItems(const QString &saved, const QString &section)
+{
+    auto dom = xml::Document::parse(saved.toUtf8());
+    const xml::Node node = FindChildElement(
+        FindChildElement(dom->documentElement(), u"CégformátólFüggőAdatok"_s), section);
+    int items = 0;
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        items += child.isElement() ? 1 : 0;
+    return items;
+}
+
+struct RowsCase
+{
+    const char *name;
+    int rows;
+    bool buttons;
+    QStringList captions;
+    bool captionShown;
+    int saved; // items in the saved file: a one-member form's empty row is not written
+};
+
+template<class Frame>
+void ExpectRows(TkySZMType form, TSection section, const char *element, const RowsCase &c)
+{
+    SCOPED_TRACE(c.name);
+    ChapterBench<Frame> bench(form);
+    bench.Bind([section](TSzerződésminta *m) { return section(m); });
+    TkyRepeatStripeContainer *rows = bench.frame->kyRepeatStripeContainer1;
+    ASSERT_EQ(rows->RepeatStripes().size(), c.rows);
+    QStringList captions;
+    for (TkyRepeatStripe *row : rows->RepeatStripes()) {
+        auto *member = static_cast<TkySZMRS_tag_base *>(row);
+        captions << member->kyLabel1->text();
+        EXPECT_EQ(member->kyLabel1->isVisibleTo(member), c.captionShown);
+        EXPECT_EQ(row->AddButton()->isVisibleTo(row), c.buttons);
+    }
+    EXPECT_EQ(captions, c.captions);
+    EXPECT_EQ(SavedItems(bench.SavedXml(), QString::fromUtf8(element)), c.saved);
+}
+
+} // namespace
+
+TEST(TkySZM_tagok_adatai, NewTemplatesShowTheirMemberRows)
+{
+    ExpectRows<TkySZM_tagok_adatai_kft>(
+        kySZMKft, KftMembers, "KftTagokAdatai",
+        {"Kft", 2, true, {u"1.  A tag adatai "_s, u"2.  A tag adatai "_s}, true, 2});
+    ExpectRows<TkySZM_tagok_adatai_kkt>(kySZMKkt, KktMembers, "KözkeresetiTársaságTagjai",
+                                        {"Kkt", 2, true, {u"2.1."_s, u"2.2."_s}, true, 2});
+    ExpectRows<TkySZM_tagok_adatai_zrt>(kySZMZrt, Shareholders, "RészvényesekAdatai",
+                                        {"Zrt", 2, true, {u"2.1."_s, u"2.2."_s}, true, 2});
+    ExpectRows<TkySZM_tarsasag_beltagja_bt>(
+        kySZMBt, GeneralPartners, "BetétiTársaságBeltagja",
+        {"Bt general", 2, true, {u"2.1."_s, u"2.2."_s}, true, 2});
+    ExpectRows<TkySZM_tarsasag_kultagja_bt>(
+        kySZMBt, LimitedPartners, "BetétiTársaságKültagja",
+        {"Bt limited", 2, true, {u"3.1."_s, u"3.2."_s}, true, 2});
+    ExpectRows<TkySZM_tagok_adatai_egysz_kft>(
+        kySZM1szKft, KftMembers, "KftTagokAdatai",
+        {"one-member Kft", 1, false, {u"A tag adatai "_s}, true, 0});
+    ExpectRows<TkySZM_tagok_adatai_egysz_zrt>(kySZM1szZrt, Shareholders, "RészvényesekAdatai",
+                                              {"one-member Zrt", 1, false, {u"2.1."_s}, false, 0});
+}
+
+TEST(TkySZMRS_tag, TheFirmPickerFillsItsOwnRowAndLeavesTheRepresentative)
+{
+    MemoryClientBase clients(
+        FirmXml(u"Alfa Kft."_s, AddressXml(u"HU"_s, u"6720"_s, u"Szeged"_s, u"Kárász"_s, u"5"_s)));
+    ChapterBench<TkySZM_tagok_adatai_kkt> bench(kySZMKkt);
+    bench.Bind([](TSzerződésminta *m) { return KktMembers(m); });
+    auto *first = static_cast<TkySZMRS_tag_kkt *>(
+        bench.frame->kyRepeatStripeContainer1->RepeatStripes().at(0));
+    auto *second = static_cast<TkySZMRS_tag_kkt *>(
+        bench.frame->kyRepeatStripeContainer1->RepeatStripes().at(1));
+    second->kySZM_nev_cim2->kyEdit1->setFocus();
+    second->kySZM_nev_cim2->kyEdit1->end(false);
+    typeText(second->kySZM_nev_cim2->kyEdit1, u"Nagy Ödön"_s);
+
+    ScriptedModal modal([](QDialog &dialog) { return PickFirm(dialog, 1, u"Alfa Kft."_s); });
+    QTest::mouseClick(second->Button1, Qt::LeftButton);
+    ASSERT_EQ(modal.runs, 1);
+    TCégAzonosító *firm = second->Element()->Cégmutató->CégAzonosító;
+    EXPECT_EQ(firm->Név->XMLNode().text(), u"Alfa Kft."_s);
+    EXPECT_EQ(firm->Cégjegyzékszám->XMLNode().text(), u"0109123456"_s);
+    EXPECT_EQ(firm->TagoltCím->Hely->XMLNode().peekText(), u"Szeged"_s);
+    EXPECT_TRUE(second->kySZM_Address_field1->kyMemo1->toPlainText().contains(u"Szeged"_s));
+    EXPECT_EQ(firm->KépviseletreJogosultak->GetAlrovat(0)->Név->XMLNode().text(), u"Nagy Ödön"_s);
+    EXPECT_EQ(first->kyEdit1->text(), QString());
+    EXPECT_EQ(first->Element()->Cégmutató->CégAzonosító->Név->XMLNode().peekText(), QString());
+}
+
+// ---- the signature lines ------------------------------------------------------------------------
+
+namespace {
+
+// A members' chapter and the signature lines on one paper, wired as the view wires them.
+template<class Members, class Lines>
+struct Signed
+{
+    ChapterBench<Members> bench;
+    Lines *lines;
+
+    Signed(TkySZMType form, TSection section,
+           const std::function<void(TSzerződésminta *)> &prepare = {}, int minimum = 2)
+        : bench(form, prepare)
+        , lines(new Lines(&bench.window))
+    {
+        bench.paper->AddStripe(lines);
+        lines->SetMinimumCount(minimum);
+        lines->SetNodeHandler(bench.Model()->CégformátólFüggőAdatok);
+        lines->AssignControls();
+        bench.Bind([section](TSzerződésminta *m) { return section(m); });
+        bench.frame->SetTagChange([this](QObject *sender) { lines->UpdateChildren(sender); });
+        lines->UpdateChildren();
+    }
+    TkySZMRS_tag_base *Row(int i) const
+    {
+        return static_cast<TkySZMRS_tag_base *>(
+            bench.frame->kyRepeatStripeContainer1->RepeatStripes().at(i));
+    }
+};
+
+// Names the natural person of a member item, of either item family.
+void Person(IAlrovatList *section, int index, const QString &name)
+{
+    TAlrovat *item = ItemAt(section, index);
+    if (auto *member = dynamic_cast<TAlrovat_Tag *>(item))
+        Enter(member->TermészetesSzemély->Személymutató->Név, name);
+    else if (auto *voting = dynamic_cast<TAlrovat_SzavazóTag *>(item))
+        Enter(voting->TermészetesSzemély->Személymutató->Név, name);
+}
+
+} // namespace
+
+TEST(TkySZM_alairo_kft, FollowsTheMembersAtOnce)
+{
+    const auto threeMembers = [](TSzerződésminta *m) {
+        Person(KftMembers(m), 0, u"Kiss Péter"_s);
+        auto *firm = static_cast<TAlrovat_KftTagokAdatai *>(ItemAt(KftMembers(m), 1));
+        Enter(firm->Cégmutató->CégAzonosító->Név, u"Beta Kft."_s);
+        Enter(static_cast<TKépviselőAdatai *>(
+                  ItemAt(firm->Cégmutató->CégAzonosító->KépviseletreJogosultak, 0))
+                  ->Név,
+              u"Nagy Ödön"_s);
+        Person(KftMembers(m), 2, u"Szabó Éva"_s);
+    };
+    Signed<TkySZM_tagok_adatai_kft, TkySZM_alairo_kft> s(kySZMKft, KftMembers, threeMembers);
+    EXPECT_EQ(
+        s.lines->Names(),
+        (QStringList{u"Kiss Péter"_s, u"Beta Kft. képviseletében Nagy Ödön"_s, u"Szabó Éva"_s}));
+    s.bench.Shot(u"members-with-signature-lines"_s);
+    s.bench.paper->ScrollControlInView(s.lines);
+    s.bench.Shot(u"members-signature-lines-below"_s);
+
+    // Every keystroke in any of the three name edits of any row.
+    TkySZMRS_tag_base *third = s.Row(2);
+    third->kySZM_nev_cim1->kyEdit1->setFocus();
+    third->kySZM_nev_cim1->kyEdit1->end(false);
+    typeText(third->kySZM_nev_cim1->kyEdit1, u"né"_s);
+    EXPECT_EQ(s.lines->Names().at(2), u"Szabó Évané"_s);
+    TkySZMRS_tag_base *second = s.Row(1);
+    second->kySZM_nev_cim2->kyEdit1->setFocus();
+    second->kySZM_nev_cim2->kyEdit1->end(false);
+    typeText(second->kySZM_nev_cim2->kyEdit1, u"!"_s);
+    EXPECT_EQ(s.lines->Names().at(1), u"Beta Kft. képviseletében Nagy Ödön!"_s);
+
+    // Rows added and deleted.
+    QTest::mouseClick(third->AddButton(), Qt::LeftButton);
+    EXPECT_EQ(s.lines->Names().size(), 4);
+    s.Row(3)->kyEdit1->setFocus();
+    typeText(s.Row(3)->kyEdit1, u"Gamma Bt."_s);
+    EXPECT_EQ(s.lines->Names().at(3), u"Gamma Bt. képviseletében "_s);
+    QTest::mouseClick(s.Row(0)->DeleteButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.lines->Names(), (QStringList{u"Beta Kft. képviseletében Nagy Ödön!"_s,
+                                             u"Szabó Évané"_s, u"Gamma Bt. képviseletében "_s}));
+}
+
+TEST(TkySZM_alairo_kft, PadsToTheMinimum)
+{
+    const auto oneMember = [](TSzerződésminta *m) { Person(KftMembers(m), 0, u"Egyedül Ede"_s); };
+    {
+        Signed<TkySZM_tagok_adatai_egysz_kft, TkySZM_alairo_kft> s(kySZM1szKft, KftMembers,
+                                                                   oneMember);
+        EXPECT_EQ(s.lines->Names(), (QStringList{u"Egyedül Ede"_s, QString()}));
+    }
+    Signed<TkySZM_tagok_adatai_egysz_kft, TkySZM_alairo_kft> s(kySZM1szKft, KftMembers, oneMember,
+                                                               1);
+    EXPECT_EQ(s.lines->Names(), QStringList{u"Egyedül Ede"_s});
+}
+
+TEST(TkySZM_Alairo, ListsEverySectionsNames)
+{
+    {
+        SCOPED_TRACE("Kkt: three rows, two named");
+        const auto prepare = [](TSzerződésminta *m) {
+            Person(KktMembers(m), 0, u"Első"_s);
+            Person(KktMembers(m), 1, u"Második"_s);
+            auto *both =
+                static_cast<TAlrovat_KözkeresetiTársaságTagjai *>(ItemAt(KktMembers(m), 1));
+            Enter(both->Cégmutató->CégAzonosító->Név, u"Cég Kft."_s); // the person wins
+            ItemAt(KktMembers(m), 2)->SetMustKeep(true);
+        };
+        Signed<TkySZM_tagok_adatai_kkt, TkySZM_Alairo> s(kySZMKkt, KktMembers, prepare);
+        EXPECT_EQ(s.lines->Names(), (QStringList{u"Első"_s, u"Második"_s, QString()}));
+    }
+    {
+        SCOPED_TRACE("new Bt");
+        Signed<TkySZM_tarsasag_beltagja_bt, TkySZM_Alairo> s(kySZMBt, GeneralPartners);
+        EXPECT_EQ(s.lines->Names(), (QStringList{QString(), QString()}));
+        s.Row(1)->kySZM_nev_cim1->kyEdit1->setFocus();
+        typeText(s.Row(1)->kySZM_nev_cim1->kyEdit1, u"Bel Béla"_s);
+        Person(LimitedPartners(s.bench.Model()), 0, u"Kül Kata"_s);
+        s.lines->UpdateChildren();
+        EXPECT_EQ(s.lines->Names(), (QStringList{u"Bel Béla"_s, u"Kül Kata"_s}));
+    }
+}
+
+TEST(TkySZMRS_tag, OnlyTheKftAndBtRowsHandTheirFocusToTheName)
+{
+    const auto focusedAfterEntering = [](auto &bench) {
+        showActive(bench.window);
+        TkyRepeatStripe *row = bench.frame->kyRepeatStripeContainer1->RepeatStripes().at(1);
+        row->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        return QApplication::focusWidget() ==
+               static_cast<TkySZMRS_tag_base *>(row)->kySZM_nev_cim1->kyEdit1;
+    };
+    ChapterBench<TkySZM_tagok_adatai_kft> kft(kySZMKft);
+    kft.Bind([](TSzerződésminta *m) { return KftMembers(m); });
+    EXPECT_TRUE(focusedAfterEntering(kft));
+    ChapterBench<TkySZM_tarsasag_kultagja_bt> bt(kySZMBt);
+    bt.Bind([](TSzerződésminta *m) { return LimitedPartners(m); });
+    EXPECT_TRUE(focusedAfterEntering(bt));
+    ChapterBench<TkySZM_tagok_adatai_kkt> kkt(kySZMKkt);
+    kkt.Bind([](TSzerződésminta *m) { return KktMembers(m); });
+    EXPECT_FALSE(focusedAfterEntering(kkt));
+}
