@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     TMessageBoxService messages;
     SetUserMessages(&messages);
     InstallFontSubstitutes();
-    RegisterRequestPages(); // request views lay their pages out with the page library
+    request::RegisterRequestPages(); // request views lay their pages out with the page library
     try {
         TEAORDictionaries::LoadTEAORZList(u"TEAOR"_s);
     } catch (const Exception &error) {

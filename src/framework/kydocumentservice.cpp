@@ -1,6 +1,7 @@
 #include "framework/kydocumentservice.h"
 
 #include "framework/kydocument.h"
+#include "framework/kynodehandler.h"
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
@@ -21,6 +22,25 @@ QString TkyDocumentService::Title() const
     return FkyDocument ? FkyDocument->Title() : QString();
 }
 
+TkyNodeHandler *TkyDocumentService::RootHandler() const
+{
+    return FkyDocument ? FkyDocument->DocumentElementHandler() : nullptr;
+}
+
+void TkyDocumentService::WatchDocumentChanges()
+{
+    if (FkyDocument)
+        FkyDocument->OnNodeTextChanged = [this](TkyDocument *) { DocumentNodeTextChanged(); };
+}
+
+void TkyDocumentService::DocumentNodeTextChanged()
+{
+    if (TkyNodeHandler *root = RootHandler())
+        (void)root->State();
+    if (OnDocumentChanged)
+        OnDocumentChanged();
+}
+
 bool TkyDocumentService::IsDocumentModified() const
 {
     return FkyDocument && FkyDocument->IsDocumentModified();
@@ -38,10 +58,27 @@ bool TkyDocumentService::OpenFile(const QString &fileName)
         return false;
     // The file is read once: what it holds is told from the same DOM that is then loaded.
     std::shared_ptr<xml::Document> dom;
-    TDocumentInformation info;
     try {
         dom = ReadDocumentFile(fileName);
-        info = GetDocumentInformationFromXML(*dom);
+    } catch (const std::exception &) {
+        dom.reset();
+    }
+    return LoadParsedFile(fileName, std::move(dom));
+}
+
+bool TkyDocumentService::OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
+{
+    if (FkyDocument && !AskSaveChanges())
+        return false;
+    return LoadParsedFile(fileName, std::move(dom));
+}
+
+bool TkyDocumentService::LoadParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
+{
+    TDocumentInformation info;
+    try {
+        if (dom)
+            info = GetDocumentInformationFromXML(*dom);
     } catch (const std::exception &) {
         info = TDocumentInformation();
     }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class TkyDocument;
+class TkyNodeHandler;
 
 // What the editors' document services share, without any widget: the open document and its file
 // name, saving under that name or under one the user gives, and the save question when the
@@ -30,6 +31,10 @@ public:
     // document of another editor gives false silently, and one of this editor is loaded. The open
     // document is replaced only when the file is loaded; otherwise it stays, and so does the file.
     bool OpenFile(const QString &fileName);
+    // The same for a file that the caller has read and parsed (null when it could not): the save
+    // question, then the kind told from that DOM, and the DOM loaded without reading the file
+    // again.
+    bool OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom);
     // The save question for a modified document (Yes saves, Cancel keeps it open), then the
     // document is closed. False when it stays open.
     bool CloseDocument();
@@ -48,6 +53,8 @@ public:
 
     // The file name for a document saved for the first time; empty when the user cancels.
     std::function<QString()> OnAskFileName;
+    // Runs after every change of the open document, once its root's state is current.
+    std::function<void()> OnDocumentChanged;
     // Runs when the new file is written beside the target and not yet renamed over it; an
     // exception here fails the save as a failed write would. For tests.
     std::function<void()> BeforeRename;
@@ -59,6 +66,15 @@ protected:
     bool AskSaveChanges();
     // Save As with the name from OnAskFileName, asked only once ConfirmSave agrees.
     bool SaveFileAsAskedName();
+
+    // The handler of the open document's root, whose state is brought up to date after every
+    // change; null while none is open. By default the handler of the document element.
+    virtual TkyNodeHandler *RootHandler() const;
+    // From now on each change of the open document runs DocumentNodeTextChanged.
+    void WatchDocumentChanges();
+    // Reads the root's state (which brings every state below it up to date), then tells
+    // OnDocumentChanged.
+    void DocumentNodeTextChanged();
 
     // The kind of document that this editor opens.
     virtual TDocumentKind OpenedKind() const = 0;
@@ -82,6 +98,7 @@ protected:
     QString FFilename;
 
 private:
+    bool LoadParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom);
     bool SaveAs(const QString &fileName);
     bool Save();
 };

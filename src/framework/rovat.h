@@ -73,6 +73,8 @@ public:
            const QString &leírás, bool mandatory);
 
     const QList<TAlrovat *> &Alrovatok() const { return FAlrovatok; }
+    // The section's number as the form prints it ("2", "45").
+    const QString &RovatszámText() const { return FRovatszámText; }
     int AlrovatEgység() const { return FAlrovatEgység; }
     void SetAlrovatEgység(int value) { FAlrovatEgység = value; }
     int ElsőAlrovatEgység() const;

@@ -70,8 +70,8 @@ public:
     QWidget *MainForm() override { return &Form; }
 
     // Set before the view is made; null lays the pages out with the page library's assembly.
-    IRequestPageAssembly *Assembly = nullptr;
-    TRequestPageAssembly PageAssembly;
+    request::IRequestPageAssembly *Assembly = nullptr;
+    request::TRequestPageAssembly PageAssembly;
     IExtractConversion *Conversion = nullptr;
     ManualSaveTimer *Timer = nullptr; // the view's, while it lives
 

@@ -49,18 +49,15 @@ void TContractDocument::Install(Loaded &loaded)
     InstallDocument(std::move(loaded.document), loaded.fileName, loaded.history,
                     loaded.fileInfoNode);
     FSzerződésminta = loaded.root;
-    FkyDocument->OnNodeTextChanged = [this](TkyDocument *) { DocumentNodeTextChanged(); };
+    WatchDocumentChanges();
     // Reading the root's state renumbers the lists (and moves the further shares behind the
     // fixed ones), so it runs before the saved state is taken.
     DocumentNodeTextChanged();
 }
 
-void TContractDocument::DocumentNodeTextChanged()
+TkyNodeHandler *TContractDocument::RootHandler() const
 {
-    if (FSzerződésminta)
-        (void)FSzerződésminta->State();
-    if (OnDocumentChanged)
-        OnDocumentChanged();
+    return FSzerződésminta;
 }
 
 // ---- new ----------------------------------------------------------------------------------------

@@ -38,8 +38,6 @@ public:
     // Brings a loaded DOM up to the current format before the model is built; true when the
     // history must record an upgrade. UpgradeSZMDocument unless a test replaces it.
     std::function<bool(xml::Document &)> UpgradeDocument;
-    // After each change of a value, once the states are up to date.
-    std::function<void()> OnDocumentChanged;
     // The view frees what it built on the template before the template goes.
     std::function<void()> OnClearing;
 
@@ -53,7 +51,7 @@ protected:
 private:
     struct Loaded;
     void Install(Loaded &loaded);
-    void DocumentNodeTextChanged();
+    TkyNodeHandler *RootHandler() const override;
 
     TSzerződésminta *FSzerződésminta = nullptr; // owned by the document
 };

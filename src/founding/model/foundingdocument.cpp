@@ -166,16 +166,13 @@ void TFoundingDocument::Install(Built &built)
     InstallDocument(std::move(built.Document), built.FileName);
     FLétesítőOkirat = built.Root;
     FkyDocument->SetXMLInputErrorsDisplayed(true);
-    FkyDocument->OnNodeTextChanged = [this](TkyDocument *) { DocumentNodeTextChanged(); };
+    WatchDocumentChanges();
     (void)FLétesítőOkirat->State();
 }
 
-void TFoundingDocument::DocumentNodeTextChanged()
+TkyNodeHandler *TFoundingDocument::RootHandler() const
 {
-    if (FLétesítőOkirat)
-        (void)FLétesítőOkirat->State();
-    if (OnDocumentChanged)
-        OnDocumentChanged();
+    return FLétesítőOkirat;
 }
 
 // ---- closing ------------------------------------------------------------------------------------

@@ -50,8 +50,6 @@ public:
     // Brings a loaded DOM to the current format before the model is built (true when it changed
     // it); the document upgrade by default.
     std::function<bool(xml::Document &dom)> UpgradeDocument;
-    // After each change of a value, once the root's state is up to date.
-    std::function<void()> OnDocumentChanged;
 
     static QString NewTitle(TLOType type);
 
@@ -67,7 +65,7 @@ protected:
 private:
     struct Built;
     void Install(Built &built);
-    void DocumentNodeTextChanged();
+    TkyNodeHandler *RootHandler() const override;
 
     TLétesítőOkirat *FLétesítőOkirat = nullptr; // owned by the document
     TkyState FStoredState = kysIrrelevant;

@@ -1,7 +1,5 @@
 #include "framework/controls/ky4flasher.h"
 
-#include "framework/controls/kyappearance.h"
-
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -56,7 +54,7 @@ Tky4Flasher::~Tky4Flasher()
 
 bool Tky4Flasher::Subscribe(QObject *component)
 {
-    if (!dynamic_cast<IkyAppearance *>(component))
+    if (!dynamic_cast<IkyFlashSubscriber *>(component))
         return false;
     FComponentsToUpdate.append(component);
     return true;
@@ -110,7 +108,7 @@ void Tky4Flasher::TimerEvent()
             FComponentsToUpdate.removeAt(i);
             continue;
         }
-        if (auto *appearance = dynamic_cast<IkyAppearance *>(component)) {
+        if (auto *appearance = dynamic_cast<IkyFlashSubscriber *>(component)) {
             try {
                 appearance->UpdateFlashColor();
             } catch (...) {

@@ -9,6 +9,15 @@
 
 class QTimer;
 
+// What the flasher calls on each of its subscribers on every tick: the control blends its
+// border colours with the current blink factor.
+class IkyFlashSubscriber
+{
+public:
+    virtual ~IkyFlashSubscriber() = default;
+    virtual void UpdateFlashColor() = 0;
+};
+
 // Blinks the border of every control that shows an error. One per process, created on first use
 // and owned by the application object; its timer ticks every 20 ms from creation on.
 //
@@ -31,7 +40,7 @@ public:
 
     ~Tky4Flasher() override;
 
-    // Adds a component that implements IkyAppearance (true), else adds nothing (false). A
+    // Adds a component that implements IkyFlashSubscriber (true), else adds nothing (false). A
     // destroyed component leaves the list by itself.
     bool Subscribe(QObject *component);
     // Takes the first occurrence out.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/controls/ky4flasher.h"
+
 #include <QColor>
 #include <QString>
 
@@ -40,12 +42,9 @@ struct TkyColors
 };
 
 // The face through which the error flasher reaches a control.
-class IkyAppearance
+class IkyAppearance : public IkyFlashSubscriber
 {
 public:
-    virtual ~IkyAppearance() = default;
-    // Called by the flasher on every tick.
-    virtual void UpdateFlashColor() = 0;
     virtual QColor ColorFocused() const = 0;
     virtual void SetColorFocused(const QColor &value) = 0;
     virtual QColor ColorHotTrack() const = 0;

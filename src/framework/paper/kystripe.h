@@ -28,11 +28,19 @@ struct TkyStripeClass
     bool (*IsA)(const TkyStripe *stripe);
 };
 
+// The name a stripe class is known by: its class name without the namespace ("request::TkyAlt2"
+// is "TkyAlt2").
+inline QString StripeClassName(const char *className)
+{
+    const QString name = QString::fromLatin1(className);
+    return name.mid(name.lastIndexOf(u':') + 1);
+}
+
 template<class T>
 const TkyStripeClass *StripeClass()
 {
     static const TkyStripeClass descriptor{
-        QString::fromLatin1(T::staticMetaObject.className()),
+        StripeClassName(T::staticMetaObject.className()),
         [](QWidget *parent) -> TkyStripe * { return new T(parent); },
         [](const TkyStripe *stripe) { return dynamic_cast<const T *>(stripe) != nullptr; }};
     return &descriptor;

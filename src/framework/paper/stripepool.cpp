@@ -8,7 +8,7 @@ namespace {
 
 QString ClassNameOf(const TkyStripe *stripe)
 {
-    return QString::fromLatin1(stripe->metaObject()->className());
+    return StripeClassName(stripe->metaObject()->className());
 }
 
 int LiveCount(const QList<QPointer<TkyStripe>> &stripes)

@@ -153,6 +153,15 @@ QList<TRovat *> TÁltalánosAdatokBase::Rovatok() const
     return sections;
 }
 
+TRovat *TÁltalánosAdatokBase::RovatByNumber(int number) const
+{
+    const QString text = QString::number(number);
+    for (TRovat *rovat : Rovatok())
+        if (rovat->RovatszámText() == text)
+            return rovat;
+    return nullptr;
+}
+
 void TÁltalánosAdatokBase::UpdatePairFlags(TRovat *first, TRovat *second, bool &firstFlag,
                                            bool &secondFlag)
 {

@@ -44,6 +44,8 @@ public:
 
     // The sections in element order.
     QList<TRovat *> Rovatok() const;
+    // The section of that number; null when this kind of request has none.
+    TRovat *RovatByNumber(int number) const;
 
     // A request that holds both domestic and cross-border predecessors gets a warning on their
     // items; the flag is stored before anyone re-evaluates.

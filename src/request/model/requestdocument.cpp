@@ -115,16 +115,8 @@ void TRequestDocument::Install(Loaded &loaded)
     FNévfoglalásiKérelem = dynamic_cast<TNévfoglalásiKérelem *>(loaded.request);
     // Every change brings the states up to date from the root down, which keeps the displays of
     // the sections current.
-    FkyDocument->OnNodeTextChanged = [this](TkyDocument *) { DocumentNodeTextChanged(); };
+    WatchDocumentChanges();
     DocumentNodeTextChanged();
-}
-
-void TRequestDocument::DocumentNodeTextChanged()
-{
-    if (TkyNodeHandler *root = FkyDocument ? FkyDocument->DocumentElementHandler() : nullptr)
-        (void)root->State();
-    if (OnDocumentChanged)
-        OnDocumentChanged();
 }
 
 void TRequestDocument::NewModel(TDocumentType type, TFirmTypeID firmTypeID)

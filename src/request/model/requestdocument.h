@@ -81,8 +81,6 @@ public:
     std::function<void(TDocMode mode, TkyNodeHandler *request)> OnModelCreated;
     // The view frees what it built on the request before the request goes.
     std::function<void()> OnClearing;
-    // After each change of a value, once the states are up to date.
-    std::function<void()> OnDocumentChanged;
     // After a save that wrote the file.
     std::function<void()> OnSaved;
 
@@ -105,7 +103,6 @@ private:
     bool LoadRequestFile(const QString &fileName, std::shared_ptr<xml::Document> dom);
     void BuildModel(Loaded &loaded, TFirmTypeID firmTypeID);
     void Install(Loaded &loaded);
-    void DocumentNodeTextChanged();
 
     TDocMode FDocumentMode = dmNone;
     TCégbejegyzésiKérelem *FCégbejegyzésiKérelem = nullptr; // owned by the document

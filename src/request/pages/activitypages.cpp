@@ -1,6 +1,6 @@
 #include "request/pages/basepages.h"
 
-#include "request/pages/kyalt9.h"
+#include "request/pages/general/kyalt9.h"
 #include "request/pages/pageclassregistry.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,6 +1,6 @@
 #include "request/pages/basepages.h"
 
-#include "request/pages/kyadatlap8.h"
+#include "request/pages/datasheet/kyadatlap8.h"
 #include "request/pages/kyfejlec.h"
 #include "request/pages/kymelleklet.h"
 #include "request/pages/pageclassregistry.h"

@@ -13,6 +13,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace request {
+
 namespace {
 constexpr int kShapePenWidth = 1;
 }
@@ -140,3 +142,5 @@ void TkyBSection::PlaceStatusThumbnail()
     const int bottom = height() - kShapePenWidth - icon->height();
     icon->move(icon->x(), std::min(top, bottom));
 }
+
+} // namespace request

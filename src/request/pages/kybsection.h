@@ -12,6 +12,8 @@ class TkyStatusThumbnail;
 class TkyXMLLabel;
 class kyShape;
 
+namespace request {
+
 // The base of every page of a numbered section and of most data-sheet pages: the frame at the
 // left with the section number ("13/"), the item's sequence number (a label in registrations, an
 // edit in changes) and the item's state icon, which stays in sight while a tall page is scrolled.
@@ -55,3 +57,5 @@ private:
     QPoint FThumbnailPosition;
     TNodeHandlerLink FIconSubject; // the item the icon follows
 };
+
+} // namespace request

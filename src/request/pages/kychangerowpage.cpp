@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace request {
+
 TkyChangeRowPage::TkyChangeRowPage(QWidget *parent)
     : TkyBSection(parent)
 {}
@@ -78,3 +80,5 @@ void TkyChangeRowPage::WatchDeletedMark(TkyCheckBox *deletedBox, std::function<v
             });
     });
 }
+
+} // namespace request

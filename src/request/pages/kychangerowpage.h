@@ -7,6 +7,8 @@
 
 class TkyCheckBox;
 
+namespace request {
+
 // The base of the pages with a change row: the change date with its label and the "Törölve:" box
 // (writing "true" or "false"), and the "Folytatás:" box under them. The page builds the controls
 // where its design has them and names them here (pointers to its own members, so that the
@@ -90,3 +92,5 @@ private:
     TContinueBox FContinue = TContinueBox::None;
     std::optional<TRegistrationLayout> FRegistration;
 };
+
+} // namespace request

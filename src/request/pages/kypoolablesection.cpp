@@ -6,6 +6,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace request {
+
 TkyPoolableSection::TkyPoolableSection(QWidget *parent)
     : TkyChangeRowPage(parent)
 {}
@@ -25,3 +27,5 @@ void TkyPoolableSection::BindChangeControls(IkyXMLHandlerComponent *changeDate,
     BindChangeRow(changeDate, dateControl, deletedBox ? Törölve() : nullptr, deletedBox,
                   &FBindings);
 }
+
+} // namespace request

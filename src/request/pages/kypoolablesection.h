@@ -5,6 +5,8 @@
 class QWidget;
 class TkyCheckBox;
 
+namespace request {
+
 // The base of the pages that may go back to the stripe pool (the officer and member pages of
 // which a request may hold many). Their frames pass through any number of rounds of binding and
 // unbinding, so:
@@ -36,3 +38,5 @@ protected:
 
     TPageBindings FBindings;
 };
+
+} // namespace request

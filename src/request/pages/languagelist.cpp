@@ -9,6 +9,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace request {
+
 namespace {
 
 TLanguageList load()
@@ -45,3 +47,5 @@ const TLanguageList &LanguageList()
     static const TLanguageList list = load();
     return list;
 }
+
+} // namespace request

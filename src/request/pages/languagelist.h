@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace request {
+
 // The languages of ISO 639-1 as page 4 lists them: each line the Hungarian name followed by the
 // code in square brackets ("magyar [hu]"), ordered by Hungarian collation; Codes holds the code
 // of the line at the same index, the value a chosen line writes.
@@ -13,3 +15,5 @@ struct TLanguageList
 
 // Read from the program's table once, on first use.
 const TLanguageList &LanguageList();
+
+} // namespace request

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "request/pages/pagetables.h"
 #include "request/pages/requestpagehost.h"
 
 #include <QList>
@@ -8,60 +9,7 @@
 class TRovat;
 class TSectionReference;
 
-// How a page is added to the paper and the section list.
-enum class TPageAddition {
-    // A header page without a handler: no list item, its DocumentType property set.
-    Header,
-    // The header of the form-dependent group, with its sub-title (TPageRow::Title).
-    FormHeader,
-    // A section reference bound to the row's handler; a list item when captioned.
-    Reference,
-    // A section reference bound to a general section itself (section 1).
-    Section,
-    // A section reference bound to the fixed main activity of section 9.
-    FixedItem,
-    // The first item of a section, continued for the items a loaded section already has.
-    Rovat,
-    // A name-reservation page: its list item (without a group) first, then the page.
-    ListedPage,
-};
-
-// One page of a request kind, as data: the builders only walk these rows.
-struct TPageRow
-{
-    QString Group;     // the list group; empty for the name reservation
-    QString Caption;   // the list caption; empty: no list item of its own
-    QString PageClass; // the registered page-class name
-    TPageAddition Addition = TPageAddition::Reference;
-    // Where the handler is found. An element path from the request element ("Adatlap",
-    // "Adatlap/EljárásAdatai/IsmételtBenyújtás"; from the document element in a name
-    // reservation), "@cégjegyzékszám" for the request element's attribute, or empty.
-    QString Handler;
-    int Section = -1;    // general sections: the section number
-    int RovatIndex = -1; // form-dependent sections: the index in CégformátólFüggőAdatok.Rovatok
-    QString Title;       // FormHeader: the sub-title
-};
-
-// The rows of each builder. Codes without pages of their own give an empty list (the form group
-// is still added); codes 1 and 9 and code 6's form pages exist only for change requests.
-namespace pagetables {
-
-extern const QString GroupAdatlap;
-extern const QString GroupÁltalános;
-extern const QString GroupCégforma;
-
-QList<TPageRow> RegistrationDataSheet();
-QList<TPageRow> ChangeDataSheet();
-QList<TPageRow> RegistrationGeneralData(TFirmTypeID firmTypeID);
-QList<TPageRow> ChangeGeneralData(TFirmTypeID firmTypeID);
-QList<TPageRow> FormDependentData(TDocumentType kind, TFirmTypeID firmTypeID);
-QList<TPageRow> NameReservation();
-// Every row a request of that kind and code shows, in order.
-QList<TPageRow> AllRows(TDocumentType kind, TFirmTypeID firmTypeID);
-// Whether a request of that kind may be built for the code at all.
-bool Buildable(TDocumentType kind, TFirmTypeID firmTypeID);
-
-} // namespace pagetables
+namespace request {
 
 // Lays a request's pages out from the tables. A row whose page class is not registered is
 // skipped with its list item, so a partly built page library still shows what it has.
@@ -107,3 +55,5 @@ private:
 // Registers the page classes of this library and makes the assembly the one new views use. The
 // classes of pages not built yet stay unregistered, so their rows are skipped.
 void RegisterRequestPages();
+
+} // namespace request

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+namespace request {
+
 namespace {
 
 IRequestPageAssembly *gAssembly = nullptr; // not owned
@@ -48,3 +50,5 @@ void SetRequestPageAssembly(IRequestPageAssembly *assembly)
 {
     gAssembly = assembly;
 }
+
+} // namespace request

@@ -4,6 +4,8 @@
 
 struct TkyStripeClass;
 
+namespace request {
+
 // The page classes of the request, by the names the print dialog and the page assembly use
 // ("TkyAdatlap8", "TkyFejlecAlt", …). The page library registers its classes with explicit calls
 // at start-up: a static library drops a unit whose only job is a static initialiser. A class that
@@ -15,3 +17,5 @@ const TkyStripeClass *FindPageClass(const QString &name);
 bool IsPageClass(const TkyStripeClass *stripeClass, const QString &name);
 // Forgets every class; for tests.
 void ClearPageClassRegistry();
+
+} // namespace request

@@ -2,3 +2,7 @@
 
 // The page builders live below every editor, so the contract template's frames use them too.
 #include "framework/paper/pagedesign.h"
+
+namespace request {
+namespace pagedesign = ::pagedesign;
+} // namespace request

@@ -9,6 +9,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace request {
+
 namespace pageplaces {
 
 int PlaceCaption(TkyLabel *caption, int top, bool bold)
@@ -39,3 +41,5 @@ void PlaceBottomBoxes(QWidget *page, QWidget *deletedBox, QWidget *continueBox, 
 }
 
 } // namespace pageplaces
+
+} // namespace request

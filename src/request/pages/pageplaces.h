@@ -2,6 +2,8 @@
 
 #include "request/pages/pagedesign.h"
 
+namespace request {
+
 // The places of the share, pledge and other member pages, with the builders every page uses.
 namespace pageplaces {
 
@@ -25,3 +27,5 @@ int PlaceDateRow(TkyLabel *caption, QWidget *date, int top, int gap);
 void PlaceBottomBoxes(QWidget *page, QWidget *deletedBox, QWidget *continueBox, int top);
 
 } // namespace pageplaces
+
+} // namespace request

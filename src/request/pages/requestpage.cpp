@@ -16,6 +16,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace request {
+
 IkyXMLHandlerComponent *PageChild(IkyXMLHandlerComponent *parent, const QString &name,
                                   int &position)
 {
@@ -123,3 +125,5 @@ void PostDeletedChanged(QObject *page, std::function<void()> handler)
     // The page is the context: Qt drops the call when the page is destroyed before it runs.
     QMetaObject::invokeMethod(page, std::move(handler), Qt::QueuedConnection);
 }
+
+} // namespace request

@@ -18,6 +18,8 @@ class TkyLabel;
 class TkySection;
 class TkyStatusThumbnail;
 
+namespace request {
+
 // What every request page does the same way, written once.
 
 // A page class's descriptor whose frames get their once-per-frame step (AfterConstruction)
@@ -26,7 +28,7 @@ template<class T>
 const TkyStripeClass *PageClass()
 {
     static const TkyStripeClass descriptor{
-        QString::fromLatin1(T::staticMetaObject.className()),
+        StripeClassName(T::staticMetaObject.className()),
         [](QWidget *parent) -> TkyStripe * {
             auto *page = new T(parent);
             if constexpr (requires { page->AfterConstruction(); })
@@ -109,3 +111,5 @@ void MoveIntoBlock(TkyStripe *block, QWidget *control, QWidget *firstCheckBox);
 // Handles the deleted mark's change once the event loop is back: the check box's own change is
 // handled first. Nothing runs when the page is gone by then.
 void PostDeletedChanged(QObject *page, std::function<void()> handler);
+
+} // namespace request

@@ -11,6 +11,8 @@ class TStripeReference;
 class TStripeReferenceList;
 struct TkyStripeClass;
 
+namespace request {
+
 // What the page assembly needs of the request view: its paper and its section list. The view
 // implements it, so the pages never include the view.
 //
@@ -81,3 +83,5 @@ public:
 // shows an empty paper and list).
 IRequestPageAssembly *RequestPageAssembly();
 void SetRequestPageAssembly(IRequestPageAssembly *assembly); // not owned
+
+} // namespace request

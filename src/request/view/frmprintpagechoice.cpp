@@ -1,7 +1,7 @@
 #include "request/view/frmprintpagechoice.h"
 
 #include "request/pages/pageclassregistry.h"
-#include "request/view/sectionlist.h"
+#include "framework/paper/sectionlist.h"
 
 #include "framework/kydocument.h"
 #include "framework/paper/kyprinter.h"
@@ -24,6 +24,8 @@
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
+using request::FindPageClass;
+using request::IsPageClass;
 
 namespace {
 

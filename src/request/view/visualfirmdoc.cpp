@@ -1,16 +1,17 @@
 #include "request/view/visualfirmdoc.h"
 
+#include "framework/paper/sectionlist.h"
 #include "request/view/extractconversion.h"
 #include "request/view/frmprintpagechoice.h"
 #include "request/view/kypaper.h"
 #include "request/view/requestviewhost.h"
-#include "request/view/sectionlist.h"
 
 #include "framework/controls/kydate.h"
 #include "framework/controls/kymemowithlist.h"
 #include "framework/kydocument.h"
 #include "framework/kyiconhandler.h"
 #include "framework/paper/kyprinter.h"
+#include "framework/paper/paperscrollhook.h"
 #include "framework/paper/sectionreference.h"
 #include "request/model/cegbejegyzesikerelem.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
@@ -26,20 +27,13 @@
 #include <QWheelEvent>
 
 using namespace Qt::Literals::StringLiterals;
+using request::RequestPageAssembly;
 using request::TDocMode;
 
 namespace {
 
 constexpr int kSaveInterval = 900000;  // 15 minutes
 constexpr int kWarningInterval = 7000; // how long the reminder shows
-
-// Rounds to nearest, as the platform's MulDiv does.
-int mulDiv(int number, int numerator, int denominator)
-{
-    const long long product = static_cast<long long>(number) * numerator;
-    const long long half = denominator / 2;
-    return int(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
-}
 
 TFirmTypeID firmTypeOf(const TkyNodeHandler *request)
 {
@@ -97,6 +91,19 @@ TkyVisualFirmDoc::TkyVisualFirmDoc(IRequestViewHost *host, QWidget *parent,
                            : DefaultAskFileName(FHost ? FHost->MainForm() : this);
     };
     FPageAssembly = RequestPageAssembly();
+
+    TPaperScrollHook::TTarget target;
+    target.View = this;
+    target.Paper = FPaper;
+    target.List = FListView;
+    target.MainForm = [this] { return FHost ? FHost->MainForm() : nullptr; };
+    target.VertScrollBy = [this](int delta) { FPaper->VertScrollBy(delta); };
+    target.HorzScrollBy = [this](int delta) { FPaper->HorzScrollBy(delta); };
+    target.VertScrollPosition = [this] { return FPaper->VertScrollPosition(); };
+    target.VertScrollRange = [this] { return FPaper->VertScrollRange(); };
+    target.ScrollInView = [this](QWidget *control) { FPaper->ScrollInView(control); };
+    FHook = new TPaperScrollHook(std::move(target), this);
+    FHook->SetWheelStep(1, 2); // half the wheel's delta
     HandleEvents(true);
 }
 
@@ -171,7 +178,7 @@ void TkyVisualFirmDoc::ClearPages()
 {
     if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
         setFocus();
-    FIconHandlerList.clear();
+    FListView->ClearStateIcons();
     SetFoundingDocumentDateHandler(nullptr);
     FPaper->Clear();
     FListView->ClearItems();
@@ -213,6 +220,44 @@ bool TkyVisualFirmDoc::OpenFile(const QString &fileName)
     return opened;
 }
 
+bool TkyVisualFirmDoc::OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
+{
+    if (kyDocument() && !CloseDocument())
+        return false;
+    const bool opened = FRequest->OpenParsedFile(fileName, std::move(dom));
+    if (!opened && !kyDocument())
+        ClearPages();
+    return opened;
+}
+
+bool TkyVisualFirmDoc::NewDocument(const TNewDocument &what)
+{
+    switch (what.RequestType) {
+    case dtRegistration:
+        OpenEmptyRegDocument(what.FirmTypeID);
+        return true;
+    case dtChange:
+        OpenEmptyChangeDocument(what.FirmTypeID);
+        return true;
+    case dtReservation:
+        OpenEmptyNameResDocument();
+        return true;
+    case dtNone:
+        break;
+    }
+    return false;
+}
+
+xml::Document *TkyVisualFirmDoc::XMLDocument()
+{
+    return kyDocument() ? kyDocument()->XMLDocument() : nullptr;
+}
+
+void TkyVisualFirmDoc::AfterShown()
+{
+    FPaper->AutoAdjustPaperSize();
+}
+
 bool TkyVisualFirmDoc::OpenAndConvertFile(const QString &fileName)
 {
     if (kyDocument() && !CloseDocument())
@@ -224,7 +269,7 @@ bool TkyVisualFirmDoc::OpenAndConvertFile(const QString &fileName)
             return FConversion->Convert(extract, target);
         };
         pick = [this](xml::Node requestElement) {
-            const bool hooked = FHandlingEvents;
+            const bool hooked = HandlingEvents();
             HandleEvents(false);
             int result = QDialog::Rejected;
             try {
@@ -277,7 +322,7 @@ TDocumentType TkyVisualFirmDoc::DocumentType() const
 
 void TkyVisualFirmDoc::ClearList()
 {
-    FIconHandlerList.clear();
+    FListView->ClearStateIcons();
     FListView->ClearItems();
 }
 
@@ -317,16 +362,14 @@ void TkyVisualFirmDoc::SetListItemReference(int index, TStripeReference *referen
         FListView->At(index)->Reference = reference;
 }
 
+int TkyVisualFirmDoc::IconHandlerCount() const
+{
+    return FListView->StateWatchCount();
+}
+
 void TkyVisualFirmDoc::CreateListIconHandler(int index, IkyXMLHandlerComponent *sectionNodeHandler)
 {
-    if (index < 0 || index >= FListView->Count() || !sectionNodeHandler)
-        return;
-    auto icon = std::make_unique<TkyIconHandler>();
-    icon->SetLVListItem(FListView->At(index));
-    sectionNodeHandler->StateChangeNotification(icon.get());
-    // A handler whose state is already known tells only its next change.
-    icon->SetKYStateAndHint(sectionNodeHandler->State(), QString());
-    FIconHandlerList.push_back(std::move(icon));
+    FListView->WatchState(index, sectionNodeHandler);
 }
 
 // ---- the paper ----------------------------------------------------------------------------------
@@ -379,7 +422,7 @@ void TkyVisualFirmDoc::AutoAdjustPaperSize()
 
 // ---- printing -----------------------------------------------------------------------------------
 
-void TkyVisualFirmDoc::Print(bool apehOnly)
+void TkyVisualFirmDoc::PrintSections(bool apehOnly)
 {
     if (!kyDocument())
         return;
@@ -399,7 +442,7 @@ void TkyVisualFirmDoc::Print(bool apehOnly)
         dialog->AddItem(item->Caption, item->ImageIndex(), item->GroupId, item->Reference,
                         item->ImageIndex() >= 0);
     }
-    const bool hooked = FHandlingEvents;
+    const bool hooked = HandlingEvents();
     HandleEvents(false);
     dialog->PrintingApeh = apehOnly;
     if (apehOnly) {
@@ -422,102 +465,14 @@ void TkyVisualFirmDoc::Print(bool apehOnly)
 
 // ---- the keyboard and wheel hook ----------------------------------------------------------------
 
+bool TkyVisualFirmDoc::HandlingEvents() const
+{
+    return FHook->Enabled();
+}
+
 void TkyVisualFirmDoc::HandleEvents(bool enabled)
 {
-    if (enabled == FHandlingEvents)
-        return;
-    FHandlingEvents = enabled;
-    if (enabled)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-}
-
-bool TkyVisualFirmDoc::FocusInView() const
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus && isAncestorOf(focus);
-}
-
-void TkyVisualFirmDoc::ScrollActiveControlInView()
-{
-    if (FocusInView())
-        FPaper->ScrollInView(QApplication::focusWidget());
-}
-
-bool TkyVisualFirmDoc::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::KeyRelease && type != QEvent::KeyPress && type != QEvent::Wheel)
-        return false;
-    QWidget *focus = QApplication::focusWidget();
-    if (qobject_cast<QComboBox *>(focus))
-        return false;
-    if (auto *memo = qobject_cast<TkyMemoWithList *>(focus); memo && memo->AttachmentListOpen())
-        return false;
-    if (!FHost || QApplication::activeWindow() != FHost->MainForm())
-        return false;
-
-    if (type == QEvent::KeyRelease || type == QEvent::KeyPress) {
-        // A key goes to the focused control first, then up its parents: act once.
-        if (watched != focus)
-            return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (type == QEvent::KeyPress) {
-            if (!key->text().isEmpty() && key->text().at(0).isPrint())
-                ScrollActiveControlInView();
-            return false;
-        }
-        if (!FocusInView())
-            return false;
-        const int h = height();
-        const bool ctrl = key->modifiers() & Qt::ControlModifier;
-        switch (key->key()) {
-        case Qt::Key_PageUp:
-            FPaper->VertScrollBy(-mulDiv(h, 3, 4));
-            return true;
-        case Qt::Key_PageDown:
-            FPaper->VertScrollBy(mulDiv(h, 3, 4));
-            return true;
-        case Qt::Key_End:
-            if (ctrl) {
-                FPaper->VertScrollBy(FPaper->VertScrollRange() - FPaper->VertScrollPosition());
-                return true;
-            }
-            ScrollActiveControlInView();
-            return false;
-        case Qt::Key_Home:
-            if (ctrl) {
-                FPaper->VertScrollBy(-FPaper->VertScrollPosition());
-                return true;
-            }
-            ScrollActiveControlInView();
-            return false;
-        default:
-            return false;
-        }
-    }
-
-    // The wheel goes to the widget under the pointer: the pointer's place decides.
-    auto *wheel = static_cast<QWheelEvent *>(event);
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || (widget != this && !isAncestorOf(widget)))
-        return false;
-    const QPoint global = wheel->globalPosition().toPoint();
-    if (FPaper->rect().contains(FPaper->mapFromGlobal(global))) {
-        const QPoint angle = wheel->angleDelta();
-        const int delta = angle.y() != 0 ? angle.y() : angle.x();
-        const int step = -(delta / 2); // C++ division truncates toward zero
-        if (wheel->modifiers() & Qt::ShiftModifier)
-            FPaper->HorzScrollBy(step);
-        else
-            FPaper->VertScrollBy(step);
-        return true;
-    }
-    // Over the section list the list scrolls itself.
-    if (FListView->rect().contains(FListView->mapFromGlobal(global)))
-        return false;
-    return true;
+    FHook->SetEnabled(enabled);
 }
 
 // ---- the save reminder --------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/paper/documentview.h"
 #include "request/model/requestdocument.h"
 #include "request/pages/requestpagehost.h"
 #include "request/view/savetimer.h"
@@ -17,6 +18,7 @@ class QPrinter;
 class QSplitter;
 class TkyIconHandler;
 class TkyPaper;
+class TPaperScrollHook;
 class TSectionList;
 
 // The editor of one company-registration request: the paper with the request's pages, the section
@@ -27,7 +29,7 @@ class TSectionList;
 //
 // The workspace creates the view on its "Kérelem" tab with the main window as host, calls
 // Paper()->InitDisplay(), and frees the view after a failed open or a close.
-class TkyVisualFirmDoc : public QWidget, public IRequestPageHost
+class TkyVisualFirmDoc : public QWidget, public request::IRequestPageHost, public IDocumentView
 {
     Q_OBJECT
 public:
@@ -41,22 +43,34 @@ public:
     void OpenEmptyChangeDocument(TFirmTypeID firmTypeID);
     void OpenEmptyNameResDocument();
     // Closes the open request first (the user may refuse).
-    bool OpenFile(const QString &fileName);
+    bool OpenFile(const QString &fileName) override;
+    bool OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom) override;
     bool OpenAndConvertFile(const QString &fileName);
-    bool CloseDocument();
-    bool SaveFile();
+    bool CloseDocument() override;
+    bool SaveFile() override;
     // The error question first, then the save dialog.
-    bool SaveFileAs();
-    void StoreCurrentXML() { FRequest->StoreCurrentXML(); }
+    bool SaveFileAs() override;
+    void StoreCurrentXML() override { FRequest->StoreCurrentXML(); }
+
+    // ---- IDocumentView ------------------------------------------------------------------------
+    QWidget *Widget() override { return this; }
+    // A registration, change or name-reservation request of what's type and company form.
+    bool NewDocument(const TNewDocument &what) override;
+    xml::Document *XMLDocument() override;
+    TDocumentInformation DocumentInformation() override { return FRequest->DocumentInformation(); }
+    bool IsModified() const override { return FRequest->IsDocumentModified(); }
+    // Fits the paper to the pages of the request just shown.
+    void AfterShown() override;
 
     // ---- printing -----------------------------------------------------------------------------
-    // Opens the section choice; with apehOnly prints only the tax-authority declaration.
-    void Print(bool apehOnly = false);
-    void PrintApeh() { Print(true); }
+    // Opens the section choice.
+    void Print() override { PrintSections(false); }
+    // Prints only the tax-authority declaration.
+    void PrintApeh() override { PrintSections(true); }
 
     // ---- hook and reminder --------------------------------------------------------------------
-    void HandleEvents(bool enabled);
-    bool HandlingEvents() const { return FHandlingEvents; }
+    void HandleEvents(bool enabled) override;
+    bool HandlingEvents() const;
     void StepSaveWarningState();
     bool ShouldShowSaveWarning() const;
     void SaveWarningClicked();
@@ -65,18 +79,18 @@ public:
     // ---- what the workspace reads -------------------------------------------------------------
     request::TRequestDocument &Request() { return *FRequest; }
     TkyDocument *kyDocument() const { return FRequest->kyDocument(); }
-    QString Filename() const { return FRequest->Filename(); }
+    QString Filename() const override { return FRequest->Filename(); }
     QString Title() const { return FRequest->Title(); }
     request::TDocMode DocumentMode() const { return FRequest->DocumentMode(); }
     bool IsRegRequest() const { return FRequest->IsRegRequest(); }
     bool IsChangeRequest() const { return FRequest->IsChangeRequest(); }
     TkyPaper *Paper() const { return FPaper; }
     TSectionList *ListView1() const { return FListView; }
-    int IconHandlerCount() const { return int(FIconHandlerList.size()); }
+    int IconHandlerCount() const;
 
     // ---- seams --------------------------------------------------------------------------------
     // The pages' builders; null shows an empty paper and list.
-    void SetPageAssembly(IRequestPageAssembly *assembly) { FPageAssembly = assembly; }
+    void SetPageAssembly(request::IRequestPageAssembly *assembly) { FPageAssembly = assembly; }
     void SetExtractConversion(IExtractConversion *conversion) { FConversion = conversion; }
     // The save dialog: the chosen file, empty when cancelled.
     std::function<QString(QWidget *parent)> AskFileName;
@@ -112,29 +126,24 @@ public:
     void SetListItemReference(int index, TStripeReference *reference) override;
     void CreateListIconHandler(int index, IkyXMLHandlerComponent *sectionNodeHandler) override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    void PrintSections(bool apehOnly);
     void BuildPages(request::TDocMode mode, TkyNodeHandler *request);
     void ClearPages();
     void StartSaveWarning();
     void ResetSaveTimer();
-    void ScrollActiveControlInView();
-    bool FocusInView() const;
     void ScrollToItem(int index);
     QString DefaultAskFileName(QWidget *parent);
 
     IRequestViewHost *FHost; // not owned
     std::unique_ptr<request::TRequestDocument> FRequest;
-    std::vector<std::unique_ptr<TkyIconHandler>> FIconHandlerList;
     std::unique_ptr<TSaveTimer> FSaveTimer;
     bool FShowingSaveWarning = false;
-    bool FHandlingEvents = false;
-    QSplitter *FSplitter;                          // owned (a Qt child)
-    TkyPaper *FPaper;                              // owned (a Qt child)
-    TSectionList *FListView;                       // owned (a Qt child)
-    IRequestPageAssembly *FPageAssembly = nullptr; // not owned
-    IExtractConversion *FConversion = nullptr;     // not owned
+    QSplitter *FSplitter;                                   // owned (a Qt child)
+    TkyPaper *FPaper;                                       // owned (a Qt child)
+    TSectionList *FListView;                                // owned (a Qt child)
+    TPaperScrollHook *FHook = nullptr;                      // owned (a Qt child)
+    request::IRequestPageAssembly *FPageAssembly = nullptr; // not owned
+    IExtractConversion *FConversion = nullptr;              // not owned
     TDocumentType FBuildingType = dtNone; // the kind being built, before the service holds it
 };

@@ -47,7 +47,7 @@ public:
 private:
     struct TDelayedMessage
     {
-        QPointer<QObject> receiver; // the window handle of the original; null once it is gone
+        QPointer<QObject> receiver; // the receiving window; null once it is gone
         std::uint32_t Msg;
         std::uintptr_t wParam;
         std::intptr_t lParam;

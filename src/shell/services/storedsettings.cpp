@@ -237,8 +237,8 @@ void StoredSettings::SetTEÁORNyomtatásaSzerződésmintára(bool on)
 
 QString StoredSettings::CommonDataFolder()
 {
-    // Per user where the original kept one folder for the whole machine: a folder that every
-    // user may write would let one user plant an installer for another.
+    // One folder per user, not one for the whole machine: a folder that every user may write
+    // would let one user plant an installer for another.
     const QString folder =
         qEnvironmentVariableIsSet("QUINTARO_CONFIG_DIR")
             ? qEnvironmentVariable("QUINTARO_CONFIG_DIR")

@@ -3,6 +3,7 @@
 #include "framework/xml/dom.h"
 #include "request/view/requestviewhost.h"
 #include "shell/services/delayedposter.h"
+#include "shell/services/shellopener.h"
 #include "shell/services/updatecheckcycle.h"
 #include "shell/ui/clientbasedialogs.h"
 #include "shell/ui/companionview.h"
@@ -43,6 +44,8 @@ struct TMainWindowServices
     IShellOpen *ShellOpen = nullptr;     // not owned
     IFileChooser *FileChooser = nullptr; // not owned
     TCompanionViewFactory CompanionFactory;
+    // Reads a document file the user opens; by default a regular file of a bounded size.
+    std::function<QByteArray(const QString &fileName)> ReadFile;
     // Shows a modal window (welcome, privacy notice) and returns its result; tests answer it.
     std::function<int(QDialog *dialog)> ExecModal;
     // Called for each request view as it is made, before it shows a request (tests set seams).
@@ -155,16 +158,13 @@ private:
 
     bool CreateVisualDocument();
     void FreeWorkspaceIfEmpty();
-    bool PrepareRequestSlot();
-    bool PrepareContractTemplateSlot();
-    bool PrepareFoundingDocumentSlot();
+    bool PrepareSlot(TDocumentKind kind);
     void AddRecentFile(const QString &fileName);
     void NewRequest(TDocumentType type, TFirmTypeID code);
     void ConnectSaveTimer();
     void WorkspaceTabChanged();
-    bool OpenRequestFile(const QString &fileName);
-    bool OpenContractTemplateFile(const QString &fileName);
-    bool OpenFoundingDocumentFile(const QString &fileName);
+    bool OpenDocumentFile(TDocumentKind kind, const QString &fileName,
+                          std::shared_ptr<xml::Document> dom);
     bool ImportExtractFile(const QString &fileName);
     void ToggleChanged(const QString &option, bool checked);
     void UpdateWebPreviewAction();
@@ -212,6 +212,19 @@ private:
     QAction *FAutoUpdate = nullptr;
     QAction *FPrintTEAOR = nullptr;
     QAction *FErrorFlashing = nullptr;
+};
+
+// The services' "open" (preview, guide link) through the window's shell-open seam.
+class TForm1::TShellOpenerAdapter : public IShellOpener
+{
+public:
+    explicit TShellOpenerAdapter(IShellOpen *open)
+        : FOpen(open)
+    {}
+    bool OpenURL(const QUrl &url) override { return FOpen->Open(url); }
+
+private:
+    IShellOpen *FOpen; // Not owned
 };
 
 } // namespace shell

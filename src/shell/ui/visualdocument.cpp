@@ -1,5 +1,6 @@
 #include "shell/ui/visualdocument.h"
 
+#include "framework/check.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
@@ -10,6 +11,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -32,9 +35,44 @@ QWidget *sheetLayoutTarget(QWidget *sheet)
     return sheet;
 }
 
+// What is bound to each kind, in the order of the sheets: a companion document (contract
+// template, founding document) stands beside a request and lends it its data; the founding
+// document is not printed from the workspace.
+struct TKindRules
+{
+    TDocumentKind Kind;
+    QString Caption;
+    bool Companion;
+    bool PrintedHere;
+};
+
+const std::array<TKindRules, 3> &Kinds()
+{
+    static const std::array<TKindRules, 3> kinds = {{
+        {dkKérelem, u"Kérelem"_s, false, true},
+        {dkSzerződésminta, u"Szerződésminta"_s, true, true},
+        {dkLétesítőOkirat, u"Alapító okirat"_s, true, false},
+    }};
+    return kinds;
+}
+
+const TKindRules *RulesOf(TDocumentKind kind)
+{
+    for (const TKindRules &rules : Kinds())
+        if (rules.Kind == kind)
+            return &rules;
+    return nullptr;
+}
+
+bool IsCompanion(TDocumentKind kind)
+{
+    const TKindRules *rules = RulesOf(kind);
+    return rules && rules->Companion;
+}
+
 } // namespace
 
-TkyVisualDocument::TkyVisualDocument(IRequestViewHost *host, TCompanionViewFactory factory,
+TkyVisualDocument::TkyVisualDocument(IRequestViewHost *host, TDocumentViewFactory factory,
                                      QWidget *parent)
     : QWidget(parent)
     , FHost(host)
@@ -47,11 +85,10 @@ TkyVisualDocument::TkyVisualDocument(IRequestViewHost *host, TCompanionViewFacto
     layout->setSpacing(0);
     layout->addWidget(FTabs);
     layout->addWidget(FStack, 1);
-    const QString captions[3] = {u"Kérelem"_s, u"Szerződésminta"_s, u"Alapító okirat"_s};
     for (int i = 0; i < 3; ++i) {
         FSheets[i] = sheetLayoutTarget(new QWidget(FStack));
         FStack->addWidget(FSheets[i]);
-        FTabs->addTab(captions[i]);
+        FTabs->addTab(Kinds()[i].Caption);
         FTabs->setTabVisible(i, false);
     }
     FTabs->setExpanding(false);
@@ -70,11 +107,38 @@ TkyVisualDocument::TkyVisualDocument(IRequestViewHost *host, TCompanionViewFacto
 TkyVisualDocument::~TkyVisualDocument()
 {
     // The request view goes first: its dual pickers may still read the companion globals.
-    FreeVisualFirmDoc();
-    if (FkyVisualSZMDoc || FkyVisualLODoc)
+    FreeView(dkKérelem);
+    if (FViews[TabSheet2] || FViews[TabSheet3])
         SetCompanionDocument(nullptr);
-    FkyVisualSZMDoc.reset();
-    FkyVisualLODoc.reset();
+    FViews[TabSheet2].reset();
+    FViews[TabSheet3].reset();
+}
+
+TkyVisualDocument::TSheet TkyVisualDocument::SheetOf(TDocumentKind kind)
+{
+    for (int i = 0; i < 3; ++i)
+        if (Kinds()[i].Kind == kind)
+            return TSheet(i);
+    return NoSheet;
+}
+
+TDocumentKind TkyVisualDocument::KindOf(TSheet sheet)
+{
+    return sheet >= 0 && sheet < 3 ? Kinds()[sheet].Kind : dkUnknown;
+}
+
+IDocumentView *TkyVisualDocument::View(TDocumentKind kind) const
+{
+    const TSheet sheet = SheetOf(kind);
+    return sheet == NoSheet ? nullptr : FViews[sheet].get();
+}
+
+bool TkyVisualDocument::IsDocumentOpen() const
+{
+    for (const auto &view : FViews)
+        if (view)
+            return true;
+    return false;
 }
 
 TkyVisualDocument::TSheet TkyVisualDocument::ActiveSheet() const
@@ -105,28 +169,24 @@ bool TkyVisualDocument::TabStripVisible() const
     return FTabs->isVisibleTo(const_cast<TkyVisualDocument *>(this));
 }
 
-void TkyVisualDocument::CreateVisualFirmDoc()
+bool TkyVisualDocument::CreateView(TDocumentKind kind)
 {
-    if (FkyVisualFirmDoc)
-        return;
-    FkyVisualFirmDoc = new TkyVisualFirmDoc(FHost, FSheets[TabSheet1]);
-    FSheets[TabSheet1]->layout()->addWidget(FkyVisualFirmDoc);
-    if (OnRequestViewCreated)
-        OnRequestViewCreated(FkyVisualFirmDoc);
-    FkyVisualFirmDoc->Paper()->InitDisplay();
-}
-
-void TkyVisualDocument::FreeVisualFirmDoc()
-{
-    delete FkyVisualFirmDoc;
-    FkyVisualFirmDoc = nullptr;
-}
-
-bool TkyVisualDocument::CreateCompanion(TDocumentKind kind, std::unique_ptr<ICompanionView> &slot,
-                                        TSheet sheet)
-{
+    const TSheet sheet = SheetOf(kind);
+    if (sheet == NoSheet)
+        return false;
+    std::unique_ptr<IDocumentView> &slot = FViews[sheet];
     if (slot)
         return true;
+    if (kind == dkKérelem) {
+        auto *view = new TkyVisualFirmDoc(FHost, FSheets[sheet]);
+        slot.reset(view);
+        FRequestView = view;
+        FSheets[sheet]->layout()->addWidget(view);
+        if (OnRequestViewCreated)
+            OnRequestViewCreated(view);
+        view->Paper()->InitDisplay();
+        return true;
+    }
     if (FFactory)
         slot = FFactory(kind, FSheets[sheet]);
     if (!slot)
@@ -139,9 +199,14 @@ bool TkyVisualDocument::CreateCompanion(TDocumentKind kind, std::unique_ptr<ICom
     return true;
 }
 
-void TkyVisualDocument::FreeCompanion(std::unique_ptr<ICompanionView> &slot)
+void TkyVisualDocument::FreeView(TDocumentKind kind)
 {
-    slot.reset();
+    const TSheet sheet = SheetOf(kind);
+    if (sheet == NoSheet)
+        return;
+    if (kind == dkKérelem)
+        FRequestView = nullptr;
+    FViews[sheet].reset();
 }
 
 void TkyVisualDocument::AfterOpen()
@@ -151,83 +216,68 @@ void TkyVisualDocument::AfterOpen()
     CheckDocumentsMatch();
 }
 
+bool TkyVisualDocument::PrepareSlot(TDocumentKind kind)
+{
+    if (!IsCompanion(kind))
+        return !IsOpen(kind) || CloseDocument(kind);
+    // A contract template and a founding document are never open together.
+    for (const TKindRules &other : Kinds())
+        if (other.Companion && other.Kind != kind && !CloseDocument(other.Kind))
+            return false;
+    return CloseDocument(kind);
+}
+
+bool TkyVisualDocument::NewDocument(TDocumentKind kind, const TNewDocument &what)
+{
+    if (!CreateView(kind)) {
+        ShowFileOpenFailed(QString());
+        return false;
+    }
+    IDocumentView *view = View(kind);
+    if (!view->NewDocument(what)) {
+        FreeView(kind);
+        AfterOpen();
+        return false;
+    }
+    if (IsCompanion(kind))
+        SetCompanionDocument(view->XMLDocument());
+    view->AfterShown();
+    SetActiveSheet(SheetOf(kind));
+    AfterOpen();
+    return true;
+}
+
 void TkyVisualDocument::OpenEmptyKYDocument(TDocumentType type, TFirmTypeID code)
 {
-    CreateVisualFirmDoc();
-    switch (type) {
-    case dtRegistration:
-        FkyVisualFirmDoc->OpenEmptyRegDocument(code);
-        break;
-    case dtChange:
-        FkyVisualFirmDoc->OpenEmptyChangeDocument(code);
-        break;
-    case dtReservation:
-        FkyVisualFirmDoc->OpenEmptyNameResDocument();
-        break;
-    case dtNone:
-        break;
-    }
-    FkyVisualFirmDoc->Paper()->AutoAdjustPaperSize();
-    SetActiveSheet(TabSheet1);
-    AfterOpen();
+    TNewDocument what;
+    what.RequestType = type;
+    what.FirmTypeID = code;
+    NewDocument(dkKérelem, what);
 }
 
 void TkyVisualDocument::OpenEmptyLODocument(TLOType type)
 {
-    if (!CreateCompanion(dkLétesítőOkirat, FkyVisualLODoc, TabSheet3)) {
-        ShowFileOpenFailed(QString());
-        return;
-    }
-    FkyVisualLODoc->NewEmptyDocument(type);
-    SetCompanionDocument(FkyVisualLODoc->XMLDocument());
-    SetActiveSheet(TabSheet3);
-    AfterOpen();
+    TNewDocument what;
+    what.FoundingType = type;
+    NewDocument(dkLétesítőOkirat, what);
 }
 
-bool TkyVisualDocument::OpenKérelem(const QString &fileName)
-{
-    CreateVisualFirmDoc();
-    const bool result = FkyVisualFirmDoc->OpenFile(fileName);
-    if (result) {
-        SetActiveSheet(TabSheet1);
-        FkyVisualFirmDoc->Paper()->AutoAdjustPaperSize();
-    } else {
-        FreeVisualFirmDoc();
-    }
-    AfterOpen();
-    return result;
-}
-
-bool TkyVisualDocument::OpenSZM(const QString &fileName)
+bool TkyVisualDocument::OpenFile(TDocumentKind kind, const QString &fileName,
+                                 std::shared_ptr<xml::Document> dom)
 {
     bool result = false;
-    if (!CreateCompanion(dkSzerződésminta, FkyVisualSZMDoc, TabSheet2)) {
+    if (!CreateView(kind)) {
         ShowFileOpenFailed(fileName);
     } else {
-        result = FkyVisualSZMDoc->OpenFile(fileName);
+        IDocumentView *view = View(kind);
+        result = dom ? view->OpenParsedFile(fileName, std::move(dom)) : view->OpenFile(fileName);
         if (result) {
-            SetActiveSheet(TabSheet2);
-            SetCompanionDocument(FkyVisualSZMDoc->XMLDocument());
+            SetActiveSheet(SheetOf(kind));
+            if (IsCompanion(kind))
+                SetCompanionDocument(view->XMLDocument());
+            view->AfterShown();
         } else {
-            FreeCompanion(FkyVisualSZMDoc);
-        }
-    }
-    AfterOpen();
-    return result;
-}
-
-bool TkyVisualDocument::OpenLO(const QString &fileName)
-{
-    bool result = false;
-    if (!CreateCompanion(dkLétesítőOkirat, FkyVisualLODoc, TabSheet3)) {
-        ShowFileOpenFailed(fileName);
-    } else {
-        result = FkyVisualLODoc->OpenFile(fileName);
-        if (result) {
-            SetActiveSheet(TabSheet3);
-            SetCompanionDocument(FkyVisualLODoc->XMLDocument());
-        } else {
-            FreeCompanion(FkyVisualLODoc);
+            FreeView(kind);
         }
     }
     AfterOpen();
@@ -236,23 +286,24 @@ bool TkyVisualDocument::OpenLO(const QString &fileName)
 
 bool TkyVisualDocument::ImportFile(const QString &fileName)
 {
-    CreateVisualFirmDoc();
+    CreateView(dkKérelem);
+    KY_CHECK(FRequestView, return false);
     bool result = false;
-    TkyPaper *paper = FkyVisualFirmDoc->Paper();
+    TkyPaper *paper = FRequestView->Paper();
     paper->DisableUpdate();
     try {
-        result = FkyVisualFirmDoc->OpenAndConvertFile(fileName);
+        result = FRequestView->OpenAndConvertFile(fileName);
     } catch (...) {
         paper->EnableUpdate();
-        FreeVisualFirmDoc();
+        FreeView(dkKérelem);
         UpdateTabVisibility();
         throw;
     }
     paper->EnableUpdate();
     if (result)
-        paper->AutoAdjustPaperSize();
+        FRequestView->AfterShown();
     else
-        FreeVisualFirmDoc();
+        FreeView(dkKérelem);
     UpdateTabVisibility();
     if (result)
         SetActiveSheet(TabSheet1);
@@ -261,78 +312,39 @@ bool TkyVisualDocument::ImportFile(const QString &fileName)
     return result;
 }
 
-bool TkyVisualDocument::CloseKYDocument()
+bool TkyVisualDocument::CloseDocument(TDocumentKind kind)
 {
     bool result = true;
-    if (FkyVisualFirmDoc) {
-        result = FkyVisualFirmDoc->CloseDocument();
+    if (IDocumentView *view = View(kind)) {
+        result = view->CloseDocument();
         if (result) {
-            FreeVisualFirmDoc();
+            if (IsCompanion(kind))
+                SetCompanionDocument(nullptr);
+            FreeView(kind);
             UpdateTabVisibility();
         }
     }
-    if (FkyVisualSZMDoc)
-        FkyVisualSZMDoc->HandleEvents(true);
-    if (FkyVisualLODoc)
-        FkyVisualLODoc->HandleEvents(true);
-    return result;
-}
-
-bool TkyVisualDocument::CloseSZMDocument()
-{
-    bool result = true;
-    if (FkyVisualSZMDoc) {
-        result = FkyVisualSZMDoc->CloseDocument();
-        if (result) {
-            SetCompanionDocument(nullptr);
-            FreeCompanion(FkyVisualSZMDoc);
-            UpdateTabVisibility();
-        }
-    }
-    if (FkyVisualFirmDoc)
-        FkyVisualFirmDoc->HandleEvents(true);
-    return result;
-}
-
-bool TkyVisualDocument::CloseLODocument()
-{
-    bool result = true;
-    if (FkyVisualLODoc) {
-        result = FkyVisualLODoc->CloseDocument();
-        if (result) {
-            SetCompanionDocument(nullptr);
-            FreeCompanion(FkyVisualLODoc);
-            UpdateTabVisibility();
-        }
-    }
-    if (FkyVisualFirmDoc)
-        FkyVisualFirmDoc->HandleEvents(true);
+    // Whatever the outcome, the views left open handle the keyboard and the wheel again.
+    for (const TKindRules &other : Kinds())
+        if (other.Kind != kind)
+            if (IDocumentView *view = View(other.Kind))
+                view->HandleEvents(true);
     return result;
 }
 
 bool TkyVisualDocument::CloseActiveDocument()
 {
-    bool result = false;
-    switch (ActiveSheet()) {
-    case TabSheet1:
-        result = CloseKYDocument();
-        break;
-    case TabSheet2:
-        result = CloseSZMDocument();
-        break;
-    case TabSheet3:
-        result = CloseLODocument();
-        break;
-    case NoSheet:
-        break;
+    const TSheet active = ActiveSheet();
+    if (active == NoSheet) {
+        FActiveTab = ActiveSheet();
+        return false;
     }
+    const bool result = CloseDocument(KindOf(active));
     if (result) {
-        if (IsKYDocumentOpen())
-            SetActiveSheet(TabSheet1);
-        if (IsSZMDocumentOpen())
-            SetActiveSheet(TabSheet2);
-        if (IsLODocumentOpen())
-            SetActiveSheet(TabSheet3);
+        // The last open document in the order of the sheets becomes the active one.
+        for (int i = 0; i < 3; ++i)
+            if (FViews[i])
+                SetActiveSheet(TSheet(i));
     }
     FActiveTab = ActiveSheet();
     return result;
@@ -348,57 +360,37 @@ bool TkyVisualDocument::CloseAllDocuments()
 
 bool TkyVisualDocument::SaveFile()
 {
-    switch (ActiveSheet()) {
-    case TabSheet1:
-        return FkyVisualFirmDoc && FkyVisualFirmDoc->SaveFile();
-    case TabSheet2:
-        return FkyVisualSZMDoc && FkyVisualSZMDoc->SaveFile();
-    case TabSheet3:
-        return FkyVisualLODoc && FkyVisualLODoc->SaveFile();
-    case NoSheet:
-        break;
-    }
-    return false;
+    IDocumentView *view = ActiveView();
+    return view && view->SaveFile();
 }
 
 bool TkyVisualDocument::SaveFileAs()
 {
-    switch (ActiveSheet()) {
-    case TabSheet1:
-        return FkyVisualFirmDoc && FkyVisualFirmDoc->SaveFileAs();
-    case TabSheet2:
-        return FkyVisualSZMDoc && FkyVisualSZMDoc->SaveFileAs();
-    case TabSheet3:
-        return FkyVisualLODoc && FkyVisualLODoc->SaveFileAs();
-    case NoSheet:
-        break;
-    }
-    return false;
+    IDocumentView *view = ActiveView();
+    return view && view->SaveFileAs();
 }
 
 void TkyVisualDocument::PrintActiveDocument()
 {
-    if (FkyVisualFirmDoc && ActiveSheet() == TabSheet1)
-        FkyVisualFirmDoc->Print(false);
-    else if (FkyVisualSZMDoc && ActiveSheet() == TabSheet2)
-        FkyVisualSZMDoc->Print();
+    const TKindRules *rules = RulesOf(KindOf(ActiveSheet()));
+    IDocumentView *view = ActiveView();
+    if (view && rules && rules->PrintedHere)
+        view->Print();
 }
 
 void TkyVisualDocument::SZMSetPrintTEAOR(bool value)
 {
-    if (FkyVisualSZMDoc)
-        FkyVisualSZMDoc->SetPrintTEAOR(value);
+    for (const auto &view : FViews)
+        if (view)
+            view->SetPrintTEAOR(value);
 }
 
 void TkyVisualDocument::kyPageControl1Change()
 {
     FActiveTab = ActiveSheet();
-    if (FkyVisualFirmDoc)
-        FkyVisualFirmDoc->HandleEvents(FActiveTab == TabSheet1);
-    if (FkyVisualSZMDoc)
-        FkyVisualSZMDoc->HandleEvents(FActiveTab == TabSheet2);
-    if (FkyVisualLODoc)
-        FkyVisualLODoc->HandleEvents(FActiveTab == TabSheet3);
+    for (int i = 0; i < 3; ++i)
+        if (FViews[i])
+            FViews[i]->HandleEvents(FActiveTab == i);
     if (OnTabChanged)
         OnTabChanged();
 }
@@ -412,12 +404,15 @@ void TkyVisualDocument::resizeEvent(QResizeEvent *event)
 
 void TkyVisualDocument::UpdateTabVisibility()
 {
-    const bool together = IsKYDocumentOpen() && (IsSZMDocumentOpen() || IsLODocumentOpen());
+    bool companion = false;
+    for (const TKindRules &rules : Kinds())
+        companion = companion || (rules.Companion && IsOpen(rules.Kind));
+    // Tabs show only while a request and a companion document are open together.
+    const bool together = IsKYDocumentOpen() && companion;
     const TSheet active = ActiveSheet();
     FSettingTab = true;
-    FTabs->setTabVisible(TabSheet1, together);
-    FTabs->setTabVisible(TabSheet2, together && IsSZMDocumentOpen());
-    FTabs->setTabVisible(TabSheet3, together && IsLODocumentOpen());
+    for (int i = 0; i < 3; ++i)
+        FTabs->setTabVisible(i, together && FViews[i]);
     FTabs->setVisible(together);
     FSettingTab = false;
     // Hiding a tab moves the bar's current tab; the sheet the operation activated stays active.
@@ -426,19 +421,15 @@ void TkyVisualDocument::UpdateTabVisibility()
 
 void TkyVisualDocument::CheckDocumentsMatch()
 {
-    if (!FkyVisualFirmDoc || !FkyVisualFirmDoc->kyDocument() ||
-        !FkyVisualFirmDoc->kyDocument()->XMLDocument())
+    xml::Document *request = FRequestView ? FRequestView->XMLDocument() : nullptr;
+    if (!request)
         return;
-    xml::Document &request = *FkyVisualFirmDoc->kyDocument()->XMLDocument();
-    if (FkyVisualSZMDoc && FkyVisualSZMDoc->XMLDocument()) {
-        if (!CompanyFormsMatch(request, *FkyVisualSZMDoc->XMLDocument())) {
+    for (const TKindRules &rules : Kinds()) {
+        IDocumentView *view = rules.Companion ? View(rules.Kind) : nullptr;
+        if (view && view->XMLDocument() && !CompanyFormsMatch(*request, *view->XMLDocument())) {
             ShowCompanyFormMismatch();
             return;
         }
-    }
-    if (FkyVisualLODoc && FkyVisualLODoc->XMLDocument()) {
-        if (!CompanyFormsMatch(request, *FkyVisualLODoc->XMLDocument()))
-            ShowCompanyFormMismatch();
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "framework/kytypes.h"
+#include "framework/paper/documentview.h"
 #include "request/view/requestviewhost.h"
 #include "shell/ui/companionview.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -19,43 +21,73 @@ namespace shell {
 // The frame that holds the open documents of the main window: at most one request, one contract
 // template and one founding document, each in its view on its own sheet. The sheets sit in a
 // stack under a tab bar that shows only the tabs of the documents open together with a request.
+//
+// Every view is an IDocumentView in the slot of its kind; the commands go to the view of the
+// active sheet, and the kind-bound rules (which kinds are companions of a request, which kind is
+// printed from here) stand in one table, so no command switches on the kind.
 class TkyVisualDocument : public QWidget
 {
     Q_OBJECT
 public:
     enum TSheet { NoSheet = -1, TabSheet1 = 0, TabSheet2 = 1, TabSheet3 = 2 };
 
-    TkyVisualDocument(IRequestViewHost *host, TCompanionViewFactory factory,
+    // The request's view is made here; the factory makes the views of the other kinds.
+    TkyVisualDocument(IRequestViewHost *host, TDocumentViewFactory factory,
                       QWidget *parent = nullptr);
     ~TkyVisualDocument() override;
 
-    bool IsKYDocumentOpen() const { return FkyVisualFirmDoc != nullptr; }
-    bool IsSZMDocumentOpen() const { return FkyVisualSZMDoc != nullptr; }
-    bool IsLODocumentOpen() const { return FkyVisualLODoc != nullptr; }
-    bool IsDocumentOpen() const
-    {
-        return IsKYDocumentOpen() || IsSZMDocumentOpen() || IsLODocumentOpen();
-    }
-    TkyVisualFirmDoc *kyVisualFirmDoc() const { return FkyVisualFirmDoc; }
-    ICompanionView *kyVisualSZMDoc() const { return FkyVisualSZMDoc.get(); }
-    ICompanionView *kyVisualLODoc() const { return FkyVisualLODoc.get(); }
+    // ---- the slots --------------------------------------------------------------------------
+    // The sheet of a kind's view; NoSheet for a kind that has no editor (an extract, unknown).
+    static TSheet SheetOf(TDocumentKind kind);
+    static TDocumentKind KindOf(TSheet sheet);
+    // The view of a kind; null while no document of that kind is open.
+    IDocumentView *View(TDocumentKind kind) const;
+    // The view of the active sheet; null when that sheet is empty.
+    IDocumentView *ActiveView() const { return View(KindOf(ActiveSheet())); }
+    bool IsOpen(TDocumentKind kind) const { return View(kind) != nullptr; }
+    bool IsDocumentOpen() const;
+
+    bool IsKYDocumentOpen() const { return IsOpen(dkKérelem); }
+    bool IsSZMDocumentOpen() const { return IsOpen(dkSzerződésminta); }
+    bool IsLODocumentOpen() const { return IsOpen(dkLétesítőOkirat); }
+    TkyVisualFirmDoc *kyVisualFirmDoc() const { return FRequestView; }
+    IDocumentView *kyVisualSZMDoc() const { return View(dkSzerződésminta); }
+    IDocumentView *kyVisualLODoc() const { return View(dkLétesítőOkirat); }
+
+    // ---- through the slot of a kind ---------------------------------------------------------
+    // Closes what may not stay open beside a new document of the kind: its own open document
+    // and, for a contract template or founding document, the other of the two. False when the
+    // user keeps one.
+    bool PrepareSlot(TDocumentKind kind);
+    // Makes an empty document in the kind's view and activates its sheet; false when no view of
+    // the kind can make one.
+    bool NewDocument(TDocumentKind kind, const TNewDocument &what);
+    // Opens a file in the kind's view (made when none exists) and activates its sheet; a failed
+    // open frees the view. With a parsed DOM the view does not read the file again.
+    bool OpenFile(TDocumentKind kind, const QString &fileName,
+                  std::shared_ptr<xml::Document> dom = {});
+    // The view's close (it may ask); the view is freed when it closes. True also when none is open.
+    bool CloseDocument(TDocumentKind kind);
 
     void OpenEmptyKYDocument(TDocumentType type, TFirmTypeID code);
     void OpenEmptyLODocument(TLOType type);
-    bool OpenKérelem(const QString &fileName);
-    bool OpenSZM(const QString &fileName);
-    bool OpenLO(const QString &fileName);
+    bool OpenKérelem(const QString &fileName) { return OpenFile(dkKérelem, fileName); }
+    bool OpenSZM(const QString &fileName) { return OpenFile(dkSzerződésminta, fileName); }
+    bool OpenLO(const QString &fileName) { return OpenFile(dkLétesítőOkirat, fileName); }
     bool ImportFile(const QString &fileName);
 
-    bool CloseKYDocument();
-    bool CloseSZMDocument();
-    bool CloseLODocument();
+    bool CloseKYDocument() { return CloseDocument(dkKérelem); }
+    bool CloseSZMDocument() { return CloseDocument(dkSzerződésminta); }
+    bool CloseLODocument() { return CloseDocument(dkLétesítőOkirat); }
+
+    // ---- to the active sheet ----------------------------------------------------------------
     bool CloseActiveDocument();
     bool CloseAllDocuments();
-
     bool SaveFile();
     bool SaveFileAs();
+    // A founding document is not printed from here.
     void PrintActiveDocument();
+    // The activity-code printing option, to every view that prints activity codes.
     void SZMSetPrintTEAOR(bool value);
 
     TSheet ActiveSheet() const;
@@ -76,22 +108,20 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void CreateVisualFirmDoc();
-    bool CreateCompanion(TDocumentKind kind, std::unique_ptr<ICompanionView> &slot, TSheet sheet);
-    void FreeVisualFirmDoc();
-    void FreeCompanion(std::unique_ptr<ICompanionView> &slot);
+    bool CreateView(TDocumentKind kind);
+    void FreeView(TDocumentKind kind);
     void UpdateTabVisibility();
     void CheckDocumentsMatch();
     void AfterOpen();
 
     IRequestViewHost *FHost; // not owned
-    TCompanionViewFactory FFactory;
-    QTabBar *FTabs;                               // owned (a Qt child)
-    QStackedWidget *FStack;                       // owned (a Qt child)
-    QWidget *FSheets[3] = {};                     // owned (children of the stack)
-    TkyVisualFirmDoc *FkyVisualFirmDoc = nullptr; // owned (a child of its sheet)
-    std::unique_ptr<ICompanionView> FkyVisualSZMDoc;
-    std::unique_ptr<ICompanionView> FkyVisualLODoc;
+    TDocumentViewFactory FFactory;
+    QTabBar *FTabs;           // owned (a Qt child)
+    QStackedWidget *FStack;   // owned (a Qt child)
+    QWidget *FSheets[3] = {}; // owned (children of the stack)
+    // One view per sheet; a view's frame is a child of its sheet and freed with the view.
+    std::array<std::unique_ptr<IDocumentView>, 3> FViews;
+    TkyVisualFirmDoc *FRequestView = nullptr; // the request's view in FViews[TabSheet1]
     TSheet FActiveTab = NoSheet;
     bool FSettingTab = false;
 };

@@ -11,9 +11,11 @@
 #include "request/model/sections/alrovat_02.h"
 #include "request/model/sections/alrovat_45.h"
 #include "request/model/sections/alrovat_cimvaltozasidopontja.h"
+#include "request/model/sections/rovat_01.h"
 #include "request/model/sections/rovat_09.h"
 #include "request/model/sections/rovat_45.h"
 #include "request/model/tagoltcim.h"
+#include "request/model/valtozasbejegyzesikerelem.h"
 
 #include "framework/kydocument.h"
 #include "framework/records.h"
@@ -196,4 +198,28 @@ TEST(TRovat_09, TheMainActivityStaysFirstAndIsNotCountedAgain)
         EXPECT_EQ(CurrentText(rovat->Alrovatok().last()->Sorszám()), u"3"_s);
         ASSERT_TRUE(loaded.SaveFileAs(path));
     }
+}
+
+// A general section is found by its number in both kinds of request; a number that the kind has
+// no section of gives null.
+TEST(TÁltalánosAdatokBase, RovatByNumberFindsTheSectionOfEachKind)
+{
+    Registration r;
+    TÁltalánosAdatokBejegyzés *bejegyzés = r.kérelem->ÁltalánosAdatok;
+    EXPECT_EQ(bejegyzés->RovatByNumber(1), static_cast<TRovat *>(bejegyzés->Rovat_01));
+    EXPECT_EQ(bejegyzés->RovatByNumber(2), bejegyzés->Rovat_02);
+    EXPECT_EQ(bejegyzés->RovatByNumber(9), static_cast<TRovat *>(bejegyzés->Rovat_09));
+    EXPECT_EQ(bejegyzés->RovatByNumber(45), static_cast<TRovat *>(bejegyzés->Rovat_45));
+    EXPECT_EQ(bejegyzés->RovatByNumber(63), bejegyzés->Rovat_63);
+    EXPECT_EQ(bejegyzés->RovatByNumber(22), nullptr); // change requests only
+    EXPECT_EQ(bejegyzés->RovatByNumber(12), nullptr); // no such section
+
+    TRequestDocument change;
+    change.OpenEmptyChangeDocument(7);
+    TÁltalánosAdatokVáltozás *változás = change.VáltozásbejegyzésiKérelem()->ÁltalánosAdatok;
+    EXPECT_EQ(változás->RovatByNumber(22), változás->Rovat_22);
+    EXPECT_EQ(változás->RovatByNumber(64), változás->Rovat_64);
+    EXPECT_EQ(változás->RovatByNumber(16), változás->Rovat_16);
+    EXPECT_EQ(változás->RovatByNumber(1), nullptr);
+    EXPECT_EQ(változás->RovatByNumber(9), nullptr);
 }

@@ -1,5 +1,5 @@
 // The activity pages of section 9 on the paper of a real registration request.
-#include "request/pages/kyalt9.h"
+#include "request/pages/general/kyalt9.h"
 
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
@@ -21,9 +21,11 @@
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 #include "request/view/kypaper.h"
-#include "request/view/sectionlist.h"
+#include "framework/paper/sectionlist.h"
 
 #include <gtest/gtest.h>
+
+using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
 using request::ChildHandler;

@@ -1,23 +1,23 @@
 // The single-fact pages of the company forms, laid out by the real view on real requests.
-#include "request/pages/kycegf01_1.h"
-#include "request/pages/kycegf01_2.h"
-#include "request/pages/kycegf10ny_8.h"
-#include "request/pages/kycegf10ny_9.h"
-#include "request/pages/kycegf10z_3.h"
-#include "request/pages/kycegf10z_9.h"
-#include "request/pages/kycegf12_1.h"
-#include "request/pages/kycegf12_2.h"
-#include "request/pages/kycegf16_1.h"
-#include "request/pages/kycegf17_1.h"
-#include "request/pages/kycegf17_2.h"
-#include "request/pages/kycegf19_2.h"
-#include "request/pages/kycegf20_10.h"
-#include "request/pages/kycegf20_6.h"
-#include "request/pages/kycegf20_7.h"
-#include "request/pages/kycegf20_8.h"
-#include "request/pages/kycegf22_1.h"
-#include "request/pages/kycegf23_1.h"
-#include "request/pages/kycegf23_2.h"
+#include "request/pages/companyform/forms01_12/kycegf01_1.h"
+#include "request/pages/companyform/forms01_12/kycegf01_2.h"
+#include "request/pages/companyform/forms01_12/kycegf10ny_8.h"
+#include "request/pages/companyform/forms01_12/kycegf10ny_9.h"
+#include "request/pages/companyform/forms01_12/kycegf10z_3.h"
+#include "request/pages/companyform/forms01_12/kycegf10z_9.h"
+#include "request/pages/companyform/forms01_12/kycegf12_1.h"
+#include "request/pages/companyform/forms01_12/kycegf12_2.h"
+#include "request/pages/companyform/forms16_23/kycegf16_1.h"
+#include "request/pages/companyform/forms16_23/kycegf17_1.h"
+#include "request/pages/companyform/forms16_23/kycegf17_2.h"
+#include "request/pages/companyform/forms16_23/kycegf19_2.h"
+#include "request/pages/companyform/forms16_23/kycegf20_10.h"
+#include "request/pages/companyform/forms16_23/kycegf20_6.h"
+#include "request/pages/companyform/forms16_23/kycegf20_7.h"
+#include "request/pages/companyform/forms16_23/kycegf20_8.h"
+#include "request/pages/companyform/forms16_23/kycegf22_1.h"
+#include "request/pages/companyform/forms16_23/kycegf23_1.h"
+#include "request/pages/companyform/forms16_23/kycegf23_2.h"
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 
@@ -35,6 +35,7 @@
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kyradiobutton.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/sectionlist.h"
 #include "framework/paper/stripereference.h"
 #include "framework/rovat.h"
 #include "request/blocks/kyaddress.h"
@@ -45,11 +46,12 @@
 #include "request/model/termeszetesszemely.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
 #include "request/view/kypaper.h"
-#include "request/view/sectionlist.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -477,7 +479,7 @@ TEST_F(CompanyFormPages, ARegistrationDropsTheChangeRowsAndShortensByTheRule)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page->Name.toStdString());
-        // The same class in a change request gives the design's change row.
+        // The same class in a change request gives its own change row.
         int changeDateTop = -1;
         int continueHeight = -1;
         int changeMinimum = -1;

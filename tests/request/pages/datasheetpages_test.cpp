@@ -1,13 +1,13 @@
 // The data-sheet and name-reservation pages on real requests.
-#include "request/pages/kyadatlap1b.h"
-#include "request/pages/kyadatlap1v1.h"
-#include "request/pages/kyadatlap2.h"
-#include "request/pages/kyadatlap3.h"
-#include "request/pages/kyadatlap4n.h"
-#include "request/pages/kyadatlap5b.h"
-#include "request/pages/kyadatlap5v.h"
-#include "request/pages/kyadatlap9.h"
-#include "request/pages/kynevfogl1.h"
+#include "request/pages/datasheet/kyadatlap1b.h"
+#include "request/pages/datasheet/kyadatlap1v1.h"
+#include "request/pages/datasheet/kyadatlap2.h"
+#include "request/pages/datasheet/kyadatlap3.h"
+#include "request/pages/datasheet/kyadatlap4n.h"
+#include "request/pages/datasheet/kyadatlap5b.h"
+#include "request/pages/datasheet/kyadatlap5v.h"
+#include "request/pages/datasheet/kyadatlap9.h"
+#include "request/pages/datasheet/kynevfogl1.h"
 
 #include "support/recordingmessages.h"
 #include "support/typing.h"
@@ -34,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
 using request::ChildHandler;

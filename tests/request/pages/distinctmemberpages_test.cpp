@@ -1,12 +1,12 @@
 // The pledge pages and the member pages of sole traders, bailiffs, notaries and agents, on real
 // requests laid out by the view.
-#include "request/pages/kycegf09_2.h"
-#include "request/pages/kycegf09_4.h"
-#include "request/pages/kycegf11_1.h"
-#include "request/pages/kycegf18_2.h"
-#include "request/pages/kycegf21_1.h"
-#include "request/pages/kycegf22_2b.h"
-#include "request/pages/kypledgepage.h"
+#include "request/pages/companyform/forms01_12/kycegf09_2.h"
+#include "request/pages/companyform/forms01_12/kycegf09_4.h"
+#include "request/pages/companyform/forms01_12/kycegf11_1.h"
+#include "request/pages/companyform/forms16_23/kycegf18_2.h"
+#include "request/pages/companyform/forms16_23/kycegf21_1.h"
+#include "request/pages/companyform/forms16_23/kycegf22_2b.h"
+#include "request/pages/members/kypledgepage.h"
 
 #include "request/pages/pagefinding.h"
 #include "request/pages/pagetesting.h"
@@ -55,6 +55,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
 using request::CurrentText;
@@ -205,7 +207,7 @@ TEST(PledgePages, TheRoleAndThePledgeeCaptions)
             return QStringList{page->kyLabel8->text(), page->kyLabel9->text()};
         };
         EXPECT_EQ(role->XMLInputControl(), control(page->kyRadioButtonGroup1));
-        EXPECT_EQ(captions(), c.pledgee); // the design's pair while neither is ticked
+        EXPECT_EQ(captions(), c.pledgee); // the page's own pair while neither is ticked
 
         clickGlyph(page->kyRadioButton2);
         EXPECT_EQ(CurrentText(role), u"zálogjogosulti bizományos"_s);

@@ -1,23 +1,23 @@
 // The general-data pages of sections 14 to 64, laid out by the real view on real requests.
-#include "request/pages/kyalt14.h"
-#include "request/pages/kyalt15.h"
-#include "request/pages/kyalt16.h"
-#include "request/pages/kyalt18.h"
-#include "request/pages/kyalt22.h"
-#include "request/pages/kyalt25.h"
-#include "request/pages/kyalt26.h"
-#include "request/pages/kyalt45.h"
-#include "request/pages/kyalt46.h"
-#include "request/pages/kyalt47.h"
-#include "request/pages/kyalt48.h"
-#include "request/pages/kyalt50.h"
-#include "request/pages/kyalt51.h"
-#include "request/pages/kyalt52.h"
-#include "request/pages/kyalt53.h"
-#include "request/pages/kyalt54.h"
-#include "request/pages/kyalt56.h"
-#include "request/pages/kyalt63.h"
-#include "request/pages/kyalt64.h"
+#include "request/pages/general/kyalt14.h"
+#include "request/pages/general/kyalt15.h"
+#include "request/pages/general/kyalt16.h"
+#include "request/pages/general/kyalt18.h"
+#include "request/pages/general/kyalt22.h"
+#include "request/pages/general/kyalt25.h"
+#include "request/pages/general/kyalt26.h"
+#include "request/pages/general/kyalt45.h"
+#include "request/pages/general/kyalt46.h"
+#include "request/pages/general/kyalt47.h"
+#include "request/pages/general/kyalt48.h"
+#include "request/pages/general/kyalt50.h"
+#include "request/pages/general/kyalt51.h"
+#include "request/pages/general/kyalt52.h"
+#include "request/pages/general/kyalt53.h"
+#include "request/pages/general/kyalt54.h"
+#include "request/pages/general/kyalt56.h"
+#include "request/pages/general/kyalt63.h"
+#include "request/pages/general/kyalt64.h"
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 
@@ -61,6 +61,8 @@
 #include <functional>
 #include <optional>
 
+using namespace request;
+
 using namespace Qt::Literals::StringLiterals;
 using request::ChildHandler;
 
@@ -94,7 +96,7 @@ struct View
     template<class Page>
     Page *Show()
     {
-        const QString name = QString::fromLatin1(Page::staticMetaObject.className());
+        const QString name = StripeClassName(Page::staticMetaObject.className());
         for (TStripeReference *reference : Paper()->StripeReferenceList()) {
             if (reference->StripeClass()->Name != name)
                 continue;

@@ -1,16 +1,16 @@
 // The general-data pages of sections 1 to 13 in a real request view.
-#include "request/pages/kyalt1.h"
-#include "request/pages/kyalt10.h"
-#include "request/pages/kyalt11.h"
-#include "request/pages/kyalt13.h"
-#include "request/pages/kyalt2.h"
-#include "request/pages/kyalt3.h"
-#include "request/pages/kyalt4.h"
-#include "request/pages/kyalt5.h"
-#include "request/pages/kyalt6.h"
-#include "request/pages/kyalt7.h"
-#include "request/pages/kyalt8.h"
-#include "request/pages/kyaltpage.h"
+#include "request/pages/general/kyalt1.h"
+#include "request/pages/general/kyalt10.h"
+#include "request/pages/general/kyalt11.h"
+#include "request/pages/general/kyalt13.h"
+#include "request/pages/general/kyalt2.h"
+#include "request/pages/general/kyalt3.h"
+#include "request/pages/general/kyalt4.h"
+#include "request/pages/general/kyalt5.h"
+#include "request/pages/general/kyalt6.h"
+#include "request/pages/general/kyalt7.h"
+#include "request/pages/general/kyalt8.h"
+#include "request/pages/general/kyaltpage.h"
 #include "request/pages/languagelist.h"
 
 #include "pagetesting.h"
@@ -50,7 +50,7 @@
 #include "request/pages/pageclassregistry.h"
 #include "request/pages/requestpage.h"
 #include "request/view/kypaper.h"
-#include "request/view/sectionlist.h"
+#include "framework/paper/sectionlist.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -61,6 +61,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
 

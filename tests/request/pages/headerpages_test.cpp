@@ -1,5 +1,5 @@
 #include "request/pages/basepages.h"
-#include "request/pages/kyadatlap8.h"
+#include "request/pages/datasheet/kyadatlap8.h"
 #include "request/pages/kyfejlec.h"
 #include "request/pages/pageclassregistry.h"
 

@@ -24,13 +24,15 @@
 #include "request/model/termeszetesszemely.h"
 #include "request/pages/pageassembly.h"
 #include "request/view/kypaper.h"
-#include "request/view/sectionlist.h"
+#include "framework/paper/sectionlist.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,13 +1,13 @@
 // The member, shareholder and representative pages of the company forms, laid out by the real view
 // over real requests.
-#include "request/pages/kymemberpage.h"
+#include "request/pages/members/kymemberpage.h"
 
-#include "request/pages/kycegf06_2.h"
-#include "request/pages/kycegf09_1.h"
-#include "request/pages/kycegf09_3.h"
-#include "request/pages/kycegf10z_1.h"
+#include "request/pages/companyform/forms01_12/kycegf06_2.h"
+#include "request/pages/companyform/forms01_12/kycegf09_1.h"
+#include "request/pages/companyform/forms01_12/kycegf09_3.h"
+#include "request/pages/companyform/forms01_12/kycegf10z_1.h"
 
-#include "request/pages/datasheetpage.h"
+#include "request/pages/datasheet/datasheetpage.h"
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 
@@ -46,6 +46,8 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+
+using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
 

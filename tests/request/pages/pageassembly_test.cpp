@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace request;
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace request;
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(PageClassRegistry, FindsOnlyWhatWasRegisteredUnderItsName)

@@ -14,6 +14,8 @@
 
 #include <QCoreApplication>
 
+using namespace request;
+
 // The page class registry as the application fills it, for the view's page assembly.
 struct PageRegistry
 {

@@ -9,9 +9,11 @@
 #include "framework/paper/kystripe.h"
 #include "framework/paper/sectionreference.h"
 #include "request/view/kypaper.h"
-#include "request/view/sectionlist.h"
+#include "framework/paper/sectionlist.h"
 
 #include <gtest/gtest.h>
+
+using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
 

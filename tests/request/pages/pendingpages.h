@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QStringList>
 
+using namespace request;
+
 namespace pendingpages {
 
 struct TRequestKind

@@ -1,9 +1,9 @@
 // The share stripes and the share and bond pages, on real requests laid out by the view.
-#include "request/pages/kycegf10z_10.h"
-#include "request/pages/kycegf10z_6.h"
-#include "request/pages/kyreszveny.h"
-#include "request/pages/kyreszvenyx.h"
-#include "request/pages/kysharepage.h"
+#include "request/pages/companyform/forms01_12/kycegf10z_10.h"
+#include "request/pages/companyform/forms01_12/kycegf10z_6.h"
+#include "request/pages/members/kyreszveny.h"
+#include "request/pages/members/kyreszvenyx.h"
+#include "request/pages/members/kysharepage.h"
 
 #include "request/pages/pagefinding.h"
 #include "request/pages/pagetesting.h"
@@ -39,6 +39,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
 using request::ChildHandler;

@@ -23,7 +23,7 @@
 #include "request/model/requestnodes.h"
 #include "request/model/sections/rovat_09.h"
 #include "request/view/kypaper.h"
-#include "request/view/sectionlist.h"
+#include "framework/paper/sectionlist.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -32,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
 using pendingpages::TRequestKind;

@@ -24,6 +24,8 @@
 
 #include <array>
 
+using namespace request;
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace fixture {

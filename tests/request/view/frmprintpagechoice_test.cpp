@@ -2,7 +2,7 @@
 
 #include "fixturepages.h"
 #include "request/view/kypaper.h"
-#include "request/view/sectionlist.h"
+#include "framework/paper/sectionlist.h"
 #include "request/view/visualfirmdoc.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
@@ -91,7 +91,7 @@ protected:
             if (dialog->Button3->isEnabled())
                 dialog->Button3->click();
         };
-        view->Print(apehOnly);
+        apehOnly ? view->PrintApeh() : view->Print();
         QProcess process;
         process.start(pdftotext, {u"-layout"_s, file, u"-"_s});
         EXPECT_TRUE(process.waitForFinished(30000));

@@ -3,7 +3,7 @@
 
 #include "fixturepages.h"
 #include "request/view/kypaper.h"
-#include "request/view/sectionlist.h"
+#include "framework/paper/sectionlist.h"
 #include "request/view/visualfirmdoc.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include "fixturepages.h"
 #include "request/view/extractconversion.h"
 #include "request/view/kypaper.h"
-#include "request/view/sectionlist.h"
+#include "framework/paper/sectionlist.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
 #include "support/widgettesting.h"

@@ -61,17 +61,20 @@ public:
     QString Next;
 };
 
-// A contract template's or founding document's view that holds its file's DOM.
+// A contract template's or founding document's view that holds its file's DOM; every command
+// that reaches it is logged with its kind.
 class FakeCompanion : public ICompanionView
 {
 public:
-    explicit FakeCompanion(QWidget *parent)
-        : FWidget(new QWidget(parent))
+    FakeCompanion(TDocumentKind kind, QWidget *parent)
+        : FKind(kind)
+        , FWidget(new QWidget(parent))
     {}
     ~FakeCompanion() override { delete FWidget; }
     QWidget *Widget() override { return FWidget; }
     bool OpenFile(const QString &fileName) override
     {
+        Log << Entry(u"open"_s);
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly))
             return false;
@@ -81,14 +84,33 @@ public:
             return false;
         }
         FFileName = fileName;
+        StoreCurrentXML();
         return true;
     }
     void NewEmptyDocument(TLOType) override {}
-    bool CloseDocument() override { return CloseAnswer; }
-    bool SaveFile() override { return true; }
-    bool SaveFileAs() override { return true; }
-    void Print() override { ++Prints; }
-    void StoreCurrentXML() override {}
+    bool CloseDocument() override
+    {
+        Log << Entry(u"close"_s);
+        return CloseAnswer;
+    }
+    bool SaveFile() override
+    {
+        Log << Entry(u"save"_s);
+        return Write();
+    }
+    bool SaveFileAs() override
+    {
+        Log << Entry(u"saveas"_s);
+        FFileName = SaveAsName;
+        return Write();
+    }
+    void Print() override
+    {
+        Log << Entry(u"print"_s);
+        ++Prints;
+    }
+    void StoreCurrentXML() override { FStored = FDocument ? FDocument->toBytes() : QByteArray(); }
+    bool IsModified() const override { return FDocument && FDocument->toBytes() != FStored; }
     void FillCounterSigner(const shell::TCounterSigner &) override {}
     void HandleEvents(bool enabled) override { Handling = enabled; }
     xml::Document *XMLDocument() override { return FDocument.get(); }
@@ -100,13 +122,28 @@ public:
     void SetPrintTEAOR(bool) override {}
 
     inline static bool CloseAnswer = true;
+    inline static QStringList Log;
+    inline static QString SaveAsName;
     bool Handling = false;
     int Prints = 0;
 
 private:
+    QString Entry(const QString &command) const { return QString::number(FKind) + u':' + command; }
+    bool Write()
+    {
+        QFile file(FFileName);
+        if (!FDocument || !file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(FDocument->toBytes());
+        StoreCurrentXML();
+        return true;
+    }
+
+    TDocumentKind FKind;
     QWidget *FWidget;
     std::unique_ptr<xml::Document> FDocument;
     QString FFileName;
+    QByteArray FStored;
 };
 
 // Converts an extract by copying a saved change request's sections; keeps every section.
@@ -133,6 +170,7 @@ protected:
     {
         shell::ResetGlobalSettings();
         FakeCompanion::CloseAnswer = true;
+        FakeCompanion::Log.clear();
         request::ClientBaseHolder::Instance().SetDualPickerXML(nullptr);
     }
     void TearDown() override
@@ -156,7 +194,7 @@ protected:
         services.CompanionFactory = [](TDocumentKind kind, QWidget *parent) {
             std::unique_ptr<ICompanionView> view;
             if (kind == dkSzerződésminta || kind == dkLétesítőOkirat)
-                view = std::make_unique<FakeCompanion>(parent);
+                view = std::make_unique<FakeCompanion>(kind, parent);
             return view;
         };
         services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
@@ -798,4 +836,114 @@ TEST_F(MainWindow, AReadOnlyConfigurationFolderFailsEveryStoreWriteWithItsMessag
         u"A fájl nem írható: "_s + QDir::toNativeSeparators(shell::StoredSettings::MRUFileName())))
         << messages.last().text.toStdString();
     EXPECT_EQ(form.MRUFiles().Files(), QStringList{saveName});
+}
+
+// Every file command of the window reaches the view of the active document through the one
+// document interface, whatever its kind: the request's own view, and stand-ins for the contract
+// template's and the founding document's. A founding document is not printed from the window.
+TEST_F(MainWindow, FileCommandsReachTheViewOfEachKind)
+{
+    struct Case
+    {
+        TDocumentKind kind;
+        QString file;
+        bool printed;
+    };
+    const Case cases[] = {
+        {dkKérelem, SavedRequest(u"kerelem.xml"_s, 7), true},
+        {dkSzerződésminta, ContractTemplate(u"szm.xml"_s, kySZMKft), true},
+        {dkLétesítőOkirat, FoundingDocument(u"lo.xml"_s, "VégrehajtóiIrodaAlapítóOkirat"), false},
+    };
+    const auto readAll = [](const QString &fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        FakeCompanion::Log.clear();
+        printDialogs = 0;
+        TForm1 form(Services());
+        form.ActFileOpenAccept(c.file);
+        TkyVisualDocument *workspace = form.Workspace();
+        ASSERT_TRUE(workspace);
+        IDocumentView *view = workspace->View(c.kind);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(workspace->ActiveView(), view);
+        EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::SheetOf(c.kind));
+        for (TDocumentKind other : {dkKérelem, dkSzerződésminta, dkLétesítőOkirat}) {
+            if (other != c.kind) {
+                EXPECT_FALSE(workspace->View(other));
+            }
+        }
+        EXPECT_EQ(view->Filename(), c.file);
+
+        // Modified: a change of the DOM shows through the interface, a save clears it.
+        EXPECT_FALSE(view->IsModified());
+        view->XMLDocument()->documentElement().setAttribute(u"próba"_s, u"1"_s);
+        EXPECT_TRUE(view->IsModified());
+        const QByteArray before = readAll(c.file);
+        if (c.kind == dkKérelem)
+            messages.queueAnswer(idOK); // the request's save asks about its errors
+        form.ActFileSaveExecute();
+        EXPECT_FALSE(view->IsModified());
+        EXPECT_NE(readAll(c.file), before);
+
+        // Save As writes the new file and makes it the view's and a recent one.
+        saveName = FakeCompanion::SaveAsName = folders.work() + u"masolat.xml"_s;
+        QFile::remove(saveName);
+        if (c.kind == dkKérelem)
+            messages.queueAnswer(idOK);
+        form.ActFileSaveAsExecute();
+        EXPECT_EQ(view->Filename(), saveName);
+        EXPECT_TRUE(QFile::exists(saveName));
+        EXPECT_TRUE(form.MRUFiles().Files().contains(saveName));
+
+        form.ActFileBeforePrintExecute();
+        const int prints =
+            c.kind == dkKérelem
+                ? printDialogs
+                : int(FakeCompanion::Log.count(QString::number(c.kind) + u":print"_s));
+        EXPECT_EQ(prints, c.printed ? 1 : 0);
+
+        form.ActFileCloseExecute();
+        EXPECT_FALSE(form.Workspace()); // the only document closed: the workspace goes
+
+        // The stand-ins saw exactly their own commands; the request's view none of theirs.
+        QStringList expected;
+        if (c.kind != dkKérelem) {
+            const QString k = QString::number(c.kind) + u':';
+            expected = {k + u"open"_s, k + u"save"_s, k + u"saveas"_s};
+            if (c.printed)
+                expected << k + u"print"_s;
+            expected << k + u"close"_s;
+        }
+        EXPECT_EQ(FakeCompanion::Log, expected);
+        form.close();
+    }
+}
+
+// Opening a request reads its file once: the kind is told from the DOM that the request's view
+// then loads. The file vanishes right after that read, and the request still opens.
+TEST_F(MainWindow, OpeningARequestReadsItsFileOnce)
+{
+    const QString file = SavedRequest(u"egyszer.xml"_s, 7);
+    int reads = 0;
+    shell::TMainWindowServices services = Services();
+    services.ReadFile = [&reads](const QString &fileName) {
+        ++reads;
+        QFile in(fileName);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        in.close();
+        QFile::remove(fileName);
+        return bytes;
+    };
+    TForm1 form(services);
+    form.ActFileOpenAccept(file);
+    EXPECT_EQ(reads, 1);
+    ASSERT_TRUE(form.RequestView());
+    EXPECT_EQ(form.RequestView()->Filename(), file);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(form.MRUFiles().Files().contains(file));
+    form.close();
 }

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "framework/docutils.h"
+#include "framework/kytypes.h"
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace xml {
+class Document;
+}
+
+// The lawyer's data that a contract template takes over for its counter-signature; a template
+// fills only its empty fields.
+struct TCounterSigner
+{
+    QString LawyerName;
+    QString LawyerLocation;
+    QString CountersignLocation;
+    QString CountersignDate;
+    QString LawyerID;
+};
+
+// What a new document of the view's kind is made of: a request takes its type and company-form
+// code, a founding document its type; a contract template is not made empty.
+struct TNewDocument
+{
+    TDocumentType RequestType = dtNone;
+    TFirmTypeID FirmTypeID = 0;
+    TLOType FoundingType = tlotUnknown;
+};
+
+// One editor of one document kind (request, contract template, founding document) as the
+// workspace and the main window see it. The workspace holds one view per kind and routes every
+// command to the view of the active sheet through this interface alone, so the shell never
+// switches on the kind and never reaches into a view's widgets.
+//
+// The interface names no widget class: a view that has no frame (a test's stand-in) returns null
+// from Widget(). The pure members are what every kind has; the others have a neutral default for
+// the kinds that lack them. A view is freed through this interface.
+class IDocumentView
+{
+public:
+    virtual ~IDocumentView() = default;
+
+    // The view's frame; the workspace places it on the sheet of its kind. Null when it has none.
+    virtual QWidget *Widget() = 0;
+
+    // ---- file commands --------------------------------------------------------------------------
+    // Reads and opens a file of the view's kind; the view tells the user why it failed.
+    virtual bool OpenFile(const QString &fileName) = 0;
+    // Opens a file that the caller has already read and parsed into dom, so the file is read only
+    // once; the file's kind was told from the same DOM. By default the view reads it again.
+    virtual bool OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
+    {
+        (void)dom;
+        return OpenFile(fileName);
+    }
+    // May ask whether to save; false keeps the document open.
+    virtual bool CloseDocument() = 0;
+    virtual bool SaveFile() = 0;
+    virtual bool SaveFileAs() = 0;
+    virtual void Print() = 0;
+
+    // ---- what the view holds --------------------------------------------------------------------
+    // The current XML becomes the saved state.
+    virtual void StoreCurrentXML() = 0;
+    virtual xml::Document *XMLDocument() = 0;
+    virtual TDocumentInformation DocumentInformation() = 0;
+    virtual QString Filename() const = 0;
+    // Whether the document differs from its saved state.
+    virtual bool IsModified() const { return !DocumentSaved(); }
+    // A file name is set and nothing changed since it was saved. A view that cannot tell counts
+    // as unsaved.
+    virtual bool DocumentSaved() const { return false; }
+    // The state the root had when the document was last saved.
+    virtual TkyState StoredState() const { return kysIrrelevant; }
+
+    // Only the view of the active sheet handles the application's keyboard and wheel.
+    virtual void HandleEvents(bool enabled) = 0;
+
+    // ---- what one kind alone has ----------------------------------------------------------------
+    // Makes an empty document; false when the view cannot make one of what.
+    virtual bool NewDocument(const TNewDocument &what)
+    {
+        if (what.FoundingType == tlotUnknown)
+            return false;
+        NewEmptyDocument(what.FoundingType);
+        return true;
+    }
+    // The founding document's empty document of a type.
+    virtual void NewEmptyDocument(TLOType type) { (void)type; }
+    // The request's print of the tax-authority declaration alone.
+    virtual void PrintApeh() {}
+    // The contract template's counter-signature and its activity-code printing option.
+    virtual void FillCounterSigner(const TCounterSigner &signer) { (void)signer; }
+    virtual void SetPrintTEAOR(bool value) { (void)value; }
+    // Runs once the view shows its newly opened or made document (the request fits its paper).
+    virtual void AfterShown() {}
+};

@@ -1,0 +1,171 @@
+#include "framework/paper/sectionlist.h"
+
+#include "framework/kynodehandler.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kItemRole = Qt::UserRole + 1;
+
+} // namespace
+
+void TSectionList::Item::SetImageIndex(int index)
+{
+    FImageIndex = index;
+    if (Row)
+        Row->setIcon(index >= 0 ? TSectionList::StateImage(index) : QIcon());
+}
+
+TSectionList::TSectionList(QWidget *parent)
+    : QListWidget(parent)
+{
+    setIconSize(QSize(16, 18));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setMouseTracking(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    setPalette(palette);
+}
+
+TSectionList::~TSectionList()
+{
+    // The icon handlers that still point at the items are freed by the view before the list.
+    for (const auto &item : FItems)
+        item->Row = nullptr;
+}
+
+QIcon TSectionList::StateImage(int index)
+{
+    static const QColor colours[] = {QColor(0, 160, 0), QColor(230, 170, 0), QColor(210, 0, 0)};
+    static QIcon images[3];
+    if (index < 0 || index > 2)
+        return {};
+    if (images[index].isNull()) {
+        QPixmap pixmap(16, 18);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(colours[index]);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(1, 2, 14, 14));
+        images[index] = QIcon(pixmap);
+    }
+    return images[index];
+}
+
+void TSectionList::ClearItems()
+{
+    FStateIcons.clear();
+    clear();
+    FItems.clear();
+    FGroups.clear();
+}
+
+void TSectionList::WatchState(int index, IkyXMLHandlerComponent *sectionNodeHandler)
+{
+    if (index < 0 || index >= Count() || !sectionNodeHandler)
+        return;
+    auto icon = std::make_unique<TkyIconHandler>();
+    icon->SetLVListItem(At(index));
+    sectionNodeHandler->StateChangeNotification(icon.get());
+    // A handler whose state is already known tells only its next change.
+    icon->SetKYStateAndHint(sectionNodeHandler->State(), QString());
+    FStateIcons.push_back(std::move(icon));
+}
+
+void TSectionList::SetGroupView(bool value)
+{
+    if (FGroupView == value)
+        return;
+    FGroupView = value;
+    Rebuild();
+}
+
+int TSectionList::AddGroup(const QString &header)
+{
+    FGroups.append(header);
+    return int(FGroups.size()) - 1;
+}
+
+int TSectionList::InsertItemInGroup(const QString &caption, int groupId)
+{
+    int index = Count();
+    for (int i = Count() - 1; i >= 0; --i) {
+        if (FItems[i]->GroupId == groupId) {
+            index = i + 1;
+            break;
+        }
+    }
+    InsertItemAt(caption, index, groupId);
+    return index;
+}
+
+void TSectionList::InsertItemAt(const QString &caption, int index, int groupId)
+{
+    auto item = std::make_unique<Item>();
+    item->Caption = caption;
+    item->GroupId = groupId;
+    item->List = this;
+    index = std::clamp(index, 0, Count());
+    FItems.insert(FItems.begin() + index, std::move(item));
+    Rebuild();
+}
+
+int TSectionList::AddItem(const QString &caption, int groupId)
+{
+    InsertItemAt(caption, Count(), groupId);
+    return Count() - 1;
+}
+
+TSectionList::Item *TSectionList::ItemOfRow(const QListWidgetItem *row) const
+{
+    const int index = IndexOfRow(row);
+    return index >= 0 ? At(index) : nullptr;
+}
+
+int TSectionList::IndexOfRow(const QListWidgetItem *row) const
+{
+    if (!row)
+        return -1;
+    bool ok = false;
+    const int index = row->data(kItemRole).toInt(&ok);
+    return ok && index >= 0 && index < Count() ? index : -1;
+}
+
+void TSectionList::Rebuild()
+{
+    const QSignalBlocker blocker(this);
+    const Item *selected = nullptr;
+    for (const auto &item : FItems)
+        if (item->Row && item->Row == currentItem())
+            selected = item.get();
+    clear();
+    int group = -2;
+    for (int i = 0; i < Count(); ++i) {
+        Item &item = *FItems[i];
+        if (FGroupView && item.GroupId != group && item.GroupId >= 0 &&
+            item.GroupId < FGroups.size()) {
+            auto *header = new QListWidgetItem(FGroups.at(item.GroupId), this);
+            header->setFlags(Qt::NoItemFlags);
+            QFont font = this->font();
+            font.setBold(true);
+            header->setFont(font);
+            header->setData(kItemRole, -1);
+        }
+        group = item.GroupId;
+        item.Row = new QListWidgetItem(item.Caption, this);
+        item.Row->setData(kItemRole, i);
+        item.Row->setIcon(item.FImageIndex >= 0 ? StateImage(item.FImageIndex) : QIcon());
+        if (&item == selected)
+            setCurrentItem(item.Row);
+    }
+}

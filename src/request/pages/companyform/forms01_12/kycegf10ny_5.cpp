@@ -1,0 +1,11 @@
+#include "request/pages/companyform/forms01_12/kycegf10ny_5.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+TkyCegf10ny_5::TkyCegf10ny_5(QWidget *parent)
+    : TkyShareCountPage(parent, {u"5/"_s, u"Névre szóló részvények:"_s, u"Részvény"_s, true})
+{}
+
+} // namespace request

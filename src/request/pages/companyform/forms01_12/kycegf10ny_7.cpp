@@ -1,0 +1,14 @@
+#include "request/pages/companyform/forms01_12/kycegf10ny_7.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+TkyCegf10ny_7::TkyCegf10ny_7(QWidget *parent)
+    : TkyShareCountPage(parent,
+                        {u"7/"_s,
+                         u"A kibocsátott jegyzési jogot biztosító kötvények száma és névértéke:"_s,
+                         u"Kötvény"_s, false})
+{}
+
+} // namespace request

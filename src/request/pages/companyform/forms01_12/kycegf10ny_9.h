@@ -1,0 +1,17 @@
+#pragma once
+
+#include "request/pages/companyform/kycegfradiopage.h"
+
+namespace request {
+
+// The type of management of a public company limited by shares.
+class TkyCegf10ny_9 : public TkyCegfRadioPage
+{
+    Q_OBJECT
+public:
+    explicit TkyCegf10ny_9(QWidget *parent = nullptr);
+
+    const TkyStripeClass *ClassType() const override { return PageClass<TkyCegf10ny_9>(); }
+};
+
+} // namespace request

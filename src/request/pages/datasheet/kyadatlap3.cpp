@@ -1,0 +1,43 @@
+#include "request/pages/datasheet/kyadatlap3.h"
+
+#include "framework/kynodehandler.h"
+#include "request/blocks/kyaddress.h"
+#include "request/pages/datasheet/datasheetpage.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+using namespace datasheet;
+
+TkyAdatlap3::TkyAdatlap3(QWidget *parent)
+    : TkyBSection(parent)
+    , kyAddress1(new request::TkyAddress(this))
+{
+    kyAddress1->move(90, 8);
+    kyAddress1->SetCaption(u"A cég székhelye: "_s);
+    resize(680, std::max(75, kyAddress1->geometry().bottom() + 9));
+}
+
+void TkyAdatlap3::AssignControls()
+{
+    TkyBSection::AssignControls();
+    LiftStatusIcon(this);
+    FreeSectionNumber(this);
+    IkyXMLHandlerComponent *adatlap = NodeHandler();
+    if (!adatlap)
+        return;
+    const TDocumentType documentType = adatlap->DocumentType();
+    IkyXMLHandlerComponent *cím = documentType == dtRegistration
+                                      ? Child(Child(adatlap, u"KérelmezőAdatai"_s), u"TagoltCím"_s)
+                                      : Child(adatlap, u"TagoltCím"_s);
+    kyAddress1->SetHungarian();
+    kyAddress1->SetNodeHandler(cím);
+    MoveStatusIcon(this, kyStatusThumbnail1, adatlap, cím);
+    if (documentType == dtReservation)
+        kyAddress1->SetCaption(u"A cég (leendő) székhelye:"_s);
+}
+
+} // namespace request

@@ -1,0 +1,41 @@
+#include "request/pages/general/kyaltaddresspage.h"
+
+#include "framework/controls/kylabel.h"
+#include "framework/kynodehandler.h"
+#include "request/blocks/kyaddress.h"
+#include "request/pages/pagedesign.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+TkyAltAddressPage::TkyAltAddressPage(QWidget *parent, const QString &number, const QString &caption,
+                                     bool mixed)
+    : TkyAltPage(parent)
+    , kyAddress1(new request::TkyAddress(this))
+    , FMixed(mixed)
+{
+    kyLabel1->setText(number);
+    kyAddress1->setObjectName(u"kyAddress1"_s);
+    kyAddress1->move(90, 8);
+    kyAddress1->SetCaption(caption);
+    resize(680, AddChangeRow(kyAddress1->geometry().bottom() + 9, true, true, true));
+    pagedesign::FitWidth(this);
+}
+
+void TkyAltAddressPage::AssignControls()
+{
+    TkyAltPage::AssignControls();
+    if (!NodeHandler())
+        return;
+    int position = 0;
+    IkyXMLHandlerComponent *cím = PageChild(NodeHandler(), u"TagoltCím"_s, position);
+    if (FMixed)
+        kyAddress1->SetMixedForeignHungarian();
+    else
+        kyAddress1->SetHungarian();
+    kyAddress1->SetNodeHandler(cím);
+    BindChangeControls(PageChild(NodeHandler(), u"VáltozásIdőpontja"_s, position));
+}
+
+} // namespace request

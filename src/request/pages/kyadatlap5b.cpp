@@ -1,9 +1,0 @@
-#include "request/pages/kyadatlap5b.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyAdatlap5B::TkyAdatlap5B(QWidget *parent)
-    : TkyAdatlap5Base(parent,
-                      u"azzal a kérelemmel fordul a Tisztelt Bírósághoz, hogy a mellékelt iratok "
-                      u"alapján a céget a cégjegyzékbe bejegyezni szíveskedjék."_s)
-{}

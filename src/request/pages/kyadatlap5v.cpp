@@ -1,9 +1,0 @@
-#include "request/pages/kyadatlap5v.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyAdatlap5V::TkyAdatlap5V(QWidget *parent)
-    : TkyAdatlap5Base(parent,
-                      u"azzal a kérelemmel fordul a Tisztelt Bírósághoz, hogy a bejelentett "
-                      u"változás(oka)t a cégnyilvántartásba bejegyezni szíveskedjék."_s)
-{}

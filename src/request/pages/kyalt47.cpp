@@ -1,9 +1,0 @@
-#include "request/pages/kyalt47.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyAlt47::TkyAlt47(QWidget *parent)
-    : TkyAltCegLista(parent, u"47/"_s,
-                     u"Az elismert vállalatcsoporthoz tartozó többi cég adatai:"_s,
-                     u"Az elismert vállalatcsoporthoz tartozó cég cégjegyzékszáma:"_s)
-{}

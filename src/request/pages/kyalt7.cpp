@@ -1,9 +1,0 @@
-#include "request/pages/kyalt7.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyAlt7::TkyAlt7(QWidget *parent)
-    : TkyAltAddressPage(parent, u"7/"_s, u"A cég fióktelepe(i):"_s, true)
-{
-    SetRegistrationRule(TShortenRule::F);
-}

@@ -1,8 +1,0 @@
-#include "request/pages/kycegf01_2.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyCegf01_2::TkyCegf01_2(QWidget *parent)
-    : TkyCegfTextPage(parent, u"2"_s, u"A vállalat irányítási formája:"_s, u"Forma"_s,
-                      TChangeRule::FreeAll)
-{}

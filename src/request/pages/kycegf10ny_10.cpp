@@ -1,8 +1,0 @@
-#include "request/pages/kycegf10ny_10.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyCegf10ny_10::TkyCegf10ny_10(QWidget *parent)
-    : TkyShareClassPage(
-          parent, {u"10/"_s, u"A részvények száma és névértéke:"_s, u"RészvényAdatok"_s, false})
-{}

@@ -1,7 +1,0 @@
-#include "request/pages/kycegf10ny_4.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyCegf10ny_4::TkyCegf10ny_4(QWidget *parent)
-    : TkyShareCountPage(parent, {u"4/"_s, u"Bemutatóra szóló részvények:"_s, u"Részvény"_s, true})
-{}

@@ -1,7 +1,0 @@
-#include "request/pages/kycegf10ny_5.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyCegf10ny_5::TkyCegf10ny_5(QWidget *parent)
-    : TkyShareCountPage(parent, {u"5/"_s, u"Névre szóló részvények:"_s, u"Részvény"_s, true})
-{}

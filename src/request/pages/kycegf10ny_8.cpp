@@ -1,9 +1,0 @@
-#include "request/pages/kycegf10ny_8.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyCegf10ny_8::TkyCegf10ny_8(QWidget *parent)
-    : TkyCegfTextPage(parent, u"8"_s,
-                      u"A részvénytársasági hirdetmények közzétételének módja és helye:"_s,
-                      u"KözzétételMódja"_s, TChangeRule::ContinueUp)
-{}

@@ -1,8 +1,0 @@
-#include "request/pages/kycegf10ny_9.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyCegf10ny_9::TkyCegf10ny_9(QWidget *parent)
-    : TkyCegfRadioPage(parent, u"9"_s, u"Az ügyvezetés típusa:"_s, u"RtÜgyvezetésTípusa"_s,
-                       {u"igazgatóság"_s, u"igazgatótanács"_s})
-{}

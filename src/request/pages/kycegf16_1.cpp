@@ -1,8 +1,0 @@
-#include "request/pages/kycegf16_1.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyCegf16_1::TkyCegf16_1(QWidget *parent)
-    : TkyCegfRadioPage(parent, u"1"_s, u"A társulat típusa:"_s, u"VízgazdálkodásiTársulatTípus"_s,
-                       {u"Vízitársulat"_s, u"Víziközmű-társulat"_s})
-{}

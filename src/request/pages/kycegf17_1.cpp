@@ -1,8 +1,0 @@
-#include "request/pages/kycegf17_1.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyCegf17_1::TkyCegf17_1(QWidget *parent)
-    : TkyCegfForeignEnterprisePage(parent, u"A külföldi vállalkozás adatai:"_s,
-                                   {.NameAndSeat = true, .TaxData = true, .CompanyForm = true})
-{}

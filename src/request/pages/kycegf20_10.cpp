@@ -1,8 +1,0 @@
-#include "request/pages/kycegf20_10.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyCegf20_10::TkyCegf20_10(QWidget *parent)
-    : TkyCegfRadioPage(parent, u"10"_s, u"A részvényátruházást az alapszabály korlátozza:"_s,
-                       u"Korlátozás"_s, {u"igen"_s, u"nem"_s})
-{}

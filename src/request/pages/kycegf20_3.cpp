@@ -1,8 +1,0 @@
-#include "request/pages/kycegf20_3.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyCegf20_3::TkyCegf20_3(QWidget *parent)
-    : TkyShareClassPage(
-          parent, {u"3/"_s, u"A részvények száma és névértéke:"_s, u"RészvényAdatok"_s, false})
-{}

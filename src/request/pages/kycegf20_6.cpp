@@ -1,9 +1,0 @@
-#include "request/pages/kycegf20_6.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyCegf20_6::TkyCegf20_6(QWidget *parent)
-    : TkyCegfTextPage(parent, u"6"_s,
-                      u"A részvénytársasági hirdetmények közzétételének módja és helye:"_s,
-                      u"KözzétételMódja"_s, TChangeRule::ContinueUp)
-{}

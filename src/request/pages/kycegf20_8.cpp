@@ -1,8 +1,0 @@
-#include "request/pages/kycegf20_8.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyCegf20_8::TkyCegf20_8(QWidget *parent)
-    : TkyCegfRadioPage(parent, u"8"_s, u"Az ügyvezetés típusa:"_s, u"RtÜgyvezetésTípusa"_s,
-                       {u"igazgatóság"_s, u"egyszemélyes igazgatóság"_s, u"igazgatótanács"_s})
-{}

@@ -1,9 +1,0 @@
-#include "request/pages/kycegf22_1.h"
-
-using namespace Qt::Literals::StringLiterals;
-
-TkyCegf22_1::TkyCegf22_1(QWidget *parent)
-    : TkyCegfForeignEnterprisePage(parent,
-                                   u"A külföldi székhelyű európai gazdasági egyesülés adatai:"_s,
-                                   {.NameAndSeat = true})
-{}

@@ -1,0 +1,296 @@
+// The main window's document commands: new, open, import, save, print and close, through the
+// workspace.
+
+#include "shell/ui/mainwindow.h"
+
+#include "shell/ui/extractimport.h"
+
+#include "framework/check.h"
+#include "framework/controls/ky4flasher.h"
+#include "framework/docutils.h"
+#include "framework/exception.h"
+#include "framework/safefile.h"
+#include "framework/usermessages.h"
+#include "framework/verstring.h"
+#include "request/model/nyomtatvany.h"
+#include "request/model/requestdocument.h"
+#include "request/view/visualfirmdoc.h"
+#include "shell/services/clientbase.h"
+#include "shell/services/mrufiles.h"
+#include "shell/services/previewlauncher.h"
+#include "shell/services/shellopener.h"
+#include "shell/services/storedsettings.h"
+#include "shell/ui/clientbasedialogs.h"
+#include "shell/ui/downloadcompanyextract.h"
+#include "shell/ui/frmclientbasewarning.h"
+#include "shell/ui/frmlawyerhandling.h"
+#include "shell/ui/generatepdf.h"
+#include "shell/ui/mrumenu.h"
+#include "shell/ui/visualdocument.h"
+
+#include <QLabel>
+#include <QLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace shell {
+
+// Suspends EnableActions while a long document operation runs; always resumes.
+class TForm1::TSuspendActions
+{
+public:
+    explicit TSuspendActions(TForm1 &form)
+        : FForm(form)
+    {
+        ++FForm.FActionsSuspended;
+    }
+    ~TSuspendActions() { --FForm.FActionsSuspended; }
+    TSuspendActions(const TSuspendActions &) = delete;
+    TSuspendActions &operator=(const TSuspendActions &) = delete;
+
+private:
+    TForm1 &FForm;
+};
+
+TkyVisualFirmDoc *TForm1::RequestView() const
+{
+    return FkyVisualDocument ? FkyVisualDocument->kyVisualFirmDoc() : nullptr;
+}
+
+bool TForm1::CreateVisualDocument()
+{
+    if (FkyVisualDocument)
+        return false;
+    FkyVisualDocument = new TkyVisualDocument(this, FServices.CompanionFactory, FPanel1);
+    FkyVisualDocument->setObjectName(u"kyVisualDocument"_s);
+    FPanel1->layout()->addWidget(FkyVisualDocument);
+    FkyVisualDocument->OnTabChanged = [this] { WorkspaceTabChanged(); };
+    // Every request view imports extracts with the program's conversion; tests may replace it.
+    if (!FExtractConversion)
+        FExtractConversion =
+            std::make_unique<TExtractConversion>([this](QDialog *d) { return ExecModal(d); });
+    FkyVisualDocument->OnRequestViewCreated = [this](TkyVisualFirmDoc *view) {
+        view->SetExtractConversion(FExtractConversion.get());
+        if (FServices.OnRequestViewCreated)
+            FServices.OnRequestViewCreated(view);
+    };
+    return true;
+}
+
+void TForm1::WorkspaceTabChanged()
+{
+    EnableActions();
+}
+
+void TForm1::FreeWorkspaceIfEmpty()
+{
+    if (FkyVisualDocument && !FkyVisualDocument->IsDocumentOpen()) {
+        delete FkyVisualDocument;
+        FkyVisualDocument = nullptr;
+        FStartPage->setVisible(FShown);
+    }
+}
+
+bool TForm1::PrepareSlot(TDocumentKind kind)
+{
+    if (!FkyVisualDocument)
+        return CreateVisualDocument();
+    return FkyVisualDocument->PrepareSlot(kind);
+}
+
+void TForm1::AddRecentFile(const QString &fileName)
+{
+    FMRUFiles->Add(fileName);
+    try {
+        FMRUFiles->SaveToIni(StoredSettings::MRUFileName(), u"MRU"_s);
+    } catch (const Exception &error) {
+        ShowError(error.Message()); // the list holds for this session
+    }
+}
+
+void TForm1::ConnectSaveTimer()
+{
+    if (TkyVisualFirmDoc *view = RequestView())
+        view->SaveTimer().OnTimer = [this] { SaveTimerTick(); };
+}
+
+static void showWorkspace(TkyVisualDocument *workspace, QWidget *startPage)
+{
+    workspace->show();
+    startPage->hide();
+}
+
+void TForm1::NewRequest(TDocumentType type, TFirmTypeID code)
+{
+    bool lawyer = false;
+    {
+        TSuspendActions suspend(*this);
+        if (!PrepareSlot(dkKérelem)) {
+            FreeWorkspaceIfEmpty();
+            return;
+        }
+        FkyVisualDocument->OpenEmptyKYDocument(type, code);
+        showWorkspace(FkyVisualDocument, FStartPage);
+        lawyer = !LawyerNode().isNull();
+    }
+    EnableActions();
+    if (lawyer)
+        ActLawyerLoadExecute();
+    if (TkyVisualFirmDoc *view = RequestView())
+        view->StoreCurrentXML();
+    ConnectSaveTimer();
+}
+
+void TForm1::ÚjBejegyzés(TFirmTypeID code)
+{
+    NewRequest(dtRegistration, code);
+}
+
+void TForm1::ÚjVáltozás(TFirmTypeID code)
+{
+    NewRequest(dtChange, code);
+}
+
+void TForm1::ÚjCégnévfoglalás()
+{
+    NewRequest(dtReservation, 0);
+}
+
+bool TForm1::OpenDocumentFile(TDocumentKind kind, const QString &fileName,
+                              std::shared_ptr<xml::Document> dom)
+{
+    try {
+        if (!PrepareSlot(kind))
+            return false;
+        if (!FkyVisualDocument->OpenFile(kind, fileName, std::move(dom)))
+            return false;
+        showWorkspace(FkyVisualDocument, FStartPage);
+        FkyVisualDocument->SZMSetPrintTEAOR(FPrintTEAOR->isChecked());
+        return true;
+    } catch (...) {
+        ShowFileDamaged();
+        return false;
+    }
+}
+
+bool TForm1::ImportExtractFile(const QString &fileName)
+{
+    ShowExtractOpenedAsImport();
+    return ActFileDoImport(fileName);
+}
+
+void TForm1::ActFileOpenAccept(const QString &fileName)
+{
+    // The file is read and parsed once: its kind is told from the DOM that its view then loads.
+    std::shared_ptr<xml::Document> dom;
+    TDocumentInformation info;
+    try {
+        dom = xml::Document::parse(FServices.ReadFile ? FServices.ReadFile(fileName)
+                                                      : ReadRegularFile(fileName));
+        info = GetDocumentInformationFromXML(*dom);
+    } catch (const std::exception &) {
+        dom.reset();
+        ClearDocumentInformation(info);
+    }
+    bool opened = false;
+    const bool extract = info.DocumentKind == dkKiadmány;
+    {
+        TSuspendActions suspend(*this);
+        if (TkyVisualDocument::SheetOf(info.DocumentKind) != TkyVisualDocument::NoSheet)
+            opened = OpenDocumentFile(info.DocumentKind, fileName, std::move(dom));
+        else if (!extract)
+            ShowFileDamaged();
+    }
+    if (extract)
+        opened = ImportExtractFile(fileName);
+    FreeWorkspaceIfEmpty();
+    // Only a file that opened enters the recent files: a failed or cancelled open adds nothing.
+    if (FkyVisualDocument) {
+        if (opened)
+            AddRecentFile(fileName);
+        ConnectSaveTimer();
+    }
+    EnableActions();
+}
+
+bool TForm1::ActFileDoImport(const QString &fileName)
+{
+    bool lawyer = false;
+    bool imported = false;
+    FStatus0->setText(u"Dokumentum konvertálása..."_s);
+    try {
+        if (PrepareSlot(dkKérelem)) {
+            TSuspendActions suspend(*this);
+            if (FkyVisualDocument->ImportFile(fileName)) {
+                imported = true;
+                showWorkspace(FkyVisualDocument, FStartPage);
+                lawyer = !LawyerNode().isNull();
+                ConnectSaveTimer();
+            }
+        }
+    } catch (...) {
+        FStatus0->clear();
+        FreeWorkspaceIfEmpty();
+        EnableActions();
+        throw;
+    }
+    FStatus0->clear();
+    FreeWorkspaceIfEmpty();
+    EnableActions();
+    if (lawyer)
+        ActLawyerLoadExecute();
+    return imported;
+}
+
+void TForm1::ActFileSaveExecute()
+{
+    EnableActions();
+    if (FkyVisualDocument && FkyVisualDocument->SaveFile())
+        AfterSave();
+}
+
+void TForm1::ActFileSaveAsExecute()
+{
+    RefreshSaveWarningBanner();
+    EnableActions();
+    if (FkyVisualDocument && FkyVisualDocument->SaveFileAs())
+        AfterSave();
+}
+
+void TForm1::AfterSave()
+{
+    KY_CHECK(FkyVisualDocument, return );
+    if (IDocumentView *view = FkyVisualDocument->ActiveView()) {
+        AddRecentFile(view->Filename());
+        RefreshSaveWarningBanner();
+    }
+}
+
+void TForm1::ActFileBeforePrintExecute()
+{
+    EnableActions();
+    if (!FkyVisualDocument)
+        return;
+    FkyVisualDocument->SZMSetPrintTEAOR(FPrintTEAOR->isChecked());
+    FkyVisualDocument->PrintActiveDocument();
+}
+
+void TForm1::ActFilePrintAPEHExecute()
+{
+    EnableActions();
+    if (TkyVisualFirmDoc *view = RequestView())
+        view->PrintApeh();
+}
+
+void TForm1::ActFileCloseExecute()
+{
+    if (FkyVisualDocument) {
+        TSuspendActions suspend(*this);
+        if (FkyVisualDocument->CloseActiveDocument() && !FkyVisualDocument->IsDocumentOpen())
+            FreeWorkspaceIfEmpty();
+    }
+    EnableActions();
+    FStatus0->clear();
+}
+
+} // namespace shell
