@@ -46,6 +46,18 @@ xml::Document *TemplateDOM(const TkyNodeHandler *element)
 bool LaunchComplexNamePicker(QWidget *frame, const TkyNodeHandler *element, TkyMemo *memo,
                              TNameSource source)
 {
+    return LaunchComplexNamePicker(
+        frame, element,
+        [memo](const QString &name) {
+            if (memo)
+                memo->SetText(name);
+        },
+        source);
+}
+
+bool LaunchComplexNamePicker(QWidget *frame, const TkyNodeHandler *element, const TPutName &put,
+                             TNameSource source)
+{
     xml::Document *dom = TemplateDOM(element);
     TkyComplexNamePicker picker(PopupParent(frame));
     constexpr int both = TLegalPersonDictionary::Persons | TLegalPersonDictionary::Firms;
@@ -57,21 +69,48 @@ bool LaunchComplexNamePicker(QWidget *frame, const TkyNodeHandler *element, TkyM
         dom, TLegalPersonDictionary::Persons);
     if (RunModal(picker) != QDialog::Accepted)
         return false;
-    if (memo)
-        memo->SetText(picker.ResultText());
+    if (put)
+        put(picker.ResultText());
     return true;
 }
 
 bool LaunchSimpleMemberPicker(QWidget *frame, const TkyNodeHandler *element, TkyMemo *memo)
 {
+    return LaunchSimpleMemberPicker(frame, element, [memo](const QString &name) {
+        if (memo)
+            memo->SetText(name);
+    });
+}
+
+namespace {
+
+bool LaunchSimpleNamePicker(QWidget *frame, const TkyNodeHandler *element, bool membersOnly,
+                            const TPutName &put)
+{
     TkySimpleNamePicker picker(PopupParent(frame));
-    picker.fmeMixedNameSelector->AllItems().FillFromTemplateMembers(
-        TemplateDOM(element), TLegalPersonDictionary::Persons | TLegalPersonDictionary::Firms);
+    constexpr int both = TLegalPersonDictionary::Persons | TLegalPersonDictionary::Firms;
+    if (membersOnly)
+        picker.fmeMixedNameSelector->AllItems().FillFromTemplateMembers(TemplateDOM(element), both);
+    else
+        picker.fmeMixedNameSelector->AllItems().FillFromClientBaseAndDocument(TemplateDOM(element),
+                                                                              both);
     if (RunModal(picker) != QDialog::Accepted)
         return false;
-    if (memo)
-        memo->SetText(picker.fmeMixedNameSelector->SelectedName());
+    if (put)
+        put(picker.fmeMixedNameSelector->SelectedName());
     return true;
+}
+
+} // namespace
+
+bool LaunchSimpleMemberPicker(QWidget *frame, const TkyNodeHandler *element, const TPutName &put)
+{
+    return LaunchSimpleNamePicker(frame, element, true, put);
+}
+
+bool LaunchSimpleAnyNamePicker(QWidget *frame, const TkyNodeHandler *element, const TPutName &put)
+{
+    return LaunchSimpleNamePicker(frame, element, false, put);
 }
 
 bool LaunchFirmPicker(QWidget *frame, const TkyNodeHandler *element,

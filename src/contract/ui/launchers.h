@@ -34,6 +34,14 @@ bool LaunchComplexNamePicker(QWidget *frame, const TkyNodeHandler *element, TkyM
 // Runs the simple name picker over the template's members (persons and firms); on OK writes the
 // name into the memo.
 bool LaunchSimpleMemberPicker(QWidget *frame, const TkyNodeHandler *element, TkyMemo *memo);
+// The same three with the chosen text handed to put (a name edit's SetText, say).
+using TPutName = std::function<void(const QString &name)>;
+bool LaunchComplexNamePicker(QWidget *frame, const TkyNodeHandler *element, const TPutName &put,
+                             TNameSource source);
+bool LaunchSimpleMemberPicker(QWidget *frame, const TkyNodeHandler *element, const TPutName &put);
+// Runs the simple name picker over every natural and legal person of the client base and of the
+// template.
+bool LaunchSimpleAnyNamePicker(QWidget *frame, const TkyNodeHandler *element, const TPutName &put);
 // Runs the firm picker over the template of element; on OK hands the closed picker to apply.
 bool LaunchFirmPicker(QWidget *frame, const TkyNodeHandler *element,
                       const std::function<void(TkySZMFirmPicker &)> &apply);
