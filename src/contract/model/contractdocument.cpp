@@ -72,6 +72,8 @@ void TContractDocument::NewEmptyDocument(TkySZMType form)
         loaded.root->ÁltalánosAdatok->ZáróRendelkezések->Ellenjegyezte->SetBase64EncodeText(true);
     loaded.document->SetTitle(u"Új szerződésminta"_s);
     loaded.fileInfoNode = FindOrCreateFileInfoNode(*loaded.document->XMLDocument());
+    if (OnModelCreated)
+        OnModelCreated(form, loaded.root);
     Install(loaded);
     StoreCurrentXML();
 }
@@ -104,6 +106,8 @@ bool TContractDocument::LoadDocumentFile(const QString &fileName,
         if (storesCountersignatureInBase64(form))
             loaded.root->ÁltalánosAdatok->ZáróRendelkezések->Ellenjegyezte->SetBase64EncodeText(
                 true);
+        if (OnModelCreated)
+            OnModelCreated(form, loaded.root);
         loaded.fileName = fileName;
         loaded.document->SetTitle(fileName);
         Install(loaded);

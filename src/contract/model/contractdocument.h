@@ -38,6 +38,11 @@ public:
     // Brings a loaded DOM up to the current format before the model is built; true when the
     // history must record an upgrade. UpgradeSZMDocument unless a test replaces it.
     std::function<bool(xml::Document &)> UpgradeDocument;
+    // The view builds its chapters on a new or loaded model here, before the root's state is
+    // read and the saved state taken (binding may add items). The open template is still the
+    // previous one. An exception fails the opening as a damaged file; the view frees what it
+    // built before it lets the exception go.
+    std::function<void(TkySZMType form, TSzerződésminta *model)> OnModelCreated;
     // The view frees what it built on the template before the template goes.
     std::function<void()> OnClearing;
 

@@ -6,6 +6,7 @@
 #include "contract/model/vagyon.h"
 #include "contract/model/vezetes.h"
 
+#include "framework/countersigner.h"
 #include "framework/kytypes.h"
 
 class TkyDocument;
@@ -20,14 +21,7 @@ class Document;
 namespace contract {
 
 // The countersigning lawyer's data, written into the empty countersignature fields.
-struct TCounterSigner
-{
-    QString LawyerName;
-    QString LawyerLocation;
-    QString CountersignLocation;
-    QString CountersignDate;
-    QString LawyerID;
-};
+using TCounterSigner = ::TCounterSigner;
 
 // The countersignature. In base64 mode (Kft and one-member Kft) the element holds the base64 of
 // the text's bytes in code page 1250, and a bound control shows the decoded text.

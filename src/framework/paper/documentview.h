@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/countersigner.h"
 #include "framework/docutils.h"
 #include "framework/kytypes.h"
 
@@ -12,17 +13,6 @@ class QWidget;
 namespace xml {
 class Document;
 }
-
-// The lawyer's data that a contract template takes over for its counter-signature; a template
-// fills only its empty fields.
-struct TCounterSigner
-{
-    QString LawyerName;
-    QString LawyerLocation;
-    QString CountersignLocation;
-    QString CountersignDate;
-    QString LawyerID;
-};
 
 // What a new document of the view's kind is made of: a request takes its type and company-form
 // code, a founding document its type; a contract template is not made empty.

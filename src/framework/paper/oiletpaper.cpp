@@ -146,9 +146,12 @@ void TOiletPaper::RepairStripePosition()
     const int h = screen ? screen->geometry().height() : 0;
     const int m = FMaxStripeHeight;
     auto near = [h, m](int top) { return -m < top && top < h + m; };
+    // A far stripe that holds the focus stays shown (out of sight): hiding it would hand the
+    // focus to another control, and the paper would scroll back to that one.
+    const QWidget *focus = QApplication::focusWidget();
     for (TkyStripe *stripe : std::as_const(FStripes)) {
         const int tag = FEntries.value(stripe).Tag;
-        if (near(tag - p) || near(stripe->y())) {
+        if (near(tag - p) || near(stripe->y()) || (focus && stripe->isAncestorOf(focus))) {
             stripe->move(stripe->x(), tag - p);
             stripe->setVisible(true);
         } else {

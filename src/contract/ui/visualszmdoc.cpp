@@ -1,0 +1,464 @@
+#include "contract/ui/visualszmdoc.h"
+
+#include "contract/model/szerzodesminta.h"
+#include "contract/ui/sections/alairo.h"
+#include "contract/ui/sections/tagok.h"
+#include "contract/ui/sections/zaro.h"
+#include "contract/ui/szerzodesmintakezdete.h"
+#include "contract/ui/szmchapters.h"
+
+#include "framework/controls/kylabel.h"
+#include "framework/controls/modalrun.h"
+#include "framework/docutils.h"
+#include "framework/exception.h"
+#include "framework/kydocument.h"
+#include "framework/paper/kyprinter.h"
+#include "framework/paper/oiletpaper.h"
+#include "framework/paper/paperscrollhook.h"
+#include "framework/paper/sectionlist.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QSplitter>
+
+using namespace Qt::StringLiterals;
+
+namespace contract {
+
+namespace {
+
+constexpr int kHeadingHeight = 50;
+constexpr int kListWidth = 450;
+
+// The handler of the element at path below the root ("." the root; empty none).
+IkyXMLHandlerComponent *ElementAt(TSzerződésminta *model, const QString &path)
+{
+    if (path.isEmpty() || !model)
+        return nullptr;
+    if (path == u"."_s)
+        return model;
+    xml::Node node = model->XMLNode();
+    for (const QString &name : path.split(u'/'))
+        node = FindChildElement(node, name);
+    if (node.isNull())
+        throw Exception(u"Hibás XML elem: <"_s + path + u">"_s);
+    return dynamic_cast<IkyXMLHandlerComponent *>(model->OwnerDocument()->GetHandler(node));
+}
+
+} // namespace
+
+// ---- the chapter heading ------------------------------------------------------------------------
+
+TkySZM_Fejezet::TkySZM_Fejezet(QWidget *parent)
+    : TkyStripe(parent)
+    , kyLabel1(new TkyLabel(this))
+{
+    resize(660, kHeadingHeight);
+    kyLabel1->setObjectName(u"kyLabel1"_s);
+    kyLabel1->setWordWrap(true);
+    kyLabel1->setAlignment(Qt::AlignCenter);
+    QFont font = kyLabel1->font();
+    font.setBold(true);
+    kyLabel1->setFont(font);
+    kyLabel1->setGeometry(0, 8, width(), kHeadingHeight - 16);
+}
+
+// ---- the view -----------------------------------------------------------------------------------
+
+TkyVisualSZMDoc::TkyVisualSZMDoc(QWidget *parent)
+    : QWidget(parent)
+    , FService(std::make_unique<TContractDocument>())
+    , FSplitter(new QSplitter(Qt::Horizontal, this))
+    , FPaper(new TOiletPaper(FSplitter))
+    , FListView(new TSectionList(FSplitter))
+{
+    setObjectName(u"kyVisualSZMDoc"_s);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FSplitter);
+    FSplitter->setObjectName(u"Splitter1"_s);
+    FSplitter->setHandleWidth(10);
+    FSplitter->setOpaqueResize(true);
+    FSplitter->setChildrenCollapsible(false);
+    FSplitter->setStretchFactor(0, 1);
+    FSplitter->setStretchFactor(1, 0);
+    FPaper->setObjectName(u"OiletPaper1"_s);
+    FPaper->SetPadding(QMargins(60, 60, 60, 60));
+    FListView->setObjectName(u"ListView1"_s);
+    FListView->SetGroupView(false);
+    // The list never grows beyond its width, however the splitter is dragged.
+    FListView->setMaximumWidth(kListWidth);
+    FSplitter->setSizes({1000, kListWidth});
+
+    connect(FListView, &QListWidget::currentRowChanged, this,
+            [this] { ScrollToChapter(FListView->IndexOfRow(FListView->currentItem())); });
+    connect(FListView, &QListWidget::itemClicked, this, [this](QListWidgetItem *row) {
+        // A click on the selected item brings its chapter up again.
+        ScrollToChapter(FListView->IndexOfRow(row));
+    });
+
+    FService->OnModelCreated = [this](TkySZMType form, TSzerződésminta *model) {
+        BuildChapters(form, model);
+    };
+    FService->OnClearing = [this] { ClearChapters(); };
+    FService->OnAskFileName = [this] {
+        QWidget *parent = window();
+        return AskFileName ? AskFileName(parent) : DefaultAskFileName(parent);
+    };
+
+    TPaperScrollHook::TTarget target;
+    target.View = this;
+    target.Paper = FPaper;
+    target.List = FListView;
+    target.MainForm = [this] { return window(); };
+    target.VertScrollBy = [this](int delta) {
+        FPaper->SetVScrollPos(FPaper->verticalScrollBar()->value() + delta);
+    };
+    target.HorzScrollBy = [this](int delta) {
+        FPaper->horizontalScrollBar()->setValue(FPaper->horizontalScrollBar()->value() + delta);
+    };
+    target.VertScrollPosition = [this] { return FPaper->verticalScrollBar()->value(); };
+    target.VertScrollRange = [this] { return FPaper->verticalScrollBar()->maximum(); };
+    target.ScrollInView = [this](QWidget *control) { FPaper->ScrollControlInView(control); };
+    FHook = new TPaperScrollHook(std::move(target), this);
+    FHook->SetWheelStep(2, 1); // twice the wheel's delta
+    HandleEvents(true);
+}
+
+TkyVisualSZMDoc::~TkyVisualSZMDoc()
+{
+    HandleEvents(false);
+    // The chapters point into the document: they go first.
+    ClearChapters();
+    FService->OnClearing = nullptr;
+    FService->OnModelCreated = nullptr;
+    FService.reset();
+}
+
+QString TkyVisualSZMDoc::DefaultAskFileName(QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(u"xml"_s);
+    dialog.setNameFilter(u"XML file-ok (*.xml)"_s);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// ---- building the chapters ----------------------------------------------------------------------
+
+TkyStripe *TkyVisualSZMDoc::AddChapterHeading(const TkyStripeClass *frameClass,
+                                              const QString &caption)
+{
+    auto *heading = new TkySZM_Fejezet(FPaper->viewport());
+    heading->kyLabel1->setText(caption);
+    TkyStripe *frame = frameClass->Create(heading);
+    frame->setObjectName(QString());
+    const int width = std::max(heading->width(), frame->width());
+    heading->resize(width, kHeadingHeight + frame->height());
+    heading->kyLabel1->setGeometry(0, 8, width, kHeadingHeight - 16);
+    frame->move(0, kHeadingHeight);
+    frame->show();
+    FPaper->AddStripe(heading);
+    return frame;
+}
+
+int TkyVisualSZMDoc::AddListItem(const QString &caption, TkyStripe *stripe)
+{
+    const int index = FListView->AddItem(caption, -1);
+    FItemStripes.append(stripe);
+    return index;
+}
+
+TkyStripe *TkyVisualSZMDoc::AddSection(const TkyStripeClass *frameClass, const QString &caption,
+                                       IkyXMLHandlerComponent *element,
+                                       void (*setup)(TkyStripe *frame))
+{
+    TkyStripe *frame = AddChapterHeading(frameClass, caption);
+    frame->SetOnStripeAlignment([this](TkyStripe *) { StripeResized(); });
+    const int index = AddListItem(caption, frame);
+    if (setup)
+        setup(frame);
+    // A chapter without an element is fixed text.
+    if (element) {
+        frame->SetNodeHandler(element);
+        FListView->WatchState(index, element);
+        frame->AssignControls();
+    }
+    return frame;
+}
+
+void TkyVisualSZMDoc::BuildChapters(TkySZMType form, TSzerződésminta *model)
+{
+    const TSZMLayout *layout = SZMLayout(form);
+    if (!layout)
+        return; // no company form: nothing to show
+    FBuildingModel = model;
+    FPaper->DisableAlignment();
+    try {
+        TkyStripe *heading = layout->Heading->Create(FPaper->viewport());
+        if (auto *common = qobject_cast<TkySSzerzodesmintaKezdete *>(heading))
+            common->SetMode(form);
+        FPaper->AddStripe(heading);
+        AddListItem(layout->HeadingCaption, heading);
+        for (const TSZMChapter &chapter : layout->Chapters)
+            AddSection(chapter.Frame, chapter.Caption, ElementAt(model, chapter.Element),
+                       chapter.Setup);
+        WireSignatures(layout->SignatureMinimum);
+    } catch (...) {
+        // The new template is freed while the error unwinds: nothing may point into it then.
+        FPaper->EnableAlignment();
+        ClearChapters();
+        FBuildingModel = nullptr;
+        throw;
+    }
+    FBuildingModel = nullptr;
+    FPaper->EnableAlignment();
+    int width = 0;
+    for (TkyStripe *stripe : FPaper->Stripes())
+        width = std::max(width, stripe->width());
+    FPaper->SetPaperWidth(width + FPaper->Padding().left() + FPaper->Padding().right());
+    FPaper->AlignPaper();
+    FPaper->ForceRepairStripePosition();
+}
+
+void TkyVisualSZMDoc::WireSignatures(int signatureMinimum)
+{
+    TSzerződésminta *model = FBuildingModel;
+    QList<TkySZM_tagok_adatai *> members;
+    TkySZM_tag_adatai_ec *soleTrader = nullptr;
+    TkySZMSignatureLines *lines = nullptr;
+    TkySZM_egyeb_rendelkezesek_egysz_ec *soleClosing = nullptr;
+    for (const QPointer<TkyStripe> &stripe : std::as_const(FItemStripes)) {
+        if (auto *m = qobject_cast<TkySZM_tagok_adatai *>(stripe.data()))
+            members << m;
+        else if (auto *ec = qobject_cast<TkySZM_tag_adatai_ec *>(stripe.data()))
+            soleTrader = ec;
+        else if (auto *kft = qobject_cast<TkySZM_egyeb_rendelkezesek_kft_base *>(stripe.data()))
+            lines = kft->kySZM_alairo_kft1;
+        else if (auto *closing = qobject_cast<TkySZM_zaro_rendelkezesek *>(stripe.data()))
+            lines = closing->kySZM_Alairo1;
+        else if (auto *ecClosing =
+                     qobject_cast<TkySZM_egyeb_rendelkezesek_egysz_ec *>(stripe.data()))
+            soleClosing = ecClosing;
+    }
+    if (lines) {
+        if (signatureMinimum > 0)
+            lines->SetMinimumCount(signatureMinimum);
+        lines->SetNodeHandler(model->CégformátólFüggőAdatok);
+        lines->AssignControls();
+        for (TkySZM_tagok_adatai *m : std::as_const(members)) {
+            m->SetTagChange([lines](QObject *sender) { lines->UpdateChildren(sender); });
+            m->TagChange()(m);
+        }
+    }
+    if (soleClosing) {
+        soleClosing->EcTagAdatai = model->CégformátólFüggőAdatok->EcTagAdatai;
+        if (soleTrader) {
+            soleTrader->SetTagChange(
+                [soleClosing](QObject *sender) { soleClosing->UpdateName(sender); });
+            soleTrader->TagChange()(soleTrader);
+        }
+    }
+}
+
+void TkyVisualSZMDoc::StripeResized()
+{
+    FPaper->AlignPaper();
+}
+
+void TkyVisualSZMDoc::ClearChapters()
+{
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        setFocus();
+    FListView->ClearStateIcons();
+    FListView->ClearItems();
+    FItemStripes.clear();
+    // The stripes go from the last to the first, before the document.
+    const QList<TkyStripe *> stripes = FPaper->Stripes();
+    for (qsizetype i = stripes.size() - 1; i >= 0; --i) {
+        FPaper->ExtractStripe(stripes.at(i));
+        delete stripes.at(i);
+    }
+    FPaper->SetVScrollPos(0);
+    FPaper->AlignPaper();
+}
+
+TkyStripe *TkyVisualSZMDoc::ChapterFrame(int index) const
+{
+    return index >= 0 && index < FItemStripes.size() ? FItemStripes.at(index).data() : nullptr;
+}
+
+// ---- the file commands --------------------------------------------------------------------------
+
+void TkyVisualSZMDoc::AfterOpen(bool opened)
+{
+    if (!opened && !kyDocument())
+        ClearChapters();
+}
+
+void TkyVisualSZMDoc::NewEmptyDocument(TkySZMType form)
+{
+    if (kyDocument() && !CloseDocument())
+        return;
+    FService->NewEmptyDocument(form);
+}
+
+bool TkyVisualSZMDoc::OpenFile(const QString &fileName)
+{
+    // The service builds the new chapters before it lets the open template go, so the open
+    // template is closed first, as the user answers.
+    if (kyDocument() && !CloseDocument())
+        return false;
+    const bool opened = FService->OpenFile(fileName);
+    AfterOpen(opened);
+    return opened;
+}
+
+bool TkyVisualSZMDoc::OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
+{
+    if (kyDocument() && !CloseDocument())
+        return false;
+    const bool opened = FService->OpenParsedFile(fileName, std::move(dom));
+    AfterOpen(opened);
+    return opened;
+}
+
+bool TkyVisualSZMDoc::CloseDocument()
+{
+    return FService->CloseDocument();
+}
+
+bool TkyVisualSZMDoc::SaveFile()
+{
+    return FService->SaveFile();
+}
+
+bool TkyVisualSZMDoc::SaveFileAs()
+{
+    const QString name = FService->OnAskFileName ? FService->OnAskFileName() : QString();
+    return !name.isEmpty() && FService->SaveFileAs(name);
+}
+
+xml::Document *TkyVisualSZMDoc::XMLDocument()
+{
+    return kyDocument() ? kyDocument()->XMLDocument() : nullptr;
+}
+
+void TkyVisualSZMDoc::FillCounterSigner(const TCounterSigner &signer)
+{
+    if (TSzerződésminta *model = Szerződésminta())
+        model->FillCounterSigner(signer);
+}
+
+void TkyVisualSZMDoc::SetPrintTEAOR(bool value)
+{
+    // The activity chapter takes the option once it is part of the template.
+    (void)value;
+}
+
+// ---- scrolling ----------------------------------------------------------------------------------
+
+void TkyVisualSZMDoc::ScrollToChapter(int index)
+{
+    TkyStripe *stripe = ChapterFrame(index);
+    if (!stripe)
+        return;
+    // By logical tops: a stripe far from the screen is hidden where it was.
+    int top = 0;
+    if (FPaper->Stripes().contains(stripe)) {
+        top = FPaper->StripeTag(stripe);
+    } else if (auto *band = qobject_cast<TkyStripe *>(stripe->parentWidget());
+               band && FPaper->Stripes().contains(band)) {
+        top = FPaper->StripeTag(band) + stripe->y();
+    } else {
+        return;
+    }
+    FPaper->SetVScrollPos(top - FPaper->Padding().top());
+    FPaper->ForceRepairStripePosition();
+}
+
+bool TkyVisualSZMDoc::HandlingEvents() const
+{
+    return FHook->Enabled();
+}
+
+void TkyVisualSZMDoc::HandleEvents(bool enabled)
+{
+    FHook->SetEnabled(enabled);
+}
+
+// ---- printing -----------------------------------------------------------------------------------
+
+bool TkyVisualSZMDoc::DefaultPrintDialog(TSZMPrintRange &range)
+{
+    QPrinter *printer = DocumentPrinter().SystemPrinter();
+    QPrintDialog dialog(printer, window());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(range.MinPage, range.MaxPage);
+    printer->setFromTo(range.FromPage, range.ToPage);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    range.PageRange = printer->printRange() == QPrinter::PageRange;
+    if (range.PageRange) {
+        range.FromPage = printer->fromPage();
+        range.ToPage = printer->toPage();
+    }
+    return true;
+}
+
+void TkyVisualSZMDoc::Print()
+{
+    if (!kyDocument())
+        return;
+    TkyPrinter &printer = DocumentPrinter();
+    printer.SetPageNumbering(true);
+    const int pages = printer.GetNumberOfPages(FPaper->Stripes());
+    TSZMPrintRange range;
+    range.MinPage = range.FromPage = 1;
+    range.MaxPage = range.ToPage = pages;
+    const bool hooked = HandlingEvents();
+    HandleEvents(false);
+    bool confirmed = false;
+    try {
+        confirmed = ExecPrintDialog ? ExecPrintDialog(range) : DefaultPrintDialog(range);
+    } catch (...) {
+        HandleEvents(hooked);
+        throw;
+    }
+    HandleEvents(hooked);
+    if (!confirmed)
+        return;
+    printer.StartPrinting();
+    try {
+        if (range.PageRange) {
+            printer.SetPrintFromPage(range.FromPage);
+            printer.SetPrintToPage(range.ToPage);
+        }
+        // Every chapter prints, the fixed ones too; a stripe hidden for being far from the
+        // screen shows while it prints.
+        for (TkyStripe *stripe : FPaper->Stripes()) {
+            const bool visible = stripe->isVisible();
+            stripe->setVisible(true);
+            try {
+                printer.PrintStripe(stripe);
+            } catch (...) {
+                stripe->setVisible(visible);
+                throw;
+            }
+            stripe->setVisible(visible);
+        }
+    } catch (...) {
+        printer.FinishPrinting();
+        throw;
+    }
+    printer.FinishPrinting();
+}
+
+} // namespace contract
