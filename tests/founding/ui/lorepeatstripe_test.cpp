@@ -302,8 +302,9 @@ TEST(TkyLORepeatStripeContainer, DeletingAsksOnlyForRowsWithData)
         }
         EXPECT_EQ(shownPlaces(stripe->Rows), c.after);
         EXPECT_EQ(modelPlaces(*fp), c.after);
-        if (c.answer == idNo)
+        if (c.answer == idNo) {
             EXPECT_EQ(fp->SavedXml(), before);
+        }
         EXPECT_FALSE(stripe->Rows->DeleteRequested());
     }
 }
