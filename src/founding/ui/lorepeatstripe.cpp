@@ -1,0 +1,91 @@
+#include "founding/ui/lorepeatstripe.h"
+
+#include "founding/model/loparentednodehandler.h"
+#include "founding/model/namedsequence.h"
+
+#include "framework/usermessages.h"
+
+namespace founding {
+
+// ---- TkyLORepeatStripe --------------------------------------------------------------------------
+
+TkyLORepeatStripe::TkyLORepeatStripe(QWidget *parent)
+    : TkyRepeatStripe(parent)
+{
+    resize(666, 34);
+}
+
+TLOParentedNodeHandler *TkyLORepeatStripe::ParentedNodeHandler() const
+{
+    // The link of the stripe's handler clears when the document frees the item.
+    return NodeHandler() == FParentedNodeHandler ? FParentedNodeHandler : nullptr;
+}
+
+void TkyLORepeatStripe::SetNodeHandler(IkyXMLHandlerComponent *value)
+{
+    TkyRepeatStripe::SetNodeHandler(value);
+    FParentedNodeHandler = dynamic_cast<TLOParentedNodeHandler *>(value);
+}
+
+// ---- TkyLORepeatStripeContainer -----------------------------------------------------------------
+
+TkyLORepeatStripeContainer::TkyLORepeatStripeContainer(QWidget *parent)
+    : TkyRepeatStripeContainer(parent)
+{
+    resize(666, 34);
+}
+
+TNamedSequence *TkyLORepeatStripeContainer::NamedSequence() const
+{
+    return NodeHandler() ? FNamedSequence : nullptr;
+}
+
+int TkyLORepeatStripeContainer::ItemCount() const
+{
+    const TNamedSequence *sequence = NamedSequence();
+    return sequence ? sequence->Count() : 0;
+}
+
+IkyXMLHandlerComponent *TkyLORepeatStripeContainer::Item(int index) const
+{
+    const TNamedSequence *sequence = NamedSequence();
+    return sequence && index >= 0 && index < sequence->Count() ? sequence->Item(index) : nullptr;
+}
+
+bool TkyLORepeatStripeContainer::CanAddItem() const
+{
+    const TNamedSequence *sequence = NamedSequence();
+    return sequence && sequence->CanAdd();
+}
+
+bool TkyLORepeatStripeContainer::CanDeleteItem() const
+{
+    const TNamedSequence *sequence = NamedSequence();
+    return sequence && sequence->CanDelete();
+}
+
+IkyXMLHandlerComponent *TkyLORepeatStripeContainer::AddItemAfter(TkyRepeatStripe *row)
+{
+    TNamedSequence *sequence = NamedSequence();
+    auto *loRow = dynamic_cast<TkyLORepeatStripe *>(row);
+    if (!sequence || !loRow || !loRow->ParentedNodeHandler() || !sequence->CanAdd() ||
+        sequence->IndexOf(loRow->ParentedNodeHandler()) < 0)
+        return nullptr;
+    return sequence->AddNewItemAfter(loRow->ParentedNodeHandler());
+}
+
+bool TkyLORepeatStripeContainer::ConfirmDelete(TkyRepeatStripe *row)
+{
+    const IkyXMLHandlerComponent *item = row->NodeHandler();
+    if (item && item->Changed() && !FRSWarningNaming.isEmpty())
+        return ConfirmDropNamedData(FRSWarningNaming);
+    return true;
+}
+
+void TkyLORepeatStripeContainer::RemoveItem(IkyXMLHandlerComponent *item)
+{
+    if (TNamedSequence *sequence = NamedSequence())
+        sequence->Remove(dynamic_cast<TLOParentedNodeHandler *>(item));
+}
+
+} // namespace founding

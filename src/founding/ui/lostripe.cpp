@@ -1,0 +1,182 @@
+#include "founding/ui/lostripe.h"
+
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kynumedit.h"
+#include "framework/controls/kyshape.h"
+#include "framework/kydocument.h"
+
+#include <QHash>
+#include <QPen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace founding {
+
+namespace {
+
+// Which hook holds the slot of an element, so that a hook replaced by another one no longer
+// clears the slot when it is removed.
+QHash<const TkyNodeHandler *, const TQueryStateHook *> &SlotOwners()
+{
+    static QHash<const TkyNodeHandler *, const TQueryStateHook *> owners;
+    return owners;
+}
+
+} // namespace
+
+// ---- TQueryStateHook ----------------------------------------------------------------------------
+
+void TQueryStateHook::Install(TkyNodeHandler *element, std::function<void()> check)
+{
+    Remove();
+    if (!element)
+        return;
+    FElement.Set(element);
+    FCheck = std::make_shared<std::function<void()>>(std::move(check));
+    SlotOwners().insert(element, this);
+    element->SetOnQueryState(
+        [check = std::weak_ptr<std::function<void()>>(FCheck)](IkyXMLHandlerComponent *) {
+            if (const auto run = check.lock())
+                (*run)();
+        });
+}
+
+void TQueryStateHook::Remove()
+{
+    if (!FCheck)
+        return;
+    TkyNodeHandler *element = FElement.Get();
+    auto &owners = SlotOwners();
+    for (auto it = owners.begin(); it != owners.end();) {
+        if (it.value() == this) {
+            // The slot is still ours: empty it (unless the element has gone meanwhile).
+            if (element && it.key() == element)
+                element->SetOnQueryState({});
+            it = owners.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    FElement.Set(nullptr);
+    FCheck.reset();
+}
+
+bool TQueryStateHook::Assigned() const
+{
+    TkyNodeHandler *element = FElement.Get();
+    return FCheck && element && SlotOwners().value(element) == this;
+}
+
+TkyNodeHandler *TQueryStateHook::Element() const
+{
+    return Assigned() ? FElement.Get() : nullptr;
+}
+
+// ---- error marks --------------------------------------------------------------------------------
+
+kyShape *ErrorMark(QWidget *parent, const QRect &around, const QString &name)
+{
+    auto *mark = new kyShape(parent);
+    mark->setObjectName(name);
+    mark->SetPen(QPen(Qt::red, 2));
+    mark->setGeometry(around);
+    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mark->hide();
+    return mark;
+}
+
+bool ErrorsShown(const TkyNodeHandler *element)
+{
+    if (!element || !element->StatusDisplayEnabled())
+        return false;
+    const TkyDocument *document = element->OwnerDocument();
+    return document && document->XMLInputErrorsDisplayed();
+}
+
+void EnableStatusDisplayWhenFilled(TkyNodeHandler *element)
+{
+    if (!element)
+        return;
+    const bool enabled = element->Mandatory() || element->Changed();
+    if (element->StatusDisplayEnabled() != enabled)
+        element->SetStatusDisplayEnabled(enabled);
+}
+
+void ShowErrorMark(kyShape *mark, bool show)
+{
+    if (!mark || mark->isVisibleTo(mark->parentWidget()) == show)
+        return;
+    if (show)
+        mark->raise();
+    mark->setVisible(show);
+}
+
+// ---- layout and input helpers -------------------------------------------------------------------
+
+void FillWordsOnChange(TkyNumEdit *number, TkyEdit *words, std::function<bool()> active)
+{
+    QObject::connect(number, &QLineEdit::textChanged, words,
+                     [number, words, active = std::move(active)] {
+                         if (!active || active())
+                             FillAmountInWords(number, words);
+                     });
+}
+
+QList<QWidget *> FocusableControls(QWidget *block)
+{
+    QList<QWidget *> controls;
+    if (!block)
+        return controls;
+    if (block->focusPolicy() & Qt::TabFocus)
+        controls.append(block);
+    QHash<QWidget *, int> chainIndex;
+    int index = 0;
+    for (QWidget *w = block->nextInFocusChain(); w && w != block && index < 100000;
+         w = w->nextInFocusChain())
+        chainIndex.insert(w, index++);
+    QList<QWidget *> children;
+    for (QWidget *w : block->findChildren<QWidget *>())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(block) && w->isEnabled())
+            children.append(w);
+    std::sort(children.begin(), children.end(), [&chainIndex](QWidget *a, QWidget *b) {
+        return chainIndex.value(a, -1) < chainIndex.value(b, -1);
+    });
+    controls.append(children);
+    return controls;
+}
+
+void ArrangeTabOrder(QWidget *after, const QList<QWidget *> &blocks)
+{
+    QWidget *previous = nullptr;
+    if (after) {
+        const QList<QWidget *> own = FocusableControls(after);
+        previous = own.isEmpty() ? nullptr : own.last();
+    }
+    for (QWidget *block : blocks) {
+        if (!block)
+            continue;
+        // Taken before anything moves: each block keeps its own order.
+        const QList<QWidget *> controls = FocusableControls(block);
+        for (QWidget *control : controls) {
+            if (previous)
+                QWidget::setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+}
+
+void LoadNestedStripes(QWidget *owner)
+{
+    for (QObject *child : owner->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget)
+            continue;
+        if (auto *stripe = dynamic_cast<ILOStripe *>(widget))
+            stripe->EnsureLoaded(); // which loads what is nested in it first
+        else
+            LoadNestedStripes(widget);
+    }
+}
+
+} // namespace founding

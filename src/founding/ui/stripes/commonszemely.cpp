@@ -1,0 +1,230 @@
+#include "founding/ui/stripes/commonszemely.h"
+
+#include "founding/ui/loaddressinput.h"
+#include "founding/ui/lopickers.h"
+
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kyfirmregno.h"
+#include "framework/controls/kyinfo.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
+#include "framework/controls/kyradiobutton.h"
+#include "framework/controls/kyshape.h"
+#include "framework/paper/pagedesign.h"
+#include "framework/usermessages.h"
+
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace founding {
+
+namespace {
+
+constexpr int kControls = 150; // where the controls start, right of the captions
+constexpr int kWidth = 480;
+
+QPushButton *PickerButton(QWidget *parent, const QString &caption, int y, const char *name)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(8, y, 130, 24);
+    return button;
+}
+
+TkyMemo *NameMemo(QWidget *parent, int y, const char *name)
+{
+    // Its height follows its text once the stripe has its size: a control growing before that
+    // would grow the stripe's parent for nothing.
+    TkyMemo *memo = pagedesign::Memo(parent, kControls, y, kWidth, 24);
+    memo->setObjectName(QString::fromLatin1(name));
+    return memo;
+}
+
+TkyLOAddressInput *AddressInput(QWidget *parent, const QString &caption, int y, const char *name)
+{
+    pagedesign::Label(parent, caption, 8, y + 4, 0);
+    auto *input = new TkyLOAddressInput(parent);
+    input->setObjectName(QString::fromLatin1(name));
+    input->setGeometry(kControls, y, kWidth, 27);
+    return input;
+}
+
+} // namespace
+
+// ---- TkyLOCommonTermeszetesSzemely --------------------------------------------------------------
+
+TkyLOCommonTermeszetesSzemely::TkyLOCommonTermeszetesSzemely(QWidget *parent)
+    : TkyLOFrame(parent)
+    , kylblDescription(pagedesign::Label(this, u"A természetes személy adatai: "_s, 8, 4, 0))
+    , btnNev(PickerButton(this, u"Név:"_s, 26, "btnNev"))
+    , kymemNev(NameMemo(this, 26, "kymemNev"))
+    , kyLOAILakcim(AddressInput(this, u"Lakcím: "_s, 56, "kyLOAILakcim"))
+    , kyInfoEgyuttes(pagedesign::Info(this, {u"A név és a lakcím együttes megadása kötelező"_s},
+                                      kControls + kWidth + 8, 30))
+{
+    resize(666, 90);
+    kymemNev->SetAutoHeight(true);
+    kyInfoEgyuttes->setObjectName(u"kyInfoEgyuttes"_s);
+    Bind(
+        kymemNev, [](TTermészetesSzemély *e) { return e->Név; }, true);
+    Nest(kyLOAILakcim, [](TTermészetesSzemély *e) { return e->Lakcím->TagoltCím; });
+    connect(btnNev, &QPushButton::clicked, this, [this] { PickPerson(); });
+}
+
+void TkyLOCommonTermeszetesSzemely::PickPerson()
+{
+    TTermészetesSzemély *element = Element();
+    if (!element)
+        return;
+    TTSzemély chosen;
+    if (!PickTSzemély(element, chosen))
+        return;
+    element->SetTSzemély(chosen);
+    kyLOAILakcim->UpdateMemo();
+}
+
+// ---- TkyLOCommonCegmutato -----------------------------------------------------------------------
+
+TkyLOCommonCegmutato::TkyLOCommonCegmutato(QWidget *parent)
+    : TkyLOFrame(parent)
+    , kylblDescription(pagedesign::Label(this, u"A nem természetes személy adatai: "_s, 8, 4, 0))
+    , btnElnevezes(PickerButton(this, u"Elnevezés:"_s, 26, "btnElnevezes"))
+    , kymemElnevezes(NameMemo(this, 26, "kymemElnevezes"))
+    , kyedtNyilvantartasiSzam(pagedesign::Edit(this, kControls, 58, 150))
+    , kyfrnCegjegyzekszam(new TkyFirmRegNo(this))
+    , kyLOAISzekhely(AddressInput(this, u"Székhely: "_s, 88, "kyLOAISzekhely"))
+    , kyLOCommonTermeszetesSzemely(nullptr)
+    , shpNyilvantartasiCegjegyzekSzamHiba(ErrorMark(this, {kControls - 4, 54, kWidth + 8, 30},
+                                                    u"shpNyilvantartasiCegjegyzekSzamHiba"_s))
+{
+    // The stripe has its size before anything in it grows with its text.
+    resize(666, 210);
+    kymemElnevezes->SetAutoHeight(true);
+    kyLOCommonTermeszetesSzemely = new TkyLOCommonTermeszetesSzemely(this);
+    pagedesign::Info(this, {u"Az elnevezés megadása kötelező"_s}, kControls + kWidth + 8, 30);
+    pagedesign::Label(this, u"Nyilvántartási szám: "_s, 8, 60, 0);
+    kyedtNyilvantartasiSzam->setObjectName(u"kyedtNyilvantartasiSzam"_s);
+    pagedesign::Label(this, u"Cégjegyzékszám: "_s, 312, 60, 0);
+    kyfrnCegjegyzekszam->setObjectName(u"kyfrnCegjegyzekszam"_s);
+    kyfrnCegjegyzekszam->move(420, 58);
+    pagedesign::Info(this,
+                     {u"A nyilvántartási szám vagy a cégjegyzékszám megadása kötelező."_s,
+                      u"A két adat kizárja  egymást."_s},
+                     kControls + kWidth + 8, 60);
+    pagedesign::Info(this, {u"A székhely megadása kötelező"_s}, kControls + kWidth + 8, 92);
+    kyLOCommonTermeszetesSzemely->setObjectName(u"kyLOCommonTermeszetesSzemely"_s);
+    kyLOCommonTermeszetesSzemely->move(0, 120);
+    kyLOCommonTermeszetesSzemely->kylblDescription->setText(u"A képviseletre jogosult adatai: "_s);
+    kyLOCommonTermeszetesSzemely->kylblDescription->adjustSize();
+
+    Bind(kymemElnevezes, [](TCégmutató *e) { return e->Elnevezés; });
+    Bind(kyedtNyilvantartasiSzam, [](TCégmutató *e) { return e->NyilvántartásiSzám; });
+    Bind(kyfrnCegjegyzekszam, [](TCégmutató *e) { return e->Cégjegyzékszám; });
+    Nest(kyLOAISzekhely, [](TCégmutató *e) { return e->Székhely->TagoltCím; });
+    Nest(kyLOCommonTermeszetesSzemely, [](TCégmutató *e) { return e->KépviseletreJogosult; });
+    connect(btnElnevezes, &QPushButton::clicked, this, [this] { PickFirm(); });
+}
+
+void TkyLOCommonCegmutato::AssignMore(TCégmutató *element)
+{
+    element->StateChangeNotification(this);
+    auto link = std::make_shared<TNodeHandlerLink>();
+    link->Set(element);
+    Bindings().Record([this, link] {
+        if (TkyNodeHandler *e = link->Get())
+            e->RemoveStateChangeNotification(this);
+        ShowErrorMark(shpNyilvantartasiCegjegyzekSzamHiba, false);
+    });
+    UpdateHiba();
+}
+
+void TkyLOCommonCegmutato::UpdateHiba()
+{
+    TCégmutató *element = Element();
+    SetKYStateAndHint(element ? element->CurrentState() : kysIrrelevant, QString());
+}
+
+void TkyLOCommonCegmutato::SetKYStateAndHint(TkyState value, const QString &)
+{
+    TCégmutató *element = Element();
+    bool show = false;
+    if (element && value == kysError && ErrorsShown(element)) {
+        const bool both =
+            element->NyilvántartásiSzám->Changed() == element->Cégjegyzékszám->Changed();
+        const bool numberIsTheSource = element->Cégjegyzékszám->CurrentState() == kysError;
+        show = both && !numberIsTheSource;
+    }
+    ShowErrorMark(shpNyilvantartasiCegjegyzekSzamHiba, show);
+}
+
+void TkyLOCommonCegmutato::PickFirm()
+{
+    TCégmutató *element = Element();
+    if (!element)
+        return;
+    TNTSzemély chosen;
+    if (!PickNTSzemély(element, chosen))
+        return;
+    element->SetNTSzemély(chosen);
+    kyLOAISzekhely->UpdateMemo();
+    kyLOCommonTermeszetesSzemely->kyLOAILakcim->UpdateMemo();
+}
+
+// ---- TkyLOCommonSzemely -------------------------------------------------------------------------
+
+TkyLOCommonSzemely::TkyLOCommonSzemely(QWidget *parent)
+    : TkyLOFrame(parent)
+{
+    SetupChoice(u"Természetes személy"_s, u"Nem természetes személy"_s, "pnlSzemelyTipus",
+                "kyrbTermeszetesSzemely", "kyrbCeg", "shpSzemelyTipusHiba",
+                crSecondRefusedWhileFirstChecked);
+    SetBranch(0, ElementBranch(
+                     StripeClass<TkyLOCommonTermeszetesSzemely>(),
+                     [this]() -> TkyNodeHandler * {
+                         return Element() ? Element()->TermészetesSzemély : nullptr;
+                     },
+                     [] { return ConfirmDropNaturalPersonData(); }));
+    SetBranch(
+        1, ElementBranch(
+               StripeClass<TkyLOCommonCegmutato>(),
+               [this]() -> TkyNodeHandler * { return Element() ? Element()->Cégmutató : nullptr; },
+               [] { return ConfirmDropLegalPersonData(); }));
+    UseQueryStateHook();
+}
+
+TkyLOCommonTermeszetesSzemely *TkyLOCommonSzemely::TermeszetesSzemelyStripe() const
+{
+    return static_cast<TkyLOCommonTermeszetesSzemely *>(BranchStripe(0));
+}
+
+TkyLOCommonCegmutato *TkyLOCommonSzemely::CegmutatoStripe() const
+{
+    return static_cast<TkyLOCommonCegmutato *>(BranchStripe(1));
+}
+
+int TkyLOCommonSzemely::StoredChoice() const
+{
+    return Element() ? int(Element()->SzemélyTípus()) : 0;
+}
+
+void TkyLOCommonSzemely::StoreChoice(int value)
+{
+    if (TSzemély *element = Element())
+        element->SetSzemélyTípus(TSzemélyTípus(value));
+}
+
+void TkyLOCommonSzemely::PassOn(TSzemély *element)
+{
+    element->TermészetesSzemély->SetStatusDisplayEnabled(false);
+    element->Cégmutató->SetStatusDisplayEnabled(false);
+    element->SetStatusDisplayEnabled(element->Mandatory());
+}
+
+void TkyLOCommonSzemely::QueryState()
+{
+    EnableStatusDisplayWhenFilled(Element());
+    UpdateChoiceError();
+}
+
+} // namespace founding
