@@ -49,13 +49,12 @@ const QStringList kAmountHelp{u"Az összeget számmal és betűvel, a "_s,
 TkyLOCommonMoneyType::TkyLOCommonMoneyType(QWidget *parent)
     : TkyLOFrame(parent)
     , kylblCaption(pagedesign::Label(this, QString(), 8, 6, kCaptionColumn - 12, 19))
-    , kynedtOsszeg(static_cast<TkyNumEdit *>(HintedEdit(new TkyNumEdit, this,
-                                                        u"Az összeg számmal"_s, kCaptionColumn,
-                                                        100, "kynedtOsszeg")))
-    , kyedtBetuvel(HintedEdit(new TkyEdit, this, u"Az összeg betűvel"_s, kCaptionColumn + 106,
-                              200, "kyedtBetuvel"))
-    , kyedtPenznem(HintedEdit(new TkyEdit, this, u"A pénznem rövidítése"_s,
-                              kCaptionColumn + 312, 50, "kyedtPenznem"))
+    , kynedtOsszeg(static_cast<TkyNumEdit *>(HintedEdit(
+          new TkyNumEdit, this, u"Az összeg számmal"_s, kCaptionColumn, 100, "kynedtOsszeg")))
+    , kyedtBetuvel(HintedEdit(new TkyEdit, this, u"Az összeg betűvel"_s, kCaptionColumn + 106, 200,
+                              "kyedtBetuvel"))
+    , kyedtPenznem(HintedEdit(new TkyEdit, this, u"A pénznem rövidítése"_s, kCaptionColumn + 312,
+                              50, "kyedtPenznem"))
     , kyinfoOsszeg(pagedesign::Info(this, kAmountHelp, kInfoColumn, 8))
 {
     resize(666, 30);
@@ -63,15 +62,35 @@ TkyLOCommonMoneyType::TkyLOCommonMoneyType(QWidget *parent)
     kynedtOsszeg->SetDecimalPointAllowed(true);
     kyedtPenznem->setMaxLength(3);
     pagedesign::KeepCase(kyedtPenznem, true);
-    Bind(kynedtOsszeg, [](TMoneyType *e) { return e->Számmal; }, true);
-    Bind(kyedtBetuvel, [](TMoneyType *e) { return e->Betűvel; }, true);
-    Bind(kyedtPenznem, [](TMoneyType *e) { return e->Pénznem; }, true);
+    Bind(
+        kynedtOsszeg, [](TMoneyType *e) { return e->Számmal; }, true);
+    Bind(
+        kyedtBetuvel, [](TMoneyType *e) { return e->Betűvel; }, true);
+    Bind(
+        kyedtPenznem, [](TMoneyType *e) { return e->Pénznem; }, true);
     FillWordsOnChange(kynedtOsszeg, kyedtBetuvel, [this] { return ControlsAssigned(); });
 }
 
+namespace {
+
+// A caption wider than its column wraps to a second line and the stripe grows to hold it.
+void SetWrappingCaption(TkyStripe *stripe, TkyLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    const int width = kCaptionColumn - 12;
+    const bool wraps = label->fontMetrics().horizontalAdvance(caption) > width;
+    label->setWordWrap(wraps);
+    label->setGeometry(8, wraps ? 2 : 6, width, wraps ? 36 : 19);
+    const int height = wraps ? 40 : 30;
+    if (stripe->height() != height)
+        stripe->resize(stripe->width(), height);
+}
+
+} // namespace
+
 void TkyLOCommonMoneyType::SetCaption(const QString &caption)
 {
-    kylblCaption->setText(caption);
+    SetWrappingCaption(this, kylblCaption, caption);
 }
 
 // ---- TkyLOCommonNumber --------------------------------------------------------------------------
@@ -81,20 +100,22 @@ TkyLOCommonNumber::TkyLOCommonNumber(QWidget *parent)
     , kylblCaption(pagedesign::Label(this, QString(), 8, 6, kCaptionColumn - 12, 19))
     , kynedtSzammal(static_cast<TkyNumEdit *>(
           HintedEdit(new TkyNumEdit, this, u"Számmal"_s, kCaptionColumn, 100, "kynedtSzammal")))
-    , kyedtBetuvel(HintedEdit(new TkyEdit, this, u"Betűvel"_s, kCaptionColumn + 106, 256,
-                              "kyedtBetuvel"))
+    , kyedtBetuvel(
+          HintedEdit(new TkyEdit, this, u"Betűvel"_s, kCaptionColumn + 106, 256, "kyedtBetuvel"))
     , kyinfoSzam(pagedesign::Info(this, {}, kInfoColumn, 8))
 {
     resize(666, 30);
     kylblCaption->setObjectName(u"kylblCaption"_s);
-    Bind(kynedtSzammal, [](TNumber *e) { return e->Számmal; }, true);
-    Bind(kyedtBetuvel, [](TNumber *e) { return e->Betűvel; }, true);
+    Bind(
+        kynedtSzammal, [](TNumber *e) { return e->Számmal; }, true);
+    Bind(
+        kyedtBetuvel, [](TNumber *e) { return e->Betűvel; }, true);
     FillWordsOnChange(kynedtSzammal, kyedtBetuvel, [this] { return ControlsAssigned(); });
 }
 
 void TkyLOCommonNumber::SetCaption(const QString &caption)
 {
-    kylblCaption->setText(caption);
+    SetWrappingCaption(this, kylblCaption, caption);
 }
 
 void TkyLOCommonNumber::SetHelp(const QStringList &lines)
@@ -120,8 +141,8 @@ TkyLOCommonMegbizatasIdeje::TkyLOCommonMegbizatasIdeje(QWidget *parent)
     pagedesign::Info(this, {u"Kitöltése kötelező "_s}, kInfoColumn, 8);
     pagedesign::Label(this, u"Megbízatás ideje: "_s, 8, 36, 0);
     kycbHatarozatlan->setObjectName(u"kycbHatarozatlan"_s);
-    TkyLabel *határozott =
-        pagedesign::Label(this, u"határozott, "_s, pagedesign::RightOf(kycbHatarozatlan, 16), 36, 0);
+    TkyLabel *határozott = pagedesign::Label(this, u"határozott, "_s,
+                                             pagedesign::RightOf(kycbHatarozatlan, 16), 36, 0);
     kydsVegDatum->setObjectName(u"kydsVegDatum"_s);
     kydsVegDatum->move(pagedesign::RightOf(határozott), 34);
     pagedesign::Label(this, u"-ig "_s, pagedesign::RightOf(kydsVegDatum, 2), 36, 0);
@@ -130,9 +151,9 @@ TkyLOCommonMegbizatasIdeje::TkyLOCommonMegbizatasIdeje(QWidget *parent)
     shpMegbizatasKezdeteHiba =
         ErrorMark(this, kydsMegbizatasKezdete->geometry().adjusted(-3, -3, 3, 3),
                   u"shpMegbizatasKezdeteHiba"_s);
-    shpMegbizatasIdejeHiba = ErrorMark(
-        this, QRect(kCaptionColumn - 3, 31, kInfoColumn - kCaptionColumn - 2, 30),
-        u"shpMegbizatasIdejeHiba"_s);
+    shpMegbizatasIdejeHiba =
+        ErrorMark(this, QRect(kCaptionColumn - 3, 31, kInfoColumn - kCaptionColumn - 2, 30),
+                  u"shpMegbizatasIdejeHiba"_s);
 
     Bind(kydsMegbizatasKezdete, [](TMegbízatásIdeje *e) { return e->MegbízatásKezdete; });
     Bind(kycbHatarozatlan, [](TMegbízatásIdeje *e) { return e->Határozatlan; });
@@ -159,8 +180,7 @@ void TkyLOCommonMegbizatasIdeje::UpdateHiba()
 {
     TMegbízatásIdeje *e = Element();
     const bool shown = e && HookAssigned() && ErrorsShown(e);
-    ShowErrorMark(shpMegbizatasKezdeteHiba,
-                  shown && e->MegbízatásKezdete->NodeText().isEmpty());
+    ShowErrorMark(shpMegbizatasKezdeteHiba, shown && e->MegbízatásKezdete->NodeText().isEmpty());
     const bool határozatlan = !e || !e->Határozatlan->NodeText().isEmpty();
     const bool lejárta = !e || !e->MegbízatásLejárta->NodeText().isEmpty();
     ShowErrorMark(shpMegbizatasIdejeHiba, shown && határozatlan == lejárta);
@@ -174,18 +194,16 @@ TkyLOCommonMegbizatas::TkyLOCommonMegbizatas(QWidget *parent)
     , kyrbMegbizasiJogviszony(GroupButton(this, kyrgMegbizatasTipusa, u"megbízási jogviszony"_s,
                                           u"MegbízásiJogviszony"_s, kCaptionColumn, 6, 170,
                                           "kyrbMegbizasiJogviszony"))
-    , kyrbMunkaviszony(GroupButton(this, kyrgMegbizatasTipusa, u"munkaviszony"_s,
-                                   u"Munkaviszony"_s, kCaptionColumn + 180, 6, 140,
-                                   "kyrbMunkaviszony"))
+    , kyrbMunkaviszony(GroupButton(this, kyrgMegbizatasTipusa, u"munkaviszony"_s, u"Munkaviszony"_s,
+                                   kCaptionColumn + 180, 6, 140, "kyrbMunkaviszony"))
     , kyLOCommonMegbizatasIdeje(new TkyLOCommonMegbizatasIdeje(this))
 {
     resize(666, 30 + kyLOCommonMegbizatasIdeje->height());
     kyrgMegbizatasTipusa->setObjectName(u"kyrgMegbizatasTipusa"_s);
     pagedesign::Label(this, u"Megbízatás típusa: "_s, 8, 6, 0);
-    pagedesign::Info(
-        this,
-        {u"Kitöltése nem kötelező, kitöltése esetén valamelyik pont jelölendő "_s},
-        kInfoColumn, 8);
+    pagedesign::Info(this,
+                     {u"Kitöltése nem kötelező, kitöltése esetén valamelyik pont jelölendő "_s},
+                     kInfoColumn, 8);
     kyLOCommonMegbizatasIdeje->setObjectName(u"kyLOCommonMegbizatasIdeje"_s);
     kyLOCommonMegbizatasIdeje->move(0, 30);
     Bind(kyrgMegbizatasTipusa, [](TMegbízatás *e) { return e->MegbízatásTípusa; });

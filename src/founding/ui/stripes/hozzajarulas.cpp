@@ -55,7 +55,7 @@ TkyRadioButtonGroup *PlaceOfPayment(QWidget *parent, int &y)
     GroupButton(parent, group, u"Házipénztár "_s, u"HáziPénztár"_s, kCaptionColumn, y + 6, 120,
                 "kyrbHaziPenztar");
     GroupButton(parent, group, u"Pénzforgalmi számla "_s, u"PénzforgalmiSzámla"_s,
-                kCaptionColumn + 130, y + 6, 170, "kyrbPenzforgalmiSzamla");
+                kCaptionColumn + 125, y + 6, 220, "kyrbPenzforgalmiSzamla");
     pagedesign::Info(parent, {u"Valamelyik kötelezően jelölendő "_s}, kInfoColumn, y + 8);
     y += 30;
     return group;
@@ -63,7 +63,7 @@ TkyRadioButtonGroup *PlaceOfPayment(QWidget *parent, int &y)
 
 kyShape *PlaceMark(QWidget *parent, int y)
 {
-    return ErrorMark(parent, QRect(kCaptionColumn - 3, y + 2, 310, 26), u"shpBefizetesHelyeHiba"_s);
+    return ErrorMark(parent, QRect(kCaptionColumn - 3, y + 2, 350, 26), u"shpBefizetesHelyeHiba"_s);
 }
 
 // The place of payment is marked while it is missing from a cash part that is required or
@@ -82,18 +82,15 @@ TkyLOHozzajarulasPenzbeliVagyoniBetet::TkyLOHozzajarulasPenzbeliVagyoniBetet(QWi
     : TkyLOFrame(parent)
 {
     int y = 0;
-    kyLOMoneyTypePenzbeliVagyoniBetet = Money(this, u"A pénzbeli vagyoni betét összege "_s, y,
-                                              "kyLOMoneyTypePenzbeliVagyoniBetet");
+    kyLOMoneyTypePenzbeliVagyoniBetet =
+        Money(this, u"A pénzbeli vagyoni betét összege "_s, y, "kyLOMoneyTypePenzbeliVagyoniBetet");
     kyLOMoneyTypeBejegyzesigSzolgaltatando =
         Money(this, u"A cégbejegyzésig szolgáltatandó pénzbeli vagyoni betét összege "_s, y,
               "kyLOMoneyTypeBejegyzesigSzolgaltatando");
-    kyLOMoneyTypeBejegyzesigSzolgaltatando->kylblCaption->resize(kCaptionColumn - 12, 30);
-    kyLOMoneyTypeBejegyzesigSzolgaltatando->kylblCaption->setWordWrap(true);
     kydatesBefizetesHatarideje =
         Date(this, u"A befizetés határideje "_s, y, "kydatesBefizetesHatarideje", kDeadlineHelp);
     resize(666, y);
-    Nest(kyLOMoneyTypePenzbeliVagyoniBetet,
-         [](TPénzbeliVagyoniBetét *e) { return e->Összeg; });
+    Nest(kyLOMoneyTypePenzbeliVagyoniBetet, [](TPénzbeliVagyoniBetét *e) { return e->Összeg; });
     Nest(kyLOMoneyTypeBejegyzesigSzolgaltatando,
          [](TPénzbeliVagyoniBetét *e) { return e->BejegyzésigSzolgáltatandóÖsszeg; });
     Bind(kydatesBefizetesHatarideje,
@@ -118,8 +115,7 @@ TkyLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::
 void TkyLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::UpdateHiba()
 {
     auto *e = dynamic_cast<TPénzbeliVagyoniBetétBefizetésHelyével *>(Element());
-    ShowErrorMark(shpBefizetesHelyeHiba,
-                  e && HookAssigned() && PlaceMissing(e, e->BefizetésHelye));
+    ShowErrorMark(shpBefizetesHelyeHiba, e && HookAssigned() && PlaceMissing(e, e->BefizetésHelye));
 }
 
 TkyLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::
@@ -127,8 +123,8 @@ TkyLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::
     : TkyLOFrame(parent)
 {
     int y = 0;
-    kyLOMoneyTypeOsszeg = Money(this, u"A pénzbeli vagyoni hozzájárulás összege "_s, y,
-                                "kyLOMoneyTypeOsszeg");
+    kyLOMoneyTypeOsszeg =
+        Money(this, u"A pénzbeli vagyoni hozzájárulás összege "_s, y, "kyLOMoneyTypeOsszeg");
     shpBefizetesHelyeHiba = PlaceMark(this, y);
     kyrgBefizetesHelye = PlaceOfPayment(this, y);
     kydsRendelkezesreBocsatas =
@@ -139,17 +135,15 @@ TkyLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::
          [](TPénzbeliVagyoniBetétRendelkezésreBocsátással *e) { return e->Összeg; });
     Bind(kyrgBefizetesHelye,
          [](TPénzbeliVagyoniBetétRendelkezésreBocsátással *e) { return e->BefizetésHelye; });
-    Bind(kydsRendelkezesreBocsatas, [](TPénzbeliVagyoniBetétRendelkezésreBocsátással *e) {
-        return e->RendelkezésreBocsátás;
-    });
+    Bind(kydsRendelkezesreBocsatas,
+         [](TPénzbeliVagyoniBetétRendelkezésreBocsátással *e) { return e->RendelkezésreBocsátás; });
     UseQueryStateHook();
 }
 
 void TkyLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::UpdateHiba()
 {
     auto *e = Element();
-    ShowErrorMark(shpBefizetesHelyeHiba,
-                  e && HookAssigned() && PlaceMissing(e, e->BefizetésHelye));
+    ShowErrorMark(shpBefizetesHelyeHiba, e && HookAssigned() && PlaceMissing(e, e->BefizetésHelye));
 }
 
 // ---- rows ---------------------------------------------------------------------------------------
@@ -180,9 +174,9 @@ TkyLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas::
     : TkyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas(parent)
 {
     int y = height();
-    kydsRendelkezesreBocsatas = Date(this, u"A rendelkezésre bocsátás ideje "_s, y,
-                                     "kydsRendelkezesreBocsatas",
-                                     {u"Naptári nap szerint meghatározandó"_s});
+    kydsRendelkezesreBocsatas =
+        Date(this, u"A rendelkezésre bocsátás ideje "_s, y, "kydsRendelkezesreBocsatas",
+             {u"Naptári nap szerint meghatározandó"_s});
     resize(666, y);
     Bind(kydsRendelkezesreBocsatas,
          [](TNemPénzbeliVagyoniHozzájárulás *e) -> IkyXMLHandlerComponent * {
@@ -195,25 +189,26 @@ TkyLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::
     TkyLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal(QWidget *parent)
     : TkyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas(parent)
 {
+    // Two lines: "alapításkor", or after the registration by a date.
     const int y = height();
     pagedesign::Label(this, u"Rendelkezésre bocsátás időpontja: "_s, 8, y + 6, 0);
     kycbAlapitaskor = pagedesign::CheckBox(this, u"alapításkor"_s, u"true"_s, QString(),
-                                           kCaptionColumn, y + 4, 0);
+                                           kCaptionColumn + 4, y + 4, 0);
     kycbAlapitaskor->setObjectName(u"kycbAlapitaskor"_s);
-    TkyLabel *after = pagedesign::Label(this, u"cégbejegyzést követően, "_s,
-                                        pagedesign::RightOf(kycbAlapitaskor, 10), y + 6, 0);
+    TkyLabel *after =
+        pagedesign::Label(this, u"cégbejegyzést követően, "_s, kCaptionColumn + 4, y + 32, 0);
     kydsDatumig = new TkyDateSimple(this);
     kydsDatumig->setObjectName(u"kydsDatumig"_s);
-    kydsDatumig->move(pagedesign::RightOf(after), y + 4);
-    pagedesign::Label(this, u"-ig "_s, pagedesign::RightOf(kydsDatumig, 2), y + 6, 0);
+    kydsDatumig->move(pagedesign::RightOf(after), y + 30);
+    pagedesign::Label(this, u"-ig "_s, pagedesign::RightOf(kydsDatumig, 2), y + 32, 0);
     pagedesign::Info(this,
                      {u"Vagy az 'alapításkor' jelölendő, vagy a rendelkezésre "_s,
                       u"bocsájtás határideje kitöltendő. "_s},
                      kInfoColumn - 18, y + 8);
     shpRendelkezesreBocsatasHiba =
-        ErrorMark(this, QRect(kCaptionColumn - 3, y + 1, kInfoColumn - kCaptionColumn - 22, 28),
+        ErrorMark(this, QRect(kCaptionColumn - 1, y + 1, kInfoColumn - kCaptionColumn - 22, 54),
                   u"shpRendelkezesreBocsatasHiba"_s);
-    resize(666, y + 32);
+    resize(666, y + 58);
     Bind(kycbAlapitaskor, [](TNemPénzbeliVagyoniHozzájárulás *e) -> IkyXMLHandlerComponent * {
         auto *r = dynamic_cast<TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással *>(e);
         return r ? r->RendelkezésreBocsátás->Alapításkor : nullptr;
@@ -327,7 +322,8 @@ TkyLOHozzajarulasETorzsBetet::TkyLOHozzajarulasETorzsBetet(QWidget *parent)
 {
     int y = 0;
     BuildContribution(
-        u"A törzsbetét összege "_s, new TkyLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel(this),
+        u"A törzsbetét összege "_s,
+        new TkyLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel(this),
         new TkyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas(this),
         [](TETörzsBetét *e) { return e->Összeg; },
         [](TETörzsBetét *e) { return e->PénzbeliVagyoniBetét; }, y);
@@ -352,8 +348,8 @@ TkyLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek::
     };
     kyLOCNumPenzbeliVagyoniHjUtan =
         number(u"A pénzbeli vagyoni hozzájárulás után "_s, "kyLOCNumPenzbeliVagyoniHjUtan");
-    kyLOCNumNemPenzbeliVagyoniHjUtan = number(u"A nem pénzbeli vagyoni hozzájárulás után "_s,
-                                              "kyLOCNumNemPenzbeliVagyoniHjUtan");
+    kyLOCNumNemPenzbeliVagyoniHjUtan =
+        number(u"A nem pénzbeli vagyoni hozzájárulás után "_s, "kyLOCNumNemPenzbeliVagyoniHjUtan");
     kyLOCNumOsszesen = number(u"Összesen "_s, "kyLOCNumOsszesen");
     resize(666, y);
     Nest(kyLOCNumPenzbeliVagyoniHjUtan,

@@ -16,20 +16,19 @@ namespace founding {
 TkyLOVezetesKepviseletiJog::TkyLOVezetesKepviseletiJog(QWidget *parent)
     : TkyLOFrame(parent)
     , kyrgKepviseletiJog(new TkyRadioButtonGroup(this))
-    , kyrbOnallo(GroupButton(this, kyrgKepviseletiJog, u"önálló"_s, u"Önálló"_s, kCaptionColumn,
-                             6, 100, "kyrbOnallo"))
+    , kyrbOnallo(GroupButton(this, kyrgKepviseletiJog, u"önálló"_s, u"Önálló"_s, kCaptionColumn, 6,
+                             100, "kyrbOnallo"))
     , kyrbEgyuttes(GroupButton(this, kyrgKepviseletiJog, u"együttes"_s, u"Együttes"_s,
                                kCaptionColumn + 110, 6, 100, "kyrbEgyuttes"))
-    , shpKepviseletiJogHiba(ErrorMark(this, QRect(kCaptionColumn - 3, 2, 220, 28),
-                                      u"shpKepviseletiJogHiba"_s))
+    , shpKepviseletiJogHiba(
+          ErrorMark(this, QRect(kCaptionColumn - 3, 2, 220, 28), u"shpKepviseletiJogHiba"_s))
 {
     resize(666, 32);
     kyrgKepviseletiJog->setObjectName(u"kyrgKepviseletiJog"_s);
     pagedesign::Label(this, u"Képviseleti jog: "_s, 8, 6, 0);
-    pagedesign::Info(
-        this,
-        {u"Kitöltése nem kötelező, kitöltése esetén valamelyik pont jelölendő "_s},
-        kInfoColumn, 8);
+    pagedesign::Info(this,
+                     {u"Kitöltése nem kötelező, kitöltése esetén valamelyik pont jelölendő "_s},
+                     kInfoColumn, 8);
     Bind(kyrgKepviseletiJog, [](TKépviseletiJog *e) { return e; });
     UseQueryStateHook();
 }
@@ -37,8 +36,8 @@ TkyLOVezetesKepviseletiJog::TkyLOVezetesKepviseletiJog(QWidget *parent)
 void TkyLOVezetesKepviseletiJog::UpdateHiba()
 {
     TKépviseletiJog *e = Element();
-    ShowErrorMark(shpKepviseletiJogHiba, e && HookAssigned() && ErrorsShown(e) &&
-                                             e->Mandatory() && e->NodeText().isEmpty());
+    ShowErrorMark(shpKepviseletiJogHiba, e && HookAssigned() && ErrorsShown(e) && e->Mandatory() &&
+                                             e->NodeText().isEmpty());
 }
 
 // ---- TkyLOVezetesBTUgyvezetes -------------------------------------------------------------------
