@@ -269,9 +269,8 @@ protected:
         if (!handler)
             return;
         auto token = std::make_shared<char>();
-        const TNotifyEvent event(token.get(), [changed = std::move(changed)](TkyNodeHandler *) {
-            changed();
-        });
+        const TNotifyEvent event(token.get(),
+                                 [changed = std::move(changed)](TkyNodeHandler *) { changed(); });
         handler->SubscribeToOnChange(event);
         auto link = std::make_shared<TNodeHandlerLink>();
         link->Set(handler);

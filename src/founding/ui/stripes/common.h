@@ -28,10 +28,7 @@ class TkyLOCommonMoneyType : public TkyLOFrame<TMoneyType>
     Q_OBJECT
 public:
     explicit TkyLOCommonMoneyType(QWidget *parent = nullptr);
-    const TkyStripeClass *ClassType() const override
-    {
-        return StripeClass<TkyLOCommonMoneyType>();
-    }
+    const TkyStripeClass *ClassType() const override { return StripeClass<TkyLOCommonMoneyType>(); }
     void SetCaption(const QString &caption);
 
     TkyLabel *kylblCaption;
@@ -106,7 +103,8 @@ protected:
     void UpdateHiba() override { kyLOCommonMegbizatasIdeje->RefreshMarks(); }
 };
 
-// ---- design helpers of the founding stripes ------------------------------------------------------
+// ---- design helpers of the founding stripes
+// ------------------------------------------------------
 
 // A radio button of a group, writing value when checked.
 TkyRadioButton *GroupButton(QWidget *parent, TkyRadioButtonGroup *group, const QString &caption,

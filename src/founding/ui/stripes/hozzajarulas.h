@@ -15,7 +15,8 @@ namespace founding {
 class TkyLOCommonMoneyType;
 class TkyLOCommonNumber;
 
-// ---- cash parts ----------------------------------------------------------------------------------
+// ---- cash parts
+// ----------------------------------------------------------------------------------
 
 // The cash part of a contribution: its amount, the amount due by the registration and the
 // deadline of the rest.
@@ -76,7 +77,8 @@ protected:
     void UpdateHiba() override;
 };
 
-// ---- contributions in kind (rows) ----------------------------------------------------------------
+// ---- contributions in kind (rows)
+// ----------------------------------------------------------------
 
 class TkyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas
     : public TkyLOFrame<TNemPénzbeliVagyoniHozzájárulás, TkyLORepeatStripe>
@@ -134,7 +136,8 @@ private:
     TRendelkezésreBocsátás *Availability() const;
 };
 
-// ---- whole contributions -------------------------------------------------------------------------
+// ---- whole contributions
+// -------------------------------------------------------------------------
 
 // What the four contributions share: the amount, the cash part and the contributions in kind
 // under "Nem pénzbeli vagyoni hozzájárulás ".
@@ -150,9 +153,10 @@ public:
 
 protected:
     // Lays out and binds the amount, the cash part and the rows; y moves below them.
-    void BuildContribution(const QString &amountCaption, TkyStripe *cashPart, TkyLORepeatStripe *designRow,
-               std::function<IkyXMLHandlerComponent *(E *)> amount,
-               std::function<IkyXMLHandlerComponent *(E *)> cash, int &y);
+    void BuildContribution(const QString &amountCaption, TkyStripe *cashPart,
+                           TkyLORepeatStripe *designRow,
+                           std::function<IkyXMLHandlerComponent *(E *)> amount,
+                           std::function<IkyXMLHandlerComponent *(E *)> cash, int &y);
 
     TkyLOCommonMoneyType *FAmount = nullptr;
     TkyStripe *FCashPart = nullptr;
