@@ -41,11 +41,13 @@ public:
     TkyLOAddressInput *Address;
 };
 
+// The documents of the runs, freed before the application object.
+std::map<int, std::unique_ptr<TFoundingDocument>> gDocuments;
+
 // A Kft with count sites, each with a settlement, kept for the process.
 TFoundingDocument &documentWith(int count)
 {
-    static std::map<int, std::unique_ptr<TFoundingDocument>> documents;
-    auto &slot = documents[count];
+    auto &slot = gDocuments[count];
     if (!slot) {
         slot = std::make_unique<TFoundingDocument>();
         slot->NewEmptyDocument(tlotKftTársaságiSzerződés);
@@ -101,11 +103,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return RunWithRatios(argc, argv,
-                         {{"BM_BindSites/100", "BM_BareRows/100"},
-                          {"BM_BindSites/1000", "BM_BareRows/1000"},
-                          {"BM_BindSites/1000", "BM_BindSites/100"},
-                          {"BM_BareRows/1000", "BM_BareRows/100"}});
+    const int result = RunWithRatios(argc, argv,
+                                     {{"BM_BindSites/100", "BM_BareRows/100"},
+                                      {"BM_BindSites/1000", "BM_BareRows/1000"},
+                                      {"BM_BindSites/1000", "BM_BindSites/100"},
+                                      {"BM_BareRows/1000", "BM_BareRows/100"}});
+    gDocuments.clear();
+    return result;
 }
 
 #include "foundingcontainer.moc"

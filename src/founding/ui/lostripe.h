@@ -50,6 +50,7 @@ public:
 
 private:
     TNodeHandlerLink FElement;
+    const TkyNodeHandler *FSlot = nullptr;         // the element's address: its slot's key
     std::shared_ptr<std::function<void()>> FCheck; // the element's slot holds a weak reference
 };
 
