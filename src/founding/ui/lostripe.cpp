@@ -33,6 +33,7 @@ void TQueryStateHook::Install(TkyNodeHandler *element, std::function<void()> che
     if (!element)
         return;
     FElement.Set(element);
+    FSlot = element;
     FCheck = std::make_shared<std::function<void()>>(std::move(check));
     SlotOwners().insert(element, this);
     element->SetOnQueryState(
@@ -46,19 +47,15 @@ void TQueryStateHook::Remove()
 {
     if (!FCheck)
         return;
-    TkyNodeHandler *element = FElement.Get();
     auto &owners = SlotOwners();
-    for (auto it = owners.begin(); it != owners.end();) {
-        if (it.value() == this) {
-            // The slot is still ours: empty it (unless the element has gone meanwhile).
-            if (element && it.key() == element)
-                element->SetOnQueryState({});
-            it = owners.erase(it);
-        } else {
-            ++it;
-        }
+    if (owners.value(FSlot) == this) {
+        owners.remove(FSlot);
+        // The slot is still ours: empty it, unless the element has gone meanwhile.
+        if (TkyNodeHandler *element = FElement.Get())
+            element->SetOnQueryState({});
     }
     FElement.Set(nullptr);
+    FSlot = nullptr;
     FCheck.reset();
 }
 
