@@ -133,6 +133,21 @@ void BM_BareParseSerialise(benchmark::State &state)
 }
 BENCHMARK(BM_BareParseSerialise)->Unit(benchmark::kMillisecond);
 
+// The baseline the other editors' saves are set against: serialising the parsed file to memory.
+void BM_BareSerialise(benchmark::State &state)
+{
+    xmlDocPtr doc = bareParse(files().bytes);
+    for (auto _ : state) {
+        xmlChar *buffer = nullptr;
+        int size = 0;
+        xmlDocDumpMemory(doc, &buffer, &size);
+        benchmark::DoNotOptimize(buffer);
+        xmlFree(buffer);
+    }
+    xmlFreeDoc(doc);
+}
+BENCHMARK(BM_BareSerialise)->Unit(benchmark::kMillisecond);
+
 void BM_OpenValidate(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -164,7 +179,8 @@ int main(int argc, char **argv)
     const int result = RunWithRatios(argc, argv,
                                      {{"BM_OpenValidate", "BM_BareParseFile"},
                                       {"BM_OpenValidate", "BM_BareParseWorkingDOM"},
-                                      {"BM_Save", "BM_BareParseSerialise"}});
+                                      {"BM_Save", "BM_BareParseSerialise"},
+                                      {"BM_Save", "BM_BareSerialise"}});
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak RSS: %ld KiB\n", usage.ru_maxrss);

@@ -23,8 +23,11 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
+            if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
                 FSeconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+                FCpuSeconds[run.benchmark_name()] =
+                    run.cpu_accumulated_time / double(run.iterations);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -33,9 +36,17 @@ public:
         auto found = FSeconds.find(name);
         return found == FSeconds.end() ? 0.0 : found->second;
     }
+    // The process's CPU time: on a busy machine it tells the work apart from the waiting (a save
+    // waits for the disk to take the file).
+    double CpuSeconds(const std::string &name) const
+    {
+        auto found = FCpuSeconds.find(name);
+        return found == FCpuSeconds.end() ? 0.0 : found->second;
+    }
 
 private:
     std::map<std::string, double> FSeconds;
+    std::map<std::string, double> FCpuSeconds;
 };
 
 inline int RunWithRatios(int argc, char **argv,
@@ -47,8 +58,11 @@ inline int RunWithRatios(int argc, char **argv,
     for (const auto &[measured, baseline] : ratios) {
         const double m = reporter.Seconds(measured);
         const double b = reporter.Seconds(baseline);
+        const double mCpu = reporter.CpuSeconds(measured);
+        const double bCpu = reporter.CpuSeconds(baseline);
         if (m > 0 && b > 0)
-            std::printf("ratio %s / %s = %.2f\n", measured.c_str(), baseline.c_str(), m / b);
+            std::printf("ratio %s / %s = %.2f (CPU time: %.2f)\n", measured.c_str(),
+                        baseline.c_str(), m / b, bCpu > 0 ? mCpu / bCpu : 0.0);
     }
     benchmark::Shutdown();
     return 0;

@@ -211,6 +211,23 @@ void BM_Close(benchmark::State &state)
 }
 BENCHMARK(BM_Close)->Unit(benchmark::kMillisecond);
 
+// Closing, and then what the event loop does right after it: the freed memory given back.
+void BM_CloseAndIdle(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto request = std::make_unique<TRequestDocument>();
+        if (!request->OpenFile(fixture().path)) {
+            state.SkipWithError("the request did not open");
+            return;
+        }
+        state.ResumeTiming();
+        request.reset();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_CloseAndIdle)->Unit(benchmark::kMillisecond);
+
 void BM_BareSerialise(benchmark::State &state)
 {
     xmlDocPtr doc = bareParse(fixture().bytes);
@@ -324,7 +341,18 @@ double peakMegabytes(const char *mode, const QString &path)
 // The child's side: does the work once and prints its peak resident memory in kB.
 int runPeakMode(const QString &mode, const QString &path)
 {
-    if (mode == u"--peak-open"_s) {
+    if (mode == u"--peak-close"_s) {
+        // The resident memory before the first open and after its close, in kB.
+        const long long before = statusKilobytes("VmRSS:");
+        {
+            TRequestDocument request;
+            if (!request.OpenFile(path))
+                return 1;
+            (void)request.HasErrors();
+        }
+        QCoreApplication::processEvents(); // what the program does once the close has returned
+        std::printf("%lld %lld\n", before, statusKilobytes("VmRSS:"));
+    } else if (mode == u"--peak-open"_s) {
         TRequestDocument request;
         if (!request.OpenFile(path))
             return 1;
@@ -348,6 +376,17 @@ void printPeakMemory()
     std::printf("peak RSS of a process that opens the request once: %.1f MB (one that parses the "
                 "file bare: %.1f MB)\n",
                 open, bare);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {u"--peak-close"_s, fixture().path});
+    if (!child.waitForFinished(120000))
+        return;
+    const QList<QByteArray> rss = child.readAllStandardOutput().trimmed().split(' ');
+    if (rss.size() != 2)
+        return;
+    const double before = rss.at(0).toLongLong() / 1024.0;
+    const double after = rss.at(1).toLongLong() / 1024.0;
+    std::printf("RSS before the first open: %.1f MB, after its close: %.1f MB (%+.1f MB)\n", before,
+                after, after - before);
 }
 
 // Seconds of the fastest of `runs` opens of the file (closing not counted).
@@ -412,7 +451,8 @@ int main(int argc, char **argv)
                                      {{"BM_OpenBindValidate", "BM_BareParse"},
                                       {"BM_OpenBindValidate", "BM_BareParseWorkingDom"},
                                       {"BM_Save", "BM_BareSerialise"},
-                                      {"BM_Close", "BM_BareFreeWorkingDom"}});
+                                      {"BM_Close", "BM_BareFreeWorkingDom"},
+                                      {"BM_CloseAndIdle", "BM_BareFreeWorkingDom"}});
     printPeakMemory();
     if (!qEnvironmentVariableIsSet("QUINTARO_BENCH_NO_GROWTH")) {
         printGrowth("open time per member:", "KftTagokAdatai", {50, 500, 5000});

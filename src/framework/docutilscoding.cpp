@@ -4,8 +4,7 @@
 #include "framework/exception.h"
 #include "framework/resourceloader.h"
 
-#include <QCryptographicHash>
-
+#include <openssl/evp.h>
 #include <zlib.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -67,12 +66,22 @@ QString DecompressFromBase64(const QString &s, qsizetype maxSize)
 
 QString SHA1HexOfString(const QString &s)
 {
+    // The digest is taken of the text in UTF-16LE, which is how a QString holds it on a
+    // little-endian machine: the whole text is hashed in one call, with no copy.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    const QByteArrayView bytes(reinterpret_cast<const char *>(s.utf16()), s.size() * 2);
+#else
     QByteArray bytes;
     bytes.reserve(s.size() * 2);
     for (const QChar c : s) {
         bytes += char(c.unicode() & 0xFF);
         bytes += char(c.unicode() >> 8);
     }
+#endif
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), size_t(bytes.size()), digest, &length, EVP_sha1(), nullptr) != 1)
+        throw Exception(u"Az SHA-1 kivonat nem számítható ki."_s);
     return QString::fromLatin1(
-        QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toUpper());
+        QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex().toUpper());
 }

@@ -200,21 +200,30 @@ QByteArray TkyDocument::GetCanonicalXML() const
 
 void TkyDocument::StoreCurrentXML()
 {
-    FStoredXML = GetCanonicalXML();
-    FStoredXMLValid = FXMLDocument != nullptr;
-    if (FXMLDocument)
-        FStoredChangeCount = FXMLDocument->changeCount();
+    // Only the digest is kept: the canonical text of a large request is megabytes.
+    FStoredDigest.clear();
+    FStoredXMLValid = false;
+    if (!FXMLDocument)
+        return;
+    try {
+        FStoredDigest = FXMLDocument->canonicalDigest();
+    } catch (...) {
+        return; // nothing stored: the document counts as modified
+    }
+    FStoredXMLValid = true;
+    FStoredChangeCount = FXMLDocument->changeCount();
 }
 
 bool TkyDocument::IsDocumentModified() const
 {
-    // Nothing changed since the text was stored: the comparison could only find it equal.
-    if (FStoredXMLValid && FXMLDocument->changeCount() == FStoredChangeCount)
+    if (!FStoredXMLValid) // nothing stored: modified unless there is nothing to store
+        return !GetCanonicalXML().isEmpty();
+    // Nothing changed since the digest was taken: the comparison could only find it equal.
+    if (FXMLDocument->changeCount() == FStoredChangeCount)
         return false;
-    if (GetCanonicalXML() != FStoredXML)
+    if (FXMLDocument->canonicalDigest() != FStoredDigest)
         return true;
-    if (FStoredXMLValid)
-        FStoredChangeCount = FXMLDocument->changeCount(); // edited and edited back
+    FStoredChangeCount = FXMLDocument->changeCount(); // edited and edited back
     return false;
 }
 

@@ -13,9 +13,9 @@
 class TkyNodeHandler;
 
 // One open document: its DOM, the registry of its node handlers (each node keeps a pointer to
-// its handler in the DOM's user data), its type, and the canonical text of the last save by which
-// it tells a modification. The editor that opens a document owns it; the document owns every
-// handler registered with it.
+// its handler in the DOM's user data), its type, and the digest of the canonical text of the last
+// save by which it tells a modification. The editor that opens a document owns it; the document
+// owns every handler registered with it.
 class TkyDocument
 {
 public:
@@ -66,7 +66,8 @@ public:
     void StoreCurrentXML();
     bool IsDocumentModified() const;
     QByteArray GetCanonicalXML() const; // UTF-8
-    const QByteArray &StoredXML() const { return FStoredXML; }
+    // The digest of the canonical text when it was last stored (xml::Document::canonicalDigest).
+    const QByteArray &StoredDigest() const { return FStoredDigest; }
 
     bool InPrintingMode() const { return FInPrintingMode; }
     void SetInPrintingMode(bool value);
@@ -96,9 +97,9 @@ private:
     int FRegisteredCount = 0;
     TDocumentState FDocumentState = dlsNotLoaded;
     TDocumentType FDocumentType = dtNone;
-    QByteArray FStoredXML;
-    // The DOM's change count when FStoredXML was taken or last found equal to the current text:
-    // while the count stands still, the document is not modified.
+    QByteArray FStoredDigest;
+    // The DOM's change count when FStoredDigest was taken or last found equal to the current
+    // digest: while the count stands still, the document is not modified.
     bool FStoredXMLValid = false;
     mutable quint64 FStoredChangeCount = 0;
     bool FInPrintingMode = false;

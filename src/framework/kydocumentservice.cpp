@@ -7,9 +7,42 @@
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <exception>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A document of this many handlers leaves tens of megabytes of freed blocks behind.
+constexpr int LargeDocumentHandlers = 20000;
+
+// glibc keeps freed blocks for later unless asked to give them back, so after a large document
+// the program would stay at its largest size. Giving them back costs tens of milliseconds on a
+// heap that large, so it is done once the closing command has returned, when the event loop is
+// idle; a small document is not worth it.
+void ReturnFreedMemorySoon()
+{
+#if defined(__GLIBC__)
+    static bool pending = false;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (pending || !application)
+        return;
+    pending = true;
+    QTimer::singleShot(0, application, [] {
+        pending = false;
+        malloc_trim(0);
+    });
+#endif
+}
+
+} // namespace
 
 // ---- TkyDocumentService -------------------------------------------------------------------------
 
@@ -170,8 +203,11 @@ bool TkyDocumentService::CloseDocument()
 
 void TkyDocumentService::ClearDocument()
 {
+    const bool large = FkyDocument && FkyDocument->RegisteredCount() >= LargeDocumentHandlers;
     FkyDocument.reset();
     FFilename.clear();
+    if (large)
+        ReturnFreedMemorySoon();
 }
 
 // ---- TkyFileInfoDocumentService -----------------------------------------------------------------
@@ -196,8 +232,17 @@ void TkyFileInfoDocumentService::InstallDocument(std::unique_ptr<TkyDocument> do
 QByteArray TkyFileInfoDocumentService::OutputBytes(xml::Document &output,
                                                    const TAddFileInfo &addFileInfo)
 {
-    addFileInfo(output.toString());
-    return output.toBytes();
+    const QString encoding = output.encoding();
+    if (!encoding.isEmpty() && encoding.compare(u"UTF-8"_s, Qt::CaseInsensitive) != 0 &&
+        encoding.compare(u"UTF8"_s, Qt::CaseInsensitive) != 0) {
+        addFileInfo(output.toString());
+        return output.toBytes();
+    }
+    // In UTF-8 the copy is serialised once: its text is what the hash is taken of, and the file
+    // is the same bytes with the file information after them.
+    const QByteArray bytes = output.toBytes();
+    const xml::Node info = addFileInfo(QString::fromUtf8(bytes));
+    return bytes + "\r\n" + info.xml().toUtf8();
 }
 
 bool TkyFileInfoDocumentService::WriteDocument()

@@ -53,7 +53,8 @@ public:
         }
         const std::size_t bytes = sizeClass * kGranule;
         if (FChunkUsed + bytes > kChunk || FChunks.empty()) {
-            FChunks.push_back(std::make_unique<std::byte[]>(kChunk));
+            // Not zeroed: every block is constructed over before it is used.
+            FChunks.push_back(std::make_unique_for_overwrite<std::byte[]>(kChunk));
             FChunkUsed = 0;
         }
         void *block = FChunks.back().get() + FChunkUsed;
@@ -411,22 +412,50 @@ QString TkyNodeHandler::NodeText() const
     return FXMLNode && NodeHoldsText(FXMLNode) ? FXMLNode.text() : QString();
 }
 
+namespace {
+
+quint32 gChangedMemoEpoch = 0; // of the outermost ChangedMemo alive; 0 when none is
+quint32 gLastChangedMemoEpoch = 0;
+int gChangedMemoDepth = 0;
+
+} // namespace
+
+TkyNodeHandler::ChangedMemo::ChangedMemo()
+{
+    if (gChangedMemoDepth++ > 0)
+        return;
+    if (++gLastChangedMemoEpoch == 0) // wrapped: no handler may still hold an answer of epoch 1
+        gLastChangedMemoEpoch = 1;
+    gChangedMemoEpoch = gLastChangedMemoEpoch;
+}
+
+TkyNodeHandler::ChangedMemo::~ChangedMemo()
+{
+    if (--gChangedMemoDepth == 0)
+        gChangedMemoEpoch = 0;
+}
+
 bool TkyNodeHandler::Changed() const
 {
-    if (FXMLNode.isTextElement() || FXMLNode.isAttribute())
-        return FXMLNode.text() != FDefaultValue;
-    TkyDocument *document = OwnerDocument();
-    if (!document || !FXMLNode.isElement())
-        return false;
-    for (xml::Node a = FXMLNode.attribute(0); a; a = a.nextAttribute())
-        if (TkyNodeHandler *handler = document->GetHandler(a))
-            if (handler->Changed())
-                return true;
-    for (xml::Node child = FXMLNode.firstChild(); child; child = child.nextSibling())
-        if (TkyNodeHandler *handler = document->GetHandler(child))
-            if (handler->Changed())
-                return true;
-    return false;
+    if (gChangedMemoEpoch != 0 && FChangedMemoEpoch == gChangedMemoEpoch)
+        return FChangedMemo;
+    bool changed = false;
+    if (FXMLNode.isTextElement() || FXMLNode.isAttribute()) {
+        changed = FXMLNode.text() != FDefaultValue;
+    } else if (TkyDocument *document = OwnerDocument(); document && FXMLNode.isElement()) {
+        for (xml::Node a = FXMLNode.attribute(0); a && !changed; a = a.nextAttribute())
+            if (TkyNodeHandler *handler = document->GetHandler(a))
+                changed = handler->Changed();
+        for (xml::Node child = FXMLNode.firstChild(); child && !changed;
+             child = child.nextSibling())
+            if (TkyNodeHandler *handler = document->GetHandler(child))
+                changed = handler->Changed();
+    }
+    if (gChangedMemoEpoch != 0) {
+        FChangedMemoEpoch = gChangedMemoEpoch;
+        FChangedMemo = changed;
+    }
+    return changed;
 }
 
 void TkyNodeHandler::XMLInputChanged()

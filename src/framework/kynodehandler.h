@@ -73,6 +73,17 @@ public:
 
     // ---- change propagation -----------------------------------------------------------------
     virtual bool Changed() const;
+    // While one lives, nothing in any document may change, and each handler's own Changed()
+    // answer is worked out once and kept: a walk that asks every handler (the clean copy of a
+    // save) then costs a step per handler instead of a walk of each subtree. Nests.
+    class ChangedMemo
+    {
+    public:
+        ChangedMemo();
+        ~ChangedMemo();
+        ChangedMemo(const ChangedMemo &) = delete;
+        ChangedMemo &operator=(const ChangedMemo &) = delete;
+    };
     void XMLInputChanged();
     void ChildNodeChanged();
     void SubscribeToOnChange(const TNotifyEvent &event);
@@ -200,6 +211,8 @@ private:
     bool FSettingControlValue = false;
     bool FDestroying = false;
     bool FDisplayDirty = true;
+    mutable bool FChangedMemo = false;     // the answer kept under a ChangedMemo
+    mutable quint32 FChangedMemoEpoch = 0; // of that ChangedMemo; 0: none kept
 
     // Registration with the document, which keeps its handlers in a list through these links.
     bool FRegistered = false;

@@ -94,7 +94,10 @@ void TkyParentedNodeHandler::MakeMandatory(const QString &errorMessage)
 void TkyParentedNodeHandler::MakeConstant(const QString &value)
 {
     SetMandatory(true);
-    xml::Node(XMLNode()).setText(value);
+    // Lists number their items again on every state read: a number already in place is not
+    // written, so that the document counts no change.
+    if (!NodeHoldsText(XMLNode()) || XMLNode().text() != value)
+        xml::Node(XMLNode()).setText(value);
     SetDefaultValue(value);
     SetOnQueryState(&TkyParentedNodeHandler::ReturnOK);
     InvalidateState();

@@ -39,6 +39,9 @@ bool TXMLCleaner::CloneToCleanXMLDocument(TkyDocument &document,
                                           std::unique_ptr<xml::Document> &cleanXMLDocument)
 {
     cleanXMLDocument.reset();
+    // The copy asks each handler whether it changed, and a handler's answer asks its subtree:
+    // nothing changes while the copy is made, so each answer is worked out once.
+    const TkyNodeHandler::ChangedMemo memo;
     try {
         cleanXMLDocument = BuildCleanDocument(document);
     } catch (const std::exception &) {
@@ -110,7 +113,8 @@ std::unique_ptr<xml::Document> TXMLCleaner::BuildCleanDocument(TkyDocument &docu
     for (const QString &prefix : std::as_const(FUnusedPrefixes))
         root.removeNamespaceDeclaration(prefix);
     // Only a copy that reads back is a copy: what does not parse again must not be saved.
-    (void)xml::Document::parse(clean->toBytes(), xml::ParseOptions{true});
+    if (FConfig.CheckReadsBack)
+        (void)xml::Document::parse(clean->toBytes(), xml::ParseOptions{true});
     return clean;
 }
 

@@ -22,6 +22,9 @@ struct TXMLCleanerConfig
     QString StylesheetURL;     // empty: no xml-stylesheet instruction
     QString NamespacesListResource;
     QString PathPrefixesResource;
+    // Whether the copy is serialised and parsed again before it is handed out (only a copy that
+    // reads back is a copy). A caller that parses the very bytes it writes turns this off.
+    bool CheckReadsBack = true;
 };
 
 // Writes the clean copy of a request or founding document: only what its handlers keep (mandatory,

@@ -77,7 +77,12 @@ bool BuildOutputDocument(TkyDocument &document, xml::Document &outXML, const QSt
                 top.appendChild(outXML.createComment(node.nodeValue()));
             }
         }
-        CopyNodesForOutput(document, sourceRoot, root, outXML);
+        {
+            // Every handler is asked whether it changed, and each answer asks its subtree:
+            // nothing changes while the copy is made, so each answer is worked out once.
+            const TkyNodeHandler::ChangedMemo memo;
+            CopyNodesForOutput(document, sourceRoot, root, outXML);
+        }
         if (!stylesheetURL.isEmpty()) {
             // Right after the declaration, ahead of any comment before the root.
             top.insertChild(

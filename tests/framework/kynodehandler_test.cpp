@@ -455,6 +455,73 @@ TEST(TkyDocument, OneHandlerPerNodeOneDocumentPerDom)
     EXPECT_EQ(errorOf([&] { root->SetOwnerDocument(doc.get()); }), u"Owner document double set."_s);
 }
 
+namespace {
+
+// Counts how often it is asked whether it changed.
+class CountingHandler : public TkyNodeHandler
+{
+public:
+    explicit CountingHandler(const xml::Node &node, int &asked)
+        : TkyNodeHandler(node)
+        , FAsked(asked)
+    {}
+    bool Changed() const override
+    {
+        ++FAsked;
+        return TkyNodeHandler::Changed();
+    }
+
+private:
+    int &FAsked;
+};
+
+} // namespace
+
+// Under a ChangedMemo, asking every handler of a deep chain costs a step per handler, and the
+// answers are those given without it; once the memo is gone, an edit is seen again.
+TEST(TkyNodeHandler, ChangedMemoAsksEachSubtreeOnce)
+{
+    constexpr int depth = 40;
+    QString xml;
+    for (int i = 0; i < depth; ++i)
+        xml += u"<e%1>"_s.arg(i);
+    xml += u"<t>x</t>"_s;
+    for (int i = depth - 1; i >= 0; --i)
+        xml += u"</e%1>"_s.arg(i);
+    auto doc = loadDocument(xml);
+    int asked = 0;
+    QList<TkyNodeHandler *> chain;
+    for (xml::Node node = doc->XMLDocument()->documentElement(); node.isElement();
+         node = node.firstChild())
+        chain.append(doc->RegisterNode(node, new CountingHandler(node, asked)));
+    TkyNodeHandler *text = chain.last();
+    ASSERT_EQ(chain.size(), depth + 1);
+    text->SetDefaultValue(u"x"_s);
+
+    const auto answers = [&] {
+        QList<bool> result;
+        for (const TkyNodeHandler *handler : std::as_const(chain))
+            result.append(handler->Changed());
+        return result;
+    };
+    const QList<bool> unchanged(depth + 1, false);
+    const QList<bool> changed(depth + 1, true);
+    EXPECT_EQ(answers(), unchanged);
+    EXPECT_GT(asked, depth * depth / 2); // each answer walks the chain below it
+    {
+        const TkyNodeHandler::ChangedMemo memo;
+        asked = 0;
+        EXPECT_EQ(answers(), unchanged);
+        EXPECT_LE(asked, 2 * (depth + 1));
+    }
+    text->SetXMLNodeText(u"y"_s);
+    EXPECT_EQ(answers(), changed);
+    {
+        const TkyNodeHandler::ChangedMemo memo;
+        EXPECT_EQ(answers(), changed);
+    }
+}
+
 // The modified test answers as the comparison of canonical texts would, also where the count of
 // changes says nothing changed or where an edit was undone by hand.
 TEST(TkyDocument, ModifiedTestAgreesWithTheCanonicalComparison)
@@ -478,12 +545,25 @@ TEST(TkyDocument, ModifiedTestAgreesWithTheCanonicalComparison)
         {"element removed again", [&] { root.removeChild(root.lastChild()); }},
         {"stored", [&] { doc->StoreCurrentXML(); }},
         {"comment", [&] { root.appendChild(doc->XMLDocument()->createComment(u"m"_s)); }},
+        {"stored again", [&] { doc->StoreCurrentXML(); }},
+        {"comment beside the root",
+         [&] {
+             xml::Node top = doc->XMLDocument()->documentNode();
+             top.appendChild(doc->XMLDocument()->createComment(u"m"_s));
+         }},
+        {"the comment beside the root edited",
+         [&] { doc->XMLDocument()->documentNode().lastChild().setText(u"n"_s); }},
+        {"and back", [&] { doc->XMLDocument()->documentNode().lastChild().setText(u"m"_s); }},
+        {"an edit inside after the comment", [&] { b->SetXMLNodeText(u"z"_s); }},
     };
     doc->StoreCurrentXML();
+    QByteArray stored = doc->GetCanonicalXML();
     for (const auto &[name, step] : steps) {
         SCOPED_TRACE(name);
         step();
-        const bool differs = doc->GetCanonicalXML() != doc->StoredXML();
+        if (QByteArray(name).startsWith("stored"))
+            stored = doc->GetCanonicalXML();
+        const bool differs = doc->GetCanonicalXML() != stored;
         EXPECT_EQ(doc->IsDocumentModified(), differs);
         EXPECT_EQ(doc->IsDocumentModified(), differs); // the second answer is the same
     }

@@ -192,10 +192,14 @@ void TAlrovat_Együttes::Build()
 void TAlrovat_Együttes::RenumberStartingAt(int &startIndex)
 {
     // Written as text, not as the attribute's constant: a name numbered unlike its own list
-    // counts as changed.
-    for (int i = 0; i < EgyüttJegyzők->AlrovatCount(); ++i)
-        xml::Node(EgyüttJegyzők->GetAlrovat(i)->Sorszám()->XMLNode())
-            .setText(QString::number(startIndex++));
+    // counts as changed. Every state read of a list renumbers, so a number already right is
+    // left alone: the document then does not count a change.
+    for (int i = 0; i < EgyüttJegyzők->AlrovatCount(); ++i) {
+        xml::Node sorszám(EgyüttJegyzők->GetAlrovat(i)->Sorszám()->XMLNode());
+        const QString number = QString::number(startIndex++);
+        if (sorszám.text() != number)
+            sorszám.setText(number);
+    }
 }
 
 void TCégjegyzés::Build()

@@ -213,14 +213,20 @@ bool TFoundingDocument::WriteDocument()
     FillerTexts filler;
     bool fillerWritten = false;
     try {
-        TXMLCleaner cleaner(CleanerConfig());
+        // The copy is serialised once: the bytes written are the bytes parsed again (only a copy
+        // that reads back is saved).
+        TXMLCleanerConfig config = CleanerConfig();
+        config.CheckReadsBack = false;
+        TXMLCleaner cleaner(config);
         filler = FillerTexts::Of(FLétesítőOkirat->NyomtatványkitöltőAdatok);
         filler.Write({u"Ilmo Kft"_s, u"Quintaro"_s, GetProgramVersion(), UTCTimeStamp()});
         fillerWritten = true;
         std::unique_ptr<xml::Document> clean;
         if (cleaner.CloneToCleanXMLDocument(*FkyDocument, clean) && clean) {
             StampGeneratorComment(*clean);
-            WriteFileAtomically(FFilename, clean->toBytes(), BeforeRename);
+            const QByteArray bytes = clean->toBytes();
+            (void)xml::Document::parse(bytes, xml::ParseOptions{true});
+            WriteFileAtomically(FFilename, bytes, BeforeRename);
             StoreCurrentXML();
             written = true;
         }

@@ -461,7 +461,13 @@ void Node::insertChild(int index, const Node &node)
     }
 
     Document *doc = documentOf(parent);
-    noteChange(parent);
+    if (doc) {
+        // A comment or instruction placed beside the document element, coming from nowhere or
+        // from beside it, leaves the element's subtree as it was.
+        const bool aside = parent->type == XML_DOCUMENT_NODE && n->type != XML_ELEMENT_NODE &&
+                           (!n->parent || n->parent == parent);
+        DocumentAccess::changed(doc, !aside);
+    }
     if (n->parent)
         unlinkChild(n);
     xmlNodePtr before = nullptr; // index -1 appends without counting the children
@@ -1017,7 +1023,7 @@ bool Document::hasDeclaration() const
 void Document::setDeclaration(const QString &version, const QString &encoding)
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
-    ++FChangeCount;
+    detail::DocumentAccess::changed(this, true);
     if (version.isEmpty()) {
         if (FDeclaration) {
             // The record stays alive for handles that still point at it.
@@ -1047,7 +1053,7 @@ QString Document::encoding() const
 void Document::setEncoding(const QString &encoding)
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
-    ++FChangeCount;
+    detail::DocumentAccess::changed(this, true);
     xmlFree(const_cast<xmlChar *>(doc->encoding));
     doc->encoding = encoding.isEmpty() ? nullptr : xmlStrdup(X(encoding.toUtf8()));
 }

@@ -242,6 +242,10 @@ public:
     // One fixed indented layout, used to tell whether a document was modified. White-space-only
     // and empty text is left out, so an element read as text compares equal to an empty one.
     QByteArray canonicalText() const; // UTF-8
+    // A digest of the canonical text, 16 bytes: two documents of this run have equal digests
+    // exactly when their canonical texts are equal (but for a chance of about 2^-128). The text is
+    // never held whole, and the document element's part is kept until its subtree changes.
+    QByteArray canonicalDigest() const;
     // Grows with every change made through this layer that can change the canonical text (new
     // and removed nodes, texts, attributes, namespaces, the declaration): while it stands still,
     // the canonical text does too.
@@ -281,6 +285,14 @@ private:
     mutable std::unique_ptr<ChildCursor[]> FCursors; // kCursorSlots, made on first use
     mutable qsizetype FCanonicalSize = 0;            // of the last canonical text
     quint64 FChangeCount = 0;
+    // The changes that can reach the document element's subtree: all but those of a comment or
+    // instruction beside it.
+    quint64 FElementChangeCount = 0;
+    // The digest of the document element's canonical text, of that element and taken at that
+    // count.
+    mutable QByteArray FElementDigest;
+    mutable void *FElementDigestNode = nullptr;
+    mutable quint64 FElementDigestCount = 0;
     void *FDocumentNodeData = nullptr; // the document node's user data (its _private is ours)
     void *FDoc = nullptr;              // Owned: xmlDocPtr
     void *FDeclaration = nullptr;      // Owned: stands for the declaration while it exists

@@ -46,14 +46,29 @@ struct DocumentAccess
         doc->childLinked(parent, node, -1);
     }
     static void childUnlinking(Document *doc, xmlNodePtr node) { doc->childUnlinking(node); }
-    static void changed(Document *doc) { ++doc->FChangeCount; }
+    // insideDocumentElement: whether the change can reach the document element's subtree.
+    static void changed(Document *doc, bool insideDocumentElement)
+    {
+        ++doc->FChangeCount;
+        if (insideDocumentElement)
+            ++doc->FElementChangeCount;
+    }
 };
 
-// Counts a change of the document that holds the node (see Document::changeCount).
+// A comment or processing instruction beside the document element: a change of it leaves the
+// document element's subtree alone.
+inline bool isTopLevelAside(xmlNodePtr node)
+{
+    return node->type != XML_ELEMENT_NODE && node->type != XML_DOCUMENT_NODE && node->parent &&
+           node->parent->type == XML_DOCUMENT_NODE;
+}
+
+// Counts a change of the node (its text, attributes, namespaces, or its removal) in the document
+// that holds it (see Document::changeCount).
 inline void noteChange(xmlNodePtr node)
 {
     if (Document *doc = documentOf(node))
-        DocumentAccess::changed(doc);
+        DocumentAccess::changed(doc, !isTopLevelAside(node));
 }
 
 // domparsing.cpp: initialises libxml2 once and shuts its door to external entities.

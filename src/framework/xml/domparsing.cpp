@@ -321,7 +321,7 @@ void Document::reparse(const ParseOptions &options)
     setEncoding(declaredEncoding);
     FRetired.push_back(std::move(fresh));
     FCursors.reset(); // they point into the retired tree
-    ++FChangeCount;
+    detail::DocumentAccess::changed(this, true);
 }
 
 } // namespace xml

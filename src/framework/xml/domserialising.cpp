@@ -2,12 +2,15 @@
 
 #include "framework/xml/dom_p.h"
 
+#include <QHash>
+
 #include <libxml/encoding.h>
 #include <libxml/tree.h>
 #include <libxml/xmlIO.h>
 #include <libxml/xmlsave.h>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -89,7 +92,48 @@ void appendQualifiedName(QByteArray &out, xmlNodePtr n)
     appendRaw(out, n->name);
 }
 
-void canonicalNode(QByteArray &out, xmlNodePtr n, int depth)
+// Takes the canonical text as it is written, so that a digest of a large document never holds
+// the text whole. It is hashed in blocks of a fixed size, wherever the nodes end, so that the
+// digest depends on the text alone.
+class CanonicalHasher
+{
+public:
+    static constexpr qsizetype kBlock = 64 * 1024;
+
+    QByteArray Text; // written, not hashed yet
+
+    void HashFullBlocks() { hash(false); }
+    // 16 bytes. Two 64-bit hashes with independent seeds: a digest tells only whether two
+    // texts of one process run differ, so it need not be cryptographic, only very unlikely to
+    // collide.
+    QByteArray Digest()
+    {
+        hash(true);
+        QByteArray digest(2 * sizeof(quint64), Qt::Uninitialized);
+        const quint64 parts[2] = {FFirst, FSecond};
+        std::memcpy(digest.data(), parts, sizeof parts);
+        return digest;
+    }
+
+private:
+    void hash(bool all)
+    {
+        qsizetype done = 0;
+        while (Text.size() - done >= kBlock || (all && done < Text.size())) {
+            const qsizetype length = std::min(kBlock, Text.size() - done);
+            FFirst = qHashBits(Text.constData() + done, size_t(length), size_t(FFirst));
+            FSecond = qHashBits(Text.constData() + done, size_t(length),
+                                size_t(FSecond ^ 0x9E3779B97F4A7C15ull));
+            done += length;
+        }
+        Text.remove(0, done);
+    }
+
+    quint64 FFirst = 0x243F6A8885A308D3ull;
+    quint64 FSecond = 0x13198A2E03707344ull;
+};
+
+void canonicalNode(QByteArray &out, xmlNodePtr n, int depth, CanonicalHasher *hasher = nullptr)
 {
     switch (n->type) {
     case XML_ELEMENT_NODE: {
@@ -128,8 +172,11 @@ void canonicalNode(QByteArray &out, xmlNodePtr n, int depth)
             break;
         }
         out.append(">\n");
-        for (xmlNodePtr c = n->children; c; c = c->next)
-            canonicalNode(out, c, depth + 1);
+        for (xmlNodePtr c = n->children; c; c = c->next) {
+            canonicalNode(out, c, depth + 1, hasher);
+            if (hasher && out.size() >= CanonicalHasher::kBlock)
+                hasher->HashFullBlocks();
+        }
         out.append(qsizetype(depth) * 2, ' ');
         out.append("</");
         appendQualifiedName(out, n);
@@ -311,6 +358,45 @@ QByteArray Document::canonicalText() const
         canonicalNode(out, n, 0);
     FCanonicalSize = out.size();
     return out;
+}
+
+QByteArray Document::canonicalDigest() const
+{
+    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    // The canonical text is the declaration's line and then each top-level node's text, and no
+    // two different lists of such texts join into the same text: the digest of the document is
+    // taken of their digests. The document element's digest is kept while nothing in its
+    // subtree changes, so a change beside it (a save's file-information comment) costs only the
+    // small parts.
+    QByteArray digests;
+    const auto addPart = [&digests](const QByteArray &text) {
+        if (text.isEmpty())
+            return; // a part without text (a DTD) leaves the canonical text as it is
+        CanonicalHasher hasher;
+        hasher.Text = text;
+        digests += hasher.Digest();
+    };
+    if (FDeclaration)
+        addPart(Node(FDeclaration).xml().toUtf8() + '\n');
+    for (xmlNodePtr n = doc->children; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) {
+            QByteArray text;
+            canonicalNode(text, n, 0);
+            addPart(text);
+            continue;
+        }
+        if (FElementDigestNode != n || FElementDigestCount != FElementChangeCount) {
+            CanonicalHasher hasher;
+            canonicalNode(hasher.Text, n, 0, &hasher);
+            FElementDigest = hasher.Digest();
+            FElementDigestNode = n;
+            FElementDigestCount = FElementChangeCount;
+        }
+        digests += FElementDigest;
+    }
+    CanonicalHasher whole;
+    whole.Text = digests;
+    return whole.Digest();
 }
 
 } // namespace xml

@@ -86,7 +86,7 @@ IkyXMLHandlerComponent *CheckRootElement(TkyDocument &document, TDocumentType, T
 }
 
 bool CloneToCleanDocument(TkyDocument &document, std::unique_ptr<xml::Document> &clean,
-                          const QString &stylesheetURL)
+                          const QString &stylesheetURL, bool checkReadsBack)
 {
     TXMLCleanerConfig config;
     config.DocumentNamespace = RequestNamespace();
@@ -94,6 +94,7 @@ bool CloneToCleanDocument(TkyDocument &document, std::unique_ptr<xml::Document> 
     config.StylesheetURL = stylesheetURL.isEmpty() ? RequestStylesheetURL() : stylesheetURL;
     config.NamespacesListResource = NamespacesListResource();
     config.PathPrefixesResource = PathPrefixesResource();
+    config.CheckReadsBack = checkReadsBack;
     TXMLCleaner cleaner(config);
     const bool result = cleaner.CloneToCleanXMLDocument(document, clean);
     if (result)

@@ -38,8 +38,8 @@ IkyXMLHandlerComponent *CheckRootElement(TkyDocument &document, TDocumentType do
 // The copy to save or preview: what the handlers keep, with the schema's namespace prefixes, the
 // stylesheet instruction (the schema's own XSLT when stylesheetURL is empty) and one generator
 // stamp. False when the cleaner refuses the document; a missing map resource throws. The
-// document itself is not changed.
+// document itself is not changed. Without checkReadsBack the caller must parse what it writes.
 bool CloneToCleanDocument(TkyDocument &document, std::unique_ptr<xml::Document> &clean,
-                          const QString &stylesheetURL = {});
+                          const QString &stylesheetURL = {}, bool checkReadsBack = true);
 
 } // namespace request

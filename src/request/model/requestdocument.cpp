@@ -276,24 +276,31 @@ bool TRequestDocument::SaveFileAs()
 std::unique_ptr<xml::Document> TRequestDocument::BuildOutputCopy()
 {
     std::unique_ptr<xml::Document> clean;
-    if (!CloneToCleanDocument(*FkyDocument, clean))
+    // OutputBytes parses the bytes it writes: the copy is not parsed twice.
+    if (!CloneToCleanDocument(*FkyDocument, clean, {}, false))
         return {};
     return clean;
 }
 
 QByteArray TRequestDocument::OutputBytes(xml::Document &output, const TAddFileInfo &addFileInfo)
 {
-    // The clean copy is serialised once: the text is parsed again (the copy must read back), the
-    // hash is taken of that parse written out, and in UTF-8 the file is the same text with the
-    // file information after it.
-    const QString cleanText = output.toString();
-    const auto reparsed = xml::Document::parse(cleanText, xml::ParseOptions{true});
-    const xml::Node info = addFileInfo(reparsed->toString());
     const QString encoding = output.encoding();
     const bool utf8 = encoding.isEmpty() ||
                       encoding.compare(u"UTF-8"_s, Qt::CaseInsensitive) == 0 ||
                       encoding.compare(u"UTF8"_s, Qt::CaseInsensitive) == 0;
-    return utf8 ? cleanText.toUtf8() + "\r\n" + info.xml().toUtf8() : output.toBytes();
+    if (!utf8) {
+        const QString cleanText = output.toString();
+        const auto reparsed = xml::Document::parse(cleanText, xml::ParseOptions{true});
+        addFileInfo(reparsed->toString());
+        return output.toBytes();
+    }
+    // In UTF-8 the clean copy is serialised once: the same bytes are parsed again (the copy must
+    // read back; the text of that parse written out is these bytes again), hashed, and written
+    // with the file information after them.
+    const QByteArray cleanBytes = output.toBytes();
+    (void)xml::Document::parse(cleanBytes, xml::ParseOptions{true});
+    const xml::Node info = addFileInfo(QString::fromUtf8(cleanBytes));
+    return cleanBytes + "\r\n" + info.xml().toUtf8();
 }
 
 void TRequestDocument::AfterSave()

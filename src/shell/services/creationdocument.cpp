@@ -1,11 +1,11 @@
 #include "shell/services/creationdocument.h"
 
 #include "framework/codepage.h"
+#include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "shell/services/httptransport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,15 +26,10 @@ QString CreationDocumentURL()
 
 QString ReadDocumentText(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    QFile file(fileName);
     QByteArray bytes;
-    bool ok = info.isFile() && info.size() <= maxDocumentBytes && file.open(QIODevice::ReadOnly);
-    if (ok) {
-        bytes = file.read(maxDocumentBytes + 1);
-        ok = file.error() == QFile::NoError && bytes.size() <= maxDocumentBytes;
-    }
-    if (!ok) {
+    try {
+        bytes = ReadRegularFile(fileName, maxDocumentBytes);
+    } catch (const std::exception &) {
         ShowFileOpenFailed(fileName);
         return {};
     }

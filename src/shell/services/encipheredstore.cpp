@@ -3,6 +3,7 @@
 #include "framework/cipher.h"
 #include "framework/codepage.h"
 #include "framework/exception.h"
+#include "framework/safefile.h"
 #include "framework/usermessages.h"
 
 #include <QCryptographicHash>
@@ -32,14 +33,11 @@ DiskState readDisk(const QString &fileName, QByteArray &bytes)
     const QFileInfo info(fileName);
     if (!info.exists() && !info.isSymLink())
         return DiskState::Missing;
-    if (!info.isFile() || info.size() > MaxStoreBytes)
+    try {
+        bytes = ReadRegularFile(fileName, MaxStoreBytes);
+    } catch (const std::exception &) {
         return DiskState::Unreadable; // a folder, a device, a dangling link, a huge file
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return DiskState::Unreadable;
-    bytes = file.read(MaxStoreBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxStoreBytes)
-        return DiskState::Unreadable;
+    }
     return DiskState::Read;
 }
 

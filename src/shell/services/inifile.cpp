@@ -1,6 +1,7 @@
 #include "shell/services/inifile.h"
 
 #include "framework/exception.h"
+#include "framework/safefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,14 +37,12 @@ IniFile::IniFile(const QString &fileName)
     if (!info.exists() && !info.isSymLink())
         return;
     const QString failure = u"A fájl nem olvasható: %1"_s.arg(QDir::toNativeSeparators(fileName));
-    if (!info.isFile() || info.size() > MaxIniBytes)
+    QByteArray bytes;
+    try {
+        bytes = ReadRegularFile(fileName, MaxIniBytes);
+    } catch (const std::exception &) {
         throw Exception(failure);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(failure);
-    const QByteArray bytes = file.read(MaxIniBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxIniBytes)
-        throw Exception(failure);
+    }
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);

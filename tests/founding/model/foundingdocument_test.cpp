@@ -305,7 +305,7 @@ TEST(TFoundingDocument, FailedSaveChangesNothing)
     const QByteArray before = readFile(path);
     lotesting::typeInto(*document.kyDocument(), u"KftTársaságiSzerződés/Kelt/Hely"_s, u"Pécs"_s);
     document.StoreCurrentXML();
-    const QByteArray stored = document.kyDocument()->StoredXML();
+    const QByteArray stored = document.kyDocument()->StoredDigest();
     const QString title = document.Title();
     const QString filler = document.LétesítőOkirat()->NyomtatványkitöltőAdatok->XMLNode().xml();
     document.BeforeRename = [] { throw Exception(u"a lemez megtelt"_s); };
@@ -314,7 +314,7 @@ TEST(TFoundingDocument, FailedSaveChangesNothing)
     EXPECT_EQ(messages.last().kind, TMessageKind::Error);
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(document.Title(), title);
-    EXPECT_EQ(document.kyDocument()->StoredXML(), stored);
+    EXPECT_EQ(document.kyDocument()->StoredDigest(), stored);
     EXPECT_FALSE(document.IsDocumentModified()); // the filler data went back
     EXPECT_EQ(document.LétesítőOkirat()->NyomtatványkitöltőAdatok->XMLNode().xml(), filler);
 }

@@ -491,6 +491,50 @@ TEST(XmlDom, ChangeCountMovesWithEveryEdit)
     }
 }
 
+// Two states of a document have equal digests exactly when their canonical texts are equal,
+// through edits inside the root and beside it, nodes moved across the root's border, and a text
+// longer than the digest's blocks.
+TEST(XmlDom, CanonicalDigestFollowsTheCanonicalText)
+{
+    auto doc = parse("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r a=\"1\"><x>régi</x><y/></r>");
+    const auto root = [&] { return doc->documentElement(); };
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"read only", [&] { (void)root().lastChild().text(); }},
+        {"comment beside the root",
+         [&] { doc->documentNode().appendChild(doc->createComment(u"c"_s)); }},
+        {"that comment edited", [&] { doc->documentNode().lastChild().setText(u"d"_s); }},
+        {"and back", [&] { doc->documentNode().lastChild().setText(u"c"_s); }},
+        {"text inside", [&] { root().firstChild().setText(u"új"_s); }},
+        {"text back", [&] { root().firstChild().setText(u"régi"_s); }},
+        {"the comment moved into the root",
+         [&] { root().appendChild(doc->documentNode().lastChild()); }},
+        {"and out again", [&] { doc->documentNode().appendChild(root().lastChild()); }},
+        {"a long text", [&] { root().firstChild().setText(QString(100000, u'é')); }},
+        {"one letter of it", [&] { root().firstChild().setText(QString(99999, u'é') + u'e'); }},
+        {"the root replaced by a copy",
+         [&] {
+             Node copy = root().clone(true);
+             doc->documentNode().removeChild(root());
+             doc->documentNode().insertChild(1, copy);
+         }},
+        {"declaration", [&] { doc->setDeclaration(u"1.0"_s, u"windows-1250"_s); }},
+    };
+    QList<QByteArray> texts{doc->canonicalText()};
+    QList<QByteArray> digests{doc->canonicalDigest()};
+    for (const auto &[name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        const QByteArray text = doc->canonicalText();
+        const QByteArray digest = doc->canonicalDigest();
+        EXPECT_EQ(digest.size(), 16);
+        EXPECT_EQ(doc->canonicalDigest(), digest); // asking again changes nothing
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(digest == digests.at(i), text == texts.at(i)) << "against state " << i;
+        texts.append(text);
+        digests.append(digest);
+    }
+}
+
 // A re-read document is what its text says; the handles taken before stay safe to touch.
 TEST(XmlDom, ReparseInPlace)
 {
