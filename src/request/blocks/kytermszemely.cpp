@@ -14,7 +14,7 @@
 #include "request/model/datum.h"
 #include "request/model/kezbesitesimegbizott.h"
 #include "request/model/orszag.h"
-#include "request/model/sections/alrovat_11_01.h"
+#include "request/model/sections/companyform/alrovat_11_01.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/tagoltcim.h"
 
