@@ -22,21 +22,4 @@ void TAlrovat_08_01::Build()
     CheckNoUnreadChildNode(XMLNode(), position);
 }
 
-void TAlrovat_08_01::DoQueryState()
-{
-    CheckPersonOrFirm(this, TermészetesSzemély, Cégmutató);
-    TAlrovat::DoQueryState();
-}
-
-void TAlrovat_08_01::AdjustTaxIdNeeded(bool callChildNodeChanged)
-{
-    AdjustTaxIdOf(TermészetesSzemély, Cégmutató, PersonDataNeeded(this), callChildNodeChanged);
-}
-
-void TAlrovat_08_01::AdjustBirthdateNeeded(bool callChildNodeChanged)
-{
-    AdjustBirthDateOf(TermészetesSzemély->Személymutató, PersonDataNeeded(this),
-                      callChildNodeChanged);
-}
-
 } // namespace request

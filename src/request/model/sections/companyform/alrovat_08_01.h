@@ -1,37 +1,27 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/sections/alrovatbases.h"
 
 namespace request {
 
-class TCégmutató;
 class TDátum;
 class TJogviszony;
-class TTermészetesSzemély;
 class TVáltozásIdőpontja;
 
 // A member of a joint venture (section "1(08)").
-class TAlrovat_08_01 : public TAlrovat
+class TAlrovat_08_01 : public TPersonOrFirmWithBirthDateItem
 {
 public:
-    using TAlrovat::TAlrovat;
+    using TPersonOrFirmWithBirthDateItem::TPersonOrFirmWithBirthDateItem;
 
-    // The tax identifier of the person and the firm is required unless the item is marked deleted;
-    // with callChildNodeChanged the states follow at once.
-    void AdjustTaxIdNeeded(bool callChildNodeChanged);
-    void AdjustBirthdateNeeded(bool callChildNodeChanged); // the same for the birth date
-
-    // Children, owned by the document.
+    // Children, owned by the document; the person and the firm come between the two.
     TDátum *CsatlakozásIdőpontja = nullptr;
     TkyParentedNodeHandler *FelelősségKorlátozása = nullptr;
-    TTermészetesSzemély *TermészetesSzemély = nullptr;
-    TCégmutató *Cégmutató = nullptr;
     TJogviszony *Jogviszony = nullptr;
     TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
 
 protected:
     void Build() override;
-    void DoQueryState() override; // exactly one of the person and the firm
 };
 
 } // namespace request

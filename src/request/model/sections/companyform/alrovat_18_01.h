@@ -1,32 +1,23 @@
 #pragma once
 
-#include "framework/rovat.h"
+#include "request/model/sections/alrovatbases.h"
 
 namespace request {
 
-class TCégmutató;
-class TTermészetesSzemély;
 class TVáltozásIdőpontja;
 
 // A member of a bailiff office (section "1(18)").
-class TAlrovat_18_01 : public TAlrovat
+class TAlrovat_18_01 : public TPersonOrFirmItem
 {
 public:
-    using TAlrovat::TAlrovat;
+    using TPersonOrFirmItem::TPersonOrFirmItem;
 
-    // The tax identifier of the person and the firm is required unless the item is marked deleted;
-    // with callChildNodeChanged the states follow at once.
-    void AdjustTaxIdNeeded(bool callChildNodeChanged);
-
-    // Children, owned by the document.
-    TTermészetesSzemély *TermészetesSzemély = nullptr;
-    TCégmutató *Cégmutató = nullptr;
+    // Children, owned by the document, after the person and the firm.
     TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
     TkyParentedNodeHandler *BizalmiVagyonkezelő = nullptr;
 
 protected:
     void Build() override;
-    void DoQueryState() override; // exactly one of the person and the firm
 };
 
 } // namespace request
