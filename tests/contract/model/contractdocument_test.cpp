@@ -2,7 +2,6 @@
 
 #include "contract/model/szerzodesminta.h"
 
-#include "framework/clock.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
@@ -12,6 +11,7 @@
 #include "upgrade/upgradedoccommon.h"
 
 #include "contracttesting.h"
+#include "support/fixedclock.h"
 #include "support/recordingmessages.h"
 
 #include <QDir>
@@ -24,15 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
 namespace {
-
-struct FixedClock
-{
-    FixedClock()
-    {
-        SetClock([] { return QDateTime(QDate(2025, 3, 5), QTime(13, 7, 9)); });
-    }
-    ~FixedClock() { ResetClock(); }
-};
 
 QString stamp(const QString &version = GetProgramVersion())
 {

@@ -9,13 +9,13 @@
 #include "request/model/requestruleflags.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
 
-#include "framework/clock.h"
 #include "framework/kydocument.h"
 #include "framework/namevaluelist.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
 
 #include "modeltesting.h"
+#include "support/fixedclock.h"
 #include "support/recordingmessages.h"
 
 #include <QDir>
@@ -28,16 +28,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
 namespace {
-
-// History lines get this time.
-struct FixedClock
-{
-    FixedClock()
-    {
-        SetClock([] { return QDateTime(QDate(2025, 3, 5), QTime(13, 7, 9)); });
-    }
-    ~FixedClock() { ResetClock(); }
-};
 
 QString stampComment(const QString &version = GetProgramVersion())
 {

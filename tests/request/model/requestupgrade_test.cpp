@@ -4,12 +4,12 @@
 
 #include "request/model/nyomtatvany.h"
 
-#include "framework/clock.h"
 #include "framework/kydocument.h"
 #include "framework/teaor.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
 
+#include "support/fixedclock.h"
 #include "support/recordingmessages.h"
 
 #include <QDir>
@@ -23,15 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
 namespace {
-
-struct FixedClock
-{
-    FixedClock()
-    {
-        SetClock([] { return QDateTime(QDate(2025, 3, 5), QTime(13, 7, 9)); });
-    }
-    ~FixedClock() { ResetClock(); }
-};
 
 const QString stamp = u"2025.03.05 13:07:09 "_s;
 

@@ -77,10 +77,7 @@ struct View
     {
         ClearPageClassRegistry();
         RegisterRequestPages();
-        if (kind == dtRegistration)
-            workspace.NewRegistration(firmTypeID);
-        else
-            workspace.NewChange(firmTypeID);
+        workspace.NewRequest(kind, firmTypeID);
         workspace.ShowRequestTab();
         showActive(workspace.Form);
     }

@@ -2,14 +2,14 @@
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 
-#include "pendingpages.h"
+#include "../pages/pendingpages.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
 
 #include "framework/paper/kystripe.h"
+#include "framework/paper/sectionlist.h"
 #include "framework/paper/sectionreference.h"
 #include "request/view/kypaper.h"
-#include "framework/paper/sectionlist.h"
 
 #include <gtest/gtest.h>
 
@@ -74,12 +74,7 @@ TEST(PagesInView, DataSheetItemsAndTheirStateIcons)
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.kind));
         RequestWorkspace workspace;
-        if (c.kind == dtRegistration)
-            workspace.NewRegistration(3);
-        else if (c.kind == dtChange)
-            workspace.NewChange(3);
-        else
-            workspace.NewNameReservation();
+        workspace.NewRequest(c.kind, 3);
         ASSERT_TRUE(workspace.View);
         TSectionList *list = workspace.View->ListView1();
         // The data sheet's group; a name reservation has no groups.
@@ -113,12 +108,7 @@ TEST(PagesInView, TheSectionListOfEveryKindAndCodeFollowsTheTables)
     for (const pendingpages::TRequestKind &request : pendingpages::AllRequestKinds()) {
         SCOPED_TRACE(u"kind %1 code %2"_s.arg(int(request.Kind)).arg(request.Code).toStdString());
         RequestWorkspace workspace;
-        if (request.Kind == dtRegistration)
-            workspace.NewRegistration(request.Code);
-        else if (request.Kind == dtChange)
-            workspace.NewChange(request.Code);
-        else
-            workspace.NewNameReservation();
+        workspace.NewRequest(request.Kind, request.Code);
         ASSERT_TRUE(workspace.View);
         TSectionList *list = workspace.View->ListView1();
         EXPECT_EQ(viewItems(list), tableItems(request.Kind, request.Code));

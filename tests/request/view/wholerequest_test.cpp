@@ -3,8 +3,8 @@
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 
-#include "pagetesting.h"
-#include "pendingpages.h"
+#include "../pages/pagetesting.h"
+#include "../pages/pendingpages.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
 #include "support/widgettesting.h"
@@ -14,6 +14,7 @@
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 #include "framework/paper/kysection.h"
+#include "framework/paper/sectionlist.h"
 #include "framework/paper/sectionreference.h"
 #include "framework/paper/stripepool.h"
 #include "framework/rovat.h"
@@ -23,7 +24,6 @@
 #include "request/model/requestnodes.h"
 #include "request/model/sections/rovat_09.h"
 #include "request/view/kypaper.h"
-#include "framework/paper/sectionlist.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -361,12 +361,7 @@ TEST_F(WholeRequest, EveryPageBindsAndWhatNoPageShowsIsListed)
         const QString name = nameOf(request);
         SCOPED_TRACE(name.toStdString());
         RequestWorkspace workspace;
-        if (request.Kind == dtRegistration)
-            workspace.NewRegistration(request.Code);
-        else if (request.Kind == dtChange)
-            workspace.NewChange(request.Code);
-        else
-            workspace.NewNameReservation();
+        workspace.NewRequest(request.Kind, request.Code);
         ASSERT_TRUE(workspace.View);
         TkyDocument *document = workspace.View->kyDocument();
         TkyNodeHandler *root = document->DocumentElementHandler();
