@@ -13,6 +13,7 @@
 #include "contracttesting.h"
 #include "support/fixedclock.h"
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,21 +44,6 @@ QString minimalBody(const QString &cégTípus = u"Betéti társaság"_s)
 {
     return u"<ÁltalánosAdatok><CégTípus>"_s + cégTípus +
            u"</CégTípus></ÁltalánosAdatok><CégformátólFüggőAdatok/>"_s;
-}
-
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString fixturePath(const QString &name)

@@ -17,6 +17,7 @@
 #include "modeltesting.h"
 #include "support/fixedclock.h"
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,21 +41,6 @@ QByteArray requestFile(const QString &request, const QString &stamp = stampComme
     return (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + stamp + u"<Nyomtatvány xmlns=\""_s +
             RequestNamespace() + u"\">"_s + request + u"</Nyomtatvány>"_s)
         .toUtf8();
-}
-
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 template<class F>

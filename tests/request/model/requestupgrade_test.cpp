@@ -11,6 +11,7 @@
 
 #include "support/fixedclock.h"
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,21 +26,6 @@ using namespace request;
 namespace {
 
 const QString stamp = u"2025.03.05 13:07:09 "_s;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
 
 // A whole-chain fixture in the request namespace, as the program wrote files of that version.
 QByteArray chainFile(const char *name)
