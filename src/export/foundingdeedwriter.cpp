@@ -4,6 +4,7 @@
 
 #include "founding/model/namedsequence.h"
 #include "founding/model/szemely.h"
+#include "founding/model/valuetypes.h"
 
 #include "framework/docutils.h"
 #include "framework/exception.h"
@@ -17,6 +18,31 @@ using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
 namespace deed {
+
+QString number(int n)
+{
+    return QString::number(n);
+}
+
+QString dots(int count)
+{
+    return QString(count, u'.');
+}
+
+bool textIs(const TkyNodeHandler *handler, QStringView value)
+{
+    return handler && PeekText(handler) == value;
+}
+
+bool isTrue(const TLOXMLBoolean *value)
+{
+    return value && value->IsTrue();
+}
+
+bool isFalse(const TLOXMLBoolean *value)
+{
+    return value && value->IsFalse();
+}
 
 QString Opener(int first, int left)
 {

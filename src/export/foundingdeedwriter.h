@@ -8,6 +8,7 @@ class TkyNodeHandler;
 namespace founding {
 class TCégmutató;
 class TKelt;
+class TLOXMLBoolean;
 class TMoneyType;
 class TNamedSequence;
 class TLOParentedNodeHandler;
@@ -56,6 +57,20 @@ bool Filled(const TkyNodeHandler *handler);
 // The items of a repeated element that the document lists: none for an optional list whose lone
 // item is unfilled, otherwise every item.
 QList<founding::TLOParentedNodeHandler *> Listed(const founding::TNamedSequence *sequence);
+
+// Small readers the chapters share. dots gives count full stops, a gap to fill in by hand; textIs,
+// isTrue and isFalse read false for a null handler; item casts an item of a repeated element to its
+// class.
+QString number(int n);
+QString dots(int count);
+bool textIs(const TkyNodeHandler *handler, QStringView value);
+bool isTrue(const founding::TLOXMLBoolean *value);
+bool isFalse(const founding::TLOXMLBoolean *value);
+template<class T>
+T *item(founding::TLOParentedNodeHandler *handler)
+{
+    return static_cast<T *>(handler);
+}
 
 // The long fixed paragraphs of the model deeds, by key, from the program's resources.
 QString Clause(const QString &key);

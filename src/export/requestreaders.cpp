@@ -12,9 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kRegistration = u"CégbejegyzésiKérelem"_s;
-const QString kChange = u"VáltozásbejegyzésiKérelem"_s;
-
 xml::Node Root(const xml::Document &document)
 {
     for (xml::Node node = document.documentNode().firstChild(); node; node = node.nextSibling())
@@ -73,20 +70,9 @@ xml::Node RequestElement(const xml::Document &document)
     const xml::Node root = Root(document);
     if (!root)
         return {};
-    if (const xml::Node r = FindChildElement(root, kRegistration))
+    if (const xml::Node r = FindChildElement(root, RequestElementName(dtRegistration)))
         return r;
-    return FindChildElement(root, kChange);
-}
-
-xml::Node ChildAtPath(const xml::Node &node, const QString &path)
-{
-    xml::Node current = node;
-    for (const QString &step : path.split(u'/', Qt::SkipEmptyParts)) {
-        if (!current)
-            return {};
-        current = FindChildElement(current, step);
-    }
-    return current;
+    return FindChildElement(root, RequestElementName(dtChange));
 }
 
 QString TextAtPath(const xml::Node &node, const QString &path)
@@ -109,13 +95,16 @@ QList<xml::Node> LiveItems(const xml::Node &section)
 
 bool IsRegistrationRequest(const xml::Document &document)
 {
-    return Guarded<bool>(false,
-                         [&] { return bool(FindChildElement(Root(document), kRegistration)); });
+    return Guarded<bool>(false, [&] {
+        return bool(FindChildElement(Root(document), RequestElementName(dtRegistration)));
+    });
 }
 
 bool IsChangeRequest(const xml::Document &document)
 {
-    return Guarded<bool>(false, [&] { return bool(FindChildElement(Root(document), kChange)); });
+    return Guarded<bool>(false, [&] {
+        return bool(FindChildElement(Root(document), RequestElementName(dtChange)));
+    });
 }
 
 bool UsesContractTemplate(const xml::Document &document)

@@ -2,6 +2,7 @@
 
 #include "export/placeholders.h"
 
+#include "framework/childorcreate.h"
 #include "framework/xml/dom.h"
 
 #include <QString>
@@ -22,8 +23,6 @@ struct TOfficeHolder
 // The request element: the root's CégbejegyzésiKérelem, else its VáltozásbejegyzésiKérelem; null
 // when there is neither.
 xml::Node RequestElement(const xml::Document &document);
-// The child element at a path of local names separated by "/"; null when a step is missing.
-xml::Node ChildAtPath(const xml::Node &node, const QString &path);
 // The stored text at a path; "" when the element is missing.
 QString TextAtPath(const xml::Node &node, const QString &path);
 // The items (Alrovat elements) of a section that are not marked deleted, in document order.

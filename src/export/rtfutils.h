@@ -2,6 +2,8 @@
 
 #include "export/rtftext.h"
 
+#include "framework/resourceloader.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +43,3 @@ QString ExtractRTFBody(const QString &rtf);
 QString JoinDocuments(const QString &first, const QString &second);
 
 QString UnderlineRTF(const QString &text); // "\ul " + text + "\ulnone "
-
-// Splits at CR LF, a lone CR or a lone LF; a line break at the very end makes no empty last line.
-QStringList SplitLines(const QString &text);

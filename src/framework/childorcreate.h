@@ -13,3 +13,7 @@
 // FindChildElement (framework/docutils.h) instead. A creating presence test would, for example,
 // make the welcome window's "hide" flag true by the mere asking.
 xml::Node ChildOrCreate(const xml::Node &parent, const QString &name);
+
+// The element at a path of local names separated by "/" below node (empty steps are passed over),
+// found without creating anything; null when a step is missing.
+xml::Node ChildAtPath(const xml::Node &node, const QString &path);

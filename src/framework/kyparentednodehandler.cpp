@@ -3,6 +3,7 @@
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
+#include "framework/runningposition.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -64,6 +65,18 @@ void TkyParentedNodeHandler::Build()
     }
     int &position = *FPosition;
     FPosition = nullptr;
+    PlaceAtRunningPosition(this, FParentHandler, FNodeName, position);
+}
+
+int TkyParentedNodeHandler::IndexOfXMLNode() const
+{
+    return XMLNode().parent().indexOf(XMLNode());
+}
+
+xml::Node PlaceAtRunningPosition(TkyNodeHandler *handler, TkyNodeHandler *parentHandler,
+                                 const QString &nodeName, int &position)
+{
+    const xml::Node parentNode = parentHandler->XMLNode();
     if (position >= 0) {
         const int count = parentNode.childCount();
         xml::Node child = parentNode.child(position);
@@ -75,14 +88,10 @@ void TkyParentedNodeHandler::Build()
     if (parentNode.childCount() < position)
         position = -1;
     xml::Node node;
-    SetCreationMethod(FParentHandler->AddOrMoveXMLChildNode(node, FNodeName, position));
-    document->RegisterNode(node, this);
+    handler->SetCreationMethod(parentHandler->AddOrMoveXMLChildNode(node, nodeName, position));
+    parentHandler->OwnerDocument()->RegisterNode(node, handler);
     position = position == -1 ? parentNode.childCount() : position + 1;
-}
-
-int TkyParentedNodeHandler::IndexOfXMLNode() const
-{
-    return XMLNode().parent().indexOf(XMLNode());
+    return node;
 }
 
 void TkyParentedNodeHandler::MakeMandatory(const QString &errorMessage)

@@ -23,3 +23,6 @@ QString ReadResourceText(const QString &name);
 // The text cut at CR LF (a lone LF also ends a line). A line end after the last line does not
 // make an empty last line; each table decides what else it ignores.
 QStringList SplitResourceLines(const QString &text);
+// The lines of a text as a string list reads them: CR LF, a lone CR or a lone LF ends a line, and
+// a line break at the very end makes no empty last line.
+QStringList SplitLines(const QString &text);

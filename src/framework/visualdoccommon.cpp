@@ -4,31 +4,12 @@
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/namevaluelist.h"
+#include "framework/resourceloader.h"
 #include "framework/verstring.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Lines as a string list reads them: CR LF, CR or LF end a line, and a last line end adds no
-// empty line.
-QStringList splitLines(const QString &text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.append(text.mid(start));
-    return lines;
-}
 
 QString valueOf(const NameValueList &list, const QString &name)
 {
@@ -86,9 +67,9 @@ QStringList ReadFileInfoHistory(const xml::Node &node)
     if (text.size() - markers <= EmptyPayloadSize)
         return {};
     const QString payload = text.mid(FileInfoMarker().size(), text.size() - markers);
-    const NameValueList values(splitLines(DecompressFromBase64(payload)), u'=');
+    const NameValueList values(SplitLines(DecompressFromBase64(payload)), u'=');
     const bool utf8 = valueOf(values, u"UTF8"_s) == u"True"_s;
-    return splitLines(Base64DecodeString(valueOf(values, u"History"_s), utf8));
+    return SplitLines(Base64DecodeString(valueOf(values, u"History"_s), utf8));
 }
 
 void AddHistoryLine(const QString &text, QStringList &history)

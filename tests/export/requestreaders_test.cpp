@@ -1,8 +1,7 @@
 #include "export/requestreaders.h"
 
-#include "framework/clock.h"
-
 #include "exporttesting.h"
+#include "support/fixedclock.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +15,11 @@ namespace {
 const AddressParts kBudapest{{}, u"1011"_s, u"Budapest"_s, {}, u"Fő"_s, u"utca"_s, u"1."_s};
 const AddressParts kWien{u"Ausztria"_s, u"1010"_s, u"Wien"_s, {}, u"Ring"_s, {}, u"5"_s};
 
-// Today is fixed while a test runs.
-class FixedClock
-{
-public:
-    FixedClock()
-        : FPrevious(SetClock([] { return QDateTime(QDate(2026, 3, 4), QTime(10, 0)); }))
-    {}
-    ~FixedClock() { SetClock(FPrevious); }
-
-private:
-    TClockFunction FPrevious;
-};
-
 } // namespace
 
 TEST(RequestReaders, SigningPlaceDateAndCompanyData)
 {
-    FixedClock clock;
+    const FixedClock clock(QDateTime(QDate(2026, 3, 4), QTime(10, 0))); // today, while it runs
     struct Case
     {
         const char *name;

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +52,6 @@ bool has(const QString &rtf, const QString &text)
     for (QString &part : parts)
         part = Src(part);
     return rtf.contains(parts.join(QChar(0x2026)));
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

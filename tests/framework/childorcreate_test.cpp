@@ -33,3 +33,38 @@ TEST(ChildOrCreate, FindsTheFirstOrAppendsAnEmptyOne)
         EXPECT_EQ(ChildOrCreate(root, QString::fromUtf8(c.child)), child); // found the second time
     }
 }
+
+TEST(ChildAtPath, WalksLocalNamesWithoutCreating)
+{
+    struct Case
+    {
+        const char *name, *path, *found; // found: the text of the element reached, null for none
+    };
+    const Case cases[] = {
+        {"one step", "B", "b"},
+        {"two steps through the first of a name", "C/D", "d1"},
+        {"empty steps are passed over", "/C//D/", "d1"},
+        {"the empty path is the node itself", "", "root"},
+        {"a missing step", "C/X", nullptr},
+        {"a step below a missing one", "X/D", nullptr},
+        {"a comment of that name does not count", "E", nullptr},
+        {"prefixes do not count, local names do", "F/G", "g"},
+    };
+    const auto document =
+        xml::Document::parse(QByteArray("<A><B>b</B><C><D>d1</D></C><C><D>d2</D></C>"
+                                        "<!--E--><p:F xmlns:p=\"urn:x\"><p:G>g</p:G></p:F></A>"));
+    const xml::Node root = document->documentElement();
+    const QString before = root.xml();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const xml::Node node = ChildAtPath(root, QString::fromUtf8(c.path));
+        if (!c.found)
+            EXPECT_TRUE(node.isNull());
+        else if (QByteArray(c.found) == "root")
+            EXPECT_EQ(node, root);
+        else
+            EXPECT_EQ(node.peekText(), QString::fromUtf8(c.found));
+    }
+    EXPECT_TRUE(ChildAtPath(xml::Node(), u"B"_s).isNull());
+    EXPECT_EQ(root.xml(), before); // nothing was created
+}

@@ -21,6 +21,12 @@ TEST(ResourceLoader, LinesAndEncodings)
 {
     EXPECT_EQ(SplitResourceLines(u"a\r\nb\r\n"_s), (QStringList{u"a"_s, u"b"_s}));
     EXPECT_EQ(SplitResourceLines(u"a\r\n\r\nb"_s), (QStringList{u"a"_s, u""_s, u"b"_s}));
+    // SplitLines ends a line at a lone CR as well; SplitResourceLines keeps it in the line.
+    EXPECT_EQ(SplitResourceLines(u"a\rb"_s), (QStringList{u"a\rb"_s}));
+    EXPECT_EQ(SplitLines(u"a\rb\nc\r\nd"_s), (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}));
+    EXPECT_EQ(SplitLines(u"a\r\n\r\nb\r\n"_s), (QStringList{u"a"_s, u""_s, u"b"_s}));
+    EXPECT_EQ(SplitLines(u"\n\r"_s), (QStringList{u""_s, u""_s}));
+    EXPECT_TRUE(SplitLines({}).isEmpty());
     EXPECT_EQ(DecodeResourceText(QByteArray("\xF5\xFB")), u"őű"_s);
     EXPECT_EQ(DecodeResourceText(QByteArray("\xEF\xBB\xBF\xC5\x91")), u"ő"_s);
     EXPECT_EQ(ToCP1250(u"őű€ñ"_s), QByteArray("\xF5\xFB\x80?"));

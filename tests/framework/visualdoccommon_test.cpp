@@ -1,26 +1,15 @@
 #include "framework/visualdoccommon.h"
 
-#include "framework/clock.h"
 #include "framework/docutils.h"
 #include "framework/verstring.h"
+
+#include "support/fixedclock.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-class FixedClock
-{
-public:
-    explicit FixedClock(const QDateTime &at)
-    {
-        SetClock([at] { return at; });
-    }
-    ~FixedClock() { ResetClock(); }
-    FixedClock(const FixedClock &) = delete;
-    FixedClock &operator=(const FixedClock &) = delete;
-};
 
 const QString emptyInfo = u"RmlsZUluZm8=RmlsZUluZm8="_s;
 

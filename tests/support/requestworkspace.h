@@ -112,6 +112,16 @@ public:
         EnsureView()->OpenEmptyNameResDocument();
         AfterNew();
     }
+    // The new request of a kind; a name reservation takes no company-form code.
+    void NewRequest(TDocumentType kind, TFirmTypeID firmTypeID)
+    {
+        if (kind == dtRegistration)
+            NewRegistration(firmTypeID);
+        else if (kind == dtChange)
+            NewChange(firmTypeID);
+        else
+            NewNameReservation();
+    }
 
     // Closes the open request first; a refused close keeps it, a failed open frees the view.
     bool Open(const QString &fileName)

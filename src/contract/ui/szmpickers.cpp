@@ -46,8 +46,9 @@ void TkySZMPersonPicker::FormShow()
 
 void TkySZMPersonPicker::kyEditWithList1Change()
 {
-    Choose(kyEditWithList1, FDocumentPersons,
-           [this](const xml::Node &person) { FillFieldsFromXMLNode2(person); });
+    Choose(kyEditWithList1, FDocumentPersons, [this](const xml::Node &person) {
+        FillFieldsFromXMLNode(person, TPersonSource::ContractTemplate);
+    });
 }
 
 TkySZMFirmPicker::TkySZMFirmPicker(QWidget *parent)

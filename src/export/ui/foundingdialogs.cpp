@@ -10,8 +10,8 @@
 
 #include "request/model/altalanosadatok.h"
 #include "request/model/cegbejegyzesikerelem.h"
-#include "request/model/sections/alrovat_13.h"
 #include "request/model/sections/alrovat_cimvaltozasidopontja.h"
+#include "request/model/sections/general/alrovat_13.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/tagoltcim.h"
 #include "request/model/termeszetesszemely.h"

@@ -1,7 +1,8 @@
 #include "founding/model/loparentednodehandler.h"
 
 #include "founding/model/namedsequence.h"
-#include "framework/kydocument.h"
+#include "framework/kyparentednodehandler.h"
+#include "framework/runningposition.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,31 +17,16 @@ TLOParentedNodeHandler::TLOParentedNodeHandler(IkyXMLHandlerComponent *parentHan
 
 QString TLOParentedNodeHandler::DefaultMandatoryMessage()
 {
-    return u"Az érték megadása kötelező."_s;
+    return TkyParentedNodeHandler::DefaultMandatoryMessage(); // one wording in every model
 }
 
 void TLOParentedNodeHandler::Build()
 {
     TkyNodeHandler::Build();
-    const xml::Node parentNode = FParentHandler->XMLNode();
-    TkyDocument *document = FParentHandler->OwnerDocument();
     int &position = *FPosition;
     FPosition = nullptr;
-    if (position >= 0) {
-        const int count = parentNode.childCount();
-        xml::Node child = parentNode.child(position);
-        while (position < count && child.isComment()) {
-            ++position;
-            child = child.nextSibling();
-        }
-    }
-    if (parentNode.childCount() < position)
-        position = -1;
-    xml::Node node;
-    SetCreationMethod(FParentHandler->AddOrMoveXMLChildNode(node, FNodeName, position));
-    document->RegisterNode(node, this);
+    const xml::Node node = PlaceAtRunningPosition(this, FParentHandler, FNodeName, position);
     SetReportToNode(FParentHandler);
-    position = position == -1 ? parentNode.childCount() : position + 1;
 
     if (!node.isTextElement()) {
         CreateChildNodes();

@@ -29,7 +29,9 @@ void TkyPersonDualPicker::kyEditWithList2Change()
     ChooseCompanion(
         kyEditWithList2, FCompanionPersons, &ClientBaseHolder::PersonDualPickerXML,
         [this](const xml::Node &person) { FillFromFoundingDocumentPerson(person); },
-        [this](const xml::Node &person) { FillFieldsFromXMLNode2(person); });
+        [this](const xml::Node &person) {
+            FillFieldsFromXMLNode(person, TPersonSource::ContractTemplate);
+        });
 }
 
 std::unique_ptr<TkyPersonPickerBase> CreatePersonPicker(QWidget *parent)

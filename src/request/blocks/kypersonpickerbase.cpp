@@ -233,24 +233,7 @@ void TkyPersonPickerBase::ShowLowerAddress(const xml::Node &tagoltCím)
     kyTermSzemelyXSzuletesiIdoAdo1->kyAddress2->FillFromXMLNode(tagoltCím);
 }
 
-void TkyPersonPickerBase::FillFieldsFromXMLNode(const xml::Node &person)
-{
-    TkyTermSzemelyXSzuletesiIdoAdo *block = kyTermSzemelyXSzuletesiIdoAdo1;
-    block->kyEdit1->SetText(ChildText(person, u"Név"_s));
-    block->kyDateSimple1->SetXMLValue(ChildText(person, u"SzületésiIdő"_s));
-    block->kyEdit5->SetText(ChildText(person, u"SzületésiHely"_s));
-    block->kyEdit2->SetText(ChildText(person, u"AnyjaNeve"_s));
-    block->kyEdit3->SetText(ChildText(person, u"AdóazonosítóJel"_s));
-    block->kyEdit4->SetText(ChildText(person, u"KülföldiAdóazonosítóJel"_s));
-    block->kyEditWithList1->SetText(ChildText(person, u"Ország"_s));
-    ShowUpperAddress(AddressOf(person, u"Lakóhely"_s));
-    ShowLowerAddress(AddressOf(person, u"KülföldiLakóhely"_s));
-    FOneAddressType = !block->kyAddress1->HasAnyText() && block->kyAddress2->HasAnyText()
-                          ? atForeign
-                          : atHungarian;
-}
-
-void TkyPersonPickerBase::FillFieldsFromXMLNode2(const xml::Node &person)
+void TkyPersonPickerBase::FillFieldsFromXMLNode(const xml::Node &person, TPersonSource source)
 {
     TkyTermSzemelyXSzuletesiIdoAdo *block = kyTermSzemelyXSzuletesiIdoAdo1;
     block->kyEdit1->SetText(ChildText(person, u"Név"_s));
@@ -262,15 +245,20 @@ void TkyPersonPickerBase::FillFieldsFromXMLNode2(const xml::Node &person)
     block->kyEditWithList1->SetText(ChildText(person, u"Ország"_s));
     const xml::Node lakóhely = AddressOf(person, u"Lakóhely"_s);
     const xml::Node külföldi = AddressOf(person, u"KülföldiLakóhely"_s);
-    if (IsForeignAddressNode(lakóhely)) {
+    if (source == TPersonSource::ContractTemplate && IsForeignAddressNode(lakóhely)) {
         ShowLowerAddress(lakóhely);
         ShowUpperAddress(külföldi);
         FOneAddressType = atForeign;
-    } else {
-        ShowUpperAddress(lakóhely);
-        ShowLowerAddress(külföldi);
-        FOneAddressType = atHungarian;
+        return;
     }
+    ShowUpperAddress(lakóhely);
+    ShowLowerAddress(külföldi);
+    if (source == TPersonSource::ContractTemplate)
+        FOneAddressType = atHungarian;
+    else
+        FOneAddressType = !block->kyAddress1->HasAnyText() && block->kyAddress2->HasAnyText()
+                              ? atForeign
+                              : atHungarian;
 }
 
 void TkyPersonPickerBase::FillFromFoundingDocumentPerson(const xml::Node &person)

@@ -115,10 +115,12 @@ protected:
     virtual void kyEditWithList1Change();
     virtual void FillDocumentPersons();
     virtual void FillClientBasePersons();
-    // A request or client-base "Személymutató".
-    virtual void FillFieldsFromXMLNode(const xml::Node &person);
-    // A contract-template "Személymutató": a foreign "Lakóhely" goes into the lower address.
-    virtual void FillFieldsFromXMLNode2(const xml::Node &person);
+    // Where a "Személymutató" may keep a foreign residence: a request or client-base one keeps it
+    // in "KülföldiLakóhely"; a contract-template one may keep it in "Lakóhely", which then goes
+    // into the lower address.
+    enum class TPersonSource { Request, ContractTemplate };
+    void FillFieldsFromXMLNode(const xml::Node &person,
+                               TPersonSource source = TPersonSource::Request);
     // A founding document's person: the name and one address.
     void FillFromFoundingDocumentPerson(const xml::Node &person);
     // Shows an address in the upper block, laid out mixed when it is foreign so that its

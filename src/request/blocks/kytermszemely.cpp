@@ -14,7 +14,7 @@
 #include "request/model/datum.h"
 #include "request/model/kezbesitesimegbizott.h"
 #include "request/model/orszag.h"
-#include "request/model/sections/alrovat_11_01.h"
+#include "request/model/sections/companyform/alrovat_11_01.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/tagoltcim.h"
 
@@ -25,7 +25,7 @@ namespace request {
 // ---- TkyTermSzemely ------------------------------------------------------------------------
 
 TkyTermSzemely::TkyTermSzemely(QWidget *parent)
-    : TkyPartyBlock(parent)
+    : TkyPersonBlock(parent)
     , kyLabelHeading(AddRow({}, new TkyLabel(u"Természetes személy adatai:"_s, this)))
     , kyEdit1(NewEdit(u"Név:"_s))
     , kyEdit2(NewEdit(u"Anyja neve:"_s))
@@ -83,12 +83,6 @@ bool TkyTermSzemely::CanSaveParty() const
     IClientBase *base = ClientBaseHolder::Instance().ClientBase();
     return base &&
            base->CanSavePerson(Trimmed(kyEdit1), Trimmed(kyEdit2), kyAddress1->Settlement(), {});
-}
-
-void TkyTermSzemely::SaveBoundParty()
-{
-    if (IClientBase *base = ClientBaseHolder::Instance().ClientBase())
-        base->SaveParty(FSzemélymutató->XMLNode());
 }
 
 void TkyTermSzemely::LaunchPersonPicker()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/blocks/kypartyblock.h"
+#include "request/blocks/kypersonblock.h"
 
 class TkyDateSimple;
 
@@ -12,7 +12,7 @@ class TkyPersonPickerBase;
 
 // A natural person bound to its "Személymutató": name, mother's name and one Hungarian residence;
 // the variants below add tax data, the no-identifier mark and the birth date.
-class TkyTermSzemely : public TkyPartyBlock
+class TkyTermSzemely : public TkyPersonBlock
 {
     Q_OBJECT
 public:
@@ -43,8 +43,8 @@ protected:
 
     bool PartyBound() const override { return FSzemélymutató != nullptr; }
     bool CanSaveParty() const override;
-    void SaveBoundParty() override;
     void LaunchPicker() override { LaunchPersonPicker(); }
+    TSzemélymutató *BoundPersonIndex() const override { return FSzemélymutató; }
 
 private:
     TSzemélymutató *FSzemélymutató = nullptr; // Not owned.

@@ -20,7 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace request {
 
 TkyTermSzemelyMegbizott::TkyTermSzemelyMegbizott(QWidget *parent)
-    : TkyPartyBlock(parent)
+    : TkyPersonBlock(parent)
     , kyEdit1(NewEdit(u"Név:"_s))
     , kyEdit2(NewEdit(u"Anyja neve:"_s))
     , kyEdit3(NewEdit(u"Adóazonosító jele:"_s, 10))
@@ -78,27 +78,11 @@ void TkyTermSzemelyMegbizott::UnbindControls()
     s->Név->SetXMLInputControl(nullptr);
 }
 
-TKézbesítésiMegbízott *TkyTermSzemelyMegbizott::DeliveryAgentHandler() const
-{
-    return FTermészetesSzemély ? FTermészetesSzemély->KézbesítésiMegbízott : nullptr;
-}
-
-TKiskorúKépviselője *TkyTermSzemelyMegbizott::RepresentativesHandler() const
-{
-    return FTermészetesSzemély ? FTermészetesSzemély->KiskorúKépviselője : nullptr;
-}
-
 bool TkyTermSzemelyMegbizott::CanSaveParty() const
 {
     IClientBase *base = ClientBaseHolder::Instance().ClientBase();
     return base &&
            base->CanSavePerson(Trimmed(kyEdit1), Trimmed(kyEdit2), kyAddress1->Settlement(), {});
-}
-
-void TkyTermSzemelyMegbizott::SaveBoundParty()
-{
-    if (IClientBase *base = ClientBaseHolder::Instance().ClientBase())
-        base->SaveParty(FTermészetesSzemély->Személymutató->XMLNode());
 }
 
 void TkyTermSzemelyMegbizott::LaunchPersonPicker()

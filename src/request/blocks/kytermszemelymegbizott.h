@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/blocks/kypartyblock.h"
+#include "request/blocks/kypersonblock.h"
 
 namespace request {
 
@@ -9,7 +9,7 @@ class TTermészetesSzemély;
 // The person entitled to represent a foreign enterprise: name, mother's name, tax identifiers,
 // country code, the no-identifier mark, a Hungarian residence and the delivery-agent box, with the
 // person picker and saving. Bound to its "TermészetesSzemély" (null unbinds).
-class TkyTermSzemelyMegbizott : public TkyPartyBlock
+class TkyTermSzemelyMegbizott : public TkyPersonBlock
 {
     Q_OBJECT
 public:
@@ -41,10 +41,8 @@ protected:
     bool PartyBound() const override { return FTermészetesSzemély != nullptr; }
     // Only the residence's settlement counts: the block has no foreign residence.
     bool CanSaveParty() const override;
-    void SaveBoundParty() override;
     void LaunchPicker() override { LaunchPersonPicker(); }
-    TKézbesítésiMegbízott *DeliveryAgentHandler() const override;
-    TKiskorúKépviselője *RepresentativesHandler() const override;
+    TTermészetesSzemély *BoundPerson() const override { return FTermészetesSzemély; }
 
 private:
     void UnbindControls();

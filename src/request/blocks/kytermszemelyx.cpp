@@ -39,7 +39,7 @@ void FilterDigits(TkyEdit *edit, int maxDigits)
 // ---- TkyTermSzemelyX -----------------------------------------------------------------------
 
 TkyTermSzemelyX::TkyTermSzemelyX(QWidget *parent)
-    : TkyPartyBlock(parent)
+    : TkyPersonBlock(parent)
     , kyEdit1(NewEdit(u"Név:"_s))
     , kyEdit2(NewEdit(u"Anyja neve:"_s))
     , kyAddress1(NewAddress(u"Lakóhely:"_s))
@@ -110,27 +110,11 @@ void TkyTermSzemelyX::UnbindControls()
     person->Név->SetXMLInputControl(nullptr);
 }
 
-TKézbesítésiMegbízott *TkyTermSzemelyX::DeliveryAgentHandler() const
-{
-    return FTermészetesSzemély ? FTermészetesSzemély->KézbesítésiMegbízott : nullptr;
-}
-
-TKiskorúKépviselője *TkyTermSzemelyX::RepresentativesHandler() const
-{
-    return FTermészetesSzemély ? FTermészetesSzemély->KiskorúKépviselője : nullptr;
-}
-
 bool TkyTermSzemelyX::CanSaveParty() const
 {
     IClientBase *base = ClientBaseHolder::Instance().ClientBase();
     return base && base->CanSavePerson(Trimmed(kyEdit1), Trimmed(kyEdit2), kyAddress1->Settlement(),
                                        FDeleteLowerAddress ? QString() : kyAddress2->Settlement());
-}
-
-void TkyTermSzemelyX::SaveBoundParty()
-{
-    if (IClientBase *base = ClientBaseHolder::Instance().ClientBase())
-        base->SaveParty(FTermészetesSzemély->Személymutató->XMLNode());
 }
 
 void TkyTermSzemelyX::LaunchPersonPicker()

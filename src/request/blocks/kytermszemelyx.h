@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request/blocks/kypartyblock.h"
+#include "request/blocks/kypersonblock.h"
 
 class TkyDateSimple;
 
@@ -11,7 +11,7 @@ class TkyPersonPickerBase;
 
 // A natural person bound to its "TermészetesSzemély": name, mother's name, residence, foreign
 // residence and the delivery-agent box that opens the supplementary sheets.
-class TkyTermSzemelyX : public TkyPartyBlock
+class TkyTermSzemelyX : public TkyPersonBlock
 {
     Q_OBJECT
 public:
@@ -46,10 +46,8 @@ protected:
 
     bool PartyBound() const override { return FTermészetesSzemély != nullptr; }
     bool CanSaveParty() const override;
-    void SaveBoundParty() override;
     void LaunchPicker() override { LaunchPersonPicker(); }
-    TKézbesítésiMegbízott *DeliveryAgentHandler() const override;
-    TKiskorúKépviselője *RepresentativesHandler() const override;
+    TTermészetesSzemély *BoundPerson() const override { return FTermészetesSzemély; }
 
 private:
     TTermészetesSzemély *FTermészetesSzemély = nullptr; // Not owned.

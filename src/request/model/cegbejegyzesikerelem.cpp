@@ -7,7 +7,7 @@
 #include "request/model/eljarasadatai.h"
 #include "request/model/kerelmezoadatai.h"
 #include "request/model/requestnodes.h"
-#include "request/model/sections/alrovat_45.h"
+#include "request/model/sections/general/alrovat_45.h"
 #include "request/model/sections/rovat_09.h"
 #include "request/model/sections/rovat_45.h"
 #include "request/model/tagoltcim.h"

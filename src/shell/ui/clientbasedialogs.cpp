@@ -24,17 +24,6 @@ namespace shell {
 
 namespace {
 
-xml::Node nodeAt(const xml::Node &entry, const QString &path)
-{
-    xml::Node node = entry;
-    for (const QString &step : path.split(u'/')) {
-        if (node.isNull())
-            return {};
-        node = FindChildElement(node, step);
-    }
-    return node;
-}
-
 xml::Node nodeOrCreate(const xml::Node &entry, const QString &path)
 {
     xml::Node node = entry;
@@ -123,7 +112,7 @@ QCheckBox *TClientBaseDialog::AddCheck(const QString &caption, const QString &pa
 void TClientBaseDialog::FillBlock(const xml::Node &entry)
 {
     for (const Binding &binding : FBindings) {
-        const xml::Node node = nodeAt(entry, binding.Path);
+        const xml::Node node = ChildAtPath(entry, binding.Path);
         if (binding.Edit)
             binding.Edit->setText(node ? node.peekText() : QString());
         else if (binding.Check)

@@ -2,7 +2,6 @@
 
 #include "contract/model/szerzodesminta.h"
 
-#include "framework/clock.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
@@ -12,7 +11,9 @@
 #include "upgrade/upgradedoccommon.h"
 
 #include "contracttesting.h"
+#include "support/fixedclock.h"
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,15 +25,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
 namespace {
-
-struct FixedClock
-{
-    FixedClock()
-    {
-        SetClock([] { return QDateTime(QDate(2025, 3, 5), QTime(13, 7, 9)); });
-    }
-    ~FixedClock() { ResetClock(); }
-};
 
 QString stamp(const QString &version = GetProgramVersion())
 {
@@ -52,21 +44,6 @@ QString minimalBody(const QString &cégTípus = u"Betéti társaság"_s)
 {
     return u"<ÁltalánosAdatok><CégTípus>"_s + cégTípus +
            u"</CégTípus></ÁltalánosAdatok><CégformátólFüggőAdatok/>"_s;
-}
-
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString fixturePath(const QString &name)

@@ -11,6 +11,7 @@
 
 #include "lotesting.h"
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,12 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -15,7 +15,7 @@
 #include "request/blocks/kytermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
 #include "request/model/kezbesitesimegbizott.h"
-#include "request/model/sections/alrovat_11_01.h"
+#include "request/model/sections/companyform/alrovat_11_01.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/termeszetesszemely.h"
 

@@ -6,7 +6,7 @@
 #include "request/model/clientbaseholder.h"
 #include "request/model/requestruleflags.h"
 
-#include "support/documents.h"
+#include "support/documentfixture.h"
 #include "support/testresets.h"
 
 #include <QString>
@@ -19,50 +19,11 @@
 inline const TestReset requestRuleFlagsReset([] { request::RequestRuleFlags::Reset(); });
 inline const TestReset clientBaseHolderReset([] { request::ClientBaseHolder::Reset(); });
 
-// Failures show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *os)
+// A small request document (a registration unless told) whose root element stands in for the
+// element that owns the handler under test.
+struct ModelFixture : DocumentFixture
 {
-    *os << '"' << text.toStdString() << '"';
-}
-
-// A small request document whose root element stands in for the element that owns the handler
-// under test.
-struct ModelFixture
-{
-    std::unique_ptr<TkyDocument> doc;
-
     explicit ModelFixture(const QString &xml, TDocumentType type = dtRegistration)
-        : doc(loadDocument(xml))
-    {
-        doc->SetDocumentType(type);
-    }
-
-    // Builds the element class on the first child position of the root.
-    template<class T, class... Args>
-    T *Build(const QString &name, Args &&...args)
-    {
-        int position = 0;
-        return TkyNodeHandler::Construct<T>(doc->DocumentElementHandler(), name, position,
-                                            std::forward<Args>(args)...);
-    }
-
-    QString Xml() const { return toXml(*doc); }
+        : DocumentFixture(xml, type)
+    {}
 };
-
-// Enters a value the way a bound control does: the control's filling reads the text first, which
-// makes an element that was never read a text element.
-inline void Enter(TkyNodeHandler *handler, const QString &value)
-{
-    (void)handler->NodeText();
-    handler->SetXMLNodeText(value);
-}
-
-// The names of the element children, in order.
-inline QStringList ChildNames(const xml::Node &node)
-{
-    QStringList names;
-    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
-        if (child.isElement())
-            names << child.localName();
-    return names;
-}

@@ -13,6 +13,7 @@
 #include "modeltesting.h"
 #include "support/filesizelimit.h"
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,21 +33,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    EXPECT_EQ(file.write(bytes), bytes.size());
-    return path;
-}
 
 template<class F>
 QString messageOf(F showMessage)

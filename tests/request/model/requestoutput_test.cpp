@@ -22,6 +22,7 @@
 
 #include "support/kftrequest.h"
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -44,12 +45,6 @@ const QString kStreet = QStringLiteral("Fő <&> \"út\"");
 QString goldenPath()
 {
     return QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/requestoutput.golden"_s;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The program's version is written into every file (the generator stamp and the history): it is

@@ -4,13 +4,14 @@
 
 #include "request/model/nyomtatvany.h"
 
-#include "framework/clock.h"
 #include "framework/kydocument.h"
 #include "framework/teaor.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
 
+#include "support/fixedclock.h"
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,31 +25,7 @@ using namespace request;
 
 namespace {
 
-struct FixedClock
-{
-    FixedClock()
-    {
-        SetClock([] { return QDateTime(QDate(2025, 3, 5), QTime(13, 7, 9)); });
-    }
-    ~FixedClock() { ResetClock(); }
-};
-
 const QString stamp = u"2025.03.05 13:07:09 "_s;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
 
 // A whole-chain fixture in the request namespace, as the program wrote files of that version.
 QByteArray chainFile(const char *name)

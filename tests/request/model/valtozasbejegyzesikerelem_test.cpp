@@ -8,8 +8,8 @@
 #include "request/model/requestdocument.h"
 #include "request/model/requestnodes.h"
 #include "request/model/requestruleflags.h"
-#include "request/model/sections/alrovat_11.h"
-#include "request/model/sections/alrovat_16.h"
+#include "request/model/sections/general/alrovat_11.h"
+#include "request/model/sections/general/alrovat_16.h"
 
 #include "framework/kydocument.h"
 #include "framework/verstring.h"

@@ -13,15 +13,15 @@
 #include "framework/controls/kyteaor.h"
 #include "framework/controls/teaorfiller.h"
 #include "framework/kydocument.h"
+#include "framework/paper/sectionlist.h"
 #include "framework/paper/sectionreference.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/requestnodes.h"
-#include "request/model/sections/alrovat_09.h"
+#include "request/model/sections/general/alrovat_09.h"
 #include "request/model/sections/rovat_09.h"
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 #include "request/view/kypaper.h"
-#include "framework/paper/sectionlist.h"
 
 #include <gtest/gtest.h>
 

@@ -90,10 +90,7 @@ protected:
     void New(TDocumentType kind, TFirmTypeID code)
     {
         workspace.FreeView();
-        if (kind == dtRegistration)
-            workspace.NewRegistration(code);
-        else
-            workspace.NewChange(code);
+        workspace.NewRequest(kind, code);
         ASSERT_TRUE(workspace.View);
         ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
     }

@@ -31,6 +31,7 @@
 #include "framework/controls/kyradiobuttongroup.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/sectionlist.h"
 #include "framework/rovat.h"
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kydigitalsigningcertificate.h"
@@ -42,7 +43,7 @@
 #include "request/model/datum.h"
 #include "request/model/jogviszony.h"
 #include "request/model/requestnodes.h"
-#include "request/model/sections/alrovat_13.h"
+#include "request/model/sections/general/alrovat_13.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/tagoltcim.h"
 #include "request/model/termeszetesszemely.h"
@@ -50,7 +51,6 @@
 #include "request/pages/pageclassregistry.h"
 #include "request/pages/requestpage.h"
 #include "request/view/kypaper.h"
-#include "framework/paper/sectionlist.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -77,10 +77,7 @@ struct View
     {
         ClearPageClassRegistry();
         RegisterRequestPages();
-        if (kind == dtRegistration)
-            workspace.NewRegistration(firmTypeID);
-        else
-            workspace.NewChange(firmTypeID);
+        workspace.NewRequest(kind, firmTypeID);
         workspace.ShowRequestTab();
         showActive(workspace.Form);
     }

@@ -13,18 +13,18 @@
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/kydocument.h"
+#include "framework/paper/sectionlist.h"
 #include "framework/paper/sectionreference.h"
 #include "framework/rovat.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/datum.h"
 #include "request/model/requestdocument.h"
 #include "request/model/requestnodes.h"
-#include "request/model/sections/alrovat_13.h"
+#include "request/model/sections/general/alrovat_13.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/termeszetesszemely.h"
 #include "request/pages/pageassembly.h"
 #include "request/view/kypaper.h"
-#include "framework/paper/sectionlist.h"
 
 #include <QCoreApplication>
 

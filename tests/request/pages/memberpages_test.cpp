@@ -62,10 +62,7 @@ public:
     {
         ClearPageClassRegistry();
         RegisterRequestPages();
-        if (kind == dtRegistration)
-            workspace.NewRegistration(code);
-        else
-            workspace.NewChange(code);
+        workspace.NewRequest(kind, code);
     }
     ~MemberRequest()
     {

@@ -2,8 +2,8 @@
 #include "request/pages/pageassembly.h"
 
 #include "fixturepages.h"
-#include "request/view/kypaper.h"
 #include "framework/paper/sectionlist.h"
+#include "request/view/kypaper.h"
 #include "request/view/visualfirmdoc.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
@@ -103,12 +103,7 @@ TEST_F(PageAssembly, TheViewListsTheRegisteredRowsOfEveryKindAndCode)
                 cases.append({kind, code});
     for (const Case &c : cases) {
         SCOPED_TRACE(u"kind %1 code %2"_s.arg(int(c.kind)).arg(c.code).toStdString());
-        if (c.kind == dtRegistration)
-            workspace.NewRegistration(c.code);
-        else if (c.kind == dtChange)
-            workspace.NewChange(c.code);
-        else
-            workspace.NewNameReservation();
+        workspace.NewRequest(c.kind, c.code);
         ASSERT_TRUE(workspace.View);
         const Expected expected = expectedFor(c.kind, c.code);
         EXPECT_EQ(List()->Groups(), expected.groups);

@@ -1,9 +1,9 @@
 #include "request/view/visualfirmdoc.h"
 
 #include "fixturepages.h"
-#include "request/view/extractconversion.h"
-#include "request/view/kypaper.h"
 #include "framework/paper/sectionlist.h"
+#include "request/view/kypaper.h"
+#include "support/fakeconversion.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
 #include "support/widgettesting.h"
@@ -525,39 +525,6 @@ TEST_F(RequestView, TheKeyboardAndWheelHook)
     EXPECT_TRUE(View()->HandlingEvents());
 }
 
-namespace {
-
-// Takes the request element of a saved change request into the target, as the registry-extract
-// converter fills it, and answers the picker as told.
-class FakeConversion : public IExtractConversion
-{
-public:
-    QString Source;
-    bool Converts = true;
-    int PickResult = QDialog::Accepted;
-    int Picks = 0;
-
-    bool Convert(const xml::Document &, xml::Document &target) override
-    {
-        if (!Converts)
-            return false;
-        const std::unique_ptr<xml::Document> source = xml::Document::load(Source);
-        for (xml::Node child = source->documentElement().firstChild(); child;
-             child = child.nextSibling())
-            if (child.isElement())
-                target.documentElement().appendChild(target.importNode(child, true));
-        return true;
-    }
-    int Pick(QWidget *, xml::Node requestElement) override
-    {
-        ++Picks;
-        EXPECT_EQ(requestElement.localName(), u"VáltozásbejegyzésiKérelem"_s);
-        return PickResult;
-    }
-};
-
-} // namespace
-
 TEST_F(RequestView, ImportingARegistryExtract)
 {
     FakeConversion conversion;
@@ -619,4 +586,7 @@ TEST_F(RequestView, ImportingARegistryExtract)
             EXPECT_FALSE(workspace.View);
         }
     }
+    // The picker was offered the converted change request in the two cases that convert an
+    // extract.
+    EXPECT_EQ(conversion.PickedRequests, QStringList(2, u"VáltozásbejegyzésiKérelem"_s));
 }

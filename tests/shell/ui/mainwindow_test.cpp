@@ -2,6 +2,7 @@
 
 #include "../services/storetesting.h"
 #include "onlinetesting.h"
+#include "support/fakeconversion.h"
 #include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
 #include "support/widgettesting.h"
@@ -14,7 +15,6 @@
 #include "framework/xml/dom.h"
 #include "request/model/clientbaseholder.h"
 #include "request/model/requestdocument.h"
-#include "request/view/extractconversion.h"
 #include "request/view/visualfirmdoc.h"
 #include "shell/services/mrufiles.h"
 #include "shell/services/storedsettings.h"
@@ -144,23 +144,6 @@ private:
     std::unique_ptr<xml::Document> FDocument;
     QString FFileName;
     QByteArray FStored;
-};
-
-// Converts an extract by copying a saved change request's sections; keeps every section.
-class FakeConversion : public IExtractConversion
-{
-public:
-    QString Source;
-    bool Convert(const xml::Document &, xml::Document &target) override
-    {
-        const std::unique_ptr<xml::Document> source = xml::Document::load(Source);
-        for (xml::Node child = source->documentElement().firstChild(); child;
-             child = child.nextSibling())
-            if (child.isElement())
-                target.documentElement().appendChild(target.importNode(child, true));
-        return true;
-    }
-    int Pick(QWidget *, xml::Node) override { return QDialog::Accepted; }
 };
 
 class MainWindow : public ::testing::Test

@@ -8,6 +8,7 @@
 #include "../services/storetesting.h"
 #include "modalscript.h"
 #include "onlinetesting.h"
+#include "support/fakeconversion.h"
 #include "support/recordingmessages.h"
 #include "support/typing.h"
 #include "support/widgettesting.h"
@@ -18,7 +19,6 @@
 #include "framework/xml/dom.h"
 #include "request/model/clientbaseholder.h"
 #include "request/model/requestdocument.h"
-#include "request/view/extractconversion.h"
 #include "request/view/visualfirmdoc.h"
 #include "shell/services/previewlauncher.h"
 #include "shell/services/storedsettings.h"
@@ -125,23 +125,6 @@ private:
     QWidget *FWidget;
     std::unique_ptr<xml::Document> FDocument;
     QString FFileName;
-};
-
-// Converts an extract into the sections of a saved change request.
-class FakeConversion : public IExtractConversion
-{
-public:
-    QString Source;
-    bool Convert(const xml::Document &, xml::Document &target) override
-    {
-        const std::unique_ptr<xml::Document> source = xml::Document::load(Source);
-        for (xml::Node child = source->documentElement().firstChild(); child;
-             child = child.nextSibling())
-            if (child.isElement())
-                target.documentElement().appendChild(target.importNode(child, true));
-        return true;
-    }
-    int Pick(QWidget *, xml::Node) override { return QDialog::Accepted; }
 };
 
 const QByteArray installerBody = "MZ installer 2.0.0.0";

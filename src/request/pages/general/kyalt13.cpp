@@ -13,7 +13,7 @@
 #include "request/blocks/kytisztseg.h"
 #include "request/model/datum.h"
 #include "request/model/jogviszony.h"
-#include "request/model/sections/alrovat_13.h"
+#include "request/model/sections/general/alrovat_13.h"
 #include "request/model/termeszetesszemely.h"
 #include "request/model/tisztseg.h"
 #include "request/pages/datasheet/datasheetpage.h"

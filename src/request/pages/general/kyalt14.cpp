@@ -8,7 +8,7 @@
 #include "request/blocks/kytermszemelyx.h"
 #include "request/model/datum.h"
 #include "request/model/jogviszony.h"
-#include "request/model/sections/alrovat_14.h"
+#include "request/model/sections/general/alrovat_14.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/termeszetesszemely.h"
 #include "request/pages/general/kyaltpage.h"

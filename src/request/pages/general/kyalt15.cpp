@@ -7,7 +7,7 @@
 #include "request/blocks/kytermszemelyx.h"
 #include "request/model/datum.h"
 #include "request/model/jogviszony.h"
-#include "request/model/sections/alrovat_15.h"
+#include "request/model/sections/general/alrovat_15.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/termeszetesszemely.h"
 

@@ -5,7 +5,7 @@
 #include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
 #include "request/model/emailcim.h"
-#include "request/model/sections/alrovat_45.h"
+#include "request/model/sections/general/alrovat_45.h"
 
 using namespace Qt::Literals::StringLiterals;
 

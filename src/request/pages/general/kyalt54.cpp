@@ -3,7 +3,7 @@
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "request/blocks/kyaddress.h"
-#include "request/model/sections/alrovat_54.h"
+#include "request/model/sections/general/alrovat_54.h"
 #include "request/model/tagoltcim.h"
 
 using namespace Qt::Literals::StringLiterals;

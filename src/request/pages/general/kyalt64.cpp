@@ -3,7 +3,7 @@
 #include "request/model/cegjegyzekszam2.h"
 #include "request/model/datum.h"
 #include "request/model/euid.h"
-#include "request/model/sections/alrovat_64.h"
+#include "request/model/sections/general/alrovat_64.h"
 #include "request/model/tagoltcim.h"
 
 using namespace Qt::Literals::StringLiterals;

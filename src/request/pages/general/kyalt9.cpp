@@ -7,7 +7,7 @@
 #include "framework/controls/teaorfiller.h"
 #include "framework/kynodehandler.h"
 #include "framework/rovat.h"
-#include "request/model/sections/alrovat_09.h"
+#include "request/model/sections/general/alrovat_09.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include "framework/teaor.h"
 #include "request/model/cegbejegyzesikerelem.h"
 #include "request/model/requestruleflags.h"
-#include "request/model/sections/alrovat_11.h"
-#include "request/model/sections/alrovat_45.h"
-#include "request/model/sections/alrovat_54.h"
+#include "request/model/sections/general/alrovat_11.h"
+#include "request/model/sections/general/alrovat_45.h"
+#include "request/model/sections/general/alrovat_54.h"
 #include "request/model/tagoltcim.h"
 
 #include "sectiontesting.h"

@@ -1,6 +1,6 @@
 #include "request/pages/companyform/forms01_12/kycegf03_1.h"
 
-#include "request/model/sections/alrovat_03_01.h"
+#include "request/model/sections/companyform/alrovat_03_01.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "request/pages/companyform/forms01_12/kycegf06_2.h"
 
-#include "request/model/sections/alrovat_06_02.h"
+#include "request/model/sections/companyform/alrovat_06_02.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "request/pages/companyform/forms01_12/kycegf07_1.h"
 
 #include "request/model/datum.h"
-#include "request/model/sections/alrovat_07_01.h"
+#include "request/model/sections/companyform/alrovat_07_01.h"
 
 using namespace Qt::Literals::StringLiterals;
 

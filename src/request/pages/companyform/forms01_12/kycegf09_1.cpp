@@ -7,7 +7,7 @@
 #include "request/blocks/kynemtermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
 #include "request/model/egyenivallalkozoinyilvantartasiszam.h"
-#include "request/model/sections/alrovat_09_01.h"
+#include "request/model/sections/companyform/alrovat_09_01.h"
 
 using namespace Qt::Literals::StringLiterals;
 

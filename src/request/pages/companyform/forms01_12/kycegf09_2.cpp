@@ -3,7 +3,7 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kynumedit.h"
 #include "request/model/penznem.h"
-#include "request/model/sections/alrovat_09_02.h"
+#include "request/model/sections/companyform/alrovat_09_02.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include "framework/controls/kylabel.h"
 #include "request/blocks/kynemtermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
-#include "request/model/sections/alrovat_09_03.h"
+#include "request/model/sections/companyform/alrovat_09_03.h"
 
 using namespace Qt::Literals::StringLiterals;
 

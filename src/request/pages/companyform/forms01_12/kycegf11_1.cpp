@@ -8,7 +8,7 @@
 #include "request/blocks/kytermszemely.h"
 #include "request/model/datum.h"
 #include "request/model/egyenivallalkozoinyilvantartasiszam.h"
-#include "request/model/sections/alrovat_11_01.h"
+#include "request/model/sections/companyform/alrovat_11_01.h"
 #include "request/model/szemelymutato.h"
 #include "request/pages/pageplaces.h"
 

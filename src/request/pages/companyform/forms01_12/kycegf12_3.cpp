@@ -1,6 +1,6 @@
 #include "request/pages/companyform/forms01_12/kycegf12_3.h"
 
-#include "request/model/sections/alrovat_12_03.h"
+#include "request/model/sections/companyform/alrovat_12_03.h"
 
 using namespace Qt::Literals::StringLiterals;
 

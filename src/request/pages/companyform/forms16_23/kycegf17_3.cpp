@@ -1,6 +1,6 @@
 #include "request/pages/companyform/forms16_23/kycegf17_3.h"
 
-#include "request/model/sections/alrovat_17_03.h"
+#include "request/model/sections/companyform/alrovat_17_03.h"
 
 using namespace Qt::Literals::StringLiterals;
 

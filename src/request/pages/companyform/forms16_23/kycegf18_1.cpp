@@ -3,7 +3,7 @@
 #include "framework/controls/kylabel.h"
 #include "request/blocks/kynemtermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
-#include "request/model/sections/alrovat_18_01.h"
+#include "request/model/sections/companyform/alrovat_18_01.h"
 
 using namespace Qt::Literals::StringLiterals;
 

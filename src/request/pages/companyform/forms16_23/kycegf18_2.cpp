@@ -12,7 +12,7 @@
 #include "request/model/cegjegyzekszam2.h"
 #include "request/model/datum.h"
 #include "request/model/jogviszony.h"
-#include "request/model/sections/alrovat_18_02.h"
+#include "request/model/sections/companyform/alrovat_18_02.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/tagoltcim.h"
 #include "request/pages/pageplaces.h"

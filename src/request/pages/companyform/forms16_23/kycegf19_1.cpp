@@ -6,7 +6,7 @@
 #include "request/blocks/kynemtermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
 #include "request/model/datum.h"
-#include "request/model/sections/alrovat_19_01.h"
+#include "request/model/sections/companyform/alrovat_19_01.h"
 
 using namespace Qt::Literals::StringLiterals;
 

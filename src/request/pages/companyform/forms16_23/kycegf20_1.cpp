@@ -4,7 +4,7 @@
 #include "framework/controls/kyradiobutton.h"
 #include "request/blocks/kynemtermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
-#include "request/model/sections/alrovat_20_01.h"
+#include "request/model/sections/companyform/alrovat_20_01.h"
 
 using namespace Qt::Literals::StringLiterals;
 

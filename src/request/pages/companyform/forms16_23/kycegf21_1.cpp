@@ -8,7 +8,7 @@
 #include "request/blocks/kytermszemelyx.h"
 #include "request/model/datum.h"
 #include "request/model/jogviszony.h"
-#include "request/model/sections/alrovat_21_01.h"
+#include "request/model/sections/companyform/alrovat_21_01.h"
 #include "request/model/szavazatijogterjedelme.h"
 #include "request/model/tagoltcim.h"
 #include "request/model/termeszetesszemely.h"

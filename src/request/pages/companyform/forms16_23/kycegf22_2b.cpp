@@ -7,7 +7,7 @@
 #include "request/blocks/kytermszemelymegbizott.h"
 #include "request/model/datum.h"
 #include "request/model/jogviszony.h"
-#include "request/model/sections/alrovat_22_02.h"
+#include "request/model/sections/companyform/alrovat_22_02.h"
 #include "request/model/termeszetesszemely.h"
 #include "request/pages/pageplaces.h"
 

@@ -1,6 +1,6 @@
 #include "request/pages/companyform/forms16_23/kycegf22_2v.h"
 
-#include "request/model/sections/alrovat_22_02.h"
+#include "request/model/sections/companyform/alrovat_22_02.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,0 +1,33 @@
+#include "request/blocks/kypersonblock.h"
+
+#include "request/model/clientbaseholder.h"
+#include "request/model/szemelymutato.h"
+#include "request/model/termeszetesszemely.h"
+
+namespace request {
+
+TSzemélymutató *TkyPersonBlock::BoundPersonIndex() const
+{
+    const TTermészetesSzemély *person = BoundPerson();
+    return person ? person->Személymutató : nullptr;
+}
+
+void TkyPersonBlock::SaveBoundParty()
+{
+    if (IClientBase *base = ClientBaseHolder::Instance().ClientBase())
+        base->SaveParty(BoundPersonIndex()->XMLNode());
+}
+
+TKézbesítésiMegbízott *TkyPersonBlock::DeliveryAgentHandler() const
+{
+    const TTermészetesSzemély *person = BoundPerson();
+    return person ? person->KézbesítésiMegbízott : nullptr;
+}
+
+TKiskorúKépviselője *TkyPersonBlock::RepresentativesHandler() const
+{
+    const TTermészetesSzemély *person = BoundPerson();
+    return person ? person->KiskorúKépviselője : nullptr;
+}
+
+} // namespace request

@@ -1,0 +1,29 @@
+#include "request/model/sections/companyform/alrovat_16_02.h"
+
+#include "request/model/datum.h"
+#include "request/model/jogviszony.h"
+#include "request/model/sections/alrovatrules.h"
+#include "request/model/termeszetesszemely.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace request {
+
+void TAlrovat_16_02::Build()
+{
+    TAlrovat::Build();
+    int position = 0;
+    TermészetesSzemély = ConstructMandatory<TTermészetesSzemély>(
+        u"A természetes személy adatainak megadása kötelező."_s, this, u"TermészetesSzemély"_s,
+        position);
+    Jogviszony = Construct<TJogviszony>(this, u"Jogviszony"_s, position);
+    VáltozásIdőpontja = Construct<TVáltozásIdőpontja>(this, u"VáltozásIdőpontja"_s, position);
+    CheckNoUnreadChildNode(XMLNode(), position);
+}
+
+void TAlrovat_16_02::AdjustTaxIdNeeded(bool callChildNodeChanged)
+{
+    AdjustTaxIdOf(TermészetesSzemély, nullptr, PersonDataNeeded(this), callChildNodeChanged);
+}
+
+} // namespace request

@@ -1,0 +1,516 @@
+// Whole requests laid out by the real view: every page bound at once with what no page shows,
+// and the page chains of the repeatable sections.
+#include "request/pages/pageassembly.h"
+#include "request/pages/pageclassregistry.h"
+
+#include "../pages/pagetesting.h"
+#include "../pages/pendingpages.h"
+#include "support/recordingmessages.h"
+#include "support/requestworkspace.h"
+#include "support/widgettesting.h"
+
+#include "framework/controls/kycheckbox.h"
+#include "framework/exception.h"
+#include "framework/kydocument.h"
+#include "framework/kynodehandler.h"
+#include "framework/paper/kysection.h"
+#include "framework/paper/sectionlist.h"
+#include "framework/paper/sectionreference.h"
+#include "framework/paper/stripepool.h"
+#include "framework/rovat.h"
+#include "framework/usermessages.h"
+#include "request/model/cegformatolfuggoadatok.h"
+#include "request/model/handlerrules.h"
+#include "request/model/requestnodes.h"
+#include "request/model/sections/rovat_09.h"
+#include "request/view/kypaper.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace request;
+
+using namespace Qt::Literals::StringLiterals;
+using pendingpages::TRequestKind;
+using request::ChildHandler;
+
+namespace {
+
+constexpr unsigned R = 1; // registration
+constexpr unsigned C = 2; // change
+constexpr unsigned N = 4; // name reservation
+
+unsigned bitOf(TDocumentType kind)
+{
+    return kind == dtRegistration ? R : kind == dtChange ? C : N;
+}
+
+QString nameOf(const TRequestKind &request)
+{
+    switch (request.Kind) {
+    case dtRegistration:
+        return u"registration %1"_s.arg(request.Code);
+    case dtChange:
+        return u"change %1"_s.arg(request.Code);
+    default:
+        return u"name reservation"_s;
+    }
+}
+
+// What a request holds that no page shows, by path from the document element ("Kérelem" stands
+// for the request element of every kind, "@" marks an attribute), each with its reason.
+struct Unshown
+{
+    unsigned kinds;
+    QString pattern; // a regular expression over the whole path
+    const char *reason;
+    int hiddenSection = 0; // > 0: only where the tables show no page for that section
+};
+
+const QList<Unshown> &unshownTable()
+{
+    static const QList<Unshown> table{
+        {R | C | N, u"@schemaLocation"_s, "the schema's location, written by the program"},
+        {R | C, u"Kérelem/@Cégforma"_s, "the company-form code, fixed when the request is made"},
+        {R | C | N,
+         u"Kérelem/Adatlap/JogiKépviselőAdatai/TagoltCím/(Ország|Ker|Jelleg|Épület|Lépcsőház|Szint|Ajtó)"_s,
+         "the representative's page shows the office's postal code, settlement, public space and "
+         "house number; the main window writes the whole address from the lawyer list"},
+        {R | C | N, u"Kérelem/.*/TagoltCím/Ország"_s,
+         "a Hungarian address block (seats, sites, residences, offices) has no country field"},
+        {C, u"Kérelem/Adatlap/Cégjegyzékszám"_s,
+         "copied from the request element's registration number, which its own page shows"},
+        {R | C, u"Kérelem/CégformátólFüggőAdatok"_s,
+         "a company form without form-dependent sections: the group's element stays empty"},
+        {R | C, u"Kérelem/(ÁltalánosAdatok|CégformátólFüggőAdatok)/[^/]+/@(rovat|fejléc)"_s,
+         "the section's number and title, constant"},
+        {R, u"Kérelem/(ÁltalánosAdatok|CégformátólFüggőAdatok)/[^/]+/Alrovat/@Törölve"_s,
+         "a registration deletes nothing: the deleted mark is only shown in change requests"},
+        {R, u"Kérelem/(ÁltalánosAdatok|CégformátólFüggőAdatok)/[^/]+/Alrovat/VáltozásIdőpontja"_s,
+         "a registration frees the change-date controls"},
+        {C,
+         u"Kérelem/ÁltalánosAdatok/(AlapítóOkiratKelte|Jogelőd|Jogutód|JogutódNélküliMegszűnés|TőkeegyesítőJogelőd|TőkeegyesítőJogutód)/Alrovat/@Törölve"_s,
+         "pages 8, 16, 22, 25, 63 and 64 have no deleted box"},
+        {R, u"Kérelem/ÁltalánosAdatok/KözhasznúságiFokozat/Alrovat/TörlésDátuma"_s,
+         "page 48 of a registration frees its removal date"},
+        {R, u"Kérelem/ÁltalánosAdatok/CégTevékenységiKöre/Alrovat/Főtevékenység"_s,
+         "the main-activity mark, written by the model on the fixed main activity"},
+        {R | C, u"Kérelem/ÁltalánosAdatok/KépviseletreJogosultak/Alrovat/Tisztség/Tisztség"_s,
+         "the officer-role block writes the position into VezetőTisztségviselő and "
+         "Tisztségviselő only"},
+        {R | C, u"Kérelem/.*/(KézbesítésiMegbízott|KiskorúKépviselője)(/.*)?"_s,
+         "the delivery agent and the minor's representative are edited on the supplementary "
+         "sheets, inserted only once the delivery-agent box is ticked or they hold data"},
+        {R | C, u"Kérelem/.*/Személymutató/KülföldiLakóhely(/.*)?"_s,
+         "person blocks with one residence (the plain and tax variants, the member block's mixed "
+         "residence, X blocks without the lower address) leave the foreign residence out"},
+        {R | C,
+         u"Kérelem/.*/Személymutató/(SzületésiIdő|AdóazonosítóJel|KülföldiAdóazonosítóJel|Ország|NincsAdóazonosítóJel)"_s,
+         "the page's natural-person block variant shows only its own tax and birth fields"},
+        {R | C,
+         u"Kérelem/.*/Cégmutató/CégAzonosító/(Cégjegyzékszám|Adószám|KülföldiAdószám|NincsAdószám|NyilvántartásiSzám|KülföldiNyilvántartásiSzám|KülföldiNyilvántartóHatóságNeve|Ország)"_s,
+         "the page's legal-person block variant shows only its own register and tax fields"},
+        {R | C, u"Kérelem/.*/TermészetesSzemély/AláíróTanúsítvány"_s,
+         "only the representatives' page (section 13) carries the signing-certificate block"},
+        {R,
+         u"Kérelem/CégformátólFüggőAdatok/(KözkeresetiTársaságTagjai|BetétiTársaságBeltagja|EgyesülésTagjai)/Alrovat/Jogviszony/Vége"_s,
+         "member pages 03_1, 06_1 and 07_1 of a registration free the membership end date"},
+        {R | C,
+         u"Kérelem/CégformátólFüggőAdatok/KftKözösTulajdonúÜzletrészTulajdonosai/Alrovat/Jogviszony/Vége"_s,
+         "page 09_3 shows only the start of the ownership"},
+        {C,
+         u"Kérelem/CégformátólFüggőAdatok/KözösVállalatTagjai/Alrovat/Jogviszony/(Kezdete|Vége)"_s,
+         "page 08_1 has no relationship dates"},
+        {R,
+         u"Kérelem/CégformátólFüggőAdatok/EgyesülésTagjai/Alrovat/(CsatlakozásIdőpontja|FelelősségKorlátozása)"_s,
+         "page 07_1 of a registration frees the joining date and the liability limitation"},
+        {R,
+         u"Kérelem/CégformátólFüggőAdatok/EuGazdaságiEgyesülésTagjai/Alrovat/CsatlakozásIdőpontja"_s,
+         "page 19_1 of a registration frees the joining date"},
+        {R | C, u"Kérelem/ÁltalánosAdatok/TőkeegyesítőJogelőd(/.*)?"_s,
+         "section 63 is in the model for every code, shown only for some", 63},
+        {C, u"Kérelem/ÁltalánosAdatok/TőkeegyesítőJogutód(/.*)?"_s,
+         "section 64 is in the model of every change request, shown only for some codes", 64},
+    };
+    return table;
+}
+
+bool showsSection(const QList<TPageRow> &rows, int number)
+{
+    for (const TPageRow &row : rows)
+        if (row.Section == number)
+            return true;
+    return false;
+}
+
+// The requests whose pages together name every page class of the tables: each is taken when it
+// names a class the ones before it did not.
+QList<TRequestKind> coveringRequests()
+{
+    QSet<QString> covered;
+    QList<TRequestKind> requests;
+    for (const TRequestKind &request : pendingpages::AllRequestKinds()) {
+        bool adds = false;
+        for (const TPageRow &row : pagetables::AllRows(request.Kind, request.Code))
+            if (!covered.contains(row.PageClass)) {
+                covered.insert(row.PageClass);
+                adds = true;
+            }
+        if (adds)
+            requests.append(request);
+    }
+    return requests;
+}
+
+TkyNodeHandler *handlerAtPath(TkyNodeHandler *from, const QString &path)
+{
+    TkyNodeHandler *handler = from;
+    for (const QString &name : path.split(u'/', Qt::SkipEmptyParts))
+        handler = handler ? ChildHandler(handler, name) : nullptr;
+    return handler;
+}
+
+TkyNodeHandler *generalSection(TkyNodeHandler *request, int number)
+{
+    TkyNodeHandler *általános = ChildHandler(request, u"ÁltalánosAdatok"_s);
+    if (!általános)
+        return nullptr;
+    for (xml::Node child = általános->XMLNode().firstChild(); child; child = child.nextSibling())
+        if (child.isElement() && child.attributeValue(u"rovat"_s) == QString::number(number))
+            return általános->OwnerDocument()->GetHandler(child);
+    return nullptr;
+}
+
+// The element a row's page shows; null for pages without a handler.
+xml::Node rowNode(TkyNodeHandler *root, TkyNodeHandler *request, const TPageRow &row)
+{
+    TkyNodeHandler *handler = nullptr;
+    switch (row.Addition) {
+    case TPageAddition::Header:
+    case TPageAddition::FormHeader:
+        break;
+    case TPageAddition::Reference:
+        if (row.Handler.startsWith(u'@'))
+            return request->XMLNode().attributeNode(row.Handler.mid(1));
+        handler = handlerAtPath(request, row.Handler);
+        break;
+    case TPageAddition::ListedPage:
+        handler = handlerAtPath(root, row.Handler);
+        break;
+    case TPageAddition::Section:
+    case TPageAddition::FixedItem:
+        handler = generalSection(request, row.Section);
+        break;
+    case TPageAddition::Rovat:
+        if (row.Section >= 0) {
+            handler = generalSection(request, row.Section);
+        } else if (auto *form = dynamic_cast<request::TCégformátólFüggőAdatok *>(
+                       ChildHandler(request, u"CégformátólFüggőAdatok"_s));
+                   form && row.RovatIndex < form->Rovatok.size()) {
+            handler = form->Rovatok.at(row.RovatIndex);
+        }
+        break;
+    }
+    return handler ? handler->XMLNode() : xml::Node();
+}
+
+// Binds the pages the paper keeps without a frame, each in a frame of its own, as the print
+// dialog does; they let go of their handlers before the document goes.
+class BoundPages
+{
+public:
+    explicit BoundPages(TkyPaper *paper)
+    {
+        for (TStripeReference *reference : paper->StripeReferenceList()) {
+            if (reference->Stripe()) {
+                FAll.append(reference->Stripe()); // shown, so bound by the paper
+                continue;
+            }
+            reference->BackupStripe();
+            TkyStripe *frame = FPool.GetStripe(reference->StripeClass());
+            frame->setParent(&FHolder);
+            reference->RestoreStripeTo(frame);
+            FFrames.append(frame);
+            FAll.append(frame);
+            try {
+                frame->AssignControls();
+            } catch (const Exception &e) {
+                ADD_FAILURE() << reference->StripeClass()->Name.toStdString() << ": "
+                              << e.Message().toStdString();
+            }
+        }
+    }
+    ~BoundPages()
+    {
+        for (TkyStripe *frame : std::as_const(FFrames))
+            if (frame->Unassignable())
+                frame->UnassignControls();
+        FPool.Clear();
+    }
+    // Every page's frame: the paper's own and those bound here.
+    const QList<TkyStripe *> &Frames() const { return FAll; }
+
+private:
+    QWidget FHolder; // before the pool: the pool frees the frames first
+    TStripePool FPool;
+    QList<TkyStripe *> FFrames; // owned by the pool
+    QList<TkyStripe *> FAll;    // not owned
+};
+
+// The handlers that the paper's pages and the blocks embedded in them are bound to as stripes
+// (the certificate block holds its element so).
+QSet<const IkyXMLHandlerComponent *> stripeHandlers(const QList<TkyStripe *> &frames)
+{
+    QSet<const IkyXMLHandlerComponent *> handlers;
+    for (TkyStripe *frame : frames) {
+        QList<TkyStripe *> stripes = frame->findChildren<TkyStripe *>();
+        stripes.append(frame);
+        for (const TkyStripe *stripe : std::as_const(stripes))
+            if (const IkyXMLHandlerComponent *handler = stripe->NodeHandler())
+                handlers.insert(handler);
+    }
+    return handlers;
+}
+
+// Every text-holding element and attribute that neither a control nor a stripe holds, outside
+// the pending subtrees.
+QSet<QString> unheldPaths(TkyDocument *document, const QSet<const void *> &pending,
+                          const QSet<const IkyXMLHandlerComponent *> &stripeHeld)
+{
+    QSet<QString> paths;
+    auto held = [document, &stripeHeld](const xml::Node &node) {
+        TkyNodeHandler *handler = document->GetHandler(node);
+        return handler && (handler->XMLInputControl() || stripeHeld.contains(handler));
+    };
+    std::function<void(const xml::Node &, const QString &)> walk = [&](const xml::Node &element,
+                                                                       const QString &path) {
+        if (pending.contains(element.identity()))
+            return;
+        for (xml::Node attribute = element.attribute(0); attribute;
+             attribute = attribute.nextAttribute())
+            if (!pending.contains(attribute.identity()) && !held(attribute))
+                paths.insert(path + u"@"_s + attribute.localName());
+        if (NodeHoldsText(element) && !held(element) && !path.isEmpty())
+            paths.insert(path.chopped(1));
+        for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
+            if (child.isElement()) {
+                // The request element of every kind is "Kérelem".
+                const QString name = element == document->XMLDocument()->documentElement()
+                                         ? u"Kérelem"_s
+                                         : child.localName();
+                walk(child, path + name + u"/"_s);
+            }
+    };
+    walk(document->XMLDocument()->documentElement(), {});
+    return paths;
+}
+
+// The request element of a document of any kind.
+TkyNodeHandler *requestElementOf(TkyDocument *document)
+{
+    for (xml::Node child = document->DocumentElementHandler()->XMLNode().firstChild(); child;
+         child = child.nextSibling())
+        if (child.isElement())
+            return document->GetHandler(child);
+    return nullptr;
+}
+
+QStringList listCaptions(TSectionList *list)
+{
+    QStringList captions;
+    for (int i = 0; i < list->Count(); ++i)
+        captions.append(list->At(i)->Caption);
+    return captions;
+}
+
+class WholeRequest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ClearPageClassRegistry();
+        RegisterRequestPages();
+    }
+    void TearDown() override { ClearPageClassRegistry(); }
+    RecordingMessages messages;
+};
+
+} // namespace
+
+TEST_F(WholeRequest, ThePendingPagesAreTheNamedOnes)
+{
+    const QStringList pending = pendingpages::PendingPages();
+    EXPECT_EQ(pending, pendingpages::kPendingPages)
+        << "pending now: u\"" << pending.join(u"\"_s, u\""_s).toStdString() << "\"_s";
+}
+
+TEST_F(WholeRequest, EveryPageBindsAndWhatNoPageShowsIsListed)
+{
+    const QStringList pendingClasses = pendingpages::PendingPages();
+    QList<bool> used(unshownTable().size(), false);
+    QList<QRegularExpression> patterns; // compiled once: the walk matches many paths
+    for (const Unshown &row : unshownTable())
+        patterns.append(QRegularExpression(QRegularExpression::anchoredPattern(row.pattern)));
+    int pages = 0;
+    for (const TRequestKind &request : coveringRequests()) {
+        const QString name = nameOf(request);
+        SCOPED_TRACE(name.toStdString());
+        RequestWorkspace workspace;
+        workspace.NewRequest(request.Kind, request.Code);
+        ASSERT_TRUE(workspace.View);
+        TkyDocument *document = workspace.View->kyDocument();
+        TkyNodeHandler *root = document->DocumentElementHandler();
+        TkyNodeHandler *requestElement = requestElementOf(document);
+        ASSERT_TRUE(requestElement);
+
+        const QList<TPageRow> rows = pagetables::AllRows(request.Kind, request.Code);
+        QSet<const void *> pending;
+        for (const TPageRow &row : rows)
+            if (pendingClasses.contains(row.PageClass))
+                if (const xml::Node node = rowNode(root, requestElement, row))
+                    pending.insert(node.identity());
+
+        QSet<QString> unheld;
+        {
+            BoundPages bound(workspace.View->Paper());
+            pages += workspace.View->Paper()->StripeReferenceList().Count();
+            unheld = unheldPaths(document, pending, stripeHandlers(bound.Frames()));
+        }
+        QStringList sorted(unheld.begin(), unheld.end());
+        sorted.sort();
+        for (const QString &path : std::as_const(sorted)) {
+            bool listed = false;
+            for (int i = 0; i < unshownTable().size(); ++i) {
+                const Unshown &row = unshownTable().at(i);
+                if (!(row.kinds & bitOf(request.Kind)))
+                    continue;
+                if (row.hiddenSection > 0 && showsSection(rows, row.hiddenSection))
+                    continue;
+                if (patterns.at(i).match(path).hasMatch()) {
+                    listed = true;
+                    used[i] = true;
+                }
+            }
+            EXPECT_TRUE(listed) << "no page shows " << path.toStdString();
+        }
+        workspace.FreeView();
+    }
+    EXPECT_GT(pages, 0);
+    for (int i = 0; i < unshownTable().size(); ++i)
+        EXPECT_TRUE(used.at(i)) << "nothing left unshown for "
+                                << unshownTable().at(i).pattern.toStdString();
+}
+
+TEST_F(WholeRequest, SectionChainsGrowAndShrinkWithTheContinueBox)
+{
+    struct Case
+    {
+        const char *name;
+        TDocumentType kind;
+        int section;
+        QString pageClass;
+        QString child; // an element of the item, filled so that the saved file keeps the item
+        QString value;
+    };
+    const Case cases[] = {
+        {"activities", dtRegistration, 9, u"TkyAlt9"_s, u"TEÁOR25"_s, u"0111"_s},
+        {"representatives, registration", dtRegistration, 13, u"TkyAlt13"_s, u"KépviseletMódja"_s,
+         u"önálló"_s},
+        {"representatives, change", dtChange, 13, u"TkyAlt13"_s, u"KépviseletMódja"_s, u"önálló"_s},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        RequestWorkspace workspace;
+        // A new request lists the same items as one loaded with three items in the section.
+        if (c.kind == dtRegistration)
+            workspace.NewRegistration(3);
+        else
+            workspace.NewChange(3);
+        const QStringList newItems = listCaptions(workspace.View->ListView1());
+        ASSERT_TRUE(workspace.Close());
+        const QString file = dir.filePath(QString::fromLatin1(c.name) + u".xml"_s);
+        {
+            request::TRequestDocument document;
+            if (c.kind == dtRegistration)
+                document.OpenEmptyRegDocument(3);
+            else
+                document.OpenEmptyChangeDocument(3);
+            auto *rovat = dynamic_cast<TRovat *>(
+                generalSection(requestElementOf(document.kyDocument()), c.section));
+            ASSERT_TRUE(rovat);
+            while (rovat->AlrovatCount() < 3)
+                rovat->ContinueLastAlrovat();
+            for (int i = 0; i < 3; ++i) // empty items are not saved
+                request::WriteText(ChildHandler(rovat->GetAlrovat(i), c.child), c.value);
+            messages.queueAnswer(idOK); // saved with its errors
+            ASSERT_TRUE(document.SaveFileAs(file));
+        }
+        ASSERT_TRUE(workspace.Open(file));
+        messages.shown.clear();
+        workspace.ShowRequestTab();
+        ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+        TkyPaper *paper = workspace.View->Paper();
+        auto *rovat = dynamic_cast<TRovat *>(
+            generalSection(requestElementOf(workspace.View->kyDocument()), c.section));
+        ASSERT_TRUE(rovat);
+        ASSERT_EQ(rovat->AlrovatCount(), 3);
+        auto pagesOfClass = [&] {
+            QList<TSectionReference *> pages;
+            for (TStripeReference *reference : paper->StripeReferenceList())
+                if (IsPageClass(reference->StripeClass(), c.pageClass))
+                    pages.append(dynamic_cast<TSectionReference *>(reference));
+            return pages;
+        };
+        QList<TSectionReference *> pages = pagesOfClass();
+        ASSERT_EQ(pages.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(pages.at(i)->Alrovat(), rovat->GetAlrovat(i));
+        EXPECT_EQ(listCaptions(workspace.View->ListView1()), newItems);
+
+        paper->VertScrollBy(paper->PaperTopOf(pages.first()) - paper->VertScrollPosition());
+        auto *first = qobject_cast<TkySection *>(pages.first()->Stripe());
+        ASSERT_TRUE(first);
+        TkyCheckBox *box = first->ContinueCheckbox();
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(box->Checked());
+
+        // No: everything stays.
+        messages.queueAnswer(idNo);
+        clickGlyph(box);
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(box->Checked());
+        EXPECT_EQ(rovat->AlrovatCount(), 3);
+        EXPECT_EQ(pagesOfClass().size(), 3);
+
+        // Yes: the two later pages and items go, and the paper shrinks by their heights.
+        const int paperHeight = paper->TotalStripeHeight();
+        const int dropped = pages.at(1)->Size().height() + pages.at(2)->Size().height();
+        messages.queueAnswer(idYes);
+        clickGlyph(box);
+        ASSERT_EQ(messages.shown.size(), 2);
+        EXPECT_FALSE(box->Checked());
+        EXPECT_EQ(rovat->AlrovatCount(), 1);
+        EXPECT_EQ(pagesOfClass().size(), 1);
+        EXPECT_EQ(paper->TotalStripeHeight(), paperHeight - dropped);
+        EXPECT_EQ(listCaptions(workspace.View->ListView1()), newItems);
+
+        // Ticking the box of the last page adds an item and a page.
+        clickGlyph(box);
+        EXPECT_EQ(messages.shown.size(), 2); // continuing asks nothing
+        EXPECT_EQ(rovat->AlrovatCount(), 2);
+        pages = pagesOfClass();
+        ASSERT_EQ(pages.size(), 2);
+        EXPECT_EQ(pages.at(1)->Alrovat(), rovat->GetAlrovat(1));
+        EXPECT_EQ(paper->TotalStripeHeight(), paperHeight - dropped + pages.at(1)->Size().height());
+        EXPECT_EQ(listCaptions(workspace.View->ListView1()), newItems);
+        workspace.FreeView();
+    }
+}
