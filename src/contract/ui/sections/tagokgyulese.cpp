@@ -226,7 +226,7 @@ TkySZM_tagok_gyulese_frame::TkySZM_tagok_gyulese_frame(QWidget *parent, TkySZMTy
         OptionGroup(this,
                     {{u"több mint felét képviselő szavazásra jogosult tag"_s,
                       u"több mint felét képviselő szavazásra jogosult tag"_s, "kyCheckText5"},
-                     {u" "_s, u"%-át képviselő szavazásra jogosult tag"_s, "kyCheckText6"}},
+                     {QString(), u"%-át képviselő szavazásra jogosult tag"_s, "kyCheckText6"}},
                     kPointText, y, kPointWidth, "kyCheckTextGroup3");
     kyCheckText5 = findChild<TkyCheckText *>(u"kyCheckText5"_s);
     kyCheckText6 = NarrowOption(this, "kyCheckText6");
