@@ -148,7 +148,8 @@ TkySZM_nyereseg_felosztasa_kft::TkySZM_nyereseg_felosztasa_kft(QWidget *parent)
          kPointText + kPointWidth + 4, y - 20);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
     auto *design = new TkySZMRS_nyereseg_felosztasa_kft(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(kPointText - 20, y, design->width(), design->height());
+    kyRepeatStripeContainer1->setGeometry(kPointText - 20, y + 4, design->width(),
+                                          design->height());
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
 
     y = Point(this, u"5."_s, u"Osztalékra az a tag jogosult, aki "_s, y);

@@ -357,7 +357,8 @@ TkySZM_tarsasag_taggyulese_kft::TkySZM_tarsasag_taggyulese_kft(QWidget *parent)
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
     auto *design = new TkySZMRS_tarsasag_taggyulese_kft(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(kPointText - 20, y, design->width(), design->height());
+    kyRepeatStripeContainer1->setGeometry(kPointText - 20, y + 4, design->width(),
+                                          design->height());
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
 
     y = Point(this, u"6."_s, FixedText(kySZMKft, u"taggyules.6"_s), y, true) + 3;
