@@ -4,7 +4,11 @@
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
+#include "request/model/altalanosadatok.h"
+#include "request/model/cegbejegyzesikerelem.h"
 #include "request/model/clientbaseholder.h"
+#include "request/model/requestdocument.h"
+#include "request/model/sections/rovat_09.h"
 #include "request/view/kypaper.h"
 #include "request/view/visualfirmdoc.h"
 
@@ -383,6 +387,28 @@ void TkyVisualDocument::SZMSetPrintTEAOR(bool value)
     for (const auto &view : FViews)
         if (view)
             view->SetPrintTEAOR(value);
+}
+
+const request::TRovat_09 *TkyVisualDocument::RequestActivities() const
+{
+    if (!IsKYDocumentOpen() || !FRequestView)
+        return nullptr;
+    const request::TCégbejegyzésiKérelem *registration =
+        FRequestView->Request().CégbejegyzésiKérelem();
+    return registration && registration->ÁltalánosAdatok ? registration->ÁltalánosAdatok->Rovat_09
+                                                         : nullptr;
+}
+
+TDocumentType TkyVisualDocument::ActivityRequestType() const
+{
+    // Only a registration request models its activity section.
+    return RequestActivities() ? dtRegistration : dtNone;
+}
+
+void TkyVisualDocument::AddRequestActivities(TTevékenységiKörList &list) const
+{
+    if (const request::TRovat_09 *activities = RequestActivities())
+        activities->AddToTevékenységiKörList(list);
 }
 
 void TkyVisualDocument::kyPageControl1Change()

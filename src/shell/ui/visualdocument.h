@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/kytypes.h"
+#include "framework/paper/activityworkspace.h"
 #include "framework/paper/documentview.h"
 #include "request/view/requestviewhost.h"
 #include "shell/ui/companionview.h"
@@ -16,6 +17,10 @@ class QStackedWidget;
 class QTabBar;
 class TkyVisualFirmDoc;
 
+namespace request {
+class TRovat_09;
+}
+
 namespace shell {
 
 // The frame that holds the open documents of the main window: at most one request, one contract
@@ -25,7 +30,7 @@ namespace shell {
 // Every view is an IDocumentView in the slot of its kind; the commands go to the view of the
 // active sheet, and the kind-bound rules (which kinds are companions of a request, which kind is
 // printed from here) stand in one table, so no command switches on the kind.
-class TkyVisualDocument : public QWidget
+class TkyVisualDocument : public QWidget, public IActivityWorkspace
 {
     Q_OBJECT
 public:
@@ -96,6 +101,14 @@ public:
     bool TabVisible(TSheet sheet) const;
     bool TabStripVisible() const;
     QTabBar *PageControl() const { return FTabs; }
+
+    // ---- the activity chapters of the other kinds ---------------------------------------------
+    // A registration request's activity section; null when no request is open, or when the open
+    // one has no such section.
+    const request::TRovat_09 *RequestActivities() const;
+    TDocumentType ActivityRequestType() const override;
+    void AddRequestActivities(TTevékenységiKörList &list) const override;
+    QWidget *ToolbarParent() override { return this; }
 
     // The sheet change's handler: the user switched tabs (also run by hand by the commands).
     void kyPageControl1Change();

@@ -148,7 +148,8 @@ TkySZM_nyereseg_felosztasa_kft::TkySZM_nyereseg_felosztasa_kft(QWidget *parent)
          kPointText + kPointWidth + 4, y - 20);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
     auto *design = new TkySZMRS_nyereseg_felosztasa_kft(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(kPointText - 20, y, design->width(), design->height());
+    kyRepeatStripeContainer1->setGeometry(kPointText - 20, y + 4, design->width(),
+                                          design->height());
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
 
     y = Point(this, u"5."_s, u"Osztalékra az a tag jogosult, aki "_s, y);
@@ -176,10 +177,12 @@ TkySZM_nyereseg_felosztasa_kft::TkySZM_nyereseg_felosztasa_kft(QWidget *parent)
     kyNumEdit1->setToolTip(u"Számmal megadva"_s);
     kyNumEdit1->setGeometry(kyLabelHonap->geometry().right() + 4, year.top() - 1, 36, 22);
     kyNumEdit1->setMaxLength(2);
+    // The sentence goes on below the day: it is too long for the line.
+    y = year.top() + 26;
     kyLabelNapjaig =
         InlineText(this, u"napjáig a társasággal szemben a tagsági jogai gyakorlására "_s,
-                   kyNumEdit1->geometry().right() + 3, year.top() - 1, "kyLabelNapjaig");
-    y = year.top() + 26;
+                   kPointText + 20, y, "kyLabelNapjaig");
+    y += 26;
     kyLabelJogosult = InlineText(this, u"jogosult volt. "_s, kPointText + 20, y, "kyLabelJogosult");
     for (const auto &[label, name] :
          {std::pair{kyLabelHonap, "kyShapeHonap"}, std::pair{kyLabelNapjaig, "kyShapeNapjaig"},

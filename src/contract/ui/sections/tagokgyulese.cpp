@@ -226,7 +226,7 @@ TkySZM_tagok_gyulese_frame::TkySZM_tagok_gyulese_frame(QWidget *parent, TkySZMTy
         OptionGroup(this,
                     {{u"több mint felét képviselő szavazásra jogosult tag"_s,
                       u"több mint felét képviselő szavazásra jogosult tag"_s, "kyCheckText5"},
-                     {u" "_s, u"%-át képviselő szavazásra jogosult tag"_s, "kyCheckText6"}},
+                     {QString(), u"%-át képviselő szavazásra jogosult tag"_s, "kyCheckText6"}},
                     kPointText, y, kPointWidth, "kyCheckTextGroup3");
     kyCheckText5 = findChild<TkyCheckText *>(u"kyCheckText5"_s);
     kyCheckText6 = NarrowOption(this, "kyCheckText6");
@@ -357,7 +357,8 @@ TkySZM_tarsasag_taggyulese_kft::TkySZM_tarsasag_taggyulese_kft(QWidget *parent)
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
     auto *design = new TkySZMRS_tarsasag_taggyulese_kft(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(kPointText - 20, y, design->width(), design->height());
+    kyRepeatStripeContainer1->setGeometry(kPointText - 20, y + 4, design->width(),
+                                          design->height());
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
 
     y = Point(this, u"6."_s, FixedText(kySZMKft, u"taggyules.6"_s), y, true) + 3;
