@@ -703,6 +703,34 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
               form.Workspace()->kyVisualLODoc()->XMLDocument());
 }
 
+// A damaged contract template says so and leaves no view: the request stays alone, without tabs,
+// and its dual pickers keep no companion document.
+TEST_F(MainWindow, ADamagedContractTemplateLeavesNoViewBesideTheRequest)
+{
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
+    ASSERT_TRUE(form.RequestView());
+    const QString damaged =
+        WriteFile(u"hibas.xml"_s,
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SzerződésMinta><ÁltalánosAdatok>"
+                  "<CégTípus>Betéti társaság</CégTípus><Idegen/></ÁltalánosAdatok>"
+                  "</SzerződésMinta>");
+    RecordingMessages probe;
+    form.ActFileOpenAccept(damaged);
+    ShowFileDamaged();
+    ASSERT_EQ(probe.shown.size(), 2);
+    EXPECT_EQ(probe.shown[0].text, probe.shown[1].text);
+    ASSERT_TRUE(form.Workspace());
+    EXPECT_FALSE(form.Workspace()->IsSZMDocumentOpen());
+    EXPECT_FALSE(form.Workspace()->TabStripVisible());
+    EXPECT_EQ(form.Workspace()->ActiveSheet(), TkyVisualDocument::TabSheet1);
+    EXPECT_FALSE(request::ClientBaseHolder::Instance().PersonDualPickerXML());
+    EXPECT_FALSE(form.MRUFiles().Files().contains(damaged));
+    messages.queueAnswer(idNo);
+    form.close();
+}
+
 TEST_F(MainWindow, AnExtractOpensAsAnImportAndAContractTemplateWithoutItsViewFails)
 {
     conversion.Source = SavedRequest(u"forras.xml"_s, 3, false);
