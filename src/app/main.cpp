@@ -1,5 +1,6 @@
 // The program block: the start-up install check, then the main window.
 
+#include "contract/ui/visualszmdoc.h"
 #include "framework/cipher.h"
 #include "framework/controls/kycommon.h"
 #include "framework/controls/messageboxservice.h"
@@ -51,6 +52,13 @@ int main(int argc, char *argv[])
 
     shell::TMainWindowServices services;
     services.Arguments = application.arguments().mid(1);
+    // The contract template has its view; the founding document has none yet.
+    services.CompanionFactory = [](TDocumentKind kind,
+                                   QWidget *parent) -> std::unique_ptr<IDocumentView> {
+        if (kind == dkSzerződésminta)
+            return std::make_unique<contract::TkyVisualSZMDoc>(parent);
+        return {};
+    };
     int result = 0;
     {
         shell::TForm1 form(services);

@@ -165,6 +165,8 @@ private:
     void WorkspaceTabChanged();
     bool OpenDocumentFile(TDocumentKind kind, const QString &fileName,
                           std::shared_ptr<xml::Document> dom);
+    // The selected lawyer as a contract template's countersigner (a lawyer must be selected).
+    TCounterSigner CounterSigner() const;
     bool ImportExtractFile(const QString &fileName);
     void ToggleChanged(const QString &option, bool checked);
     void UpdateWebPreviewAction();

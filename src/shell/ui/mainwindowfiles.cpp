@@ -6,6 +6,7 @@
 #include "shell/ui/extractimport.h"
 
 #include "framework/check.h"
+#include "framework/clock.h"
 #include "framework/controls/ky4flasher.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
@@ -30,6 +31,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -164,6 +166,11 @@ bool TForm1::OpenDocumentFile(TDocumentKind kind, const QString &fileName,
             return false;
         if (!FkyVisualDocument->OpenFile(kind, fileName, std::move(dom)))
             return false;
+        // A contract template takes the chosen lawyer into its empty countersignature fields and
+        // stays modified; the other views have no countersignature.
+        if (!LawyerNode().isNull())
+            if (IDocumentView *view = FkyVisualDocument->View(kind))
+                view->FillCounterSigner(CounterSigner());
         showWorkspace(FkyVisualDocument, FStartPage);
         FkyVisualDocument->SZMSetPrintTEAOR(FPrintTEAOR->isChecked());
         return true;
@@ -171,6 +178,20 @@ bool TForm1::OpenDocumentFile(TDocumentKind kind, const QString &fileName,
         ShowFileDamaged();
         return false;
     }
+}
+
+TCounterSigner TForm1::CounterSigner() const
+{
+    TCounterSigner signer;
+    signer.LawyerName = FLawyerDialog->LawyerName();
+    signer.LawyerLocation = FLawyerDialog->Address();
+    signer.CountersignLocation = FLawyerDialog->City().trimmed();
+    // The date as the system's settings write it, from the program's clock.
+    if (!signer.CountersignLocation.isEmpty())
+        signer.CountersignDate =
+            QLocale::system().toString(CurrentDateTime(), QLocale::ShortFormat);
+    signer.LawyerID = FLawyerDialog->KASZ();
+    return signer;
 }
 
 bool TForm1::ImportExtractFile(const QString &fileName)

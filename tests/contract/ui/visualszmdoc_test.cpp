@@ -361,9 +361,9 @@ TEST(TkyVisualSZMDoc, TheChapterListAndTheKeysScrollThePaper)
         EXPECT_EQ(bar->value(), 0);
     }
 
+    saveShot(&bench.window, u"szm-view"_s);
     bench.view->Splitter1()->setSizes({100, 900});
     EXPECT_LE(list->width(), 450);
-    saveShot(&bench.window, u"szm-view"_s);
 }
 
 // The signature lines follow the members at once: a one-member Kft shows one line, a Kft with one

@@ -6,6 +6,10 @@
 #include "support/typing.h"
 #include "support/widgettesting.h"
 
+#include "contract/model/contractdocument.h"
+#include "contract/model/szerzodesminta.h"
+#include "contract/ui/visualszmdoc.h"
+#include "framework/clock.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
@@ -15,12 +19,14 @@
 #include "request/view/visualfirmdoc.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/mainwindow.h"
+#include "shell/ui/visualdocument.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -325,6 +331,82 @@ TEST_F(LawyerDialog, MainWindowWritesTheLawyerIntoRequests)
     messages.queueAnswer(idNo);
     EXPECT_TRUE(form.close());
     EXPECT_TRUE(form.LawyerNode().isNull());
+}
+
+// An opened contract template takes the chosen lawyer into its empty countersignature: a Kft's as
+// five lines in base64, a Bt's in plain fields. The template stays modified, so closing it asks.
+TEST_F(LawyerDialog, AnOpenedContractTemplateTakesTheLawyerAsItsCountersigner)
+{
+    {
+        TFrmLawyerHandling dialog(settings());
+        ASSERT_EQ(Add(dialog, anna), QDialog::Accepted);
+        LawyerData béla = anna;
+        béla.name = u"Ács Béla"_s;
+        ASSERT_EQ(Add(dialog, béla), QDialog::Accepted);
+    }
+    shell::ResetGlobalSettings();
+    const QDateTime now(QDate(2026, 3, 5), QTime(9, 30));
+    SetClock([now] { return now; });
+    struct Case
+    {
+        TkySZMType form;
+        QString file;
+    };
+    const auto saved = [this](TkySZMType form, const QString &name) {
+        contract::TContractDocument document;
+        document.NewEmptyDocument(form);
+        const QString file = folders.work() + name;
+        EXPECT_TRUE(document.SaveFileAs(file));
+        return file;
+    };
+    const Case cases[] = {{kySZMKft, saved(kySZMKft, u"kft.xml"_s)},
+                          {kySZMBt, saved(kySZMBt, u"bt.xml"_s)}};
+    shell::TMainWindowServices services;
+    services.Arguments = {u"-"_s};
+    services.CompanionFactory = [](TDocumentKind kind, QWidget *parent) {
+        std::unique_ptr<IDocumentView> view;
+        if (kind == dkSzerződésminta)
+            view = std::make_unique<contract::TkyVisualSZMDoc>(parent);
+        return view;
+    };
+    shell::TForm1 form(services);
+    showActive(form);
+    const int béla = form.LawyerCombo()->findText(u"Ács Béla"_s);
+    ASSERT_GE(béla, 0);
+    form.LawyerCombo()->setCurrentIndex(béla);
+    form.CbLawyersChange(béla);
+    ASSERT_FALSE(form.LawyerNode().isNull());
+
+    const QString date = QLocale::system().toString(now, QLocale::ShortFormat);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.form));
+        messages.shown.clear();
+        form.ActFileOpenAccept(c.file);
+        ASSERT_TRUE(form.Workspace());
+        auto *view = dynamic_cast<contract::TkyVisualSZMDoc *>(form.Workspace()->kyVisualSZMDoc());
+        ASSERT_TRUE(view);
+        const contract::TZáróRendelkezések *closing =
+            view->Szerződésminta()->ÁltalánosAdatok->ZáróRendelkezések;
+        const QString stored = closing->Ellenjegyezte->XMLNode().text();
+        if (c.form == kySZMKft) {
+            EXPECT_EQ(Base64DecodeString(stored, false),
+                      u"Ellenjegyezte: Ács Béla\r\nSzékhelye: "_s + form.LawyerDialog()->Address() +
+                          u"\r\nEllenjegyzés helye: Budapest\r\nEllenjegyzés dátuma: "_s + date +
+                          u"\r\nKASZ: KASZ-1"_s);
+        } else {
+            EXPECT_EQ(stored, u"Ács Béla"_s);
+            EXPECT_EQ(closing->KASZ->XMLNode().text(), u"KASZ-1"_s);
+        }
+        EXPECT_TRUE(view->IsModified());
+        messages.shown.clear();
+        messages.queueAnswer(idNo);
+        form.ActFileCloseExecute();
+        EXPECT_EQ(messages.shown.size(), 1); // the save question
+        EXPECT_FALSE(form.Workspace());
+    }
+    ResetClock();
+    messages.queueAnswer(idNo);
+    form.close();
 }
 
 // A control character pasted into a field never reaches the list: the field drops it at once,

@@ -7,6 +7,9 @@
 #include "support/recordingmessages.h"
 #include "support/widgettesting.h"
 
+#include "contract/model/contractdocument.h"
+#include "contract/model/szerzodesminta.h"
+#include "contract/ui/visualszmdoc.h"
 #include "framework/controls/ky4flasher.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
@@ -61,8 +64,8 @@ public:
     QString Next;
 };
 
-// A contract template's or founding document's view that holds its file's DOM; every command
-// that reaches it is logged with its kind.
+// A founding document's view that holds its file's DOM; every command that reaches it is logged
+// with its kind. (The contract template has its real view.)
 class FakeCompanion : public ICompanionView
 {
 public:
@@ -174,10 +177,19 @@ protected:
                 box->setChecked(keepShowing);
             return int(QDialog::Accepted);
         };
-        services.CompanionFactory = [](TDocumentKind kind, QWidget *parent) {
+        services.CompanionFactory = [this](TDocumentKind kind, QWidget *parent) {
             std::unique_ptr<ICompanionView> view;
-            if (kind == dkSzerződésminta || kind == dkLétesítőOkirat)
+            if (kind == dkSzerződésminta) {
+                auto contract = std::make_unique<contract::TkyVisualSZMDoc>(parent);
+                contract->AskFileName = [this](QWidget *) { return saveName; };
+                contract->ExecPrintDialog = [this](contract::TSZMPrintRange &) {
+                    ++printDialogs;
+                    return false;
+                };
+                view = std::move(contract);
+            } else if (kind == dkLétesítőOkirat) {
                 view = std::make_unique<FakeCompanion>(kind, parent);
+            }
             return view;
         };
         services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
@@ -217,12 +229,20 @@ protected:
         out.write(content);
         return file;
     }
+    // A new contract template of the form, saved outside any window.
     QString ContractTemplate(const QString &name, TkySZMType type)
     {
-        return WriteFile(name, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SzerződésMinta>"
-                               "<ÁltalánosAdatok><CégTípus>" +
-                                   GetSZMTypeText(type).toUtf8() +
-                                   "</CégTípus></ÁltalánosAdatok></SzerződésMinta>");
+        contract::TContractDocument document;
+        document.NewEmptyDocument(type);
+        const QString file = folders.work() + name;
+        EXPECT_TRUE(document.SaveFileAs(file));
+        return file;
+    }
+    static QString OldFormatNotice()
+    {
+        RecordingMessages probe;
+        ShowOldOwnFormatNotice();
+        return probe.last().text;
     }
     QString FoundingDocument(const QString &name, const QByteArray &marker)
     {
@@ -615,7 +635,11 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
         probe.shown.clear();
         form.ActFileOpenAccept(kftTemplate);
         ASSERT_TRUE(workspace->IsSZMDocumentOpen());
-        EXPECT_EQ(probe.texts(), c.matchesKftTemplate ? QStringList{} : QStringList{mismatch});
+        // The template's old-format notice, then the mismatch.
+        QStringList expected{OldFormatNotice()};
+        if (!c.matchesKftTemplate)
+            expected << mismatch;
+        EXPECT_EQ(probe.texts(), expected);
         EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::TabSheet1));
         EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::TabSheet2));
         EXPECT_FALSE(workspace->TabVisible(TkyVisualDocument::TabSheet3));
@@ -638,10 +662,15 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
         EXPECT_FALSE(workspace->TabStripVisible());
         EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet2);
         // A failed close keeps the globals; a closed template clears them.
-        FakeCompanion::CloseAnswer = false;
+        auto *szm = dynamic_cast<contract::TkyVisualSZMDoc *>(workspace->kyVisualSZMDoc());
+        ASSERT_TRUE(szm);
+        TkyNodeHandler *name = szm->Szerződésminta()->ÁltalánosAdatok->CégNeveÉsRövidNeve->CégNév;
+        (void)name->NodeText();
+        name->SetXMLNodeText(u"Más Kft."_s);
+        probe.queueAnswer(idCancel);
         form.ActFileCloseExecute();
         EXPECT_TRUE(request::ClientBaseHolder::Instance().FirmDualPickerXML());
-        FakeCompanion::CloseAnswer = true;
+        probe.queueAnswer(idNo);
         form.ActFileCloseExecute();
         EXPECT_FALSE(form.Workspace());
         EXPECT_FALSE(request::ClientBaseHolder::Instance().AddressDualPickerXML());
@@ -655,6 +684,34 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
     EXPECT_TRUE(form.Workspace()->TabVisible(TkyVisualDocument::TabSheet3));
     EXPECT_EQ(request::ClientBaseHolder::Instance().PersonDualPickerXML(),
               form.Workspace()->kyVisualLODoc()->XMLDocument());
+}
+
+// A damaged contract template says so and leaves no view: the request stays alone, without tabs,
+// and its dual pickers keep no companion document.
+TEST_F(MainWindow, ADamagedContractTemplateLeavesNoViewBesideTheRequest)
+{
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
+    ASSERT_TRUE(form.RequestView());
+    const QString damaged =
+        WriteFile(u"hibas.xml"_s,
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SzerződésMinta><ÁltalánosAdatok>"
+                  "<CégTípus>Betéti társaság</CégTípus><Idegen/></ÁltalánosAdatok>"
+                  "</SzerződésMinta>");
+    RecordingMessages probe;
+    form.ActFileOpenAccept(damaged);
+    ShowFileDamaged();
+    ASSERT_EQ(probe.shown.size(), 2);
+    EXPECT_EQ(probe.shown[0].text, probe.shown[1].text);
+    ASSERT_TRUE(form.Workspace());
+    EXPECT_FALSE(form.Workspace()->IsSZMDocumentOpen());
+    EXPECT_FALSE(form.Workspace()->TabStripVisible());
+    EXPECT_EQ(form.Workspace()->ActiveSheet(), TkyVisualDocument::TabSheet1);
+    EXPECT_FALSE(request::ClientBaseHolder::Instance().PersonDualPickerXML());
+    EXPECT_FALSE(form.MRUFiles().Files().contains(damaged));
+    messages.queueAnswer(idNo);
+    form.close();
 }
 
 TEST_F(MainWindow, AnExtractOpensAsAnImportAndAContractTemplateWithoutItsViewFails)
@@ -883,7 +940,7 @@ TEST_F(MainWindow, FileCommandsReachTheViewOfEachKind)
 
         form.ActFileBeforePrintExecute();
         const int prints =
-            c.kind == dkKérelem
+            c.kind != dkLétesítőOkirat
                 ? printDialogs
                 : int(FakeCompanion::Log.count(QString::number(c.kind) + u":print"_s));
         EXPECT_EQ(prints, c.printed ? 1 : 0);
@@ -893,7 +950,7 @@ TEST_F(MainWindow, FileCommandsReachTheViewOfEachKind)
 
         // The stand-ins saw exactly their own commands; the request's view none of theirs.
         QStringList expected;
-        if (c.kind != dkKérelem) {
+        if (c.kind == dkLétesítőOkirat) {
             const QString k = QString::number(c.kind) + u':';
             expected = {k + u"open"_s, k + u"save"_s, k + u"saveas"_s};
             if (c.printed)
