@@ -130,14 +130,17 @@ public:
 
     // The XML of the working document (root element, no declaration).
     QString Xml() const { return Doc()->XMLDocument()->documentElement().xml(); }
-    // Saves under a new name and returns the file's text.
+    // Saves under a new name and returns the file's text, the time of the save left out (two
+    // saves a second apart are the same file).
     QString SavedXml()
     {
         const QString path = FDir.filePath(QStringLiteral("mentett%1.xml").arg(++FSaves));
         EXPECT_TRUE(document.SaveFileAs(path));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(file.readAll());
+        static const QRegularExpression stamp(
+            QStringLiteral(R"((<(?:\w+:)?XmlGenerálásIdőpontja>)[^<]*(</))"));
+        return QString::fromUtf8(file.readAll()).replace(stamp, QStringLiteral("\\1\\2"));
     }
 
     void Shot(const QString &name)

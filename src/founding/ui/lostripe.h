@@ -262,6 +262,36 @@ protected:
     // The stripe checks its element: QueryState runs as the element's OnQueryState while bound.
     void UseQueryStateHook() { FWantsHook = true; }
 
+    // ---- binding by hand (AssignMore) ----
+    // Runs changed after every change of the handler until the stripe is unbound.
+    void WatchChanges(IkyXMLHandlerComponent *handler, std::function<void()> changed)
+    {
+        if (!handler)
+            return;
+        auto token = std::make_shared<char>();
+        const TNotifyEvent event(token.get(),
+                                 [changed = std::move(changed)](TkyNodeHandler *) { changed(); });
+        handler->SubscribeToOnChange(event);
+        auto link = std::make_shared<TNodeHandlerLink>();
+        link->Set(handler);
+        FBindings.Record([link, event, token] {
+            if (IkyXMLHandlerComponent *h = link->Get())
+                h->UnsubscribeFromOnChange(event);
+        });
+    }
+    // Paired fields: clears the other one of a pair. The clearing echoes back as a change of the
+    // other field (its control tells its handler); while it runs, ClearingPartner() is true, so
+    // the echo clears nothing and the value that started it stays.
+    void ClearPartner(IkyXMLHandlerComponent *other)
+    {
+        if (!other || FClearingPartner)
+            return;
+        FClearingPartner = true;
+        other->Clear();
+        FClearingPartner = false;
+    }
+    bool ClearingPartner() const { return FClearingPartner; }
+
     // ---- steps a stripe adds ----
     // Once, after construction and the nested stripes' own Loaded: the containers get their
     // subject and their design row.
@@ -322,6 +352,7 @@ private:
     bool FWantsHook = false;
     bool FLoaded = false;
     bool FControlsAssigned = false;
+    bool FClearingPartner = false;
 };
 
 } // namespace founding

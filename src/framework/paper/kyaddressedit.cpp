@@ -390,6 +390,15 @@ void TkyAddressEdit::ShowEditor()
     show();
     if (FAnchor)
         PlaceAbove(FAnchor);
+    // The window's frame may be known only once the window is on the screen: placed again then,
+    // so its lower edge keeps its distance from the line.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (FAnchor && isVisible())
+                PlaceAbove(FAnchor);
+        },
+        Qt::QueuedConnection);
     raise();
     activateWindow();
 }

@@ -448,3 +448,23 @@ TEST(TkyLOCommonCegmutato, TheMarkFollowsTypingAndHidesWhenUnbound)
     stripe->UnassignControls();
     EXPECT_FALSE(stripe->shpNyilvantartasiCegjegyzekSzamHiba->isVisible());
 }
+
+TEST(TkyLOCommonSzemely, ChoosingTheFirmOpensItsBlockWithTheRepresentative)
+{
+    Choice c;
+    click(c.stripe->kyrbCeg());
+    c.fp->Settle();
+    TkyLOCommonCegmutato *firm = c.stripe->CegmutatoStripe();
+    ASSERT_NE(firm, nullptr);
+    EXPECT_EQ(c.stripe->TermeszetesSzemelyStripe(), nullptr);
+    EXPECT_EQ(c.element->SzemélyTípus(), sztCégmutató);
+    EXPECT_TRUE(firm->kyLOCommonTermeszetesSzemely->isVisible());
+    EXPECT_EQ(firm->kyLOCommonTermeszetesSzemely->Element(),
+              c.element->Cégmutató->KépviseletreJogosult);
+    typeText(firm->kymemElnevezes, u"Alfa Kft."_s);
+    EXPECT_EQ(c.element->Cégmutató->Elnevezés->NodeText(), u"Alfa Kft."_s);
+    c.fp->Evaluate();
+    // Neither number given yet: the pair is marked.
+    EXPECT_TRUE(firm->shpNyilvantartasiCegjegyzekSzamHiba->isVisible());
+    c.fp->Shot(u"founding-person-choice-firm"_s);
+}

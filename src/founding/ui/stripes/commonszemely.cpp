@@ -21,8 +21,8 @@ namespace founding {
 
 namespace {
 
-constexpr int kControls = 150; // where the controls start, right of the captions
-constexpr int kWidth = 480;
+constexpr int kControls = 160; // where the controls start, right of the captions
+constexpr int kWidth = 470;
 
 QPushButton *PickerButton(QWidget *parent, const QString &caption, int y, const char *name)
 {
@@ -91,7 +91,7 @@ TkyLOCommonCegmutato::TkyLOCommonCegmutato(QWidget *parent)
     , kylblDescription(pagedesign::Label(this, u"A nem természetes személy adatai: "_s, 8, 4, 0))
     , btnElnevezes(PickerButton(this, u"Elnevezés:"_s, 26, "btnElnevezes"))
     , kymemElnevezes(NameMemo(this, 26, "kymemElnevezes"))
-    , kyedtNyilvantartasiSzam(pagedesign::Edit(this, kControls, 58, 150))
+    , kyedtNyilvantartasiSzam(pagedesign::Edit(this, kControls, 58, 130))
     , kyfrnCegjegyzekszam(new TkyFirmRegNo(this))
     , kyLOAISzekhely(AddressInput(this, u"Székhely: "_s, 88, "kyLOAISzekhely"))
     , kyLOCommonTermeszetesSzemely(nullptr)
@@ -105,9 +105,9 @@ TkyLOCommonCegmutato::TkyLOCommonCegmutato(QWidget *parent)
     pagedesign::Info(this, {u"Az elnevezés megadása kötelező"_s}, kControls + kWidth + 8, 30);
     pagedesign::Label(this, u"Nyilvántartási szám: "_s, 8, 60, 0);
     kyedtNyilvantartasiSzam->setObjectName(u"kyedtNyilvantartasiSzam"_s);
-    pagedesign::Label(this, u"Cégjegyzékszám: "_s, 312, 60, 0);
+    TkyLabel *cjsz = pagedesign::Label(this, u"Cégjegyzékszám: "_s, kControls + 140, 60, 0);
     kyfrnCegjegyzekszam->setObjectName(u"kyfrnCegjegyzekszam"_s);
-    kyfrnCegjegyzekszam->move(420, 58);
+    kyfrnCegjegyzekszam->move(pagedesign::RightOf(cjsz, 4), 58);
     pagedesign::Info(this,
                      {u"A nyilvántartási szám vagy a cégjegyzékszám megadása kötelező."_s,
                       u"A két adat kizárja  egymást."_s},

@@ -1,0 +1,225 @@
+#include "founding/ui/stripes/common.h"
+
+#include "framework/controls/kycheckbox.h"
+#include "framework/controls/kydatesimple.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kyinfo.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kynumedit.h"
+#include "framework/controls/kyradiobutton.h"
+#include "framework/controls/kyradiobuttongroup.h"
+#include "framework/controls/kyshape.h"
+#include "framework/paper/pagedesign.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace founding {
+
+TkyRadioButton *GroupButton(QWidget *parent, TkyRadioButtonGroup *group, const QString &caption,
+                            const QString &value, int x, int y, int width, const char *name)
+{
+    auto *button = new TkyRadioButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->SetCaption(caption);
+    button->SetTxtChecked(value);
+    button->setGeometry(x, y, width, 20);
+    button->SetRadioButtonGroup(group);
+    return button;
+}
+
+namespace {
+
+TkyEdit *HintedEdit(TkyEdit *edit, QWidget *parent, const QString &hint, int x, int width,
+                    const char *name)
+{
+    edit->setParent(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(hint);
+    edit->setGeometry(x, 4, width, 22);
+    return edit;
+}
+
+const QStringList kAmountHelp{u"Az összeget számmal és betűvel, a "_s,
+                              u"pénznemet rövidítéssel kiírva kell megadni. "_s};
+
+} // namespace
+
+// ---- TkyLOCommonMoneyType -----------------------------------------------------------------------
+
+TkyLOCommonMoneyType::TkyLOCommonMoneyType(QWidget *parent)
+    : TkyLOFrame(parent)
+    , kylblCaption(pagedesign::Label(this, QString(), 8, 6, kCaptionColumn - 12, 19))
+    , kynedtOsszeg(static_cast<TkyNumEdit *>(HintedEdit(
+          new TkyNumEdit, this, u"Az összeg számmal"_s, kCaptionColumn, 100, "kynedtOsszeg")))
+    , kyedtBetuvel(HintedEdit(new TkyEdit, this, u"Az összeg betűvel"_s, kCaptionColumn + 106, 200,
+                              "kyedtBetuvel"))
+    , kyedtPenznem(HintedEdit(new TkyEdit, this, u"A pénznem rövidítése"_s, kCaptionColumn + 312,
+                              50, "kyedtPenznem"))
+    , kyinfoOsszeg(pagedesign::Info(this, kAmountHelp, kInfoColumn, 8))
+{
+    resize(666, 30);
+    kylblCaption->setObjectName(u"kylblCaption"_s);
+    kynedtOsszeg->SetDecimalPointAllowed(true);
+    kyedtPenznem->setMaxLength(3);
+    pagedesign::KeepCase(kyedtPenznem, true);
+    Bind(
+        kynedtOsszeg, [](TMoneyType *e) { return e->Számmal; }, true);
+    Bind(
+        kyedtBetuvel, [](TMoneyType *e) { return e->Betűvel; }, true);
+    Bind(
+        kyedtPenznem, [](TMoneyType *e) { return e->Pénznem; }, true);
+    FillWordsOnChange(kynedtOsszeg, kyedtBetuvel, [this] { return ControlsAssigned(); });
+}
+
+namespace {
+
+// A caption wider than its column wraps to a second line and the stripe grows to hold it.
+void SetWrappingCaption(TkyStripe *stripe, TkyLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    const int width = kCaptionColumn - 12;
+    const bool wraps = label->fontMetrics().horizontalAdvance(caption) > width;
+    label->setWordWrap(wraps);
+    label->setGeometry(8, wraps ? 2 : 6, width, wraps ? 36 : 19);
+    const int height = wraps ? 40 : 30;
+    if (stripe->height() != height)
+        stripe->resize(stripe->width(), height);
+}
+
+} // namespace
+
+void TkyLOCommonMoneyType::SetCaption(const QString &caption)
+{
+    SetWrappingCaption(this, kylblCaption, caption);
+}
+
+// ---- TkyLOCommonNumber --------------------------------------------------------------------------
+
+TkyLOCommonNumber::TkyLOCommonNumber(QWidget *parent)
+    : TkyLOFrame(parent)
+    , kylblCaption(pagedesign::Label(this, QString(), 8, 6, kCaptionColumn - 12, 19))
+    , kynedtSzammal(static_cast<TkyNumEdit *>(
+          HintedEdit(new TkyNumEdit, this, u"Számmal"_s, kCaptionColumn, 100, "kynedtSzammal")))
+    , kyedtBetuvel(
+          HintedEdit(new TkyEdit, this, u"Betűvel"_s, kCaptionColumn + 106, 256, "kyedtBetuvel"))
+    , kyinfoSzam(pagedesign::Info(this, {}, kInfoColumn, 8))
+{
+    resize(666, 30);
+    kylblCaption->setObjectName(u"kylblCaption"_s);
+    Bind(
+        kynedtSzammal, [](TNumber *e) { return e->Számmal; }, true);
+    Bind(
+        kyedtBetuvel, [](TNumber *e) { return e->Betűvel; }, true);
+    FillWordsOnChange(kynedtSzammal, kyedtBetuvel, [this] { return ControlsAssigned(); });
+}
+
+void TkyLOCommonNumber::SetCaption(const QString &caption)
+{
+    SetWrappingCaption(this, kylblCaption, caption);
+}
+
+void TkyLOCommonNumber::SetHelp(const QStringList &lines)
+{
+    kyinfoSzam->SetFormattedHint(lines);
+}
+
+// ---- TkyLOCommonMegbizatasIdeje -----------------------------------------------------------------
+
+TkyLOCommonMegbizatasIdeje::TkyLOCommonMegbizatasIdeje(QWidget *parent)
+    : TkyLOFrame(parent)
+    , kydsMegbizatasKezdete(new TkyDateSimple(this))
+    , kycbHatarozatlan(pagedesign::CheckBox(this, u"határozatlan"_s, u"true"_s, QString(),
+                                            kCaptionColumn, 34, 0))
+    , kydsVegDatum(new TkyDateSimple(this))
+    , shpMegbizatasKezdeteHiba(nullptr)
+    , shpMegbizatasIdejeHiba(nullptr)
+{
+    resize(666, 64);
+    pagedesign::Label(this, u"Megbízatás kezdete: "_s, 8, 6, 0);
+    kydsMegbizatasKezdete->setObjectName(u"kydsMegbizatasKezdete"_s);
+    kydsMegbizatasKezdete->move(kCaptionColumn, 4);
+    pagedesign::Info(this, {u"Kitöltése kötelező "_s}, kInfoColumn, 8);
+    pagedesign::Label(this, u"Megbízatás ideje: "_s, 8, 36, 0);
+    kycbHatarozatlan->setObjectName(u"kycbHatarozatlan"_s);
+    TkyLabel *határozott = pagedesign::Label(this, u"határozott, "_s,
+                                             pagedesign::RightOf(kycbHatarozatlan, 16), 36, 0);
+    kydsVegDatum->setObjectName(u"kydsVegDatum"_s);
+    kydsVegDatum->move(pagedesign::RightOf(határozott), 34);
+    pagedesign::Label(this, u"-ig "_s, pagedesign::RightOf(kydsVegDatum, 2), 36, 0);
+    pagedesign::Info(this, {u"Vagy a 'határozatlan' jelölendő, vagy a végdátum kitöltendő. "_s},
+                     kInfoColumn, 38);
+    shpMegbizatasKezdeteHiba =
+        ErrorMark(this, kydsMegbizatasKezdete->geometry().adjusted(-3, -3, 3, 3),
+                  u"shpMegbizatasKezdeteHiba"_s);
+    shpMegbizatasIdejeHiba =
+        ErrorMark(this, QRect(kCaptionColumn - 3, 31, kInfoColumn - kCaptionColumn - 2, 30),
+                  u"shpMegbizatasIdejeHiba"_s);
+
+    Bind(kydsMegbizatasKezdete, [](TMegbízatásIdeje *e) { return e->MegbízatásKezdete; });
+    Bind(kycbHatarozatlan, [](TMegbízatásIdeje *e) { return e->Határozatlan; });
+    Bind(kydsVegDatum, [](TMegbízatásIdeje *e) { return e->MegbízatásLejárta; });
+    UseQueryStateHook();
+}
+
+void TkyLOCommonMegbizatasIdeje::AssignMore(TMegbízatásIdeje *element)
+{
+    // Only once the hook is installed: the values pushed while binding clear nothing.
+    WatchChanges(element->Határozatlan, [this] {
+        TMegbízatásIdeje *e = Element();
+        if (e && HookAssigned() && !ClearingPartner() && e->Határozatlan->IsTrue())
+            ClearPartner(e->MegbízatásLejárta);
+    });
+    WatchChanges(element->MegbízatásLejárta, [this] {
+        TMegbízatásIdeje *e = Element();
+        if (e && HookAssigned() && !ClearingPartner())
+            ClearPartner(e->Határozatlan);
+    });
+}
+
+void TkyLOCommonMegbizatasIdeje::UpdateHiba()
+{
+    TMegbízatásIdeje *e = Element();
+    const bool shown = e && HookAssigned() && ErrorsShown(e);
+    ShowErrorMark(shpMegbizatasKezdeteHiba, shown && e->MegbízatásKezdete->NodeText().isEmpty());
+    const bool határozatlan = !e || !e->Határozatlan->NodeText().isEmpty();
+    const bool lejárta = !e || !e->MegbízatásLejárta->NodeText().isEmpty();
+    ShowErrorMark(shpMegbizatasIdejeHiba, shown && határozatlan == lejárta);
+}
+
+// ---- TkyLOCommonMegbizatas ----------------------------------------------------------------------
+
+TkyLOCommonMegbizatas::TkyLOCommonMegbizatas(QWidget *parent)
+    : TkyLOFrame(parent)
+    , kyrgMegbizatasTipusa(new TkyRadioButtonGroup(this))
+    , kyrbMegbizasiJogviszony(GroupButton(this, kyrgMegbizatasTipusa, u"megbízási jogviszony"_s,
+                                          u"MegbízásiJogviszony"_s, kCaptionColumn, 6, 170,
+                                          "kyrbMegbizasiJogviszony"))
+    , kyrbMunkaviszony(GroupButton(this, kyrgMegbizatasTipusa, u"munkaviszony"_s, u"Munkaviszony"_s,
+                                   kCaptionColumn + 180, 6, 140, "kyrbMunkaviszony"))
+    , kyLOCommonMegbizatasIdeje(new TkyLOCommonMegbizatasIdeje(this))
+{
+    resize(666, 30 + kyLOCommonMegbizatasIdeje->height());
+    kyrgMegbizatasTipusa->setObjectName(u"kyrgMegbizatasTipusa"_s);
+    pagedesign::Label(this, u"Megbízatás típusa: "_s, 8, 6, 0);
+    pagedesign::Info(this,
+                     {u"Kitöltése nem kötelező, kitöltése esetén valamelyik pont jelölendő "_s},
+                     kInfoColumn, 8);
+    kyLOCommonMegbizatasIdeje->setObjectName(u"kyLOCommonMegbizatasIdeje"_s);
+    kyLOCommonMegbizatasIdeje->move(0, 30);
+    Bind(kyrgMegbizatasTipusa, [](TMegbízatás *e) { return e->MegbízatásTípusa; });
+    Nest(kyLOCommonMegbizatasIdeje, [](TMegbízatás *e) { return e->MegbízatásIdeje; });
+    UseQueryStateHook();
+}
+
+void TkyLOCommonMegbizatas::AssignMore(TMegbízatás *element)
+{
+    element->SetStatusDisplayEnabled(element->Mandatory());
+}
+
+void TkyLOCommonMegbizatas::QueryState()
+{
+    EnableStatusDisplayWhenFilled(Element());
+    kyLOCommonMegbizatasIdeje->RefreshMarks();
+}
+
+} // namespace founding
