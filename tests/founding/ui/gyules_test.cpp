@@ -1,8 +1,10 @@
 #include "founding/ui/stripes/gyules.h"
 
 #include "founding/ui/loaddressinput.h"
+#include "founding/ui/stripes/common.h"
 
 #include "framework/controls/kycheckbox.h"
+#include "framework/controls/kyedit.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/kyradiobutton.h"
@@ -207,10 +209,7 @@ TEST(TkyLOGyulesTagokGyulese, BindsNewAndFilledDocumentsAndKeepsBothConveningFor
         {tlotKKTTársaságiSzerződés, u"TagokGyűlése"_s, {}},
         {tlotKftTársaságiSzerződés, u"TagGyűlés"_s, {}},
         {tlotZrtAlapszabály, u"Közgyűlés"_s, {}},
-        // The value limit is bound by the money-type block, which this stripe does not yet hold.
-        {tlotVégrehajtóiIrodaAlapítóOkirat,
-         u"TagGyűlés"_s,
-         {u"Értékhatár/Számmal"_s, u"Értékhatár/Betűvel"_s, u"Értékhatár/Pénznem"_s}},
+        {tlotVégrehajtóiIrodaAlapítóOkirat, u"TagGyűlés"_s, {}},
     };
     for (const auto &n : news) {
         SCOPED_TRACE(n.path.toStdString() + " " + std::to_string(int(n.type)));
@@ -224,6 +223,28 @@ TEST(TkyLOGyulesTagokGyulese, BindsNewAndFilledDocumentsAndKeepsBothConveningFor
         else
             chapterchecks::CheckChapter<TkyLOGyulesTagokGyulese>(n.type, n.path, {}, {}, n.unbound);
     }
+}
+
+TEST(TkyLOGyulesVHITaggyules, TheValueLimitBindsItsAmount)
+{
+    chapterchecks::CheckChapter<TkyLOGyulesVHITaggyules>(
+        tlotVégrehajtóiIrodaAlapítóOkirat, u"TagGyűlés"_s,
+        [](FoundingPaper &f) {
+            auto *e = f.As<TVHITaggyűlés>(u"TagGyűlés"_s);
+            WriteText(e->Értékhatár->Számmal, u"5000000"_s);
+            WriteText(e->Értékhatár->Betűvel, u"ötmillió"_s);
+            WriteText(e->Értékhatár->Pénznem, u"HUF"_s);
+        },
+        [](TkyLOGyulesVHITaggyules *s) {
+            EXPECT_EQ(s->kyLOMoneyTypeErtekhatar->kynedtOsszeg->text(), u"5000000"_s);
+            EXPECT_EQ(s->kyLOMoneyTypeErtekhatar->kyedtPenznem->text(), u"HUF"_s);
+        },
+        {});
+    FoundingPaper fp(tlotVégrehajtóiIrodaAlapítóOkirat);
+    auto *s = fp.AddStripe<TkyLOGyulesVHITaggyules>(u"TagGyűlés"_s);
+    typeText(s->kyLOMoneyTypeErtekhatar->kynedtOsszeg, u"1000"_s);
+    EXPECT_EQ(fp.At(u"TagGyűlés/Értékhatár/Számmal"_s)->NodeText(), u"1000"_s);
+    EXPECT_FALSE(fp.At(u"TagGyűlés/Értékhatár/Betűvel"_s)->NodeText().isEmpty());
 }
 
 TEST(TkyLOGyulesTaggyules, AGeneralMeetingElementLeavesTheKftRowsUnbound)

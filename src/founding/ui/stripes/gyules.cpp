@@ -1,6 +1,7 @@
 #include "founding/ui/stripes/gyules.h"
 
 #include "founding/ui/loaddressinput.h"
+#include "founding/ui/stripes/common.h"
 #include "founding/ui/stripes/lodesign.h"
 
 #include "framework/controls/kycheckbox.h"
@@ -240,24 +241,39 @@ void TkyLOGyulesKozGyules::QueryStateRefresh()
 
 TkyLOGyulesVHITaggyules::TkyLOGyulesVHITaggyules(QWidget *parent)
     : TkyLOGyulesTagokGyulese(parent, u"gyűlés"_s)
+    , kyLOMoneyTypeErtekhatar(nullptr)
 {
-    resize(666, kCommonHeight + 96);
     kyrgMegismetelt =
         RepeatedMeeting(this, kCommonHeight + 4, u"taggyűlés"_s, u"tizenöt"_s, u"15"_s,
                         shpMegismeteltTaggyulesHiba, "shpMegismeteltTaggyulesHiba");
+    kyLOMoneyTypeErtekhatar = new TkyLOCommonMoneyType(this);
+    kyLOMoneyTypeErtekhatar->setObjectName(u"kyLOMoneyTypeErtekhatar"_s);
+    kyLOMoneyTypeErtekhatar->SetCaption(u"Értékhatár, mely felett a döntés a taggyűlés "
+                                        u"kizárólagos hatáskörébe tartozik "_s);
+    kyLOMoneyTypeErtekhatar->move(0, kCommonHeight + 96);
+    resize(666, kCommonHeight + 96 + kyLOMoneyTypeErtekhatar->height());
 }
 
 void TkyLOGyulesVHITaggyules::SetNodeHandler(IkyXMLHandlerComponent *value)
 {
     TkyLOGyulesTagokGyulese::SetNodeHandler(value);
     FVHITaggyűlés = dynamic_cast<TVHITaggyűlés *>(Element());
+    if (FVHITaggyűlés)
+        kyLOMoneyTypeErtekhatar->SetNodeHandler(FVHITaggyűlés->Értékhatár);
 }
 
 void TkyLOGyulesVHITaggyules::AssignMore(TTagokGyűlése *element)
 {
     TkyLOGyulesTagokGyulese::AssignMore(element);
-    if (FVHITaggyűlés)
-        Bindings().Bind(FVHITaggyűlés->MegismételtTaggyűlésNapja, kyrgMegismetelt);
+    if (!FVHITaggyűlés)
+        return;
+    // The value limit goes together with the repeated meeting's group.
+    Bindings().Bind(FVHITaggyűlés->MegismételtTaggyűlésNapja, kyrgMegismetelt);
+    kyLOMoneyTypeErtekhatar->AssignControls();
+    Bindings().Record([money = QPointer<TkyLOCommonMoneyType>(kyLOMoneyTypeErtekhatar)] {
+        if (money)
+            money->UnassignControls();
+    });
 }
 
 void TkyLOGyulesVHITaggyules::UnassignMore()

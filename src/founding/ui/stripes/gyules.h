@@ -11,6 +11,7 @@ class TkyRadioButtonGroup;
 namespace founding {
 
 class TkyLOAddressInput;
+class TkyLOCommonMoneyType;
 
 // The members' meeting: decisions outside a meeting, how often it is called (at least once a
 // year, or every so many months, one excluding the other) and where it is held (at the seat, or
@@ -115,6 +116,7 @@ public:
 
     TkyRadioButtonGroup *kyrgMegismetelt;
     kyShape *shpMegismeteltTaggyulesHiba;
+    TkyLOCommonMoneyType *kyLOMoneyTypeErtekhatar;
 
 protected:
     void AssignMore(TTagokGyűlése *element) override;
