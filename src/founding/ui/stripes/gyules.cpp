@@ -21,6 +21,10 @@ namespace {
 
 const QString kPick = u"Valamelyik pont jelölendő "_s;
 const QString kMustPick = u"Valamelyik pont kötelezően választandó. "_s;
+// The boxes beside the longer captions ("A közgyűlés helyszíne ").
+constexpr int kBoxes = kInputs + 70;
+// The long answers of the repeated meeting start further left, so that they fit the band.
+constexpr int kLongAnswers = 24;
 
 // The Hungarian accusative and the start of a sentence: "gyűlés" -> "A gyűlést".
 QString Accusative(const QString &meeting)
@@ -38,16 +42,16 @@ TkyRadioButtonGroup *RepeatedMeeting(QWidget *stripe, int y, const QString &meet
     Hint(stripe, {kMustPick}, y);
     auto *group = RadioGroup(stripe, "kyrgMegismetelt");
     Radio(stripe, group, "kyrbMegismeteltAznap", u"a "_s + meeting + u" napjára is összehívható"_s,
-          u"Aznap"_s, kInputs, y + 22);
+          u"Aznap"_s, kLongAnswers, y + 22);
     Radio(stripe, group, "kyrbMegismeteltMax",
           u"az eredeti időpontot legfeljebb "_s + days +
               u" nappal követő időpontra hívható össze"_s,
-          u"Max"_s + number + u"NappalKésőbb"_s, kInputs, y + 44);
+          u"Max"_s + number + u"NappalKésőbb"_s, kLongAnswers, y + 44);
     Radio(stripe, group, "kyrbMegismeteltMinMax",
           u"az eredeti időpontot legalább három és legfeljebb "_s + days +
               u" nappal követő időpontra hívható össze"_s,
-          u"Min3Max"_s + number + u"NappalKésőbb"_s, kInputs, y + 66);
-    mark = ErrorMark(stripe, {kInputs - 6, y + 18, 500, 70}, QString::fromLatin1(markName));
+          u"Min3Max"_s + number + u"NappalKésőbb"_s, kLongAnswers, y + 66);
+    mark = ErrorMark(stripe, {kLongAnswers - 6, y + 18, 620, 70}, QString::fromLatin1(markName));
     return group;
 }
 
@@ -77,16 +81,16 @@ TkyLOGyulesTagokGyulese::TkyLOGyulesTagokGyulese(QWidget *parent, const QString 
     Caption(this, Accusative(meeting), 8, 56);
     Hint(this, {kPick}, 56);
     kycbOsszehivasLegalabbEgy = TrueBox(this, "kycbOsszehivasLegalabbEgy",
-                                        u"legalább egyszer össze kell hívni"_s, kInputs, 56);
+                                        u"legalább egyszer össze kell hívni"_s, kBoxes, 56);
     kyneOsszehivasGyakorisagEvente =
-        Number(this, "kyneOsszehivasGyakorisagEvente", kInputs, 80, 50, u"Számmal megadva"_s);
-    Caption(this, u" hónapi gyakorisággal össze kell hívni "_s, kInputs + 56, 82);
+        Number(this, "kyneOsszehivasGyakorisagEvente", kBoxes, 80, 50, u"Számmal megadva"_s);
+    Caption(this, u" hónapi gyakorisággal össze kell hívni "_s, kBoxes + 56, 82);
     shpOsszehivasHiba = ErrorMark(this, {kInputs - 6, 52, 480, 54}, u"shpOsszehivasHiba"_s);
 
     Caption(this, u"A "_s + meeting + u" helyszíne "_s, 8, 114);
     Hint(this, {kMustPick}, 114);
     kycbHelyszinSzekhely =
-        TrueBox(this, "kycbHelyszinSzekhely", u"székhely vagy telephely"_s, kInputs, 114);
+        TrueBox(this, "kycbHelyszinSzekhely", u"székhely vagy telephely"_s, kBoxes, 114);
     Caption(this, u"címe: "_s, kInputs, 142);
     kyloaiHelyszinCim = new TkyLOAddressInput(this);
     kyloaiHelyszinCim->setObjectName(u"kyloaiHelyszinCim"_s);

@@ -20,7 +20,7 @@ namespace founding::lodesign {
 
 // Where the inputs of a stripe start, right of the captions, and the column of the help icons.
 constexpr int kInputs = 150;
-constexpr int kInfo = 640;
+constexpr int kInfo = 620; // clear of the row buttons at the right edge
 
 TkyLabel *Caption(QWidget *parent, const QString &text, int x, int y, const char *name = nullptr);
 TkyInfo *Hint(QWidget *parent, const QStringList &lines, int y);
