@@ -1,0 +1,79 @@
+#include "founding/ui/stripes/zaro.h"
+
+#include "founding/ui/stripes/lodesign.h"
+
+#include "framework/controls/kydatesimple.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kyradiobutton.h"
+#include "framework/controls/kyradiobuttongroup.h"
+#include "framework/paper/pagedesign.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace founding {
+
+using namespace lodesign;
+
+// ---- TkyLOCommonKozlemenyHelye ------------------------------------------------------------------
+
+TkyLOCommonKozlemenyHelye::TkyLOCommonKozlemenyHelye(QWidget *parent)
+    : TkyLOFrame(parent)
+    , kyrgKozlemenyHelye(RadioGroup(this, "kyrgKozlemenyHelye"))
+{
+    resize(666, 52);
+    Caption(this, u"A közlemények közzétételének helye: "_s, 8, 4);
+    Hint(this, {u"Valamelyik pont jelölendő "_s}, 4);
+    Radio(this, kyrgKozlemenyHelye, "kyrbCegkozlony", u"Cégközlöny"_s, u"Cégközlöny"_s, kInputs,
+          26);
+    Radio(this, kyrgKozlemenyHelye, "kyrbSajatHonlap", u"a társaság honlapja"_s, u"SajátHonlap"_s,
+          kInputs + 200, 26);
+    Bind(kyrgKozlemenyHelye, [](TKözleményHelye *e) { return e; });
+}
+
+// ---- TkyLOCommonKelt ----------------------------------------------------------------------------
+
+TkyLOCommonKelt::TkyLOCommonKelt(QWidget *parent)
+    : TkyLOFrame(parent)
+    , kyedtHely(pagedesign::Edit(this, 60, 4, 240))
+    , kydsDatum(new TkyDateSimple(this))
+{
+    resize(666, 34);
+    Caption(this, u"Hely: "_s, 8, 6);
+    kyedtHely->setObjectName(u"kyedtHely"_s);
+    Caption(this, u"Dátum: "_s, 320, 6);
+    kydsDatum->setObjectName(u"kydsDatum"_s);
+    kydsDatum->move(380, 4);
+    Bind(kyedtHely, [](TKelt *e) { return e->Hely; });
+    Bind(kydsDatum, [](TKelt *e) { return e->Dátum; });
+}
+
+// ---- TkyLOEllenjegyzes --------------------------------------------------------------------------
+
+TkyLOEllenjegyzesMemo::TkyLOEllenjegyzesMemo(QWidget *parent)
+    : TkyMemo(parent)
+{
+    SetWantReturns(true);
+    SetTrimXMLText(false);
+}
+
+QString TkyLOEllenjegyzesMemo::GetXMLValue()
+{
+    QString value = TkyMemo::GetXMLValue();
+    value.replace(u"\r\n"_s, u"\n"_s);
+    return value;
+}
+
+TkyLOEllenjegyzes::TkyLOEllenjegyzes(QWidget *parent)
+    : TkyLOFrame(parent)
+    , kymemEllenjegyzes(new TkyLOEllenjegyzesMemo(this))
+{
+    resize(666, 60);
+    Caption(this, u"Okirati ellenjegyzés / közjegyzői okirat elemei:"_s, 8, 4);
+    kymemEllenjegyzes->setObjectName(u"kymemEllenjegyzes"_s);
+    kymemEllenjegyzes->setGeometry(8, 26, 620, 28);
+    kymemEllenjegyzes->SetAutoHeight(true);
+    Bind(kymemEllenjegyzes, [](TLOParentedNodeHandler *e) { return e; });
+}
+
+} // namespace founding
