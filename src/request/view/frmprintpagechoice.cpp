@@ -1,7 +1,7 @@
 #include "request/view/frmprintpagechoice.h"
 
-#include "request/pages/pageclassregistry.h"
 #include "framework/paper/sectionlist.h"
+#include "request/pages/pageclassregistry.h"
 
 #include "framework/kydocument.h"
 #include "framework/paper/kyprinter.h"

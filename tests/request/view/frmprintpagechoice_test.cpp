@@ -1,8 +1,8 @@
 #include "request/view/frmprintpagechoice.h"
 
 #include "fixturepages.h"
-#include "request/view/kypaper.h"
 #include "framework/paper/sectionlist.h"
+#include "request/view/kypaper.h"
 #include "request/view/visualfirmdoc.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
