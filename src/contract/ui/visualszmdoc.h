@@ -84,7 +84,7 @@ public:
     // A new template of the form in place of the open one (closed first; the user may keep it).
     void NewEmptyDocument(TkySZMType form);
     TContractDocument &Service() { return *FService; }
-    TSzerződésminta *Szerződésminta() const { return FService->Szerződésminta(); }
+    TSzerződésminta *Szerződésminta() const override { return FService->Szerződésminta(); }
     TkyDocument *kyDocument() const { return FService->kyDocument(); }
     QString Title() const { return FService->Title(); }
 

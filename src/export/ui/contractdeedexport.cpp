@@ -10,9 +10,16 @@ bool RunContractDeedExport(const contract::TSzerződésminta &model, TkySZMType 
                            const xml::Document *settings, QWidget *mainWindow,
                            IRTFDocumentSink *sink)
 {
+    return RunContractDeedExport(model, type, TSZMExportContext(settings), mainWindow, sink);
+}
+
+bool RunContractDeedExport(const contract::TSzerződésminta &model, TkySZMType type,
+                           const TSZMExportContext &context, QWidget *mainWindow,
+                           IRTFDocumentSink *sink)
+{
     TQtRTFDocumentSink dialog(mainWindow);
     try {
-        return ExportSZMToRTF(model, type, sink ? *sink : dialog, settings);
+        return ExportSZMToRTF(model, type, sink ? *sink : dialog, context);
     } catch (const Exception &e) {
         ShowError(e.Message());
         return false;

@@ -7,6 +7,7 @@
 #include "export/ui/qtrtfdocumentsink.h"
 #include "export/ui/sortedlines.h"
 
+#include "framework/controls/modalrun.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/usermessages.h"
@@ -233,7 +234,7 @@ void RunPersonCheckList(TDeclarationKind kind, xml::Document &request, const TLa
         dialog.FillChecklistForSupervisor();
         break;
     }
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunModal(dialog) != QDialog::Accepted)
         return;
     switch (kind) {
     case TDeclarationKind::Gt23:

@@ -13,6 +13,15 @@ class QWidget;
 namespace xml {
 class Document;
 }
+namespace request {
+class TRequestDocument;
+}
+namespace contract {
+class TSzerződésminta;
+}
+namespace founding {
+class TLétesítőOkirat;
+}
 
 // What a new document of the view's kind is made of: a request takes its type and company-form
 // code, a founding document its type; a contract template is not made empty.
@@ -90,4 +99,10 @@ public:
     virtual void SetPrintTEAOR(bool value) { (void)value; }
     // Runs once the view shows its newly opened or made document (the request fits its paper).
     virtual void AfterShown() {}
+
+    // ---- the model the export commands read -----------------------------------------------------
+    // Each is null for the other kinds and while no document is open. The exports only read them.
+    virtual const request::TRequestDocument *Kérelem() const { return nullptr; }
+    virtual const contract::TSzerződésminta *Szerződésminta() const { return nullptr; }
+    virtual const founding::TLétesítőOkirat *LétesítőOkirat() const { return nullptr; }
 };

@@ -78,6 +78,7 @@ public:
 
     // ---- what the workspace reads -------------------------------------------------------------
     request::TRequestDocument &Request() { return *FRequest; }
+    const request::TRequestDocument *Kérelem() const override { return FRequest.get(); }
     TkyDocument *kyDocument() const { return FRequest->kyDocument(); }
     QString Filename() const override { return FRequest->Filename(); }
     QString Title() const { return FRequest->Title(); }

@@ -5,7 +5,9 @@
 
 #include "shell/ui/mainwindow.h"
 
+#include "shell/ui/aboutwindows.h"
 #include "shell/ui/extractimport.h"
+#include "shell/ui/fmewizard.h"
 
 #include "framework/controls/ky4flasher.h"
 #include "framework/docutils.h"
@@ -34,12 +36,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMetaObject>
-#include <QPushButton>
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
@@ -48,32 +48,6 @@
 using namespace Qt::StringLiterals;
 
 namespace shell {
-
-namespace {
-
-// A small modal window with a text, a ticked check box and an OK button.
-std::unique_ptr<QDialog> noticeDialog(QWidget *parent, const QString &title, const QString &text,
-                                      const QString &checkCaption)
-{
-    auto dialog = std::make_unique<QDialog>(parent);
-    dialog->setWindowTitle(title);
-    auto *layout = new QVBoxLayout(dialog.get());
-    auto *label = new QLabel(text);
-    label->setWordWrap(true);
-    label->setMinimumWidth(420);
-    layout->addWidget(label);
-    auto *check = new QCheckBox(checkCaption);
-    check->setObjectName(u"CheckBox1"_s);
-    check->setChecked(true);
-    layout->addWidget(check);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
-    layout->addWidget(buttons);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    return dialog;
-}
-
-} // namespace
 
 // The manual with the public-space types the address checks accept, listed from their table.
 static QByteArray HelpText(QByteArray manual)
@@ -137,22 +111,9 @@ TForm1::TForm1(TMainWindowServices services, QWidget *parent)
 
     auto *panelLayout = new QVBoxLayout(FPanel1);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    FStartPage = new QWidget(FPanel1);
-    FStartPage->setObjectName(u"fmeWizard1"_s);
-    FStartPage->setFixedSize(627, 458);
-    auto *startLayout = new QVBoxLayout(FStartPage);
-    FStartTitle = new QLabel(FStartPage);
-    FStartTitle->setAlignment(Qt::AlignCenter);
-    QFont titleFont = FStartTitle->font();
-    titleFont.setPointSize(titleFont.pointSize() * 2);
-    FStartTitle->setFont(titleFont);
-    startLayout->addWidget(FStartTitle);
-    auto *startHint = new QLabel(u"Új dokumentumot a Fájl › Új menüben kezdhet, meglévőt a Fájl › "
-                                 u"Megnyitás paranccsal nyithat meg."_s,
-                                 FStartPage);
-    startHint->setWordWrap(true);
-    startHint->setAlignment(Qt::AlignCenter);
-    startLayout->addWidget(startHint);
+    FStartPage = new TfmeWizard(FPanel1);
+    connect(FStartPage, &TfmeWizard::AreaClicked, this,
+            [this](int area) { StartPageClicked(area); });
     panelLayout->addWidget(FStartPage, 0, Qt::AlignCenter);
     FStartPage->hide();
 
@@ -206,7 +167,7 @@ void TForm1::FormCreate()
     FErrorFlashing->setChecked(flashing);
     SetErrorFlashingEnabled(flashing);
     setWindowTitle(ApplicationTitle());
-    FStartTitle->setText(ApplicationTitle() + u' ' + GetProgramVersion2());
+    FStartPage->Label1->setText(ApplicationTitle() + u' ' + GetProgramVersion2());
     try {
         FMRUFiles->LoadFromIni(StoredSettings::MRUFileName(), u"MRU"_s);
     } catch (...) {
@@ -309,15 +270,9 @@ void TForm1::WMShowWelcome()
         return;
     const bool startVisible = FStartPage->isVisible();
     {
-        auto dialog =
-            noticeDialog(this, u"Üdvözöljük"_s,
-                         u"Köszönjük, hogy a Quintarót választotta! A program a cégbejegyzési, "
-                         u"változásbejegyzési és cégnévfoglalási kérelmek elkészítésében segít. Új "
-                         u"dokumentumot a Fájl › Új menüben kezdhet."_s,
-                         u"Ez az ablak minden induláskor jelenjen meg"_s);
-        dialog->setObjectName(u"frmFirstRunAbout"_s);
+        auto dialog = std::make_unique<TfrmFirstRunAbout>(FServices.ShellOpen, this);
         ExecModal(dialog.get());
-        if (!dialog->findChild<QCheckBox *>(u"CheckBox1"_s)->isChecked())
+        if (!dialog->CheckBox1->isChecked())
             settings.SetFlag(u"ÜdvözlőAblakRejtése"_s);
         try {
             settings.SaveIfChanged();
@@ -350,6 +305,13 @@ std::intptr_t TForm1::WMPrivacyWarning()
     }
     FStartPage->setVisible(startVisible);
     return 0;
+}
+
+void TForm1::ShowAbout()
+{
+    auto about = std::make_unique<TfrmIlmoAbout>(FServices.ShellOpen, this);
+    about->Label1->setText(u" v"_s + GetProgramVersion());
+    ExecModal(about.get());
 }
 
 void TForm1::WMOpenParamFile()

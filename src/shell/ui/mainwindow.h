@@ -7,6 +7,7 @@
 #include "shell/services/updatecheckcycle.h"
 #include "shell/ui/clientbasedialogs.h"
 #include "shell/ui/companionview.h"
+#include "shell/ui/fmewizard.h"
 #include "shell/ui/savewarningbanner.h"
 #include "shell/ui/shellopen.h"
 
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+class IRTFDocumentSink;
 class QAction;
 class QComboBox;
 class QDialog;
@@ -26,6 +28,7 @@ class QMenu;
 class QToolBar;
 class IExtractConversion;
 class TkyVisualFirmDoc;
+struct TLawyer;
 
 namespace shell {
 
@@ -34,7 +37,23 @@ class TFrmLawyerHandling;
 class TMRUFiles;
 class TMRUMenu;
 class TPreviewLauncher;
+class TkyTransPanel;
 class TkyVisualDocument;
+
+// The export commands of the "E&xportálás" menu.
+enum class TExportCommand {
+    SignatureTemplate,
+    Gt23,
+    Acceptance,
+    Supervisor,
+    PropertyUsage,
+    FoundingDecision,
+    DepositPayment,
+    MembersList,
+    Authorization,
+    ApportPayment,
+    SZMRtf,
+};
 
 // What the main window works with from outside; every member may stay empty, then the real one
 // of the desktop is used.
@@ -52,6 +71,11 @@ struct TMainWindowServices
     std::function<void(TkyVisualFirmDoc *view)> OnRequestViewCreated;
     // Adjusts the update check before the window makes it (tests: lock file, folder, machine data).
     std::function<void(TUpdateCheckCycle::TContext &context)> UpdateCheckSetup;
+    // Where the exported RTF documents go: the save dialog and the desktop's "open" unless set
+    // (not owned).
+    IRTFDocumentSink *ExportSink = nullptr;
+    // Where the contract-template deeds take their templates from; the program's own unless set.
+    std::function<QString(const QString &name)> DeedTemplates;
 };
 
 // The program's one main window: the menus, the toolbar, the work area with the start page and
@@ -95,7 +119,9 @@ public:
     TMRUFiles &MRUFiles() const { return *FMRUFiles; }
     TDelayedPoster &DelayedPoster() { return FDelayedPoster; }
     QLabel *StatusPanel(int index) const { return index == 0 ? FStatus0 : FStatus1; }
-    QWidget *StartPage() const { return FStartPage; }
+    TfmeWizard *StartPage() const { return FStartPage; }
+    QToolBar *ToolBar() const { return FToolBar; }
+    QMenu *ExportMenu() const { return FExportMenu; }
     TSaveWarningBanner *TopInfoPanel() const { return FTopInfoPanel; }
     TUpdateCheckCycle &UpdateCheck() const { return *FUpdateCheck; }
     TPreviewLauncher &PreviewLauncher() const { return *FPreviewLauncher; }
@@ -123,6 +149,12 @@ public:
     void ActExportGeneratePDFExecute();
     void ActOnlineDownloadExecute();
     void ActOnlineNewExecute();
+    // Runs an export command on the open documents: the command's own test with its message,
+    // its dialog and the document written through the sink.
+    void ActExportExecute(TExportCommand command);
+    // The lawyer the exports write, from the lawyer dialog's fields (empty without a lawyer).
+    TLawyer ExportLawyer() const;
+    void ShowAbout();
     QString OnlineSaveName() const { return FOnlineSaveName; } // the last download's file
 
     // The update check and the save reminder.
@@ -148,9 +180,12 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
+    void BuildExportMenu();
+    void StartPageClicked(int area);
     QAction *NewAction(const QString &name, const QString &caption, const QString &hint = {},
                        const QKeySequence &shortcut = {});
     void UpdateActionStates();
+    void UpdateExportActionStates();
     void PrepareHelpFile();
     void OpenHelpFile();
     bool IsActive() const;
@@ -196,14 +231,15 @@ private:
     int FActionsSuspended = 0;
 
     QWidget *FPanel1 = nullptr;
-    QWidget *FStartPage = nullptr;
-    QLabel *FStartTitle = nullptr;
+    TfmeWizard *FStartPage = nullptr;
     TSaveWarningBanner *FTopInfoPanel = nullptr;
     QLabel *FStatus0 = nullptr;
     QLabel *FStatus1 = nullptr;
     QToolBar *FToolBar = nullptr;
     QComboBox *FLawyerCombo = nullptr;
     QMenu *FFileMenu = nullptr;
+    QMenu *FExportMenu = nullptr;
+    QMenu *FRequestExportMenu = nullptr;
     QMenu *FRecentMenu = nullptr;
     QMenu *FNewMenu = nullptr;
     QMenu *FRegMenu = nullptr;

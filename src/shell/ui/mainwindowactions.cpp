@@ -12,25 +12,34 @@
 #include "request/model/requestdocument.h"
 #include "request/view/visualfirmdoc.h"
 #include "shell/services/clientbase.h"
+#include "shell/services/httptransport.h"
 #include "shell/services/mrufiles.h"
 #include "shell/services/previewlauncher.h"
 #include "shell/services/shellopener.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/clientbasedialogs.h"
 #include "shell/ui/downloadcompanyextract.h"
+#include "shell/ui/fmewizard.h"
 #include "shell/ui/frmclientbasewarning.h"
 #include "shell/ui/frmlawyerhandling.h"
 #include "shell/ui/generatepdf.h"
+#include "shell/ui/kytranspanel.h"
 #include "shell/ui/mrumenu.h"
 #include "shell/ui/visualdocument.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
+#include <QWidgetAction>
 
 using namespace Qt::StringLiterals;
 
@@ -126,6 +135,7 @@ void TForm1::BuildMenus()
     for (const TFormName &form : registrationForms) {
         QAction *item = FRegMenu->addAction(QString::fromUtf16(form.Caption));
         const TFirmTypeID code = form.Code;
+        item->setData(code);
         connect(item, &QAction::triggered, this, [this, code] { ÚjBejegyzés(code); });
     }
     connect(actNewReg, &QAction::changed, this,
@@ -137,6 +147,7 @@ void TForm1::BuildMenus()
     auto addChange = [this](const TFormName &form) {
         QAction *item = FChangeMenu->addAction(QString::fromUtf16(form.Caption));
         const TFirmTypeID code = form.Code;
+        item->setData(code);
         connect(item, &QAction::triggered, this, [this, code] { ÚjVáltozás(code); });
     };
     for (const TFormName &form : changeOnlyForms)
@@ -231,11 +242,6 @@ void TForm1::BuildMenus()
         });
     }
 
-    // The export menu holds the PDF generation; the document exports have no dialogs here.
-    QMenu *exports = menuBar()->addMenu(u"E&xportálás"_s);
-    auto *actPdf = NewAction(u"ActExportGeneratePDF"_s, u"&PDF dokumentum generálása"_s);
-    connect(actPdf, &QAction::triggered, this, [this] { ActExportGeneratePDFExecute(); });
-    exports->addAction(actPdf);
     auto *actOnlineDownload = NewAction(u"ActOnlineDownload"_s, u"&Cégbizonyítvány letöltése"_s,
                                         u"Cégbizonyítvány letöltése és mentése"_s);
     connect(actOnlineDownload, &QAction::triggered, this, [this] { ActOnlineDownloadExecute(); });
@@ -246,9 +252,8 @@ void TForm1::BuildMenus()
     actOnlineNew->setIconText(u"Új változás"_s);
     actOnlineDownload->setIconText(u"Cégbizonyítvány"_s);
 
-    for (const char *name :
-         {"ActFileBeforePrint", "ActFilePrintAPEH", "ActFileWebPreview", "ActLawyerLoad",
-          "ActOnlineDownload", "ActOnlineNew", "ActExportGeneratePDF"})
+    for (const char *name : {"ActFileBeforePrint", "ActFilePrintAPEH", "ActFileWebPreview",
+                             "ActLawyerLoad", "ActOnlineDownload", "ActOnlineNew"})
         Action(QString::fromLatin1(name))->setEnabled(false);
 
     QMenu *lawyers = menuBar()->addMenu(u"&Jogi képviselő"_s);
@@ -296,6 +301,7 @@ void TForm1::BuildMenus()
     });
     clients->addAction(actClientsLoad);
 
+    BuildExportMenu();
     QMenu *online = menuBar()->addMenu(u"&Online"_s);
     online->addAction(actOnlineDownload);
     online->addAction(actOnlineNew);
@@ -324,35 +330,138 @@ void TForm1::BuildMenus()
     connect(FHelpItem, &QAction::triggered, this, [this] { OpenHelpFile(); });
     other->addSeparator();
     QAction *about = other->addAction(u"&Névjegy"_s);
-    connect(about, &QAction::triggered, this,
-            [this] { ShowInformation(ApplicationTitle() + u' ' + GetProgramVersion()); });
+    connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
 }
 
 void TForm1::BuildToolBar()
 {
     FToolBar = addToolBar(u"ToolBar1"_s);
+    FToolBar->setObjectName(u"ToolBar1"_s);
     FToolBar->setMovable(false);
-    FToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    FToolBar->addSeparator();
-    for (const char *name :
-         {"ActFileOpen", "ActFileImport", "ActFileSave", "ActFileBeforePrint", "ActFilePrintAPEH"})
-        FToolBar->addAction(Action(QString::fromLatin1(name)));
-    FToolBar->addSeparator();
-    FToolBar->addAction(Action(u"ActOnlineNew"_s));
-    FToolBar->addAction(Action(u"ActOnlineDownload"_s));
-    FToolBar->addWidget(new QLabel(u" Kiválasztott jogi képviselő: "_s, FToolBar));
-    FLawyerCombo = new QComboBox(FToolBar);
+    FToolBar->setFloatable(false);
+    FToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The buttons' hot-track colour; otherwise the Qt style draws the toolbar, its background
+    // included (no custom painting of the toolbar).
+    FToolBar->setStyleSheet(u"QToolButton:hover { background-color: rgb(255, 239, 213); }"_s);
+    // The buttons show the style's pictures; their captions are their hints.
+    auto named = [this](QAction *action, const char16_t *name, QStyle::StandardPixmap picture) {
+        action->setIcon(style()->standardIcon(picture));
+        FToolBar->addAction(action);
+        QWidget *button = FToolBar->widgetForAction(action);
+        button->setObjectName(QString::fromUtf16(name));
+        button->setToolTip(action->statusTip().isEmpty() ? action->iconText()
+                                                         : action->statusTip());
+    };
+    FToolBar->addSeparator()->setObjectName(u"TbSeparator2"_s);
+    named(Action(u"ActFileOpen"_s), u"TbOpen", QStyle::SP_DialogOpenButton);
+    named(Action(u"ActFileImport"_s), u"TbImport", QStyle::SP_ArrowDown);
+    named(Action(u"ActFileSave"_s), u"TbSave", QStyle::SP_DialogSaveButton);
+    named(Action(u"ActFileBeforePrint"_s), u"TbPrint", QStyle::SP_FileDialogDetailedView);
+    named(Action(u"ActFilePrintAPEH"_s), u"TbPrintAPEH", QStyle::SP_FileDialogContentsView);
+    FToolBar->addSeparator()->setObjectName(u"TbSeparator1"_s);
+    named(Action(u"ActOnlineNew"_s), u"TbOnlineNew", QStyle::SP_FileDialogNewFolder);
+    named(Action(u"ActOnlineDownload"_s), u"TbOnlineDownload", QStyle::SP_DriveNetIcon);
+
+    auto *lawyerPanel = new TkyTransPanel(FToolBar);
+    lawyerPanel->setObjectName(u"PnlLawyer"_s);
+    lawyerPanel->setFixedWidth(420);
+    auto *lawyerLayout = new QHBoxLayout(lawyerPanel);
+    lawyerLayout->setContentsMargins(6, 0, 6, 0);
+    auto *lawyerLabel = new QLabel(u"Kiválasztott jogi képviselő:"_s, lawyerPanel);
+    lawyerLabel->setObjectName(u"LblLawyer"_s);
+    lawyerLayout->addWidget(lawyerLabel);
+    FLawyerCombo = new QComboBox(lawyerPanel);
     FLawyerCombo->setObjectName(u"CbLawyers"_s);
     FLawyerCombo->setToolTip(u"Jogi képviselő választása a helyi adatbázisból"_s);
-    FLawyerCombo->setMinimumWidth(220);
-    FToolBar->addWidget(FLawyerCombo);
+    lawyerLayout->addWidget(FLawyerCombo, 1);
+    FToolBar->addWidget(lawyerPanel);
     connect(FLawyerCombo, &QComboBox::activated, this,
             [this](int index) { CbLawyersChange(index); });
-    FToolBar->addAction(Action(u"ActLawyerLoad"_s));
-    auto *spacer = new QWidget(FToolBar);
+    named(Action(u"ActLawyerLoad"_s), u"TbLawyerLoad", QStyle::SP_ArrowRight);
+
+    // The explanation of the state icons, dropped down under its button.
+    auto *explain = new QPushButton(u"Ikonok jelentése"_s, FToolBar);
+    explain->setObjectName(u"BitBtn1"_s);
+    explain->setFixedSize(162, 22);
+    explain->setFocusPolicy(Qt::NoFocus);
+    explain->setIcon(QIcon(u":/ui/KY_INFO_77B66A70B1E00ED73C58E6D461BD48BA.svg"_s));
+    auto *popup = new QMenu(explain);
+    popup->setObjectName(u"PopupMenu1"_s);
+    auto *picture = new QLabel(popup);
+    picture->setObjectName(u"miIconExplanation"_s);
+    picture->setPixmap(QIcon(u":/ui/iconexplanation.svg"_s).pixmap(QSize(340, 124)));
+    picture->setAutoFillBackground(true);
+    QPalette white = picture->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    picture->setPalette(white);
+    auto *item = new QWidgetAction(popup);
+    item->setDefaultWidget(picture);
+    popup->addAction(item);
+    connect(explain, &QPushButton::clicked, this,
+            [explain, popup] { popup->popup(explain->mapToGlobal(explain->rect().bottomLeft())); });
+    FToolBar->addWidget(explain);
+
+    // Takes what the toolbar has left, so the close button stays at its right end.
+    auto *spacer = new TkyTransPanel(FToolBar);
+    spacer->setObjectName(u"PnlSpacer"_s);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     FToolBar->addWidget(spacer);
-    FToolBar->addAction(Action(u"ActFileClose"_s));
+    named(Action(u"ActFileClose"_s), u"TbClose", QStyle::SP_DialogCloseButton);
+}
+
+void TForm1::StartPageClicked(int area)
+{
+    // The start page lies under the workspace: its areas act only while nothing is open.
+    if (FkyVisualDocument && FkyVisualDocument->isVisible())
+        return;
+    auto itemOf = [](QMenu *menu, int code) -> QAction * {
+        for (QAction *action : menu->actions())
+            if (action->data().toInt() == code)
+                return action;
+        return nullptr;
+    };
+    QAction *target = nullptr;
+    switch (area) {
+    case 1:
+        target = Action(u"ActFileOpen"_s);
+        break;
+    case 2:
+        if (!Action(u"ActOnlineNew"_s)->isEnabled()) {
+            ShowError(u"A letöltéshez kérjük válasszon jogi képviselőt!"_s);
+            return;
+        }
+        target = Action(u"ActOnlineNew"_s);
+        break;
+    case 3:
+        target = itemOf(FRegMenu, 7);
+        break;
+    case 4:
+        target = itemOf(FChangeMenu, 7);
+        break;
+    case 5:
+        target = itemOf(FRegMenu, 4);
+        break;
+    case 6:
+        target = itemOf(FChangeMenu, 4);
+        break;
+    case 7:
+        target = Action(u"ActFileImport"_s);
+        break;
+    case 8:
+        target = itemOf(FFoundingMenu, tlotKftTársaságiSzerződés);
+        break;
+    case 9:
+        target = itemOf(FFoundingMenu, tlotBtTársaságiSzerződés);
+        break;
+    case 10:
+        FServices.ShellOpen->Open(
+            QUrl(u"https://"_s + UKYHost::GetHost() + QString::fromUtf16(StartPageWebPath)));
+        return;
+    default:
+        return;
+    }
+    if (target)
+        target->trigger();
 }
 
 void TForm1::BuildStatusBar()
@@ -411,7 +520,7 @@ void TForm1::UpdateActionStates()
     Action(u"ActLawyerLoad"_s)->setEnabled(R && L);
     Action(u"ActOnlineDownload"_s)->setEnabled(L);
     Action(u"ActOnlineNew"_s)->setEnabled(!R && L);
-    Action(u"ActExportGeneratePDF"_s)->setEnabled(W && FkyVisualDocument->IsLODocumentOpen());
+    UpdateExportActionStates();
     PrepareHelpFile();
     UpdateWebPreviewAction();
 }

@@ -1,0 +1,13 @@
+#include "shell/ui/kytranspanel.h"
+
+namespace shell {
+
+TkyTransPanel::TkyTransPanel(QWidget *parent)
+    : TkyPanel(parent)
+{
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+} // namespace shell
