@@ -232,7 +232,8 @@ void TForm1::BuildMenus()
     }
 
     // The export menu holds the PDF generation; the document exports have no dialogs here.
-    QMenu *exports = menuBar()->addMenu(u"E&xportálás"_s);
+    // It stands after the lawyer and client menus on the menu bar.
+    auto *exports = new QMenu(u"E&xportálás"_s, this);
     auto *actPdf = NewAction(u"ActExportGeneratePDF"_s, u"&PDF dokumentum generálása"_s);
     connect(actPdf, &QAction::triggered, this, [this] { ActExportGeneratePDFExecute(); });
     exports->addAction(actPdf);
@@ -296,6 +297,7 @@ void TForm1::BuildMenus()
     });
     clients->addAction(actClientsLoad);
 
+    menuBar()->addMenu(exports);
     QMenu *online = menuBar()->addMenu(u"&Online"_s);
     online->addAction(actOnlineDownload);
     online->addAction(actOnlineNew);

@@ -542,8 +542,8 @@ TEST_F(MainWindowOnline, TheOnlineCommandsDownloadSaveAndImportANewChangeRequest
     QStringList menus;
     for (QAction *menu : form.menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{u"&Fájl"_s, u"E&xportálás"_s, u"&Jogi képviselő"_s,
-                                  u"Ü&gyfelek"_s, u"&Online"_s, u"&Egyéb..."_s}));
+    EXPECT_EQ(menus, (QStringList{u"&Fájl"_s, u"&Jogi képviselő"_s, u"Ü&gyfelek"_s,
+                                  u"E&xportálás"_s, u"&Online"_s, u"&Egyéb..."_s}));
     QMenu *online = menuNamed(form, u"&Online"_s);
     ASSERT_EQ(online->actions().size(), 2);
     EXPECT_EQ(online->actions()[0]->text(), u"&Cégbizonyítvány letöltése"_s);
