@@ -16,6 +16,7 @@
 #include "shell/ui/quintaroapplication.h"
 
 #include <QStringList>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +24,9 @@ int main(int argc, char *argv[])
 {
     shell::TQuintaroApplication application(argc, argv);
     application.setApplicationName(u"Quintaro"_s);
+    const std::unique_ptr<QTranslator> qtTexts = shell::LoadQtTranslation();
+    if (qtTexts)
+        QCoreApplication::installTranslator(qtTexts.get());
     TMessageBoxService messages;
     SetUserMessages(&messages);
     InstallFontSubstitutes();

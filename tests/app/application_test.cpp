@@ -23,10 +23,13 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -189,4 +192,23 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     installTestResets();
     return RUN_ALL_TESTS();
+}
+
+// Qt's own dialogs (file, print, the standard buttons) speak Hungarian with the translation the
+// program installs at start-up.
+TEST(QuintaroApplication, QtsOwnDialogsSpeakHungarian)
+{
+    const std::unique_ptr<QTranslator> translator = shell::LoadQtTranslation();
+    ASSERT_NE(translator, nullptr)
+        << "Qt's Hungarian translation (qt6-translations-l10n) is missing";
+    QCoreApplication::installTranslator(translator.get());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Mégse"_s);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), u"&Igen"_s);
+    {
+        QFileDialog dialog(nullptr, QString());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog.windowTitle(), u"Mentés másként"_s);
+    }
+    QCoreApplication::removeTranslator(translator.get());
 }

@@ -1,7 +1,10 @@
 #include "framework/controls/messageboxservice.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -85,6 +88,12 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const QString &caption, const QStri
     shown.replace(u"\r\n"_s, u"\n"_s);
     box->setText(shown);
     box->setStandardButtons(buttonsOf(buttons));
+    // The program speaks Hungarian whatever translation Qt finds for its own buttons.
+    for (const auto &[button, text] :
+         {std::pair{QMessageBox::Ok, u"OK"_s}, std::pair{QMessageBox::Cancel, u"Mégse"_s},
+          std::pair{QMessageBox::Yes, u"Igen"_s}, std::pair{QMessageBox::No, u"Nem"_s}})
+        if (QAbstractButton *shown = box->button(button))
+            shown->setText(text);
     box->setDefaultButton(standardButtonOf(defaultButton));
     return box;
 }

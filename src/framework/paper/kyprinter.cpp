@@ -1,5 +1,7 @@
 #include "framework/paper/kyprinter.h"
 
+#include "framework/controls/kyshape.h"
+#include "framework/controls/printable.h"
 #include "framework/exception.h"
 #include "framework/paper/kystripe.h"
 #include "framework/paper/stripereference.h"
@@ -15,12 +17,58 @@ using namespace Qt::Literals::StringLiterals;
 
 // ---- page arithmetic ----------------------------------------------------------------------------
 
+namespace {
+
+// Whether the control prints, itself and every parent up to the stripe.
+bool PrintsOn(const QWidget *control, const TkyStripe *stripe)
+{
+    for (const QWidget *w = control; w && w != stripe; w = w->parentWidget())
+        if (w->isWindow() || !IsVisibleForPrinting(w) || !PrintableOf(const_cast<QWidget *>(w)))
+            return false;
+    return true;
+}
+
+// The rows of the stripe's printed controls that hold no printed control themselves; frames and
+// rules (shapes) may be cut anywhere.
+QList<std::pair<int, int>> PrintedLines(TkyStripe *stripe)
+{
+    QList<std::pair<int, int>> lines;
+    const QList<QWidget *> controls = stripe->findChildren<QWidget *>();
+    for (const QWidget *control : controls) {
+        if (qobject_cast<const TkyStripe *>(control) || qobject_cast<const kyShape *>(control) ||
+            !PrintsOn(control, stripe))
+            continue;
+        const bool holdsPrinted =
+            std::any_of(controls.begin(), controls.end(), [&](const QWidget *other) {
+                return other != control && control->isAncestorOf(other) && PrintsOn(other, stripe);
+            });
+        if (holdsPrinted || control->height() <= 0)
+            continue;
+        const int top = control->mapTo(stripe, QPoint()).y();
+        lines.append({top, top + control->height() - 1});
+    }
+    return lines;
+}
+
+// Whether a page that ends before row `row` cuts one of the lines.
+bool CutsALine(const QList<std::pair<int, int>> &lines, int row)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [row](const auto &line) { return line.first < row && row <= line.second; });
+}
+
+} // namespace
+
 TStripeGeometry GeometryOf(TkyStripe *stripe)
 {
     stripe->FillBreakpointsList();
     TStripeGeometry geometry;
     geometry.Height = stripe->height();
-    geometry.Breakpoints = stripe->BreakpointsList();
+    geometry.Lines = PrintedLines(stripe);
+    // A breakpoint inside a printed control would cut it in two.
+    for (const int breakpoint : stripe->BreakpointsList())
+        if (!CutsALine(geometry.Lines, breakpoint))
+            geometry.Breakpoints.append(breakpoint);
     if (stripe->AlignWithMargins()) {
         geometry.TopMargin = stripe->Margins().top();
         geometry.BottomMargin = stripe->Margins().bottom();
@@ -53,9 +101,22 @@ void TPageFlow::PlaceStripe(const TStripeGeometry &stripe, const std::function<v
                             const std::function<void(const TStripePiece &)> &piece)
 {
     const QList<int> &breakpoints = stripe.Breakpoints;
-    // The rows from..from+space-1 when no breakpoint comes soon enough: nothing is lost, the
-    // next piece starts with the cut row.
-    auto cutAt = [](int from, int space) { return from + std::max(1, space); };
+    // The rows from..till-1 when no breakpoint comes soon enough: nothing is lost, the next piece
+    // starts with the cut row. The cut goes up above each printed control it would split, as
+    // long as something stays on the page; a control taller than the page is cut where it must.
+    auto cutAt = [&stripe](int from, int space) {
+        const int foot = from + std::max(1, space);
+        int till = foot;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto &[first, last] : stripe.Lines)
+                if (first < till && till <= last && first > from) {
+                    till = first;
+                    moved = true;
+                }
+        }
+        return till;
+    };
     int from = 0;
     int till = 0;
     do {

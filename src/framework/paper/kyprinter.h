@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QPrinter;
 class TkyStripe;
@@ -34,6 +35,9 @@ struct TStripeGeometry
     QList<int> Breakpoints; // ascending
     int TopMargin = 0;      // both 0 unless the stripe aligns with its margins
     int BottomMargin = 0;
+    // The rows first..last of each printed control (a text, a box, a line): a page never ends
+    // inside one that fits on a page, so no line of text is cut in two.
+    QList<std::pair<int, int>> Lines;
 };
 // Fills the stripe's breakpoints and reads its geometry.
 TStripeGeometry GeometryOf(TkyStripe *stripe);
@@ -51,8 +55,10 @@ struct TStripePiece
 
 // The flow of stripes down the logical pages of a print job: where each piece of a stripe goes,
 // when a page is full, which pages a print range keeps, and the numbers the pages carry. A stripe
-// is split at its breakpoints; the row at a breakpoint is never drawn. A piece that does not fit
-// even on an empty page is cut at the page's foot, and the next piece starts with the cut row.
+// is split at its breakpoints; the row at a breakpoint is never drawn, and a breakpoint inside a
+// printed control is not taken. A piece that does not fit even on an empty page is cut at the
+// page's foot, or above the control that the foot would cut, and the next piece starts with the
+// cut row.
 class TPageFlow
 {
 public:

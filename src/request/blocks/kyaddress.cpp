@@ -234,7 +234,8 @@ void TkyAddress::PlaceFieldNames()
     // names run into each other.
     for (const auto &[control, label] : std::as_const(FFieldNames)) {
         const QRect box = control->geometry();
-        label->setGeometry(box.left(), kRowHeight + 2, box.width(), 16);
+        // Below the postal code's boxes, which stand taller than the first row.
+        label->setGeometry(box.left(), kRowHeight + 4, box.width(), 16);
         label->setText(
             QFontMetrics(label->font()).elidedText(label->toolTip(), Qt::ElideRight, box.width()));
     }

@@ -54,8 +54,10 @@ TkyDigitalSigningCertificate::TkyDigitalSigningCertificate(QWidget *parent)
     Button1->setToolTip(u"Tanúsítvány hozzáadása"_s);
     Button2->setToolTip(u"Tanúsítvány eltávolítása"_s);
     resize(640, 24);
-    Label1->setGeometry(8, 4, 120, 16);
-    kyLblCertificate->setGeometry(132, 4, 440, 16);
+    // The caption takes its whole width; the certificate's name fills the row up to the buttons.
+    Label1->setGeometry(8, 4, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4, 16);
+    const int nameLeft = Label1->geometry().right() + 1 + 4;
+    kyLblCertificate->setGeometry(nameLeft, 4, 584 - nameLeft, 16);
     Button1->setGeometry(588, 1, 22, 22);
     Button2->setGeometry(614, 1, 22, 22);
     setTabOrder(Button1, Button2);

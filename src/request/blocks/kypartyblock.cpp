@@ -191,6 +191,15 @@ void TkyPartyBlock::PlaceRow(const QString &caption, QWidget *control, int heigh
     if (!caption.isEmpty()) {
         auto *label = new TkyLabel(caption, this);
         label->setGeometry(0, FNextY, kCaptionWidth, 22);
+        if (label->fontMetrics().horizontalAdvance(caption) > kCaptionWidth) {
+            // A row tall enough for two lines wraps its caption; a one-line row cuts it short
+            // and shows it whole in the tooltip.
+            label->setToolTip(caption);
+            if (height >= 2 * label->fontMetrics().lineSpacing()) {
+                label->setWordWrap(true);
+                label->resize(kCaptionWidth, height);
+            }
+        }
         control->setGeometry(kCaptionWidth, FNextY, kControlWidth, height);
     } else {
         control->move(0, FNextY);

@@ -130,7 +130,6 @@ TkyMellekletBase::TkyMellekletBase(QWidget *parent)
     SpeedButton2->setText(u"▾"_s);
     SpeedButton2->setFocusPolicy(Qt::NoFocus);
     kyMemoWithList1->setObjectName(u"kyMemoWithList1"_s);
-    kyMemoWithList1->SetAutoHeight(true);
     ListBox1->setObjectName(u"ListBox1"_s);
     ListBox1->setFont(ListFont());
     ListBox1->setFocusPolicy(Qt::NoFocus);
@@ -143,6 +142,9 @@ TkyMellekletBase::TkyMellekletBase(QWidget *parent)
     ListBox1->setPalette(palette);
     ListBox1->hide();
     SetNameWidth(NameWidth);
+    // Growing with its text only once it stands in its row: measured against its default size
+    // the name would shrink the row to a sliver.
+    kyMemoWithList1->SetAutoHeight(true);
 
     kyMemoWithList1->installEventFilter(this);
     kyMemoWithList1->viewport()->installEventFilter(this);
@@ -448,15 +450,15 @@ TkyAdatlap6::TkyAdatlap6(QWidget *parent)
         label(u"A mellékletek száma fajtánként és nyelvenként részletezve"_s, QRect(30, 6, 500, 18))
             ->font();
     bold.setBold(true);
-    label(u"A mellékletek száma összesen:"_s, QRect(30, 28, 220, 18));
+    label(u"A mellékletek száma összesen:"_s, QRect(30, 28, 224, 18));
     kyXMLLabel1->setObjectName(u"kyXMLLabel1"_s);
     kyXMLLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    kyXMLLabel1->setGeometry(250, 28, 40, 18);
+    kyXMLLabel1->setGeometry(254, 28, 36, 18); // right of the whole caption
     label(u"db"_s, QRect(294, 28, 30, 18));
     label(u"A melléklet megnevezése"_s, QRect(30, 60, 300, 18));
     label(u"nyelv"_s, QRect(4 + 458 + 8, 60, 100, 18));
     kyStatusThumbnail1->setObjectName(u"kyStatusThumbnail1"_s);
-    kyStatusThumbnail1->move(6, 6);
+    kyStatusThumbnail1->setGeometry(6, 6, 16, 16); // left of the texts
     kyInfo1->setObjectName(u"kyInfo1"_s);
     kyInfo1->move(PageWidth - 30, 6);
     kyInfo1->SetFormattedHint(

@@ -2,6 +2,7 @@
 
 #include "framework/paper/sectionlist.h"
 #include "request/pages/pageclassregistry.h"
+#include "request/pages/pagetables.h"
 
 #include "framework/kydocument.h"
 #include "framework/paper/kyprinter.h"
@@ -381,6 +382,15 @@ void TfrmPrintPageChoice::TakeHeader(const QString &className)
     FHeader = TakeFrame(reference);
     if (kyDocument)
         FHeader->setProperty("DocumentType", int(kyDocument->DocumentType()));
+    // The company form's own title, as the page tables give it to the view's header (whose frame
+    // the paper keeps only while it shows), before the header prints.
+    if (auto *title = FHeader->findChild<QLabel *>(u"kyLblSubTitle"_s); title && kyDocument)
+        for (const request::TPageRow &row :
+             request::pagetables::AllRows(kyDocument->DocumentType(), FirmTypeID))
+            if (row.Addition == request::TPageAddition::FormHeader) {
+                title->setText(row.Title);
+                break;
+            }
     DocumentPrinter().SetFejléc(FHeader);
     if (FHeaderPrinted)
         DocumentPrinter().NewPage();
@@ -424,14 +434,6 @@ void TfrmPrintPageChoice::DoPrintPages()
             }
             if (anyChecked(2)) {
                 TakeHeader(u"TkyFejlecCegf"_s);
-                // The form's own title stands in the view's header frame.
-                if (TStripeReference *reference = FirstOfClass(u"TkyFejlecCegf"_s);
-                    reference && reference->Stripe() && FHeader) {
-                    auto *own = reference->Stripe()->findChild<QLabel *>(u"kyLblSubTitle"_s);
-                    auto *printed = FHeader->findChild<QLabel *>(u"kyLblSubTitle"_s);
-                    if (own && printed)
-                        printed->setText(own->text());
-                }
                 for (int i = 0; i < ItemCount(); ++i)
                     if (GroupOf(i) == 2 && Checked(i))
                         PrintItemRun(i, false);

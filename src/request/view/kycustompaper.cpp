@@ -2,12 +2,36 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Page Up and Page Down scroll once, by the view's hook when the key is released: the scroll
+// area's own page step on the press would add a second screen to it.
+class TPageKeysToHook : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 TkyCustomPaper::TkyCustomPaper(QWidget *parent)
     : QAbstractScrollArea(parent)
@@ -22,6 +46,7 @@ TkyCustomPaper::TkyCustomPaper(QWidget *parent)
     horizontalScrollBar()->setSingleStep(20);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    installEventFilter(new TPageKeysToHook(this));
 
     QPalette sheet = FPaperShape->palette();
     sheet.setColor(QPalette::Window, Qt::white);

@@ -96,6 +96,9 @@ request::TkyAddress *TClientBaseDialog::AddAddress(const QString &caption, const
     else
         address->SetForeign();
     address->Button1->hide(); // no address picker here
+    // The block places its fields itself and has no size hint: without its own size as the
+    // least the form would give it no height, and nothing of the address would show.
+    address->setMinimumSize(address->size());
     static_cast<QFormLayout *>(Block->layout())->addRow(address);
     FBindings.push_back({path, nullptr, address, nullptr});
     return address;

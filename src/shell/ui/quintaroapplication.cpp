@@ -3,6 +3,9 @@
 #include "framework/exception.h"
 #include "framework/usermessages.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +44,14 @@ void TQuintaroApplication::Report(const QString &message)
         // nothing more can be said
     }
     FReporting = false;
+}
+
+std::unique_ptr<QTranslator> LoadQtTranslation()
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(u"qtbase_hu"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return translator;
 }
 
 } // namespace shell

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 
+#include <memory>
+
+class QTranslator;
+
 namespace shell {
 
 // The program's application object. Its notify is the last line of defence of the event loop:
@@ -24,5 +28,9 @@ private:
     int FCaughtFaults = 0;
     bool FReporting = false;
 };
+
+// Qt's own texts (the buttons and captions of its file, print and message dialogs) in Hungarian,
+// from the translations Debian installs; null when they are not there. The caller installs it.
+std::unique_ptr<QTranslator> LoadQtTranslation();
 
 } // namespace shell

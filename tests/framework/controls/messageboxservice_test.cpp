@@ -60,6 +60,16 @@ TEST(TMessageBoxService, BuildsTheBoxOfEachKind)
         EXPECT_EQ(box->standardButtons(), c.standardButtons);
         EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()),
                   box->button(c.standardDefault));
+        // Hungarian captions, whatever Qt's own translation says.
+        for (QAbstractButton *button : box->buttons()) {
+            const QMessageBox::StandardButton which = box->standardButton(button);
+            const QString expected = which == Q::Ok       ? u"OK"_s
+                                     : which == Q::Cancel ? u"Mégse"_s
+                                     : which == Q::Yes    ? u"Igen"_s
+                                     : which == Q::No     ? u"Nem"_s
+                                                          : QString();
+            EXPECT_EQ(button->text(), expected) << int(which);
+        }
     }
 }
 

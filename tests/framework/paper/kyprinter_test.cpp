@@ -194,6 +194,15 @@ TEST(TPageFlow, SplitsStripesOverPages)
         {"a gap between breakpoints taller than a page: cut on an empty page only",
          {{200, {200}}, {2000, {100, 1500, 2000}}},
          {{1, 0, 200, 60}, {1, 0, 100, 260}, {2, 101, 1073, 60}, {3, 1073, 2000, 60}}},
+        {"a cut never splits a printed line: the line goes to the next page",
+         {{2500, {}, 0, 0, {{950, 990}, {1930, 1950}}}},
+         {{1, 0, 950, 60}, {2, 950, 1922, 60}, {3, 1922, 2500, 60}}},
+        {"lines next to each other move the cut above both",
+         {{1500, {}, 0, 0, {{960, 980}, {940, 965}}}},
+         {{1, 0, 940, 60}, {2, 940, 1500, 60}}},
+        {"a line taller than a page is cut at the foot",
+         {{2500, {}, 0, 0, {{0, 2499}}}},
+         {{1, 0, 972, 60}, {2, 972, 1944, 60}, {3, 1944, 2500, 60}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 // The activity pages of section 9 on the paper of a real registration request.
 #include "request/pages/general/kyalt9.h"
 
+#include "support/printing.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
 #include "support/shots.h"
@@ -22,6 +23,10 @@
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 #include "request/view/kypaper.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -169,5 +174,60 @@ TEST_F(ActivityPages, ATypedCodeFillsInTheActivitysName)
         EXPECT_EQ(page->kyMemo1->toPlainText(), grain);
         saveShot(workspace.View->Paper(), u"activitypage_"_s + QString::fromLatin1(c.name));
         EXPECT_EQ(c.item->GetState(), kysOK);
+    }
+}
+
+// On paper an activity shows its code boxes with the code and the edition's year, and its whole
+// name, however many lines it takes.
+TEST_F(ActivityPages, APrintedActivityShowsItsCodeAndItsWholeName)
+{
+    workspace.NewRegistration(3);
+    workspace.ShowRequestTab();
+    showActive(workspace.Form);
+    const QString longName =
+        u"Számítógépes programozás, információtechnológiai szaktanácsadás, számítógépes "
+        u"üzemeltetés, valamint egyéb információtechnológiai szolgáltatás és a hozzájuk "
+        u"kapcsolódó eszközök, gépek bérlése"_s;
+    for (const QString &pageClass : {u"TkyAlt9Fixed"_s, u"TkyAlt9"_s}) {
+        SCOPED_TRACE(pageClass.toStdString());
+        auto *page = Show<TkyAlt9>(ReferencesOf(pageClass).first());
+        ASSERT_TRUE(page);
+        page->kyTEAOR1->setFocus();
+        typeText(page->kyTEAOR1, u"6210"_s);
+        page->kyMemo1->setFocus();
+        page->kyMemo1->selectAll();
+        typeText(page->kyMemo1, longName);
+        ASSERT_EQ(page->kyMemo1->toPlainText(), longName);
+
+        QImage sheet = blankPage(page->size());
+        {
+            QPainter painter(&sheet);
+            page->DrawFromTo(&painter, 0, 0, 0, page->height());
+        }
+        saveShot(page, u"activityprint_screen_"_s + pageClass);
+        if (qEnvironmentVariableIsSet("QUINTARO_SHOTS"))
+            sheet.save(qEnvironmentVariable("QUINTARO_SHOTS") + u"/activityprint_"_s + pageClass +
+                       u".png"_s);
+        // The code boxes print.
+        EXPECT_GT(inkIn(sheet, page->kyTEAOR1->geometry()), 50);
+        // Every line of the name prints, descenders included.
+        TkyMemo *memo = page->kyMemo1;
+        const QRect area = memo->FormattingRect().translated(memo->pos());
+        const QFontMetrics metrics(memo->font());
+        const int lines =
+            metrics.boundingRect(QRect(0, 0, area.width(), 10000), Qt::TextWordWrap, longName)
+                .height() /
+            metrics.lineSpacing();
+        ASSERT_GE(lines, 2);
+        const QRect whole = memo->geometry();
+        QList<int> rows;
+        for (int row : inkedRows(sheet.copy(whole)))
+            rows << row;
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_GE(rows.last() - rows.first() + 1,
+                  (lines - 1) * metrics.lineSpacing() + metrics.ascent())
+            << "the name prints " << rows.last() - rows.first() + 1 << " pixels high in " << lines
+            << " lines";
+        EXPECT_TRUE(page->rect().contains(memo->geometry()));
     }
 }

@@ -123,6 +123,41 @@ TEST(AttachmentPage, TypingAppendsARowAndEmptyingRemovesIt)
     EXPECT_FALSE(f.row(0)->SpeedButton1->isEnabled());
 }
 
+// A row is as tall as its design, 32 pixels, and grows with a long name: every line of the name
+// stands inside its row, and the rows follow each other without overlapping.
+TEST(AttachmentPage, EveryRowShowsItsWholeName)
+{
+    AttachmentFixture f(9);
+    ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+    auto checkRows = [&](const char *when) {
+        SCOPED_TRACE(when);
+        for (int i = 0; i < f.page->Rows().size(); ++i) {
+            SCOPED_TRACE(i);
+            TkyMellekletNyelv *row = f.row(i);
+            TkyMemoWithList *memo = row->kyMemoWithList1;
+            EXPECT_GE(row->height(), 32);
+            EXPECT_GE(memo->height(), memo->MeasureTextHeight());
+            EXPECT_TRUE(row->rect().contains(memo->geometry()))
+                << memo->geometry().height() << " in " << row->height();
+            if (i > 0) {
+                EXPECT_GE(row->y(), f.row(i - 1)->geometry().bottom() + 1);
+            }
+        }
+        EXPECT_TRUE(f.page->rect().contains(f.row(f.page->Rows().size() - 1)->geometry()));
+    };
+    checkRows("empty");
+    f.row(0)->kyMemoWithList1->setFocus();
+    typeText(f.row(0)->kyMemoWithList1, u"Létesítő okirat"_s);
+    checkRows("one name");
+    const int oneLine = f.row(0)->height();
+    f.row(1)->kyMemoWithList1->setFocus();
+    typeText(f.row(1)->kyMemoWithList1,
+             u"A társasági szerződés módosítása folytán a módosításokkal egységes szerkezetbe "
+             u"foglalt létesítő okirat és az ügyvédi ellenjegyzés igazolása"_s);
+    checkRows("a long name");
+    EXPECT_GT(f.row(1)->height(), oneLine);
+}
+
 TEST(AttachmentPage, AttachmentsOfAFileGiveTheirRowsAndCount)
 {
     QTemporaryDir dir;

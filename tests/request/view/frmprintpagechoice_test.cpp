@@ -11,6 +11,7 @@
 #include "framework/kydocument.h"
 #include "framework/paper/kyprinter.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPrinter>
@@ -292,6 +293,39 @@ TEST_F(PrintPageChoice, ButtonsByKindAndNothingTicked)
         EXPECT_TRUE(workspace.View->HandlingEvents()); // hooked again afterwards
         EXPECT_TRUE(workspace.Close());
     }
+}
+
+// The print button is first in the tab order: the dialog opens on it, so Enter prints the
+// view's ticks (and does not tick everything).
+TEST_F(PrintPageChoice, EnterPrintsTheViewsTicks)
+{
+    workspace.NewRegistration(3);
+    int printDialogs = 0;
+    workspace.View->ExecPrintDialog = [&](QPrinter *) {
+        ++printDialogs;
+        return false;
+    };
+    workspace.View->OnPrintDialogShown = [&](QWidget *widget) {
+        auto *dialog = static_cast<TfrmPrintPageChoice *>(widget);
+        ASSERT_NO_FATAL_FAILURE(showActive(*dialog));
+        auto tickedItems = [dialog] {
+            int ticked = 0;
+            for (int i = 0; i < dialog->ListView1->count(); ++i)
+                ticked += dialog->ListView1->item(i)->checkState() == Qt::Checked;
+            return ticked;
+        };
+        const int ticked = tickedItems();
+        ASSERT_LT(ticked, dialog->ListView1->count());
+        EXPECT_EQ(QApplication::focusWidget(), dialog->Button3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(tickedItems(), ticked);
+        QWidget *next = dialog->Button3->nextInFocusChain();
+        while (next && next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, dialog->ListView1);
+    };
+    workspace.View->Print();
+    EXPECT_EQ(printDialogs, 1);
 }
 
 TEST_F(PrintPageChoice, APageThatThrowsStillEndsTheJobAndPrintingMode)

@@ -2,6 +2,7 @@
 
 #include "fixturepages.h"
 #include "framework/paper/sectionlist.h"
+#include "request/view/extractconversion.h"
 #include "request/view/kypaper.h"
 #include "support/fakeconversion.h"
 #include "support/recordingmessages.h"
@@ -459,6 +460,11 @@ TEST_F(RequestView, TheKeyboardAndWheelHook)
     const Case cases[] = {
         {"Page Down", 1000, release(Qt::Key_PageDown), 1000 + step},
         {"Page Up", 1000, release(Qt::Key_PageUp), 1000 - step},
+        // Pressed and released as a user does: the paper itself does not scroll on the press.
+        {"Page Down pressed", 1000,
+         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown); }, 1000 + step},
+        {"Page Up pressed", 1000,
+         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp); }, 1000 - step},
         {"Ctrl+End", 1000, release(Qt::Key_End, Qt::ControlModifier), range},
         {"Ctrl+Home", 1000, release(Qt::Key_Home, Qt::ControlModifier), 0},
         {"End alone", 3000, release(Qt::Key_End), -1, -1},

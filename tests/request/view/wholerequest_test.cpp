@@ -10,9 +10,12 @@
 #include "support/widgettesting.h"
 
 #include "framework/controls/kycheckbox.h"
+#include "framework/controls/kyshape.h"
+#include "framework/controls/printable.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/kyprinter.h"
 #include "framework/paper/kysection.h"
 #include "framework/paper/sectionlist.h"
 #include "framework/paper/sectionreference.h"
@@ -25,6 +28,12 @@
 #include "request/model/sections/rovat_09.h"
 #include "request/view/kypaper.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -227,6 +236,7 @@ public:
     explicit BoundPages(TkyPaper *paper)
     {
         for (TStripeReference *reference : paper->StripeReferenceList()) {
+            FNames.append(reference->StripeClass()->Name);
             if (reference->Stripe()) {
                 FAll.append(reference->Stripe()); // shown, so bound by the paper
                 continue;
@@ -254,12 +264,15 @@ public:
     }
     // Every page's frame: the paper's own and those bound here.
     const QList<TkyStripe *> &Frames() const { return FAll; }
+    // The page class of each frame, in the same order.
+    const QStringList &Names() const { return FNames; }
 
 private:
     QWidget FHolder; // before the pool: the pool frees the frames first
     TStripePool FPool;
     QList<TkyStripe *> FFrames; // owned by the pool
     QList<TkyStripe *> FAll;    // not owned
+    QStringList FNames;
 };
 
 // The handlers that the paper's pages and the blocks embedded in them are bound to as stripes
@@ -326,6 +339,193 @@ QStringList listCaptions(TSectionList *list)
     for (int i = 0; i < list->Count(); ++i)
         captions.append(list->At(i)->Caption);
     return captions;
+}
+
+// ---- page geometry ----
+
+// Shown on its page: the control and every parent up to the page (which itself may be off
+// screen) are not hidden.
+bool shownOn(const QWidget *control, const QWidget *page)
+{
+    for (const QWidget *w = control; w && w != page; w = w->parentWidget())
+        if (w->isHidden() || w->isWindow())
+            return false;
+    return true;
+}
+
+// A control whose own children are the toolkit's business (an edit's viewport, a box's glyph).
+bool closedControl(const QWidget *w)
+{
+    return qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w);
+}
+
+// The controls of a page the user sees: shown, not inside a closed control.
+QList<QWidget *> pageControls(QWidget *page)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (!shownOn(w, page))
+            continue;
+        bool inside = false;
+        for (const QWidget *p = w->parentWidget(); p && p != page; p = p->parentWidget())
+            inside = inside || closedControl(p);
+        if (!inside)
+            controls.append(w);
+    }
+    return controls;
+}
+
+QString nameOf(const QWidget *w)
+{
+    QString text;
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        text = label->text();
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        text = button->text();
+    QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                             : w->objectName();
+    if (!text.isEmpty())
+        name += u" \""_s + text.left(40) + u"\""_s;
+    return name;
+}
+
+QString rectText(const QRect &r)
+{
+    return u"(%1,%2 %3x%4)"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QRect onPage(const QWidget *w, const QWidget *page)
+{
+    return {w->mapTo(page, QPoint()), w->size()};
+}
+
+// Backgrounds and frames that stand under other controls by design.
+bool background(const QWidget *w)
+{
+    return qobject_cast<const kyShape *>(w) != nullptr;
+}
+
+// A caption label under its button of the same text: the button shows on screen, the label
+// prints.
+bool printedCaptionUnder(const QWidget *a, const QWidget *b)
+{
+    const auto *label = qobject_cast<const QLabel *>(a);
+    const auto *button = qobject_cast<const QAbstractButton *>(b);
+    return label && button && label->geometry() == button->geometry() &&
+           label->text() == button->text() && !PrintableOf(const_cast<QWidget *>(b));
+}
+
+// Faults the sweep still finds, each waiting for its mend (a new fault is never added here).
+const QStringList &knownFaults()
+{
+    static const QStringList faults{
+        // the section frame keeps its design height on pages shorter than it, printed unshown
+        u"TkyAlt46: kyShape1"_s,
+        u"TkyAlt53: kyShape1"_s,
+        // captions set after the row was placed, without their tooltip
+        u"TkyLabel \"A kézbesítési megbízott, illetve a törvé"_s,
+        u"TkyLabel \"A részvényes külföldi közteherviselési a"_s,
+        u"TkyLabel \"Közteherviselési azonosítóval nem rendel"_s,
+    };
+    return faults;
+}
+
+bool known(const QString &pageClass, const QString &fault)
+{
+    const QString line = pageClass + u": "_s + fault;
+    for (const QString &known : knownFaults())
+        if (line.contains(known))
+            return true;
+    return false;
+}
+
+// What is wrong with a page's geometry: a shown control outside the page, two shown sibling
+// controls over each other.
+QStringList geometryFaults(QWidget *page)
+{
+    QStringList faults;
+    const QList<QWidget *> controls = pageControls(page);
+    for (const QWidget *w : controls) {
+        const QRect r = onPage(w, page);
+        if (!page->rect().contains(r))
+            faults << u"%1 %2 leaves the page %3"_s.arg(nameOf(w), rectText(r),
+                                                        rectText(page->rect()));
+    }
+    // A one-line caption fits its label; one cut on purpose shows itself whole in its tooltip.
+    for (const QWidget *w : controls) {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        if (!label || label->wordWrap() || label->text().isEmpty() || label->text().contains(u'\n'))
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        if (needed > room && label->toolTip() != label->text())
+            faults << u"%1 %2 needs %3 pixels for its caption"_s
+                          .arg(nameOf(w), rectText(onPage(w, page)))
+                          .arg(needed);
+    }
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QWidget *a = controls.at(i);
+            const QWidget *b = controls.at(j);
+            if (a->parentWidget() != b->parentWidget() || background(a) || background(b) ||
+                printedCaptionUnder(a, b) || printedCaptionUnder(b, a))
+                continue;
+            if (a->geometry().intersects(b->geometry()))
+                faults << u"%1 %2 and %3 %4 overlap"_s.arg(nameOf(a), rectText(onPage(a, page)),
+                                                           nameOf(b), rectText(onPage(b, page)));
+        }
+    return faults;
+}
+
+// The printed controls of a page that hold no printed control themselves (texts, boxes, lines),
+// as rows top..bottom of the page.
+QList<std::pair<QString, std::pair<int, int>>> printedLeaves(QWidget *page)
+{
+    QList<std::pair<QString, std::pair<int, int>>> leaves;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        bool printed = !w->isWindow() && PrintableOf(w);
+        for (const QWidget *p = w; printed && p && p != page; p = p->parentWidget())
+            printed = IsVisibleForPrinting(p) && !p->isWindow();
+        if (!printed || qobject_cast<TkyStripe *>(w) || qobject_cast<kyShape *>(w))
+            continue;
+        bool leaf = true;
+        for (QWidget *child : w->findChildren<QWidget *>())
+            leaf = leaf && !(PrintableOf(child) && IsVisibleForPrinting(child));
+        if (!leaf)
+            continue;
+        const QRect r = onPage(w, page);
+        if (r.height() > 0)
+            leaves.append({nameOf(w), {r.top(), r.bottom()}});
+    }
+    return leaves;
+}
+
+// Where printing a page on pages with room for `room` rows below the header splits a printed
+// control between two pages (a control taller than the room may be split anywhere).
+QStringList splitLines(TkyStripe *page, int room)
+{
+    QStringList faults;
+    TPageFlow flow;
+    flow.PageSize = {800, room + flow.PageMargins.Top + flow.PageMargins.Bottom};
+    flow.OpenPage();
+    QList<int> cuts; // the first row of each later piece
+    flow.PlaceStripe(
+        GeometryOf(page), [&flow] { flow.OpenPage(); },
+        [&cuts](const TStripePiece &piece) {
+            if (piece.From > 0)
+                cuts << piece.From;
+        });
+    const auto leaves = printedLeaves(page);
+    for (const int cut : std::as_const(cuts))
+        for (const auto &[name, rows] : leaves)
+            if (rows.second - rows.first + 1 <= room / 2 && rows.first < cut && cut <= rows.second)
+                faults << u"%1 rows %2..%3 split at row %4"_s.arg(name)
+                              .arg(rows.first)
+                              .arg(rows.second)
+                              .arg(cut);
+    return faults;
 }
 
 class WholeRequest : public ::testing::Test
@@ -513,4 +713,44 @@ TEST_F(WholeRequest, SectionChainsGrowAndShrinkWithTheContinueBox)
         EXPECT_EQ(listCaptions(workspace.View->ListView1()), newItems);
         workspace.FreeView();
     }
+}
+
+// Every page class of both request kinds and the name reservation, shown by the paper or bound
+// in a frame of its own: each shown control lies inside its page and no two sibling controls
+// stand over each other.
+TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
+{
+    QSet<QString> seen;
+    for (const TRequestKind &request : coveringRequests()) {
+        SCOPED_TRACE(nameOf(request).toStdString());
+        RequestWorkspace workspace;
+        if (request.Kind == dtRegistration)
+            workspace.NewRegistration(request.Code);
+        else if (request.Kind == dtChange)
+            workspace.NewChange(request.Code);
+        else
+            workspace.NewNameReservation();
+        ASSERT_TRUE(workspace.View);
+        {
+            BoundPages bound(workspace.View->Paper());
+            for (int i = 0; i < bound.Frames().size(); ++i) {
+                const QString pageClass = bound.Names().at(i);
+                const QString key = u"%1 %2"_s.arg(int(request.Kind)).arg(pageClass);
+                if (seen.contains(key))
+                    continue;
+                seen.insert(key);
+                for (const QString &fault : geometryFaults(bound.Frames().at(i)))
+                    if (!known(pageClass, fault))
+                        ADD_FAILURE() << pageClass.toStdString() << ": " << fault.toStdString();
+                // Printed on short pages, no control is split between two of them.
+                TkyStripe *frame = bound.Frames().at(i);
+                if (frame->height() > 250)
+                    for (const QString &fault : splitLines(frame, 250))
+                        ADD_FAILURE()
+                            << pageClass.toStdString() << " printed: " << fault.toStdString();
+            }
+        }
+        workspace.FreeView();
+    }
+    EXPECT_GT(seen.size(), 100);
 }

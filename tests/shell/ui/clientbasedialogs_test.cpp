@@ -4,6 +4,7 @@
 #include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
 #include "support/typing.h"
+#include "support/widgettesting.h"
 
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/usermessages.h"
@@ -12,6 +13,7 @@
 #include "shell/services/storedsettings.h"
 #include "shell/ui/mainwindow.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -134,6 +136,75 @@ TEST_F(ClientBaseDialogs, AddingAPersonNeedsNameMotherAndAPlace)
             persons += e.isElement() && e.localName() == u"Személymutató"_s;
         EXPECT_EQ(persons, c.persons);
         base.Reload();
+    }
+}
+
+namespace {
+
+// An address block shows whole in its dialog: as tall as its rows, inside the dialog and clear
+// of the other fields, and a click into its settlement types there.
+void expectShownWhole(QDialog &dialog, request::TkyAddress *block)
+{
+    SCOPED_TRACE(block->Caption().toStdString());
+    ASSERT_TRUE(block->isVisible());
+    for (QWidget *child : block->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible()) {
+            EXPECT_TRUE(block->rect().contains(child->geometry()))
+                << child->objectName().toStdString() << " cut: block " << block->height()
+                << " high, child bottom " << child->geometry().bottom();
+        }
+    const QRect place(block->mapTo(&dialog, QPoint()), block->size());
+    EXPECT_TRUE(dialog.rect().contains(place));
+    QList<QWidget *> fields;
+    for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+        fields.append(edit);
+    for (QCheckBox *check : dialog.findChildren<QCheckBox *>())
+        fields.append(check);
+    for (QWidget *field : std::as_const(fields)) {
+        if (!field->isVisible() || block->isAncestorOf(field))
+            continue;
+        const QRect other(field->mapTo(&dialog, QPoint()), field->size());
+        EXPECT_FALSE(place.intersects(other)) << field->objectName().toStdString();
+    }
+    QWidget *settlement = block->kyEditWithList2;
+    QTest::mouseClick(settlement, Qt::LeftButton);
+    EXPECT_TRUE(settlement->hasFocus());
+}
+
+} // namespace
+
+TEST_F(ClientBaseDialogs, TheAddressBlocksShowWholeInEveryMode)
+{
+    ASSERT_TRUE(AddPerson({u"Kiss Anna"_s, u"Nagy Éva"_s, u"Pécs"_s, {}}).isEmpty());
+    {
+        SCOPED_TRACE("a new person");
+        TkyClientBaseForm dialog(base);
+        dialog.SetAddMode();
+        ASSERT_NO_FATAL_FAILURE(showActive(dialog));
+        expectShownWhole(dialog, dialog.HungarianAddress);
+        expectShownWhole(dialog, dialog.ForeignAddress);
+        dialog.reject();
+    }
+    {
+        SCOPED_TRACE("a new firm");
+        TkyClientBaseNTForm dialog(base);
+        dialog.SetAddMode();
+        ASSERT_NO_FATAL_FAILURE(showActive(dialog));
+        expectShownWhole(dialog, dialog.Address);
+        dialog.reject();
+    }
+    {
+        SCOPED_TRACE("a stored person edited");
+        TkyClientBaseForm dialog(base);
+        dialog.SetEditModeChoice();
+        dialog.FillEditList();
+        ASSERT_EQ(dialog.kyEditWithList1->count(), 1);
+        dialog.ChooseLine(0);
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton); // unlocks
+        ASSERT_NO_FATAL_FAILURE(showActive(dialog));
+        EXPECT_EQ(dialog.HungarianAddress->kyEditWithList2->text(), u"Pécs"_s);
+        expectShownWhole(dialog, dialog.HungarianAddress);
+        dialog.reject();
     }
 }
 

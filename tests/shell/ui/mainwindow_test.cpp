@@ -33,6 +33,8 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -421,6 +423,41 @@ TEST_F(MainWindow, StatusBarVersionAndTheManual)
     EXPECT_TRUE(manual->isVisible());
     manual->trigger();
     EXPECT_EQ(shellOpen.Opened, QList<QUrl>{QUrl::fromLocalFile(help)});
+}
+
+// The main menu in its order, and a toolbar that shows every command and the lawyer panel
+// without its overflow chevron on a wide window.
+TEST_F(MainWindow, TheMenusInOrderAndTheWholeToolbar)
+{
+    TForm1 form(Services());
+    showActive(form);
+    QStringList menus;
+    for (QAction *menu : form.menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{u"&Fájl"_s, u"&Jogi képviselő"_s, u"Ü&gyfelek"_s,
+                                  u"E&xportálás"_s, u"&Online"_s, u"&Egyéb..."_s}));
+
+    QToolBar *toolBar = form.findChild<QToolBar *>();
+    ASSERT_TRUE(toolBar);
+    for (const int width : {1400}) {
+        SCOPED_TRACE(width);
+        form.resize(width, 768);
+        QTest::qWait(50);
+        ASSERT_EQ(form.width(), width);
+        for (QToolButton *button : toolBar->findChildren<QToolButton *>())
+            if (button->objectName() == u"qt_toolbar_ext_button"_s) {
+                EXPECT_FALSE(button->isVisible()) << "the overflow chevron shows";
+            }
+        for (QAction *action : toolBar->actions()) {
+            if (action->isSeparator())
+                continue;
+            QWidget *shown = toolBar->widgetForAction(action);
+            ASSERT_TRUE(shown);
+            EXPECT_TRUE(shown->isVisible()) << action->text().toStdString();
+            EXPECT_TRUE(toolBar->rect().contains(shown->geometry()))
+                << action->text().toStdString();
+        }
+    }
 }
 
 TEST_F(MainWindow, NewKftRegistrationAndTheActionStates)

@@ -15,11 +15,7 @@ namespace datasheet {
 
 TkyLabel *Label(QWidget *parent, const QString &text, int x, int y, int width, int height)
 {
-    auto *label = new TkyLabel(parent);
-    label->setText(text);
-    label->setWordWrap(height > 19);
-    label->setGeometry(x, y, width, height);
-    return label;
+    return pagedesign::Label(parent, text, x, y, width, height);
 }
 
 TkyCheckBox *CheckBox(QWidget *parent, const QString &caption, int x, int y, int width, int height)

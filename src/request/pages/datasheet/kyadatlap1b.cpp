@@ -19,7 +19,7 @@ TkyAdatlap1B::TkyAdatlap1B(QWidget *parent)
     : TkyBSection(parent)
     , kyLabel2(Label(
           this, u"Ha a cég névfoglalással élt, akkor adja meg a cégbíróság határozatának számát:"_s,
-          90, 8, 560))
+          90, 8, 0))
     , kyFirmRegNo1(new TkyFirmRegNo(this))
     , kyCheckBox1(CheckBox(
           this,

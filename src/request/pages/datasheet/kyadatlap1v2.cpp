@@ -16,7 +16,7 @@ TkyAdatlap1V2::TkyAdatlap1V2(QWidget *parent)
     , kyFirmRegNo1(new TkyFirmRegNo(this))
     , kyLabel2(Label(
           this, u"Ha a cég névfoglalással élt, akkor adja meg a cégbíróság határozatának számát:"_s,
-          90, 8, 560))
+          90, 8, 0))
 {
     resize(680, 64);
     kyFirmRegNo1->move(90, 32);

@@ -19,6 +19,8 @@ TkyAdatlap3::TkyAdatlap3(QWidget *parent)
     kyAddress1->move(90, 8);
     kyAddress1->SetCaption(u"A cég székhelye: "_s);
     resize(680, std::max(75, kyAddress1->geometry().bottom() + 9));
+    // As the seat's page of section 5: the page is as wide as the whole address block.
+    pagedesign::FitWidth(this);
 }
 
 void TkyAdatlap3::AssignControls()

@@ -179,7 +179,7 @@ TkyAdatlap8::TkyAdatlap8(QWidget *parent)
     int top = 8;
     top = AddText(this, u"Nyilatkozat a NAV számára"_s, BoxLeft, top, 500, true);
     top = AddText(this, u"1. számú melléklet"_s, BoxLeft, top, 500);
-    kyStatusThumbnail1->move(PointLeft, 8);
+    kyStatusThumbnail1->setGeometry(PointLeft, 8, 16, 16); // left of the texts
     const int boxWidth = PageWidth - BoxLeft - ValueLabelWidth - 8;
     for (const TBoxRow &row : BoxRows) {
         if (row.Point) {
@@ -356,7 +356,9 @@ TkyAdatlap8T::TkyAdatlap8T(QWidget *parent)
         AddText(this, u"Társasági adó devizában történő megfizetésével kapcsolatos nyilatkozat"_s,
                 BoxLeft, 8, PageWidth - BoxLeft - 8, true);
     top = PlaceBox(kyCheckBox2, BoxLeft, top + 4, PageWidth - BoxLeft - 8);
-    PlaceBox(kyCheckBox3, BoxLeft, top, PageWidth - BoxLeft - 8);
+    top = PlaceBox(kyCheckBox3, BoxLeft, top, PageWidth - BoxLeft - 8);
+    // The page holds both boxes, however many lines their captions take.
+    resize(PageWidth, std::max(86, top + 6));
 }
 
 TkyAdatlap8T::~TkyAdatlap8T()

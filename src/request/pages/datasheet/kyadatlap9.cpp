@@ -11,6 +11,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace request {
@@ -63,11 +65,13 @@ TkyAdatlap9::TkyAdatlap9(QWidget *parent)
     Label(kyPanel1, u"város, község"_s, 395, 54, 110);
     Label(kyPanel1, u"út"_s, 415, 80, 20);
     Label(kyPanel1, u"utca"_s, 435, 80, 40);
-    Label(kyPanel1, u"házszám"_s, 585, 74, 70, 16);
+    Label(kyPanel1, u"házszám"_s, 585, 72, 70, 16);
     Label(kyPanel1, u"hrsz."_s, 585, 88, 70, 16);
     Label(kyPanel1, u"E-mail:"_s, 0, 106, 140);
     Label(kyPanel1, u"Telefon:"_s, 0, 132, 140);
-    Label(kyPanel1, u"Kamarai azonosító szám:"_s, 0, 158, 150);
+    // The caption takes its whole width; its field stands right of it.
+    const TkyLabel *chamber = Label(kyPanel1, u"Kamarai azonosító szám:"_s, 0, 158, 0);
+    kyEdit8->move(std::max(kyEdit8->x(), pagedesign::RightOf(chamber)), kyEdit8->y());
     Label(this, u"Dátum:"_s, 10, 250, 60);
     Label(this, u"................................................"_s, 360, 250, 300);
     Label(this, u"jogi képviselő aláírása"_s, 420, 270, 200);

@@ -4,6 +4,7 @@
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kyteaor.h"
+#include "framework/controls/printable.h"
 #include "framework/controls/teaorfiller.h"
 #include "framework/kynodehandler.h"
 #include "framework/rovat.h"
@@ -37,6 +38,10 @@ TkyAlt9::TkyAlt9(QWidget *parent)
     kyCheckBox2->setGeometry(585, 84, 90, 19);
     TEAORFiller1->SetTEAOR(kyTEAOR1);
     TEAORFiller1->SetTextControl(kyMemo1);
+    // The request's printout carries the activity's code with its edition, and the whole name:
+    // the name's field grows with its lines, the page with it.
+    kyTEAOR1->PrintSettings()->SetPrintable(true);
+    kyMemo1->SetAutoHeight(true);
 }
 
 void TkyAlt9::AfterConstruction()
@@ -66,7 +71,7 @@ void TkyAlt9Fixed::AfterConstruction()
     TkyBSection::AfterConstruction();
     FreeControl(kyCheckBox2);
     // The page ends where the box stood.
-    resize(width(), 84);
+    resize(width(), kyMemo1->geometry().bottom() + 1 + 6);
 }
 
 } // namespace request

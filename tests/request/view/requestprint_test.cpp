@@ -1,0 +1,129 @@
+// A real Kft registration printed to a PDF through the print dialog: what the lawyer typed, and
+// the titles the screen shows, are on paper.
+#include "request/view/frmprintpagechoice.h"
+
+#include "support/recordingmessages.h"
+#include "support/requestworkspace.h"
+
+#include "framework/controls/kyteaor.h"
+#include "framework/controls/teaorfiller.h"
+#include "framework/kydocument.h"
+#include "framework/kynodehandler.h"
+#include "framework/paper/kyprinter.h"
+#include "request/model/handlerrules.h"
+#include "request/model/requestnodes.h"
+#include "request/pages/pageassembly.h"
+#include "request/pages/pageclassregistry.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using request::ChildHandler;
+
+namespace {
+
+TkyNodeHandler *handlerAt(TkyNodeHandler *from, const QString &path)
+{
+    TkyNodeHandler *handler = from;
+    for (const QString &name : path.split(u'/'))
+        handler = handler ? ChildHandler(handler, name) : nullptr;
+    return handler;
+}
+
+// The main activity's item of section 9.
+TkyNodeHandler *mainActivity(TkyNodeHandler *request)
+{
+    TkyNodeHandler *általános = ChildHandler(request, u"ÁltalánosAdatok"_s);
+    if (!általános)
+        return nullptr;
+    for (xml::Node section = általános->XMLNode().firstChild(); section;
+         section = section.nextSibling())
+        if (section.isElement() && section.attributeValue(u"rovat"_s) == u"9"_s)
+            return ChildHandler(általános->OwnerDocument()->GetHandler(section), u"Alrovat"_s);
+    return nullptr;
+}
+
+class RequestPrint : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        request::ClearPageClassRegistry();
+        request::RegisterRequestPages();
+        TTEAORFiller::LoadTEAORZList(u"TEAOR"_s);
+        ResetDocumentPrinter();
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override
+    {
+        workspace.FreeView();
+        ResetDocumentPrinter();
+        request::ClearPageClassRegistry();
+    }
+
+    // Prints every section into a PDF and gives its text.
+    QString PrintAll()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+        if (pdftotext.isEmpty()) {
+            ADD_FAILURE() << "pdftotext is not installed";
+            return {};
+        }
+        const QString file = dir.filePath(u"kerelem.pdf"_s);
+        QPrinter *printer = DocumentPrinter().SystemPrinter();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+        TkyVisualFirmDoc *view = workspace.View;
+        view->ExecPrintDialog = [](QPrinter *) { return true; };
+        view->OnPrintDialogShown = [](QWidget *shown) {
+            auto *dialog = static_cast<TfrmPrintPageChoice *>(shown);
+            dialog->BitBtn1Click(); // every section
+            dialog->Button3->click();
+        };
+        view->Print();
+        QProcess process;
+        process.start(pdftotext, {u"-layout"_s, file, u"-"_s});
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    RecordingMessages messages;
+    RequestWorkspace workspace;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(RequestPrint, AKftRegistrationPrintsItsActivityCodeItsWholeSeatAndItsFormTitle)
+{
+    workspace.NewRegistration(7); // Kft
+    ASSERT_TRUE(workspace.View);
+    TkyNodeHandler *root = workspace.View->kyDocument()->DocumentElementHandler();
+    TkyNodeHandler *request = ChildHandler(root, u"CégbejegyzésiKérelem"_s);
+    ASSERT_TRUE(request);
+    TkyNodeHandler *seat = handlerAt(request, u"Adatlap/KérelmezőAdatai/TagoltCím"_s);
+    ASSERT_TRUE(seat);
+    request::WriteText(ChildHandler(seat, u"Hely"_s), u"Budapest"_s);
+    request::WriteText(ChildHandler(seat, u"Ajtó"_s), u"97"_s);
+    TkyNodeHandler *activity = mainActivity(request);
+    ASSERT_TRUE(activity);
+    request::WriteText(ChildHandler(activity, u"TEÁOR25"_s), u"6210"_s);
+
+    const QString text = PrintAll();
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(u"6210"_s)) << "the activity code";
+    EXPECT_TRUE(text.contains(QRegularExpression(u"6210\\s*'\\s*2\\s*5"_s)))
+        << "the code with its edition";
+    EXPECT_TRUE(text.contains(u"97"_s)) << "the seat's door";
+    EXPECT_TRUE(text.contains(u"A korlátolt felelősségű társaság adatai"_s));
+    EXPECT_FALSE(text.contains(u"... adatai"_s));
+    if (qEnvironmentVariableIsSet("DUMP_PDF"))
+        qWarning().noquote() << text;
+}
