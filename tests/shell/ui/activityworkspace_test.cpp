@@ -5,7 +5,7 @@
 #include "request/model/altalanosadatok.h"
 #include "request/model/cegbejegyzesikerelem.h"
 #include "request/model/requestdocument.h"
-#include "request/model/sections/alrovat_09.h"
+#include "request/model/sections/general/alrovat_09.h"
 #include "request/model/sections/rovat_09.h"
 #include "request/view/visualfirmdoc.h"
 
