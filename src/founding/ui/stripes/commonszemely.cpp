@@ -126,6 +126,11 @@ TkyLOCommonCegmutato::TkyLOCommonCegmutato(QWidget *parent)
     connect(btnElnevezes, &QPushButton::clicked, this, [this] { PickFirm(); });
 }
 
+TkyLOCommonCegmutato::~TkyLOCommonCegmutato()
+{
+    Bindings().UnbindAll();
+}
+
 void TkyLOCommonCegmutato::AssignMore(TCégmutató *element)
 {
     element->StateChangeNotification(this);

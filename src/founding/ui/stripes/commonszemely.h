@@ -45,6 +45,9 @@ class TkyLOCommonCegmutato : public TkyLOFrame<TCégmutató>, public IStateHandl
     Q_OBJECT
 public:
     explicit TkyLOCommonCegmutato(QWidget *parent = nullptr);
+    // Undoes the bindings while this stripe is still whole: the state subscription and the
+    // error mark belong to this class, not to the frame below it.
+    ~TkyLOCommonCegmutato() override;
     const TkyStripeClass *ClassType() const override { return StripeClass<TkyLOCommonCegmutato>(); }
 
     // Runs the firm picker and, on OK, writes the chosen firm (and so its representative).
