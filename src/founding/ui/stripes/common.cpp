@@ -1,5 +1,7 @@
 #include "founding/ui/stripes/common.h"
 
+#include "founding/ui/stripes/lodesign.h"
+
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydatesimple.h"
 #include "framework/controls/kyedit.h"
@@ -18,13 +20,7 @@ namespace founding {
 TkyRadioButton *GroupButton(QWidget *parent, TkyRadioButtonGroup *group, const QString &caption,
                             const QString &value, int x, int y, int width, const char *name)
 {
-    auto *button = new TkyRadioButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetCaption(caption);
-    button->SetTxtChecked(value);
-    button->setGeometry(x, y, width, 20);
-    button->SetRadioButtonGroup(group);
-    return button;
+    return lodesign::Radio(parent, group, name, caption, value, x, y, width);
 }
 
 namespace {
@@ -190,7 +186,7 @@ void TkyLOCommonMegbizatasIdeje::UpdateHiba()
 
 TkyLOCommonMegbizatas::TkyLOCommonMegbizatas(QWidget *parent)
     : TkyLOFrame(parent)
-    , kyrgMegbizatasTipusa(new TkyRadioButtonGroup(this))
+    , kyrgMegbizatasTipusa(lodesign::RadioGroup(this, "kyrgMegbizatasTipusa"))
     , kyrbMegbizasiJogviszony(GroupButton(this, kyrgMegbizatasTipusa, u"megbízási jogviszony"_s,
                                           u"MegbízásiJogviszony"_s, kCaptionColumn, 6, 170,
                                           "kyrbMegbizasiJogviszony"))
@@ -199,7 +195,6 @@ TkyLOCommonMegbizatas::TkyLOCommonMegbizatas(QWidget *parent)
     , kyLOCommonMegbizatasIdeje(new TkyLOCommonMegbizatasIdeje(this))
 {
     resize(666, 30 + kyLOCommonMegbizatasIdeje->height());
-    kyrgMegbizatasTipusa->setObjectName(u"kyrgMegbizatasTipusa"_s);
     pagedesign::Label(this, u"Megbízatás típusa: "_s, 8, 6, 0);
     pagedesign::Info(this,
                      {u"Kitöltése nem kötelező, kitöltése esetén valamelyik pont jelölendő "_s},
