@@ -43,7 +43,10 @@ inline void fillPerson(founding::TTermészetesSzemély *person, const QString &n
 // an element it shows empty, which the DOM writes as a start and an end tag.
 inline QString Canonical(QString xml)
 {
-    static const QRegularExpression emptyPair(QStringLiteral(R"(<([^<>/\s]+)([^<>]*)></\1>)"));
+    // The attributes start with a blank, so a parent never passes for an empty child whose name
+    // begins with the parent's ("<AB/></A>"), and a self-closed tag is not a start tag.
+    static const QRegularExpression emptyPair(
+        QStringLiteral(R"(<([^<>/\s]+)((?:\s[^<>]*)?)(?<!/)></\1>)"));
     xml.replace(emptyPair, QStringLiteral("<\\1\\2/>"));
     return xml;
 }
