@@ -2,12 +2,15 @@
 
 #include "founding/model/szemely.h"
 
+#include "framework/paper/kystripe.h"
 #include "framework/recordhandlers.h"
 
 #include "support/clientbasetesting.h"
 #include "support/foundingpaper.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QRect>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
@@ -64,6 +67,31 @@ inline std::string Difference(QString a, QString b)
         ++i;
     const qsizetype from = std::max<qsizetype>(0, i - 60);
     return ("…" + a.mid(from, 160) + "\n  versus\n…" + b.mid(from, 160)).toStdString();
+}
+
+// The stripes nested in owner, as laid out now: no two shown side by side overlap and each lies
+// within its owner, at every level. Gives the first fault found, empty when none.
+inline std::string Overlaps(const QWidget *owner)
+{
+    QList<const TkyStripe *> blocks;
+    for (const QObject *child : owner->children())
+        if (auto *stripe = qobject_cast<const TkyStripe *>(child); stripe && !stripe->isHidden())
+            blocks.append(stripe);
+    const auto name = [](const QWidget *w) {
+        return (QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName())
+            .toStdString();
+    };
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const QRect r = blocks[i]->geometry();
+        if (r.top() < 0 || r.bottom() >= owner->height())
+            return name(blocks[i]) + " leaves " + name(owner);
+        for (qsizetype j = i + 1; j < blocks.size(); ++j)
+            if (r.intersects(blocks[j]->geometry()))
+                return name(blocks[i]) + " overlaps " + name(blocks[j]);
+        if (std::string inner = Overlaps(blocks[i]); !inner.empty())
+            return inner;
+    }
+    return {};
 }
 
 // A client base holding one person, "Nagy Béla" of Szeged.

@@ -65,6 +65,7 @@ TEST(TkyLOFelugyeloBizottsagFelugyeloBizottsag, BindsNewAndFilledDocumentsOfEver
         auto *mandate = member(s, 0)->kyLOCommonMegbizott->kyLOCommonMegbizatas;
         EXPECT_TRUE(mandate->kyrbMegbizasiJogviszony->Checked());
         EXPECT_EQ(mandate->kyLOCommonMegbizatasIdeje->kydsVegDatum->GetXMLValue(), u"2031-01-01"_s);
+        EXPECT_EQ(chapterchecks::Overlaps(s), "");
     };
     // A member's person choice shows only the kind chosen: an untouched member shows neither, a
     // natural person no firm.
@@ -108,6 +109,7 @@ TEST(TkyLOFelugyeloBizottsagFelugyeloBizottsag,
     EXPECT_TRUE(personChoice(member(s, 1))->ChoiceMark()->isVisible());
     click(personChoice(member(s, 1))->kyrbTermeszetesSzemely());
     typeText(personChoice(member(s, 1))->TermeszetesSzemelyStripe()->kymemNev, u"Nagy Béla"_s);
+    EXPECT_EQ(chapterchecks::Overlaps(s), "");
 
     fp.messages.queueAnswer(idNo);
     QTest::mouseClick(member(s, 0)->DeleteButton(), Qt::LeftButton);

@@ -93,6 +93,7 @@ TEST(TkyLOVezetesZrtUgyvezetes, TheChiefExecutiveAfterTwoDirectorsAsksAndYesDrop
     EXPECT_EQ(m->ÜgyvezetőTípus(), utÜgyvezető);
     EXPECT_EQ(m->Ügyvezető->MinOccurrences(), 1);
     EXPECT_EQ(s->UgyvezetoStripe()->y(), s->pnlUgyvezetesTipus()->geometry().bottom() + 1);
+    EXPECT_EQ(chapterchecks::Overlaps(s), "");
     fp.Shot(u"founding_zrt_ugyvezetok"_s);
 
     // No changes nothing.
@@ -125,6 +126,7 @@ TEST(TkyLOVezetesZrtUgyvezetes, TheChiefExecutiveAfterTwoDirectorsAsksAndYesDrop
     EXPECT_EQ(m->ÜgyvezetőTípus(), utVezérigazgató);
     EXPECT_TRUE(m->Vezérigazgató->Mandatory());
     EXPECT_EQ(s->height(), s->pnlUgyvezetesTipus()->height() + s->VezerigazgatoStripe()->height());
+    EXPECT_EQ(chapterchecks::Overlaps(s), "");
     const QString saved = fp.SavedXml();
     EXPECT_FALSE(saved.contains(u"Kiss Anna"_s));
     EXPECT_FALSE(saved.contains(u"Nagy Béla"_s));
@@ -260,6 +262,7 @@ TEST(TkyLOVezetesECUgyvezetes, AFileWithTheMembersTermAndADirectorShowsBothTheDi
     ASSERT_NE(s->UgyvezetoStripe(), nullptr);
     EXPECT_EQ(s->TagStripe()->y(), s->pnlUgyvezetesTipus()->geometry().bottom() + 1);
     EXPECT_EQ(s->UgyvezetoStripe()->y(), s->TagStripe()->geometry().bottom() + 1);
+    EXPECT_EQ(chapterchecks::Overlaps(s), "");
     EXPECT_EQ(s->TagStripe()->kyLOCommonMegbizatasIdeje->kydsMegbizatasKezdete->GetXMLValue(),
               u"2026-02-03"_s);
     EXPECT_TRUE(s->TagStripe()->kyLOCommonMegbizatasIdeje->kycbHatarozatlan->Checked());

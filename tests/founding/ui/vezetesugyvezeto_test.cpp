@@ -119,6 +119,7 @@ TEST(TkyLOVezetesKFTUgyvezetes, TheManagementChaptersBindNewAndFilledDocuments)
                         ->kymemNev->toPlainText(),
                     u"Kiss Anna"_s);
                 EXPECT_TRUE(director->kyLOVezetesKepviseletiJog->kyrbEgyuttes->Checked());
+                EXPECT_EQ(chapterchecks::Overlaps(s), "");
             },
             {}, naturalPerson);
     }
@@ -144,6 +145,7 @@ TEST(TkyloVezetesVHIUgyvezetes, TheBailiffOfficesManagementBindsNewAndFilledDocu
                 static_cast<TkyLORSVezetesIrodavezeto *>(s->kyLORSCIrodavezeto->RepeatStripes()[0]);
             EXPECT_EQ(row->kyLOCommonMegbizatasIdeje->kydsVegDatum->GetXMLValue(), u"2030-01-01"_s);
             EXPECT_TRUE(row->kyLOVezetesKepviseletiJog->kyrbOnallo->Checked());
+            EXPECT_EQ(chapterchecks::Overlaps(s), "");
         },
         {});
     chapterchecks::CheckChapter<TkyLOVezeteseVHIUgyvezetes>(

@@ -137,8 +137,8 @@ TkyLOCommonMegbizatasIdeje::TkyLOCommonMegbizatasIdeje(QWidget *parent)
     pagedesign::Info(this, {u"Kitöltése kötelező "_s}, kInfoColumn, 8);
     pagedesign::Label(this, u"Megbízatás ideje: "_s, 8, 36, 0);
     kycbHatarozatlan->setObjectName(u"kycbHatarozatlan"_s);
-    TkyLabel *határozott = pagedesign::Label(this, u"határozott, "_s,
-                                             pagedesign::RightOf(kycbHatarozatlan, 16), 36, 0);
+    TkyLabel *határozott =
+        pagedesign::Label(this, u"határozott, "_s, pagedesign::RightOf(kycbHatarozatlan, 2), 36, 0);
     kydsVegDatum->setObjectName(u"kydsVegDatum"_s);
     kydsVegDatum->move(pagedesign::RightOf(határozott), 34);
     pagedesign::Label(this, u"-ig "_s, pagedesign::RightOf(kydsVegDatum, 2), 36, 0);
@@ -188,10 +188,10 @@ TkyLOCommonMegbizatas::TkyLOCommonMegbizatas(QWidget *parent)
     : TkyLOFrame(parent)
     , kyrgMegbizatasTipusa(lodesign::RadioGroup(this, "kyrgMegbizatasTipusa"))
     , kyrbMegbizasiJogviszony(GroupButton(this, kyrgMegbizatasTipusa, u"megbízási jogviszony"_s,
-                                          u"MegbízásiJogviszony"_s, kCaptionColumn, 6, 170,
+                                          u"MegbízásiJogviszony"_s, kCaptionColumn, 6, 200,
                                           "kyrbMegbizasiJogviszony"))
     , kyrbMunkaviszony(GroupButton(this, kyrgMegbizatasTipusa, u"munkaviszony"_s, u"Munkaviszony"_s,
-                                   kCaptionColumn + 180, 6, 140, "kyrbMunkaviszony"))
+                                   kCaptionColumn + 210, 6, 140, "kyrbMunkaviszony"))
     , kyLOCommonMegbizatasIdeje(new TkyLOCommonMegbizatasIdeje(this))
 {
     resize(666, 30 + kyLOCommonMegbizatasIdeje->height());

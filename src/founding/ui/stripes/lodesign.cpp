@@ -42,9 +42,15 @@ TkyRadioButton *Radio(QWidget *parent, TkyRadioButtonGroup *group, const char *n
     radio->SetTxtChecked(value);
     if (group)
         radio->SetRadioButtonGroup(group);
-    if (width <= 0)
+    int height = 19;
+    if (width <= 0) {
         width = radio->fontMetrics().horizontalAdvance(caption) + 40;
-    radio->setGeometry(x, y, width, 19);
+        if (const int room = kInfo - 8 - x; width > room) {
+            width = room;
+            height = 2 * radio->fontMetrics().lineSpacing() + 4;
+        }
+    }
+    radio->setGeometry(x, y, width, height);
     return radio;
 }
 

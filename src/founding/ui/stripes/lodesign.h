@@ -27,7 +27,7 @@ TkyInfo *Hint(QWidget *parent, const QStringList &lines, int y);
 // A group bound as one input: the checked button's value is the element's text.
 TkyRadioButtonGroup *RadioGroup(QObject *owner, const char *name);
 // A radio button of group (none: a button on its own) writing value when checked; width 0 fits
-// the caption.
+// the caption, which wraps onto a second line where it would reach the help icons' column.
 TkyRadioButton *Radio(QWidget *parent, TkyRadioButtonGroup *group, const char *name,
                       const QString &caption, const QString &value, int x, int y, int width = 0);
 // A check box writing "true" when ticked and nothing when not.

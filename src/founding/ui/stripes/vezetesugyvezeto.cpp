@@ -20,10 +20,14 @@ using namespace lodesign;
 
 namespace {
 
-// Stacks the blocks from the top, each as high as it is, and the owner as high as they are.
+// Stacks the blocks from the top, each as high as it is, and the owner as high as they are. A
+// growing block moves only what starts more than one row below its bottom edge, so a row is left
+// between two blocks.
 void Stack(QWidget *owner, const QList<QWidget *> &blocks, int top = 0)
 {
     for (QWidget *block : blocks) {
+        if (block != blocks.first())
+            ++top;
         block->move(0, top);
         top += block->height();
     }
