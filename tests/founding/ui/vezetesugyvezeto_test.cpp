@@ -21,6 +21,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
+using chapterchecks::click;
 
 TEST(TkyLOVezetesKFTUgyvezetes, DeletingAFilledSecondDirectorAsksAndNoKeepsIt)
 {
@@ -157,4 +158,26 @@ TEST(TkyloVezetesVHIUgyvezetes, TheBailiffOfficesManagementBindsNewAndFilledDocu
             EXPECT_EQ(s->kydsMegbizatasKezdete->GetXMLValue(), u"2026-04-05"_s);
         },
         {});
+}
+
+TEST(TkyLOVezetesKFTUgyvezeto, TheDirectorsHookReplacesTheAgentsAndRefreshesThePersonChoice)
+{
+    FoundingPaper fp(tlotKftTársaságiSzerződés);
+    auto *s = fp.AddStripe<TkyLOVezetesKFTUgyvezetes>(u"ÜgyvezetésKépviselet"_s);
+    auto *row = static_cast<TkyLORSVezetesKFTUgyvezeto *>(s->kyLORSCUgyvezeto->RepeatStripes()[0]);
+    TkyLOVezetesKFTUgyvezeto *director = row->kyLOVezetesKFTUgyvezeto;
+    // The director and its agent check the same element; the director's hook came second.
+    ASSERT_EQ(director->Element(), director->kyLOCommonMegbizott->Element());
+    EXPECT_TRUE(director->HookAssigned());
+    EXPECT_FALSE(director->kyLOCommonMegbizott->HookAssigned());
+    // A query of the director refreshes its person choice: the required director's missing
+    // person shows.
+    TkyLOCommonSzemely *choice = director->kyLOCommonMegbizott->kyLOCommonSzemely;
+    fp.Doc()->SetXMLInputErrorsDisplayed(true);
+    director->Element()->InvalidateState();
+    fp.Evaluate();
+    EXPECT_TRUE(choice->ChoiceMark()->isVisible());
+    click(choice->kyrbTermeszetesSzemely());
+    fp.Evaluate();
+    EXPECT_FALSE(choice->ChoiceMark()->isVisible());
 }
