@@ -226,6 +226,8 @@ TEST(TkyLOVezetesZrtUgyvezetes, ChoosingTheDirectorsRequiresOneAndLeavingAnEmpty
     EXPECT_EQ(s->VezerigazgatoStripe(), nullptr);
     EXPECT_EQ(m->Ügyvezető->MinOccurrences(), 0);
     EXPECT_TRUE(s->shpUgyvezetesTipusHiba()->isVisible());
+    EXPECT_TRUE(m->StatusDisplayEnabled());
+    EXPECT_FALSE(m->Vezérigazgató->StatusDisplayEnabled()); // not chosen
 
     click(s->kyrbUgyvezeto());
     fp.Evaluate();

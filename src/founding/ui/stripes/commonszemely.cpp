@@ -205,9 +205,10 @@ void TkyLOCommonSzemely::StoreChoice(int value)
 
 void TkyLOCommonSzemely::PassOn(TSzemély *element)
 {
+    // The element's flag reaches its children, so the branches' own come after it.
+    element->SetStatusDisplayEnabled(element->Mandatory());
     element->TermészetesSzemély->SetStatusDisplayEnabled(false);
     element->Cégmutató->SetStatusDisplayEnabled(false);
-    element->SetStatusDisplayEnabled(element->Mandatory());
 }
 
 void TkyLOCommonSzemely::QueryState()

@@ -108,9 +108,10 @@ void TkyLOVezetesZrtUgyvezetes::StoreChoice(int value)
 
 void TkyLOVezetesZrtUgyvezetes::PassOn(TZRTÜgyvezetés *element)
 {
-    // The directors' list is left alone: its minimum says whether its branch is chosen.
-    element->Vezérigazgató->SetStatusDisplayEnabled(false);
+    // The element's flag reaches its children, so the branch's own comes after it. The directors'
+    // list is left alone: its minimum says whether its branch is chosen.
     element->SetStatusDisplayEnabled(element->Mandatory());
+    element->Vezérigazgató->SetStatusDisplayEnabled(false);
 }
 
 void TkyLOVezetesZrtUgyvezetes::QueryState()
@@ -162,8 +163,8 @@ void TkyLOVezetesECUgyvezetes::StoreChoice(int value)
 
 void TkyLOVezetesECUgyvezetes::PassOn(TECÜgyvezetés *element)
 {
-    element->Megbízatás->SetStatusDisplayEnabled(false);
     element->SetStatusDisplayEnabled(element->Mandatory());
+    element->Megbízatás->SetStatusDisplayEnabled(false);
 }
 
 void TkyLOVezetesECUgyvezetes::QueryState()
