@@ -2,6 +2,8 @@
 
 #include "founding/model/szemely.h"
 
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kyshape.h"
 #include "framework/paper/kystripe.h"
 #include "framework/recordhandlers.h"
 
@@ -78,7 +80,13 @@ inline std::string Overlaps(const QWidget *owner)
         if (auto *stripe = qobject_cast<const TkyStripe *>(child); stripe && !stripe->isHidden())
             blocks.append(stripe);
     const auto name = [](const QWidget *w) {
-        return (QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName())
+        const QRect r = w->geometry();
+        return (QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName() +
+                QStringLiteral(" (%1,%2 %3x%4)")
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height()))
             .toStdString();
     };
     for (qsizetype i = 0; i < blocks.size(); ++i) {
@@ -91,6 +99,33 @@ inline std::string Overlaps(const QWidget *owner)
         if (std::string inner = Overlaps(blocks[i]); !inner.empty())
             return inner;
     }
+    return {};
+}
+
+// The captions inside owner, at every level: none runs into another control beside it (the red
+// frames, which surround controls on purpose, left aside). Gives the first fault found, empty when
+// none.
+inline std::string CaptionsClear(const QWidget *owner)
+{
+    const QList<QWidget *> children = owner->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *a : children) {
+        const auto *label = qobject_cast<const TkyLabel *>(a);
+        if (!label || label->isHidden())
+            continue;
+        for (const QWidget *b : children) {
+            if (b == a || b->isHidden() || b->isWindow() || qobject_cast<const kyShape *>(b))
+                continue;
+            if (a->geometry().intersects(b->geometry()))
+                return (QStringLiteral("\"") + label->text() + QStringLiteral("\" runs into ") +
+                        QString::fromLatin1(b->metaObject()->className()) + u' ' + b->objectName() +
+                        QStringLiteral(" in ") +
+                        QString::fromLatin1(owner->metaObject()->className()))
+                    .toStdString();
+        }
+    }
+    for (const QWidget *child : children)
+        if (std::string inner = CaptionsClear(child); !inner.empty())
+            return inner;
     return {};
 }
 

@@ -140,8 +140,10 @@ TkyLOCommonMegbizatasIdeje::TkyLOCommonMegbizatasIdeje(QWidget *parent)
     TkyLabel *határozott =
         pagedesign::Label(this, u"határozott, "_s, pagedesign::RightOf(kycbHatarozatlan, 2), 36, 0);
     kydsVegDatum->setObjectName(u"kydsVegDatum"_s);
-    kydsVegDatum->move(pagedesign::RightOf(határozott), 34);
-    pagedesign::Label(this, u"-ig "_s, pagedesign::RightOf(kydsVegDatum, 2), 36, 0);
+    kydsVegDatum->move(pagedesign::RightOf(határozott, 2), 34);
+    // As wide as its letters, so that it ends left of the help icon.
+    TkyLabel *ig = pagedesign::Label(this, u"-ig "_s, pagedesign::RightOf(kydsVegDatum, 2), 36, 0);
+    ig->resize(ig->fontMetrics().horizontalAdvance(u"-ig"_s) + 2, ig->height());
     pagedesign::Info(this, {u"Vagy a 'határozatlan' jelölendő, vagy a végdátum kitöltendő. "_s},
                      kInfoColumn, 38);
     shpMegbizatasKezdeteHiba =

@@ -84,7 +84,6 @@ TkyLOCommonCegmutato::TkyLOCommonCegmutato(QWidget *parent)
 {
     // The stripe has its size before anything in it grows with its text.
     resize(666, 210);
-    kymemElnevezes->SetAutoHeight(true);
     kyLOCommonTermeszetesSzemely = new TkyLOCommonTermeszetesSzemely(this);
     pagedesign::Info(this, {u"Az elnevezés megadása kötelező"_s}, kControls + kWidth + 8, 30);
     pagedesign::Label(this, u"Nyilvántartási szám: "_s, 8, 60, 0);
@@ -108,6 +107,9 @@ TkyLOCommonCegmutato::TkyLOCommonCegmutato(QWidget *parent)
     Nest(kyLOAISzekhely, [](TCégmutató *e) { return e->Székhely->TagoltCím; });
     Nest(kyLOCommonTermeszetesSzemely, [](TCégmutató *e) { return e->KépviseletreJogosult; });
     connect(btnElnevezes, &QPushButton::clicked, this, [this] { PickFirm(); });
+    // Last, once every control is in place: the name growing to its text moves all that stands
+    // below it.
+    kymemElnevezes->SetAutoHeight(true);
 }
 
 TkyLOCommonCegmutato::~TkyLOCommonCegmutato()

@@ -99,10 +99,11 @@ TkyLOGyulesTagokGyulese::TkyLOGyulesTagokGyulese(QWidget *parent, const QString 
     Hint(this, {kMustPick}, 114);
     kycbHelyszinSzekhely =
         TrueBox(this, "kycbHelyszinSzekhely", u"székhely vagy telephely"_s, kBoxes, 114);
-    Caption(this, u"címe: "_s, kBoxes, 142);
+    TkyLabel *címe = Caption(this, u"címe: "_s, kBoxes, 142);
     kyloaiHelyszinCim = new TkyLOAddressInput(this);
     kyloaiHelyszinCim->setObjectName(u"kyloaiHelyszinCim"_s);
-    kyloaiHelyszinCim->setGeometry(kBoxes + 44, 138, kInfo - kBoxes - 56, 27);
+    const int address = címe->geometry().right() + 2;
+    kyloaiHelyszinCim->setGeometry(address, 138, kInfo - 12 - address, 27);
     shpHelyszinHiba = ErrorMark(this, {kBoxes - 6, 110, kInfo - kBoxes, 60}, u"shpHelyszinHiba"_s);
 
     Bind(kyrgDonteshozatalModja, [](TTagokGyűlése *e) { return e->DöntéshozatalGyűlésenKivülIs; });
