@@ -2,12 +2,17 @@
 
 #include "founding/model/szemely.h"
 
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kyshape.h"
+#include "framework/paper/kystripe.h"
 #include "framework/recordhandlers.h"
 
 #include "support/clientbasetesting.h"
 #include "support/foundingpaper.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QRect>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
@@ -43,7 +48,10 @@ inline void fillPerson(founding::TTermészetesSzemély *person, const QString &n
 // an element it shows empty, which the DOM writes as a start and an end tag.
 inline QString Canonical(QString xml)
 {
-    static const QRegularExpression emptyPair(QStringLiteral(R"(<([^<>/\s]+)([^<>]*)></\1>)"));
+    // The attributes start with a blank, so a parent never passes for an empty child whose name
+    // begins with the parent's ("<AB/></A>"), and a self-closed tag is not a start tag.
+    static const QRegularExpression emptyPair(
+        QStringLiteral(R"(<([^<>/\s]+)((?:\s[^<>]*)?)(?<!/)></\1>)"));
     xml.replace(emptyPair, QStringLiteral("<\\1\\2/>"));
     return xml;
 }
@@ -61,6 +69,64 @@ inline std::string Difference(QString a, QString b)
         ++i;
     const qsizetype from = std::max<qsizetype>(0, i - 60);
     return ("…" + a.mid(from, 160) + "\n  versus\n…" + b.mid(from, 160)).toStdString();
+}
+
+// The stripes nested in owner, as laid out now: no two shown side by side overlap and each lies
+// within its owner, at every level. Gives the first fault found, empty when none.
+inline std::string Overlaps(const QWidget *owner)
+{
+    QList<const TkyStripe *> blocks;
+    for (const QObject *child : owner->children())
+        if (auto *stripe = qobject_cast<const TkyStripe *>(child); stripe && !stripe->isHidden())
+            blocks.append(stripe);
+    const auto name = [](const QWidget *w) {
+        const QRect r = w->geometry();
+        return (QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName() +
+                QStringLiteral(" (%1,%2 %3x%4)")
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height()))
+            .toStdString();
+    };
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const QRect r = blocks[i]->geometry();
+        if (r.top() < 0 || r.bottom() >= owner->height())
+            return name(blocks[i]) + " leaves " + name(owner);
+        for (qsizetype j = i + 1; j < blocks.size(); ++j)
+            if (r.intersects(blocks[j]->geometry()))
+                return name(blocks[i]) + " overlaps " + name(blocks[j]);
+        if (std::string inner = Overlaps(blocks[i]); !inner.empty())
+            return inner;
+    }
+    return {};
+}
+
+// The captions inside owner, at every level: none runs into another control beside it (the red
+// frames, which surround controls on purpose, left aside). Gives the first fault found, empty when
+// none.
+inline std::string CaptionsClear(const QWidget *owner)
+{
+    const QList<QWidget *> children = owner->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *a : children) {
+        const auto *label = qobject_cast<const TkyLabel *>(a);
+        if (!label || label->isHidden())
+            continue;
+        for (const QWidget *b : children) {
+            if (b == a || b->isHidden() || b->isWindow() || qobject_cast<const kyShape *>(b))
+                continue;
+            if (a->geometry().intersects(b->geometry()))
+                return (QStringLiteral("\"") + label->text() + QStringLiteral("\" runs into ") +
+                        QString::fromLatin1(b->metaObject()->className()) + u' ' + b->objectName() +
+                        QStringLiteral(" in ") +
+                        QString::fromLatin1(owner->metaObject()->className()))
+                    .toStdString();
+        }
+    }
+    for (const QWidget *child : children)
+        if (std::string inner = CaptionsClear(child); !inner.empty())
+            return inner;
+    return {};
 }
 
 // A client base holding one person, "Nagy Béla" of Szeged.

@@ -92,6 +92,9 @@ TEST(TkyLOCommonSzemely, ANewMemberShowsTheChoiceMarkAndChoosingAddsThePersonBel
     EXPECT_EQ(c.stripe->TermeszetesSzemelyStripe(), nullptr);
     EXPECT_EQ(c.stripe->CegmutatoStripe(), nullptr);
     EXPECT_TRUE(c.stripe->shpSzemelyTipusHiba()->isVisible());
+    // Neither kind shows its errors before it is chosen.
+    EXPECT_FALSE(c.element->TermészetesSzemély->StatusDisplayEnabled());
+    EXPECT_FALSE(c.element->Cégmutató->StatusDisplayEnabled());
     const int height = c.stripe->height();
 
     click(c.stripe->kyrbTermeszetesSzemely());
@@ -104,6 +107,7 @@ TEST(TkyLOCommonSzemely, ANewMemberShowsTheChoiceMarkAndChoosingAddsThePersonBel
     EXPECT_EQ(c.element->SzemélyTípus(), sztTermészetesSzemély);
     EXPECT_FALSE(c.stripe->shpSzemelyTipusHiba()->isVisible());
     EXPECT_TRUE(c.element->TermészetesSzemély->Mandatory());
+    EXPECT_TRUE(c.element->TermészetesSzemély->StatusDisplayEnabled());
     EXPECT_EQ(c.element->TermészetesSzemély->State(), kysError); // now required, still empty
     EXPECT_TRUE(c.messages().shown.isEmpty());
     // Typing into the block writes into the member.

@@ -235,6 +235,14 @@ TEST(TkyLOFelosztasECNyeresegFelosztas, ThreeButtonsMapToTwoElementsAndLoadBack)
         auto *stripe = fp.AddStripe<TkyLOFelosztasECNyeresegFelosztas>(kProfit);
         TkyRadioButton *buttons[] = {stripe->kyrbNemAdhato, stripe->kyrbUgyvezetesHatarozhat,
                                      stripe->kyrbUgyvezetesNemHatarozhat};
+        // Each answer is read whole on its own line.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_LE(buttons[i]->geometry().right(), stripe->width()) << i;
+            EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[(i + 1) % 3]->geometry())) << i;
+            EXPECT_GE(buttons[i]->width(),
+                      buttons[i]->fontMetrics().horizontalAdvance(buttons[i]->Caption()))
+                << i;
+        }
         // From another choice first, so that the switch has to clear it.
         click(buttons[(c.button + 1) % 3]);
         click(buttons[c.button]);

@@ -172,7 +172,7 @@ TEST(TkyLOGyulesKozGyules, NothingChosenShowsFiveFramesEachGoingWithItsChoice)
             EXPECT_EQ(frames[j]->isVisible(), j > i)
                 << "after choice " << i << ": " << frames[j]->objectName().toStdString();
     }
-    fp.Shot(u"founding_zrt_kozgyules"_s);
+    fp.Shot(u"founding_zrt_kozgyules_valasztva"_s);
 }
 
 TEST(TkyLOGyulesTagokGyulese, BindsNewAndFilledDocumentsAndKeepsBothConveningForms)

@@ -90,6 +90,7 @@ TEST(TkyLOUzletreszKozosUzletresz, TwoLevelsOfRowsAddAndDeleteWithTheirSubjects)
     TNamedSequence *names = shares->ItemAs<TKözös>(1)->Jogosultak->TagNév.get();
     ASSERT_EQ(names->Count(), 2);
     EXPECT_EQ(names->Item(1)->NodeText(), u"Tóth Ede"_s);
+    EXPECT_EQ(chapterchecks::Overlaps(s), ""); // the representative moved down with the holders
 
     // A filled holder asks with its subject; No keeps it, Yes deletes it.
     fp.messages.queueAnswer(idNo);

@@ -240,6 +240,7 @@ TEST(TkyLOKepviseletKepviselet, TwoLevelsOfGroupsAndThePickerWritesTheNameOnly)
     QTest::mouseClick(signer(g1, 0)->AddButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     typeText(signer(g1, 1)->kymemNev, u"Szabó Ida"_s);
+    EXPECT_EQ(chapterchecks::Overlaps(s), "");
     fp.Shot(u"founding_egyuttes_kepviselet"_s);
 
     TNamedSequence *groups = s->Element()->Együttes.get();

@@ -24,20 +24,25 @@ const QString kPick = u"Valamelyik pont jelölendő "_s;
 const QString kOka = u"A társasági beleegyezés megtagadásának oka "_s;
 const QString kOkai = u"A társasági beleegyezés megtagadásának okai "_s;
 
-// One question of the share transfer: its caption above, its two answers and their frame below.
-TkyRadioButtonGroup *Question(QWidget *stripe, const QString &caption, const char *groupName, int y,
-                              const char *yesName, const QString &yes, TkyRadioButton *&yesRadio,
-                              const char *noName, const QString &no, TkyRadioButton *&noRadio,
-                              kyShape *&mark, const char *markName)
+// One question of the share transfer: its caption above (on two lines when it would reach the help
+// icon), its two answers and their frame below; y moves on to the next question.
+TkyRadioButtonGroup *Question(QWidget *stripe, const QString &caption, const char *groupName,
+                              int &y, const char *yesName, const QString &yes,
+                              TkyRadioButton *&yesRadio, const char *noName, const QString &no,
+                              TkyRadioButton *&noRadio, kyShape *&mark, const char *markName)
 {
     TkyLabel *label = Caption(stripe, caption, 8, y);
-    label->setWordWrap(true);
-    label->setGeometry(8, y, 620, 19);
+    const int width = kInfo - 16;
+    const bool wraps = label->fontMetrics().horizontalAdvance(caption) > width;
+    label->setWordWrap(wraps);
+    label->setGeometry(8, y, width, wraps ? 2 * label->fontMetrics().lineSpacing() + 2 : 19);
     Hint(stripe, {kPick}, y);
+    const int answers = label->geometry().bottom() + 6;
     auto *group = RadioGroup(stripe, groupName);
-    yesRadio = Radio(stripe, group, yesName, yes, u"true"_s, kInputs, y + 24);
-    noRadio = Radio(stripe, group, noName, no, u"false"_s, kInputs + 200, y + 24);
-    mark = ErrorMark(stripe, {kInputs - 6, y + 20, 420, 27}, QString::fromLatin1(markName));
+    yesRadio = Radio(stripe, group, yesName, yes, u"true"_s, kInputs, answers);
+    noRadio = Radio(stripe, group, noName, no, u"false"_s, kInputs + 200, answers);
+    mark = ErrorMark(stripe, {kInputs - 6, answers - 4, 420, 27}, QString::fromLatin1(markName));
+    y = answers + 28;
     return group;
 }
 
@@ -48,24 +53,25 @@ TkyRadioButtonGroup *Question(QWidget *stripe, const QString &caption, const cha
 TkyLOAtruhazasUzletreszAtruhazas::TkyLOAtruhazasUzletreszAtruhazas(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(666, 160);
+    int y = 4;
     kyrgElovasarlasiJog = Question(
         this, u"Elővásárlási jog a tagot, a társaságot vagy a taggyűlés által kijelölt személyt "_s,
-        "kyrgElovasarlasiJog", 4, "kyrbElovasarlasiJogMegilleti", u"megilleti"_s,
+        "kyrgElovasarlasiJog", y, "kyrbElovasarlasiJogMegilleti", u"megilleti"_s,
         kyrbElovasarlasiJogMegilleti, "kyrbElovasarlasiJogNemIlletiMeg", u"nem illeti meg"_s,
         kyrbElovasarlasiJogNemIlletiMeg, shpElovasarlasiJogHiba, "shpElovasarlasiJogHiba");
     kyrgKivulallo =
         Question(this,
                  u"Üzletrész kívülálló személyre történő átruházásához a taggyűlés "
                  u"(a társaság) beleegyezése "_s,
-                 "kyrgKivulallo", 56, "kyrbKivulalloSzukseges", u"szükséges"_s,
+                 "kyrgKivulallo", y, "kyrbKivulalloSzukseges", u"szükséges"_s,
                  kyrbKivulalloSzukseges, "kyrbKivulalloNemSzukseges", u"nem szükséges"_s,
                  kyrbKivulalloNemSzukseges, shpKivulalloHiba, "shpKivulalloHiba");
     kyrgNemPenzert = Question(
         this, u"Pénzszolgáltatás ellenében történő átruházáson kívüli jogcímen az üzletrész "_s,
-        "kyrgNemPenzert", 108, "kyrbNemPenzertAtruhazhato", u"átruházható"_s,
+        "kyrgNemPenzert", y, "kyrbNemPenzertAtruhazhato", u"átruházható"_s,
         kyrbNemPenzertAtruhazhato, "kyrbNemPenzertNemRuhazhatoAt", u"nem ruházható át"_s,
         kyrbNemPenzertNemRuhazhatoAt, shpNemPenzertHiba, "shpNemPenzertHiba");
+    resize(666, y);
     Bind(kyrgElovasarlasiJog, [](TÜzletrészÁtruházás *e) { return e->ElővásárlásiJog; });
     Bind(kyrgKivulallo,
          [](TÜzletrészÁtruházás *e) { return e->KívülállóraÁtruházáshozBelegyezésSzükséges; });

@@ -1,5 +1,7 @@
 #include "founding/ui/stripes/common.h"
 
+#include "founding/ui/stripes/lodesign.h"
+
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydatesimple.h"
 #include "framework/controls/kyedit.h"
@@ -18,13 +20,7 @@ namespace founding {
 TkyRadioButton *GroupButton(QWidget *parent, TkyRadioButtonGroup *group, const QString &caption,
                             const QString &value, int x, int y, int width, const char *name)
 {
-    auto *button = new TkyRadioButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetCaption(caption);
-    button->SetTxtChecked(value);
-    button->setGeometry(x, y, width, 20);
-    button->SetRadioButtonGroup(group);
-    return button;
+    return lodesign::Radio(parent, group, name, caption, value, x, y, width);
 }
 
 namespace {
@@ -141,11 +137,13 @@ TkyLOCommonMegbizatasIdeje::TkyLOCommonMegbizatasIdeje(QWidget *parent)
     pagedesign::Info(this, {u"Kitöltése kötelező "_s}, kInfoColumn, 8);
     pagedesign::Label(this, u"Megbízatás ideje: "_s, 8, 36, 0);
     kycbHatarozatlan->setObjectName(u"kycbHatarozatlan"_s);
-    TkyLabel *határozott = pagedesign::Label(this, u"határozott, "_s,
-                                             pagedesign::RightOf(kycbHatarozatlan, 16), 36, 0);
+    TkyLabel *határozott =
+        pagedesign::Label(this, u"határozott, "_s, pagedesign::RightOf(kycbHatarozatlan, 2), 36, 0);
     kydsVegDatum->setObjectName(u"kydsVegDatum"_s);
-    kydsVegDatum->move(pagedesign::RightOf(határozott), 34);
-    pagedesign::Label(this, u"-ig "_s, pagedesign::RightOf(kydsVegDatum, 2), 36, 0);
+    kydsVegDatum->move(pagedesign::RightOf(határozott, 2), 34);
+    // As wide as its letters, so that it ends left of the help icon.
+    TkyLabel *ig = pagedesign::Label(this, u"-ig "_s, pagedesign::RightOf(kydsVegDatum, 2), 36, 0);
+    ig->resize(ig->fontMetrics().horizontalAdvance(u"-ig"_s) + 2, ig->height());
     pagedesign::Info(this, {u"Vagy a 'határozatlan' jelölendő, vagy a végdátum kitöltendő. "_s},
                      kInfoColumn, 38);
     shpMegbizatasKezdeteHiba =
@@ -190,16 +188,15 @@ void TkyLOCommonMegbizatasIdeje::UpdateHiba()
 
 TkyLOCommonMegbizatas::TkyLOCommonMegbizatas(QWidget *parent)
     : TkyLOFrame(parent)
-    , kyrgMegbizatasTipusa(new TkyRadioButtonGroup(this))
+    , kyrgMegbizatasTipusa(lodesign::RadioGroup(this, "kyrgMegbizatasTipusa"))
     , kyrbMegbizasiJogviszony(GroupButton(this, kyrgMegbizatasTipusa, u"megbízási jogviszony"_s,
-                                          u"MegbízásiJogviszony"_s, kCaptionColumn, 6, 170,
+                                          u"MegbízásiJogviszony"_s, kCaptionColumn, 6, 200,
                                           "kyrbMegbizasiJogviszony"))
     , kyrbMunkaviszony(GroupButton(this, kyrgMegbizatasTipusa, u"munkaviszony"_s, u"Munkaviszony"_s,
-                                   kCaptionColumn + 180, 6, 140, "kyrbMunkaviszony"))
+                                   kCaptionColumn + 210, 6, 140, "kyrbMunkaviszony"))
     , kyLOCommonMegbizatasIdeje(new TkyLOCommonMegbizatasIdeje(this))
 {
     resize(666, 30 + kyLOCommonMegbizatasIdeje->height());
-    kyrgMegbizatasTipusa->setObjectName(u"kyrgMegbizatasTipusa"_s);
     pagedesign::Label(this, u"Megbízatás típusa: "_s, 8, 6, 0);
     pagedesign::Info(this,
                      {u"Kitöltése nem kötelező, kitöltése esetén valamelyik pont jelölendő "_s},

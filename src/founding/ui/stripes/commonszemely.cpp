@@ -2,6 +2,7 @@
 
 #include "founding/ui/loaddressinput.h"
 #include "founding/ui/lopickers.h"
+#include "founding/ui/stripes/lodesign.h"
 
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyfirmregno.h"
@@ -24,23 +25,6 @@ namespace {
 constexpr int kControls = 160; // where the controls start, right of the captions
 constexpr int kWidth = 470;
 
-QPushButton *PickerButton(QWidget *parent, const QString &caption, int y, const char *name)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(8, y, 130, 24);
-    return button;
-}
-
-TkyMemo *NameMemo(QWidget *parent, int y, const char *name)
-{
-    // Its height follows its text once the stripe has its size: a control growing before that
-    // would grow the stripe's parent for nothing.
-    TkyMemo *memo = pagedesign::Memo(parent, kControls, y, kWidth, 24);
-    memo->setObjectName(QString::fromLatin1(name));
-    return memo;
-}
-
 TkyLOAddressInput *AddressInput(QWidget *parent, const QString &caption, int y, const char *name)
 {
     pagedesign::Label(parent, caption, 8, y + 4, 0);
@@ -57,8 +41,8 @@ TkyLOAddressInput *AddressInput(QWidget *parent, const QString &caption, int y, 
 TkyLOCommonTermeszetesSzemely::TkyLOCommonTermeszetesSzemely(QWidget *parent)
     : TkyLOFrame(parent)
     , kylblDescription(pagedesign::Label(this, u"A természetes személy adatai: "_s, 8, 4, 0))
-    , btnNev(PickerButton(this, u"Név:"_s, 26, "btnNev"))
-    , kymemNev(NameMemo(this, 26, "kymemNev"))
+    , btnNev(lodesign::Button(this, "btnNev", u"Név:"_s, 8, 26))
+    , kymemNev(lodesign::GrowingMemo(this, "kymemNev", kControls, 26, kWidth))
     , kyLOAILakcim(AddressInput(this, u"Lakcím: "_s, 56, "kyLOAILakcim"))
     , kyInfoEgyuttes(pagedesign::Info(this, {u"A név és a lakcím együttes megadása kötelező"_s},
                                       kControls + kWidth + 8, 30))
@@ -89,8 +73,8 @@ void TkyLOCommonTermeszetesSzemely::PickPerson()
 TkyLOCommonCegmutato::TkyLOCommonCegmutato(QWidget *parent)
     : TkyLOFrame(parent)
     , kylblDescription(pagedesign::Label(this, u"A nem természetes személy adatai: "_s, 8, 4, 0))
-    , btnElnevezes(PickerButton(this, u"Elnevezés:"_s, 26, "btnElnevezes"))
-    , kymemElnevezes(NameMemo(this, 26, "kymemElnevezes"))
+    , btnElnevezes(lodesign::Button(this, "btnElnevezes", u"Elnevezés:"_s, 8, 26))
+    , kymemElnevezes(lodesign::GrowingMemo(this, "kymemElnevezes", kControls, 26, kWidth))
     , kyedtNyilvantartasiSzam(pagedesign::Edit(this, kControls, 58, 130))
     , kyfrnCegjegyzekszam(new TkyFirmRegNo(this))
     , kyLOAISzekhely(AddressInput(this, u"Székhely: "_s, 88, "kyLOAISzekhely"))
@@ -100,7 +84,6 @@ TkyLOCommonCegmutato::TkyLOCommonCegmutato(QWidget *parent)
 {
     // The stripe has its size before anything in it grows with its text.
     resize(666, 210);
-    kymemElnevezes->SetAutoHeight(true);
     kyLOCommonTermeszetesSzemely = new TkyLOCommonTermeszetesSzemely(this);
     pagedesign::Info(this, {u"Az elnevezés megadása kötelező"_s}, kControls + kWidth + 8, 30);
     pagedesign::Label(this, u"Nyilvántartási szám: "_s, 8, 60, 0);
@@ -124,6 +107,9 @@ TkyLOCommonCegmutato::TkyLOCommonCegmutato(QWidget *parent)
     Nest(kyLOAISzekhely, [](TCégmutató *e) { return e->Székhely->TagoltCím; });
     Nest(kyLOCommonTermeszetesSzemely, [](TCégmutató *e) { return e->KépviseletreJogosult; });
     connect(btnElnevezes, &QPushButton::clicked, this, [this] { PickFirm(); });
+    // Last, once every control is in place: the name growing to its text moves all that stands
+    // below it.
+    kymemElnevezes->SetAutoHeight(true);
 }
 
 TkyLOCommonCegmutato::~TkyLOCommonCegmutato()
@@ -221,9 +207,10 @@ void TkyLOCommonSzemely::StoreChoice(int value)
 
 void TkyLOCommonSzemely::PassOn(TSzemély *element)
 {
+    // The element's flag reaches its children, so the branches' own come after it.
+    element->SetStatusDisplayEnabled(element->Mandatory());
     element->TermészetesSzemély->SetStatusDisplayEnabled(false);
     element->Cégmutató->SetStatusDisplayEnabled(false);
-    element->SetStatusDisplayEnabled(element->Mandatory());
 }
 
 void TkyLOCommonSzemely::QueryState()

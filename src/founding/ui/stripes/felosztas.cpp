@@ -128,16 +128,16 @@ TkyLOFelosztasECNyeresegFelosztas::TkyLOFelosztasECNyeresegFelosztas(QWidget *pa
     : TkyLOFrame(parent)
     , kyrgOsztalekEloleg(RadioGroup(this, "kyrgOsztalekEloleg"))
 {
-    resize(666, 52);
+    resize(666, 96);
     Caption(this, u"Osztalékelőleg "_s, 8, 4);
     Hint(this, {kOneOf}, 4);
+    // One under the other: side by side the longer answers would not fit the band.
     kyrbNemAdhato =
         Radio(this, kyrgOsztalekEloleg, "kyrbNemAdhato", u"nem adható "_s, u"0"_s, kInputs, 26);
     kyrbUgyvezetesHatarozhat = Radio(this, kyrgOsztalekEloleg, "kyrbUgyvezetesHatarozhat",
-                                     u"ügyvezetés határozhat róla "_s, u"1"_s, kInputs + 100, 26);
-    kyrbUgyvezetesNemHatarozhat =
-        Radio(this, kyrgOsztalekEloleg, "kyrbUgyvezetesNemHatarozhat",
-              u"ügyvezetés nem határozhat róla "_s, u"2"_s, kInputs + 300, 26);
+                                     u"ügyvezetés határozhat róla "_s, u"1"_s, kInputs, 48);
+    kyrbUgyvezetesNemHatarozhat = Radio(this, kyrgOsztalekEloleg, "kyrbUgyvezetesNemHatarozhat",
+                                        u"ügyvezetés nem határozhat róla "_s, u"2"_s, kInputs, 70);
     for (TkyRadioButton *radio :
          {kyrbNemAdhato, kyrbUgyvezetesHatarozhat, kyrbUgyvezetesNemHatarozhat})
         radio->SetOnCheckChanged([this](QObject *) { ChoiceChanged(); });

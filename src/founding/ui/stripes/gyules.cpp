@@ -32,26 +32,33 @@ QString Accusative(const QString &meeting)
     return u"A "_s + meeting + u"t évente "_s;
 }
 
-// The repeated meeting's three answers from y down; days: "tizenöt" or "huszonegy", values
-// "Max15NappalKésőbb" and the like.
+// The repeated meeting's three answers from y down, one under the other (a long one on two lines);
+// days: "tizenöt" or "huszonegy", values "Max15NappalKésőbb" and the like. bottom: the first row
+// under the block.
 TkyRadioButtonGroup *RepeatedMeeting(QWidget *stripe, int y, const QString &meeting,
                                      const QString &days, const QString &number, kyShape *&mark,
-                                     const char *markName)
+                                     const char *markName, int &bottom)
 {
     Caption(stripe, u"A megismételt "_s + meeting + u' ', 8, y);
     Hint(stripe, {kMustPick}, y);
     auto *group = RadioGroup(stripe, "kyrgMegismetelt");
-    Radio(stripe, group, "kyrbMegismeteltAznap", u"a "_s + meeting + u" napjára is összehívható"_s,
-          u"Aznap"_s, kLongAnswers, y + 22);
-    Radio(stripe, group, "kyrbMegismeteltMax",
-          u"az eredeti időpontot legfeljebb "_s + days +
-              u" nappal követő időpontra hívható össze"_s,
-          u"Max"_s + number + u"NappalKésőbb"_s, kLongAnswers, y + 44);
-    Radio(stripe, group, "kyrbMegismeteltMinMax",
-          u"az eredeti időpontot legalább három és legfeljebb "_s + days +
-              u" nappal követő időpontra hívható össze"_s,
-          u"Min3Max"_s + number + u"NappalKésőbb"_s, kLongAnswers, y + 66);
-    mark = ErrorMark(stripe, {kLongAnswers - 6, y + 18, 620, 70}, QString::fromLatin1(markName));
+    int top = y + 22;
+    const auto answer = [&](const char *name, const QString &caption, const QString &value) {
+        top =
+            Radio(stripe, group, name, caption, value, kLongAnswers, top)->geometry().bottom() + 4;
+    };
+    answer("kyrbMegismeteltAznap", u"a "_s + meeting + u" napjára is összehívható"_s, u"Aznap"_s);
+    answer("kyrbMegismeteltMax",
+           u"az eredeti időpontot legfeljebb "_s + days +
+               u" nappal követő időpontra hívható össze"_s,
+           u"Max"_s + number + u"NappalKésőbb"_s);
+    answer("kyrbMegismeteltMinMax",
+           u"az eredeti időpontot legalább három és legfeljebb "_s + days +
+               u" nappal követő időpontra hívható össze"_s,
+           u"Min3Max"_s + number + u"NappalKésőbb"_s);
+    mark = ErrorMark(stripe, {kLongAnswers - 6, y + 18, kInfo - kLongAnswers, top - y - 18},
+                     QString::fromLatin1(markName));
+    bottom = top + 2;
     return group;
 }
 
@@ -85,17 +92,19 @@ TkyLOGyulesTagokGyulese::TkyLOGyulesTagokGyulese(QWidget *parent, const QString 
     kyneOsszehivasGyakorisagEvente =
         Number(this, "kyneOsszehivasGyakorisagEvente", kBoxes, 80, 50, u"Számmal megadva"_s);
     Caption(this, u" hónapi gyakorisággal össze kell hívni "_s, kBoxes + 56, 82);
-    shpOsszehivasHiba = ErrorMark(this, {kInputs - 6, 52, 480, 54}, u"shpOsszehivasHiba"_s);
+    shpOsszehivasHiba =
+        ErrorMark(this, {kBoxes - 6, 52, kInfo - kBoxes, 54}, u"shpOsszehivasHiba"_s);
 
     Caption(this, u"A "_s + meeting + u" helyszíne "_s, 8, 114);
     Hint(this, {kMustPick}, 114);
     kycbHelyszinSzekhely =
         TrueBox(this, "kycbHelyszinSzekhely", u"székhely vagy telephely"_s, kBoxes, 114);
-    Caption(this, u"címe: "_s, kInputs, 142);
+    TkyLabel *címe = Caption(this, u"címe: "_s, kBoxes, 142);
     kyloaiHelyszinCim = new TkyLOAddressInput(this);
     kyloaiHelyszinCim->setObjectName(u"kyloaiHelyszinCim"_s);
-    kyloaiHelyszinCim->setGeometry(kInputs + 44, 138, 436, 27);
-    shpHelyszinHiba = ErrorMark(this, {kInputs - 6, 110, 494, 60}, u"shpHelyszinHiba"_s);
+    const int address = címe->geometry().right() + 2;
+    kyloaiHelyszinCim->setGeometry(address, 138, kInfo - 12 - address, 27);
+    shpHelyszinHiba = ErrorMark(this, {kBoxes - 6, 110, kInfo - kBoxes, 60}, u"shpHelyszinHiba"_s);
 
     Bind(kyrgDonteshozatalModja, [](TTagokGyűlése *e) { return e->DöntéshozatalGyűlésenKivülIs; });
     Bind(kycbOsszehivasLegalabbEgy, [](TTagokGyűlése *e) { return e->Összehívás->ÉventeEgyszer; });
@@ -158,10 +167,11 @@ void TkyLOGyulesTagokGyulese::QueryStateRefresh()
 TkyLOGyulesTaggyules::TkyLOGyulesTaggyules(QWidget *parent)
     : TkyLOGyulesTagokGyulese(parent, u"taggyűlés"_s)
 {
-    resize(666, kCommonHeight + 96);
+    int bottom = 0;
     kyrgMegismetelt =
         RepeatedMeeting(this, kCommonHeight + 4, u"taggyűlés"_s, u"tizenöt"_s, u"15"_s,
-                        shpMegismeteltTaggyulesHiba, "shpMegismeteltTaggyulesHiba");
+                        shpMegismeteltTaggyulesHiba, "shpMegismeteltTaggyulesHiba", bottom);
+    resize(666, bottom);
 }
 
 void TkyLOGyulesTaggyules::SetNodeHandler(IkyXMLHandlerComponent *value)
@@ -195,11 +205,12 @@ void TkyLOGyulesTaggyules::QueryStateRefresh()
 TkyLOGyulesKozGyules::TkyLOGyulesKozGyules(QWidget *parent)
     : TkyLOGyulesTagokGyulese(parent, u"közgyűlés"_s)
 {
-    resize(666, kCommonHeight + 150);
+    int y = 0;
     kyrgMegismetelt =
         RepeatedMeeting(this, kCommonHeight + 4, u"közgyűlés"_s, u"huszonegy"_s, u"21"_s,
-                        shpMegismeteltKozgyulesHiba, "shpMegismeteltKozgyulesHiba");
-    const int y = kCommonHeight + 100;
+                        shpMegismeteltKozgyulesHiba, "shpMegismeteltKozgyulesHiba", y);
+    y += 4;
+    resize(666, y + 52);
     Caption(this, u"A közgyűlési meghívó megküldése "_s, 8, y);
     Hint(this, {kPick}, y);
     kyrgElektronikusMeghivo = RadioGroup(this, "kyrgElektronikusMeghivo");
@@ -247,15 +258,16 @@ TkyLOGyulesVHITaggyules::TkyLOGyulesVHITaggyules(QWidget *parent)
     : TkyLOGyulesTagokGyulese(parent, u"gyűlés"_s)
     , kyLOMoneyTypeErtekhatar(nullptr)
 {
+    int bottom = 0;
     kyrgMegismetelt =
         RepeatedMeeting(this, kCommonHeight + 4, u"taggyűlés"_s, u"tizenöt"_s, u"15"_s,
-                        shpMegismeteltTaggyulesHiba, "shpMegismeteltTaggyulesHiba");
+                        shpMegismeteltTaggyulesHiba, "shpMegismeteltTaggyulesHiba", bottom);
     kyLOMoneyTypeErtekhatar = new TkyLOCommonMoneyType(this);
     kyLOMoneyTypeErtekhatar->setObjectName(u"kyLOMoneyTypeErtekhatar"_s);
     kyLOMoneyTypeErtekhatar->SetCaption(u"Értékhatár, mely felett a döntés a taggyűlés "
                                         u"kizárólagos hatáskörébe tartozik "_s);
-    kyLOMoneyTypeErtekhatar->move(0, kCommonHeight + 96);
-    resize(666, kCommonHeight + 96 + kyLOMoneyTypeErtekhatar->height());
+    kyLOMoneyTypeErtekhatar->move(0, bottom);
+    resize(666, bottom + kyLOMoneyTypeErtekhatar->height());
 }
 
 void TkyLOGyulesVHITaggyules::SetNodeHandler(IkyXMLHandlerComponent *value)

@@ -2,6 +2,7 @@
 
 #include "founding/model/namedsequence.h"
 #include "founding/ui/stripes/common.h"
+#include "founding/ui/stripes/lodesign.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydatesimple.h"
@@ -49,8 +50,7 @@ TkyDateSimple *Date(QWidget *parent, const QString &caption, int &y, const char 
 // The place of payment: cash desk or payment account.
 TkyRadioButtonGroup *PlaceOfPayment(QWidget *parent, int &y)
 {
-    auto *group = new TkyRadioButtonGroup(parent);
-    group->setObjectName(u"kyrgBefizetesHelye"_s);
+    TkyRadioButtonGroup *group = lodesign::RadioGroup(parent, "kyrgBefizetesHelye");
     pagedesign::Label(parent, u"A befizetés helye "_s, 8, y + 6, 0);
     GroupButton(parent, group, u"Házipénztár "_s, u"HáziPénztár"_s, kCaptionColumn, y + 6, 120,
                 "kyrbHaziPenztar");

@@ -34,7 +34,7 @@ TkyRadioButtonGroup *RadioGroup(QObject *owner, const char *name)
 }
 
 TkyRadioButton *Radio(QWidget *parent, TkyRadioButtonGroup *group, const char *name,
-                      const QString &caption, const QString &value, int x, int y)
+                      const QString &caption, const QString &value, int x, int y, int width)
 {
     auto *radio = new TkyRadioButton(parent);
     radio->setObjectName(QString::fromLatin1(name));
@@ -42,7 +42,15 @@ TkyRadioButton *Radio(QWidget *parent, TkyRadioButtonGroup *group, const char *n
     radio->SetTxtChecked(value);
     if (group)
         radio->SetRadioButtonGroup(group);
-    radio->setGeometry(x, y, radio->fontMetrics().horizontalAdvance(caption) + 40, 19);
+    int height = 19;
+    if (width <= 0) {
+        width = radio->fontMetrics().horizontalAdvance(caption) + 40;
+        if (const int room = kInfo - 8 - x; width > room) {
+            width = room;
+            height = 2 * radio->fontMetrics().lineSpacing() + 4;
+        }
+    }
+    radio->setGeometry(x, y, width, height);
     return radio;
 }
 

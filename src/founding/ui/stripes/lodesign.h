@@ -26,13 +26,16 @@ TkyLabel *Caption(QWidget *parent, const QString &text, int x, int y, const char
 TkyInfo *Hint(QWidget *parent, const QStringList &lines, int y);
 // A group bound as one input: the checked button's value is the element's text.
 TkyRadioButtonGroup *RadioGroup(QObject *owner, const char *name);
+// A radio button of group (none: a button on its own) writing value when checked; width 0 fits
+// the caption, which wraps onto a second line where it would reach the help icons' column.
 TkyRadioButton *Radio(QWidget *parent, TkyRadioButtonGroup *group, const char *name,
-                      const QString &caption, const QString &value, int x, int y);
+                      const QString &caption, const QString &value, int x, int y, int width = 0);
 // A check box writing "true" when ticked and nothing when not.
 TkyCheckBox *TrueBox(QWidget *parent, const char *name, const QString &caption, int x, int y);
 TkyNumEdit *Number(QWidget *parent, const char *name, int x, int y, int width, const QString &hint);
 // A memo that grows with its text.
 TkyMemo *GrowingMemo(QWidget *parent, const char *name, int x, int y, int width);
+// A push button one row high (the picker buttons "Név:", "Elnevezés:").
 QPushButton *Button(QWidget *parent, const char *name, const QString &caption, int x, int y,
                     int width = 130);
 

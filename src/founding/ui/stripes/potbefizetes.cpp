@@ -22,16 +22,18 @@ TkyLOPotbefizetesPotbefizetes::TkyLOPotbefizetesPotbefizetes(QWidget *parent)
     kyLOMoneyTypeLegmagasabbOsszeg->SetCaption(u"A pótbefizetés legmagasabb összege: "_s);
     kyLOMoneyTypeLegmagasabbOsszeg->move(0, 0);
     const int y = kyLOMoneyTypeLegmagasabbOsszeg->height() + 6;
-    resize(666, y + 60);
+    resize(666, y + 80);
     Caption(this, u"A pótbefizetés gyakorisága: "_s, 8, y);
     Hint(this, {u"Ha pótbefizetés előírható, valamelyik pont kötelezően jelölendő. "_s}, y);
+    // The two answers one under the other: side by side they would not fit the band.
     kycbEgyAlkalommal = TrueBox(this, "kycbEgyAlkalommal",
                                 u"Üzleti évenként legfeljebb egy alkalommal"_s, kInputs, y + 22);
-    TkyLabel *each = Caption(this, u"Üzleti évenként "_s, kInputs + 320, y + 22);
-    kyneUzletiEvenkent = Number(this, "kyneUzletiEvenkent", each->geometry().right() + 4, y + 20,
+    TkyLabel *each = Caption(this, u"Üzleti évenként "_s, kInputs + 20, y + 48);
+    kyneUzletiEvenkent = Number(this, "kyneUzletiEvenkent", each->geometry().right() + 4, y + 46,
                                 40, u"Számmal megadva"_s);
-    Caption(this, u" alkalommal "_s, kyneUzletiEvenkent->geometry().right() + 4, y + 22);
-    shpGyakorisagaHiba = ErrorMark(this, {kInputs - 6, y + 16, 500, 30}, u"shpGyakorisagaHiba"_s);
+    Caption(this, u" alkalommal "_s, kyneUzletiEvenkent->geometry().right() + 4, y + 48);
+    shpGyakorisagaHiba =
+        ErrorMark(this, {kInputs - 6, y + 16, kInfo - kInputs, 56}, u"shpGyakorisagaHiba"_s);
 
     Nest(kyLOMoneyTypeLegmagasabbOsszeg, [](TPótbefizetés *e) { return e->LegmagasabbÖsszeg; });
     Bind(kycbEgyAlkalommal, [](TPótbefizetés *e) { return e->Gyakoriság->EgyAlkalommal; });

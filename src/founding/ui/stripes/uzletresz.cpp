@@ -69,6 +69,8 @@ TkyLORSUzletreszKozos::TkyLORSUzletreszKozos(QWidget *parent)
     kyLOCommonTermeszetesSzemelyKozosKepviselo->move(0, 88);
     kyLOCommonTermeszetesSzemelyKozosKepviselo->kylblDescription->setText(u"Közös képviselő: "_s);
     kyLOCommonTermeszetesSzemelyKozosKepviselo->kylblDescription->adjustSize();
+    // The share ends with its representative's block.
+    resize(666, kyLOCommonTermeszetesSzemelyKozosKepviselo->geometry().bottom() + 3);
 
     Bind(
         kyneUzletreszMerteke, [](TKözös *e) { return e->ÜzletrészMértéke; }, true);
@@ -84,13 +86,13 @@ TkyLOUzletreszKozosUzletresz::TkyLOUzletreszKozosUzletresz(QWidget *parent)
     : TkyLOFrame(parent)
     , kyLORSCKozosUzletresz(new TkyLORepeatStripeContainer(this))
 {
-    resize(666, 190);
     Caption(this, u"Közös üzletrész esetén "_s, 8, 4);
     Hint(this, {u"Közös üzletrész esetén kötelezően kitöltendő "_s}, 4);
     kyLORSCKozosUzletresz->setObjectName(u"kyLORSCKozosUzletresz"_s);
-    kyLORSCKozosUzletresz->setGeometry(0, 26, 666, 160);
     auto *row = new TkyLORSUzletreszKozos(kyLORSCKozosUzletresz);
     row->setObjectName(u"kyLORSKozosUzletresz"_s);
+    kyLORSCKozosUzletresz->setGeometry(0, 26, 666, row->height());
+    resize(666, kyLORSCKozosUzletresz->geometry().bottom() + 5);
     Container(
         kyLORSCKozosUzletresz, row, [](TKözösÜzletrész *e) { return e->Üzletrész.get(); },
         u"A közös üzletrész"_s);

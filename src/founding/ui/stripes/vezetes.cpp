@@ -1,6 +1,7 @@
 #include "founding/ui/stripes/vezetes.h"
 
 #include "founding/ui/stripes/common.h"
+#include "founding/ui/stripes/lodesign.h"
 
 #include "framework/controls/kyradiobutton.h"
 #include "framework/controls/kyradiobuttongroup.h"
@@ -15,7 +16,7 @@ namespace founding {
 
 TkyLOVezetesKepviseletiJog::TkyLOVezetesKepviseletiJog(QWidget *parent)
     : TkyLOFrame(parent)
-    , kyrgKepviseletiJog(new TkyRadioButtonGroup(this))
+    , kyrgKepviseletiJog(lodesign::RadioGroup(this, "kyrgKepviseletiJog"))
     , kyrbOnallo(GroupButton(this, kyrgKepviseletiJog, u"önálló"_s, u"Önálló"_s, kCaptionColumn, 6,
                              100, "kyrbOnallo"))
     , kyrbEgyuttes(GroupButton(this, kyrgKepviseletiJog, u"együttes"_s, u"Együttes"_s,
@@ -24,7 +25,6 @@ TkyLOVezetesKepviseletiJog::TkyLOVezetesKepviseletiJog(QWidget *parent)
           ErrorMark(this, QRect(kCaptionColumn - 3, 2, 220, 28), u"shpKepviseletiJogHiba"_s))
 {
     resize(666, 32);
-    kyrgKepviseletiJog->setObjectName(u"kyrgKepviseletiJog"_s);
     pagedesign::Label(this, u"Képviseleti jog: "_s, 8, 6, 0);
     pagedesign::Info(this,
                      {u"Kitöltése nem kötelező, kitöltése esetén valamelyik pont jelölendő "_s},

@@ -12,6 +12,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
@@ -20,10 +22,14 @@ using namespace lodesign;
 
 namespace {
 
-// Stacks the blocks from the top, each as high as it is, and the owner as high as they are.
+// Stacks the blocks from the top, each as high as it is, and the owner as high as they are. A
+// growing block moves only what starts more than one row below its bottom edge, so a row is left
+// between two blocks.
 void Stack(QWidget *owner, const QList<QWidget *> &blocks, int top = 0)
 {
     for (QWidget *block : blocks) {
+        if (block != blocks.first())
+            ++top;
         block->move(0, top);
         top += block->height();
     }
@@ -198,11 +204,13 @@ TkyLORSVezetesIrodavezeto::TkyLORSVezetesIrodavezeto(QWidget *parent)
     kyLOCommonTermeszetesSzemely->kylblDescription->setText(u"Az irodavezető adatai "_s);
     kyLOCommonTermeszetesSzemely->kylblDescription->adjustSize();
     auto *premises = new QWidget(this);
-    Caption(premises, u"Hivatali helyiség címe "_s, 8, 6);
+    TkyLabel *caption = Caption(premises, u"Hivatali helyiség címe "_s, 8, 6);
     Hint(premises, {u"Kitöltése kötelező "_s}, 6);
     kyloaiHivataliHelyiseg->setParent(premises);
     kyloaiHivataliHelyiseg->setObjectName(u"kyloaiHivataliHelyiseg"_s);
-    kyloaiHivataliHelyiseg->setGeometry(kInputs, 2, 480, 27);
+    // Right of its caption and clear of the help icon.
+    const int x = std::max(kInputs, caption->geometry().right() + 6);
+    kyloaiHivataliHelyiseg->setGeometry(x, 2, kInfo - 8 - x, 27);
     premises->resize(666, 32);
     kyLOCommonMegbizatasIdeje->setObjectName(u"kyLOCommonMegbizatasIdeje"_s);
     kyLOVezetesKepviseletiJog->setObjectName(u"kyLOVezetesKepviseletiJog"_s);

@@ -14,6 +14,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
@@ -35,9 +37,9 @@ TkyLORSVezetoCegvezeto::TkyLORSVezetoCegvezeto(QWidget *parent)
     Caption(this, u"Lakcím: "_s, 8, 60);
     kyLOAILakcim->setObjectName(u"kyLOAILakcim"_s);
     kyLOAILakcim->setGeometry(kInputs, 56, 440, 27);
-    Caption(this, u"A kinevezés időpontja: "_s, 8, 92);
+    TkyLabel *appointed = Caption(this, u"A kinevezés időpontja: "_s, 8, 92);
     kydsKinevezesIdopontja->setObjectName(u"kydsKinevezesIdopontja"_s);
-    kydsKinevezesIdopontja->move(kInputs, 88);
+    kydsKinevezesIdopontja->move(std::max(kInputs, appointed->geometry().right() + 6), 88);
     kymemNev->SetAutoHeight(true);
     Bind(
         kymemNev, [](TCégvezető *e) { return e->Név; }, true);
