@@ -900,3 +900,27 @@ TEST_F(WholeRequest, AnOpenedRequestShowsItsStatesAtOnce)
     }
     workspace.FreeView();
 }
+
+// In a window as wide as a 1280-pixel screen the paper shows its widest page whole beside the
+// section list: the seat's row on the data sheet and the member pages' blocks are not cut.
+TEST_F(WholeRequest, TheWidestPageShowsWholeOnAScreen1280PixelsWide)
+{
+    RequestWorkspace workspace;
+    workspace.Form.resize(1280, 1000);
+    workspace.NewRegistration(7);
+    ASSERT_TRUE(workspace.View);
+    ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+    TkyPaper *paper = workspace.View->Paper();
+    int widest = 0;
+    QString widestClass;
+    for (TStripeReference *reference : paper->StripeReferenceList())
+        if (reference->Size().width() > widest) {
+            widest = reference->Size().width();
+            widestClass = reference->StripeClass()->Name;
+        }
+    EXPECT_GT(widest, 680);
+    EXPECT_LE(paper->PaperClearance().Left() + paper->Padding().left() + widest,
+              paper->viewport()->width())
+        << widestClass.toStdString() << " is " << widest << " pixels wide";
+    workspace.FreeView();
+}
