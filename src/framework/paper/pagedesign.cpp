@@ -1,6 +1,8 @@
 #include "framework/paper/pagedesign.h"
 
+#include "framework/controls/crbase.h"
 #include "framework/controls/kycheckbox.h"
+#include "framework/controls/kycommon.h"
 #include "framework/controls/kydate.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyinfo.h"
@@ -141,6 +143,37 @@ void SetRowCaption(QWidget *control, const QString &caption)
             return;
         }
     }
+}
+
+int CaptionHeight(const QWidget *control)
+{
+    int shortfall = 0;
+    if (const auto *label = qobject_cast<const QLabel *>(control);
+        label && label->wordWrap() && !label->text().isEmpty()) {
+        const QRect room = label->contentsRect();
+        shortfall = label->fontMetrics()
+                        .boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text())
+                        .height() -
+                    room.height();
+    } else if (const auto *box = qobject_cast<const TCRBase *>(control);
+               box && box->WordWrap() && !box->Caption().isEmpty()) {
+        // The caption keeps a pixel free above and below its lines.
+        shortfall = box->CaptionTextRect().height() + 2 - box->CaptionArea().height();
+    }
+    return control->height() + std::max(0, shortfall);
+}
+
+void FitCaptionHeight(QWidget *control)
+{
+    const int growth = CaptionHeight(control) - control->height();
+    if (growth <= 0)
+        return;
+    QWidget *parent = control->parentWidget();
+    if (parent) {
+        MoveControlsBelow(parent, control->geometry().bottom() + 1, growth);
+        parent->resize(parent->width(), parent->height() + growth);
+    }
+    control->resize(control->width(), control->height() + growth);
 }
 
 void FitWidth(QWidget *page, int minWidth, int margin, const QWidget *skip)

@@ -46,6 +46,12 @@ int RightOf(const QWidget *control, int gap = 6);
 void PlaceAfter(TkyLabel *label, QWidget *control, int gap = 6);
 // The caption of a row of a person or firm block: the label at the left of the control there.
 void SetRowCaption(QWidget *control, const QString &caption);
+// The height a control with a wrapped caption (a label, a check or radio box) needs for every
+// line of it; the control's own height when its caption does not wrap or fits.
+int CaptionHeight(const QWidget *control);
+// Grows a control with a wrapped caption to the caption's height; its parent's controls below it
+// move down by as much, and the parent grows with them.
+void FitCaptionHeight(QWidget *control);
 // The page is at least minWidth pixels wide and as wide as its widest child needs, margin
 // pixels right of it; skip is left out.
 void FitWidth(QWidget *page, int minWidth = 680, int margin = 8, const QWidget *skip = nullptr);

@@ -1,6 +1,7 @@
 #include "framework/paper/sectionlist.h"
 
 #include "framework/kynodehandler.h"
+#include "framework/statedisplay.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -76,9 +77,7 @@ void TSectionList::WatchState(int index, IkyXMLHandlerComponent *sectionNodeHand
         return;
     auto icon = std::make_unique<TkyIconHandler>();
     icon->SetLVListItem(At(index));
-    sectionNodeHandler->StateChangeNotification(icon.get());
-    // A handler whose state is already known tells only its next change.
-    icon->SetKYStateAndHint(sectionNodeHandler->State(), QString());
+    ShowStateOn(sectionNodeHandler, icon.get());
     FStateIcons.push_back(std::move(icon));
 }
 

@@ -6,6 +6,7 @@
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/kynodehandler.h"
 #include "framework/rovat.h"
+#include "framework/statedisplay.h"
 
 #include <QFont>
 
@@ -68,7 +69,7 @@ void TkyBSection::AssignControls()
                 item->Sorszám()->SetXMLInputControl(kyNumEdit1);
         }
         if (kyStatusThumbnail1) {
-            item->StateChangeNotification(kyStatusThumbnail1);
+            ShowStateOn(item, kyStatusThumbnail1);
             FIconSubject.Set(item);
         }
         SetSectionNodeHandler(item->Rovat());

@@ -8,6 +8,8 @@
 #include "framework/controls/modalrun.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
+#include "framework/paper/pagedesign.h"
+#include "framework/statedisplay.h"
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
 #include "request/model/attachmentnames.h"
@@ -481,6 +483,7 @@ TkyAdatlap6::TkyAdatlap6(QWidget *parent)
                      kyPanel2);
     statement->setWordWrap(true);
     statement->setGeometry(30, 4, PageWidth - 40, 32);
+    pagedesign::FitCaptionHeight(statement);
     FMellékletLista.append(kyMellekletNyelv1);
     kyMellekletNyelv1->show();
     UpdateHeight();
@@ -527,7 +530,7 @@ void TkyAdatlap6::AssignControls()
         AddRow(attachments[i]);
     MellékletekSzáma->SetXMLNodeText(QString::number(CountAttachments()));
     kyXMLLabel1->SetXMLValue(MellékletekSzáma->NodeText());
-    mellékletek->StateChangeNotification(kyStatusThumbnail1);
+    ShowStateOn(mellékletek, kyStatusThumbnail1);
     FStateSource = mellékletek;
     UpdateHeight();
 }

@@ -7,6 +7,7 @@
 #include "framework/exception.h"
 #include "framework/kynodehandler.h"
 #include "framework/paper/kysection.h"
+#include "framework/statedisplay.h"
 
 #include <QMetaObject>
 #include <QWidget>
@@ -107,7 +108,7 @@ void MoveStatusIcon(TkySection *page, TkyStatusThumbnail *icon, IkyXMLHandlerCom
         return;
     if (from)
         from->RemoveStateChangeNotification(icon);
-    to->StateChangeNotification(icon);
+    ShowStateOn(to, icon);
     page->SetSectionNodeHandler(to);
 }
 

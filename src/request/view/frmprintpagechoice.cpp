@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -45,6 +46,17 @@ bool startsNewPage(const TStripeReference *reference)
         if (IsPageClass(c, name))
             return true;
     return false;
+}
+
+// The empty picture of a row without a state, as large as the state pictures.
+QIcon NoStateImage()
+{
+    static const QIcon image = [] {
+        QPixmap pixmap(16, 18);
+        pixmap.fill(Qt::transparent);
+        return QIcon(pixmap);
+    }();
+    return image;
 }
 
 // The company forms with a small-business-tax page after the VAT declaration.
@@ -128,43 +140,59 @@ TfrmPrintPageChoice::~TfrmPrintPageChoice()
 void TfrmPrintPageChoice::AddItem(const QString &caption, int imageIndex, int groupId,
                                   TStripeReference *reference, bool checked)
 {
+    // The group's header row above its first item: shown, neither ticked nor chosen.
+    if (FItems.isEmpty() || GroupOf(ItemCount() - 1) != groupId) {
+        const int shownGroup = groupId >= 0 && groupId < 4 ? groupId : 3;
+        auto *header = new QListWidgetItem(kGroupHeaders[shownGroup]);
+        header->setFlags(Qt::ItemIsEnabled);
+        QFont bold = ListView1->font();
+        bold.setBold(true);
+        header->setFont(bold);
+        header->setIcon(NoStateImage());
+        ListView1->addItem(header);
+    }
     auto *row = new QListWidgetItem(caption);
     row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     row->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    row->setIcon(TSectionList::StateImage(imageIndex));
+    // A row without a state is as high as the others.
+    const QIcon state = TSectionList::StateImage(imageIndex);
+    row->setIcon(state.isNull() ? NoStateImage() : state);
     row->setData(kReferenceRole, QVariant::fromValue<void *>(reference));
     row->setData(kGroupRole, groupId);
-    const int shownGroup = groupId >= 0 && groupId < 4 ? groupId : 3;
-    row->setToolTip(kGroupHeaders[shownGroup]);
     ListView1->addItem(row);
+    FItems.append(row);
     ItemChecked();
 }
 
 int TfrmPrintPageChoice::ItemCount() const
 {
-    return ListView1->count();
+    return int(FItems.size());
+}
+
+QListWidgetItem *TfrmPrintPageChoice::ItemRow(int index) const
+{
+    return index >= 0 && index < ItemCount() ? FItems.at(index) : nullptr;
 }
 
 bool TfrmPrintPageChoice::Checked(int index) const
 {
-    return index >= 0 && index < ItemCount() && ListView1->item(index)->checkState() == Qt::Checked;
+    return index >= 0 && index < ItemCount() && FItems.at(index)->checkState() == Qt::Checked;
 }
 
 void TfrmPrintPageChoice::SetChecked(int index, bool value)
 {
     if (index >= 0 && index < ItemCount())
-        ListView1->item(index)->setCheckState(value ? Qt::Checked : Qt::Unchecked);
+        FItems.at(index)->setCheckState(value ? Qt::Checked : Qt::Unchecked);
 }
 
 TStripeReference *TfrmPrintPageChoice::ReferenceOf(int index) const
 {
-    return static_cast<TStripeReference *>(
-        ListView1->item(index)->data(kReferenceRole).value<void *>());
+    return static_cast<TStripeReference *>(FItems.at(index)->data(kReferenceRole).value<void *>());
 }
 
 int TfrmPrintPageChoice::GroupOf(int index) const
 {
-    return ListView1->item(index)->data(kGroupRole).toInt();
+    return FItems.at(index)->data(kGroupRole).toInt();
 }
 
 bool TfrmPrintPageChoice::IsListed(const TStripeReference *reference) const

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QList>
 
 #include <exception>
 #include <functional>
@@ -51,6 +52,10 @@ public:
     void AddItem(const QString &caption, int imageIndex, int groupId, TStripeReference *reference,
                  bool checked);
     int ItemCount() const;
+    // The list's row of an item; the list shows each group's header above its items.
+    QListWidgetItem *ItemRow(int index) const;
+    // The group of an item: 0 the data sheet, 1 the general data, 2 the company form's data.
+    int GroupOf(int index) const;
     bool Checked(int index) const;
     void SetChecked(int index, bool value);
     // The pages that the ticked items print, as the progress bar counts them.
@@ -83,9 +88,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QList<QListWidgetItem *> FItems; // the item rows, headers left out; owned by the list
     struct Run;
     TStripeReference *ReferenceOf(int index) const;
-    int GroupOf(int index) const;
     TStripeReference *FirstOfClass(const QString &name) const;
     bool IsListed(const TStripeReference *reference) const;
     QList<TStripeReference *> RunOf(TStripeReference *start, bool withUncaptioned) const;

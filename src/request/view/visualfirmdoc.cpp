@@ -63,9 +63,10 @@ TkyVisualFirmDoc::TkyVisualFirmDoc(IRequestViewHost *host, QWidget *parent,
     FSplitter->setChildrenCollapsible(false);
     FSplitter->setStretchFactor(0, 1);
     FSplitter->setStretchFactor(1, 0);
-    // The list never grows beyond 450.
+    // The list never grows beyond 450; it starts narrower, so that on a screen 1280 pixels wide
+    // the paper shows its widest pages (the blocks of persons and firms) whole.
     FListView->setMaximumWidth(450);
-    FSplitter->setSizes({1000, 450});
+    FSplitter->setSizes({1000, 300});
 
     FPaper->SetPaperWidth(900);
     FPaper->SetPadding(QMargins(106, 96, 0, 96));

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -65,7 +66,7 @@ protected:
     int ItemIndex(TfrmPrintPageChoice *dialog, const QString &caption)
     {
         for (int i = 0; i < dialog->ItemCount(); ++i)
-            if (dialog->ListView1->item(i)->text() == caption)
+            if (dialog->ItemRow(i)->text() == caption)
                 return i;
         return -1;
     }
@@ -131,7 +132,7 @@ TEST_F(PrintPageChoice, TheViewsTicksPrintHeaderFirstAndSectionsInListOrder)
     const Sheets sheets = Print([&](TfrmPrintPageChoice *dialog) {
         for (int i = 0; i < dialog->ItemCount(); ++i)
             if (dialog->Checked(i))
-                ticked << dialog->ListView1->item(i)->text();
+                ticked << dialog->ItemRow(i)->text();
         pageCount = dialog->CheckedPageCount();
         navButton = dialog->BitBtn3->isVisible();
     });
@@ -239,7 +240,7 @@ TEST_F(PrintPageChoice, ChoicesByKind)
         const Sheets sheets = Print(
             [&](TfrmPrintPageChoice *dialog) {
                 for (int i = 0; i < dialog->ItemCount(); ++i)
-                    dialog->SetChecked(i, c.tick.contains(dialog->ListView1->item(i)->text()));
+                    dialog->SetChecked(i, c.tick.contains(dialog->ItemRow(i)->text()));
                 pageCount = dialog->CheckedPageCount();
             },
             c.apehOnly);
@@ -310,12 +311,12 @@ TEST_F(PrintPageChoice, EnterPrintsTheViewsTicks)
         ASSERT_NO_FATAL_FAILURE(showActive(*dialog));
         auto tickedItems = [dialog] {
             int ticked = 0;
-            for (int i = 0; i < dialog->ListView1->count(); ++i)
-                ticked += dialog->ListView1->item(i)->checkState() == Qt::Checked;
+            for (int i = 0; i < dialog->ItemCount(); ++i)
+                ticked += dialog->Checked(i);
             return ticked;
         };
         const int ticked = tickedItems();
-        ASSERT_LT(ticked, dialog->ListView1->count());
+        ASSERT_LT(ticked, dialog->ItemCount());
         EXPECT_EQ(QApplication::focusWidget(), dialog->Button3);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(tickedItems(), ticked);
@@ -346,4 +347,51 @@ TEST_F(PrintPageChoice, APageThatThrowsStillEndsTheJobAndPrintingMode)
     EXPECT_EQ(backend.Calls.last(), u"end"_s);
     EXPECT_TRUE(workspace.View->HandlingEvents());
     DocumentPrinter().SetBackend(nullptr);
+}
+
+// Each group's header shows above its items as a row of its own, which is neither ticked nor
+// printed, and every item row is as high as the others, with or without a state picture.
+TEST_F(PrintPageChoice, GroupHeadersShowAboveTheirItemsAndRowsAreOfOneHeight)
+{
+    workspace.NewRegistration(3);
+    workspace.View->OnPrintDialogShown = [&](QWidget *widget) {
+        auto *dialog = static_cast<TfrmPrintPageChoice *>(widget);
+        ASSERT_NO_FATAL_FAILURE(showActive(*dialog));
+        QListWidget *list = dialog->ListView1;
+        QStringList headers;
+        int item = 0;
+        int previousGroup = -2;
+        QSet<int> heights;
+        bool withoutState = false;
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem *shown = list->item(row);
+            if (item < dialog->ItemCount() && shown == dialog->ItemRow(item)) {
+                EXPECT_TRUE(shown->flags() & Qt::ItemIsUserCheckable)
+                    << shown->text().toStdString();
+                heights.insert(list->visualItemRect(shown).height());
+                withoutState = withoutState || !dialog->Checked(item); // the view ticks by state
+                previousGroup = dialog->GroupOf(item);
+                ++item;
+                continue;
+            }
+            // A header comes only where the group changes, before the group's first item.
+            EXPECT_FALSE(shown->flags() & Qt::ItemIsUserCheckable) << shown->text().toStdString();
+            ASSERT_LT(item, dialog->ItemCount());
+            EXPECT_NE(dialog->GroupOf(item), previousGroup);
+            headers << shown->text();
+        }
+        EXPECT_EQ(item, dialog->ItemCount());
+        EXPECT_EQ(headers, (QStringList{u"Adatlap"_s, u"Általános adatok"_s,
+                                        u"Cégformától függő adatok"_s}));
+        EXPECT_TRUE(withoutState);
+        EXPECT_EQ(heights.size(), 1) << "rows of different heights";
+        // Ticking every item leaves the headers as they are.
+        dialog->BitBtn1Click();
+        for (int row = 0; row < list->count(); ++row)
+            if (!(list->item(row)->flags() & Qt::ItemIsUserCheckable)) {
+                EXPECT_TRUE(list->item(row)->data(Qt::CheckStateRole).isNull());
+            }
+        dialog->Button1->click();
+    };
+    workspace.View->Print();
 }

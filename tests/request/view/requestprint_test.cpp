@@ -15,6 +15,7 @@
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -88,6 +89,10 @@ protected:
             dialog->Button3->click();
         };
         view->Print();
+        if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty()) {
+            QFile::remove(shots + u"/request-print.pdf"_s);
+            QFile::copy(file, shots + u"/request-print.pdf"_s);
+        }
         QProcess process;
         process.start(pdftotext, {u"-layout"_s, file, u"-"_s});
         EXPECT_TRUE(process.waitForFinished(30000));

@@ -7,10 +7,14 @@
 #include "../pages/pendingpages.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
+#include "support/testfiles.h"
 #include "support/widgettesting.h"
 
+#include "framework/controls/crbase.h"
+#include "framework/controls/kyappearance.h"
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kyshape.h"
+#include "framework/controls/kystatusthumbnail.h"
 #include "framework/controls/printable.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
@@ -28,6 +32,8 @@
 #include "request/model/sections/rovat_09.h"
 #include "request/view/kypaper.h"
 
+#include "programversion.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -35,11 +41,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace request;
@@ -235,10 +245,19 @@ class BoundPages
 public:
     explicit BoundPages(TkyPaper *paper)
     {
+        FHolder.setAttribute(Qt::WA_DontShowOnScreen);
+        FHolder.show();
         for (TStripeReference *reference : paper->StripeReferenceList()) {
             FNames.append(reference->StripeClass()->Name);
-            if (reference->Stripe()) {
-                FAll.append(reference->Stripe()); // shown, so bound by the paper
+            if (TkyStripe *kept = reference->Stripe()) {
+                // Bound by the paper; one it keeps out of sight gets the resize that showing it
+                // again delivers.
+                if (kept->testAttribute(Qt::WA_PendingResizeEvent)) {
+                    QResizeEvent resize(kept->size(), QSize());
+                    QCoreApplication::sendEvent(kept, &resize);
+                    kept->setAttribute(Qt::WA_PendingResizeEvent, false);
+                }
+                FAll.append(kept);
                 continue;
             }
             reference->BackupStripe();
@@ -253,6 +272,9 @@ public:
                 ADD_FAILURE() << reference->StripeClass()->Name.toStdString() << ": "
                               << e.Message().toStdString();
             }
+            // Shown above the holder's area, as the print dialog shows the frames it prints.
+            frame->move(0, -frame->height() - 1);
+            frame->setVisible(true);
         }
     }
     ~BoundPages()
@@ -417,30 +439,6 @@ bool printedCaptionUnder(const QWidget *a, const QWidget *b)
            label->text() == button->text() && !PrintableOf(const_cast<QWidget *>(b));
 }
 
-// Faults the sweep still finds, each waiting for its mend (a new fault is never added here).
-const QStringList &knownFaults()
-{
-    static const QStringList faults{
-        // the section frame keeps its design height on pages shorter than it, printed unshown
-        u"TkyAlt46: kyShape1"_s,
-        u"TkyAlt53: kyShape1"_s,
-        // captions set after the row was placed, without their tooltip
-        u"TkyLabel \"A kézbesítési megbízott, illetve a törvé"_s,
-        u"TkyLabel \"A részvényes külföldi közteherviselési a"_s,
-        u"TkyLabel \"Közteherviselési azonosítóval nem rendel"_s,
-    };
-    return faults;
-}
-
-bool known(const QString &pageClass, const QString &fault)
-{
-    const QString line = pageClass + u": "_s + fault;
-    for (const QString &known : knownFaults())
-        if (line.contains(known))
-            return true;
-    return false;
-}
-
 // What is wrong with a page's geometry: a shown control outside the page, two shown sibling
 // controls over each other.
 QStringList geometryFaults(QWidget *page)
@@ -464,6 +462,31 @@ QStringList geometryFaults(QWidget *page)
             faults << u"%1 %2 needs %3 pixels for its caption"_s
                           .arg(nameOf(w), rectText(onPage(w, page)))
                           .arg(needed);
+    }
+    // A wrapped caption has the height of its lines; a box's caption fits beside its glyph.
+    for (const QWidget *w : controls) {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        if (label && label->wordWrap() && !label->text().isEmpty() &&
+            !Qt::mightBeRichText(label->text())) {
+            const QRect room = label->contentsRect();
+            const int needed =
+                label->fontMetrics()
+                    .boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text())
+                    .height();
+            if (needed > room.height())
+                faults << u"%1 %2 needs %3 pixels of height for its caption"_s
+                              .arg(nameOf(w), rectText(onPage(w, page)))
+                              .arg(needed);
+        }
+        const auto *box = qobject_cast<const TCRBase *>(w);
+        if (box && !box->Caption().isEmpty()) {
+            const QRect area = box->CaptionArea();
+            const QRect text = box->CaptionTextRect();
+            if (text.top() < area.top() || text.bottom() > area.bottom() ||
+                text.right() > area.right())
+                faults << u"%1 \"%2\" %3 needs %4 for its caption"_s.arg(
+                    nameOf(w), box->Caption().left(40), rectText(onPage(w, page)), rectText(text));
+        }
     }
     for (int i = 0; i < controls.size(); ++i)
         for (int j = i + 1; j < controls.size(); ++j) {
@@ -525,6 +548,62 @@ QStringList splitLines(TkyStripe *page, int room)
                               .arg(rows.first)
                               .arg(rows.second)
                               .arg(cut);
+    return faults;
+}
+
+// Every handler of a document, elements and attributes.
+void forEachHandler(TkyDocument *document, const std::function<void(TkyNodeHandler *)> &visit)
+{
+    std::function<void(const xml::Node &)> walk = [&](const xml::Node &element) {
+        if (TkyNodeHandler *handler = document->GetHandler(element))
+            visit(handler);
+        for (xml::Node attribute = element.attribute(0); attribute;
+             attribute = attribute.nextAttribute())
+            if (TkyNodeHandler *handler = document->GetHandler(attribute))
+                visit(handler);
+        for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
+            if (child.isElement())
+                walk(child);
+    };
+    walk(document->XMLDocument()->documentElement());
+}
+
+// "page class/icon name: state" of every state icon the pages show.
+QStringList iconStates(const BoundPages &bound)
+{
+    QStringList states;
+    for (int i = 0; i < bound.Frames().size(); ++i) {
+        TkyStripe *frame = bound.Frames().at(i);
+        for (const TkyStatusThumbnail *icon : frame->findChildren<TkyStatusThumbnail *>())
+            if (shownOn(icon, frame))
+                states << u"%1 %2/%3: %4"_s.arg(i)
+                              .arg(bound.Names().at(i), icon->objectName())
+                              .arg(int(icon->KYState()));
+    }
+    return states;
+}
+
+// The controls framed red whose value no section misses: a handler shows its error only while
+// it and every element above it are in error (an untouched optional block is irrelevant, and so
+// is what it holds).
+QStringList strayErrorFrames(TkyDocument *document)
+{
+    QStringList faults;
+    forEachHandler(document, [document, &faults](TkyNodeHandler *handler) {
+        IkyXMLInputControl *control = handler->XMLInputControl();
+        const auto *look = control ? dynamic_cast<const TkyAppearance *>(control) : nullptr;
+        if (!look || !look->XMLError())
+            return;
+        QString path;
+        bool stray = false;
+        for (xml::Node node = handler->XMLNode(); node.parent(); node = node.parent()) {
+            TkyNodeHandler *h = document->GetHandler(node);
+            path.prepend(u"/"_s + node.localName());
+            stray = stray || (h && h->State() != kysError);
+        }
+        if (stray)
+            faults << path + u" shows \""_s + handler->StateString() + u"\""_s;
+    });
     return faults;
 }
 
@@ -731,6 +810,8 @@ TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
         else
             workspace.NewNameReservation();
         ASSERT_TRUE(workspace.View);
+        // Shown, as the program shows the paper's pages.
+        ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
         {
             BoundPages bound(workspace.View->Paper());
             for (int i = 0; i < bound.Frames().size(); ++i) {
@@ -740,8 +821,7 @@ TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
                     continue;
                 seen.insert(key);
                 for (const QString &fault : geometryFaults(bound.Frames().at(i)))
-                    if (!known(pageClass, fault))
-                        ADD_FAILURE() << pageClass.toStdString() << ": " << fault.toStdString();
+                    ADD_FAILURE() << pageClass.toStdString() << ": " << fault.toStdString();
                 // Printed on short pages, no control is split between two of them.
                 TkyStripe *frame = bound.Frames().at(i);
                 if (frame->height() > 250)
@@ -753,4 +833,94 @@ TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
         workspace.FreeView();
     }
     EXPECT_GT(seen.size(), 100);
+}
+
+// An opened request shows its states as soon as its pages are bound: each state icon the state
+// a fresh evaluation of the whole document gives it, and a red frame only on a value the request
+// misses, not in an untouched optional block.
+TEST_F(WholeRequest, AnOpenedRequestShowsItsStatesAtOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray bytes =
+        readFile(QStringLiteral(QUINTARO_FIXTURES_DIR "/smoke/kft-registration.xml"));
+    ASSERT_FALSE(bytes.isEmpty());
+    bytes.replace("@VERSION@", QUINTARO_VERSION_STRING);
+    const QString file = writeFile(dir, u"kft.xml"_s, bytes);
+    RequestWorkspace workspace;
+    ASSERT_TRUE(workspace.Open(file));
+    workspace.ShowRequestTab();
+    ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+    TkyDocument *document = workspace.View->kyDocument();
+    {
+        BoundPages bound(workspace.View->Paper());
+        const QStringList opened = iconStates(bound);
+        EXPECT_EQ(strayErrorFrames(document), QStringList());
+        forEachHandler(document, [](TkyNodeHandler *handler) { handler->InvalidateState(); });
+        document->DocumentElementHandler()->State();
+        const QStringList evaluated = iconStates(bound);
+        ASSERT_EQ(opened.size(), evaluated.size());
+        for (int i = 0; i < opened.size(); ++i)
+            EXPECT_EQ(opened.at(i), evaluated.at(i));
+        // The representative the file holds reads its state on the item's page.
+        EXPECT_TRUE(std::any_of(evaluated.begin(), evaluated.end(), [](const QString &line) {
+            return line.contains(u"TkyAlt13/kyStatusThumbnail1"_s) &&
+                   !line.endsWith(u": %1"_s.arg(int(kysIrrelevant)));
+        })) << evaluated.join(u'\n').toStdString();
+        EXPECT_EQ(strayErrorFrames(document), QStringList());
+    }
+    workspace.FreeView();
+
+    // Typed by the user into a new request: the representative's name, mother's name and
+    // Hungarian residence; the foreign residence beside them stays untouched and unframed.
+    workspace.NewRegistration(7);
+    ASSERT_TRUE(workspace.View);
+    document = workspace.View->kyDocument();
+    {
+        BoundPages bound(workspace.View->Paper());
+        TkyNodeHandler *item =
+            ChildHandler(generalSection(requestElementOf(document), 13), u"Alrovat"_s);
+        TkyNodeHandler *person = handlerAtPath(item, u"TermészetesSzemély/Személymutató"_s);
+        ASSERT_TRUE(person);
+        auto type = [person](const QString &path, const QString &text) {
+            TkyNodeHandler *handler = handlerAtPath(person, path);
+            ASSERT_TRUE(handler && handler->XMLInputControl()) << path.toStdString();
+            auto *control = qobject_cast<QWidget *>(handler->XMLInputControl()->GetComponent());
+            ASSERT_TRUE(control);
+            QTest::keyClicks(control, text);
+            EXPECT_EQ(handler->NodeText(), text) << path.toStdString();
+        };
+        type(u"Név"_s, u"Kiss Peter"_s); // typed in plain letters
+        type(u"AnyjaNeve"_s, u"Nagy Eva"_s);
+        type(u"Lakóhely/TagoltCím/Hely"_s, u"Budapest"_s);
+        type(u"Lakóhely/TagoltCím/Terület"_s, u"Kossuth"_s);
+        type(u"Lakóhely/TagoltCím/Hsz"_s, u"1."_s);
+        document->DocumentElementHandler()->State();
+        EXPECT_EQ(strayErrorFrames(document), QStringList());
+    }
+    workspace.FreeView();
+}
+
+// In a window as wide as a 1280-pixel screen the paper shows its widest page whole beside the
+// section list: the seat's row on the data sheet and the member pages' blocks are not cut.
+TEST_F(WholeRequest, TheWidestPageShowsWholeOnAScreen1280PixelsWide)
+{
+    RequestWorkspace workspace;
+    workspace.Form.resize(1280, 1000);
+    workspace.NewRegistration(7);
+    ASSERT_TRUE(workspace.View);
+    ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+    TkyPaper *paper = workspace.View->Paper();
+    int widest = 0;
+    QString widestClass;
+    for (TStripeReference *reference : paper->StripeReferenceList())
+        if (reference->Size().width() > widest) {
+            widest = reference->Size().width();
+            widestClass = reference->StripeClass()->Name;
+        }
+    EXPECT_GT(widest, 680);
+    EXPECT_LE(paper->PaperClearance().Left() + paper->Padding().left() + widest,
+              paper->viewport()->width())
+        << widestClass.toStdString() << " is " << widest << " pixels wide";
+    workspace.FreeView();
 }

@@ -439,7 +439,7 @@ TEST_F(MainWindow, TheMenusInOrderAndTheWholeToolbar)
 
     QToolBar *toolBar = form.findChild<QToolBar *>();
     ASSERT_TRUE(toolBar);
-    for (const int width : {1400}) {
+    for (const int width : {1400, 1024}) {
         SCOPED_TRACE(width);
         form.resize(width, 768);
         QTest::qWait(50);

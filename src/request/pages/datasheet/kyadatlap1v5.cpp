@@ -3,6 +3,7 @@
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kyinfo.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/pagedesign.h"
 #include "request/pages/datasheet/datasheetpage.h"
 
 #include <QLabel>
@@ -26,6 +27,7 @@ TkyAdatlap1V5::TkyAdatlap1V5(QWidget *parent)
                    640, 8))
 {
     resize(680, 64);
+    pagedesign::FitCaptionHeight(kyCheckBox1);
 }
 
 void TkyAdatlap1V5::AssignControls()

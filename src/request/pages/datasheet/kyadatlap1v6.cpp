@@ -2,6 +2,7 @@
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/pagedesign.h"
 #include "request/pages/datasheet/datasheetpage.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,6 +19,7 @@ TkyAdatlap1V6::TkyAdatlap1V6(QWidget *parent)
           90, 8, 540, 48))
 {
     resize(680, 64);
+    pagedesign::FitCaptionHeight(kyCheckBox1);
 }
 
 void TkyAdatlap1V6::AssignControls()

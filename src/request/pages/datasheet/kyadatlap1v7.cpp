@@ -2,6 +2,7 @@
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/pagedesign.h"
 #include "request/pages/datasheet/datasheetpage.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,6 +27,8 @@ TkyAdatlap1V7::TkyAdatlap1V7(QWidget *parent)
           90, 96, 560, 40))
 {
     resize(680, 144);
+    for (QWidget *box : {kyCheckBox1, kyCheckBox2, kyCheckBox3})
+        pagedesign::FitCaptionHeight(box);
 }
 
 void TkyAdatlap1V7::AssignControls()

@@ -7,6 +7,7 @@
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
+#include "framework/statedisplay.h"
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
 #include "request/model/adatlap.h"
@@ -242,7 +243,7 @@ void TkyAdatlap8::AssignControls()
     for (const TBinding &binding : std::as_const(FBindings))
         (ÁFANyilatkozat->*binding.Element)->SetXMLInputControl(binding.Box);
     ÁFANyilatkozat->a_pont->SetXMLInputControl(kyRadioButtonGroup1);
-    ÁFANyilatkozat->StateChangeNotification(kyStatusThumbnail1);
+    ShowStateOn(ÁFANyilatkozat, kyStatusThumbnail1);
     SetSectionNodeHandler(ÁFANyilatkozat);
     FBound = true;
 }

@@ -4,6 +4,7 @@
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/kynodehandler.h"
+#include "framework/statedisplay.h"
 #include "request/pages/datasheet/datasheetpage.h"
 
 #include <QScopeGuard>
@@ -67,7 +68,6 @@ void TkyNevfogl1::AssignControls()
         } else {
             Névfoglalás[i]->SetMandatoryMessage(u"Az elnevezés üresen maradt."_s);
         }
-        Névfoglalás[i]->StateChangeNotification(kyStatusThumbnail[i]);
         // The requirements changed after the model evaluated the states.
         Név[i]->InvalidateState();
         Névfoglalás[i]->InvalidateState();
@@ -76,6 +76,8 @@ void TkyNevfogl1::AssignControls()
     }
     SetSectionNodeHandler(névfoglalások);
     ApplySlotRule();
+    for (int i = 0; i < kSlots; ++i)
+        ShowStateOn(Névfoglalás[i], kyStatusThumbnail[i]);
 }
 
 void TkyNevfogl1::ApplySlotRule()

@@ -7,6 +7,7 @@
 #include "framework/controls/kyradiobutton.h"
 #include "framework/controls/kyradiobuttongroup.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/pagedesign.h"
 #include "request/blocks/kydigitalsigningcertificate.h"
 #include "request/blocks/kynemtermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
@@ -99,10 +100,11 @@ TkyAlt13::TkyAlt13(QWidget *parent)
 {
     kyLabel1->setText(u"13/"_s);
     kyEdit1->setObjectName(u"kyEdit1"_s);
-    kyEdit1->setGeometry(Left, 160, Width, 21);
+    pagedesign::FitCaptionHeight(kyLabel4);
+    kyEdit1->setGeometry(Left, kyLabel4->geometry().bottom() + 3, Width, 21);
     kyEdit1->setMaxLength(512);
 
-    int y = 192;
+    int y = kyEdit1->geometry().bottom() + 12;
     kyTisztseg->Label1->setText(u"Tisztség:"_s);
     kyTisztseg->move(BlockLeft, y);
     y = kyTisztseg->geometry().bottom() + 9;
@@ -130,6 +132,7 @@ TkyAlt13::TkyAlt13(QWidget *parent)
     y = firm->geometry().bottom() + 9;
 
     kyCheckBox2->move(Left, y);
+    pagedesign::FitCaptionHeight(kyCheckBox2);
     y = kyCheckBox2->geometry().bottom() + 9;
     kyLabel6->move(Left, y + 2);
     kyDate1->move(245, y);

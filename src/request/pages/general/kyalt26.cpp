@@ -3,6 +3,7 @@
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"
 #include "framework/controls/kylabel.h"
+#include "framework/paper/pagedesign.h"
 #include "framework/rovat.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,6 +38,7 @@ TkyAlt26::TkyAlt26(QWidget *parent)
     , kyCheckBox4(CheckBox(this, u"Törölve:"_s, u"true"_s, u"false"_s, Right - 110, 194, 110))
 {
     kyLabel1->setText(u"26/"_s);
+    pagedesign::FitCaptionHeight(kyCheckBox1);
     UseOwnDate(&kyCheckBox4);
     kyLabel11 = Label(this, u"A végelszámolás kezdetének időpontja:"_s, Left, 36, 0);
     kyLabel11->setObjectName(u"kyLabel11"_s);

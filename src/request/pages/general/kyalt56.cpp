@@ -5,6 +5,7 @@
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kylabel.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/pagedesign.h"
 #include "framework/rovat.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,7 +35,8 @@ TkyAlt56::TkyAlt56(QWidget *parent)
 {
     kyLabel1->setText(u"56/"_s);
     kyEditWithList1->setObjectName(u"kyEditWithList1"_s);
-    kyEditWithList1->setGeometry(Left, 48, 200, RowHeight);
+    pagedesign::FitCaptionHeight(kyLabel2);
+    kyEditWithList1->setGeometry(Left, kyLabel2->geometry().bottom() + 7, 200, RowHeight);
     kyEditWithList1->SetLines(kLanguages);
     kyEditWithList1->SetReadOnly(true);
     AddChangeRow(84);

@@ -35,7 +35,7 @@ TkyAlt9::TkyAlt9(QWidget *parent)
     kyCheckBox2->setObjectName(u"kyCheckBox2"_s);
     kyCheckBox2->SetCaption(u"Folytatás:"_s);
     kyCheckBox2->SetAlignment(taLeftJustify);
-    kyCheckBox2->setGeometry(585, 84, 90, 19);
+    kyCheckBox2->setGeometry(575, 84, 100, 19); // the whole caption beside the glyph
     TEAORFiller1->SetTEAOR(kyTEAOR1);
     TEAORFiller1->SetTextControl(kyMemo1);
     // The request's printout carries the activity's code with its edition, and the whole name:

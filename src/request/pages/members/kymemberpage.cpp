@@ -9,6 +9,7 @@
 #include "framework/controls/kyshape.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/pagedesign.h"
 #include "framework/rovat.h"
 #include "request/blocks/kynemtermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
@@ -343,14 +344,9 @@ void TkyMemberPage::FinishLayout()
 
 void TkyMemberPage::RecaptionBlockRow(TkyStripe *block, QWidget *control, const QString &caption)
 {
-    if (!block || !control)
+    if (!block || !control || control->parentWidget() != block)
         return;
-    for (TkyLabel *label : block->findChildren<TkyLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->x() == 0 && label->y() == control->y()) {
-            label->setText(caption);
-            return;
-        }
-    }
+    pagedesign::SetRowCaption(control, caption); // with its tooltip, as the row may cut it
 }
 
 } // namespace request
