@@ -674,6 +674,30 @@ TEST(TkyVisualLODoc, TheHookScrollsThePaperByKeysAndWheel)
     QCoreApplication::sendEvent(viewport, &down);
     EXPECT_EQ(bar->value(), 740);
 
+    // With Shift the notch moves the paper sideways; over the list it is the list's.
+    QScrollBar *across = view.OiletPaperLO()->horizontalScrollBar();
+    if (across->maximum() >= 240) {
+        across->setValue(0);
+        QWheelEvent sideways(at, viewport->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
+                             Qt::ShiftModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &sideways);
+        EXPECT_EQ(across->value(), 240);
+        EXPECT_EQ(bar->value(), 740);
+    }
+    QWidget *list = view.ListViewLO()->viewport();
+    const QPoint onList = list->rect().center();
+    QWheelEvent overList(onList, list->mapToGlobal(onList), {}, QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list, &overList);
+    EXPECT_EQ(bar->value(), 740);
+
+    // Another window active: the keys are its own.
+    QWidget other;
+    showActive(other);
+    QTest::keyClick(edit, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), 740);
+    showActive(shown.window);
+
     // Switched off, it leaves the keys alone.
     view.HandleEvents(false);
     edit->setFocus();

@@ -1095,6 +1095,10 @@ TEST_F(MainWindow, TheFoundingSubmenuMakesEachTypeUnmodifiedAndClosesWithoutAQue
         EXPECT_FALSE(menu->menuAction()->isEnabled());
         EXPECT_FALSE(form.Action(u"ActFileNewSzerződésminta"_s)->isEnabled());
         EXPECT_TRUE(form.Action(u"ActExportGeneratePDF"_s)->isEnabled());
+        // The Kft exports read the type the view reports.
+        const bool kft = tags.at(i) == 2 || tags.at(i) == 3;
+        EXPECT_EQ(form.Action(u"ActExportSZMRtf"_s)->isEnabled(), kft);
+        EXPECT_EQ(form.Action(u"ActExportMembersList"_s)->isEnabled(), kft);
         // No print of its own: the command stays and does nothing.
         EXPECT_TRUE(form.Action(u"ActFileBeforePrint"_s)->isEnabled());
         form.Action(u"ActFileBeforePrint"_s)->trigger();
