@@ -1,6 +1,7 @@
 // The program block: the start-up install check, then the main window.
 
 #include "contract/ui/visualszmdoc.h"
+#include "founding/ui/visuallodoc.h"
 #include "framework/cipher.h"
 #include "framework/controls/kycommon.h"
 #include "framework/controls/messageboxservice.h"
@@ -56,11 +57,13 @@ int main(int argc, char *argv[])
 
     shell::TMainWindowServices services;
     services.Arguments = application.arguments().mid(1);
-    // The contract template has its view; the founding document has none yet.
+    // The views of the contract template and the founding document.
     services.CompanionFactory = [](TDocumentKind kind,
                                    QWidget *parent) -> std::unique_ptr<IDocumentView> {
         if (kind == dkSzerződésminta)
             return std::make_unique<contract::TkyVisualSZMDoc>(parent);
+        if (kind == dkLétesítőOkirat)
+            return std::make_unique<founding::TkyVisualLODoc>(parent);
         return {};
     };
     int result = 0;

@@ -114,6 +114,8 @@ bool TFoundingDocument::NewEmptyDocument(TLOType type)
         PrepareXMLDocument(*built.Document->XMLDocument());
         built.Root = TkyNodeHandler::Construct<TLétesítőOkirat>(built.Document.get(), type);
         built.Document->SetTitle(NewTitle(type));
+        if (OnModelCreated)
+            OnModelCreated(type, built.Root);
         Install(built);
         return true;
     } catch (const std::exception &e) {
@@ -146,6 +148,11 @@ bool TFoundingDocument::LoadDocumentFile(const QString &fileName,
         PrepareXMLDocument(*dom);
         built.Root =
             TkyNodeHandler::Construct<TLétesítőOkirat>(built.Document.get(), info.LODocumentType);
+        // A file without its type element has nothing to edit, and its save would write no deed.
+        if (!built.Root->TypeElement() || built.Root->LOType() == tlotUnknown)
+            throw Exception(u"A dokumentum típusa hiányzik."_s);
+        if (OnModelCreated)
+            OnModelCreated(built.Root->LOType(), built.Root);
         built.FileName = fileName;
         built.Document->SetTitle(fileName);
         Install(built);
@@ -179,6 +186,8 @@ TkyNodeHandler *TFoundingDocument::RootHandler() const
 
 void TFoundingDocument::ClearDocument()
 {
+    if (FkyDocument && OnClearing)
+        OnClearing();
     FLétesítőOkirat = nullptr;
     FStoredState = kysIrrelevant;
     TkyDocumentService::ClearDocument();

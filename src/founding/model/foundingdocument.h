@@ -50,6 +50,13 @@ public:
     // Brings a loaded DOM to the current format before the model is built (true when it changed
     // it); the document upgrade by default.
     std::function<bool(xml::Document &dom)> UpgradeDocument;
+    // The editor builds what it shows on a new or loaded model here, while the document is still
+    // off to the side (the open document, if any, is still the open one). An exception fails the
+    // new document or the opening (a damaged file) and frees only the new document; the editor
+    // frees what it built before it lets the exception go.
+    std::function<void(TLOType type, TLétesítőOkirat *model)> OnModelCreated;
+    // The editor frees what it built on the open document before the document goes.
+    std::function<void()> OnClearing;
 
     static QString NewTitle(TLOType type);
 

@@ -82,16 +82,18 @@ public:
     virtual void HandleEvents(bool enabled) = 0;
 
     // ---- what one kind alone has ----------------------------------------------------------------
-    // Makes an empty document; false when the view cannot make one of what.
+    // Makes an empty document; false when the view cannot make one of what (it has told the
+    // user why), and then no document stands in it.
     virtual bool NewDocument(const TNewDocument &what)
     {
-        if (what.FoundingType == tlotUnknown)
-            return false;
-        NewEmptyDocument(what.FoundingType);
-        return true;
+        return what.FoundingType != tlotUnknown && NewEmptyDocument(what.FoundingType);
     }
-    // The founding document's empty document of a type.
-    virtual void NewEmptyDocument(TLOType type) { (void)type; }
+    // The founding document's empty document of a type; true when it stands.
+    virtual bool NewEmptyDocument(TLOType type)
+    {
+        (void)type;
+        return false;
+    }
     // The request's print of the tax-authority declaration alone.
     virtual void PrintApeh() {}
     // The contract template's counter-signature and its activity-code printing option.

@@ -81,6 +81,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Page Up and Page Down are the view's keyboard hook's: the paper does not page on their
+    // press as well, so a key moves the paper once.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Adopt(TkyStripe *stripe);

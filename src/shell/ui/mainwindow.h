@@ -135,6 +135,9 @@ public:
     void ÚjBejegyzés(TFirmTypeID code);
     void ÚjVáltozás(TFirmTypeID code);
     void ÚjCégnévfoglalás();
+    // A new founding document of the type (the Tag of its item in the "Szerződésminta" submenu).
+    void ÚjLétesítőOkirat(TLOType type);
+    QMenu *FoundingMenu() const { return FFoundingMenu; }
     void ActFileOpenAccept(const QString &fileName);
     bool ActFileDoImport(const QString &fileName); // true when imported
     void ActFileSaveExecute();

@@ -163,12 +163,18 @@ void TForm1::BuildMenus()
     connect(actNewRes, &QAction::triggered, this, [this] { ÚjCégnévfoglalás(); });
     FNewMenu->addAction(actNewRes);
 
-    // No founding-document or contract-template view in this build: the submenu stays disabled.
-    NewAction(u"ActFileNewSzerződésminta"_s, u"&Szerződésminta"_s);
-    FFoundingMenu = FNewMenu->addMenu(u"&Szerződésminta"_s);
-    for (const TFormName &type : foundingTypes)
-        FFoundingMenu->addAction(QString::fromUtf16(type.Caption))->setData(type.Code);
-    FFoundingMenu->menuAction()->setEnabled(false);
+    // The founding documents of the nine types; the submenu follows its action's enabled state.
+    auto *actNewFounding = NewAction(u"ActFileNewSzerződésminta"_s, u"&Szerződésminta"_s);
+    FFoundingMenu = FNewMenu->addMenu(actNewFounding->text());
+    for (const TFormName &type : foundingTypes) {
+        QAction *item = FFoundingMenu->addAction(QString::fromUtf16(type.Caption));
+        const auto lotype = TLOType(type.Code);
+        item->setData(int(lotype));
+        connect(item, &QAction::triggered, this, [this, lotype] { ÚjLétesítőOkirat(lotype); });
+    }
+    connect(actNewFounding, &QAction::changed, this, [this, actNewFounding] {
+        FFoundingMenu->menuAction()->setEnabled(actNewFounding->isEnabled());
+    });
 
     auto *actSave =
         NewAction(u"ActFileSave"_s, u"&Mentés"_s, u"Mentés"_s, QKeySequence(Qt::CTRL | Qt::Key_S));

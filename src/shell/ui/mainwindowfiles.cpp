@@ -158,6 +158,28 @@ void TForm1::ÚjCégnévfoglalás()
     NewRequest(dtReservation, 0);
 }
 
+void TForm1::ÚjLétesítőOkirat(TLOType type)
+{
+    {
+        TSuspendActions suspend(*this);
+        if (!PrepareSlot(dkLétesítőOkirat)) {
+            FreeWorkspaceIfEmpty();
+            EnableActions();
+            return;
+        }
+        // A document that could not be made leaves nothing: its view is gone (it told the user
+        // why), no saved state is stored, and an empty workspace goes too.
+        if (!FkyVisualDocument->OpenEmptyLODocument(type)) {
+            FreeWorkspaceIfEmpty();
+        } else {
+            showWorkspace(FkyVisualDocument, FStartPage);
+            if (IDocumentView *view = FkyVisualDocument->View(dkLétesítőOkirat))
+                view->StoreCurrentXML();
+        }
+    }
+    EnableActions();
+}
+
 bool TForm1::OpenDocumentFile(TDocumentKind kind, const QString &fileName,
                               std::shared_ptr<xml::Document> dom)
 {

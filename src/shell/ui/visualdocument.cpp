@@ -161,6 +161,7 @@ void TkyVisualDocument::SetActiveSheet(TSheet sheet)
     if (FTabs->isTabVisible(sheet))
         FTabs->setCurrentIndex(sheet);
     FSettingTab = false;
+    UpdateEventHandling();
 }
 
 bool TkyVisualDocument::TabVisible(TSheet sheet) const
@@ -217,7 +218,16 @@ void TkyVisualDocument::AfterOpen()
 {
     FActiveTab = ActiveSheet();
     UpdateTabVisibility();
+    UpdateEventHandling();
     CheckDocumentsMatch();
+}
+
+void TkyVisualDocument::UpdateEventHandling()
+{
+    const TSheet active = ActiveSheet();
+    for (int i = 0; i < 3; ++i)
+        if (FViews[i])
+            FViews[i]->HandleEvents(active == i);
 }
 
 bool TkyVisualDocument::PrepareSlot(TDocumentKind kind)
@@ -259,11 +269,11 @@ void TkyVisualDocument::OpenEmptyKYDocument(TDocumentType type, TFirmTypeID code
     NewDocument(dkKérelem, what);
 }
 
-void TkyVisualDocument::OpenEmptyLODocument(TLOType type)
+bool TkyVisualDocument::OpenEmptyLODocument(TLOType type)
 {
     TNewDocument what;
     what.FoundingType = type;
-    NewDocument(dkLétesítőOkirat, what);
+    return NewDocument(dkLétesítőOkirat, what);
 }
 
 bool TkyVisualDocument::OpenFile(TDocumentKind kind, const QString &fileName,
@@ -312,6 +322,7 @@ bool TkyVisualDocument::ImportFile(const QString &fileName)
     if (result)
         SetActiveSheet(TabSheet1);
     FActiveTab = ActiveSheet();
+    UpdateEventHandling();
     CheckDocumentsMatch();
     return result;
 }
@@ -328,11 +339,8 @@ bool TkyVisualDocument::CloseDocument(TDocumentKind kind)
             UpdateTabVisibility();
         }
     }
-    // Whatever the outcome, the views left open handle the keyboard and the wheel again.
-    for (const TKindRules &other : Kinds())
-        if (other.Kind != kind)
-            if (IDocumentView *view = View(other.Kind))
-                view->HandleEvents(true);
+    // Whatever the outcome, the view of the active sheet handles the keyboard and the wheel.
+    UpdateEventHandling();
     return result;
 }
 
@@ -351,6 +359,7 @@ bool TkyVisualDocument::CloseActiveDocument()
                 SetActiveSheet(TSheet(i));
     }
     FActiveTab = ActiveSheet();
+    UpdateEventHandling();
     return result;
 }
 
@@ -414,9 +423,7 @@ void TkyVisualDocument::AddRequestActivities(TTevékenységiKörList &list) cons
 void TkyVisualDocument::kyPageControl1Change()
 {
     FActiveTab = ActiveSheet();
-    for (int i = 0; i < 3; ++i)
-        if (FViews[i])
-            FViews[i]->HandleEvents(FActiveTab == i);
+    UpdateEventHandling();
     if (OnTabChanged)
         OnTabChanged();
 }

@@ -75,7 +75,8 @@ public:
     bool CloseDocument(TDocumentKind kind);
 
     void OpenEmptyKYDocument(TDocumentType type, TFirmTypeID code);
-    void OpenEmptyLODocument(TLOType type);
+    // True when the new founding document stands.
+    bool OpenEmptyLODocument(TLOType type);
     bool OpenKérelem(const QString &fileName) { return OpenFile(dkKérelem, fileName); }
     bool OpenSZM(const QString &fileName) { return OpenFile(dkSzerződésminta, fileName); }
     bool OpenLO(const QString &fileName) { return OpenFile(dkLétesítőOkirat, fileName); }
@@ -126,6 +127,9 @@ private:
     void UpdateTabVisibility();
     void CheckDocumentsMatch();
     void AfterOpen();
+    // Only the view of the active sheet handles the application's keyboard and wheel: every
+    // change of the sheets and of the views ends here, whatever made the view.
+    void UpdateEventHandling();
 
     IRequestViewHost *FHost; // not owned
     TDocumentViewFactory FFactory;

@@ -401,17 +401,16 @@ TEST(TFoundingDocument, OpenTable)
              EXPECT_TRUE(text.contains(u"<lo:ElővásárlásiJog>true</lo:ElővásárlásiJog>"_s));
              EXPECT_FALSE(text.contains(u"<!--c-->"_s));
          }},
+        // Nothing to edit and nothing to save as a deed: refused, not opened empty.
         {"no type element",
          replaced(kftText,
                   kftText.mid(kftText.indexOf(u"<lo:KftTársaságiSzerződés>"_s),
                               kftText.indexOf(u"</lo:KftTársaságiSzerződés>"_s) + 27 -
                                   kftText.indexOf(u"<lo:KftTársaságiSzerződés>"_s)),
                   QString()),
-         Opens, false,
-         [](TFoundingDocument &d) {
-             EXPECT_EQ(d.LétesítőOkirat()->LOType(), tlotUnknown);
-             EXPECT_FALSE(d.LétesítőOkirat()->TypeElement());
-         }},
+         Damaged,
+         false,
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -617,4 +616,48 @@ TEST(TFoundingDocument, EveryUpgradeFixtureOpensOrIsRefusedWithAMessage)
         }
     }
     EXPECT_GE(opened, 2);
+}
+
+TEST(TFoundingDocument, TheEditorBuildsOnTheNewModelOffToTheSideAndClearsFirst)
+{
+    RecordingMessages messages;
+    Saved kft;
+    saveNew(tlotKftTársaságiSzerződés, kft);
+    TFoundingDocument document;
+    ASSERT_TRUE(document.NewEmptyDocument(tlotBtTársaságiSzerződés));
+    document.StoreCurrentXML();
+    TkyDocument *open = document.kyDocument();
+
+    // The editor sees the new model while the open document is still the open one; its failure
+    // discards only the new document.
+    QList<TLOType> built;
+    document.OnModelCreated = [&](TLOType type, TLétesítőOkirat *model) {
+        EXPECT_EQ(document.kyDocument(), open);
+        EXPECT_NE(model, document.LétesítőOkirat());
+        EXPECT_EQ(model->LOType(), type);
+        built << type;
+        throw Exception(u"a szerkesztő nem épült fel"_s);
+    };
+    EXPECT_FALSE(document.NewEmptyDocument(tlotZrtAlapszabály));
+    EXPECT_EQ(document.LastError(), u"a szerkesztő nem épült fel"_s);
+    EXPECT_FALSE(document.OpenFile(kft.path));
+    ASSERT_EQ(messages.shown.size(), 1); // the file is told as damaged
+    EXPECT_EQ(messages.last().text, damagedText());
+    EXPECT_EQ(built, (QList<TLOType>{tlotZrtAlapszabály, tlotKftTársaságiSzerződés}));
+    EXPECT_EQ(document.kyDocument(), open);
+    EXPECT_EQ(document.LétesítőOkirat()->LOType(), tlotBtTársaságiSzerződés);
+
+    // Clearing: the editor lets go while the model still stands.
+    document.OnModelCreated = nullptr;
+    int cleared = 0;
+    document.OnClearing = [&] {
+        ++cleared;
+        EXPECT_NE(document.LétesítőOkirat(), nullptr);
+        EXPECT_NE(document.kyDocument(), nullptr);
+    };
+    ASSERT_TRUE(document.OpenFile(kft.path));
+    EXPECT_EQ(cleared, 1); // the Bt went
+    EXPECT_TRUE(document.CloseDocument());
+    EXPECT_EQ(cleared, 2);
+    EXPECT_EQ(document.kyDocument(), nullptr);
 }

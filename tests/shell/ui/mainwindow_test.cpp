@@ -10,8 +10,11 @@
 #include "contract/model/contractdocument.h"
 #include "contract/model/szerzodesminta.h"
 #include "contract/ui/visualszmdoc.h"
+#include "founding/model/letesitookirat.h"
+#include "founding/ui/visuallodoc.h"
 #include "framework/controls/ky4flasher.h"
 #include "framework/docutils.h"
+#include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
@@ -37,6 +40,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <map>
 
@@ -92,7 +97,7 @@ public:
         StoreCurrentXML();
         return true;
     }
-    void NewEmptyDocument(TLOType) override {}
+    bool NewEmptyDocument(TLOType) override { return true; }
     bool CloseDocument() override
     {
         Log << Entry(u"close"_s);
@@ -189,6 +194,14 @@ protected:
                     return false;
                 };
                 view = std::move(contract);
+            } else if (kind == dkLétesítőOkirat && realFounding) {
+                auto founding = std::make_unique<founding::TkyVisualLODoc>(parent);
+                founding->AskFileName = [this](QWidget *) {
+                    ++foundingNameAsked;
+                    return saveName;
+                };
+                founding->OnStripeAdded = failFoundingBuild;
+                view = std::move(founding);
             } else if (kind == dkLétesítőOkirat) {
                 view = std::make_unique<FakeCompanion>(kind, parent);
             }
@@ -273,8 +286,24 @@ protected:
         item->trigger();
     }
 
+    // The founding documents' submenu, its items in the menu's order.
+    static QMenu *FoundingMenu(TForm1 &form)
+    {
+        return SubMenu(SubMenu(form.FileMenu(), u"Ú&j"_s), u"&Szerződésminta"_s);
+    }
+    static founding::TkyVisualLODoc *FoundingView(TForm1 &form)
+    {
+        return form.Workspace()
+                   ? dynamic_cast<founding::TkyVisualLODoc *>(form.Workspace()->kyVisualLODoc())
+                   : nullptr;
+    }
+
     StoreFolders folders;
     RecordingMessages messages;
+    // The founding document opens in its real view.
+    bool realFounding = false;
+    int foundingNameAsked = 0;
+    std::function<void(TkyStripe *)> failFoundingBuild;
     RecordingShellOpen shellOpen;
     ScriptedChooser chooser;
     QStringList modals;
@@ -1023,4 +1052,237 @@ TEST_F(MainWindow, OpeningARequestReadsItsFileOnce)
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(form.MRUFiles().Files().contains(file));
     form.close();
+}
+
+// ---- founding documents in their real view
+// -------------------------------------------------------
+
+TEST_F(MainWindow, TheFoundingSubmenuMakesEachTypeUnmodifiedAndClosesWithoutAQuestion)
+{
+    realFounding = true;
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    messages.shown.clear();
+    QMenu *menu = FoundingMenu(form);
+    ASSERT_TRUE(menu);
+    const QStringList captions = {u"&Korlátolt felelősségű társaság"_s,
+                                  u"&Egyszemélyes korlátolt felelősségű társaság"_s,
+                                  u"&Betéti társaság"_s,
+                                  u"Kö&zkereseti társaság"_s,
+                                  u"E&gyéni cég"_s,
+                                  u"Zá&rtkörűen működő részvénytársaság"_s,
+                                  u"Eg&yszemélyes zártkörűen működő részvénytársaság"_s,
+                                  u"&Végrehajtói iroda"_s,
+                                  u"Egy&személyes végrehajtói iroda"_s};
+    const QList<int> tags = {2, 3, 1, 6, 7, 4, 5, 8, 9};
+    ASSERT_EQ(menu->actions().size(), captions.size());
+    for (int i = 0; i < captions.size(); ++i) {
+        QAction *item = menu->actions().at(i);
+        SCOPED_TRACE(captions.at(i).toStdString());
+        EXPECT_EQ(item->text(), captions.at(i));
+        EXPECT_EQ(item->data().toInt(), tags.at(i));
+        EXPECT_TRUE(menu->menuAction()->isEnabled());
+        item->trigger();
+        founding::TkyVisualLODoc *view = FoundingView(form);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->DocumentInformation().LODocumentType, TLOType(tags.at(i)));
+        EXPECT_EQ(view->Model()->LOType(), TLOType(tags.at(i)));
+        EXPECT_FALSE(view->IsModified());
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_TRUE(view->HandlingEvents());
+        EXPECT_FALSE(form.StartPage()->isVisible());
+        // No second founding document or contract template beside it.
+        EXPECT_FALSE(menu->menuAction()->isEnabled());
+        EXPECT_FALSE(form.Action(u"ActFileNewSzerződésminta"_s)->isEnabled());
+        EXPECT_TRUE(form.Action(u"ActExportGeneratePDF"_s)->isEnabled());
+        // The Kft exports read the type the view reports.
+        const bool kft = tags.at(i) == 2 || tags.at(i) == 3;
+        EXPECT_EQ(form.Action(u"ActExportSZMRtf"_s)->isEnabled(), kft);
+        EXPECT_EQ(form.Action(u"ActExportMembersList"_s)->isEnabled(), kft);
+        // No print of its own: the command stays and does nothing.
+        EXPECT_TRUE(form.Action(u"ActFileBeforePrint"_s)->isEnabled());
+        form.Action(u"ActFileBeforePrint"_s)->trigger();
+        form.ActFileCloseExecute();
+        EXPECT_FALSE(form.Workspace());
+    }
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_TRUE(menu->menuAction()->isEnabled());
+
+    // A contract template keeps the submenu disabled too.
+    form.ActFileOpenAccept(ContractTemplate(u"szm.xml"_s, kySZMKft));
+    ASSERT_TRUE(form.Workspace() && form.Workspace()->IsSZMDocumentOpen());
+    EXPECT_FALSE(menu->menuAction()->isEnabled());
+}
+
+TEST_F(MainWindow, AFoundingDocumentThatCannotBeMadeLeavesNothing)
+{
+    realFounding = true;
+    failFoundingBuild = [](TkyStripe *) { throw Exception(u"a sáv nem épült fel"_s); };
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    messages.shown.clear();
+    FoundingMenu(form)->actions().at(0)->trigger();
+    EXPECT_EQ(messages.texts(), QStringList{u"a sáv nem épült fel"_s});
+    EXPECT_FALSE(form.Workspace());
+    EXPECT_TRUE(form.StartPage()->isVisible());
+    EXPECT_TRUE(FoundingMenu(form)->menuAction()->isEnabled());
+
+    // Beside a request: the request stays alone.
+    NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
+    messages.shown.clear();
+    FoundingMenu(form)->actions().at(0)->trigger();
+    ASSERT_TRUE(form.Workspace());
+    EXPECT_FALSE(form.Workspace()->IsLODocumentOpen());
+    EXPECT_FALSE(form.Workspace()->TabStripVisible());
+    EXPECT_EQ(form.Workspace()->ActiveSheet(), TkyVisualDocument::TabSheet1);
+}
+
+TEST_F(MainWindow, AFoundingDocumentSavesClosesAndReopensFromTheRecentFiles)
+{
+    realFounding = true;
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    messages.shown.clear();
+    FoundingMenu(form)->actions().at(0)->trigger(); // Kft
+    founding::TkyVisualLODoc *view = FoundingView(form);
+    ASSERT_TRUE(view);
+    view->Model()->KftTársaságiSzerződés->Kelt->Hely->SetXMLNodeText(u"Budapest"_s);
+    EXPECT_TRUE(view->IsModified());
+    saveName = folders.work() + u"alapito.xml"_s;
+    form.ActFileSaveExecute();
+    form.ActFileSaveExecute();
+    EXPECT_EQ(foundingNameAsked, 1);
+    EXPECT_TRUE(view->DocumentSaved());
+    EXPECT_EQ(form.MRUFiles().Files(), QStringList{saveName});
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+
+    // Ctrl+F4 closes it without a question; the recent files open it again.
+    QTest::keyClick(&form, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_FALSE(form.Workspace());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    QAction *recent = nullptr;
+    for (QAction *item : form.RecentMenu()->actions())
+        if (item->text().contains(u"alapito.xml"_s))
+            recent = item;
+    ASSERT_TRUE(recent);
+    recent->trigger();
+    view = FoundingView(form);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Filename(), saveName);
+    EXPECT_FALSE(view->IsModified());
+    EXPECT_EQ(view->Model()->KftTársaságiSzerződés->Kelt->Hely->NodeText(), u"Budapest"_s);
+    // Opened alone, it handles the keyboard and the wheel at once.
+    EXPECT_TRUE(view->HandlingEvents());
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+TEST_F(MainWindow, OpeningBesideAModifiedFoundingDocumentAsksAndCancelKeepsIt)
+{
+    realFounding = true;
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    const QString kftTemplate = ContractTemplate(u"szm.xml"_s, kySZMKft);
+    founding::TFoundingDocument other;
+    ASSERT_TRUE(other.NewEmptyDocument(tlotBtTársaságiSzerződés));
+    const QString btFile = folders.work() + u"bt.xml"_s;
+    ASSERT_TRUE(other.SaveFileAs(btFile));
+    for (const QString &file : {btFile, kftTemplate}) {
+        SCOPED_TRACE(file.toStdString());
+        FoundingMenu(form)->actions().at(0)->trigger();
+        founding::TkyVisualLODoc *view = FoundingView(form);
+        ASSERT_TRUE(view);
+        view->Model()->KftTársaságiSzerződés->Kelt->Hely->SetXMLNodeText(u"Pécs"_s);
+        messages.shown.clear();
+        messages.queueAnswer(idCancel);
+        form.ActFileOpenAccept(file);
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(FoundingView(form), view);
+        EXPECT_EQ(view->Model()->LOType(), tlotKftTársaságiSzerződés);
+        EXPECT_FALSE(form.Workspace()->IsSZMDocumentOpen());
+        EXPECT_TRUE(form.MRUFiles().Files().isEmpty());
+        messages.queueAnswer(idNo);
+        form.ActFileCloseExecute();
+        ASSERT_FALSE(form.Workspace());
+    }
+}
+
+TEST_F(MainWindow, BesideARequestOnlyTheActiveSheetHandlesTheKeyboard)
+{
+    realFounding = true;
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
+    RecordingMessages probe;
+    FoundingMenu(form)->actions().at(0)->trigger();
+    TkyVisualDocument *workspace = form.Workspace();
+    ASSERT_TRUE(workspace);
+    founding::TkyVisualLODoc *view = FoundingView(form);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(probe.shown.isEmpty()) << probe.texts().join(u'|').toStdString();
+    EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::TabSheet1));
+    EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::TabSheet3));
+    EXPECT_EQ(workspace->PageControl()->tabText(0), u"Kérelem"_s);
+    EXPECT_EQ(workspace->PageControl()->tabText(2), u"Alapító okirat"_s);
+    EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet3);
+    EXPECT_TRUE(view->HandlingEvents());
+    EXPECT_EQ(request::ClientBaseHolder::Instance().PersonDualPickerXML(), view->XMLDocument());
+
+    QTest::mouseClick(workspace->PageControl(), Qt::LeftButton, {},
+                      workspace->PageControl()->tabRect(0).center());
+    EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet1);
+    EXPECT_FALSE(view->HandlingEvents());
+    QTest::mouseClick(workspace->PageControl(), Qt::LeftButton, {},
+                      workspace->PageControl()->tabRect(2).center());
+    EXPECT_TRUE(view->HandlingEvents());
+
+    // Ctrl+F4 closes the document of the active tab only.
+    form.ActFileCloseExecute();
+    ASSERT_TRUE(form.Workspace());
+    EXPECT_FALSE(workspace->IsLODocumentOpen());
+    EXPECT_TRUE(workspace->IsKYDocumentOpen());
+}
+
+TEST_F(MainWindow, ANewFoundingDocumentBesideARequestIsCheckedOnceAgainstItsCompanyForm)
+{
+    realFounding = true;
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    RecordingMessages probe;
+    ShowCompanyFormMismatch();
+    const QString mismatch = probe.last().text;
+    // The request's company form, and the founding types (menu positions) that match it.
+    struct Case
+    {
+        QString request;
+        QList<int> matching; // positions in the founding submenu
+    };
+    const Case cases[] = {
+        {u"Korlátolt felelősségű társaság"_s, {0, 1}},
+        {u"Betéti társaság"_s, {2}},
+        {u"Közkereseti társaság"_s, {3}},
+        {u"Egyéni cég"_s, {4}},
+        {u"Zártkörűen működő részvénytársaság"_s, {5, 6}},
+        {u"Végrehajtói iroda"_s, {7, 8}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.request.toStdString());
+        NewRegistration(form, c.request);
+        ASSERT_TRUE(form.RequestView());
+        for (int item = 0; item < 9; ++item) {
+            SCOPED_TRACE(item);
+            probe.shown.clear();
+            FoundingMenu(form)->actions().at(item)->trigger();
+            ASSERT_TRUE(FoundingView(form));
+            EXPECT_EQ(probe.texts(),
+                      c.matching.contains(item) ? QStringList() : QStringList{mismatch});
+            probe.shown.clear();
+            form.ActFileCloseExecute(); // the founding document's tab is the active one
+            EXPECT_TRUE(probe.shown.isEmpty());
+            ASSERT_TRUE(form.Workspace());
+            EXPECT_FALSE(form.Workspace()->IsLODocumentOpen());
+        }
+        form.ActFileCloseExecute(); // the request, unchanged: no question
+        EXPECT_TRUE(probe.shown.isEmpty());
+        EXPECT_FALSE(form.Workspace());
+    }
 }

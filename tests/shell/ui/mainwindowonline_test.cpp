@@ -13,6 +13,8 @@
 #include "support/typing.h"
 #include "support/widgettesting.h"
 
+#include "founding/model/letesitookirat.h"
+#include "founding/ui/visuallodoc.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
@@ -100,7 +102,7 @@ public:
         FDocument = xml::Document::load(fileName);
         return true;
     }
-    void NewEmptyDocument(TLOType) override {}
+    bool NewEmptyDocument(TLOType) override { return true; }
     bool CloseDocument() override { return true; }
     bool SaveFile() override { return true; }
     bool SaveFileAs() override { return true; }
@@ -156,10 +158,15 @@ protected:
                 return onModal(dialog);
             return int(QDialog::Accepted);
         };
-        services.CompanionFactory = [](TDocumentKind kind, QWidget *parent) {
+        services.CompanionFactory = [this](TDocumentKind kind, QWidget *parent) {
             std::unique_ptr<ICompanionView> view;
-            if (kind == dkLétesítőOkirat)
+            if (kind == dkLétesítőOkirat && realFounding) {
+                auto founding = std::make_unique<founding::TkyVisualLODoc>(parent);
+                founding->AskFileName = [this](QWidget *) { return saveName; };
+                view = std::move(founding);
+            } else if (kind == dkLétesítőOkirat) {
                 view = std::make_unique<FakeFounding>(parent);
+            }
             return view;
         };
         services.OnRequestViewCreated = [this](TkyVisualFirmDoc *view) {
@@ -233,6 +240,7 @@ protected:
     QStringList modals;
     QString saveName;
     FakeConversion conversion;
+    bool realFounding = false;                   // the founding document in its real view
     bool realConversion = false;                 // the program's own conversion and picker
     std::function<int(QDialog *dialog)> onModal; // answers the modal windows when set
 };
@@ -696,6 +704,62 @@ TEST_F(MainWindowOnline, ThePDFCommandUploadsOnlyASavedFoundingDocument)
             EXPECT_EQ(chooser.Asked, QStringList{u"PDF dokumentum (*.pdf)|"_s + target});
         }
     }
+}
+
+// End to end with the real founding view: only a saved file goes up, as it stands on disk.
+TEST_F(MainWindowOnline, ThePDFOfANewKftNeedsItSavedAndUploadsTheSavedFile)
+{
+    const QByteArray pdf = "%PDF-1.4\nbody\n%%EOF";
+    FakeHttpServer server([&pdf](const FakeHttpServer::Request &) {
+        FakeHttpServer::Reply reply;
+        reply.body = pdf;
+        reply.contentType = "application/pdf";
+        return reply;
+    });
+    shell::SetCreationDocumentEndpoint({u"http"_s, server.authority(), {}});
+    realFounding = true;
+    TForm1 form(Services());
+    QAction *command = form.Action(u"ActExportGeneratePDF"_s);
+    QMenu *foundingMenu =
+        MenuItem(MenuItem(form.FileMenu(), u"Ú&j"_s)->menu(), u"&Szerződésminta"_s)->menu();
+    MenuItem(foundingMenu, u"&Korlátolt felelősségű társaság"_s)->trigger();
+    auto *view = dynamic_cast<founding::TkyVisualLODoc *>(form.Workspace()->kyVisualLODoc());
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(command->isEnabled());
+    const QString saveFirst = expectedText([] { ShowSaveBeforePDF(); });
+    const QString errors = expectedText([] { ConfirmGenerateWithErrors(); });
+    const QString target = folders.work() + u"alapito.pdf"_s;
+
+    // New: save it first; nothing goes up.
+    messages.shown.clear();
+    command->trigger();
+    EXPECT_EQ(messages.texts(), QStringList{saveFirst});
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    // Saved, still in error: Yes to the question uploads the saved file's content.
+    view->Model()->KftTársaságiSzerződés->Kelt->Hely->SetXMLNodeText(u"Tatabánya"_s);
+    saveName = folders.work() + u"alapito.xml"_s;
+    form.ActFileSaveExecute();
+    ASSERT_TRUE(view->DocumentSaved());
+    EXPECT_EQ(view->StoredState(), kysError);
+    messages.shown.clear();
+    messages.queueAnswer(idYes);
+    chooser.Answers = {target};
+    command->trigger();
+    EXPECT_EQ(messages.texts(), QStringList{errors});
+    ASSERT_EQ(server.requests().size(), 1);
+    QFile saved(saveName);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(server.requests().first().body, saved.readAll());
+    EXPECT_TRUE(server.requests().first().body.contains("Tatabánya"));
+    EXPECT_EQ(fileBytes(target), pdf);
+
+    // An edit: saved first again.
+    view->Model()->KftTársaságiSzerződés->Kelt->Hely->SetXMLNodeText(u"Győr"_s);
+    messages.shown.clear();
+    command->trigger();
+    EXPECT_EQ(messages.texts(), QStringList{saveFirst});
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 namespace {
