@@ -4,10 +4,12 @@
 #include "founding/ui/stripes/atruhazas.h"
 #include "founding/ui/stripes/common.h"
 #include "founding/ui/stripes/felosztas.h"
+#include "founding/ui/stripes/felugyelobizottsag.h"
 #include "founding/ui/stripes/gyules.h"
 #include "founding/ui/stripes/kepviselet.h"
 #include "founding/ui/stripes/potbefizetes.h"
 #include "founding/ui/stripes/uzletresz.h"
+#include "founding/ui/stripes/vezetestipus.h"
 #include "founding/ui/stripes/vezetesugyvezeto.h"
 #include "founding/ui/stripes/vezeto.h"
 #include "founding/ui/stripes/zaro.h"
@@ -38,6 +40,8 @@ TLOLayout bt()
             {u"Ügyvezetés és képviselet"_s, u"ÜgyvezetésKépviselet"_s, S<TkyLOCommonMegbizatas>()},
             {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
             {u"Cégvezető"_s, u"Cégvezetők"_s, S<TkyLOVezetoCegvezetok>()},
+            {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
+             S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
             {u"Közlemény helye"_s, u"KözleményHelye"_s, S<TkyLOCommonKozlemenyHelye>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
@@ -60,6 +64,8 @@ TLOLayout kft()
              S<TkyLOVezetesKFTUgyvezetes>()},
             {u"Cégvezető"_s, u"Cégvezetők"_s, S<TkyLOVezetoCegvezetokKepviseletiJogMegadhato>()},
             {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
+            {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
+             S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
             {u"Közlemény helye"_s, u"KözleményHelye"_s, S<TkyLOCommonKozlemenyHelye>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
@@ -78,6 +84,8 @@ TLOLayout egyszKft()
              S<TkyLOVezetesKFTUgyvezetes>()},
             {u"Cégvezető"_s, u"Cégvezetők"_s, S<TkyLOVezetoCegvezetokKepviseletiJogMegadhato>()},
             {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
+            {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
+             S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
             {u"Közlemény helye"_s, u"KözleményHelye"_s, S<TkyLOCommonKozlemenyHelye>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
@@ -94,8 +102,12 @@ TLOLayout zrt()
             {u"Részvényátruházás"_s, u"RészvényÁtruházás"_s, S<TkyLOAtruhazasReszvenyAtruhazas>()},
             {u"Nyereségfelosztás"_s, u"NyereségFelosztás"_s, S<TkyLOFelosztasNyeresegFelosztas>()},
             {u"Közgyűlés"_s, u"Közgyűlés"_s, S<TkyLOGyulesKozGyules>()},
+            {u"Ügyvezetés és képviselet"_s, u"ÜgyvezetésKépviselet"_s,
+             S<TkyLOVezetesZrtUgyvezetes>()},
             {u"Cégvezető"_s, u"Cégvezetők"_s, S<TkyLOVezetoCegvezetokKepviseletiJogMegadhato>()},
             {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
+            {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
+             S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
             {u"Közlemény helye"_s, u"KözleményHelye"_s, S<TkyLOCommonKozlemenyHelye>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
@@ -110,8 +122,12 @@ TLOLayout egyszZrt()
         {
             {u"Nyereségfelosztás"_s, u"NyereségFelosztás"_s,
              S<TkyLOFelosztasEgyszemelyesNyeresegFelosztas>()},
+            {u"Ügyvezetés és képviselet"_s, u"ÜgyvezetésKépviselet"_s,
+             S<TkyLOVezetesZrtUgyvezetes>()},
             {u"Cégvezető"_s, u"Cégvezetők"_s, S<TkyLOVezetoCegvezetokKepviseletiJogMegadhato>()},
             {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
+            {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
+             S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
             {u"Közlemény helye"_s, u"KözleményHelye"_s, S<TkyLOCommonKozlemenyHelye>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
@@ -129,6 +145,8 @@ TLOLayout kkt()
             {u"Ügyvezetés és képviselet"_s, u"ÜgyvezetésKépviselet"_s, S<TkyLOCommonMegbizatas>()},
             {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
             {u"Cégvezető"_s, u"Cégvezetők"_s, S<TkyLOVezetoCegvezetok>()},
+            {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
+             S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
             {u"Közlemény helye"_s, u"KözleményHelye"_s, S<TkyLOCommonKozlemenyHelye>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
@@ -142,8 +160,12 @@ TLOLayout ec()
             {
                 {u"Nyereségfelosztás"_s, u"NyereségFelosztás"_s,
                  S<TkyLOFelosztasECNyeresegFelosztas>()},
+                {u"Ügyvezetés és képviselet"_s, u"ÜgyvezetésKépviselet"_s,
+                 S<TkyLOVezetesECUgyvezetes>()},
                 {u"Cégvezető"_s, u"Cégvezetők"_s, S<TkyLOVezetoCegvezetok>()},
                 {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
+                {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
+                 S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
                 {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
                 {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
             }};
@@ -164,6 +186,8 @@ TLOLayout vi()
             {u"Irodavezető"_s, u"ÜgyvezetésKépviselet"_s, S<TkyloVezetesVHIUgyvezetes>()},
             {u"Cégvezető"_s, u"Cégvezetők"_s, S<TkyLOVezetoCegvezetok>()},
             {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
+            {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
+             S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
         }};
@@ -178,6 +202,8 @@ TLOLayout egyszVi()
                  S<TkyLOFelosztasEgyszemelyesNyeresegFelosztas>()},
                 {u"Irodavezető"_s, u"ÜgyvezetésKépviselet"_s, S<TkyLOVezeteseVHIUgyvezetes>()},
                 {u"Cégvezető"_s, u"Cégvezetők"_s, S<TkyLOVezetoCegvezetok>()},
+                {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
+                 S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
                 {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
                 {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
             }};
