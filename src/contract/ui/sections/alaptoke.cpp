@@ -63,6 +63,14 @@ public:
             Break();
             label->move(FX, FY + 2);
         }
+        if (label->geometry().right() > kWidth) {
+            // Longer than the line: wrapped, and the sentence goes on below it.
+            label->setWordWrap(true);
+            label->resize(kWidth - FX, label->heightForWidth(kWidth - FX));
+            FX = FLeft;
+            FY = label->geometry().bottom() + 4;
+            return label;
+        }
         FX = label->geometry().right() + 4;
         return label;
     }
@@ -201,8 +209,8 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
     line.Text(u"Ebből az alapításkor befizetett összeg "_s);
     kyNumEdit3 = line.Put(Number(this, 0, 0, 110, "kyNumEdit3"), 110);
     line.Text(u"Ft, amely"_s);
-    kyEdit4 = line.Put(TextEdit(this, 0, 0, 50, "kyEdit4"), 50);
     line.Break();
+    kyEdit4 = line.Put(TextEdit(this, 0, 0, 50, "kyEdit4"), 50);
     line.Text(u"százaléka az átvenni vállalt részvények"_s);
     y = line.End();
     kyCheckTextGroup1 =
@@ -329,8 +337,8 @@ TkySZM_tarsasag_alaptokeje_zrt::TkySZM_tarsasag_alaptokeje_zrt(QWidget *parent)
     line.Text(u"Ebből az alapításkor rendelkezésre bocsátott érték"_s);
     kyNumEdit5 = line.Put(Number(this, 0, 0, 110, "kyNumEdit5"), 110);
     line.Text(u"Ft, amely"_s);
-    kyEdit7 = line.Put(TextEdit(this, 0, 0, 50, "kyEdit7"), 50);
     line.Break();
+    kyEdit7 = line.Put(TextEdit(this, 0, 0, 50, "kyEdit7"), 50);
     line.Text(u"százaléka az átvenni vállalt részvények"_s);
     int y = LayOutRest(line.End());
 
@@ -443,7 +451,7 @@ TkySZM_tarsasag_alaptokeje_egysz_zrt::TkySZM_tarsasag_alaptokeje_egysz_zrt(QWidg
     line.Text(u" db."_s);
     line.Break();
     line.Text(u"Részvények száma a nem pénzbeli vagyoni hozzájárulás után:"_s);
-    kyNumEdit9 = line.Put(Number(this, 0, 0, 90, "kyNumEdit9"), 90);
+    kyNumEdit9 = line.Put(Number(this, 0, 0, 60, "kyNumEdit9"), 60);
     line.Text(u" db."_s);
     line.Break();
     line.Text(u"A nem pénzbeli vagyoni hozzájárulás értéke az átvenni vállalt részvények"_s);
