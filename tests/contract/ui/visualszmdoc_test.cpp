@@ -6,6 +6,7 @@
 #include "contract/ui/sections/tagok.h"
 #include "contract/ui/sections/tevekenyseg.h"
 #include "contract/ui/sections/zaro.h"
+#include "contract/ui/szmaddress.h"
 #include "contract/ui/szmchapters.h"
 
 #include "framework/controls/kychecktext.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSplitter>
@@ -702,4 +704,59 @@ TEST(TkyVisualSZMDoc, TheWheelOverTheChapterListScrollsTheList)
     QCoreApplication::processEvents();
     EXPECT_GT(listBar->value(), 0);
     EXPECT_EQ(paperBar->value(), 0);
+}
+
+namespace {
+
+// How many elements of the template each control is bound to.
+void CountBindings(const TkyDocument *document, const xml::Node &node,
+                   QHash<const IkyXMLInputControl *, int> &counts)
+{
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        if (TkyNodeHandler *handler = document->GetHandler(child))
+            if (const IkyXMLInputControl *control = handler->XMLInputControl())
+                ++counts[control];
+        CountBindings(document, child, counts);
+    }
+}
+
+} // namespace
+
+// Every input control of every chapter is bound to exactly one element of the template: none is
+// left unbound, and no two controls share an element (the later would take it from the
+// earlier). The options of a clause count through their group.
+TEST(TkyVisualSZMDoc, EveryControlOfEachFormEditsExactlyOneElement)
+{
+    for (const TkySZMType form : kForms) {
+        SCOPED_TRACE(int(form));
+        ViewBench bench;
+        ASSERT_TRUE(bench.Open(bench.SavedTemplate(form, u"kotes.xml"_s)));
+        QHash<const IkyXMLInputControl *, int> counts;
+        CountBindings(bench.view->kyDocument(), bench.view->XMLDocument()->documentNode(), counts);
+        QStringList unbound;
+        for (int i = 0; i < bench.view->ListView1()->Count(); ++i) {
+            TkyStripe *chapter = bench.view->ChapterFrame(i);
+            for (QWidget *widget : chapter->findChildren<QWidget *>()) {
+                const auto *control = dynamic_cast<const IkyXMLInputControl *>(widget);
+                if (!control)
+                    continue;
+                if (auto *option = qobject_cast<TkyCheckText *>(widget);
+                    option && option->CheckTextGroup())
+                    continue;
+                // An address line shows its address, which it binds as a whole; a control
+                // hidden in its chapter edits nothing.
+                if (qobject_cast<TkySZM_Address_field *>(widget->parentWidget()) ||
+                    !widget->isVisibleTo(chapter))
+                    continue;
+                if (counts.value(control) != 1)
+                    unbound << u"%1/%2: %3"_s
+                                   .arg(bench.view->ListView1()->At(i)->Caption,
+                                        widget->objectName())
+                                   .arg(counts.value(control));
+            }
+        }
+        EXPECT_EQ(unbound, QStringList());
+    }
 }
