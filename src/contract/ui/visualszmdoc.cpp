@@ -3,6 +3,7 @@
 #include "contract/model/szerzodesminta.h"
 #include "contract/ui/sections/alairo.h"
 #include "contract/ui/sections/tagok.h"
+#include "contract/ui/sections/tevekenyseg.h"
 #include "contract/ui/sections/zaro.h"
 #include "contract/ui/szerzodesmintakezdete.h"
 #include "contract/ui/szmchapters.h"
@@ -359,8 +360,13 @@ void TkyVisualSZMDoc::FillCounterSigner(const TCounterSigner &signer)
 
 void TkyVisualSZMDoc::SetPrintTEAOR(bool value)
 {
-    // The activity chapter takes the option once it is part of the template.
-    (void)value;
+    // The first plain (or sole trader's) activity chapter takes the option; the Kft's numbered
+    // chapter never prints its codes and is not asked.
+    for (const QPointer<TkyStripe> &stripe : std::as_const(FItemStripes))
+        if (auto *activities = qobject_cast<TkySZM_tevekenysegi_kor *>(stripe.data())) {
+            activities->SetPrintTEAOR(value);
+            return;
+        }
 }
 
 // ---- scrolling ----------------------------------------------------------------------------------

@@ -4,12 +4,16 @@
 #include "contract/ui/sections/alairo.h"
 #include "contract/ui/sections/cegnev.h"
 #include "contract/ui/sections/tagok.h"
+#include "contract/ui/sections/tevekenyseg.h"
 #include "contract/ui/sections/zaro.h"
+#include "contract/ui/szmaddress.h"
 #include "contract/ui/szmchapters.h"
 
 #include "framework/controls/kychecktext.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kylabel.h"
+#include "framework/controls/kyteaor.h"
+#include "framework/controls/printable.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/paper/kyprinter.h"
@@ -27,11 +31,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +103,185 @@ struct ViewBench
     TkyVisualSZMDoc *view = nullptr; // a Qt child of the window
 };
 
+// The chapters of each deed as the lawyer reads them: caption and the class of the chapter's
+// frame; fixed texts have no element.
+struct TDeedChapter
+{
+    QString Caption;
+    const char *Frame;
+    bool Fixed = false;
+};
+
+QList<TDeedChapter> deedChapters(TkySZMType form)
+{
+    switch (form) {
+    case kySZMKft:
+        return {
+            {u"I. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s,
+             "contract::TkySZM_cegnev_szekhely_telephely_kft"},
+            {u"II. A társaság tagjai"_s, "contract::TkySZM_tagok_adatai_kft"},
+            {u"III. A társaság tevékenységi köre(i)"_s,
+             "contract::TkySZM_tevekenysegi_kor_numbered"},
+            {u"IV. A társaság működésének időtartama"_s, "contract::TkySZM_mukodes_idotartama_kft"},
+            {u"V. A társaság törzstőkéje"_s, "contract::TkySZM_tarsasag_torzstokeje_kft"},
+            {u"VI. Az egyes tagok törzsbetétje"_s, "contract::TkySZM_tag_torzsbetetje_kft"},
+            {u"VII. Pótbefizetés"_s, "contract::TkySZM_potbefizetes_kft"},
+            {u"VIII. Üzletrész"_s, "contract::TkySZM_uzletresz_kft"},
+            {u"IX. Az üzletrészek átruházása, felosztása"_s,
+             "contract::TkySZM_uzletresz_atruhazas_kft"},
+            {u"X. A nyereség felosztása"_s, "contract::TkySZM_nyereseg_felosztasa_kft"},
+            {u"XI. A társaság taggyűlése"_s, "contract::TkySZM_tarsasag_taggyulese_kft"},
+            {u"XII. Az ügyvezetés és képviselet"_s, "contract::TkySZM_ugyvezeto_kft"},
+            {u"XIII. Cégvezető"_s, "contract::TkySZM_cegvezeto_kft"},
+            {u"XIV. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_kft"},
+            {u"XV. Felügyelőbizottság"_s, "contract::TkySZM_felugyelobizottsag_kft"},
+            {u"XVI. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo_kft"},
+            {u"XVII. A társaság megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_kft", true},
+            {u"XVIII. Egyéb rendelkezések"_s, "contract::TkySZM_egyeb_rendelkezesek_kft"},
+        };
+    case kySZM1szKft:
+        return {
+            {u"I. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s,
+             "contract::TkySZM_cegnev_szekhely_telephely_egysz_kft"},
+            {u"II. A társaság alapítója"_s, "contract::TkySZM_tagok_adatai_egysz_kft"},
+            {u"III. A társaság tevékenységi köre(i)"_s,
+             "contract::TkySZM_tevekenysegi_kor_numbered"},
+            {u"IV. A társaság működésének időtartama"_s,
+             "contract::TkySZM_mukodes_idotartama_egysz_kft"},
+            {u"V. A társaság törzstőkéje"_s, "contract::TkySZM_tarsasag_torzstokeje_egysz_kft"},
+            {u"VI. A tag törzsbetétje"_s, "contract::TkySZM_tag_torzsbetetje_egysz_kft"},
+            {u"VII. A pótbefizetés"_s, "contract::TkySZM_potbefizetes_egysz_kft", true},
+            {u"VIII. Üzletrész"_s, "contract::TkySZM_uzletresz_egysz_kft", true},
+            {u"IX. Az egyszemélyes társaság működése"_s,
+             "contract::TkySZM_uzletresz_atruhazas_egysz_kft", true},
+            {u"X. A nyereség felosztása"_s, "contract::TkySZM_nyereseg_felosztasa_egysz_kft"},
+            {u"XI. Az alapítói határozat"_s, "contract::TkySZM_alapitoi_hatarozat_egysz_kft", true},
+            {u"XII. Az ügyvezetés és képviselet"_s, "contract::TkySZM_ugyvezeto_kft"},
+            {u"XIII. Cégvezető"_s, "contract::TkySZM_cegvezeto_kft"},
+            {u"XIV. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_kft"},
+            {u"XV. Felügyelőbizottság"_s, "contract::TkySZM_felugyelobizottsag_egysz_kft"},
+            {u"XVI. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo_kft"},
+            {u"XVII. A társaság megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_egysz_kft",
+             true},
+            {u"XVIII. Egyéb rendelkezések"_s, "contract::TkySZM_egyeb_rendelkezesek_egysz_kft"},
+        };
+    case kySZMBt:
+        return {
+            {u"1. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s,
+             "contract::TkySZM_cegnev_szekhely_telephely_bt"},
+            {u"2. A társaság beltagja(i)"_s, "contract::TkySZM_tarsasag_beltagja_bt"},
+            {u"3. A társaság kültagja(i)"_s, "contract::TkySZM_tarsasag_kultagja_bt"},
+            {u"4. A társaság tevékenységi köre(i)"_s, "contract::TkySZM_tevekenysegi_kor"},
+            {u"5. A társaság működésének időtartama"_s, "contract::TkySZM_mukodes_idotartama"},
+            {u"6. A tagok felelőssége"_s, "contract::TkySZM_tagok_felelossege_bt", true},
+            {u"7. A társaság vagyona"_s, "contract::TkySZM_tarsasag_vagyona_bt"},
+            {u"8. Az egyes tagok vagyoni hozzájárulása, rendelkezésre bocsátásának ideje"_s,
+             "contract::TkySZM_tagok_vagyoni_hozzajarulasa_bt"},
+            {u"9. Pótbefizetés"_s, "contract::TkySZM_potbefizetes_bt"},
+            {u"10. A nyereség felosztása, a veszteség viselése"_s,
+             "contract::TkySZM_nyereseg_felosztasa_bt"},
+            {u"11. A tagok gyűlése"_s, "contract::TkySZM_tagok_gyulese_bt"},
+            {u"12. Az ügyvezetés és képviselet"_s, "contract::TkySZM_uzletvezetes_kepviselet_bt"},
+            {u"13. Cégvezető"_s, "contract::TkySZM_cegvezeto_bt"},
+            {u"14. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_bt"},
+            {u"15. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo"},
+            {u"16. A tagsági viszony megszűnése"_s, "contract::TkySZM_jogviszony_megszunese", true},
+            {u"17. A társaság megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_bt_kkt", true},
+            {u"18. Vegyes és záró rendelkezések, nyilatkozatok"_s,
+             "contract::TkySZM_zaro_rendelkezesek_bt"},
+        };
+    case kySZMKkt:
+        return {
+            {u"1. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s,
+             "contract::TkySZM_cegnev_szekhely_telephely_kkt"},
+            {u"2. A társaság tagjai"_s, "contract::TkySZM_tagok_adatai_kkt"},
+            {u"3. A társaság tevékenységi köre(i)"_s, "contract::TkySZM_tevekenysegi_kor"},
+            {u"4. A társaság működésének időtartama"_s, "contract::TkySZM_mukodes_idotartama"},
+            {u"5. A tagok felelőssége"_s, "contract::TkySZM_tagok_felelossege_kkt", true},
+            {u"6. A társaság vagyona"_s, "contract::TkySZM_tarsasag_vagyona_kkt"},
+            {u"7. Az egyes tagok vagyoni hozzájárulása, rendelkezésre bocsátásának ideje"_s,
+             "contract::TkySZM_tagok_vagyoni_hozzajarulasa_kkt"},
+            {u"8. Pótbefizetés"_s, "contract::TkySZM_potbefizetes_kkt"},
+            {u"9. A nyereség felosztása, a veszteség viselése"_s,
+             "contract::TkySZM_nyereseg_felosztasa_kkt"},
+            {u"10. A tagok gyűlése"_s, "contract::TkySZM_tagok_gyulese_kkt"},
+            {u"11. Az ügyvezetés és képviselet"_s, "contract::TkySZM_uzletvezetes_kepviselet_kkt"},
+            {u"12. Cégvezető"_s, "contract::TkySZM_cegvezeto_kkt"},
+            {u"13. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_kkt"},
+            {u"14. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo_kkt"},
+            {u"15. A tagsági viszony megszűnése"_s, "contract::TkySZM_jogviszony_megszunese", true},
+            {u"16. A társaság megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_bt_kkt", true},
+            {u"17. Vegyes és záró rendelkezések, nyilatkozatok"_s,
+             "contract::TkySZM_zaro_rendelkezesek_kkt"},
+        };
+    case kySZMEc:
+        return {
+            {u"1. Az egyéni cég cégneve, székhelye, telephelye(i), fióktelepe(i)"_s,
+             "contract::TkySZM_cegnev_szekhely_telephely_ec"},
+            {u"2. Az egyéni cég tagja"_s, "contract::TkySZM_tag_adatai_ec"},
+            {u"3. Az egyéni cég tevékenységi köre(i)"_s, "contract::TkySZM_tevekenysegi_kor_ec"},
+            {u"4. Az egyéni cég működésének időtartama"_s,
+             "contract::TkySZM_mukodes_idotartama_ec"},
+            {u"5. Az egyéni cég jegyzett tőkéje"_s, "contract::TkySZM_tarsasag_torzstokeje_ec"},
+            {u"6. Az ügyvezetés és képviselet"_s, "contract::TkySZM_ugyvezeto_ec"},
+            {u"7. Cégvezető"_s, "contract::TkySZM_cegvezeto_ec"},
+            {u"8. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_ec"},
+            {u"9. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo"},
+            {u"10. Az egyéni cég megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_ec", true},
+            {u"11. Egyéb rendelkezések"_s, "contract::TkySZM_egyeb_rendelkezesek_egysz_ec"},
+        };
+    case kySZMZrt:
+        return {
+            {u"1. A társaság neve, székhelye, telephelye(i), fióktelepe(i)"_s,
+             "contract::TkySZM_cegnev_szekhely_telephely_zrt"},
+            {u"2. A társaság alapítói (részvényesei)"_s, "contract::TkySZM_tagok_adatai_zrt"},
+            {u"3. A társaság tevékenységi köre(i)"_s, "contract::TkySZM_tevekenysegi_kor"},
+            {u"4. A társaság működésének időtartama"_s, "contract::TkySZM_mukodes_idotartama_zrt"},
+            {u"5. A társaság alaptőkéje"_s, "contract::TkySZM_tarsasag_alaptokeje_zrt"},
+            {u"6. Az alaptőke rendelkezésre bocsátása, a részvényeknek a részvényesek közötti "
+             u"megoszlása"_s,
+             "contract::TkySZM_reszvenyek_megoszlasa_zrt"},
+            {u"7. Pótbefizetés"_s, "contract::TkySZM_potbefizetes_zrt"},
+            {u"8. A részvény átruházásának korlátozása"_s,
+             "contract::TkySZM_reszveny_atruhazasanak_korlatozasa"},
+            {u"9. A nyereség felosztása"_s, "contract::TkySZM_nyereseg_felosztasa_zrt"},
+            {u"10. A közgyűlés"_s, "contract::TkySZM_kozgyules_zrt"},
+            {u"11. Az igazgatóság, a vezérigazgató, a képviselet"_s,
+             "contract::TkySZM_igazgatosag_vezerigazgato_zrt"},
+            {u"12. Cégvezető"_s, "contract::TkySZM_cegvezeto_zrt"},
+            {u"13. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_zrt"},
+            {u"14. Felügyelőbizottság"_s, "contract::TkySZM_felugyelobizottsag_zrt"},
+            {u"15. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo_zrt"},
+            {u"16. A társaság megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_zrt", true},
+            {u"17. Egyéb rendelkezések"_s, "contract::TkySZM_zaro_rendelkezesek_zrt"},
+        };
+    case kySZM1szZrt:
+        return {
+            {u"1. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s,
+             "contract::TkySZM_cegnev_szekhely_telephely_zrt"},
+            {u"2. A társaság részvényese"_s, "contract::TkySZM_tagok_adatai_egysz_zrt"},
+            {u"3. A társaság tevékenységi köre(i)"_s, "contract::TkySZM_tevekenysegi_kor"},
+            {u"4. A társaság működésének időtartama"_s, "contract::TkySZM_mukodes_idotartama_zrt"},
+            {u"5. A társaság alaptőkéje"_s, "contract::TkySZM_tarsasag_alaptokeje_egysz_zrt"},
+            {u"6. A pótbefizetés"_s, "contract::TkySZM_potbefizetes_egysz_zrt", true},
+            {u"7. A nyereség felosztása"_s, "contract::TkySZM_nyereseg_felosztasa_egysz_zrt"},
+            {u"8. Az alapítói (részvényesi) határozat"_s,
+             "contract::TkySZM_alapitoi_hatarozat_egysz_zrt", true},
+            {u"9. Az igazgatóság, a vezérigazgató, a képviselet"_s,
+             "contract::TkySZM_igazgatosag_vezerigazgato_egysz_zrt"},
+            {u"10. Cégvezető"_s, "contract::TkySZM_cegvezeto_egysz_zrt"},
+            {u"11. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_egysz_zrt"},
+            {u"12. Felügyelőbizottság"_s, "contract::TkySZM_felugyelobizottsag_egysz_zrt"},
+            {u"13. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo_egysz_zrt"},
+            {u"14. A társaság megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_egysz_zrt",
+             true},
+            {u"15. Egyéb rendelkezések"_s, "contract::TkySZM_zaro_rendelkezesek_egysz_zrt"},
+        };
+    default:
+        return {};
+    }
+}
+
 QStringList layoutCaptions(TkySZMType form)
 {
     const TSZMLayout *layout = SZMLayout(form);
@@ -122,13 +307,22 @@ TEST(TkyVisualSZMDoc, EachFormListsItsHeadingAndChaptersAndOpensUnmodified)
         ViewBench bench;
         bench.view->NewEmptyDocument(form);
         const QStringList captions = bench.Captions();
+        QStringList deed{headings[i]};
+        QStringList frames;
+        int withElement = 0;
+        for (const TDeedChapter &chapter : deedChapters(form)) {
+            deed << chapter.Caption;
+            frames << QString::fromLatin1(chapter.Frame);
+            withElement += !chapter.Fixed;
+        }
+        EXPECT_EQ(captions, deed);
         EXPECT_EQ(captions, layoutCaptions(form));
         ASSERT_FALSE(captions.isEmpty());
-        EXPECT_EQ(captions.first(), headings[i]);
         EXPECT_EQ(bench.view->Paper()->Stripes().size(), captions.size());
-        int withElement = 0;
-        for (const TSZMChapter &chapter : SZMLayout(form)->Chapters)
-            withElement += !chapter.Element.isEmpty();
+        QStringList shown;
+        for (int c = 1; c < captions.size(); ++c)
+            shown << QString::fromLatin1(bench.view->ChapterFrame(c)->metaObject()->className());
+        EXPECT_EQ(shown, frames);
         EXPECT_EQ(bench.view->ListView1()->StateWatchCount(), withElement);
         EXPECT_FALSE(bench.view->IsModified());
         EXPECT_EQ(bench.view->Title(), u"Új szerződésminta"_s);
@@ -418,4 +612,151 @@ TEST(TkyVisualSZMDoc, TheCountersignerFillsOnlyTheEmptyFields)
     const TZáróRendelkezések *closing =
         bench.view->Szerződésminta()->ÁltalánosAdatok->ZáróRendelkezések;
     EXPECT_TRUE(closing->XMLNode().xml().contains(u"Dr. Ügyvéd Ödön"_s));
+}
+
+// A filled template of each form opens unmodified, its chapters show the values, and it is saved
+// back with the same elements.
+TEST(TkyVisualSZMDoc, AFilledTemplateOfEachFormShowsItsValuesAndSavesBackUnchanged)
+{
+    for (const TkySZMType form : kForms) {
+        SCOPED_TRACE(int(form));
+        ViewBench bench;
+        const QString file = bench.SavedTemplate(form, u"kitoltott.xml"_s, [](TSzerződésminta *m) {
+            TÁltalánosAdatok *data = m->ÁltalánosAdatok;
+            Enter(data->CégNeveÉsRövidNeve->CégNév, u"Minta Cég"_s);
+            Enter(data->TársaságVagyona->Összeg, u"1234567"_s);
+            Enter(data->CégTevékenységiKöre->Főtevékenység->TevékenységiKörMegnevezés,
+                  u"Szoftverfejlesztés"_s);
+            auto *duration =
+                static_cast<TAlrovat_MűködésBefejezése *>(ItemAt(data->MűködésBefejezése, 0));
+            Enter(duration->BefejezésIdeje, u"2030.12.31."_s);
+        });
+        ASSERT_TRUE(bench.Open(file));
+        EXPECT_FALSE(bench.view->IsModified());
+        QStringList shown;
+        for (QLineEdit *edit : bench.view->findChildren<QLineEdit *>())
+            shown << edit->text();
+        for (QPlainTextEdit *memo : bench.view->findChildren<QPlainTextEdit *>())
+            shown << memo->toPlainText();
+        for (const QString &value :
+             {u"Minta Cég"_s, u"1234567"_s, u"Szoftverfejlesztés"_s, u"2030.12.31."_s})
+            EXPECT_TRUE(shown.contains(value)) << value.toStdString();
+
+        const QString root = bench.view->XMLDocument()->documentElement().xml();
+        bench.saveName = bench.dir.filePath(u"vissza.xml"_s);
+        ASSERT_TRUE(bench.view->SaveFileAs());
+        ViewBench again;
+        ASSERT_TRUE(again.Open(bench.saveName));
+        EXPECT_FALSE(again.view->IsModified());
+        EXPECT_EQ(again.view->XMLDocument()->documentElement().xml(), root);
+    }
+}
+
+// The print option reaches the activity chapter: Bt, Kkt, Zrt and Ec codes print while it is on
+// and the notice on how to print them hides; the Kft's codes never print.
+TEST(TkyVisualSZMDoc, ThePrintOptionReachesTheActivityChapter)
+{
+    const struct
+    {
+        TkySZMType form;
+        bool prints;
+    } cases[] = {{kySZMKft, false}, {kySZM1szKft, false}, {kySZMBt, true},    {kySZMKkt, true},
+                 {kySZMEc, true},   {kySZMZrt, true},     {kySZM1szZrt, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.form));
+        ViewBench bench;
+        bench.view->NewEmptyDocument(c.form);
+        TkySZM_tevekenysegi_kor_base *activities = nullptr;
+        for (int i = 0; i < bench.view->ListView1()->Count() && !activities; ++i)
+            activities = qobject_cast<TkySZM_tevekenysegi_kor_base *>(bench.view->ChapterFrame(i));
+        ASSERT_TRUE(activities);
+        TPrintable *code = activities->Panel->kyTEAOR1->PrintSettings();
+        EXPECT_FALSE(code->Printable());
+        bench.view->SetPrintTEAOR(true);
+        EXPECT_EQ(code->Printable(), c.prints);
+        auto *plain = qobject_cast<TkySZM_tevekenysegi_kor *>(activities);
+        if (plain)
+            EXPECT_TRUE(plain->kyLabelNotice->isHidden());
+        bench.view->SetPrintTEAOR(false);
+        EXPECT_FALSE(code->Printable());
+        if (plain)
+            EXPECT_FALSE(plain->kyLabelNotice->isHidden());
+    }
+}
+
+// The wheel over the chapter list scrolls the list, not the paper.
+TEST(TkyVisualSZMDoc, TheWheelOverTheChapterListScrollsTheList)
+{
+    ViewBench bench;
+    bench.window.resize(1200, 260);
+    bench.view->setGeometry(bench.window.rect());
+    bench.view->NewEmptyDocument(kySZMKft);
+    QCoreApplication::processEvents();
+    TSectionList *list = bench.view->ListView1();
+    QScrollBar *listBar = list->verticalScrollBar();
+    QScrollBar *paperBar = bench.view->Paper()->verticalScrollBar();
+    ASSERT_GT(listBar->maximum(), 0);
+    ASSERT_EQ(listBar->value(), 0);
+    const QPoint at = list->viewport()->rect().center();
+    QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    QCoreApplication::processEvents();
+    EXPECT_GT(listBar->value(), 0);
+    EXPECT_EQ(paperBar->value(), 0);
+}
+
+namespace {
+
+// How many elements of the template each control is bound to.
+void CountBindings(const TkyDocument *document, const xml::Node &node,
+                   QHash<const IkyXMLInputControl *, int> &counts)
+{
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        if (TkyNodeHandler *handler = document->GetHandler(child))
+            if (const IkyXMLInputControl *control = handler->XMLInputControl())
+                ++counts[control];
+        CountBindings(document, child, counts);
+    }
+}
+
+} // namespace
+
+// Every input control of every chapter is bound to exactly one element of the template: none is
+// left unbound, and no two controls share an element (the later would take it from the
+// earlier). The options of a clause count through their group.
+TEST(TkyVisualSZMDoc, EveryControlOfEachFormEditsExactlyOneElement)
+{
+    for (const TkySZMType form : kForms) {
+        SCOPED_TRACE(int(form));
+        ViewBench bench;
+        ASSERT_TRUE(bench.Open(bench.SavedTemplate(form, u"kotes.xml"_s)));
+        QHash<const IkyXMLInputControl *, int> counts;
+        CountBindings(bench.view->kyDocument(), bench.view->XMLDocument()->documentNode(), counts);
+        QStringList unbound;
+        for (int i = 0; i < bench.view->ListView1()->Count(); ++i) {
+            TkyStripe *chapter = bench.view->ChapterFrame(i);
+            for (QWidget *widget : chapter->findChildren<QWidget *>()) {
+                const auto *control = dynamic_cast<const IkyXMLInputControl *>(widget);
+                if (!control)
+                    continue;
+                if (auto *option = qobject_cast<TkyCheckText *>(widget);
+                    option && option->CheckTextGroup())
+                    continue;
+                // An address line shows its address, which it binds as a whole; a control
+                // hidden in its chapter edits nothing.
+                if (qobject_cast<TkySZM_Address_field *>(widget->parentWidget()) ||
+                    !widget->isVisibleTo(chapter))
+                    continue;
+                if (counts.value(control) != 1)
+                    unbound << u"%1/%2: %3"_s
+                                   .arg(bench.view->ListView1()->At(i)->Caption,
+                                        widget->objectName())
+                                   .arg(counts.value(control));
+            }
+        }
+        EXPECT_EQ(unbound, QStringList());
+    }
 }

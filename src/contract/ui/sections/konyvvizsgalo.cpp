@@ -126,6 +126,10 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TSpec &spec)
                [](TAuditor *a) { return a->SzemélyiFelelős->Személymutató; });
     Bind(kySZM_nev_kamara_cim1->kyEdit3,
          [](TAuditor *a) { return a->SzemélyiFelelős->KamaraiNyilvántartásiSzám; });
+    // The responsible person's frame shows the mother's name too: what is typed there (or taken
+    // from the person picker) is kept.
+    Bind(kySZM_nev_kamara_cim1->kyEdit2,
+         [](TAuditor *a) { return a->SzemélyiFelelős->Személymutató->AnyjaNeve; });
     if (kySZM_nev_cim2)
         BindPerson(kySZM_nev_cim2, [](TAuditor *a) { return a->Helyettes->Személymutató; });
     Bind(kyEdit3, [](TAuditor *a) { return a->MegbízásKezdete; });

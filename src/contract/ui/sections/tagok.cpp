@@ -47,7 +47,8 @@ const TkySZMRS_tag_base::TCaptions &OtherCaptions()
     return captions;
 }
 
-// The representative: item 0 of the firm's list, made when the list is empty.
+} // namespace
+
 TKépviselőAdatai *Representative(TCégmutató *firm)
 {
     auto *list = firm->CégAzonosító->KépviseletreJogosultak;
@@ -55,8 +56,6 @@ TKépviselőAdatai *Representative(TCégmutató *firm)
         list->AddAlrovat(0);
     return list->GetAlrovat(0);
 }
-
-} // namespace
 
 // ---- rows ---------------------------------------------------------------------------------------
 
