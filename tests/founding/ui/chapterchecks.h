@@ -43,7 +43,10 @@ inline void fillPerson(founding::TTermészetesSzemély *person, const QString &n
 // an element it shows empty, which the DOM writes as a start and an end tag.
 inline QString Canonical(QString xml)
 {
-    static const QRegularExpression emptyPair(QStringLiteral(R"(<([^<>/\s]+)([^<>]*)></\1>)"));
+    // The name ends where the attributes start: a shorter name must not match a longer one's
+    // empty element followed by its parent's end tag ("<a:Bc/></a:B>").
+    static const QRegularExpression emptyPair(
+        QStringLiteral(R"(<([^<>/\s]+)(\s[^<>]*[^<>/])?></\1>)"));
     xml.replace(emptyPair, QStringLiteral("<\\1\\2/>"));
     return xml;
 }
