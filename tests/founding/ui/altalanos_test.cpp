@@ -165,6 +165,9 @@ TEST(TkyLOAltalanosAltalanosAdatok, DeletingAFilledSiteAsksAnEmptyOneGoesSilentl
     TNamedSequence *sites = s->Element()->CégTelephelyek->Telephely.get();
     auto rows = s->kyLORSCTelephely->RepeatStripes();
     ASSERT_EQ(rows.size(), 3);
+    // The branches moved down below the three sites.
+    EXPECT_GE(s->kyLORSCFioktelep->y(), s->kyLORSCTelephely->y() + s->kyLORSCTelephely->height());
+    EXPECT_GE(s->height(), s->kyLORSCFioktelep->y() + s->kyLORSCFioktelep->height());
     fp.Shot(u"founding-general-data"_s);
 
     fp.messages.queueAnswer(idNo);

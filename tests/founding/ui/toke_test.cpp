@@ -196,8 +196,12 @@ TEST(TkyLOTokeEZRTAlaptoke, AFilledContributionInKindAsksBeforeItGoes)
         WriteText(items->ItemAs<TNemPénzbeliVagyoniHozzájárulás>(0)->Megnevezés, u"Ingatlan"_s);
     });
     auto *s = fp.AddStripe<TkyLOTokeEZRTAlaptoke>(u"AlapTőke"_s);
-    auto rows = s->kyLORSCHozzajarulasNemPenzbeliVagyoniHozzajarulas->RepeatStripes();
+    TkyLORepeatStripeContainer *container = s->kyLORSCHozzajarulasNemPenzbeliVagyoniHozzajarulas;
+    auto rows = container->RepeatStripes();
     ASSERT_EQ(rows.size(), 2);
+    // The valuation moved down below the two rows.
+    EXPECT_GE(s->kyLOTokeNemPenzbeliVagyoniHozzajarulasE->y(),
+              container->y() + container->height());
     fp.messages.queueAnswer(idNo);
     QTest::mouseClick(rows[0]->DeleteButton(), Qt::LeftButton);
     for (int i = 0; i < 3; ++i)

@@ -16,8 +16,8 @@ using namespace lodesign;
 namespace {
 
 constexpr int kWidth = 666;
-constexpr int kColumn = 220; // right of the longest caption
-constexpr int kLineWidth = 390;
+constexpr int kColumn = 250; // right of the longest caption
+constexpr int kLineWidth = 360;
 const QString kIfNeeded = u"Szükség esetén kitöltendő "_s;
 const QString kRequired = u"Kitöltése kötelező "_s;
 
@@ -112,7 +112,8 @@ TkyLOAltalanosVHIAltalanosAdatok::TkyLOAltalanosVHIAltalanosAdatok(QWidget *pare
     auto *site = new TkyLORSAltalanosTelephely(this);
     site->setObjectName(u"kyLORSTelephely"_s);
     kyLORSCTelephely = Rows(this, site, y, "kyLORSCTelephely");
-    y += kyLORSCTelephely->height();
+    // A gap below each container: a sibling starting right at a growing stripe's edge stays put.
+    y += kyLORSCTelephely->height() + 6;
     auto *branch = new TkyLORSAltalanosFioktelep(this);
     branch->setObjectName(u"kyLORSFioktelep"_s);
     kyLORSCFioktelep = Rows(this, branch, y, "kyLORSCFioktelep");

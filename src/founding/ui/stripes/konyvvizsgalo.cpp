@@ -23,8 +23,8 @@ using namespace lodesign;
 namespace {
 
 constexpr int kWidth = 666;
-constexpr int kColumn = 300; // right of the responsible person's long captions
-constexpr int kLine = 320;
+constexpr int kColumn = 345; // right of the responsible person's long captions
+constexpr int kLine = 270;
 
 TkyLOAddressInput *Address(QWidget *parent, const QString &caption, int y, const char *name)
 {
@@ -345,7 +345,7 @@ TkyLOKonyvvizsgaloKonyvvizsgalo::TkyLOKonyvvizsgaloKonyvvizsgalo(QWidget *parent
         Caption(this, caption, 8, y + 4);
         Hint(this, {u"Kitöltése kötelező "_s}, y + 4);
         box->setObjectName(QString::fromLatin1(name));
-        box->move(kInputs, y);
+        box->move(180, y);
         y += 30;
     };
     date(kydsMegbizatasKezdete, u"Megbízatás kezdete: "_s, "kydsMegbizatasKezdete");

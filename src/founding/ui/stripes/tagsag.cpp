@@ -20,7 +20,7 @@ using namespace lodesign;
 namespace {
 
 constexpr int kWidth = 666;
-constexpr int kPercentColumn = 300; // right of the percentages' captions
+constexpr int kPercentColumn = 350; // right of the percentages' captions
 
 const QString kMustFill = u"Kötelezően kitöltendő. "_s;
 const QString kInKindNaming = u"A tag nem pénzbeli vagyoni hozzájárulásának"_s;
@@ -86,7 +86,8 @@ public:
     {
         part->setObjectName(QString::fromLatin1(name));
         part->move(0, Y);
-        Y += part->height();
+        // A gap below: a sibling starting right at a growing part's edge would stay put.
+        Y += part->height() + 2;
         return part;
     }
     void Finish() { FStripe->resize(kWidth, Y + 6); }

@@ -83,7 +83,8 @@ TkyLORepeatStripeContainer *InKindRows(QWidget *parent, const QString &caption, 
     auto *row = new TkyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas(rows);
     row->setObjectName(u"kyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas"_s);
     rows->setGeometry(0, y, kWidth, row->height());
-    y += row->height();
+    // A gap below: a sibling starting right at a growing stripe's edge stays put.
+    y += row->height() + 2;
     designRow = row;
     return rows;
 }
