@@ -307,3 +307,16 @@ TEST(TkyLOIdoMukodesIdotartama, IndefiniteAndAnEndDateExcludeEachOther)
     EXPECT_EQ(term->Határozatlan->NodeText(), QString());
     EXPECT_FALSE(s->kycbHatarozatlan->Checked());
 }
+
+TEST_F(ActivityStripes, AFrameDestroyedWithItsToolbarShownReleasesIt)
+{
+    ActivityPaper a(tlotEgyszemélyesKftAlapítóOkirat, dtRegistration);
+    auto *s = a.fp.AddStripe<TkyLOTEAORTevekenysegiKorok>(u"TevékenységiKörök"_s);
+    Enter(s->kyLOTKFotevekenyseg);
+    QPointer<TkyTEAORToolbar> toolbar = s->kyLOTKFotevekenyseg->CopyIn()->Toolbar();
+    ASSERT_FALSE(toolbar.isNull());
+    s->UnassignControls();
+    delete s;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(toolbar.isNull());
+}
