@@ -267,6 +267,15 @@ void TkyLOChoiceStripe::CheckedTrue(int branch, bool &allowChange)
             allowChange = false;
             return;
         }
+    } else if (FBranches[other].Stripe) {
+        // A file holding both alternatives shows both with neither chosen: choosing one leaves
+        // the other, asking before its data go.
+        bool allowed = true;
+        CheckedFalse(other, allowed);
+        if (!allowed) {
+            allowChange = false;
+            return;
+        }
     }
     AddBranch(branch);
 }

@@ -205,6 +205,8 @@ public:
             if (!handler || !s.Icon)
                 continue;
             handler->StateChangeNotification(s.Icon);
+            // The icon shows the state at once, not only after the next change.
+            s.Icon->SetKYStateAndHint(handler->State(), handler->StateString());
             auto link = std::make_shared<TNodeHandlerLink>();
             link->Set(handler);
             FBindings.Record([link, icon = s.Icon] {

@@ -215,7 +215,16 @@ void TkyLOCommonMegbizatas::AssignMore(TMegbízatás *element)
 
 void TkyLOCommonMegbizatas::QueryState()
 {
-    EnableStatusDisplayWhenFilled(Element());
+    // Required inside an optional management that shows no errors (nothing in it is filled in),
+    // the mandate shows none either: else it would switch its display on again after every
+    // evaluation of the management that switched it off.
+    if (TMegbízatás *e = Element()) {
+        const TkyNodeHandler *parent = e->ParentNode();
+        const bool required = e->Mandatory() && (!parent || parent->StatusDisplayEnabled());
+        const bool shown = required || e->Changed();
+        if (e->StatusDisplayEnabled() != shown)
+            e->SetStatusDisplayEnabled(shown);
+    }
     kyLOCommonMegbizatasIdeje->RefreshMarks();
 }
 

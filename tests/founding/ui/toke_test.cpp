@@ -1,0 +1,214 @@
+#include "founding/ui/stripes/toke.h"
+
+#include "founding/model/namedsequence.h"
+#include "founding/ui/stripes/common.h"
+#include "founding/ui/stripes/hozzajarulas.h"
+#include "founding/ui/stripes/konyvvizsgalo.h"
+
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kymemo.h"
+#include "framework/controls/kynumedit.h"
+#include "framework/controls/kyradiobutton.h"
+#include "framework/controls/kyshape.h"
+#include "framework/recordhandlers.h"
+#include "framework/usermessages.h"
+
+#include "chapterchecks.h"
+#include "support/typing.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace founding;
+using chapterchecks::click;
+
+namespace {
+
+// The valuation shows a branch once it is chosen: the one not chosen is not entered.
+const QStringList kUnchosen{u"TagoltCím"_s, u"Cégmutató"_s, u"TermészetesSzemély"_s};
+
+void FillMoney(TMoneyType *money, const QString &amount)
+{
+    WriteText(money->Számmal, amount);
+    WriteText(money->Betűvel, FillAmountInWords(amount));
+    WriteText(money->Pénznem, u"HUF"_s);
+}
+
+} // namespace
+
+TEST(TkyLOTokeChapters, EveryCapitalBindsNewAndFilledDocuments)
+{
+    // New documents of every capital type.
+    chapterchecks::CheckChapter<TkyLOTokeTorzstoke>(tlotKftTársaságiSzerződés, u"Törzstőke"_s, {},
+                                                    {}, {});
+    chapterchecks::CheckChapter<TkyLOTokeTorzstoke>(tlotVégrehajtóiIrodaAlapítóOkirat,
+                                                    u"Törzstőke"_s, {}, {}, {});
+    chapterchecks::CheckChapter<TkyLOTokeVagyon>(tlotKKTTársaságiSzerződés, u"Vagyon"_s, {}, {},
+                                                 {});
+    chapterchecks::CheckChapter<TkyLOTokeAlaptoke>(tlotZrtAlapszabály, u"AlapTőke"_s, {}, {}, {},
+                                                   kUnchosen);
+    chapterchecks::CheckChapter<TkyLOTokeReszveny>(tlotZrtAlapszabály, u"Részvény"_s, {}, {}, {});
+    chapterchecks::CheckChapter<TkyLOTokeEZRTReszveny>(tlotEgyszemélyesZrtAlapszabály,
+                                                       u"Részvény"_s, {}, {}, {});
+    chapterchecks::CheckChapter<TkyLOTokeEZRTAlaptoke>(tlotEgyszemélyesZrtAlapszabály,
+                                                       u"AlapTőke"_s, {}, {}, {}, kUnchosen);
+    chapterchecks::CheckChapter<TkyLOTokeECToke>(tlotEgyéniCégAlapítóOkirat, u"Tőke"_s, {}, {}, {});
+
+    // Filled ones show their values before any touch.
+    chapterchecks::CheckChapter<TkyLOTokeTorzstoke>(
+        tlotEgyszemélyesKftAlapítóOkirat, u"Törzstőke"_s,
+        [](FoundingPaper &f) {
+            auto *e = f.As<TTörzsTőke>(u"Törzstőke"_s);
+            FillMoney(e->Összeg, u"3000000"_s);
+            FillMoney(e->NemPénzbeliVagyoniHozzájárulás->Összege, u"1000000"_s);
+            WriteText(e->NemPénzbeliVagyoniHozzájárulás->Aránya, u"33.33"_s);
+        },
+        [](TkyLOTokeTorzstoke *s) {
+            EXPECT_EQ(s->kyLOMoneyTypeTorzstoke->kynedtOsszeg->text(), u"3000000"_s);
+            EXPECT_EQ(s->kyLOTokeNemPenzbeliVagyoniHozzajarulas->kyneAranya->text(), u"33.33"_s);
+        },
+        {});
+    chapterchecks::CheckChapter<TkyLOTokeVagyon>(
+        tlotBtTársaságiSzerződés, u"Vagyon"_s,
+        [](FoundingPaper &f) {
+            FillMoney(f.As<TVagyon>(u"Vagyon"_s)->NemPénzbeliVagyoniHozzájárulás, u"500000"_s);
+        },
+        [](TkyLOTokeVagyon *s) {
+            EXPECT_EQ(s->kyLOCMTNemPenzbeliVagyoniHozzajarulas->kynedtOsszeg->text(), u"500000"_s);
+        },
+        {});
+    chapterchecks::CheckChapter<TkyLOTokeAlaptoke>(
+        tlotZrtAlapszabály, u"AlapTőke"_s,
+        [](FoundingPaper &f) {
+            auto *e = f.As<TAlapTőke>(u"AlapTőke"_s)->NemPénzbeliVagyoniHozzájárulás;
+            WriteText(e->Aránya, u"10"_s);
+            chapterchecks::fillPerson(e->Értékelése->TermészetesSzemély, u"Szakértő Szilvia"_s,
+                                      u"Pécs"_s);
+        },
+        [](TkyLOTokeAlaptoke *s) {
+            TkyLOTokeNemPenzbeliVagyoniHozzajarulasE *valuation =
+                s->kyLOTokeZrtNemPenzbeliVagyoniHozzajarulas
+                    ->kyLOTokeNemPenzbeliVagyoniHozzajarulasE;
+            EXPECT_TRUE(valuation->kyrbTermeszetesSzemely()->Checked());
+            ASSERT_NE(valuation->FTermeszetesSzemelyStripe(), nullptr);
+            EXPECT_EQ(valuation->FCegmutatoStripe(), nullptr);
+        },
+        {}, {u"TagoltCím"_s, u"Cégmutató"_s});
+    chapterchecks::CheckChapter<TkyLOTokeECToke>(
+        tlotEgyéniCégAlapítóOkirat, u"Tőke"_s,
+        [](FoundingPaper &f) {
+            TNamedSequence *items = f.As<TECTőke>(u"Tőke"_s)->NemPénzbeliVagyoniHozzájárulás.get();
+            items->AddNewItemAfter(items->Item(0));
+            WriteText(items->ItemAs<TNemPénzbeliVagyoniHozzájárulás>(1)->Megnevezés, u"Gép"_s);
+        },
+        [](TkyLOTokeECToke *s) {
+            EXPECT_EQ(s->kyLORSCHozzajarulasNemPenzbeliVagyoniHozzajarulas->RepeatStripes().size(),
+                      2);
+        },
+        {});
+}
+
+TEST(TkyLOTokeReszveny, TheProductionFrameShowsWhileItIsInErrorAndDisplayed)
+{
+    FoundingPaper fp(tlotZrtAlapszabály);
+    auto *s = fp.AddStripe<TkyLOTokeReszveny>(u"Részvény"_s);
+    TRészvény *shares = s->Element();
+    ASSERT_EQ(shares->Előállítása->State(), kysError);
+    ASSERT_TRUE(shares->StatusDisplayEnabled());
+    EXPECT_TRUE(s->shpEloallitasaHiba->isVisible());
+    fp.Shot(u"founding-zrt-shares"_s);
+
+    click(s->kyrbDematerializalt);
+    fp.Evaluate();
+    EXPECT_EQ(shares->Előállítása->NodeText(), u"Dematerializált"_s);
+    EXPECT_FALSE(s->shpEloallitasaHiba->isVisible());
+    click(s->kyrbNyomdai);
+    fp.Evaluate();
+    EXPECT_EQ(shares->Előállítása->NodeText(), u"Nyomdai"_s);
+
+    // In error, but the shares' status display off: no frame.
+    shares->SetStatusDisplayEnabled(false);
+    shares->Előállítása->Clear();
+    fp.Evaluate();
+    EXPECT_FALSE(s->shpEloallitasaHiba->isVisible());
+    shares->SetStatusDisplayEnabled(true);
+    fp.SetErrorsDisplayed(true); // evaluates every state again
+    EXPECT_TRUE(s->shpEloallitasaHiba->isVisible());
+    s->UnassignControls();
+    EXPECT_FALSE(s->shpEloallitasaHiba->isVisible());
+}
+
+TEST(TkyLOTokeEZRTReszveny, TheOneMemberZrtWritesItsTwoCountsBesidesTheZrts)
+{
+    FoundingPaper fp(tlotEgyszemélyesZrtAlapszabály);
+    auto *s = fp.AddStripe<TkyLOTokeEZRTReszveny>(u"Részvény"_s);
+    auto *shares = dynamic_cast<TEZRTRészvény *>(s->Element());
+    ASSERT_NE(shares, nullptr);
+    struct Case
+    {
+        TkyLOCommonNumber *number;
+        TNumber *element;
+        QString typed;
+    };
+    const Case cases[] = {
+        {s->kyLOCNumDarabszam, shares->Darabszám, u"100"_s},
+        {s->kyLOCNumPenzbeliVagyoniHjUtan, shares->PénzbeliVagyoniHozzájárulásUtán, u"60"_s},
+        {s->kyLOCNumNemPenzbeliVagyoniHjUtan, shares->NemPénzbeliVagyoniHozzájárulásUtán, u"40"_s}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        typeText(c.number->kynedtSzammal, c.typed);
+        EXPECT_EQ(c.element->Számmal->NodeText(), c.typed);
+        EXPECT_EQ(c.element->Betűvel->NodeText(), FillAmountInWords(c.typed));
+    }
+    typeText(s->kyLOCMTNevertek->kynedtOsszeg, u"10000"_s);
+    EXPECT_EQ(shares->Névérték->Számmal->NodeText(), u"10000"_s);
+    s->UnassignControls();
+    EXPECT_EQ(s->kyLOCNumPenzbeliVagyoniHjUtan->Element(), nullptr);
+}
+
+TEST(TkyLOTokeNemPenzbeliVagyoniHozzajarulas, TheRateTakesFiveCharactersAndTwoDecimals)
+{
+    FoundingPaper fp(tlotKftTársaságiSzerződés);
+    auto *s = fp.AddStripe<TkyLOTokeTorzstoke>(u"Törzstőke"_s);
+    TkyNumEdit *rate = s->kyLOTokeNemPenzbeliVagyoniHozzajarulas->kyneAranya;
+    TPercent *element = s->Element()->NemPénzbeliVagyoniHozzájárulás->Aránya;
+    const struct
+    {
+        QString typed, kept;
+    } cases[] = {{u"12.345"_s, u"12.34"_s}, {u"1.234"_s, u"1.23"_s}, {u"123456"_s, u"12345"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        rate->clear();
+        typeText(rate, c.typed);
+        EXPECT_EQ(rate->text(), c.kept);
+        EXPECT_EQ(element->NodeText(), c.kept);
+    }
+}
+
+TEST(TkyLOTokeEZRTAlaptoke, AFilledContributionInKindAsksBeforeItGoes)
+{
+    FoundingPaper fp(tlotEgyszemélyesZrtAlapszabály, [](FoundingPaper &f) {
+        TNamedSequence *items =
+            f.As<TEZRTAlapTőke>(u"AlapTőke"_s)->NemPénzbeliVagyoniHozzájárulás.get();
+        items->AddNewItemAfter(items->Item(0));
+        WriteText(items->ItemAs<TNemPénzbeliVagyoniHozzájárulás>(0)->Megnevezés, u"Ingatlan"_s);
+    });
+    auto *s = fp.AddStripe<TkyLOTokeEZRTAlaptoke>(u"AlapTőke"_s);
+    TkyLORepeatStripeContainer *container = s->kyLORSCHozzajarulasNemPenzbeliVagyoniHozzajarulas;
+    auto rows = container->RepeatStripes();
+    ASSERT_EQ(rows.size(), 2);
+    // The valuation moved down below the two rows.
+    EXPECT_GE(s->kyLOTokeNemPenzbeliVagyoniHozzajarulasE->y(),
+              container->y() + container->height());
+    fp.messages.queueAnswer(idNo);
+    QTest::mouseClick(rows[0]->DeleteButton(), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(fp.messages.shown.size(), 1);
+    EXPECT_EQ(fp.messages.last().text,
+              u"Figyelem!\r\n\r\nA nem pénzbeli vagyoni hozzájárulás adatai törlésre kerülnek.\r\n"
+              u"Biztosan tovább szeretne lépni?"_s);
+    EXPECT_EQ(s->kyLORSCHozzajarulasNemPenzbeliVagyoniHozzajarulas->RepeatStripes().size(), 2);
+}
