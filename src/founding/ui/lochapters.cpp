@@ -1,13 +1,18 @@
 #include "founding/ui/lochapters.h"
 
 #include "founding/ui/lokezdete.h"
+#include "founding/ui/stripes/altalanos.h"
 #include "founding/ui/stripes/atruhazas.h"
 #include "founding/ui/stripes/common.h"
 #include "founding/ui/stripes/felosztas.h"
 #include "founding/ui/stripes/felugyelobizottsag.h"
 #include "founding/ui/stripes/gyules.h"
 #include "founding/ui/stripes/kepviselet.h"
+#include "founding/ui/stripes/konyvvizsgalo.h"
 #include "founding/ui/stripes/potbefizetes.h"
+#include "founding/ui/stripes/tagsag.h"
+#include "founding/ui/stripes/tevekenyseg.h"
+#include "founding/ui/stripes/toke.h"
 #include "founding/ui/stripes/uzletresz.h"
 #include "founding/ui/stripes/vezetestipus.h"
 #include "founding/ui/stripes/vezetesugyvezeto.h"
@@ -26,8 +31,7 @@ const TkyStripeClass *S()
     return StripeClass<T>();
 }
 
-// The chapters of each type in the order of the deed. A chapter whose stripe is not part of the
-// program yet is left out of its table; it takes its place here by one line.
+// The chapters of each type in the order of the deed.
 
 TLOLayout bt()
 {
@@ -35,6 +39,12 @@ TLOLayout bt()
         S<TkyLOTarsasagiSzerzodesKezdeteBt>(),
         u"Társasági szerződés - adatbevitel"_s,
         {
+            {u"Általános adatok"_s, u"ÁltalánosAdatok"_s, S<TkyLOAltalanosAltalanosAdatok>()},
+            {u"Beltagok"_s, u"Beltagok"_s, S<TkyLOTagsagBTTagok>()},
+            {u"Kültagok"_s, u"Kültagok"_s, S<TkyLOTagsagBTTagok>()},
+            {u"Tevékenységi körök"_s, u"TevékenységiKörök"_s, S<TkyLOTEAORTevekenysegiKorok>()},
+            {u"Működés időtartama"_s, u"MűködésIdőtartama"_s, S<TkyLOIdoMukodesIdotartama>()},
+            {u"Vagyon"_s, u"Vagyon"_s, S<TkyLOTokeVagyon>()},
             {u"Pótbefizetés"_s, u"Pótbefizetés"_s, S<TkyLOPotbefizetesPotbefizetes>()},
             {u"Tagok gyűlése"_s, u"TagokGyűlése"_s, S<TkyLOGyulesTagokGyulese>()},
             {u"Ügyvezetés és képviselet"_s, u"ÜgyvezetésKépviselet"_s, S<TkyLOCommonMegbizatas>()},
@@ -42,6 +52,7 @@ TLOLayout bt()
             {u"Cégvezető"_s, u"Cégvezetők"_s, S<TkyLOVezetoCegvezetok>()},
             {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
              S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
+            {u"Könyvvizsgáló"_s, u"Könyvvizsgáló"_s, S<TkyLOKonyvvizsgaloKonyvvizsgalo>()},
             {u"Közlemény helye"_s, u"KözleményHelye"_s, S<TkyLOCommonKozlemenyHelye>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
@@ -54,6 +65,11 @@ TLOLayout kft()
         S<TkyLOTarsasagiSzerzodesKezdeteKft>(),
         u"Társasági szerződés - adatbevitel"_s,
         {
+            {u"Általános adatok"_s, u"ÁltalánosAdatok"_s, S<TkyLOAltalanosAltalanosAdatok>()},
+            {u"Tagok"_s, u"Tagok"_s, S<TkyLOTagsagKFTTagok>()},
+            {u"Tevékenységi körök"_s, u"TevékenységiKörök"_s, S<TkyLOTEAORTevekenysegiKorok>()},
+            {u"Működés időtartama"_s, u"MűködésIdőtartama"_s, S<TkyLOIdoMukodesIdotartama>()},
+            {u"Törzstőke"_s, u"Törzstőke"_s, S<TkyLOTokeTorzstoke>()},
             {u"Pótbefizetés"_s, u"Pótbefizetés"_s, S<TkyLOPotbefizetesPotbefizetes>()},
             {u"Üzletrész"_s, u"KözösÜzletrész"_s, S<TkyLOUzletreszKozosUzletresz>()},
             {u"Üzletrész átruházás"_s, u"ÜzletrészÁtruházás"_s,
@@ -66,6 +82,7 @@ TLOLayout kft()
             {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
             {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
              S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
+            {u"Könyvvizsgáló"_s, u"Könyvvizsgáló"_s, S<TkyLOKonyvvizsgaloKonyvvizsgalo>()},
             {u"Közlemény helye"_s, u"KözleményHelye"_s, S<TkyLOCommonKozlemenyHelye>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
@@ -78,6 +95,11 @@ TLOLayout egyszKft()
         S<TkyAlapitoOkiratKezdeteEgyszKft>(),
         u"Alapító okirat - adatbevitel"_s,
         {
+            {u"Általános adatok"_s, u"ÁltalánosAdatok"_s, S<TkyLOAltalanosAltalanosAdatok>()},
+            {u"Alapító"_s, u"Alapító"_s, S<TkyLOTagsagEKFTTag>()},
+            {u"Tevékenységi körök"_s, u"TevékenységiKörök"_s, S<TkyLOTEAORTevekenysegiKorok>()},
+            {u"Működés időtartama"_s, u"MűködésIdőtartama"_s, S<TkyLOIdoMukodesIdotartama>()},
+            {u"Törzstőke"_s, u"Törzstőke"_s, S<TkyLOTokeTorzstoke>()},
             {u"Nyereségfelosztás"_s, u"NyereségFelosztás"_s,
              S<TkyLOFelosztasEgyszemelyesNyeresegFelosztas>()},
             {u"Ügyvezetés és képviselet"_s, u"ÜgyvezetésKépviselet"_s,
@@ -86,6 +108,7 @@ TLOLayout egyszKft()
             {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
             {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
              S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
+            {u"Könyvvizsgáló"_s, u"Könyvvizsgáló"_s, S<TkyLOKonyvvizsgaloKonyvvizsgalo>()},
             {u"Közlemény helye"_s, u"KözleményHelye"_s, S<TkyLOCommonKozlemenyHelye>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
@@ -98,6 +121,12 @@ TLOLayout zrt()
         S<TkyLOAlapszabalyKezdeteZrt>(),
         u"Alapszabály - adatbevitel"_s,
         {
+            {u"Általános adatok"_s, u"ÁltalánosAdatok"_s, S<TkyLOAltalanosAltalanosAdatok>()},
+            {u"Részvényesek"_s, u"Részvényesek"_s, S<TkyLOTagsagZRTTagok>()},
+            {u"Tevékenységi körök"_s, u"TevékenységiKörök"_s, S<TkyLOTEAORTevekenysegiKorok>()},
+            {u"Működés időtartama"_s, u"MűködésIdőtartama"_s, S<TkyLOIdoMukodesIdotartama>()},
+            {u"Alaptőke"_s, u"AlapTőke"_s, S<TkyLOTokeAlaptoke>()},
+            {u"Részvények"_s, u"Részvény"_s, S<TkyLOTokeReszveny>()},
             {u"Pótbefizetés"_s, u"Pótbefizetés"_s, S<TkyLOPotbefizetesPotbefizetes>()},
             {u"Részvényátruházás"_s, u"RészvényÁtruházás"_s, S<TkyLOAtruhazasReszvenyAtruhazas>()},
             {u"Nyereségfelosztás"_s, u"NyereségFelosztás"_s, S<TkyLOFelosztasNyeresegFelosztas>()},
@@ -108,6 +137,7 @@ TLOLayout zrt()
             {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
             {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
              S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
+            {u"Könyvvizsgáló"_s, u"Könyvvizsgáló"_s, S<TkyLOKonyvvizsgaloKonyvvizsgalo>()},
             {u"Közlemény helye"_s, u"KözleményHelye"_s, S<TkyLOCommonKozlemenyHelye>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
@@ -120,6 +150,12 @@ TLOLayout egyszZrt()
         S<TkyAlapszabalyKezdeteEgyszZrt>(),
         u"Alapszabály - adatbevitel"_s,
         {
+            {u"Általános adatok"_s, u"ÁltalánosAdatok"_s, S<TkyLOAltalanosAltalanosAdatok>()},
+            {u"Részvényes"_s, u"Részvényes"_s, S<TkyLOTagsagEZRTTag>()},
+            {u"Tevékenységi körök"_s, u"TevékenységiKörök"_s, S<TkyLOTEAORTevekenysegiKorok>()},
+            {u"Működés időtartama"_s, u"MűködésIdőtartama"_s, S<TkyLOIdoMukodesIdotartama>()},
+            {u"Alaptőke"_s, u"AlapTőke"_s, S<TkyLOTokeEZRTAlaptoke>()},
+            {u"Részvények"_s, u"Részvény"_s, S<TkyLOTokeEZRTReszveny>()},
             {u"Nyereségfelosztás"_s, u"NyereségFelosztás"_s,
              S<TkyLOFelosztasEgyszemelyesNyeresegFelosztas>()},
             {u"Ügyvezetés és képviselet"_s, u"ÜgyvezetésKépviselet"_s,
@@ -128,6 +164,7 @@ TLOLayout egyszZrt()
             {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
             {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
              S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
+            {u"Könyvvizsgáló"_s, u"Könyvvizsgáló"_s, S<TkyLOKonyvvizsgaloKonyvvizsgalo>()},
             {u"Közlemény helye"_s, u"KözleményHelye"_s, S<TkyLOCommonKozlemenyHelye>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
@@ -140,6 +177,11 @@ TLOLayout kkt()
         S<TkyLOTarsasagiSzerzodesKezdeteKkt>(),
         u"Társasági szerződés - adatbevitel"_s,
         {
+            {u"Általános adatok"_s, u"ÁltalánosAdatok"_s, S<TkyLOAltalanosAltalanosAdatok>()},
+            {u"Tagok"_s, u"Tagok"_s, S<TkyLOTagsagKKTTagok>()},
+            {u"Tevékenységi körök"_s, u"TevékenységiKörök"_s, S<TkyLOTEAORTevekenysegiKorok>()},
+            {u"Működés időtartama"_s, u"MűködésIdőtartama"_s, S<TkyLOIdoMukodesIdotartama>()},
+            {u"Vagyon"_s, u"Vagyon"_s, S<TkyLOTokeVagyon>()},
             {u"Pótbefizetés"_s, u"Pótbefizetés"_s, S<TkyLOPotbefizetesPotbefizetes>()},
             {u"Tagok gyűlése"_s, u"TagokGyűlése"_s, S<TkyLOGyulesTagokGyulese>()},
             {u"Ügyvezetés és képviselet"_s, u"ÜgyvezetésKépviselet"_s, S<TkyLOCommonMegbizatas>()},
@@ -147,6 +189,7 @@ TLOLayout kkt()
             {u"Cégvezető"_s, u"Cégvezetők"_s, S<TkyLOVezetoCegvezetok>()},
             {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
              S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
+            {u"Könyvvizsgáló"_s, u"Könyvvizsgáló"_s, S<TkyLOKonyvvizsgaloKonyvvizsgalo>()},
             {u"Közlemény helye"_s, u"KözleményHelye"_s, S<TkyLOCommonKozlemenyHelye>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
@@ -158,6 +201,11 @@ TLOLayout ec()
     return {S<TkyLOAlapitoOkiratKezdeteEc>(),
             u"Alapító okirat - adatbevitel"_s,
             {
+                {u"Általános adatok"_s, u"ÁltalánosAdatok"_s, S<TkyLOAltalanosAltalanosAdatok>()},
+                {u"Tag"_s, u"Tag"_s, S<TkyLOTagsagECTag>()},
+                {u"Tevékenységi körök"_s, u"TevékenységiKörök"_s, S<TkyLOTEAORTevekenysegiKorok>()},
+                {u"Működés időtartama"_s, u"MűködésIdőtartama"_s, S<TkyLOIdoMukodesIdotartama>()},
+                {u"Tőke"_s, u"Tőke"_s, S<TkyLOTokeECToke>()},
                 {u"Nyereségfelosztás"_s, u"NyereségFelosztás"_s,
                  S<TkyLOFelosztasECNyeresegFelosztas>()},
                 {u"Ügyvezetés és képviselet"_s, u"ÜgyvezetésKépviselet"_s,
@@ -166,6 +214,7 @@ TLOLayout ec()
                 {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
                 {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
                  S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
+                {u"Könyvvizsgáló"_s, u"Könyvvizsgáló"_s, S<TkyLOKonyvvizsgaloKonyvvizsgalo>()},
                 {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
                 {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
             }};
@@ -177,6 +226,10 @@ TLOLayout vi()
         S<TkyLOAlapitoOkiratKezdeteVhi>(),
         u"Alapító okirat - adatbevitel"_s,
         {
+            {u"Általános adatok"_s, u"ÁltalánosAdatok"_s, S<TkyLOAltalanosVHIAltalanosAdatok>()},
+            {u"Tagok"_s, u"Tagok"_s, S<TkyLOTagsagVHITagok>()},
+            {u"Főtevékenység"_s, u"Főtevékenység"_s, S<TkyLOTEAORFotevekenyseg>()},
+            {u"Törzstőke"_s, u"Törzstőke"_s, S<TkyLOTokeTorzstoke>()},
             {u"Pótbefizetés"_s, u"Pótbefizetés"_s, S<TkyLOPotbefizetesPotbefizetes>()},
             {u"Üzletrész"_s, u"KözösÜzletrész"_s, S<TkyLOUzletreszKozosUzletresz>()},
             {u"Üzletrész átruházás"_s, u"ÜzletrészÁtruházás"_s,
@@ -188,6 +241,7 @@ TLOLayout vi()
             {u"Együttes képviselet"_s, u"EgyüttesKépviselet"_s, S<TkyLOKepviseletKepviselet>()},
             {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
              S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
+            {u"Könyvvizsgáló"_s, u"Könyvvizsgáló"_s, S<TkyLOKonyvvizsgaloKonyvvizsgalo>()},
             {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
             {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
         }};
@@ -195,18 +249,24 @@ TLOLayout vi()
 
 TLOLayout egyszVi()
 {
-    return {S<TkyLOAlapitoOkiratKezdeteEvhi>(),
-            u"Alapító okirat - adatbevitel"_s,
-            {
-                {u"Nyereségfelosztás"_s, u"NyereségFelosztás"_s,
-                 S<TkyLOFelosztasEgyszemelyesNyeresegFelosztas>()},
-                {u"Irodavezető"_s, u"ÜgyvezetésKépviselet"_s, S<TkyLOVezeteseVHIUgyvezetes>()},
-                {u"Cégvezető"_s, u"Cégvezetők"_s, S<TkyLOVezetoCegvezetok>()},
-                {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
-                 S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
-                {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
-                {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
-            }};
+    return {
+        S<TkyLOAlapitoOkiratKezdeteEvhi>(),
+        u"Alapító okirat - adatbevitel"_s,
+        {
+            {u"Általános adatok"_s, u"ÁltalánosAdatok"_s, S<TkyLOAltalanosVHIAltalanosAdatok>()},
+            {u"Alapító"_s, u"Alapító"_s, S<TkyloTagsagEVHITag>()},
+            {u"Főtevékenység"_s, u"Főtevékenység"_s, S<TkyLOTEAORFotevekenyseg>()},
+            {u"Törzstőke"_s, u"Törzstőke"_s, S<TkyLOTokeTorzstoke>()},
+            {u"Nyereségfelosztás"_s, u"NyereségFelosztás"_s,
+             S<TkyLOFelosztasEgyszemelyesNyeresegFelosztas>()},
+            {u"Irodavezető"_s, u"ÜgyvezetésKépviselet"_s, S<TkyLOVezeteseVHIUgyvezetes>()},
+            {u"Cégvezető"_s, u"Cégvezetők"_s, S<TkyLOVezetoCegvezetok>()},
+            {u"Felügyelőbizottság"_s, u"FelügyelőBizottság"_s,
+             S<TkyLOFelugyeloBizottsagFelugyeloBizottsag>()},
+            {u"Könyvvizsgáló"_s, u"Könyvvizsgáló"_s, S<TkyLOKonyvvizsgaloKonyvvizsgalo>()},
+            {u"Kelt"_s, u"Kelt"_s, S<TkyLOCommonKelt>()},
+            {u"Ellenjegyzés"_s, u"Ellenjegyzés"_s, S<TkyLOEllenjegyzes>()},
+        }};
 }
 
 } // namespace

@@ -675,12 +675,14 @@ TEST(TkyVisualSZMDoc, ThePrintOptionReachesTheActivityChapter)
         bench.view->SetPrintTEAOR(true);
         EXPECT_EQ(code->Printable(), c.prints);
         auto *plain = qobject_cast<TkySZM_tevekenysegi_kor *>(activities);
-        if (plain)
+        if (plain) {
             EXPECT_TRUE(plain->kyLabelNotice->isHidden());
+        }
         bench.view->SetPrintTEAOR(false);
         EXPECT_FALSE(code->Printable());
-        if (plain)
+        if (plain) {
             EXPECT_FALSE(plain->kyLabelNotice->isHidden());
+        }
     }
 }
 
