@@ -435,10 +435,23 @@ TkyNodeHandler::ChangedMemo::~ChangedMemo()
         gChangedMemoEpoch = 0;
 }
 
+namespace {
+
+// Set by an answer of Changed() that may change while the DOM does not (a handler with a rule of
+// its own below): whoever asked then keeps no answer built on it.
+bool gChangedUnsettled = false;
+
+} // namespace
+
 bool TkyNodeHandler::Changed() const
 {
-    if (gChangedMemoEpoch != 0 && FChangedMemoEpoch == gChangedMemoEpoch)
+    if ((FChangedStamp != 0 && FXMLNode.unchangedSince(FChangedStamp)) ||
+        (gChangedMemoEpoch != 0 && FChangedMemoEpoch == gChangedMemoEpoch)) {
+        gChangedUnsettled = gChangedUnsettled || !FChangedSettled || FChangedOwnRule;
         return FChangedMemo;
+    }
+    const bool outerUnsettled = gChangedUnsettled;
+    gChangedUnsettled = false;
     bool changed = false;
     if (FXMLNode.isTextElement() || FXMLNode.isAttribute()) {
         changed = FXMLNode.text() != FDefaultValue;
@@ -451,11 +464,26 @@ bool TkyNodeHandler::Changed() const
             if (TkyNodeHandler *handler = document->GetHandler(child))
                 changed = handler->Changed();
     }
-    if (gChangedMemoEpoch != 0) {
-        FChangedMemoEpoch = gChangedMemoEpoch;
-        FChangedMemo = changed;
-    }
+    const bool settled = !gChangedUnsettled;
+    gChangedUnsettled = outerUnsettled || !settled || FChangedOwnRule;
+    FChangedMemo = changed;
+    FChangedSettled = settled;
+    FChangedStamp = 0;
+    FChangedMemoEpoch = gChangedMemoEpoch;
+    // Reading a text may have normalised an empty element, so the stamp is read afterwards.
+    if (settled && FXMLNode)
+        if (xml::Document *dom = FXMLNode.ownerDocument())
+            FChangedStamp = dom->readChangeStamp();
     return changed;
+}
+
+void TkyNodeHandler::SetDefaultValue(const QString &value)
+{
+    if (FDefaultValue == value)
+        return;
+    FDefaultValue = value;
+    // The answer of Changed() of this node and of everything above it may differ now.
+    FXMLNode.noteSubtreeChange();
 }
 
 void TkyNodeHandler::XMLInputChanged()
@@ -532,6 +560,7 @@ void TkyNodeHandler::SetXMLNode(const xml::Node &node)
     if (FXMLNode == node)
         return;
     FXMLNode = node;
+    FChangedStamp = 0; // kept for the other node
     SetControlValueFromXML();
     SetXMLValueFromControl();
 }

@@ -72,6 +72,11 @@ public:
     void SetOwnerDocument(TkyDocument *document);
 
     // ---- change propagation -----------------------------------------------------------------
+    // Whether the node holds more than its defaults: a text or attribute differs from its default
+    // value, or an element has a changed handler below it. The answer is kept with the DOM's
+    // change stamp and holds until something in the subtree changes, so asking again costs a
+    // step. An override whose answer depends on more than the subtree calls
+    // ChangedHasOwnRule() first; then nothing above it keeps an answer that relies on it.
     virtual bool Changed() const;
     // While one lives, nothing in any document may change, and each handler's own Changed()
     // answer is worked out once and kept: a walk that asks every handler (the clean copy of a
@@ -107,7 +112,7 @@ public:
     bool Mandatory() const { return FMandatory; }
     void SetMandatory(bool value) { FMandatory = value; }
     const QString &DefaultValue() const { return FDefaultValue; }
-    void SetDefaultValue(const QString &value) { FDefaultValue = value; }
+    void SetDefaultValue(const QString &value);
     virtual QString GetMandatoryMessage() const;
     virtual void SetMandatoryMessage(const QString &value);
     QString MandatoryMessage() const { return GetMandatoryMessage(); }
@@ -159,6 +164,7 @@ protected:
     virtual void DoCheckWarning();
     void UpdateErrorDisplay();
     bool SettingControlValue() const { return FSettingControlValue; }
+    void ChangedHasOwnRule() const { FChangedOwnRule = true; }
 
 private:
     friend class TkyDocument;
@@ -173,12 +179,11 @@ private:
     template<class F>
     void ForEachAttributeHandler(F &&f) const;
 
+    // Pointers and texts first, then the small fields together: a document holds a great many
+    // handlers, and every byte of padding counts that many times.
     xml::Node FXMLNode;
     IkyXMLInputControl *FkyXMLInputControl = nullptr; // not owned
-    bool FMandatory = false;
     QString FDefaultValue;
-    bool FXMLInput = false;
-    bool FStateValid = false;
     QString FStateString;
     struct StateSubscriber
     {
@@ -200,24 +205,29 @@ private:
     TQueryState FOnQueryState;
     QString FMandatoryMessage;
     mutable TkyDocument *FOwnerDocument = nullptr; // not owned; found lazily
+    TkyNodeHandler *FReportToNode = nullptr;       // not owned
+    // Registration with the document, which keeps its handlers in a list through these links.
+    TkyNodeHandler *FPreviousRegistered = nullptr;
+    TkyNodeHandler *FNextRegistered = nullptr;
+    mutable quint64 FChangedStamp = 0; // the DOM's change stamp the kept answer holds for; 0: none
     TCreationMethod FCreationMethod = xcmUnknown;
+    TkyState FState = kysIrrelevant;
+    mutable quint32 FChangedMemoEpoch = 0; // of the ChangedMemo the answer was kept under; 0: none
+    bool FMandatory = false;
+    bool FXMLInput = false;
+    bool FStateValid = false;
     bool FMustKeep = false;
     bool FInPrintingMode = false;
     bool FErrorSource = false;
     bool FDisplaysStatus = true;
     bool FStatusDisplayEnabled = true;
-    TkyState FState = kysIrrelevant;
-    TkyNodeHandler *FReportToNode = nullptr; // not owned
     bool FSettingControlValue = false;
     bool FDestroying = false;
     bool FDisplayDirty = true;
-    mutable bool FChangedMemo = false;     // the answer kept under a ChangedMemo
-    mutable quint32 FChangedMemoEpoch = 0; // of that ChangedMemo; 0: none kept
-
-    // Registration with the document, which keeps its handlers in a list through these links.
     bool FRegistered = false;
-    TkyNodeHandler *FPreviousRegistered = nullptr;
-    TkyNodeHandler *FNextRegistered = nullptr;
+    mutable bool FChangedMemo = false;    // the answer of this class's Changed() as kept
+    mutable bool FChangedOwnRule = false; // see ChangedHasOwnRule
+    mutable bool FChangedSettled = false; // the kept answer relies on no rule of a handler's own
 };
 
 // Whether a node holds text: an attribute, a text node, or an element that is a text element or

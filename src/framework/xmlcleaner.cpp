@@ -3,6 +3,8 @@
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 
+#include <map>
+
 using namespace Qt::Literals::StringLiterals;
 
 QString XMLSchemaInstanceNamespace()
@@ -19,14 +21,37 @@ TXMLCleanerConfig normalized(TXMLCleanerConfig config)
     return config;
 }
 
+// The maps come from the program's own resources, which stay as they are while it runs: each is
+// read and checked once, and every cleaner after that shares it (GUI thread only). A resource
+// that fails to load is not kept, so it fails again the next time.
+const TXSDPathPrefixes &cachedPathPrefixes(const QString &resourceName)
+{
+    static std::map<QString, TXSDPathPrefixes> cache;
+    auto found = cache.find(resourceName);
+    if (found == cache.end())
+        found = cache.emplace(resourceName, TXSDPathPrefixes(resourceName)).first;
+    return found->second;
+}
+
+const TXSDNamespacesList &cachedNamespacesList(const QString &resourceName)
+{
+    static std::map<QString, TXSDNamespacesList> cache;
+    auto found = cache.find(resourceName);
+    if (found == cache.end()) {
+        TXSDNamespacesList list;
+        list.LoadFromZResource(resourceName);
+        found = cache.emplace(resourceName, std::move(list)).first;
+    }
+    return found->second;
+}
+
 } // namespace
 
 TXMLCleaner::TXMLCleaner(const TXMLCleanerConfig &config)
     : FConfig(normalized(config))
-    , FXSDPathPrefixes(config.PathPrefixesResource)
-{
-    FXSDNamespacesList.LoadFromZResource(config.NamespacesListResource);
-}
+    , FXSDPathPrefixes(cachedPathPrefixes(config.PathPrefixesResource))
+    , FXSDNamespacesList(cachedNamespacesList(config.NamespacesListResource))
+{}
 
 TXMLCleaner::TXMLCleaner(const TXMLCleanerConfig &config, TXSDNamespacesList namespacesList,
                          TXSDPathPrefixes pathPrefixes)
@@ -114,7 +139,7 @@ std::unique_ptr<xml::Document> TXMLCleaner::BuildCleanDocument(TkyDocument &docu
         root.removeNamespaceDeclaration(prefix);
     // Only a copy that reads back is a copy: what does not parse again must not be saved.
     if (FConfig.CheckReadsBack)
-        (void)xml::Document::parse(clean->toBytes(), xml::ParseOptions{true});
+        xml::Document::checkParses(clean->toBytes());
     return clean;
 }
 

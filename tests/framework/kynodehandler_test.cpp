@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -507,7 +508,8 @@ TEST(TkyNodeHandler, ChangedMemoAsksEachSubtreeOnce)
     const QList<bool> unchanged(depth + 1, false);
     const QList<bool> changed(depth + 1, true);
     EXPECT_EQ(answers(), unchanged);
-    EXPECT_GT(asked, depth * depth / 2); // each answer walks the chain below it
+    // The root's answer walks the chain once; every answer below it is kept from that walk.
+    EXPECT_LE(asked, 2 * (depth + 1));
     {
         const TkyNodeHandler::ChangedMemo memo;
         asked = 0;
@@ -519,6 +521,125 @@ TEST(TkyNodeHandler, ChangedMemoAsksEachSubtreeOnce)
     {
         const TkyNodeHandler::ChangedMemo memo;
         EXPECT_EQ(answers(), changed);
+    }
+}
+
+namespace {
+
+// A child whose answer follows a setting of its own as well as its subtree.
+class OwnRuleHandler : public TkyNodeHandler
+{
+public:
+    using TkyNodeHandler::TkyNodeHandler;
+    bool Changed() const override
+    {
+        ChangedHasOwnRule();
+        return TkyNodeHandler::Changed() || Chosen;
+    }
+    bool Chosen = false;
+};
+
+// What Changed() must answer, worked out afresh from the DOM.
+bool changedAfresh(const TkyDocument &document, const xml::Node &node)
+{
+    const TkyNodeHandler *handler = document.GetHandler(node);
+    if (auto *own = dynamic_cast<const OwnRuleHandler *>(handler); own && own->Chosen)
+        return true;
+    if (node.isAttribute() || node.isTextElement())
+        return handler && node.text() != handler->DefaultValue();
+    for (int i = 0; i < node.attributeCount(); ++i)
+        if (document.GetHandler(node.attribute(i)) && changedAfresh(document, node.attribute(i)))
+            return true;
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        if (child.isElement() && document.GetHandler(child) && changedAfresh(document, child))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// The answers of Changed() are kept between questions: after every kind of change, made
+// through a handler or straight in the DOM, each handler answers as a fresh walk would, and
+// asking again without a change costs a step per handler.
+TEST(TkyNodeHandler, KeptChangedAnswersFollowEveryChange)
+{
+    auto doc = loadDocument(u"<a v=\"1\"><b><c>x</c><d/></b><e><f/></e><g/></a>"_s);
+    int asked = 0;
+    QList<TkyNodeHandler *> handlers;
+    const std::function<void(const xml::Node &)> bind = [&](const xml::Node &node) {
+        if (node.localName() == u"g"_s)
+            handlers.append(doc->RegisterNode(node, new OwnRuleHandler(node)));
+        else
+            handlers.append(doc->RegisterNode(node, new CountingHandler(node, asked)));
+        for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+            if (child.isElement())
+                bind(child);
+    };
+    xml::Node root = doc->XMLDocument()->documentElement();
+    bind(root);
+    TkyNodeHandler *a = handlers.at(0);
+    TkyNodeHandler *v = a->AddAttribute(u"v"_s, false, u"1"_s, {}, false);
+    handlers.append(v);
+    const auto handlerOf = [&](const char *name) {
+        for (TkyNodeHandler *handler : std::as_const(handlers))
+            if (handler->XMLNode().localName() == QLatin1String(name))
+                return handler;
+        return static_cast<TkyNodeHandler *>(nullptr);
+    };
+    TkyNodeHandler *c = handlerOf("c");
+    c->SetDefaultValue(u"x"_s);
+    auto *g = static_cast<OwnRuleHandler *>(handlerOf("g"));
+    xml::Node f = handlerOf("f")->XMLNode();
+
+    const auto forget = [&](const xml::Node &node) {
+        handlers.removeOne(doc->GetHandler(node));
+        doc->UnregisterNode(node);
+    };
+    const auto bindAgain = [&](const xml::Node &node) {
+        handlers.append(doc->RegisterNode(node, new CountingHandler(node, asked)));
+    };
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"nothing yet", [] {}},
+        {"edit", [&] { c->SetXMLNodeText(u"y"_s); }},
+        {"edit back", [&] { c->SetXMLNodeText(u"x"_s); }},
+        {"text straight in the DOM", [&] { xml::Node(c->XMLNode()).setText(u"z"_s); }},
+        {"and back", [&] { xml::Node(c->XMLNode()).setText(u"x"_s); }},
+        {"default changed", [&] { c->SetDefaultValue(u"w"_s); }},
+        {"default back", [&] { c->SetDefaultValue(u"x"_s); }},
+        {"attribute", [&] { v->SetXMLNodeText(u"2"_s); }},
+        {"attribute back in the DOM", [&] { root.setAttribute(u"v"_s, u"1"_s); }},
+        {"a handler gone", [&] { forget(f); }},
+        {"its element filled", [&] { f.appendChild(doc->XMLDocument()->createTextNode(u"t"_s)); }},
+        {"a handler for it again", [&] { bindAgain(f); }},
+        {"the filled child moved under b",
+         [&] { xml::Node(handlerOf("b")->XMLNode()).appendChild(f); }},
+        {"child removal",
+         [&] {
+             TkyNodeHandler *handler = doc->GetHandler(f);
+             handlers.removeOne(handler);
+             handlerOf("b")->RemoveChild(handler);
+         }},
+        {"an own rule chosen", [&] { g->Chosen = true; }},
+        {"and given up", [&] { g->Chosen = false; }},
+    };
+    for (const auto &[name, step] : steps) {
+        SCOPED_TRACE(name);
+        (void)a->Changed(); // every answer kept before the step
+        step();
+        for (const TkyNodeHandler *handler : std::as_const(handlers)) {
+            SCOPED_TRACE(handler->XMLNode().localName().toStdString());
+            EXPECT_EQ(handler->Changed(), changedAfresh(*doc, handler->XMLNode()));
+        }
+        // Above the own rule every answer is worked out again; below it each is kept.
+        asked = 0;
+        int counting = 0;
+        for (const TkyNodeHandler *handler : std::as_const(handlers)) {
+            if (handler != a && dynamic_cast<const CountingHandler *>(handler)) {
+                ++counting;
+                (void)handler->Changed();
+            }
+        }
+        EXPECT_EQ(asked, counting);
     }
 }
 

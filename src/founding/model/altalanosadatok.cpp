@@ -15,6 +15,7 @@ void TKözpontiÜgyintézésHelye::CreateChildNodes()
 
 bool TKözpontiÜgyintézésHelye::Changed() const
 {
+    ChangedHasOwnRule();
     const bool result = TLOParentedNodeHandler::Changed();
     if (Cím) {
         const bool címChanged = Cím->Changed();
@@ -34,6 +35,7 @@ void TKözpontiÜgyintézésHelye::DoQueryState()
 
 bool TLOSequenceHolder::Changed() const
 {
+    ChangedHasOwnRule();
     TNamedSequence *sequence = HeldSequence();
     if (!sequence)
         return TLOParentedNodeHandler::Changed();

@@ -234,7 +234,7 @@ bool TFoundingDocument::WriteDocument()
         if (cleaner.CloneToCleanXMLDocument(*FkyDocument, clean) && clean) {
             StampGeneratorComment(*clean);
             const QByteArray bytes = clean->toBytes();
-            (void)xml::Document::parse(bytes, xml::ParseOptions{true});
+            xml::Document::checkParses(bytes);
             WriteFileAtomically(FFilename, bytes, BeforeRename);
             StoreCurrentXML();
             written = true;

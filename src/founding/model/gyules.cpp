@@ -20,6 +20,7 @@ void THelyszín::CreateChildNodes()
 
 bool THelyszín::Changed() const
 {
+    ChangedHasOwnRule();
     const bool result = TLOParentedNodeHandler::Changed();
     if (Cím) {
         const bool címChanged = Cím->Changed();

@@ -136,6 +136,7 @@ QList<TkyNodeHandler *> TLOSzemélyVagyCég::DisplayParts() const
 
 bool TLOSzemélyVagyCég::Changed() const
 {
+    ChangedHasOwnRule();
     const bool result = TLOParentedNodeHandler::Changed() || FSzemélyTípus != sztNone;
     if (NaturalPart() && FirmPart()) {
         bool display = FSzemélyTípus != sztNone;

@@ -26,6 +26,7 @@ void TSzemély::SetSzemélyTípus(TSzemélyTípus value)
 
 bool TSzemély::Changed() const
 {
+    ChangedHasOwnRule();
     return TLOParentedNodeHandler::Changed() || FSzemélyTípus != sztNone;
 }
 

@@ -258,6 +258,7 @@ void TKözös::CreateChildNodes()
 
 bool TKözös::Changed() const
 {
+    ChangedHasOwnRule();
     const bool result = TLOParentedNodeHandler::Changed();
     const bool display = result || Mandatory();
     if (display && !StatusDisplayEnabled())

@@ -100,6 +100,7 @@ void TZRTÜgyvezetés::SetÜgyvezetőTípus(TÜgyvezetőTípus value)
 
 bool TZRTÜgyvezetés::Changed() const
 {
+    ChangedHasOwnRule();
     return TLOParentedNodeHandler::Changed() || FÜgyvezetőTípus != utNone;
 }
 
@@ -130,6 +131,7 @@ void TECÜgyvezetés::SetÜgyvezetőTípus(TECÜgyvezetőTípus value)
 
 bool TECÜgyvezetés::Changed() const
 {
+    ChangedHasOwnRule();
     return TLOParentedNodeHandler::Changed() || FÜgyvezetőTípus != ecutNone;
 }
 
@@ -199,6 +201,7 @@ void TCégvezetők::CreateChildNodes()
 
 bool TCégvezetők::Changed() const
 {
+    ChangedHasOwnRule();
     const bool value = TLOParentedNodeHandler::Changed() || (Cégvezető && Cégvezető->Count() > 1);
     if (Cégvezető)
         for (TLOParentedNodeHandler *item : Cégvezető->Items())
@@ -216,6 +219,7 @@ void TCégvezetőkKépviseletiJogMegadható::CreateChildNodes()
 
 bool TCégvezetőkKépviseletiJogMegadható::Changed() const
 {
+    ChangedHasOwnRule();
     if (Cégvezető && ÁltalánosKépviseletiJogBiztosítható)
         Cégvezető->SetMinOccurrences(ÁltalánosKépviseletiJogBiztosítható->Changed() ? 1 : 0);
     return TCégvezetők::Changed();

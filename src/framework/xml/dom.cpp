@@ -174,13 +174,16 @@ void linkChild(xmlNodePtr parent, xmlNodePtr node, xmlNodePtr before)
     }
     if (Document *doc = documentOf(parent))
         DocumentAccess::childLinked(doc, parent, node);
+    markChanged(parent);
 }
 
 void unlinkChild(xmlNodePtr node)
 {
-    if (node->parent)
+    if (node->parent) {
         if (Document *doc = documentOf(node))
             DocumentAccess::childUnlinking(doc, node);
+        markChanged(node->parent);
+    }
     xmlUnlinkNode(node);
 }
 
@@ -189,6 +192,7 @@ void setRawText(xmlNodePtr textNode, const QString &value)
     checkXmlText(value);
     const QByteArray utf8 = value.toUtf8();
     xmlNodeSetContent(textNode, X(utf8)); // a text node takes the bytes as they are
+    markChanged(textNode);
 }
 
 } // namespace detail
@@ -825,6 +829,21 @@ void Node::setUserData(void *data) const
         return;
     }
     n->_private = data;
+    markChanged(n);
+}
+
+bool Node::unchangedSince(quint64 stamp) const
+{
+    xmlNodePtr n = N(p);
+    const Document *doc = documentOf(n);
+    return doc && n->type != XML_DOCUMENT_NODE &&
+           DocumentAccess::stampHolds(doc, stamp, stampOf(n));
+}
+
+void Node::noteSubtreeChange() const
+{
+    if (xmlNodePtr n = N(p))
+        markChanged(n);
 }
 
 // ---- Document ---------------------------------------------------------------------------------
@@ -942,6 +961,9 @@ Document::Document()
     initLibxml();
     xmlDocPtr doc = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
     doc->encoding = xmlStrdup(reinterpret_cast<const xmlChar *>("UTF-8"));
+    // Names in one dictionary, as in a parsed document: a copy of thousands of elements that
+    // share a few hundred names then allocates and frees each name once.
+    doc->dict = xmlDictCreate();
     doc->_private = this;
     FDoc = doc;
     FDeclaration = xmlNewDocPI(doc, reinterpret_cast<const xmlChar *>("xml"), nullptr);

@@ -168,6 +168,15 @@ public:
     void *userData() const;
     void setUserData(void *data) const;
 
+    // Change stamps, for answers worked out from a subtree and kept: every change in a node's
+    // subtree (a text, an attribute, a child linked or unlinked, the user data of a node in it)
+    // raises the stamps of that node and of its ancestors. An answer kept with the stamp of
+    // Document::readChangeStamp() holds while unchangedSince(that stamp) is true.
+    bool unchangedSince(quint64 stamp) const;
+    // Counts a change that the layer above makes beside the node (a setting an answer depends
+    // on) as a change of the node.
+    void noteSubtreeChange() const;
+
     void *raw() const { return p; }
     static Node fromRaw(void *raw) { return Node(raw); }
 
@@ -202,6 +211,9 @@ public:
     static std::unique_ptr<Document> parse(const QByteArray &data,
                                            const ParseOptions &options = {});
     static std::unique_ptr<Document> parse(const QString &text, const ParseOptions &options = {});
+    // Throws what parse() would throw for the bytes, and builds no tree: for bytes about to be
+    // written, which must read back.
+    static void checkParses(const QByteArray &data);
     // Reads only a regular file of a bounded size (see ReadRegularFile): a named pipe or a
     // device throws Error at once instead of blocking.
     static std::unique_ptr<Document> load(const QString &fileName,
@@ -250,6 +262,13 @@ public:
     // and removed nodes, texts, attributes, namespaces, the declaration): while it stands still,
     // the canonical text does too.
     quint64 changeCount() const { return FChangeCount; }
+    // The stamp to keep with an answer worked out from the DOM as it is now (see
+    // Node::unchangedSince): any later change raises the stamps it reaches above this one.
+    quint64 readChangeStamp()
+    {
+        FStampRead = true;
+        return FStamp;
+    }
 
     void *raw() const { return FDoc; }
 
@@ -285,6 +304,12 @@ private:
     mutable std::unique_ptr<ChildCursor[]> FCursors; // kCursorSlots, made on first use
     mutable qsizetype FCanonicalSize = 0;            // of the last canonical text
     quint64 FChangeCount = 0;
+    // The change stamps: the one that changes write now, whether an answer has been kept with it
+    // since (the next change then takes a higher one), and the lowest an answer may carry to hold
+    // (reparse() replaces every node).
+    quint64 FStamp = 1;
+    bool FStampRead = false;
+    quint64 FStampFloor = 1;
     // The changes that can reach the document element's subtree: all but those of a comment or
     // instruction beside it.
     quint64 FElementChangeCount = 0;

@@ -53,7 +53,47 @@ struct DocumentAccess
         if (insideDocumentElement)
             ++doc->FElementChangeCount;
     }
+    static quint64 stampForChange(Document *doc)
+    {
+        if (doc->FStampRead) {
+            ++doc->FStamp;
+            doc->FStampRead = false;
+        }
+        return doc->FStamp;
+    }
+    static bool stampHolds(const Document *doc, quint64 stamp, quint64 nodeStamp)
+    {
+        return stamp >= doc->FStampFloor && nodeStamp <= stamp;
+    }
 };
+
+// A node's change stamp lives in libxml2's psvi field, which nothing else here uses (it is for
+// schema validation) and which copies do not take along; it sits elsewhere in an attribute.
+inline void *&stampField(xmlNodePtr node)
+{
+    return node->type == XML_ATTRIBUTE_NODE ? reinterpret_cast<xmlAttrPtr>(node)->psvi : node->psvi;
+}
+
+inline quint64 stampOf(xmlNodePtr node)
+{
+    return quint64(reinterpret_cast<quintptr>(stampField(node)));
+}
+
+// Raises the stamps of the node and its ancestors. A node that already carries the current stamp
+// got it from a change in this round, which raised its ancestors too, so the walk stops there.
+inline void markChanged(xmlNodePtr node)
+{
+    Document *doc = documentOf(node);
+    if (!doc)
+        return;
+    const quint64 stamp = DocumentAccess::stampForChange(doc);
+    for (xmlNodePtr n = node; n && n->type != XML_DOCUMENT_NODE; n = n->parent) {
+        void *&field = stampField(n);
+        if (quint64(reinterpret_cast<quintptr>(field)) == stamp)
+            break;
+        field = reinterpret_cast<void *>(quintptr(stamp));
+    }
+}
 
 // A comment or processing instruction beside the document element: a change of it leaves the
 // document element's subtree alone.
@@ -67,8 +107,10 @@ inline bool isTopLevelAside(xmlNodePtr node)
 // that holds it (see Document::changeCount).
 inline void noteChange(xmlNodePtr node)
 {
-    if (Document *doc = documentOf(node))
+    if (Document *doc = documentOf(node)) {
         DocumentAccess::changed(doc, !isTopLevelAside(node));
+        markChanged(node);
+    }
 }
 
 // domparsing.cpp: initialises libxml2 once and shuts its door to external entities.

@@ -231,7 +231,11 @@ void checkAttributeCounts(const QByteArray &data)
 
 } // namespace
 
-std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOptions &options)
+namespace {
+
+// Parses the bytes with libxml2, safely: no network, no DTD, no external entity. Without a tree
+// only the checks run, and the result is null. Throws ParseError with line and column.
+xmlDocPtr parseSafely(const QByteArray &data, bool buildTree)
 {
     initLibxml();
     checkAttributeCounts(data);
@@ -248,13 +252,29 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
         *static_cast<bool *>(parser->_private) = true;
         xmlStopParser(parser);
     };
+    if (!buildTree) {
+        // The parser checks the markup itself; these only build the tree.
+        xmlSAXHandlerPtr sax = ctxt->sax;
+        sax->startDocument = nullptr;
+        sax->endDocument = nullptr;
+        sax->startElementNs = nullptr;
+        sax->endElementNs = nullptr;
+        sax->startElement = nullptr;
+        sax->endElement = nullptr;
+        sax->characters = nullptr;
+        sax->ignorableWhitespace = nullptr;
+        sax->cdataBlock = nullptr;
+        sax->comment = nullptr;
+        sax->processingInstruction = nullptr;
+        sax->reference = nullptr;
+    }
     // CDATA is character data: merged into the text around it, so that an element written as
     // "Dr. <![CDATA[Példa]]> Éva" reads as one text like any other.
     const int flags = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
     xmlDocPtr doc =
         xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, nullptr, flags);
     const bool wellFormed = ctxt->wellFormed && !refusedDtd;
-    if (!doc || !wellFormed) {
+    if ((buildTree && !doc) || !wellFormed) {
         const xmlError *error = xmlCtxtGetLastError(ctxt);
         const int line = error ? error->line : 0;
         const int column = error ? error->int2 : 0;
@@ -268,6 +288,23 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
             column);
     }
     xmlFreeParserCtxt(ctxt);
+    if (!buildTree && doc) {
+        xmlFreeDoc(doc);
+        doc = nullptr;
+    }
+    return doc;
+}
+
+} // namespace
+
+void Document::checkParses(const QByteArray &data)
+{
+    (void)parseSafely(data, false);
+}
+
+std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOptions &options)
+{
+    xmlDocPtr doc = parseSafely(data, true);
 
     std::unique_ptr<Document> result(new Document(doc));
     // libxml2 reports "1.0" even without a declaration: look at the bytes themselves.
@@ -322,6 +359,10 @@ void Document::reparse(const ParseOptions &options)
     FRetired.push_back(std::move(fresh));
     FCursors.reset(); // they point into the retired tree
     detail::DocumentAccess::changed(this, true);
+    // The new nodes carry no stamps: no answer kept before may hold.
+    ++FStamp;
+    FStampRead = false;
+    FStampFloor = FStamp;
 }
 
 } // namespace xml

@@ -298,7 +298,7 @@ QByteArray TRequestDocument::OutputBytes(xml::Document &output, const TAddFileIn
     // read back; the text of that parse written out is these bytes again), hashed, and written
     // with the file information after them.
     const QByteArray cleanBytes = output.toBytes();
-    (void)xml::Document::parse(cleanBytes, xml::ParseOptions{true});
+    xml::Document::checkParses(cleanBytes);
     const xml::Node info = addFileInfo(QString::fromUtf8(cleanBytes));
     return cleanBytes + "\r\n" + info.xml().toUtf8();
 }

@@ -219,11 +219,20 @@ TEST(XmlDom, HostileOrBrokenInputGivesAnError)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        QString message;
         try {
             Document::parse(c.data);
             ADD_FAILURE() << "parsed";
         } catch (const xml::ParseError &e) {
+            message = e.Message();
             EXPECT_TRUE(e.Message().startsWith(u"Hibás XML fájl ("_s)) << e.what();
+        }
+        // The check without a tree refuses the same bytes with the same words.
+        try {
+            Document::checkParses(c.data);
+            ADD_FAILURE() << "checked";
+        } catch (const xml::ParseError &e) {
+            EXPECT_EQ(e.Message(), message);
         }
     }
     try {
@@ -232,6 +241,23 @@ TEST(XmlDom, HostileOrBrokenInputGivesAnError)
     } catch (const xml::ParseError &e) {
         EXPECT_EQ(e.Line(), 2);
         EXPECT_GT(e.Column(), 0);
+    }
+}
+
+// Whatever parses passes the check that builds no tree, in any encoding its declaration names.
+TEST(XmlDom, TheReadBackCheckAcceptsWhatParses)
+{
+    const QByteArray documents[] = {
+        "<a/>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a x=\"1\"><!--c--><b>Győr</b><?pi d?></a>",
+        "<?xml version=\"1.0\" encoding=\"windows-1250\"?><a>\xF5\xFB</a>",
+        "<p:a xmlns:p=\"urn:p\" xmlns=\"urn:d\"><b><![CDATA[x < "
+        "y]]></b><p:c>&amp;&#x151;</p:c></p:a>",
+    };
+    for (const QByteArray &bytes : documents) {
+        SCOPED_TRACE(bytes.constData());
+        ASSERT_NO_THROW(Document::parse(bytes));
+        EXPECT_NO_THROW(Document::checkParses(bytes));
     }
 }
 
