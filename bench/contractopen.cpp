@@ -7,9 +7,9 @@
 #include "contract/model/szerzodesminta.h"
 
 #include "framework/kydocument.h"
-#include "framework/kynodehandler.h"
 #include "framework/usermessages.h"
 
+#include "contracttemplates.h"
 #include "ratioreporter.h"
 
 #include <libxml/parser.h>
@@ -34,22 +34,6 @@ constexpr int kActivities = 200;
 constexpr int kShares = 200;
 constexpr int kNamesPerGroup = 4;
 
-class SilentMessages : public IUserMessages
-{
-public:
-    int ShowMessageBox(const QString &, const QString &, TMessageKind, TMessageButtons,
-                       int defaultButton) override
-    {
-        return defaultButton;
-    }
-};
-
-void enter(TkyNodeHandler *handler, const QString &value)
-{
-    (void)handler->NodeText();
-    handler->SetXMLNodeText(value);
-}
-
 struct Fixture
 {
     QTemporaryDir dir;
@@ -61,48 +45,7 @@ struct Fixture
     explicit Fixture(int groups)
         : path(dir.filePath(u"kft.xml"_s))
     {
-        TContractDocument document;
-        document.NewEmptyDocument(kySZMKft);
-        TSzerződésminta *root = document.Szerződésminta();
-        TSZMRovat *tagok = root->CégformátólFüggőAdatok->KftTagokAdatai;
-        while (tagok->Alrovatok().size() < kMembers)
-            tagok->ContinueLastAlrovat();
-        int i = 0;
-        for (TAlrovat *item : tagok->Alrovatok()) {
-            auto *tag = static_cast<TAlrovat_KftTagokAdatai *>(item);
-            TSzemélymutató *személy = tag->TermészetesSzemély->Személymutató;
-            enter(tag->SzavazatiJogMértéke, u"1"_s);
-            enter(személy->Név, u"Példa Tag %1"_s.arg(++i));
-            enter(személy->AnyjaNeve, u"Minta Anna"_s);
-            enter(személy->SzületésiIdő, u"1980-02-03"_s);
-            enter(személy->Lakóhely->TagoltCím->Hely, u"Budapest"_s);
-            enter(személy->Lakóhely->TagoltCím->Hsz, QString::number(i));
-        }
-        auto *activities = root->ÁltalánosAdatok->CégTevékenységiKöre->Felsorolás;
-        while (activities->AlrovatCount() < kActivities)
-            activities->AddAlrovat(activities->AlrovatCount());
-        for (int a = 0; a < kActivities; ++a) {
-            enter(activities->GetAlrovat(a)->TEÁOR_08, u"6201"_s);
-            enter(activities->GetAlrovat(a)->TevékenységiKörMegnevezés, u"Programozás %1"_s.arg(a));
-        }
-        auto *shares = root->CégformátólFüggőAdatok->KftÜzletrész->Üzletrészek;
-        while (shares->AlrovatCount() < kShares)
-            shares->AddAlrovat(shares->AlrovatCount());
-        for (int s = 0; s < kShares; ++s) {
-            enter(shares->GetAlrovat(s)->Százalék, u"0,5"_s);
-            enter(shares->GetAlrovat(s)->Név, u"Példa Tag %1"_s.arg(s + 1));
-        }
-        auto *együttes = root->ÁltalánosAdatok->Cégjegyzés->Együttes;
-        while (együttes->AlrovatCount() < groups)
-            együttes->AddAlrovat(együttes->AlrovatCount());
-        for (int g = 0; g < groups; ++g) {
-            auto *names = együttes->GetAlrovat(g)->EgyüttJegyzők;
-            while (names->AlrovatCount() < kNamesPerGroup)
-                names->AddAlrovat(names->AlrovatCount());
-            for (int n = 0; n < kNamesPerGroup; ++n)
-                enter(names->GetAlrovat(n)->Név, u"Jegyző %1/%2"_s.arg(g).arg(n));
-        }
-        if (!document.SaveFileAs(path))
+        if (!MakeKftTemplate(path, {kMembers, kActivities, kShares, groups, kNamesPerGroup}))
             std::fprintf(stderr, "the template could not be saved\n");
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))

@@ -1,0 +1,197 @@
+// Kft contract templates of 10, 50 and 200 members, activities and business shares: opening one in
+// the contract-template view (the service's open, then every chapter built and bound on the paper,
+// the window brought up to date) against the headless service's open of the same file, and one
+// keystroke in a member's name (the control's text, the element, the states and the repaint) in
+// the template of 200 against the one of 10. The view's cost should grow with the template as the
+// service's does, and a keystroke should not grow with it at all.
+#include "contract/model/contractdocument.h"
+#include "contract/model/szerzodesminta.h"
+#include "contract/ui/visualszmdoc.h"
+
+#include "framework/kydocument.h"
+#include "framework/kyinterfaces.h"
+#include "framework/kynodehandler.h"
+#include "framework/paper/oiletpaper.h"
+#include "framework/usermessages.h"
+
+#include "contracttemplates.h"
+#include "ratioreporter.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace contract;
+
+namespace {
+
+const int kSizes[] = {10, 50, 200};
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString path;
+    qint64 bytes = 0;
+    int handlers = 0;
+
+    explicit Fixture(int size)
+        : path(dir.filePath(u"kft.xml"_s))
+    {
+        if (!MakeKftTemplate(path, {size, size, size, 0}))
+            std::fprintf(stderr, "the template of %d could not be saved\n", size);
+        bytes = QFile(path).size();
+        TContractDocument opened;
+        if (opened.OpenFile(path))
+            handlers = opened.kyDocument()->RegisteredCount();
+    }
+};
+
+Fixture &fixture(int size)
+{
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    std::unique_ptr<Fixture> &f = fixtures[size];
+    if (!f)
+        f = std::make_unique<Fixture>(size);
+    return *f;
+}
+
+// The window the views stand in, as big as a laptop's work area and shown, as the program's is.
+QWidget &window()
+{
+    static QWidget *shown = [] {
+        auto *w = new QWidget;
+        w->resize(1200, 800);
+        w->show();
+        QCoreApplication::processEvents();
+        return w;
+    }();
+    return *shown;
+}
+
+void BM_ServiceOpen(benchmark::State &state)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    for (auto _ : state) {
+        TContractDocument document;
+        if (!document.OpenFile(f.path)) {
+            state.SkipWithError("the template did not open");
+            return;
+        }
+        benchmark::DoNotOptimize(document.Szerződésminta()->State());
+    }
+    state.counters["handlers"] = f.handlers;
+}
+BENCHMARK(BM_ServiceOpen)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// A fresh view each time, as the workspace makes one for each template it opens, freed after.
+void BM_ViewOpen(benchmark::State &state)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    QWidget &parent = window();
+    int stripes = 0;
+    for (auto _ : state) {
+        auto view = std::make_unique<TkyVisualSZMDoc>(&parent);
+        view->setGeometry(parent.rect());
+        view->show();
+        if (!view->OpenFile(f.path)) {
+            state.SkipWithError("the view did not open the template");
+            return;
+        }
+        QCoreApplication::processEvents();
+        stripes = int(view->Paper()->Stripes().size());
+    }
+    state.counters["handlers"] = f.handlers;
+    state.counters["stripes"] = stripes;
+}
+BENCHMARK(BM_ViewOpen)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// Keystrokes in the last member's name, a letter and a Backspace by turns, each sent to the bound
+// line edit as the keyboard sends it and followed by the event loop's pending work.
+void BM_KeystrokeInMemberName(benchmark::State &state)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    QWidget &parent = window();
+    auto view = std::make_unique<TkyVisualSZMDoc>(&parent);
+    view->setGeometry(parent.rect());
+    view->show();
+    if (!view->OpenFile(f.path)) {
+        state.SkipWithError("the view did not open the template");
+        return;
+    }
+    QCoreApplication::processEvents();
+    auto *members = view->Szerződésminta()->CégformátólFüggőAdatok->KftTagokAdatai;
+    auto *member = static_cast<TAlrovat_KftTagokAdatai *>(members->Alrovatok().constLast());
+    TkyNodeHandler *name = member->TermészetesSzemély->Személymutató->Név;
+    IkyXMLInputControl *bound = name->XMLInputControl();
+    auto *edit = bound ? qobject_cast<QLineEdit *>(bound->GetComponent()) : nullptr;
+    if (!edit) {
+        state.SkipWithError("the member's name has no bound line edit");
+        return;
+    }
+    view->Paper()->ScrollControlInView(edit);
+    edit->setFocus();
+    edit->end(false);
+    QCoreApplication::processEvents();
+    const QString before = name->NodeText();
+    bool letter = true;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, letter ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier,
+                        letter ? u"a"_s : QString());
+        QKeyEvent release(QEvent::KeyRelease, letter ? Qt::Key_A : Qt::Key_Backspace,
+                          Qt::NoModifier, letter ? u"a"_s : QString());
+        QCoreApplication::sendEvent(edit, &press);
+        QCoreApplication::sendEvent(edit, &release);
+        QCoreApplication::processEvents();
+        letter = !letter;
+    }
+    // Every keystroke reached the element: an even count leaves the name as it was, an odd one
+    // with the letter after it.
+    const QString after = name->NodeText();
+    if (after != before && after != before + u"a"_s)
+        state.SkipWithError("the keystrokes did not reach the member's name");
+}
+BENCHMARK(BM_KeystrokeInMemberName)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SilentMessages messages;
+    SetUserMessages(&messages);
+    for (int size : kSizes) {
+        const Fixture &f = fixture(size);
+        std::printf("%d members, activities and shares: file %lld bytes, %d handlers\n", size,
+                    static_cast<long long>(f.bytes), f.handlers);
+    }
+    std::vector<std::pair<std::string, std::string>> ratios;
+    for (int size : kSizes) {
+        const std::string a = "/" + std::to_string(size);
+        ratios.push_back({"BM_ViewOpen" + a, "BM_ServiceOpen" + a});
+    }
+    // Growth from 10 to 200: 20 would be linear with no fixed cost, less means a fixed part.
+    ratios.push_back({"BM_ServiceOpen/200", "BM_ServiceOpen/10"});
+    ratios.push_back({"BM_ViewOpen/200", "BM_ViewOpen/10"});
+    ratios.push_back({"BM_ViewOpen/200", "BM_ViewOpen/50"});
+    ratios.push_back({"BM_ViewOpen/50", "BM_ViewOpen/10"});
+    ratios.push_back({"BM_KeystrokeInMemberName/200", "BM_KeystrokeInMemberName/10"});
+    const int result = RunWithRatios(argc, argv, ratios);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak RSS: %ld MiB\n", usage.ru_maxrss / 1024);
+    SetUserMessages(nullptr);
+    delete &window();
+    return result;
+}
