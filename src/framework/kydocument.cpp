@@ -28,9 +28,30 @@ void TkyDocumentList::Add(TkyDocument *document)
 
 void TkyDocumentList::Remove(TkyDocument *document)
 {
+    FReleasers.remove(document);
     FDocuments.removeOne(document);
     if (document->XMLDocument() && FLookup.value(document->XMLDocument()) == document)
         FLookup.remove(document->XMLDocument());
+}
+
+void TkyDocumentList::SetReleaser(TkyDocument *document, std::function<void()> release)
+{
+    if (FDocuments.contains(document))
+        FReleasers.insert(document, std::move(release));
+}
+
+bool TkyDocumentList::CloseAllDocuments()
+{
+    // A release may free other documents too (an editor holding two): look each one up again.
+    const QList<TkyDocument *> documents = FDocuments;
+    for (TkyDocument *document : documents) {
+        if (!FDocuments.contains(document))
+            continue;
+        const std::function<void()> release = FReleasers.value(document);
+        if (release)
+            release();
+    }
+    return FDocuments.isEmpty();
 }
 
 TkyDocument::TkyDocument(std::shared_ptr<xml::Document> xmlDocument)

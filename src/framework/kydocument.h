@@ -111,7 +111,9 @@ private:
 };
 
 // The open documents, found by their DOM. Documents join in their constructor and leave in their
-// destructor; the list does not own them.
+// destructor. The list does not own them: whoever holds a document may give the list the way to
+// free it (SetReleaser), and CloseAllDocuments frees every document through its holder, so that an
+// editor lets go of its controls before its document goes.
 class TkyDocumentList
 {
 public:
@@ -119,12 +121,19 @@ public:
     int Count() const { return int(FDocuments.size()); }
     TkyDocument *Item(int index) const { return FDocuments.at(index); }
 
+    // How the holder of a listed document frees it; kept until the document leaves the list.
+    void SetReleaser(TkyDocument *document, std::function<void()> release);
+    // Frees every listed document through its holder, without asking about saving. A document
+    // whose holder gave no releaser stays open. True when no document is left.
+    bool CloseAllDocuments();
+
 private:
     friend class TkyDocument;
     void Add(TkyDocument *document);
     void Remove(TkyDocument *document);
     QList<TkyDocument *> FDocuments;
     QHash<const xml::Document *, TkyDocument *> FLookup;
+    QHash<const TkyDocument *, std::function<void()>> FReleasers;
 };
 
 TkyDocumentList &OpenDocuments();

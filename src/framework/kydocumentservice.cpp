@@ -184,6 +184,7 @@ void TkyDocumentService::InstallDocument(std::unique_ptr<TkyDocument> document,
     FkyDocument = std::move(document);
     FFilename = fileName;
     FkyDocument->SetFilename(FFilename);
+    OpenDocuments().SetReleaser(FkyDocument.get(), [this] { ClearDocument(); });
 }
 
 bool TkyDocumentService::AskSaveChanges()

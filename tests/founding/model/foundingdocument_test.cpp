@@ -661,3 +661,36 @@ TEST(TFoundingDocument, TheEditorBuildsOnTheNewModelOffToTheSideAndClearsFirst)
     EXPECT_EQ(cleared, 2);
     EXPECT_EQ(document.kyDocument(), nullptr);
 }
+
+TEST(TkyDocumentList, CloseAllDocumentsFreesEveryDocumentThroughItsHolder)
+{
+    RecordingMessages messages;
+    const int before = OpenDocuments().Count();
+    TFoundingDocument kft, bt;
+    ASSERT_TRUE(kft.NewEmptyDocument(tlotKftTársaságiSzerződés));
+    ASSERT_TRUE(bt.NewEmptyDocument(tlotBtTársaságiSzerződés));
+    ASSERT_TRUE(kft.IsDocumentModified()); // never saved, yet nothing is asked
+    int cleared = 0;
+    kft.OnClearing = [&] {
+        ++cleared;
+        EXPECT_NE(kft.kyDocument(), nullptr); // the editor lets go while the model stands
+    };
+    // A document whose holder gave no way to free it stays open.
+    auto unheld = std::make_unique<TkyDocument>(
+        std::shared_ptr<xml::Document>(xml::Document::parse(QByteArray("<r/>"))));
+    ASSERT_EQ(OpenDocuments().Count(), before + 3);
+
+    EXPECT_FALSE(OpenDocuments().CloseAllDocuments());
+    EXPECT_EQ(kft.kyDocument(), nullptr);
+    EXPECT_EQ(bt.kyDocument(), nullptr);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    ASSERT_EQ(OpenDocuments().Count(), before + 1);
+    EXPECT_EQ(OpenDocuments().Item(before), unheld.get());
+
+    unheld.reset();
+    EXPECT_EQ(OpenDocuments().CloseAllDocuments(), before == 0);
+    // The services still work after their documents went from outside.
+    ASSERT_TRUE(kft.NewEmptyDocument(tlotKftTársaságiSzerződés));
+    EXPECT_EQ(OpenDocuments().Count(), before + 1);
+}
