@@ -229,7 +229,7 @@ TkySZM_tarsasag_torzstokeje_ec::TkySZM_tarsasag_torzstokeje_ec(QWidget *parent)
     for (auto [number, words] :
          {std::pair{kyEdit1, kyEdit2}, std::pair{kyEdit3, kyEdit4}, std::pair{kyEdit5, kyEdit6}})
         connect(number, &QLineEdit::textChanged, this,
-                [number, words] { FillAmountInWords(number, words); });
+                [number = number, words = words] { FillAmountInWords(number, words); });
 
     using TAssets = TTársaságVagyona;
     Bind(kyEdit1, [](TAssets *a) { return a->Összeg; });
