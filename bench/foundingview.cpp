@@ -130,23 +130,30 @@ void BM_ServiceOpen(benchmark::State &state)
 }
 BENCHMARK(BM_ServiceOpen)->Arg(kBig)->Unit(benchmark::kMillisecond);
 
-// A fresh view each time, as the workspace makes one for each document it opens, freed after.
+// Opens the file in a fresh view, as the workspace makes one for each document it opens, and
+// brings the window up to date; the view is freed after. The stripes on its paper; -1 when the
+// view did not open the file (the run is then stopped with the error).
+int openInView(const Fixture &f, benchmark::State &state)
+{
+    QWidget &parent = window();
+    auto view = std::make_unique<TkyVisualLODoc>(&parent);
+    view->setGeometry(parent.rect());
+    view->show();
+    if (!view->OpenFile(f.path)) {
+        state.SkipWithError("the view did not open the document");
+        return -1;
+    }
+    QCoreApplication::processEvents();
+    return int(view->OiletPaperLO()->Stripes().size());
+}
+
 void BM_ViewOpen(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
-    QWidget &parent = window();
     int stripes = 0;
-    for (auto _ : state) {
-        auto view = std::make_unique<TkyVisualLODoc>(&parent);
-        view->setGeometry(parent.rect());
-        view->show();
-        if (!view->OpenFile(f.path)) {
-            state.SkipWithError("the view did not open the document");
+    for (auto _ : state)
+        if ((stripes = openInView(f, state)) < 0)
             return;
-        }
-        QCoreApplication::processEvents();
-        stripes = int(view->OiletPaperLO()->Stripes().size());
-    }
     state.counters["handlers"] = f.handlers;
     state.counters["stripes"] = stripes;
     state.counters["bytes"] = double(f.bytes.size());
@@ -178,18 +185,11 @@ void BM_ViewOpenSites(benchmark::State &state)
         }
     }
     Fixture &f = fixture(kSites + sites);
-    QWidget &parent = window();
     QElapsedTimer timer;
     for (auto _ : state) {
         timer.start();
-        auto view = std::make_unique<TkyVisualLODoc>(&parent);
-        view->setGeometry(parent.rect());
-        view->show();
-        if (!view->OpenFile(f.path)) {
-            state.SkipWithError("the view did not open the document");
+        if (openInView(f, state) < 0)
             return;
-        }
-        QCoreApplication::processEvents();
         gSiteSeconds[sites] = double(timer.nsecsElapsed()) / 1e9;
     }
     state.counters["handlers"] = f.handlers;
