@@ -8,20 +8,10 @@
 #include "contract/model/szerzodesminta.h"
 
 #include "framework/kynodehandler.h"
-#include "framework/usermessages.h"
+
+#include "silentmessages.h"
 
 #include <QString>
-
-// Answers every message with its default button: a benchmark has nobody to click.
-class SilentMessages : public IUserMessages
-{
-public:
-    int ShowMessageBox(const QString &, const QString &, TMessageKind, TMessageButtons,
-                       int defaultButton) override
-    {
-        return defaultButton;
-    }
-};
 
 struct TKftTemplateSize
 {

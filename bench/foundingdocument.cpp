@@ -7,6 +7,7 @@
 
 #include "framework/kydocument.h"
 
+#include "foundingfiles.h"
 #include "ratioreporter.h"
 
 #include <libxml/parser.h>
@@ -25,28 +26,6 @@ using namespace founding;
 
 namespace {
 
-void money(TMoneyType *m, const QString &amount)
-{
-    WriteText(m->Számmal, amount);
-    WriteText(m->Betűvel, u"összeg"_s);
-    WriteText(m->Pénznem, u"HUF"_s);
-}
-
-void fillMember(TKFTTag *tag, int i)
-{
-    TTermészetesSzemély *p = tag->SzemélyAdatok->TermészetesSzemély;
-    WriteText(p->Név, u"Tag %1"_s.arg(i));
-    WriteText(p->Lakcím->TagoltCím->Hely, u"Budapest"_s);
-    WriteText(p->Lakcím->TagoltCím->Irsz, u"1051"_s);
-    money(tag->TörzsBetét->Összeg, u"30000"_s);
-    money(tag->TörzsBetét->PénzbeliVagyoniBetét->Összeg, u"30000"_s);
-    money(tag->TörzsBetét->PénzbeliVagyoniBetét->BejegyzésigSzolgáltatandóÖsszeg, u"30000"_s);
-    WriteText(tag->TörzsBetét->PénzbeliVagyoniBetét->BefizetésHelye, u"HáziPénztár"_s);
-    WriteText(tag->Üzletrész->ÜzletrészMértéke, u"0.5"_s);
-    WriteText(tag->Szavazat->SzavazatSzám, u"1"_s);
-    WriteText(tag->Szavazat->SzavazatiArány, u"0.5"_s);
-}
-
 struct Files
 {
     QTemporaryDir dir;
@@ -59,31 +38,8 @@ const Files &files()
 {
     static Files f = [] {
         Files out;
-        TFoundingDocument document;
-        document.NewEmptyDocument(tlotKftTársaságiSzerződés);
-        TKftTársaságiSzerződés *kft = document.LétesítőOkirat()->KftTársaságiSzerződés;
-        TNamedSequence &tag = *kft->Tagok->Tag();
-        while (tag.Count() < 200)
-            tag.AddNewItemAfter(tag[tag.Count() - 1]);
-        for (int i = 0; i < tag.Count(); ++i)
-            fillMember(tag.ItemAs<TKFTTag>(i), i);
-        WriteText(kft->TevékenységiKörök->Főtevékenység, u"Számítógépes programozás"_s);
-        TNamedSequence &further = *kft->TevékenységiKörök->TovábbiTevékenység;
-        while (further.Count() < 200)
-            further.AddNewItemAfter(further[further.Count() - 1]);
-        for (int i = 0; i < further.Count(); ++i)
-            WriteText(further[i], u"Tevékenység %1"_s.arg(i));
-        TNamedSequence &groups = *kft->EgyüttesKépviselet->Együttes;
-        while (groups.Count() < 50)
-            groups.AddNewItemAfter(groups[groups.Count() - 1]);
-        for (int g = 0; g < groups.Count(); ++g) {
-            TNamedSequence &names = *groups.ItemAs<TEgyüttes>(g)->Név;
-            names.AddNewItemAfter(names[1]);
-            for (int n = 0; n < names.Count(); ++n)
-                WriteText(names[n], u"Név %1/%2"_s.arg(g).arg(n));
-        }
         out.path = out.dir.filePath(u"kft.xml"_s);
-        document.SaveFileAs(out.path);
+        MakeKftFoundingDocument(out.path, {200, 200, 50, 0});
         QFile file(out.path);
         file.open(QIODevice::ReadOnly);
         out.bytes = file.readAll();

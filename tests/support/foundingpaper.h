@@ -11,6 +11,7 @@
 
 #include "support/recordingmessages.h"
 #include "support/shots.h"
+#include "support/textelements.h"
 #include "support/widgettesting.h"
 
 #include <QCoreApplication>
@@ -155,9 +156,7 @@ public:
     static QStringList UnboundTextElements(const TkyNodeHandler *under,
                                            const QStringList &skip = {})
     {
-        QStringList paths;
-        CollectUnbound(under->OwnerDocument(), under->XMLNode(), QString(), skip, paths);
-        return paths;
+        return ::UnboundTextElements(under->OwnerDocument(), under->XMLNode(), skip);
     }
 
     founding::TFoundingDocument document;
@@ -182,25 +181,6 @@ private:
         for (xml::Node child = handler->XMLNode().firstChild(); child; child = child.nextSibling())
             if (child.isElement())
                 InvalidateAll(doc->GetHandler(child));
-    }
-
-    static void CollectUnbound(TkyDocument *doc, const xml::Node &node, const QString &path,
-                               const QStringList &skip, QStringList &paths)
-    {
-        bool hasElementChild = false;
-        for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
-            if (!child.isElement())
-                continue;
-            hasElementChild = true;
-            if (skip.contains(child.localName()))
-                continue;
-            const QString childPath =
-                path.isEmpty() ? child.localName() : path + u'/' + child.localName();
-            CollectUnbound(doc, child, childPath, skip, paths);
-        }
-        const TkyNodeHandler *handler = doc->GetHandler(node);
-        if (!hasElementChild && handler && !handler->XMLInputControl())
-            paths.append(path.isEmpty() ? node.localName() : path);
     }
 
     QTemporaryDir FDir;

@@ -15,16 +15,11 @@
 #include "framework/kydocument.h"
 #include "framework/paper/kyprinter.h"
 #include "framework/paper/oiletpaper.h"
-#include "framework/paper/paperscrollhook.h"
 #include "framework/paper/sectionlist.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScrollBar>
-#include <QSplitter>
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +28,6 @@ namespace contract {
 namespace {
 
 constexpr int kHeadingHeight = 50;
-constexpr int kListWidth = 450;
 
 // The handler of the element at path below the root ("." the root; empty none).
 IkyXMLHandlerComponent *ElementAt(TSzerződésminta *model, const QString &path)
@@ -71,62 +65,15 @@ TkySZM_Fejezet::TkySZM_Fejezet(QWidget *parent)
 // ---- the view -----------------------------------------------------------------------------------
 
 TkyVisualSZMDoc::TkyVisualSZMDoc(QWidget *parent)
-    : QWidget(parent)
-    , FService(std::make_unique<TContractDocument>())
-    , FSplitter(new QSplitter(Qt::Horizontal, this))
-    , FPaper(new TOiletPaper(FSplitter))
-    , FListView(new TSectionList(FSplitter))
+    : TPaperDocumentView(std::make_unique<TContractDocument>(),
+                         {u"kyVisualSZMDoc"_s, u"Splitter1"_s, u"OiletPaper1"_s, u"ListView1"_s},
+                         parent)
+    , FService(static_cast<TContractDocument *>(&DocumentService()))
 {
-    setObjectName(u"kyVisualSZMDoc"_s);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FSplitter);
-    FSplitter->setObjectName(u"Splitter1"_s);
-    FSplitter->setHandleWidth(10);
-    FSplitter->setOpaqueResize(true);
-    FSplitter->setChildrenCollapsible(false);
-    FSplitter->setStretchFactor(0, 1);
-    FSplitter->setStretchFactor(1, 0);
-    FPaper->setObjectName(u"OiletPaper1"_s);
-    FPaper->SetPadding(QMargins(60, 60, 60, 60));
-    FListView->setObjectName(u"ListView1"_s);
-    FListView->SetGroupView(false);
-    // The list never grows beyond its width, however the splitter is dragged.
-    FListView->setMaximumWidth(kListWidth);
-    FSplitter->setSizes({1000, kListWidth});
-
-    connect(FListView, &QListWidget::currentRowChanged, this,
-            [this] { ScrollToChapter(FListView->IndexOfRow(FListView->currentItem())); });
-    connect(FListView, &QListWidget::itemClicked, this, [this](QListWidgetItem *row) {
-        // A click on the selected item brings its chapter up again.
-        ScrollToChapter(FListView->IndexOfRow(row));
-    });
-
     FService->OnModelCreated = [this](TkySZMType form, TSzerződésminta *model) {
         BuildChapters(form, model);
     };
     FService->OnClearing = [this] { ClearChapters(); };
-    FService->OnAskFileName = [this] {
-        QWidget *parent = window();
-        return AskFileName ? AskFileName(parent) : DefaultAskFileName(parent);
-    };
-
-    TPaperScrollHook::TTarget target;
-    target.View = this;
-    target.Paper = FPaper;
-    target.List = FListView;
-    target.MainForm = [this] { return window(); };
-    target.VertScrollBy = [this](int delta) {
-        FPaper->SetVScrollPos(FPaper->verticalScrollBar()->value() + delta);
-    };
-    target.HorzScrollBy = [this](int delta) {
-        FPaper->horizontalScrollBar()->setValue(FPaper->horizontalScrollBar()->value() + delta);
-    };
-    target.VertScrollPosition = [this] { return FPaper->verticalScrollBar()->value(); };
-    target.VertScrollRange = [this] { return FPaper->verticalScrollBar()->maximum(); };
-    target.ScrollInView = [this](QWidget *control) { FPaper->ScrollControlInView(control); };
-    FHook = new TPaperScrollHook(std::move(target), this);
-    FHook->SetWheelStep(2, 1); // twice the wheel's delta
     HandleEvents(true);
 }
 
@@ -137,19 +84,6 @@ TkyVisualSZMDoc::~TkyVisualSZMDoc()
     ClearChapters();
     FService->OnClearing = nullptr;
     FService->OnModelCreated = nullptr;
-    FService.reset();
-}
-
-QString TkyVisualSZMDoc::DefaultAskFileName(QWidget *parent)
-{
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(u"xml"_s);
-    dialog.setNameFilter(u"XML file-ok (*.xml)"_s);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
 }
 
 // ---- building the chapters ----------------------------------------------------------------------
@@ -220,13 +154,7 @@ void TkyVisualSZMDoc::BuildChapters(TkySZMType form, TSzerződésminta *model)
         throw;
     }
     FBuildingModel = nullptr;
-    FPaper->EnableAlignment();
-    int width = 0;
-    for (TkyStripe *stripe : FPaper->Stripes())
-        width = std::max(width, stripe->width());
-    FPaper->SetPaperWidth(width + FPaper->Padding().left() + FPaper->Padding().right());
-    FPaper->AlignPaper();
-    FPaper->ForceRepairStripePosition();
+    FinishBuilding();
 }
 
 void TkyVisualSZMDoc::WireSignatures(int signatureMinimum)
@@ -291,65 +219,13 @@ void TkyVisualSZMDoc::ClearChapters()
     FPaper->AlignPaper();
 }
 
-TkyStripe *TkyVisualSZMDoc::ChapterFrame(int index) const
-{
-    return index >= 0 && index < FItemStripes.size() ? FItemStripes.at(index).data() : nullptr;
-}
-
 // ---- the file commands --------------------------------------------------------------------------
-
-void TkyVisualSZMDoc::AfterOpen(bool opened)
-{
-    if (!opened && !kyDocument())
-        ClearChapters();
-}
 
 void TkyVisualSZMDoc::NewEmptyDocument(TkySZMType form)
 {
     if (kyDocument() && !CloseDocument())
         return;
     FService->NewEmptyDocument(form);
-}
-
-bool TkyVisualSZMDoc::OpenFile(const QString &fileName)
-{
-    // The service builds the new chapters before it lets the open template go, so the open
-    // template is closed first, as the user answers.
-    if (kyDocument() && !CloseDocument())
-        return false;
-    const bool opened = FService->OpenFile(fileName);
-    AfterOpen(opened);
-    return opened;
-}
-
-bool TkyVisualSZMDoc::OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
-{
-    if (kyDocument() && !CloseDocument())
-        return false;
-    const bool opened = FService->OpenParsedFile(fileName, std::move(dom));
-    AfterOpen(opened);
-    return opened;
-}
-
-bool TkyVisualSZMDoc::CloseDocument()
-{
-    return FService->CloseDocument();
-}
-
-bool TkyVisualSZMDoc::SaveFile()
-{
-    return FService->SaveFile();
-}
-
-bool TkyVisualSZMDoc::SaveFileAs()
-{
-    const QString name = FService->OnAskFileName ? FService->OnAskFileName() : QString();
-    return !name.isEmpty() && FService->SaveFileAs(name);
-}
-
-xml::Document *TkyVisualSZMDoc::XMLDocument()
-{
-    return kyDocument() ? kyDocument()->XMLDocument() : nullptr;
 }
 
 void TkyVisualSZMDoc::FillCounterSigner(const TCounterSigner &signer)
@@ -367,37 +243,6 @@ void TkyVisualSZMDoc::SetPrintTEAOR(bool value)
             activities->SetPrintTEAOR(value);
             return;
         }
-}
-
-// ---- scrolling ----------------------------------------------------------------------------------
-
-void TkyVisualSZMDoc::ScrollToChapter(int index)
-{
-    TkyStripe *stripe = ChapterFrame(index);
-    if (!stripe)
-        return;
-    // By logical tops: a stripe far from the screen is hidden where it was.
-    int top = 0;
-    if (FPaper->Stripes().contains(stripe)) {
-        top = FPaper->StripeTag(stripe);
-    } else if (auto *band = qobject_cast<TkyStripe *>(stripe->parentWidget());
-               band && FPaper->Stripes().contains(band)) {
-        top = FPaper->StripeTag(band) + stripe->y();
-    } else {
-        return;
-    }
-    FPaper->SetVScrollPos(top - FPaper->Padding().top());
-    FPaper->ForceRepairStripePosition();
-}
-
-bool TkyVisualSZMDoc::HandlingEvents() const
-{
-    return FHook->Enabled();
-}
-
-void TkyVisualSZMDoc::HandleEvents(bool enabled)
-{
-    FHook->SetEnabled(enabled);
 }
 
 // ---- printing -----------------------------------------------------------------------------------

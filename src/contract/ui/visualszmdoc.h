@@ -2,21 +2,12 @@
 
 #include "contract/model/contractdocument.h"
 
-#include "framework/paper/documentview.h"
 #include "framework/paper/kystripe.h"
-
-#include <QList>
-#include <QPointer>
-#include <QWidget>
+#include "framework/paper/paperdocumentview.h"
 
 #include <functional>
-#include <memory>
 
-class QSplitter;
 class TkyLabel;
-class TOiletPaper;
-class TPaperScrollHook;
-class TSectionList;
 
 namespace contract {
 
@@ -52,7 +43,7 @@ struct TSZMPrintRange
 //
 // The workspace makes it on its "Szerződésminta" sheet. No command makes a new template: the
 // program opens existing ones only; NewEmptyDocument serves the tests and the benchmark.
-class TkyVisualSZMDoc : public QWidget, public IDocumentView
+class TkyVisualSZMDoc : public TPaperDocumentView
 {
     Q_OBJECT
 public:
@@ -60,21 +51,10 @@ public:
     ~TkyVisualSZMDoc() override;
 
     // ---- IDocumentView ------------------------------------------------------------------------
-    QWidget *Widget() override { return this; }
-    // Closes the open template first (the user may keep it).
-    bool OpenFile(const QString &fileName) override;
-    bool OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom) override;
-    bool CloseDocument() override;
-    bool SaveFile() override;
-    bool SaveFileAs() override;
     // The print dialog over the pages of every chapter, then the pages chosen.
     void Print() override;
     void StoreCurrentXML() override { FService->StoreCurrentXML(); }
-    xml::Document *XMLDocument() override;
     TDocumentInformation DocumentInformation() override { return FService->DocumentInformation(); }
-    QString Filename() const override { return FService->Filename(); }
-    bool IsModified() const override { return FService->IsDocumentModified(); }
-    void HandleEvents(bool enabled) override;
     void FillCounterSigner(const TCounterSigner &signer) override;
     // The activity chapter prints its codes or not.
     void SetPrintTEAOR(bool value) override;
@@ -85,22 +65,15 @@ public:
     void NewEmptyDocument(TkySZMType form);
     TContractDocument &Service() { return *FService; }
     TSzerződésminta *Szerződésminta() const override { return FService->Szerződésminta(); }
-    TkyDocument *kyDocument() const { return FService->kyDocument(); }
-    QString Title() const { return FService->Title(); }
 
     // ---- what the view shows ------------------------------------------------------------------
     TOiletPaper *Paper() const { return FPaper; }
     TSectionList *ListView1() const { return FListView; }
     QSplitter *Splitter1() const { return FSplitter; }
     // The stripe each list item stands for (the heading stripe, then each chapter's frame).
-    TkyStripe *ChapterFrame(int index) const;
-    // Scrolls the paper so that the item's stripe stands at the paper's top padding.
-    void ScrollToChapter(int index);
-    bool HandlingEvents() const;
+    TkyStripe *ChapterFrame(int index) const { return ItemStripe(index); }
 
     // ---- seams --------------------------------------------------------------------------------
-    // The save dialog: the chosen file, empty when cancelled.
-    std::function<QString(QWidget *parent)> AskFileName;
     // The print dialog: true prints the range it leaves in range. By default the system's dialog
     // over the document printer.
     std::function<bool(TSZMPrintRange &range)> ExecPrintDialog;
@@ -112,18 +85,11 @@ private:
                           IkyXMLHandlerComponent *element, void (*setup)(TkyStripe *frame));
     int AddListItem(const QString &caption, TkyStripe *stripe);
     void WireSignatures(int signatureMinimum);
-    void ClearChapters();
-    void AfterOpen(bool opened);
+    void ClearChapters() override;
     void StripeResized();
     bool DefaultPrintDialog(TSZMPrintRange &range);
-    QString DefaultAskFileName(QWidget *parent);
 
-    std::unique_ptr<TContractDocument> FService;
-    QSplitter *FSplitter;                      // owned (a Qt child)
-    TOiletPaper *FPaper;                       // owned (a Qt child)
-    TSectionList *FListView;                   // owned (a Qt child)
-    TPaperScrollHook *FHook;                   // owned (a Qt child)
-    QList<QPointer<TkyStripe>> FItemStripes;   // per list item; the stripes are the view's children
+    TContractDocument *FService;               // the base's
     TSzerződésminta *FBuildingModel = nullptr; // the model being built on, not yet the service's
 };
 

@@ -4,30 +4,20 @@
 #include "founding/ui/lochapters.h"
 #include "founding/ui/lokezdete.h"
 
-#include "framework/controls/modalrun.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/paper/oiletpaper.h"
-#include "framework/paper/paperscrollhook.h"
 #include "framework/paper/sectionlist.h"
 #include "framework/usermessages.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QHBoxLayout>
-#include <QScrollBar>
-#include <QSplitter>
 
 using namespace Qt::StringLiterals;
 
 namespace founding {
 
 namespace {
-
-constexpr int kPadding = 60;
-constexpr int kListWidth = 450;
-constexpr int kSplitterWidth = 10;
 
 // The handler of the chapter element below the type element; a chapter whose element the model
 // does not have is a fault of the tables.
@@ -44,65 +34,18 @@ TkyNodeHandler *ChapterElement(TLétesítőOkirat *model, const QString &name)
 } // namespace
 
 TkyVisualLODoc::TkyVisualLODoc(QWidget *parent)
-    : QWidget(parent)
-    , FService(std::make_unique<TFoundingDocument>())
-    , FSplitter(new QSplitter(Qt::Horizontal, this))
-    , FPaper(new TOiletPaper(FSplitter))
-    , FListView(new TSectionList(FSplitter))
+    : TPaperDocumentView(std::make_unique<TFoundingDocument>(),
+                         {u"kyVisualLODoc"_s, u"SplitterLO"_s, u"OiletPaperLO"_s, u"ListViewLO"_s},
+                         parent)
+    , FService(static_cast<TFoundingDocument *>(&DocumentService()))
 {
-    setObjectName(u"kyVisualLODoc"_s);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FSplitter);
-    FSplitter->setObjectName(u"SplitterLO"_s);
-    FSplitter->setHandleWidth(kSplitterWidth);
-    FSplitter->setOpaqueResize(true);
-    FSplitter->setChildrenCollapsible(false);
-    FSplitter->setStretchFactor(0, 1);
-    FSplitter->setStretchFactor(1, 0);
-    FPaper->setObjectName(u"OiletPaperLO"_s);
-    FPaper->SetPadding(QMargins(kPadding, kPadding, kPadding, kPadding));
-    FListView->setObjectName(u"ListViewLO"_s);
-    FListView->SetGroupView(false);
     QFont listFont(u"Arial"_s);
     listFont.setPixelSize(15);
     FListView->setFont(listFont);
-    // However the splitter is dragged, the list never grows beyond its width.
-    FListView->setMaximumWidth(kListWidth);
-    FSplitter->setSizes({1000, kListWidth});
-
-    connect(FListView, &QListWidget::currentRowChanged, this,
-            [this] { ScrollToChapter(FListView->IndexOfRow(FListView->currentItem())); });
-    connect(FListView, &QListWidget::itemClicked, this, [this](QListWidgetItem *row) {
-        // A click on the selected item brings its chapter up again.
-        ScrollToChapter(FListView->IndexOfRow(row));
-    });
-
     FService->OnModelCreated = [this](TLOType type, TLétesítőOkirat *model) {
         BuildChapters(type, model);
     };
     FService->OnClearing = [this] { ClearChapters(); };
-    FService->OnAskFileName = [this] {
-        QWidget *parent = window();
-        return AskFileName ? AskFileName(parent) : DefaultAskFileName(parent);
-    };
-
-    TPaperScrollHook::TTarget target;
-    target.View = this;
-    target.Paper = FPaper;
-    target.List = FListView;
-    target.MainForm = [this] { return window(); };
-    target.VertScrollBy = [this](int delta) {
-        FPaper->SetVScrollPos(FPaper->verticalScrollBar()->value() + delta);
-    };
-    target.HorzScrollBy = [this](int delta) {
-        FPaper->horizontalScrollBar()->setValue(FPaper->horizontalScrollBar()->value() + delta);
-    };
-    target.VertScrollPosition = [this] { return FPaper->verticalScrollBar()->value(); };
-    target.VertScrollRange = [this] { return FPaper->verticalScrollBar()->maximum(); };
-    target.ScrollInView = [this](QWidget *control) { FPaper->ScrollControlInView(control); };
-    FHook = new TPaperScrollHook(std::move(target), this);
-    FHook->SetWheelStep(2, 1); // twice the wheel's delta
 }
 
 TkyVisualLODoc::~TkyVisualLODoc()
@@ -112,20 +55,6 @@ TkyVisualLODoc::~TkyVisualLODoc()
     ClearChapters();
     FService->OnClearing = nullptr;
     FService->OnModelCreated = nullptr;
-    FService.reset();
-}
-
-QString TkyVisualLODoc::DefaultAskFileName(QWidget *parent)
-{
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(u"xml"_s);
-    dialog.setNameFilter(u"XML file-ok (*.xml)"_s);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setOption(QFileDialog::ReadOnly, false);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
 }
 
 // ---- building the chapters ----------------------------------------------------------------------
@@ -184,13 +113,7 @@ void TkyVisualLODoc::BuildChapters(TLOType type, TLétesítőOkirat *model)
         ClearChapters();
         throw;
     }
-    FPaper->EnableAlignment();
-    int width = 0;
-    for (TkyStripe *stripe : FPaper->Stripes())
-        width = std::max(width, stripe->width());
-    FPaper->SetPaperWidth(width + FPaper->Padding().left() + FPaper->Padding().right());
-    FPaper->AlignPaper();
-    FPaper->ForceRepairStripePosition();
+    FinishBuilding();
 }
 
 void TkyVisualLODoc::ClearChapters()
@@ -217,17 +140,11 @@ void TkyVisualLODoc::ClearChapters()
     FPaper->AlignPaper();
 }
 
-TkyStripe *TkyVisualLODoc::ItemStripe(int index) const
-{
-    return index >= 0 && index < FItemStripes.size() ? FItemStripes.at(index).data() : nullptr;
-}
-
 // ---- the file commands --------------------------------------------------------------------------
 
 void TkyVisualLODoc::AfterOpen(bool opened)
 {
-    if (!opened && !kyDocument())
-        ClearChapters();
+    TPaperDocumentView::AfterOpen(opened);
     if (opened && FHiddenByClear) {
         FHiddenByClear = false;
         show();
@@ -245,77 +162,12 @@ bool TkyVisualLODoc::NewEmptyDocument(TLOType type)
     return made;
 }
 
-bool TkyVisualLODoc::OpenFile(const QString &fileName)
-{
-    // The service builds the new stripes before it lets the open document go, so the open
-    // document is closed first, as the user answers.
-    if (kyDocument() && !CloseDocument())
-        return false;
-    const bool opened = FService->OpenFile(fileName);
-    AfterOpen(opened);
-    return opened;
-}
-
-bool TkyVisualLODoc::OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
-{
-    if (kyDocument() && !CloseDocument())
-        return false;
-    const bool opened = FService->OpenParsedFile(fileName, std::move(dom));
-    AfterOpen(opened);
-    return opened;
-}
-
-bool TkyVisualLODoc::CloseDocument()
-{
-    return FService->CloseDocument();
-}
-
-bool TkyVisualLODoc::SaveFile()
-{
-    return FService->SaveFile();
-}
-
-bool TkyVisualLODoc::SaveFileAs()
-{
-    if (!kyDocument())
-        return false;
-    const QString name = FService->OnAskFileName ? FService->OnAskFileName() : QString();
-    return !name.isEmpty() && FService->SaveFileAs(name);
-}
-
-xml::Document *TkyVisualLODoc::XMLDocument()
-{
-    return kyDocument() ? kyDocument()->XMLDocument() : nullptr;
-}
-
 TDocumentInformation TkyVisualLODoc::DocumentInformation()
 {
     TDocumentInformation info;
     ClearDocumentInformation(info);
     FService->DocumentInformation(info);
     return info;
-}
-
-// ---- scrolling ----------------------------------------------------------------------------------
-
-void TkyVisualLODoc::ScrollToChapter(int index)
-{
-    TkyStripe *stripe = ItemStripe(index);
-    if (!stripe || !FPaper->Stripes().contains(stripe))
-        return;
-    // By the logical top: a stripe far from the screen is hidden where it was.
-    FPaper->SetVScrollPos(FPaper->StripeTag(stripe) - FPaper->Padding().top());
-    FPaper->ForceRepairStripePosition();
-}
-
-bool TkyVisualLODoc::HandlingEvents() const
-{
-    return FHook->Enabled();
-}
-
-void TkyVisualLODoc::HandleEvents(bool enabled)
-{
-    FHook->SetEnabled(enabled);
 }
 
 } // namespace founding

@@ -9,6 +9,7 @@
 #include "contract/ui/szmaddress.h"
 #include "contract/ui/szmchapters.h"
 
+#include "framework/controls/kyboundcontrol.h"
 #include "framework/controls/kychecktext.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kylabel.h"
@@ -20,12 +21,14 @@
 #include "framework/paper/oiletpaper.h"
 #include "framework/paper/sectionlist.h"
 #include "framework/usermessages.h"
+#include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
 #include "framework/xml/dom.h"
 
 #include "contractuitesting.h"
 #include "support/recordingmessages.h"
 #include "support/shots.h"
+#include "support/textelements.h"
 #include "support/typing.h"
 
 #include <QApplication>
@@ -34,6 +37,7 @@
 #include <QHash>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -760,5 +764,240 @@ TEST(TkyVisualSZMDoc, EveryControlOfEachFormEditsExactlyOneElement)
             }
         }
         EXPECT_EQ(unbound, QStringList());
+    }
+}
+
+namespace {
+
+// The filled template of each form in the fixtures: its lists hold two rows (one seat, one end of
+// operation, one member in the one-member forms) and every text box the form shows holds a value.
+const struct
+{
+    TkySZMType Form;
+    const char *File;
+} kFilled[] = {{kySZMKft, "filled-kft.xml"},      {kySZM1szKft, "filled-1szkft.xml"},
+               {kySZMBt, "filled-bt.xml"},        {kySZMKkt, "filled-kkt.xml"},
+               {kySZMEc, "filled-ec.xml"},        {kySZMZrt, "filled-zrt.xml"},
+               {kySZM1szZrt, "filled-1szzrt.xml"}};
+
+// The fixture with this build's version, written into dir; its path.
+QString filledTemplate(const QTemporaryDir &dir, const char *name)
+{
+    QString text = QString::fromUtf8(
+        readAll(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/contract/"_s + QLatin1String(name)));
+    text.replace(u"@VERSION3@"_s, GetProgramVersion3());
+    text.replace(u"@VERSION@"_s, GetProgramVersion());
+    const QString path = dir.filePath(QLatin1String(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0);
+    return path;
+}
+
+// The controls of the view that edit each element: the bound controls that list it, and the
+// control the element's handler names, when it stands in the view.
+QHash<const TkyNodeHandler *, QSet<const IkyXMLInputControl *>> controlsByElement(QWidget *view)
+{
+    QHash<const TkyNodeHandler *, QSet<const IkyXMLInputControl *>> controls;
+    for (QObject *object : view->findChildren<QObject *>()) {
+        const auto *bound = dynamic_cast<const TkyBoundControl *>(object);
+        if (!bound)
+            continue;
+        for (IkyXMLHandlerComponent *handler : bound->TextChangeNotificationList().Handlers())
+            if (const auto *element = dynamic_cast<const TkyNodeHandler *>(handler))
+                controls[element].insert(bound);
+    }
+    return controls;
+}
+
+bool standsIn(const IkyXMLInputControl *control, const QWidget *view)
+{
+    auto *component = const_cast<IkyXMLInputControl *>(control)->GetComponent();
+    for (QObject *o = component; o; o = o->parent())
+        if (o == view)
+            return true;
+    return false;
+}
+
+bool hasElementChild(const xml::Node &node)
+{
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        if (child.isElement())
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Below the chapters a form binds, every element that carries text has exactly one control in
+// the view, but for what the chapters leave unshown on purpose, each with its reason. An address
+// line edits its address as a whole, and counts as the control of the address's parts.
+TEST(TkyVisualSZMDoc, BelowItsChaptersEveryTextElementOfEachFormHasExactlyOneControl)
+{
+    // What the chapters leave unshown: the forms, the element path below the root (rows are not
+    // numbered) and why no control shows it.
+    const QList<TkySZMType> all(std::begin(kForms), std::end(kForms));
+    const QList<TkySZMType> zrts{kySZMZrt, kySZM1szZrt};
+    const QList<TkySZMType> withContributionRows{kySZMBt, kySZMKkt, kySZMEc, kySZMZrt, kySZM1szZrt};
+    const QString member = u"Alrovat/TermészetesSzemély/Személymutató/AnyjaNeve"_s;
+    const QString firmRepresentative =
+        u"Alrovat/Cégmutató/CégAzonosító/KépviseletreJogosultak/KépviselőAdatai/AnyjaNeve"_s;
+    const QString nameAndAddress =
+        u"a name-and-address line: name and address only, no mother's name"_s;
+    const QString inForints =
+        u"the chapter states the amounts in forints in its fixed text: no currency is asked"_s;
+    const QString noWords = u"the contribution row asks the amounts as numbers: no words"_s;
+    const struct
+    {
+        QList<TkySZMType> Forms;
+        QString Path;
+        QString Reason;
+    } unshownTable[] = {
+        {all, u"ÁltalánosAdatok/CégTípus"_s,
+         u"the company form, fixed when the template is made"_s},
+        {all, u"ÁltalánosAdatok/TagokFelelőssége/Érték"_s,
+         u"no chapter edits it (the liability chapters are fixed text): it keeps its default"_s},
+        {{kySZMKft, kySZM1szKft},
+         u"CégformátólFüggőAdatok/KftTagokAdatai/"_s + member,
+         nameAndAddress},
+        {{kySZMKft, kySZM1szKft},
+         u"CégformátólFüggőAdatok/KftTagokAdatai/"_s + firmRepresentative,
+         nameAndAddress},
+        {{kySZMBt}, u"CégformátólFüggőAdatok/BetétiTársaságBeltagja/"_s + member, nameAndAddress},
+        {{kySZMBt},
+         u"CégformátólFüggőAdatok/BetétiTársaságBeltagja/"_s + firmRepresentative,
+         nameAndAddress},
+        {{kySZMBt}, u"CégformátólFüggőAdatok/BetétiTársaságKültagja/"_s + member, nameAndAddress},
+        {{kySZMBt},
+         u"CégformátólFüggőAdatok/BetétiTársaságKültagja/"_s + firmRepresentative,
+         nameAndAddress},
+        {{kySZMKkt},
+         u"CégformátólFüggőAdatok/KözkeresetiTársaságTagjai/"_s + member,
+         nameAndAddress},
+        {{kySZMKkt},
+         u"CégformátólFüggőAdatok/KözkeresetiTársaságTagjai/"_s + firmRepresentative,
+         nameAndAddress},
+        {zrts, u"CégformátólFüggőAdatok/RészvényesekAdatai/"_s + member, nameAndAddress},
+        {zrts, u"CégformátólFüggőAdatok/RészvényesekAdatai/"_s + firmRepresentative,
+         nameAndAddress},
+        {{kySZMZrt}, u"ÁltalánosAdatok/TagokTörzsbetétje/"_s + member, nameAndAddress},
+        {{kySZMZrt}, u"ÁltalánosAdatok/TagokTörzsbetétje/"_s + firmRepresentative, nameAndAddress},
+        {{kySZMEc},
+         u"CégformátólFüggőAdatok/TársaságÜgyvezetője/Alrovat/Személymutató/AnyjaNeve"_s,
+         nameAndAddress},
+        {{kySZMEc},
+         u"ÁltalánosAdatok/Cégvezető/KinevezettMunkavállaló/Alrovat/Személymutató/AnyjaNeve"_s,
+         nameAndAddress},
+        {{kySZMBt, kySZMKkt, kySZMEc, kySZMZrt, kySZM1szZrt},
+         u"ÁltalánosAdatok/TársaságVagyona/Pénznem"_s,
+         inForints},
+        {{kySZMBt, kySZMKkt, kySZMEc, kySZMZrt, kySZM1szZrt},
+         u"ÁltalánosAdatok/TársaságVagyona/Készpénz/Pénznem"_s,
+         inForints},
+        {{kySZMBt, kySZMKkt, kySZMEc, kySZMZrt, kySZM1szZrt},
+         u"ÁltalánosAdatok/TársaságVagyona/NemPénzbeliHozzájárulás/Pénznem"_s,
+         inForints},
+        {withContributionRows, u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Pénznem"_s, inForints},
+        {withContributionRows, u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Szövegesen"_s, noWords},
+        {{kySZMKkt, kySZMZrt},
+         u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Készpénz/Pénznem"_s,
+         inForints},
+        {{kySZMKkt, kySZMZrt},
+         u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Készpénz/Szövegesen"_s,
+         noWords},
+        {{kySZMKkt, kySZMZrt},
+         u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Készpénz/CégbejegyzésigSzolgáltatandóPénznem"_s,
+         inForints},
+        {{kySZMKkt, kySZMZrt},
+         u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Készpénz/CégbejegyzésigSzolgáltatandóSzövegesen"_s,
+         noWords},
+        {{kySZMKkt},
+         u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Készpénz/CégbejegyzésigSzolgáltatandóÖsszeg"_s,
+         u"the partnership's contribution row asks the cash amount and its date, not the part due "
+         u"by "
+         u"registration"_s},
+        {{kySZMKkt, kySZMZrt},
+         u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/NemPénzbeliHozzájárulás/Alrovat/Pénznem"_s,
+         inForints},
+        {{kySZMKkt, kySZMZrt},
+         u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/NemPénzbeliHozzájárulás/Alrovat/Szövegesen"_s,
+         noWords},
+        {{kySZMBt, kySZMKkt, kySZMZrt, kySZM1szZrt},
+         u"ÁltalánosAdatok/Cégjegyzés/Együttes/Alrovat/EgyüttJegyzők/Alrovat/Név"_s,
+         u"a joint-signing row of these forms names its two signatories (EgyikJegyző, "
+         u"MásikJegyző); "
+         u"the list of names is the Kft's"_s},
+        {zrts, u"ÁltalánosAdatok/TársaságVagyona/Könyvvizsgáló/Személymutató/AnyjaNeve"_s,
+         u"the capital chapter names the valuing auditor by name and address"_s},
+        {zrts, u"ÁltalánosAdatok/TársaságVagyona/Könyvvizsgáló/Helyettes/Személymutató/Név"_s,
+         u"the capital chapter's valuing auditor has no deputy"_s},
+        {zrts, u"ÁltalánosAdatok/TársaságVagyona/Könyvvizsgáló/Helyettes/Személymutató/AnyjaNeve"_s,
+         u"the capital chapter's valuing auditor has no deputy"_s},
+        {{kySZMEc},
+         u"ÁltalánosAdatok/ZáróRendelkezések/KözzétételMódja/Érték"_s,
+         u"the sole trader's closing chapter has no publication option"_s},
+    };
+    QHash<TkySZMType, QHash<QString, QString>> unshown;
+    for (const auto &row : unshownTable)
+        for (TkySZMType form : row.Forms)
+            unshown[form].insert(row.Path, row.Reason);
+    for (const auto &filled : kFilled) {
+        SCOPED_TRACE(filled.File);
+        ViewBench bench;
+        ASSERT_TRUE(bench.Open(filledTemplate(bench.dir, filled.File)));
+        const TkyDocument *doc = bench.view->kyDocument();
+        const auto controls = controlsByElement(bench.view);
+        const auto controlsOf = [&](const TkyNodeHandler *handler) {
+            QSet<const IkyXMLInputControl *> set = controls.value(handler);
+            if (const IkyXMLInputControl *named = handler->XMLInputControl();
+                named && standsIn(named, bench.view))
+                set.insert(named);
+            return set;
+        };
+        QStringList chapters;
+        for (const TSZMChapter &chapter : SZMLayout(filled.Form)->Chapters)
+            if (!chapter.Element.isEmpty())
+                chapters << (chapter.Element == u"."_s ? QString() : chapter.Element);
+        const QHash<QString, QString> reasons = unshown.value(filled.Form);
+        QSet<QString> used;
+        QStringList faults;
+        QSet<const TkyNodeHandler *> seen;
+        QSet<const TkyNodeHandler *> addresses;
+        for (TkySZM_Address_field *line : bench.view->findChildren<TkySZM_Address_field *>())
+            if (line->TagoltCím())
+                addresses.insert(line->TagoltCím());
+        TTextWalk how;
+        how.Whole = [&](const TkyNodeHandler *handler) {
+            return addresses.contains(handler) ||
+                   (hasElementChild(handler->XMLNode()) && !controlsOf(handler).isEmpty());
+        };
+        // What the template holds: what its save keeps.
+        how.Holds = [](const TkyNodeHandler *h) {
+            return h->Mandatory() || h->MustKeep() || h->Changed();
+        };
+        const QList<TTextElement> elements =
+            TextElements(doc, bench.view->XMLDocument()->documentElement(), how);
+        for (const TTextElement &element : elements) {
+            const QString &path = element.Path; // below the root; rows are not numbered
+            const bool bound =
+                std::any_of(chapters.cbegin(), chapters.cend(), [&](const QString &c) {
+                    return c.isEmpty() || path == c || path.startsWith(c + u'/');
+                });
+            if (!bound || seen.contains(element.Handler))
+                continue;
+            seen.insert(element.Handler);
+            const qsizetype count =
+                addresses.contains(element.Handler) ? 1 : controlsOf(element.Handler).size();
+            if (reasons.contains(path)) {
+                used.insert(path);
+                if (count != 0)
+                    faults << path + u": shown, though listed as unshown"_s;
+            } else if (count != 1) {
+                faults << u"%1: %2"_s.arg(path).arg(count);
+            }
+        }
+        for (auto it = reasons.cbegin(); it != reasons.cend(); ++it)
+            if (!used.contains(it.key()))
+                faults << it.key() + u": listed, but not in the template"_s;
+        EXPECT_EQ(faults.join(u'\n').toStdString(), "");
     }
 }

@@ -6,23 +6,33 @@
 #include "founding/ui/stripes/potbefizetes.h"
 #include "founding/ui/stripes/zaro.h"
 
+#include "founding/ui/loaddressinput.h"
+#include "founding/ui/stripes/commonszemely.h"
+
+#include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydatesimple.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kynumedit.h"
+#include "framework/controls/kyradiobutton.h"
+#include "framework/controls/kyradiobuttongroup.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
+#include "framework/paper/kyaddressedit.h"
 #include "framework/paper/oiletpaper.h"
 #include "framework/paper/sectionlist.h"
+#include "framework/teaor.h"
 #include "framework/verstring.h"
 
 #include "support/recordingmessages.h"
+#include "support/typing.h"
 #include "support/widgettesting.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -704,4 +714,190 @@ TEST(TkyVisualLODoc, TheHookScrollsThePaperByKeysAndWheel)
     bar->setValue(0);
     QTest::keyClick(edit, Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(bar->value(), 0);
+}
+
+// ---- typing a new Kft to completion
+// -----------------------------------------------------------------------------------------------
+
+namespace {
+
+// What the user types for an element, by its local name.
+QString valueFor(const TkyNodeHandler *element)
+{
+    const QString name = element->XMLNode().localName();
+    static const QHash<QString, QString> values = {
+        {u"Cégnév"_s, u"Minta Kft."_s},   {u"Főtevékenység"_s, u"Számítógépes programozás"_s},
+        {u"Név"_s, u"Minta Tag"_s},       {u"Számmal"_s, u"3000000"_s},
+        {u"Betűvel"_s, u"hárommillió"_s}, {u"Pénznem"_s, u"HUF"_s},
+        {u"SzavazatSzám"_s, u"1"_s},      {u"SzavazatiArány"_s, u"50"_s},
+        {u"Hely"_s, u"Budapest"_s},
+    };
+    return values.value(name, u"Minta"_s);
+}
+
+// The widget a stripe of class S bound to element is, in the view; null when none is.
+template<class S>
+S *boundStripe(const TkyVisualLODoc &view, const TkyNodeHandler *element)
+{
+    for (S *stripe : view.findChildren<S *>())
+        if (dynamic_cast<const TkyNodeHandler *>(stripe->NodeHandler()) == element)
+            return stripe;
+    return nullptr;
+}
+
+// The elements in error below element whose element children are none in error: what the user
+// has still to give.
+void missing(TkyDocument *doc, TkyNodeHandler *element, QList<TkyNodeHandler *> &found)
+{
+    if (!element || element->State() != kysError)
+        return;
+    const qsizetype before = found.size();
+    for (xml::Node child = element->XMLNode().firstChild(); child; child = child.nextSibling())
+        if (child.isElement())
+            missing(doc, doc->GetHandler(child), found);
+    if (found.size() == before)
+        found.append(element);
+}
+
+// Types a value for element through the control the view binds to it, as the user does: text
+// and numbers are typed, dates typed as the date boxes take them, an option or check box is
+// clicked. An element without a control of its own is given through the view too: a choice of
+// check boxes by its first box, an address through its address line's editor, a person by
+// choosing a natural person. False when the view offers no way to give it.
+bool give(TkyVisualLODoc &view, TkyNodeHandler *element)
+{
+    TkyDocument *doc = view.kyDocument();
+    const auto shown = [&view](QWidget *widget) {
+        // An address editor that was open may have taken the activation with it.
+        view.window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view.window()));
+        view.OiletPaperLO()->ScrollControlInView(widget);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    const auto click = [&shown](QWidget *widget) {
+        shown(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+        QCoreApplication::processEvents();
+    };
+    if (IkyXMLInputControl *control = element->XMLInputControl()) {
+        QObject *component = control->GetComponent();
+        if (auto *group = qobject_cast<TkyRadioButtonGroup *>(component)) {
+            if (group->Members().isEmpty())
+                return false;
+            click(group->Members().constFirst());
+            return true;
+        }
+        if (auto *box = qobject_cast<TkyCheckBox *>(component)) {
+            click(box);
+            return true;
+        }
+        auto *widget = qobject_cast<QWidget *>(component);
+        if (!widget)
+            return false;
+        shown(widget);
+        widget->setFocus();
+        QCoreApplication::processEvents();
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        if (qobject_cast<TkyDateSimple *>(widget)) {
+            QTest::keyClicks(focus, u"2025.03.05"_s);
+        } else {
+            typeText(focus, valueFor(element));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        return true;
+    }
+    // One of several parts (say, a cash or an in-kind contribution): the first part, in the
+    // order of the document, that has a control and is empty.
+    const std::function<TkyNodeHandler *(const xml::Node &)> firstEmpty =
+        [&](const xml::Node &node) -> TkyNodeHandler * {
+        for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
+            if (!child.isElement())
+                continue;
+            TkyNodeHandler *handler = doc->GetHandler(child);
+            if (handler && handler->XMLInputControl() && handler->NodeText().isEmpty())
+                return handler;
+            if (TkyNodeHandler *below = firstEmpty(child))
+                return below;
+        }
+        return nullptr;
+    };
+    // A person: a natural person.
+    if (auto *person = boundStripe<TkyLOCommonSzemely>(view, element)) {
+        click(person->kyrbTermeszetesSzemely());
+        return true;
+    }
+    if (TkyNodeHandler *part = firstEmpty(element->XMLNode()))
+        return give(view, part);
+    for (xml::Node node = element->XMLNode(); node && node.isElement(); node = node.parent()) {
+        TkyNodeHandler *at = doc->GetHandler(node);
+        // An address: the postal code typed into the line's editor names the settlement.
+        if (auto *line = boundStripe<TkyLOAddressInput>(view, at)) {
+            shown(line);
+            line->ShowEditor();
+            QCoreApplication::processEvents();
+            TkyAddressEdit *editor = line->Editor();
+            if (!editor)
+                return false;
+            editor->kyedtIrsz->setFocus();
+            typeText(editor->kyedtIrsz, u"1011"_s);
+            typeText(editor->kyedtKozterulet, u"Fő"_s);
+            typeText(editor->kyedtJelleg, u"utca"_s);
+            typeText(editor->kyedtHsz, u"1"_s);
+            // As a Tab out of the editor would.
+            line->CloseEditor();
+            QCoreApplication::processEvents();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// A new Kft's heading shows an error, and turns OK once every mandatory value is given through
+// the view, as the user gives it.
+TEST(TkyVisualLODoc, ANewKftHeadingTurnsFromErrorToOkOnceItsMandatoryContentIsTyped)
+{
+    // The activity names the program knows, as it loads them at start-up.
+    TEAORDictionaries::LoadTEAORZList(u"TEAOR"_s);
+    const auto unload = qScopeGuard([] { TEAORDictionaries::FillTEAORDictionaries({}); });
+    ShownView shown(QSize(1100, 800));
+    TkyVisualLODoc &view = *shown.view;
+    ASSERT_TRUE(view.NewEmptyDocument(tlotKftTársaságiSzerződés));
+    shown.Settle();
+    auto *heading = stripeOf<TkyLOTarsasagiSzerzodesKezdeteKft>(view);
+    ASSERT_NE(heading, nullptr);
+    TkyNodeHandler *kft = view.Model()->KftTársaságiSzerződés;
+    EXPECT_EQ(heading->kyStatusThumbnail->KYState(), kysError);
+    EXPECT_EQ(view.ListViewLO()->At(0)->ImageIndex(), 2);
+
+    QStringList given;
+    QStringList stuck;
+    for (int round = 0; round < 150 && stuck.isEmpty(); ++round) {
+        QList<TkyNodeHandler *> open;
+        missing(view.kyDocument(), kft, open);
+        if (open.isEmpty())
+            break;
+        TkyNodeHandler *next = open.constFirst();
+        QString path;
+        for (xml::Node n = next->XMLNode(); n && n.isElement(); n = n.parent())
+            path.prepend(u'/' + n.localName());
+        if (!give(view, next) || given.count(path) > 3)
+            stuck << path + u": "_s + next->StateString();
+        given << path;
+        shown.Settle();
+    }
+    EXPECT_EQ(stuck.join(u'\n').toStdString(), "") << given.join(u'\n').toStdString();
+    EXPECT_EQ(kft->State(), kysOK) << kft->StateString().toStdString();
+    EXPECT_EQ(heading->kyStatusThumbnail->KYState(), kysOK);
+    EXPECT_EQ(view.ListViewLO()->At(0)->ImageIndex(), 0);
+    // What was typed reached the document.
+    auto *typed = view.Model()->KftTársaságiSzerződés;
+    EXPECT_EQ(typed->ÁltalánosAdatok->Cégnév->NodeText(), u"Minta Kft."_s);
+    EXPECT_EQ(typed->ÁltalánosAdatok->Székhely->TagoltCím->Hely->NodeText(), u"Budapest"_s);
+    EXPECT_EQ(typed->Kelt->Hely->NodeText(), u"Budapest"_s);
 }

@@ -1,0 +1,259 @@
+// Opening a Kft founding document in the founding-document view: the service's open, every
+// stripe built and bound on the paper, the paper laid out and the window brought up to date.
+//
+// - A Kft of 200 members, 200 further activities and 50 joint-representation groups of three,
+//   against the headless service's open of the same file and a bare libxml2 parse of it.
+// - Kfts of 1, 50 and 500 members (nothing else repeated): the cost per member at 500 against the
+//   cost per member at 50, each above the document of one member, should stay within 1.5.
+// - Kfts of 200, 2,000 and 20,000 sites: each open against ten times the smaller one (1 is
+//   linear). The 20,000 sites are opened only when the cost per site stays within 1.5 from 200
+//   to 2,000; otherwise the benchmark says how long they would take instead of hanging.
+#include "founding/model/foundingdocument.h"
+#include "founding/model/letesitookirat.h"
+#include "founding/ui/visuallodoc.h"
+
+#include "framework/kydocument.h"
+#include "framework/paper/oiletpaper.h"
+
+#include "foundingfiles.h"
+#include "ratioreporter.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace founding;
+
+namespace {
+
+// The document of the first benchmark; the others vary members or sites alone.
+constexpr int kBig = -1;
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString path;
+    QByteArray bytes;
+    int handlers = 0;
+
+    explicit Fixture(const TKftFoundingSize &size)
+        : path(dir.filePath(u"kft.xml"_s))
+    {
+        if (!MakeKftFoundingDocument(path, size))
+            std::fprintf(stderr, "the founding document could not be saved\n");
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        TFoundingDocument opened;
+        if (opened.OpenFile(path))
+            handlers = opened.kyDocument()->RegisteredCount();
+    }
+};
+
+// kBig: 200 members, 200 further activities, 50 groups; a positive count below kSites: that many
+// members; a site count (200, 2,000, 20,000): that many sites, keyed by kSites + the count.
+constexpr int kSites = 1000000;
+
+TKftFoundingSize sizeOf(int key)
+{
+    if (key == kBig)
+        return {200, 200, 50, 0};
+    if (key >= kSites)
+        return {1, 0, 0, key - kSites};
+    return {key, 0, 0, 0};
+}
+
+std::map<int, std::unique_ptr<Fixture>> &fixtures()
+{
+    static std::map<int, std::unique_ptr<Fixture>> all;
+    return all;
+}
+
+Fixture &fixture(int key)
+{
+    std::unique_ptr<Fixture> &f = fixtures()[key];
+    if (!f)
+        f = std::make_unique<Fixture>(sizeOf(key));
+    return *f;
+}
+
+// The window the views stand in, as big as a laptop's work area and shown, as the program's is.
+QWidget &window()
+{
+    static QWidget *shown = [] {
+        auto *w = new QWidget;
+        w->resize(1200, 800);
+        w->show();
+        QCoreApplication::processEvents();
+        return w;
+    }();
+    return *shown;
+}
+
+void BM_BareParse(benchmark::State &state)
+{
+    const QByteArray &bytes = fixture(int(state.range(0))).bytes;
+    for (auto _ : state) {
+        xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr,
+                                      XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    }
+}
+BENCHMARK(BM_BareParse)->Arg(kBig)->Unit(benchmark::kMillisecond);
+
+void BM_ServiceOpen(benchmark::State &state)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    for (auto _ : state) {
+        TFoundingDocument document;
+        if (!document.OpenFile(f.path)) {
+            state.SkipWithError("the document did not open");
+            return;
+        }
+        benchmark::DoNotOptimize(document.LétesítőOkirat()->State());
+    }
+    state.counters["handlers"] = f.handlers;
+}
+BENCHMARK(BM_ServiceOpen)->Arg(kBig)->Unit(benchmark::kMillisecond);
+
+// Opens the file in a fresh view, as the workspace makes one for each document it opens, and
+// brings the window up to date; the view is freed after. The stripes on its paper; -1 when the
+// view did not open the file (the run is then stopped with the error).
+int openInView(const Fixture &f, benchmark::State &state)
+{
+    QWidget &parent = window();
+    auto view = std::make_unique<TkyVisualLODoc>(&parent);
+    view->setGeometry(parent.rect());
+    view->show();
+    if (!view->OpenFile(f.path)) {
+        state.SkipWithError("the view did not open the document");
+        return -1;
+    }
+    QCoreApplication::processEvents();
+    return int(view->OiletPaperLO()->Stripes().size());
+}
+
+void BM_ViewOpen(benchmark::State &state)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    int stripes = 0;
+    for (auto _ : state)
+        if ((stripes = openInView(f, state)) < 0)
+            return;
+    state.counters["handlers"] = f.handlers;
+    state.counters["stripes"] = stripes;
+    state.counters["bytes"] = double(f.bytes.size());
+}
+BENCHMARK(BM_ViewOpen)->Arg(kBig)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+// The document of 500 members takes minutes while the cost per member grows: once is enough.
+BENCHMARK(BM_ViewOpen)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The site files: 200 and 2,000 sites once each. 20,000 sites are opened only when the cost per
+// site from 200 to 2,000 stays within 1.5 (linear): otherwise the run would take hours, and the
+// benchmark says how long it would be instead.
+std::map<int, double> gSiteSeconds;
+
+void BM_ViewOpenSites(benchmark::State &state)
+{
+    const int sites = int(state.range(0));
+    if (sites > 2000) {
+        const double small = gSiteSeconds[200] / 200;
+        const double large = gSiteSeconds[2000] / 2000;
+        if (small <= 0 || large <= 0 || large > 1.5 * small) {
+            const double growth = small > 0 ? large / small : 0;
+            const double predicted = large * sites * (growth > 1 ? growth : 1) / 60;
+            const std::string why =
+                "not run: the cost per site grows " + std::to_string(growth) +
+                " times from 200 to 2,000 sites; 20,000 would take at least about " +
+                std::to_string(int(predicted)) + " minutes";
+            state.SkipWithError(why.c_str());
+            return;
+        }
+    }
+    Fixture &f = fixture(kSites + sites);
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        if (openInView(f, state) < 0)
+            return;
+        gSiteSeconds[sites] = double(timer.nsecsElapsed()) / 1e9;
+    }
+    state.counters["handlers"] = f.handlers;
+    state.counters["bytes"] = double(f.bytes.size());
+}
+BENCHMARK(BM_ViewOpenSites)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SilentMessages messages;
+    SetUserMessages(&messages);
+    for (int key : {kBig, 1, 50, 500, kSites + 200, kSites + 2000, kSites + 20000}) {
+        const Fixture &f = fixture(key);
+        const std::string what = key == kBig     ? "200 members, 200 activities, 50 groups"
+                                 : key >= kSites ? std::to_string(key - kSites) + " sites"
+                                                 : std::to_string(key) + " members";
+        std::printf("%s: file %lld bytes, %d handlers\n", what.c_str(),
+                    static_cast<long long>(f.bytes.size()), f.handlers);
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto seconds = [&reporter](const std::string &name) { return reporter.Seconds(name); };
+    const auto ratio = [](const char *what, double a, double b) {
+        if (a > 0 && b > 0)
+            std::printf("%-58s %8.2f\n", what, a / b);
+    };
+    const std::string big = "/" + std::to_string(kBig);
+    std::printf("\nratios\n");
+    ratio("view open / service open (200 members)", seconds("BM_ViewOpen" + big),
+          seconds("BM_ServiceOpen" + big));
+    ratio("view open / bare parse (200 members)", seconds("BM_ViewOpen" + big),
+          seconds("BM_BareParse" + big));
+    ratio("service open / bare parse (200 members)", seconds("BM_ServiceOpen" + big),
+          seconds("BM_BareParse" + big));
+    // The cost of the members alone: the document of one member taken away.
+    const double one = seconds("BM_ViewOpen/1");
+    const double at50 = (seconds("BM_ViewOpen/50") - one) / 49;
+    const double at500 = (seconds("BM_ViewOpen/500/iterations:1") - one) / 499;
+    ratio("per member at 500 / per member at 50 (target <= 1.5)", at500, at50);
+    ratio("per member at 500 / per member at 50, whole open",
+          seconds("BM_ViewOpen/500/iterations:1") / 500, seconds("BM_ViewOpen/50") / 50);
+    ratio("2000 sites / 10 x 200 sites (1 is linear)",
+          seconds("BM_ViewOpenSites/2000/iterations:1"),
+          10 * seconds("BM_ViewOpenSites/200/iterations:1"));
+    ratio("20000 sites / 10 x 2000 sites (1 is linear)",
+          seconds("BM_ViewOpenSites/20000/iterations:1"),
+          10 * seconds("BM_ViewOpenSites/2000/iterations:1"));
+    std::printf("per member at 50: %.3f ms, at 500: %.3f ms\n", at50 * 1e3, at500 * 1e3);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak RSS: %ld MiB\n", usage.ru_maxrss / 1024);
+    SetUserMessages(nullptr);
+    delete &window();
+    fixtures().clear();
+    return 0;
+}
