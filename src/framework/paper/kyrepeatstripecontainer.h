@@ -84,7 +84,9 @@ public:
     // As high as the rows together.
     void AlignStripe() override;
     void IncreaseHeightBy(int increaseBy) override;
-    // Stacks the rows from the top in list order and gives them the tab order.
+    // Stacks the rows from the top in list order and gives them the tab order: the controls of
+    // each row after those of the row above, each row keeping its own order. The work is linear
+    // in the rows; a row added or removed later keeps the order without a new arrangement.
     virtual void ArrangeSubStripes();
     // Shows the add buttons while an item may be added, the delete buttons while one may be
     // removed (by default: fewer rows than the maximum, more than the minimum); none when the
@@ -115,6 +117,10 @@ private:
     void WireButtons(TkyRepeatStripe *row);
     void DeleteSubStripe(TkyRepeatStripe *row); // the deferred part of a delete
     void BindRows();
+    // Moves the rows to their places, from the top in list order.
+    void StackSubStripes();
+    // Puts the controls of the row at index between those of the rows around it in the tab order.
+    void ChainRow(int index);
     IAlrovatList *List() const;
 
     QList<TkyRepeatStripe *> FRepeatStripes; // owned: freed by the container
