@@ -79,24 +79,61 @@ IAlrovatList *TkyRepeatStripeContainer::List() const
 
 void TkyRepeatStripeContainer::BindRows()
 {
-    const int count = ItemCount();
-    if (count == 0 || FRepeatStripes.isEmpty())
+    SyncRows(false);
+}
+
+void TkyRepeatStripeContainer::SyncRows(bool assigned)
+{
+    if (FRepeatStripes.isEmpty())
         return;
-    FRepeatStripes.first()->SetNodeHandler(Item(0));
-    while (FRepeatStripes.size() < count)
-        ContinueStripe(LastChild(), Item(int(FRepeatStripes.size())));
+    const int count = ItemCount();
+    // Every row its item, in order; a row already showing its item is left as it is.
+    for (int i = 0; i < count; ++i) {
+        IkyXMLHandlerComponent *item = Item(i);
+        if (i >= FRepeatStripes.size()) {
+            TkyRepeatStripe *row = ContinueStripe(LastChild(), item);
+            if (assigned)
+                row->AssignControls();
+            continue;
+        }
+        TkyRepeatStripe *row = FRepeatStripes.at(i);
+        if (row->NodeHandler() == item)
+            continue;
+        if (assigned)
+            row->UnassignControls();
+        row->SetNodeHandler(item);
+        if (assigned)
+            row->AssignControls();
+    }
+    // Rows whose items are gone go (the design row stays, unbound, when the list is empty).
+    while (FRepeatStripes.size() > std::max(count, 1)) {
+        TkyRepeatStripe *row = FRepeatStripes.last();
+        row->UnassignControls();
+        RemoveSubStripe(row);
+    }
+    if (count == 0 && FRepeatStripes.first()->NodeHandler())
+        FRepeatStripes.first()->UnassignControls();
     UpdateButtons();
+    SorszámFrissítés();
 }
 
 void TkyRepeatStripeContainer::AssignControls()
 {
     TkyStripe::AssignControls();
-    if (ItemCount() > 0 && !FRepeatStripes.isEmpty())
-        FRepeatStripes.first()->SetNodeHandler(Item(0));
+    if (NodeHandler())
+        SyncRows(false);
     for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))
         row->AssignControls();
     AlignStripe();
     ArrangeSubStripes();
+}
+
+void TkyRepeatStripeContainer::UnassignControls()
+{
+    // Nothing a row bound may stay bound once the container lets go of its list.
+    for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))
+        row->UnassignControls();
+    TkyStripe::UnassignControls();
 }
 
 int TkyRepeatStripeContainer::ItemCount() const

@@ -54,9 +54,11 @@ public:
     void SetFelsorolás(IkyXMLHandlerComponent *list);
 
     // Binds the rows to the list's items in order, adding rows while there are more items than
-    // rows; surplus rows stay.
+    // rows and dropping the rows of items that are gone (the design row stays).
     void SetNodeHandler(IkyXMLHandlerComponent *value) override;
     void AssignControls() override;
+    // Unbinds every row, then the container.
+    void UnassignControls() override;
 
     // A new row of ChildStripeClass right after row (first when row is none), bound to item
     // when there is one; the caller assigns its controls.
@@ -117,6 +119,9 @@ private:
     void WireButtons(TkyRepeatStripe *row);
     void DeleteSubStripe(TkyRepeatStripe *row); // the deferred part of a delete
     void BindRows();
+    // Binds the rows to the items (assigned: the container's controls are assigned, so the rows
+    // that change are unassigned and assigned again).
+    void SyncRows(bool assigned);
     // Moves the rows to their places, from the top in list order.
     void StackSubStripes();
     // Puts the controls of the row at index between those of the rows around it in the tab order.
