@@ -136,6 +136,12 @@ void TkyRepeatStripeContainer::UnassignControls()
     TkyStripe::UnassignControls();
 }
 
+void TkyRepeatStripeContainer::Refresh()
+{
+    if (NodeHandler())
+        SyncRows(true);
+}
+
 int TkyRepeatStripeContainer::ItemCount() const
 {
     const IAlrovatList *list = List();

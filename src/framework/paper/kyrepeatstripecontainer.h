@@ -59,6 +59,11 @@ public:
     void AssignControls() override;
     // Unbinds every row, then the container.
     void UnassignControls() override;
+    // Shows the list as it stands now, read again from the document as binding reads it: a row
+    // made and assigned for each new item, a row bound again whose item changed, the rows of
+    // items that are gone dropped. Rows that still show their item are not touched, so it is
+    // cheap when nothing changed. Nothing while the container is unbound.
+    void Refresh();
 
     // A new row of ChildStripeClass right after row (first when row is none), bound to item
     // when there is one; the caller assigns its controls.
