@@ -4,12 +4,11 @@
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/kyshape.h"
 #include "framework/kydocument.h"
+#include "framework/paper/taborder.h"
 
 #include <QHash>
 #include <QPen>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace founding {
 
@@ -127,19 +126,7 @@ QList<QWidget *> FocusableControls(QWidget *block)
         return controls;
     if (block->focusPolicy() & Qt::TabFocus)
         controls.append(block);
-    QHash<QWidget *, int> chainIndex;
-    int index = 0;
-    for (QWidget *w = block->nextInFocusChain(); w && w != block && index < 100000;
-         w = w->nextInFocusChain())
-        chainIndex.insert(w, index++);
-    QList<QWidget *> children;
-    for (QWidget *w : block->findChildren<QWidget *>())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(block) && w->isEnabled())
-            children.append(w);
-    std::sort(children.begin(), children.end(), [&chainIndex](QWidget *a, QWidget *b) {
-        return chainIndex.value(a, -1) < chainIndex.value(b, -1);
-    });
-    controls.append(children);
+    controls.append(TabControlsInside(block, TTabControls::ShownAndEnabled));
     return controls;
 }
 
@@ -155,11 +142,10 @@ void ArrangeTabOrder(QWidget *after, const QList<QWidget *> &blocks)
             continue;
         // Taken before anything moves: each block keeps its own order.
         const QList<QWidget *> controls = FocusableControls(block);
-        for (QWidget *control : controls) {
-            if (previous)
-                QWidget::setTabOrder(previous, control);
-            previous = control;
-        }
+        if (controls.isEmpty())
+            continue;
+        ChainTabOrder(previous, controls);
+        previous = controls.last();
     }
 }
 

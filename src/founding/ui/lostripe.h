@@ -77,7 +77,8 @@ void FillWordsOnChange(TkyNumEdit *number, TkyEdit *words, std::function<bool()>
 // The tab order runs from after through the blocks in order (each block's own controls keep
 // their order); null blocks (alternatives not shown) are passed over.
 void ArrangeTabOrder(QWidget *after, const QList<QWidget *> &blocks);
-// The focusable controls of a block in the order of the focus chain.
+// The focusable controls of a block (itself first when it takes the focus), shown and enabled, in
+// the order of the focus chain; linear in the block's widgets.
 QList<QWidget *> FocusableControls(QWidget *block);
 
 // ---- the section-stripe pattern

@@ -2,9 +2,9 @@
 
 #include "framework/alrovatlist.h"
 #include "framework/paper/kyrepeatstripe.h"
+#include "framework/paper/taborder.h"
 #include "framework/rovat.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QToolButton>
 
@@ -79,24 +79,67 @@ IAlrovatList *TkyRepeatStripeContainer::List() const
 
 void TkyRepeatStripeContainer::BindRows()
 {
-    const int count = ItemCount();
-    if (count == 0 || FRepeatStripes.isEmpty())
+    SyncRows(false);
+}
+
+void TkyRepeatStripeContainer::SyncRows(bool assigned)
+{
+    if (FRepeatStripes.isEmpty())
         return;
-    FRepeatStripes.first()->SetNodeHandler(Item(0));
-    while (FRepeatStripes.size() < count)
-        ContinueStripe(LastChild(), Item(int(FRepeatStripes.size())));
+    const int count = ItemCount();
+    // Every row its item, in order; a row already showing its item is left as it is.
+    for (int i = 0; i < count; ++i) {
+        IkyXMLHandlerComponent *item = Item(i);
+        if (i >= FRepeatStripes.size()) {
+            TkyRepeatStripe *row = ContinueStripe(LastChild(), item);
+            if (assigned)
+                row->AssignControls();
+            continue;
+        }
+        TkyRepeatStripe *row = FRepeatStripes.at(i);
+        if (row->NodeHandler() == item)
+            continue;
+        if (assigned)
+            row->UnassignControls();
+        row->SetNodeHandler(item);
+        if (assigned)
+            row->AssignControls();
+    }
+    // Rows whose items are gone go (the design row stays, unbound, when the list is empty).
+    while (FRepeatStripes.size() > std::max(count, 1)) {
+        TkyRepeatStripe *row = FRepeatStripes.last();
+        row->UnassignControls();
+        RemoveSubStripe(row);
+    }
+    if (count == 0 && FRepeatStripes.first()->NodeHandler())
+        FRepeatStripes.first()->UnassignControls();
     UpdateButtons();
+    SorszámFrissítés();
 }
 
 void TkyRepeatStripeContainer::AssignControls()
 {
     TkyStripe::AssignControls();
-    if (ItemCount() > 0 && !FRepeatStripes.isEmpty())
-        FRepeatStripes.first()->SetNodeHandler(Item(0));
+    if (NodeHandler())
+        SyncRows(false);
     for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))
         row->AssignControls();
     AlignStripe();
     ArrangeSubStripes();
+}
+
+void TkyRepeatStripeContainer::UnassignControls()
+{
+    // Nothing a row bound may stay bound once the container lets go of its list.
+    for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))
+        row->UnassignControls();
+    TkyStripe::UnassignControls();
+}
+
+void TkyRepeatStripeContainer::Refresh()
+{
+    if (NodeHandler())
+        SyncRows(true);
 }
 
 int TkyRepeatStripeContainer::ItemCount() const
@@ -171,7 +214,8 @@ void TkyRepeatStripeContainer::InsertSubStripe(int position, TkyRepeatStripe *su
     }
     FFirstChild = FRepeatStripes.first(); // the field only: the row is listed already
     AlignStripe();
-    ArrangeSubStripes();
+    StackSubStripes();
+    ChainRow(int(FRepeatStripes.indexOf(subStripe)));
     UpdateButtons();
     SorszámFrissítés();
     if (FOnStripesChanged)
@@ -188,9 +232,9 @@ void TkyRepeatStripeContainer::RemoveSubStripe(TkyRepeatStripe *subStripe)
         FFirstChild = FRepeatStripes.first();
     else if (FFirstChild == subStripe)
         FFirstChild = nullptr;
-    delete subStripe;
+    delete subStripe; // its controls leave the chain: its neighbours' meet
     AlignStripe();
-    ArrangeSubStripes();
+    StackSubStripes();
     UpdateButtons();
     if (FDeleteRequested && !FRepeatStripes.isEmpty()) {
         setFocus();
@@ -240,36 +284,56 @@ void TkyRepeatStripeContainer::AlignStripe()
 void TkyRepeatStripeContainer::IncreaseHeightBy(int increaseBy)
 {
     TkyStripe::IncreaseHeightBy(increaseBy);
-    ArrangeSubStripes();
+    StackSubStripes();
+}
+
+void TkyRepeatStripeContainer::StackSubStripes()
+{
+    int top = 0;
+    for (TkyRepeatStripe *row : std::as_const(FRepeatStripes)) {
+        if (row->y() != top)
+            row->move(row->x(), top);
+        top += row->height();
+    }
 }
 
 void TkyRepeatStripeContainer::ArrangeSubStripes()
 {
-    int top = 0;
-    for (TkyRepeatStripe *row : std::as_const(FRepeatStripes)) {
-        row->move(row->x(), top);
-        top += row->height();
-    }
-    // The tab order follows the rows: every control of a row after every control of the row
-    // above, each row keeping its own order (a row made later would come last otherwise).
-    QHash<QWidget *, int> chainIndex;
-    int index = 0;
-    for (QWidget *w = nextInFocusChain(); w && w != this && index < 100000;
-         w = w->nextInFocusChain())
-        chainIndex.insert(w, index++);
+    StackSubStripes();
+    // Every control of a row after every control of the row above, each row keeping its own
+    // order (a row made later would come last otherwise).
     QWidget *previous = nullptr;
     for (TkyRepeatStripe *row : std::as_const(FRepeatStripes)) {
-        QList<QWidget *> controls;
-        for (QWidget *w : row->findChildren<QWidget *>())
-            if (w->focusPolicy() & Qt::TabFocus)
-                controls.append(w);
-        std::sort(controls.begin(), controls.end(), [&chainIndex](QWidget *a, QWidget *b) {
-            return chainIndex.value(a, -1) < chainIndex.value(b, -1);
-        });
-        for (QWidget *control : std::as_const(controls)) {
-            if (previous)
-                setTabOrder(previous, control);
-            previous = control;
+        const QList<QWidget *> controls = TabControlsInside(row);
+        if (controls.isEmpty())
+            continue;
+        ChainTabOrder(previous, controls);
+        previous = controls.last();
+    }
+}
+
+void TkyRepeatStripeContainer::ChainRow(int index)
+{
+    if (index < 0 || index >= FRepeatStripes.size())
+        return;
+    const QList<QWidget *> controls = TabControlsInside(FRepeatStripes.at(index));
+    if (controls.isEmpty())
+        return;
+    // The rows' controls run together, row after row: the row's go right after the row above.
+    for (int above = index - 1; above >= 0; --above) {
+        const QList<QWidget *> before = TabControlsInside(FRepeatStripes.at(above));
+        if (!before.isEmpty()) {
+            ChainTabOrder(before.last(), controls);
+            return;
+        }
+    }
+    // The first row with controls: before the row below, which then moves after it.
+    for (qsizetype below = index + 1; below < FRepeatStripes.size(); ++below) {
+        const QList<QWidget *> after = TabControlsInside(FRepeatStripes.at(below));
+        if (!after.isEmpty()) {
+            ChainTabOrder(after.last(), controls);
+            ChainTabOrder(controls.last(), after);
+            return;
         }
     }
 }

@@ -54,9 +54,16 @@ public:
     void SetFelsorolás(IkyXMLHandlerComponent *list);
 
     // Binds the rows to the list's items in order, adding rows while there are more items than
-    // rows; surplus rows stay.
+    // rows and dropping the rows of items that are gone (the design row stays).
     void SetNodeHandler(IkyXMLHandlerComponent *value) override;
     void AssignControls() override;
+    // Unbinds every row, then the container.
+    void UnassignControls() override;
+    // Shows the list as it stands now, read again from the document as binding reads it: a row
+    // made and assigned for each new item, a row bound again whose item changed, the rows of
+    // items that are gone dropped. Rows that still show their item are not touched, so it is
+    // cheap when nothing changed. Nothing while the container is unbound.
+    void Refresh();
 
     // A new row of ChildStripeClass right after row (first when row is none), bound to item
     // when there is one; the caller assigns its controls.
@@ -84,7 +91,9 @@ public:
     // As high as the rows together.
     void AlignStripe() override;
     void IncreaseHeightBy(int increaseBy) override;
-    // Stacks the rows from the top in list order and gives them the tab order.
+    // Stacks the rows from the top in list order and gives them the tab order: the controls of
+    // each row after those of the row above, each row keeping its own order. The work is linear
+    // in the rows; a row added or removed later keeps the order without a new arrangement.
     virtual void ArrangeSubStripes();
     // Shows the add buttons while an item may be added, the delete buttons while one may be
     // removed (by default: fewer rows than the maximum, more than the minimum); none when the
@@ -115,6 +124,13 @@ private:
     void WireButtons(TkyRepeatStripe *row);
     void DeleteSubStripe(TkyRepeatStripe *row); // the deferred part of a delete
     void BindRows();
+    // Binds the rows to the items (assigned: the container's controls are assigned, so the rows
+    // that change are unassigned and assigned again).
+    void SyncRows(bool assigned);
+    // Moves the rows to their places, from the top in list order.
+    void StackSubStripes();
+    // Puts the controls of the row at index between those of the rows around it in the tab order.
+    void ChainRow(int index);
     IAlrovatList *List() const;
 
     QList<TkyRepeatStripe *> FRepeatStripes; // owned: freed by the container

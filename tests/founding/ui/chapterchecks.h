@@ -10,12 +10,16 @@
 #include "support/clientbasetesting.h"
 #include "support/foundingpaper.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QRect>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -152,10 +156,35 @@ inline const QStringList &AddressParts()
     return skip;
 }
 
+// What the controls inside owner show, one line a control in the order of the widgets: its
+// object name, its value (text or mark) and whether it is hidden.
+inline QStringList ShownValues(const QWidget *owner)
+{
+    QStringList shown;
+    for (const QWidget *w : owner->findChildren<QWidget *>()) {
+        QString value;
+        if (const auto *line = qobject_cast<const QLineEdit *>(w))
+            value = line->text();
+        else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(w))
+            value = plain->toPlainText();
+        else if (const auto *rich = qobject_cast<const QTextEdit *>(w))
+            value = rich->toPlainText();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(w);
+                 button && button->isCheckable())
+            value = button->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]");
+        else
+            continue;
+        shown << w->objectName() + QStringLiteral(": ") + value +
+                     (w->isVisibleTo(owner) ? QString() : QStringLiteral(" (hidden)"));
+    }
+    return shown;
+}
+
 // A chapter stripe S bound to the element at path of a document of the type, new or prepared
 // by fill: binding leaves the document as it was, shows() checks the values on the controls
 // before anything is touched, the text elements under the chapter without a control are exactly
-// unbound, and unbinding leaves the XML byte-identical.
+// unbound, and unbinding leaves the XML byte-identical. Bound again, the stripe shows the same
+// values on the same controls, and unbinding once more still changes nothing.
 template<class S>
 void CheckChapter(TLOType type, const QString &path,
                   const std::function<void(FoundingPaper &)> &fill,
@@ -172,12 +201,33 @@ void CheckChapter(TLOType type, const QString &path,
     EXPECT_EQ(FoundingPaper::UnboundTextElements(fp.At(path), skip).join(u'\n').toStdString(),
               unbound.join(u'\n').toStdString());
     fp.Evaluate();
+    const QStringList firstShown = ShownValues(stripe);
+    const QString bound = fp.Xml();
     stripe->UnassignControls();
     EXPECT_EQ(stripe->Element(), nullptr);
     EXPECT_EQ(Difference(fp.Xml(), before), "") << "unbinding changed the document";
+    EXPECT_TRUE(fp.Xml() == bound) << "unbinding changed the XML:\n" << Difference(fp.Xml(), bound);
     // Nothing is bound to the chapter any more.
     const QStringList all = FoundingPaper::UnboundTextElements(fp.At(path), skip);
     EXPECT_GE(all.size(), unbound.size());
+
+    // Bound again: the same values on the same controls.
+    stripe->SetNodeHandler(fp.At(path));
+    stripe->AssignControls();
+    fp.Settle();
+    EXPECT_EQ(Difference(fp.Xml(), before), "") << "binding again changed the document";
+    if (shows) {
+        SCOPED_TRACE("bound again");
+        shows(stripe);
+    }
+    EXPECT_EQ(ShownValues(stripe).join(u'\n').toStdString(), firstShown.join(u'\n').toStdString())
+        << "bound again, the stripe shows other values";
+    EXPECT_EQ(FoundingPaper::UnboundTextElements(fp.At(path), skip).join(u'\n').toStdString(),
+              unbound.join(u'\n').toStdString());
+    fp.Evaluate();
+    const QString boundAgain = fp.Xml();
+    stripe->UnassignControls();
+    EXPECT_TRUE(fp.Xml() == boundAgain) << "unbinding again changed the XML";
 }
 
 } // namespace chapterchecks

@@ -262,6 +262,56 @@ TEST_F(ActivityStripes, TheFurtherActivitiesCaptionFollowsTheRowCount)
     EXPECT_TRUE(fp.messages.shown.isEmpty());
 }
 
+// Activities added and removed on the document, not through the rows (as the picker's copy or a
+// script does): the hook reads the rows again, each row bound to its item, the codes filled.
+TEST_F(ActivityStripes, ActivitiesChangedOnTheDocumentShowInTheRows)
+{
+    FoundingPaper fp(tlotKftTársaságiSzerződés, ThreeActivities);
+    auto *s = fp.AddStripe<TkyLOTEAORTevekenysegiKorok>(u"TevékenységiKörök"_s);
+    TkyLORepeatStripeContainer *rows = s->kyLORSCTovabbiTevekenyseg;
+    TNamedSequence *further =
+        fp.As<TTevékenységiKörök>(u"TevékenységiKörök"_s)->TovábbiTevékenység.get();
+    auto shown = [rows] {
+        QStringList names;
+        for (TkyRepeatStripe *row : rows->RepeatStripes())
+            names << static_cast<TkyLORSTEAORTevekenysegiKor *>(row)
+                         ->kyLOTevekenysegiKor->kymemTevekenysegiKorMegnevezes->toPlainText();
+        return names;
+    };
+    ASSERT_EQ(shown(), (QStringList{kOutside, u"Nem létező tevékenység"_s}));
+    TkyRepeatStripe *first = rows->RepeatStripes().at(0);
+
+    // Added after the first: a new row in the middle, bound to the new item, with its code.
+    TkyNodeHandler *added = further->AddNewItemAfter(further->Item(0));
+    WriteText(added, kGrain);
+    fp.Evaluate();
+    flush();
+    ASSERT_EQ(shown(), (QStringList{kOutside, kGrain, u"Nem létező tevékenység"_s}));
+    EXPECT_EQ(rows->RepeatStripes().at(0), first); // a row still showing its item stays
+    EXPECT_EQ(rows->RepeatStripes().at(1)->NodeHandler(), added);
+    EXPECT_EQ(Code(static_cast<TkyLORSTEAORTevekenysegiKor *>(rows->RepeatStripes().at(1))
+                       ->kyLOTevekenysegiKor),
+              u"0111"_s);
+    EXPECT_EQ(s->kylblTovabbiTevekenyseg->text(), u"További tevékenységek"_s);
+    // The new row writes into its own item.
+    auto *memo = static_cast<TkyLORSTEAORTevekenysegiKor *>(rows->RepeatStripes().at(1))
+                     ->kyLOTevekenysegiKor->kymemTevekenysegiKorMegnevezes;
+    memo->setFocus();
+    memo->selectAll();
+    typeText(memo, kOutside);
+    EXPECT_EQ(added->NodeText(), kOutside);
+
+    // Removed on the document: the rows follow, in order.
+    further->Remove(further->Item(0));
+    fp.Evaluate();
+    flush();
+    EXPECT_EQ(shown(), (QStringList{kOutside, u"Nem létező tevékenység"_s}));
+    EXPECT_EQ(rows->RepeatStripes().at(0)->NodeHandler(), added);
+    const QString xml = fp.Xml();
+    s->UnassignControls();
+    EXPECT_EQ(fp.Xml(), xml);
+}
+
 TEST_F(ActivityStripes, TheChaptersBindNewAndFilledDocuments)
 {
     chapterchecks::CheckChapter<TkyLOTEAORTevekenysegiKorok>(tlotKKTTársaságiSzerződés,

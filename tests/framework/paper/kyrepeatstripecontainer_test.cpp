@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -269,6 +270,125 @@ TEST(TkyRepeatStripeContainer, ContinueWithoutAnItemGivesAnUnboundRow)
     EXPECT_EQ(row->NodeHandler(), nullptr);
     EXPECT_EQ(f.container->RepeatStripes().size(), 2);
     EXPECT_EQ(f.items()->AlrovatCount(), 1);
+}
+
+namespace {
+
+// A row with three lines whose own tab order is not the order of their making: the first, the
+// third, then the second. The container must keep that order inside each row.
+class TTrioRow : public TkyRepeatStripe
+{
+    Q_OBJECT
+public:
+    explicit TTrioRow(QWidget *parent = nullptr)
+        : TkyRepeatStripe(parent)
+        , First(new QLineEdit(this))
+        , Second(new QLineEdit(this))
+        , Third(new QLineEdit(this))
+    {
+        First->setGeometry(20, 4, 150, 24);
+        Second->setGeometry(400, 4, 150, 24);
+        Third->setGeometry(200, 4, 150, 24);
+        setTabOrder(First, Third);
+    }
+    const TkyStripeClass *ClassType() const override { return StripeClass<TTrioRow>(); }
+    QLineEdit *First;
+    QLineEdit *Second;
+    QLineEdit *Third;
+};
+
+// The object names of the controls Tab visits from start until it comes back to start.
+QStringList tabWalk(QWidget *start, Qt::Key key = Qt::Key_Tab)
+{
+    QStringList names;
+    start->setFocus();
+    for (int i = 0; i < 100; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QWidget *now = QApplication::focusWidget();
+        if (!now || now == start)
+            break;
+        names << now->objectName();
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(TkyRepeatStripeContainer, TabWalksTheRowsInOrderAfterInsertsAndDeletes)
+{
+    auto doc = loadDocument(u"<A><L><Tag/><Tag/><Tag/></L></A>"_s);
+    doc->SetDocumentType(dtNone);
+    int position = 0;
+    auto *list = TkyNodeHandler::Construct<TTestAlrovatList>(doc->DocumentElementHandler(), u"L"_s,
+                                                             position, u"Tag"_s);
+    QWidget window;
+    window.resize(700, 600);
+    auto *page = new TkyStripe(&window);
+    page->setGeometry(0, 0, 700, 600);
+    auto *before = new QLineEdit(page);
+    before->setObjectName(u"before"_s);
+    before->setGeometry(10, 0, 100, 20);
+    auto *container = new TkyRepeatStripeContainer(page);
+    container->setGeometry(10, 30, 600, 34);
+    container->SetFirstChild(new TTrioRow(container));
+    auto *after = new QLineEdit(page);
+    after->setObjectName(u"after"_s);
+    after->setGeometry(10, 80, 100, 20);
+    container->SetFelsorolás(list);
+    container->AssignControls();
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    // The rows are named after the item they were made for, so moves show.
+    int made = 0;
+    auto name = [&made](TkyRepeatStripe *row) {
+        auto *trio = static_cast<TTrioRow *>(row);
+        trio->First->setObjectName(u"%1a"_s.arg(made));
+        trio->Second->setObjectName(u"%1b"_s.arg(made));
+        trio->Third->setObjectName(u"%1c"_s.arg(made));
+        ++made;
+    };
+    for (TkyRepeatStripe *row : container->RepeatStripes())
+        name(row);
+    auto expected = [container] {
+        QStringList names;
+        for (TkyRepeatStripe *row : container->RepeatStripes()) {
+            auto *trio = static_cast<TTrioRow *>(row);
+            names << trio->First->objectName() << trio->Third->objectName()
+                  << trio->Second->objectName();
+        }
+        return names;
+    };
+    auto check = [&](const char *step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(tabWalk(before), expected() + QStringList{u"after"_s});
+        QStringList back = expected();
+        std::reverse(back.begin(), back.end());
+        EXPECT_EQ(tabWalk(after, Qt::Key_Backtab), back + QStringList{u"before"_s});
+    };
+    check("bound");
+
+    container->RepeatStripes().at(1)->AddButton()->click(); // in the middle
+    ASSERT_EQ(container->RepeatStripes().size(), 4);
+    name(container->RepeatStripes().at(2));
+    check("added after the second");
+
+    container->RepeatStripes().at(1)->DeleteButton()->click(); // in the middle
+    flush();
+    ASSERT_EQ(container->RepeatStripes().size(), 3);
+    check("the second deleted");
+
+    container->RepeatStripes().at(2)->AddButton()->click(); // after the last
+    ASSERT_EQ(container->RepeatStripes().size(), 4);
+    name(container->RepeatStripes().at(3));
+    check("added after the last");
+
+    name(container->ContinueStripe(nullptr, nullptr)); // a row at the top
+    check("a row at the top");
+
+    container->RepeatStripes().at(1)->DeleteButton()->click(); // the one below the top
+    flush();
+    ASSERT_EQ(container->RepeatStripes().size(), 4);
+    check("the one below the top deleted");
+    delete page; // the rows before the document
 }
 
 #include "kyrepeatstripecontainer_test.moc"

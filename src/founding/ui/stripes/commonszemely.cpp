@@ -164,35 +164,23 @@ void TkyLOCommonCegmutato::PickFirm()
 
 // ---- TkyLOCommonSzemely -------------------------------------------------------------------------
 
+TLOChoiceBranch NaturalPersonBranch(const TkyStripeClass *stripeClass,
+                                    std::function<TkyNodeHandler *()> element)
+{
+    return ElementBranch(stripeClass, std::move(element),
+                         [] { return ConfirmDropNaturalPersonData(); });
+}
+
+TLOChoiceBranch FirmBranch(const TkyStripeClass *stripeClass,
+                           std::function<TkyNodeHandler *()> element)
+{
+    return ElementBranch(stripeClass, std::move(element),
+                         [] { return ConfirmDropLegalPersonData(); });
+}
+
 TkyLOCommonSzemely::TkyLOCommonSzemely(QWidget *parent)
-    : TkyLOFrame(parent)
-{
-    SetupChoice(u"Természetes személy"_s, u"Nem természetes személy"_s, "pnlSzemelyTipus",
-                "kyrbTermeszetesSzemely", "kyrbCeg", "shpSzemelyTipusHiba",
-                crSecondRefusedWhileFirstChecked);
-    SetBranch(0, ElementBranch(
-                     StripeClass<TkyLOCommonTermeszetesSzemely>(),
-                     [this]() -> TkyNodeHandler * {
-                         return Element() ? Element()->TermészetesSzemély : nullptr;
-                     },
-                     [] { return ConfirmDropNaturalPersonData(); }));
-    SetBranch(
-        1, ElementBranch(
-               StripeClass<TkyLOCommonCegmutato>(),
-               [this]() -> TkyNodeHandler * { return Element() ? Element()->Cégmutató : nullptr; },
-               [] { return ConfirmDropLegalPersonData(); }));
-    UseQueryStateHook();
-}
-
-TkyLOCommonTermeszetesSzemely *TkyLOCommonSzemely::TermeszetesSzemelyStripe() const
-{
-    return static_cast<TkyLOCommonTermeszetesSzemely *>(BranchStripe(0));
-}
-
-TkyLOCommonCegmutato *TkyLOCommonSzemely::CegmutatoStripe() const
-{
-    return static_cast<TkyLOCommonCegmutato *>(BranchStripe(1));
-}
+    : TkyLOPersonTypeChoice(parent, crSecondRefusedWhileFirstChecked)
+{}
 
 int TkyLOCommonSzemely::StoredChoice() const
 {

@@ -4,6 +4,8 @@
 #include "founding/ui/lochoicestripe.h"
 #include "founding/ui/lostripe.h"
 
+#include <functional>
+
 class QPushButton;
 class TkyEdit;
 class TkyFirmRegNo;
@@ -71,29 +73,67 @@ protected:
     void UpdateHiba() override;
 };
 
+// The branch of the natural person (the element's TermészetesSzemély) and of the firm (its
+// Cégmutató), shown by the stripe class given, each asking before its data are dropped.
+TLOChoiceBranch NaturalPersonBranch(const TkyStripeClass *stripeClass,
+                                    std::function<TkyNodeHandler *()> element);
+TLOChoiceBranch FirmBranch(const TkyStripeClass *stripeClass,
+                           std::function<TkyNodeHandler *()> element);
+
+// The choice between a natural person and a firm on an element E that holds both
+// (TermészetesSzemély and Cégmutató): the panel with its two buttons, the natural person shown by
+// a Natural stripe, the firm by a Firm stripe. The radio rule is the stripe's.
+template<class E, class Natural, class Firm>
+class TkyLOPersonTypeChoice : public TkyLOFrame<E, TkyLOChoiceStripe>
+{
+public:
+    TkyRadioButton *kyrbTermeszetesSzemely() const { return this->Radio(0); }
+    TkyRadioButton *kyrbCeg() const { return this->Radio(1); }
+    kyShape *shpSzemelyTipusHiba() const { return this->ChoiceMark(); }
+    Natural *TermeszetesSzemelyStripe() const
+    {
+        return static_cast<Natural *>(this->BranchStripe(0));
+    }
+    Firm *CegmutatoStripe() const { return static_cast<Firm *>(this->BranchStripe(1)); }
+
+protected:
+    TkyLOPersonTypeChoice(QWidget *parent, TChoiceRadios radios)
+        : TkyLOFrame<E, TkyLOChoiceStripe>(parent)
+    {
+        this->SetupChoice(QStringLiteral("Természetes személy"),
+                          QStringLiteral("Nem természetes személy"), "pnlSzemelyTipus",
+                          "kyrbTermeszetesSzemely", "kyrbCeg", "shpSzemelyTipusHiba", radios);
+        this->SetBranch(0,
+                        NaturalPersonBranch(StripeClass<Natural>(), [this]() -> TkyNodeHandler * {
+                            E *e = this->Element();
+                            return e ? e->TermészetesSzemély : nullptr;
+                        }));
+        this->SetBranch(1, FirmBranch(StripeClass<Firm>(), [this]() -> TkyNodeHandler * {
+                            E *e = this->Element();
+                            return e ? e->Cégmutató : nullptr;
+                        }));
+        this->UseQueryStateHook();
+    }
+    TkyNodeHandler *ChoiceElement() const override { return this->Element(); }
+    void UpdateHiba() override { this->UpdateChoiceError(); }
+};
+
 // The choice of a person: "Természetes személy" or "Nem természetes személy", the chosen one's
 // block below the panel. The firm cannot be chosen while the natural person is checked (the user
 // unchecks the person first); choosing the person leaves the firm first.
-class TkyLOCommonSzemely : public TkyLOFrame<TSzemély, TkyLOChoiceStripe>
+class TkyLOCommonSzemely
+    : public TkyLOPersonTypeChoice<TSzemély, TkyLOCommonTermeszetesSzemely, TkyLOCommonCegmutato>
 {
     Q_OBJECT
 public:
     explicit TkyLOCommonSzemely(QWidget *parent = nullptr);
     const TkyStripeClass *ClassType() const override { return StripeClass<TkyLOCommonSzemely>(); }
 
-    TkyRadioButton *kyrbTermeszetesSzemely() const { return Radio(0); }
-    TkyRadioButton *kyrbCeg() const { return Radio(1); }
-    kyShape *shpSzemelyTipusHiba() const { return ChoiceMark(); }
-    TkyLOCommonTermeszetesSzemely *TermeszetesSzemelyStripe() const;
-    TkyLOCommonCegmutato *CegmutatoStripe() const;
-
 protected:
-    TkyNodeHandler *ChoiceElement() const override { return Element(); }
     int StoredChoice() const override;
     void StoreChoice(int value) override;
     void PassOn(TSzemély *element) override;
     void QueryState() override;
-    void UpdateHiba() override { UpdateChoiceError(); }
 };
 
 } // namespace founding

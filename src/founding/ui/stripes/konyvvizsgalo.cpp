@@ -10,7 +10,6 @@
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kyradiobutton.h"
 #include "framework/paper/pagedesign.h"
-#include "framework/usermessages.h"
 
 #include <QPushButton>
 
@@ -241,23 +240,8 @@ TkyLOKonyvvizsgaloSzakertoCegmutato::ResponsibleChamberNumber(TLOFelelősCégmut
 
 TkyLOKonyvvizsgaloKonyvvizsgaloSzemelyTipus::TkyLOKonyvvizsgaloKonyvvizsgaloSzemelyTipus(
     QWidget *parent)
-    : TkyLOFrame(parent)
-{
-    SetupChoice(u"Természetes személy"_s, u"Nem természetes személy"_s, "pnlSzemelyTipus",
-                "kyrbTermeszetesSzemely", "kyrbCeg", "shpSzemelyTipusHiba", crUncheckOtherFirst);
-    SetBranch(0, ElementBranch(
-                     StripeClass<TkyLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely>(),
-                     [this]() -> TkyNodeHandler * {
-                         return Element() ? Element()->TermészetesSzemély : nullptr;
-                     },
-                     [] { return ConfirmDropNaturalPersonData(); }));
-    SetBranch(
-        1, ElementBranch(
-               StripeClass<TkyLOKonyvvizsgaloKonyvvizsgaloCegmutato>(),
-               [this]() -> TkyNodeHandler * { return Element() ? Element()->Cégmutató : nullptr; },
-               [] { return ConfirmDropLegalPersonData(); }));
-    UseQueryStateHook();
-}
+    : TkyLOPersonTypeChoice(parent, crUncheckOtherFirst)
+{}
 
 int TkyLOKonyvvizsgaloKonyvvizsgaloSzemelyTipus::StoredChoice() const
 {
@@ -283,27 +267,13 @@ void TkyLOKonyvvizsgaloKonyvvizsgaloSzemelyTipus::QueryState()
 // ---- TkyLOTokeNemPenzbeliVagyoniHozzajarulasE ---------------------------------------------------
 
 TkyLOTokeNemPenzbeliVagyoniHozzajarulasE::TkyLOTokeNemPenzbeliVagyoniHozzajarulasE(QWidget *parent)
-    : TkyLOFrame(parent)
+    : TkyLOPersonTypeChoice(parent, crUncheckOtherFirst)
 {
-    SetupChoice(u"Természetes személy"_s, u"Nem természetes személy"_s, "pnlSzemelyTipus",
-                "kyrbTermeszetesSzemely", "kyrbCeg", "shpSzemelyTipusHiba", crUncheckOtherFirst);
     // The caption above the two buttons.
     Caption(this, u"A nem pénzbeli vagyoni hozzájárulás értékelése "_s, 8, 4);
     Hint(this, {u"Szükség esetén kitöltendő "_s}, 4);
     Panel()->move(0, 24);
     resize(width(), Panel()->geometry().bottom() + 1);
-    SetBranch(0, ElementBranch(
-                     StripeClass<TkyLOKonyvvizsgaloSzakertoTermeszetesSzemely>(),
-                     [this]() -> TkyNodeHandler * {
-                         return Element() ? Element()->TermészetesSzemély : nullptr;
-                     },
-                     [] { return ConfirmDropNaturalPersonData(); }));
-    SetBranch(
-        1, ElementBranch(
-               StripeClass<TkyLOKonyvvizsgaloSzakertoCegmutato>(),
-               [this]() -> TkyNodeHandler * { return Element() ? Element()->Cégmutató : nullptr; },
-               [] { return ConfirmDropLegalPersonData(); }));
-    UseQueryStateHook();
 }
 
 int TkyLOTokeNemPenzbeliVagyoniHozzajarulasE::StoredChoice() const

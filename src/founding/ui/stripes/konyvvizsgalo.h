@@ -130,7 +130,9 @@ protected:
 // The auditor: "Természetes személy" or "Nem természetes személy". Checking either button first
 // unchecks the other, which asks before the other's data are dropped.
 class TkyLOKonyvvizsgaloKonyvvizsgaloSzemelyTipus
-    : public TkyLOFrame<TKönyvvizsgáló, TkyLOChoiceStripe>
+    : public TkyLOPersonTypeChoice<TKönyvvizsgáló,
+                                   TkyLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely,
+                                   TkyLOKonyvvizsgaloKonyvvizsgaloCegmutato>
 {
     Q_OBJECT
 public:
@@ -140,24 +142,21 @@ public:
         return StripeClass<TkyLOKonyvvizsgaloKonyvvizsgaloSzemelyTipus>();
     }
 
-    TkyRadioButton *kyrbTermeszetesSzemely() const { return Radio(0); }
-    TkyRadioButton *kyrbCeg() const { return Radio(1); }
-    kyShape *shpSzemelyTipusHiba() const { return ChoiceMark(); }
     TkyStripe *FTermeszetesSzemelyStripe() const { return BranchStripe(0); }
     TkyStripe *FCegmutatoStripe() const { return BranchStripe(1); }
 
 protected:
-    TkyNodeHandler *ChoiceElement() const override { return Element(); }
     int StoredChoice() const override;
     void StoreChoice(int value) override;
     void PassOn(TKönyvvizsgáló *element) override;
     void QueryState() override;
-    void UpdateHiba() override { UpdateChoiceError(); }
 };
 
 // The valuation of a contribution in kind: by a natural person or a firm.
 class TkyLOTokeNemPenzbeliVagyoniHozzajarulasE
-    : public TkyLOFrame<TNemPénzbeliVagyoniHozzájárulásÉrtékelése, TkyLOChoiceStripe>
+    : public TkyLOPersonTypeChoice<TNemPénzbeliVagyoniHozzájárulásÉrtékelése,
+                                   TkyLOKonyvvizsgaloSzakertoTermeszetesSzemely,
+                                   TkyLOKonyvvizsgaloSzakertoCegmutato>
 {
     Q_OBJECT
 public:
@@ -167,19 +166,14 @@ public:
         return StripeClass<TkyLOTokeNemPenzbeliVagyoniHozzajarulasE>();
     }
 
-    TkyRadioButton *kyrbTermeszetesSzemely() const { return Radio(0); }
-    TkyRadioButton *kyrbCeg() const { return Radio(1); }
-    kyShape *shpSzemelyTipusHiba() const { return ChoiceMark(); }
     TkyStripe *FTermeszetesSzemelyStripe() const { return BranchStripe(0); }
     TkyStripe *FCegmutatoStripe() const { return BranchStripe(1); }
 
 protected:
-    TkyNodeHandler *ChoiceElement() const override { return Element(); }
     int StoredChoice() const override;
     void StoreChoice(int value) override;
     void PassOn(TNemPénzbeliVagyoniHozzájárulásÉrtékelése *element) override;
     void QueryState() override;
-    void UpdateHiba() override { UpdateChoiceError(); }
 };
 
 // ---- the auditor's chapter

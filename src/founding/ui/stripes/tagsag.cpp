@@ -169,80 +169,63 @@ void TkyLOVezetesKKTUgyvezetes::SetNodeHandler(IkyXMLHandlerComponent *value)
 
 // ---- Bt and Kkt partners ------------------------------------------------------------------------
 
-namespace {
-
-// The parts the Bt and the Kkt partner rows share, in binding order; management is the row's.
-template<class Row, class Management>
-void BuildPartnerRow(Row *row, Management *&management, const char *managementName,
-                     const QString &member)
+template<class E, class Management>
+TkyLOPartnerRow<E, Management>::TkyLOPartnerRow(QWidget *parent, const char *managementName,
+                                                const QString &member)
+    : TkyLOFrame<E, TkyLORepeatStripe>(parent)
 {
-    TStack stack(row);
-    row->kystTag = stack.Heading(u"A tag adatai "_s, {}, "kystTag");
-    row->kyLOCommonSzemely = stack.Part(new TkyLOCommonSzemely(row), "kyLOCommonSzemely");
-    row->kystTorzsbetet = stack.Heading(u"A tag törzsbetétje "_s, {kMustFill}, "kystTorzsbetet");
-    row->kyLOHozzajarulasVagyoniHozzajarulas = stack.Part(
-        new TkyLOHozzajarulasVagyoniHozzajarulas(row), "kyLOHozzajarulasVagyoniHozzajarulas");
-    row->kystTagokGyuleseSzavazat =
+    TStack stack(this);
+    kystTag = stack.Heading(u"A tag adatai "_s, {}, "kystTag");
+    kyLOCommonSzemely = stack.Part(new TkyLOCommonSzemely(this), "kyLOCommonSzemely");
+    kystTorzsbetet = stack.Heading(u"A tag törzsbetétje "_s, {kMustFill}, "kystTorzsbetet");
+    kyLOHozzajarulasVagyoniHozzajarulas = stack.Part(new TkyLOHozzajarulasVagyoniHozzajarulas(this),
+                                                     "kyLOHozzajarulasVagyoniHozzajarulas");
+    kystTagokGyuleseSzavazat =
         stack.Heading(u"A tag szavazata "_s, kVoteHelp, "kystTagokGyuleseSzavazat");
-    Caption(row, u"Tagok gyűlésén a tag szavazatszáma: "_s, 8, stack.Y + 3);
-    row->kyneSzavazatszam =
-        Number(row, "kyneSzavazatszam", kPercentColumn, stack.Y, 60, u"Számmal megadva"_s);
+    Caption(this, u"Tagok gyűlésén a tag szavazatszáma: "_s, 8, stack.Y + 3);
+    kyneSzavazatszam =
+        Number(this, "kyneSzavazatszam", kPercentColumn, stack.Y, 60, u"Számmal megadva"_s);
     stack.Y += 28;
-    row->kystFelosztasReszesedes = stack.Heading(
-        u"A tag törzsbetét arányától eltérő részesedése "_s, kShareHelp, "kystFelosztasReszesedes");
-    row->kyLOFelosztasNyeresegVeszteseg =
-        stack.Part(new TkyLOFelosztasNyeresegVeszteseg(row), "kyLOFelosztasNyeresegVeszteseg");
-    row->kystUgyvezetesEsKepviselet = stack.Heading(
+    kystFelosztasReszesedes = stack.Heading(u"A tag törzsbetét arányától eltérő részesedése "_s,
+                                            kShareHelp, "kystFelosztasReszesedes");
+    kyLOFelosztasNyeresegVeszteseg =
+        stack.Part(new TkyLOFelosztasNyeresegVeszteseg(this), "kyLOFelosztasNyeresegVeszteseg");
+    kystUgyvezetesEsKepviselet = stack.Heading(
         u"Az ügyvezetés és képviselet "_s, ManagementHelp(member), "kystUgyvezetesEsKepviselet");
-    management = stack.Part(new Management(row), managementName);
+    FManagement = stack.Part(new Management(this), managementName);
     stack.Finish();
+
+    this->State(kystTag, [](E *e) { return e->SzemélyAdatok; });
+    this->Nest(kyLOCommonSzemely, [](E *e) { return e->SzemélyAdatok; });
+    this->State(kystTorzsbetet, [](E *e) { return e->TörzsBetét; });
+    this->Nest(kyLOHozzajarulasVagyoniHozzajarulas, [](E *e) { return e->TörzsBetét; });
+    this->State(kystTagokGyuleseSzavazat, [](E *e) { return e->SzavazatSzám; });
+    this->Bind(kyneSzavazatszam, [](E *e) { return e->SzavazatSzám; });
+    this->State(kystFelosztasReszesedes, [](E *e) { return e->Részesedés; });
+    this->Nest(kyLOFelosztasNyeresegVeszteseg, [](E *e) { return e->Részesedés; });
+    this->State(kystUgyvezetesEsKepviselet, [](E *e) { return e->Ügyvezetés; });
+    this->Nest(FManagement, [](E *e) { return e->Ügyvezetés; });
 }
 
-} // namespace
+template<class E, class Management>
+void TkyLOPartnerRow<E, Management>::Loaded()
+{
+    TkyLOFrame<E, TkyLORepeatStripe>::Loaded();
+    kyLOHozzajarulasVagyoniHozzajarulas->kyLORSCNemPenzbeli()->SetRSWarningNaming(kInKindNaming);
+}
+
+template class TkyLOPartnerRow<TBTTag, TkyLOVezetesBTUgyvezetes>;
+template class TkyLOPartnerRow<TKKTTag, TkyLOVezetesKKTUgyvezetes>;
 
 TkyLORSTagsagBTTag::TkyLORSTagsagBTTag(QWidget *parent)
-    : TkyLOFrame(parent)
-{
-    BuildPartnerRow(this, kyLOVezetesBTUgyvezetes, "kyLOVezetesBTUgyvezetes", u"beltag"_s);
-    State(kystTag, [](TBTTag *e) { return e->SzemélyAdatok; });
-    Nest(kyLOCommonSzemely, [](TBTTag *e) { return e->SzemélyAdatok; });
-    State(kystTorzsbetet, [](TBTTag *e) { return e->TörzsBetét; });
-    Nest(kyLOHozzajarulasVagyoniHozzajarulas, [](TBTTag *e) { return e->TörzsBetét; });
-    State(kystTagokGyuleseSzavazat, [](TBTTag *e) { return e->SzavazatSzám; });
-    Bind(kyneSzavazatszam, [](TBTTag *e) { return e->SzavazatSzám; });
-    State(kystFelosztasReszesedes, [](TBTTag *e) { return e->Részesedés; });
-    Nest(kyLOFelosztasNyeresegVeszteseg, [](TBTTag *e) { return e->Részesedés; });
-    State(kystUgyvezetesEsKepviselet, [](TBTTag *e) { return e->Ügyvezetés; });
-    Nest(kyLOVezetesBTUgyvezetes, [](TBTTag *e) { return e->Ügyvezetés; });
-}
-
-void TkyLORSTagsagBTTag::Loaded()
-{
-    TkyLOFrame::Loaded();
-    kyLOHozzajarulasVagyoniHozzajarulas->kyLORSCNemPenzbeli()->SetRSWarningNaming(kInKindNaming);
-}
+    : TkyLOPartnerRow(parent, "kyLOVezetesBTUgyvezetes", u"beltag"_s)
+    , kyLOVezetesBTUgyvezetes(PartnerManagement())
+{}
 
 TkyLORSTagsagKKTTag::TkyLORSTagsagKKTTag(QWidget *parent)
-    : TkyLOFrame(parent)
-{
-    BuildPartnerRow(this, kyLOVezetesKKTUgyvezetes, "kyLOVezetesKKTUgyvezetes", u"tag"_s);
-    State(kystTag, [](TKKTTag *e) { return e->SzemélyAdatok; });
-    Nest(kyLOCommonSzemely, [](TKKTTag *e) { return e->SzemélyAdatok; });
-    State(kystTorzsbetet, [](TKKTTag *e) { return e->TörzsBetét; });
-    Nest(kyLOHozzajarulasVagyoniHozzajarulas, [](TKKTTag *e) { return e->TörzsBetét; });
-    State(kystTagokGyuleseSzavazat, [](TKKTTag *e) { return e->SzavazatSzám; });
-    Bind(kyneSzavazatszam, [](TKKTTag *e) { return e->SzavazatSzám; });
-    State(kystFelosztasReszesedes, [](TKKTTag *e) { return e->Részesedés; });
-    Nest(kyLOFelosztasNyeresegVeszteseg, [](TKKTTag *e) { return e->Részesedés; });
-    State(kystUgyvezetesEsKepviselet, [](TKKTTag *e) { return e->Ügyvezetés; });
-    Nest(kyLOVezetesKKTUgyvezetes, [](TKKTTag *e) { return e->Ügyvezetés; });
-}
-
-void TkyLORSTagsagKKTTag::Loaded()
-{
-    TkyLOFrame::Loaded();
-    kyLOHozzajarulasVagyoniHozzajarulas->kyLORSCNemPenzbeli()->SetRSWarningNaming(kInKindNaming);
-}
+    : TkyLOPartnerRow(parent, "kyLOVezetesKKTUgyvezetes", u"tag"_s)
+    , kyLOVezetesKKTUgyvezetes(PartnerManagement())
+{}
 
 TkyLOTagsagBTTagok::TkyLOTagsagBTTagok(QWidget *parent)
     : TkyLOFrame(parent)

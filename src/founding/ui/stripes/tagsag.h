@@ -91,51 +91,56 @@ public:
 // ---- Bt and Kkt partners
 // -------------------------------------------------------------------------
 
-// One partner of a Bt: the person or firm, the capital contribution, the votes, the share of the
-// profit and the management. Its icon follows the person data.
-class TkyLORSTagsagBTTag : public TkyLOFrame<TBTTag, TkyLORepeatStripe>
+// What the rows of a Bt's and a Kkt's partners share: the person or firm, the capital
+// contribution, the votes, the share of the profit and the management, shown by a Management
+// stripe. The row's icon follows the person data.
+template<class E, class Management>
+class TkyLOPartnerRow : public TkyLOFrame<E, TkyLORepeatStripe>
+{
+public:
+    TkyStatusThumbnail *kystTag;
+    TkyLOCommonSzemely *kyLOCommonSzemely;
+    TkyStatusThumbnail *kystTorzsbetet;
+    TkyLOHozzajarulasVagyoniHozzajarulas *kyLOHozzajarulasVagyoniHozzajarulas;
+    TkyStatusThumbnail *kystTagokGyuleseSzavazat;
+    TkyNumEdit *kyneSzavazatszam;
+    TkyStatusThumbnail *kystFelosztasReszesedes;
+    TkyLOFelosztasNyeresegVeszteseg *kyLOFelosztasNyeresegVeszteseg;
+    TkyStatusThumbnail *kystUgyvezetesEsKepviselet;
+
+protected:
+    // member: who may manage, as the management's help names it ("beltag", "tag").
+    TkyLOPartnerRow(QWidget *parent, const char *managementName, const QString &member);
+    void Loaded() override;
+    Management *PartnerManagement() const { return FManagement; }
+
+private:
+    Management *FManagement;
+};
+
+extern template class TkyLOPartnerRow<TBTTag, TkyLOVezetesBTUgyvezetes>;
+extern template class TkyLOPartnerRow<TKKTTag, TkyLOVezetesKKTUgyvezetes>;
+
+// One partner of a Bt.
+class TkyLORSTagsagBTTag : public TkyLOPartnerRow<TBTTag, TkyLOVezetesBTUgyvezetes>
 {
     Q_OBJECT
 public:
     explicit TkyLORSTagsagBTTag(QWidget *parent = nullptr);
     const TkyStripeClass *ClassType() const override { return StripeClass<TkyLORSTagsagBTTag>(); }
 
-    TkyStatusThumbnail *kystTag;
-    TkyLOCommonSzemely *kyLOCommonSzemely;
-    TkyStatusThumbnail *kystTorzsbetet;
-    TkyLOHozzajarulasVagyoniHozzajarulas *kyLOHozzajarulasVagyoniHozzajarulas;
-    TkyStatusThumbnail *kystTagokGyuleseSzavazat;
-    TkyNumEdit *kyneSzavazatszam;
-    TkyStatusThumbnail *kystFelosztasReszesedes;
-    TkyLOFelosztasNyeresegVeszteseg *kyLOFelosztasNyeresegVeszteseg;
-    TkyStatusThumbnail *kystUgyvezetesEsKepviselet;
     TkyLOVezetesBTUgyvezetes *kyLOVezetesBTUgyvezetes;
-
-protected:
-    void Loaded() override;
 };
 
 // One partner of a Kkt: as the Bt's, with the Kkt's management.
-class TkyLORSTagsagKKTTag : public TkyLOFrame<TKKTTag, TkyLORepeatStripe>
+class TkyLORSTagsagKKTTag : public TkyLOPartnerRow<TKKTTag, TkyLOVezetesKKTUgyvezetes>
 {
     Q_OBJECT
 public:
     explicit TkyLORSTagsagKKTTag(QWidget *parent = nullptr);
     const TkyStripeClass *ClassType() const override { return StripeClass<TkyLORSTagsagKKTTag>(); }
 
-    TkyStatusThumbnail *kystTag;
-    TkyLOCommonSzemely *kyLOCommonSzemely;
-    TkyStatusThumbnail *kystTorzsbetet;
-    TkyLOHozzajarulasVagyoniHozzajarulas *kyLOHozzajarulasVagyoniHozzajarulas;
-    TkyStatusThumbnail *kystTagokGyuleseSzavazat;
-    TkyNumEdit *kyneSzavazatszam;
-    TkyStatusThumbnail *kystFelosztasReszesedes;
-    TkyLOFelosztasNyeresegVeszteseg *kyLOFelosztasNyeresegVeszteseg;
-    TkyStatusThumbnail *kystUgyvezetesEsKepviselet;
     TkyLOVezetesKKTUgyvezetes *kyLOVezetesKKTUgyvezetes;
-
-protected:
-    void Loaded() override;
 };
 
 // The partners of a Bt ("Beltagok" or "Kültagok").

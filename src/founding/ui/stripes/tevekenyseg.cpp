@@ -188,7 +188,20 @@ void TkyLOTEAORTevekenysegiKorok::AssignMore(TTevékenységiKörök *)
 
 void TkyLOTEAORTevekenysegiKorok::QueryState()
 {
-    kyLORSCTovabbiTevekenyseg->update();
+    // An activity added or removed outside the rows (the picker, a copy from the request) shows:
+    // the rows are read again once the evaluation that ran the hook is over, once however often
+    // it ran.
+    if (FRefreshQueued)
+        return;
+    FRefreshQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FRefreshQueued = false;
+            if (ControlsAssigned())
+                kyLORSCTovabbiTevekenyseg->Refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- TkyLOTEAORFotevekenyseg --------------------------------------------------------------------

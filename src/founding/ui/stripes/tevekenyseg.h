@@ -85,6 +85,8 @@ protected:
 
 private:
     void UpdateCaption();
+
+    bool FRefreshQueued = false;
 };
 
 // The main activity of a bailiff office.
