@@ -39,8 +39,12 @@ TEST(PreviewInChromium, TheBrowserShowsTheRequestWithoutItsOwnXslt)
     const QString chromium = QStandardPaths::findExecutable(u"chromium"_s);
     if (chromium.isEmpty())
         GTEST_SKIP() << "chromium is not installed (Debian package chromium)";
-    QStringList arguments = {u"--headless"_s, u"--disable-gpu"_s, u"--no-first-run"_s,
-                             u"--disable-extensions"_s, u"--virtual-time-budget=5000"_s};
+    QStringList arguments = {u"--headless"_s,
+                             u"--disable-gpu"_s,
+                             u"--no-first-run"_s,
+                             u"--disable-extensions"_s,
+                             u"--virtual-time-budget=5000"_s,
+                             u"--dump-dom"_s};
     if (geteuid() == 0) {
         if (qEnvironmentVariable("QUINTARO_CHROMIUM_NO_SANDBOX") != u"1"_s)
             GTEST_SKIP() << "Chromium does not run as root without --no-sandbox; set "
@@ -76,9 +80,8 @@ TEST(PreviewInChromium, TheBrowserShowsTheRequestWithoutItsOwnXslt)
         FAIL() << "chromium did not finish within 120 s";
     }
     const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
-    if (dom.isEmpty())
-        GTEST_SKIP() << "chromium ran but showed nothing (exit " << browser.exitCode()
-                     << "): " << browser.readAllStandardError().right(600).toStdString();
+    ASSERT_FALSE(dom.isEmpty()) << "chromium showed nothing (exit " << browser.exitCode()
+                                << "): " << browser.readAllStandardError().right(600).toStdString();
 
     EXPECT_TRUE(dom.contains(u"<h1>Nyomtatvány</h1>"_s)) << dom.toStdString();
     EXPECT_TRUE(dom.contains(u"<span class=\"v\">Győri Árvíztűrő Kft.</span>"_s));
