@@ -1,8 +1,10 @@
 #include "shell/services/previewlauncher.h"
 
+#include "framework/exception.h"
 #include "framework/resourceloader.h"
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
+#include "shell/services/previewtransform.h"
 #include "shell/services/shellopener.h"
 
 #include <QRandomGenerator>
@@ -57,19 +59,17 @@ bool TPreviewServer::AddContent(const QString &path, const TContentObject &conte
     return true;
 }
 
-bool TPreviewServer::AddContentFromZResource(const QString &path, const QString &contentType,
-                                             const QString &resourceName, const QString &charSet)
+bool TPreviewServer::WaitsForContent() const
 {
-    try {
-        return AddContent(path, {contentType, charSet, ReadResource(resourceName)});
-    } catch (const std::exception &) {
-        return false;
-    }
+    for (const TContentObject &content : FContentDictionary)
+        if (!content.FOptional)
+            return true;
+    return false;
 }
 
 bool TPreviewServer::Start()
 {
-    if (FContentDictionary.isEmpty()) {
+    if (!WaitsForContent()) {
         MarkFinished();
         return true;
     }
@@ -131,7 +131,7 @@ void TPreviewServer::Serve(QTcpSocket *socket, QByteArray &buffer)
             socket->disconnectFromHost();
             return;
         }
-        if (FContentDictionary.isEmpty())
+        if (!WaitsForContent())
             MarkFinished();
     }
 }
@@ -158,6 +158,19 @@ void TPreviewLauncher::PreviewDocument(const xml::Document &document, const QStr
 {
     if (FPreviewServer)
         return;
+    // The page is made here: a browser without XSLT (or about to drop it) shows it all the same.
+    QByteArray stylesheet, page;
+    try {
+        stylesheet = ReadResource(resourceName);
+        page = PreviewTransform ? PreviewTransform(document.toBytes(), stylesheet)
+                                : TransformToHtml(document.toBytes(), stylesheet);
+    } catch (const Exception &error) {
+        ShowError(error.Message());
+        return;
+    } catch (const std::exception &) {
+        ShowError(u"Az előnézet nem készíthető el."_s);
+        return;
+    }
     FTimer.setInterval(30000);
     FTimer.start();
     FPreviewServer = std::make_unique<TPreviewServer>();
@@ -170,17 +183,22 @@ void TPreviewLauncher::PreviewDocument(const xml::Document &document, const QStr
 
     // A random folder: no other local program can guess where the request is served.
     const QString folder = u'/' + randomToken() + u'/';
-    FPreviewServer->AddContent(folder, {u"text/xml"_s, u"utf-8"_s, document.toBytes()});
-    FPreviewServer->AddContentFromZResource(folder + resourceName, u"text/xsl"_s, resourceName,
-                                            u"utf-8"_s);
+    FPreviewServer->AddContent(folder, {u"text/html"_s, u"utf-8"_s, page});
+    FPreviewServer->AddContent(folder + resourceName,
+                               {u"text/xsl"_s, u"utf-8"_s, stylesheet, /*optional*/ true});
     if (!FPreviewServer->Start()) {
         ShowError(u"Az előnézet nem indítható: nem sikerült helyi hálózati portot nyitni."_s);
         FreeServer();
         return;
     }
     FPreviewURL = u"http://127.0.0.1:%1%2"_s.arg(FPreviewServer->serverPort()).arg(folder);
-    if (FOpener && FPreviewServer->isListening())
-        FOpener->OpenURL(QUrl(FPreviewURL));
+    // Without a browser nobody will fetch the page: the user hears why, and the command comes
+    // back at once instead of after the 30 seconds.
+    if (!FOpener || !FOpener->OpenURL(QUrl(FPreviewURL))) {
+        FreeServer();
+        ShowError(u"Az előnézet nem jeleníthető meg, mert nem sikerült webböngészőt indítani. "
+                  u"Kérjük, telepítsen egy webböngészőt, vagy állítsa be az alapértelmezettet."_s);
+    }
 }
 
 void TPreviewLauncher::TimerTick()

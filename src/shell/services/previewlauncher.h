@@ -33,17 +33,18 @@ public:
     virtual void SetOnAvailableChanged(std::function<void()> handler) = 0;
 };
 
-// One servable document.
+// One servable document. An optional one is served while the server runs but is not waited for.
 struct TContentObject
 {
     QString FContentType;
     QString FCharSet;
     QByteArray FContent;
+    bool FOptional = false;
 };
 
 // A tiny HTTP server on 127.0.0.1, on the GUI thread, that serves each of its documents once,
 // to the first GET of its path, and answers 404 to everything else. Finished (queued) follows
-// the last document served.
+// the last of its documents that are not optional.
 class TPreviewServer : public QTcpServer
 {
     Q_OBJECT
@@ -53,10 +54,6 @@ public:
 
     // false (nothing added) when the path is already present.
     bool AddContent(const QString &path, const TContentObject &content);
-    // The resource is read through the program's resource loader (a ".z" one inflated); false
-    // when it is missing or damaged.
-    bool AddContentFromZResource(const QString &path, const QString &contentType,
-                                 const QString &resourceName, const QString &charSet);
     // Listens on 127.0.0.1 at the first of up to 10 ports offered by the chooser that binds.
     // With no documents, finished at once and nothing listens. false when no port could be bound.
     bool Start();
@@ -69,11 +66,14 @@ signals:
 private:
     void Serve(QTcpSocket *socket, QByteArray &buffer);
     void MarkFinished();
+    bool WaitsForContent() const;
     QHash<QString, TContentObject> FContentDictionary;
 };
 
-// The main window's preview launcher: serves the document and its stylesheet under a random path
-// and opens the browser there. The server lives until both were fetched or 30 seconds passed.
+// The main window's preview launcher: turns the document into an HTML page with its stylesheet
+// (PreviewTransform) and serves the page under a random path, the stylesheet beside it for a
+// browser that asks, and opens the browser there. The server lives until the page was fetched or
+// 30 seconds passed; it goes at once, with a message, when no browser could be started.
 class TPreviewLauncher : public QObject, public IPreviewLauncher
 {
     Q_OBJECT
@@ -88,8 +88,11 @@ public:
         FOnAvailableChanged = std::move(handler);
     }
 
-    // Seams for tests: the ports offered to new servers, the one timer and its tick.
+    // Seams for tests: the ports offered to new servers, the one timer and its tick, and the
+    // transform (default TransformToHtml).
     std::function<quint16()> PortChooser;
+    std::function<QByteArray(const QByteArray &document, const QByteArray &stylesheet)>
+        PreviewTransform;
     QTimer &Timer() { return FTimer; }
     void TimerTick();
     TPreviewServer *PreviewServer() const { return FPreviewServer.get(); }

@@ -1,5 +1,6 @@
 #include "shell/services/previewlauncher.h"
 
+#include "framework/exception.h"
 #include "framework/resourceloader.h"
 #include "framework/xml/dom.h"
 #include "shell/services/fakehttpserver.h"
@@ -21,10 +22,11 @@ class RecordingOpener : public IShellOpener
 {
 public:
     QList<QUrl> opened;
+    bool browserStarts = true;
     bool OpenURL(const QUrl &url) override
     {
         opened.append(url);
-        return true;
+        return browserStarts;
     }
 };
 
@@ -81,15 +83,18 @@ QList<Answer> fetch(quint16 port, const QList<QByteArray> &paths,
 
 } // namespace
 
-TEST(TPreviewLauncher, ServesEachDocumentOnceUnderItsTokenThenFreesTheServer)
+// The page is the request made HTML here; the stylesheet stays served for a browser that asks
+// for it, but only the page is waited for.
+TEST(TPreviewLauncher, ServesThePageOnceUnderItsTokenThenFreesTheServer)
 {
     RecordingOpener opener;
     TPreviewLauncher launcher(&opener);
     int availableChanges = 0;
     launcher.SetOnAvailableChanged([&] { ++availableChanges; });
-    auto document = xml::Document::parse(QByteArray(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<?xml-stylesheet type=\"text/xsl\" href=\"Stylesheet\"?>\n<Kérelem>Győr</Kérelem>"));
+    auto document = xml::Document::parse(
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<?xml-stylesheet type=\"text/xsl\" "
+                   "href=\"Stylesheet\"?>\n<Kérelem><Hely>Győr</Hely></Kérelem>"));
     launcher.PreviewDocument(*document, u"Stylesheet"_s);
     ASSERT_FALSE(launcher.Available());
     EXPECT_EQ(availableChanges, 1);
@@ -113,19 +118,22 @@ TEST(TPreviewLauncher, ServesEachDocumentOnceUnderItsTokenThenFreesTheServer)
         EXPECT_TRUE(a.body.isEmpty());
     }
 
-    const QList<Answer> answers =
-        fetch(port, {root, root, QUrl(url).resolved(QUrl(u"Stylesheet"_s)).path().toLatin1()});
+    const QByteArray stylesheet = QUrl(url).resolved(QUrl(u"Stylesheet"_s)).path().toLatin1();
+    const QList<Answer> answers = fetch(port, {stylesheet, stylesheet, root});
     ASSERT_EQ(answers.size(), 3);
     EXPECT_EQ(answers[0].status, 200);
-    EXPECT_EQ(answers[0].contentType, "text/xml; charset=utf-8");
-    EXPECT_EQ(answers[0].body, document->toBytes());
-    EXPECT_EQ(answers[1].status, 404); // a reload finds nothing
+    EXPECT_EQ(answers[0].contentType, "text/xsl; charset=utf-8");
+    EXPECT_EQ(answers[0].body, ReadResource(u"Stylesheet"_s));
+    EXPECT_TRUE(answers[0].body.contains("xsl:stylesheet"));
+    EXPECT_EQ(answers[1].status, 404);  // served once
+    EXPECT_FALSE(launcher.Available()); // the page is still to come
     EXPECT_EQ(answers[2].status, 200);
-    EXPECT_EQ(answers[2].contentType, "text/xsl; charset=utf-8");
-    EXPECT_EQ(answers[2].body, ReadResource(u"Stylesheet"_s));
-    EXPECT_TRUE(answers[2].body.contains("xsl:stylesheet"));
+    EXPECT_EQ(answers[2].contentType, "text/html; charset=utf-8");
+    EXPECT_TRUE(answers[2].body.contains("<h1>Kérelem</h1>")) << answers[2].body.constData();
+    EXPECT_TRUE(answers[2].body.contains("Győr"));
+    EXPECT_FALSE(answers[2].body.contains("xml-stylesheet"));
 
-    // Both served: the 1 ms timer frees the server and the port closes.
+    // The page served: the 1 ms timer frees the server and the port closes.
     QTRY_VERIFY_WITH_TIMEOUT(launcher.Available(), 2000);
     EXPECT_EQ(availableChanges, 2);
     EXPECT_FALSE(launcher.Timer().isActive());
@@ -139,7 +147,7 @@ TEST(TPreviewLauncher, ARequestLineWithoutHeaderLinesIsServed)
 {
     RecordingOpener opener;
     TPreviewLauncher launcher(&opener);
-    auto document = xml::Document::parse(QByteArray("<Kérelem>Győr</Kérelem>"));
+    auto document = xml::Document::parse(QByteArray("<Kérelem><Hely>Győr</Hely></Kérelem>"));
     launcher.PreviewDocument(*document, u"Stylesheet"_s);
     ASSERT_EQ(opener.opened.size(), 1);
     const QUrl url = opener.opened.first();
@@ -147,7 +155,7 @@ TEST(TPreviewLauncher, ARequestLineWithoutHeaderLinesIsServed)
         fetch(quint16(url.port()), {url.path().toLatin1()}, "HTTP/1.0", QByteArray());
     ASSERT_EQ(answers.size(), 1);
     EXPECT_EQ(answers[0].status, 200);
-    EXPECT_EQ(answers[0].body, document->toBytes());
+    EXPECT_TRUE(answers[0].body.contains("Győr"));
 }
 
 TEST(TPreviewLauncher, ThirtySecondsFreeAHalfFetchedPreview)
@@ -158,9 +166,10 @@ TEST(TPreviewLauncher, ThirtySecondsFreeAHalfFetchedPreview)
     launcher.PreviewDocument(*document, u"Stylesheet"_s);
     ASSERT_EQ(opener.opened.size(), 1);
     const QUrl url = opener.opened.first();
-    ASSERT_EQ(fetch(quint16(url.port()), {url.path().toLatin1()}).value(0).status, 200);
+    const QByteArray stylesheet = url.resolved(QUrl(u"Stylesheet"_s)).path().toLatin1();
+    ASSERT_EQ(fetch(quint16(url.port()), {stylesheet}).value(0).status, 200);
     QTest::qWait(50);
-    EXPECT_FALSE(launcher.Available()); // the stylesheet was never asked for
+    EXPECT_FALSE(launcher.Available()); // the page was never asked for
     EXPECT_EQ(launcher.Timer().interval(), 30000);
     ASSERT_TRUE(launcher.Timer().isActive());
     launcher.TimerTick(); // the 30 s tick
@@ -187,4 +196,56 @@ TEST(TPreviewLauncher, NoPortMeansAnErrorAndNoBrowser)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.last().kind, TMessageKind::Error);
     EXPECT_TRUE(launcher.Available());
+}
+
+// Without a browser nobody fetches the page: the user is told, and the server goes at once.
+TEST(TPreviewLauncher, NoBrowserMeansAMessageAndTheServerGoesAtOnce)
+{
+    RecordingMessages messages;
+    RecordingOpener opener;
+    opener.browserStarts = false;
+    TPreviewLauncher launcher(&opener);
+    int availableChanges = 0;
+    launcher.SetOnAvailableChanged([&] { ++availableChanges; });
+    auto document = xml::Document::parse(QByteArray("<Kérelem><Hely>Győr</Hely></Kérelem>"));
+    launcher.PreviewDocument(*document, u"Stylesheet"_s);
+    ASSERT_EQ(opener.opened.size(), 1);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.last().kind, TMessageKind::Error);
+    EXPECT_TRUE(messages.last().text.contains(u"webböngész"_s));
+    EXPECT_TRUE(launcher.Available());
+    EXPECT_EQ(availableChanges, 2);
+    EXPECT_FALSE(launcher.Timer().isActive());
+    EXPECT_TRUE(launcher.PreviewURL().isEmpty());
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, quint16(opener.opened.first().port()));
+    EXPECT_FALSE(probe.waitForConnected(1000));
+
+    // The next try with a browser works as usual.
+    opener.browserStarts = true;
+    launcher.PreviewDocument(*document, u"Stylesheet"_s);
+    EXPECT_EQ(opener.opened.size(), 2);
+    EXPECT_FALSE(launcher.Available());
+    EXPECT_EQ(messages.shown.size(), 1);
+}
+
+// A document the transform refuses gives its message; no server starts and no browser opens.
+TEST(TPreviewLauncher, ATransformFailureShowsItsMessageAndStartsNothing)
+{
+    RecordingMessages messages;
+    RecordingOpener opener;
+    TPreviewLauncher launcher(&opener);
+    int availableChanges = 0;
+    launcher.SetOnAvailableChanged([&] { ++availableChanges; });
+    launcher.PreviewTransform = [](const QByteArray &, const QByteArray &) -> QByteArray {
+        throw Exception(u"Az előnézet nem készíthető el: próba."_s);
+    };
+    auto document = xml::Document::parse(QByteArray("<A/>"));
+    launcher.PreviewDocument(*document, u"Stylesheet"_s);
+    EXPECT_TRUE(opener.opened.isEmpty());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.last().text, u"Az előnézet nem készíthető el: próba."_s);
+    EXPECT_TRUE(launcher.Available());
+    EXPECT_EQ(availableChanges, 0);
+    EXPECT_FALSE(launcher.PreviewServer());
 }

@@ -442,11 +442,13 @@ TEST_F(MainWindowOnline, TheWebPreviewServesACleanCopyAndIsDisabledWhileItRuns)
         reply->deleteLater();
         return body;
     };
-    const QString document = QString::fromUtf8(fetch(url));
-    EXPECT_TRUE(document.contains(u"href=\"Stylesheet\""_s)) << document.left(300).toStdString();
-    EXPECT_TRUE(document.contains(u"Korlátolt felelősségű társaság"_s));
-    EXPECT_FALSE(fetch(url.resolved(QUrl(u"Stylesheet"_s))).isEmpty());
-    // Both fetched: the server goes and the command comes back.
+    // The stylesheet is there for a browser that asks; the page is the request made HTML.
+    EXPECT_TRUE(fetch(url.resolved(QUrl(u"Stylesheet"_s))).contains("xsl:stylesheet"));
+    const QString page = QString::fromUtf8(fetch(url));
+    EXPECT_TRUE(page.contains(u"<h1>Nyomtatvány</h1>"_s)) << page.left(300).toStdString();
+    EXPECT_TRUE(page.contains(u"Korlátolt felelősségű társaság"_s));
+    EXPECT_FALSE(page.contains(u"xml-stylesheet"_s));
+    // The page fetched: the server goes and the command comes back.
     EXPECT_TRUE(QTest::qWaitFor([&] { return preview->isEnabled(); }, 3000));
     EXPECT_TRUE(form.PreviewLauncher().Available());
 

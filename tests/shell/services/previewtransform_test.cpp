@@ -1,0 +1,160 @@
+#include "shell/services/previewtransform.h"
+
+#include "framework/exception.h"
+#include "framework/resourceloader.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace shell;
+
+namespace {
+
+QByteArray stylesheetWith(const QByteArray &top, const QByteArray &body)
+{
+    return "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\" "
+           "xmlns:exsl=\"http://exslt.org/common\" extension-element-prefixes=\"exsl\">" +
+           top + "<xsl:output method=\"html\" encoding=\"UTF-8\"/><xsl:template match=\"/\">" +
+           body + "</xsl:template></xsl:stylesheet>";
+}
+
+} // namespace
+
+// The program's own stylesheet on a request: an HTML page with the values, accents intact, and
+// nothing left of the stylesheet's instructions.
+TEST(PreviewTransform, TheProgramStylesheetMakesAnHtmlPageOfTheRequest)
+{
+    const QByteArray document =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<?xml-stylesheet type=\"text/xsl\" href=\"Stylesheet\"?>\n"
+        "<Nyomtatvány xmlns=\"http://cegjegyzek.example/n#\"><Cégnév><Név>Győri Árvíztűrő "
+        "Kft.</Név></Cégnév><Székhely><Irsz>1011</Irsz><Hely>Budapest</Hely></Székhely>"
+        "</Nyomtatvány>";
+    const QString html =
+        QString::fromUtf8(TransformToHtml(document, ReadResource(u"Stylesheet"_s)));
+    EXPECT_TRUE(html.contains(u"<html"_s)) << html.toStdString();
+    EXPECT_TRUE(html.contains(u"<title>Quintaro - előnézet</title>"_s));
+    EXPECT_TRUE(html.contains(u"<h1>Nyomtatvány</h1>"_s));
+    for (const QString &value : {u"Győri Árvíztűrő Kft."_s, u"1011"_s, u"Budapest"_s})
+        EXPECT_TRUE(html.contains(u"<span class=\"v\">"_s + value + u"</span>"_s))
+            << value.toStdString();
+    EXPECT_TRUE(html.contains(u"<span class=\"n\">Székhely</span>"_s));
+    EXPECT_FALSE(html.contains(u"xsl:"_s));
+    EXPECT_FALSE(html.contains(u"xml-stylesheet"_s));
+}
+
+// Whatever the document or the stylesheet asks for, nothing outside the two buffers is read,
+// written or fetched: a refused case either fails with the message or leaves the secret out.
+TEST(PreviewTransform, NothingBesidesTheTwoBuffersIsReadWrittenOrFetched)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString secretPath = dir.filePath(u"secret.xml"_s);
+    {
+        QFile secret(secretPath);
+        ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+        secret.write("<titok>TITOK-42</titok>");
+    }
+    const QByteArray secretUrl = QUrl::fromLocalFile(secretPath).toEncoded();
+    const QByteArray written = dir.filePath(u"written.html"_s).toUtf8();
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
+    const QByteArray httpUrl =
+        "http://127.0.0.1:" + QByteArray::number(listener.serverPort()) + "/";
+    const QByteArray plainDocument = "<r>ok</r>";
+    const QByteArray valueOf = stylesheetWith({}, "<p><xsl:value-of select=\".\"/></p>");
+
+    struct Case
+    {
+        const char *name;
+        QByteArray document, stylesheet;
+    };
+    const Case cases[] = {
+        {"external entity in the document",
+         "<!DOCTYPE r [<!ENTITY s SYSTEM \"" + secretUrl + "\">]><r>&s;</r>", valueOf},
+        {"external DTD of the document", "<!DOCTYPE r SYSTEM \"" + secretUrl + "\"><r>ok</r>",
+         valueOf},
+        {"document() of a local file", plainDocument,
+         stylesheetWith({}, "<p><xsl:value-of select=\"document('" + secretUrl + "')\"/></p>")},
+        {"document() over the network", plainDocument,
+         stylesheetWith({}, "<p><xsl:value-of select=\"document('" + httpUrl + "')\"/></p>")},
+        {"xsl:import of a local file", plainDocument,
+         stylesheetWith("<xsl:import href=\"" + secretUrl + "\"/>", "<p/>")},
+        {"xsl:include over the network", plainDocument,
+         stylesheetWith("<xsl:include href=\"" + httpUrl + "\"/>", "<p/>")},
+        {"xsl:document writes a file", plainDocument,
+         stylesheetWith({},
+                        "<xsl:document href=\"" + written + "\"><p>TITOK-42</p></xsl:document>")},
+        {"exsl:document writes a file", plainDocument,
+         stylesheetWith({},
+                        "<exsl:document href=\"" + written + "\"><p>TITOK-42</p></exsl:document>")},
+        {"an entity of the stylesheet", plainDocument,
+         "<!DOCTYPE s [<!ENTITY s SYSTEM \"" + secretUrl + "\">]>" +
+             stylesheetWith({}, "<p>&s;</p>")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray html;
+        try {
+            html = TransformToHtml(c.document, c.stylesheet);
+        } catch (const Exception &error) {
+            EXPECT_TRUE(error.Message().startsWith(u"Az előnézet nem készíthető el"_s));
+        }
+        EXPECT_FALSE(html.contains("TITOK-42")) << html.constData();
+        EXPECT_FALSE(QFile::exists(QString::fromUtf8(written)));
+        EXPECT_FALSE(listener.waitForNewConnection(0));
+    }
+}
+
+// Broken input of either kind fails with the message; nested entities are not multiplied.
+TEST(PreviewTransform, BrokenInputFailsWithTheMessageAndEntitiesStayBounded)
+{
+    const QByteArray stylesheet = ReadResource(u"Stylesheet"_s);
+    QByteArray laughs = "<!DOCTYPE r [<!ENTITY a0 \"hahahahahahahahahaha\">";
+    for (int i = 1; i <= 9; ++i)
+        laughs += "<!ENTITY a" + QByteArray::number(i) + " \"" +
+                  QByteArray("&a" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+    laughs += "]><r>&a9;</r>";
+    const struct
+    {
+        const char *name;
+        QByteArray document, stylesheet;
+    } failing[] = {
+        {"not XML", "PK\x03\x04 not a document", stylesheet},
+        {"unclosed element", "<r><a></r>", stylesheet},
+        {"empty document", "", stylesheet},
+        {"a stylesheet that is plain XML", "<r/>", "<r/>"},
+        {"a stylesheet that is no XML", "<r/>", "xsl"},
+        {"an expression that does not compile", "<r/>",
+         stylesheetWith({}, "<xsl:value-of select=\"(((\"/>")},
+        {"a stylesheet that stops", "<r/>",
+         stylesheetWith({}, "<xsl:message terminate=\"yes\">stop</xsl:message>")},
+    };
+    for (const auto &c : failing) {
+        SCOPED_TRACE(c.name);
+        try {
+            TransformToHtml(c.document, c.stylesheet);
+            ADD_FAILURE() << "transformed";
+        } catch (const Exception &error) {
+            EXPECT_EQ(error.Message(),
+                      u"Az előnézet nem készíthető el: a dokumentum nem alakítható át."_s);
+        }
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray html;
+    try {
+        html = TransformToHtml(laughs, stylesheet);
+    } catch (const Exception &) {
+    }
+    EXPECT_LT(html.size(), 100000);
+    EXPECT_LT(clock.elapsed(), 5000);
+}
