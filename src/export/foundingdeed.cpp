@@ -156,8 +156,9 @@ void WriteBranchList(const TCégFióktelepek *branches, QStringList &lines, TDee
         const auto *branch = item<TFióktelep>(items[k]);
         const QString name = branch->Név ? PeekText(branch->Név) : QString();
         // The single-member deed leaves out the break of a nameless branch.
-        const QString nameRTF =
-            kind == TDeedKind::Kft || !name.isEmpty() ? EscapeRTF(name) + u"\\line "_s : QString();
+        const QString nameRTF = kind == TDeedKind::Kft || !name.isEmpty()
+                                    ? EscapeRTF(name) + LineBreak + u" "_s
+                                    : QString();
         lines << u"\\i "_s + AZNumber(k + 1) + u")\\i0\\tab\\b\\cf1 "_s + nameRTF +
                      EscapeRTF(AddressText(branch->Cím)) + u"\\cf0\\b0\\par"_s;
     }
@@ -236,7 +237,7 @@ void WriteShareCapital(const TTörzsTőke *capital, QStringList &lines, TDeedKin
                 NumberOf(inKind ? inKind->Aránya : nullptr));
     const QString second = Clause(u"V.3.second"_s) + u' ' +
                            Clause(kft ? u"kft.V.3.closing"_s : u"single.V.3.closing"_s);
-    out.Raw(o1 + Point(u"3."_s) + EscapeRTF(Clause(u"V.3.first"_s)) + u"\\line\\line "_s +
+    out.Raw(o1 + Point(u"3."_s) + EscapeRTF(Clause(u"V.3.first"_s)) + LineBreak + u"\\line "_s +
             EscapeRTF(second) + u"\\par"_s);
     out.Fixed({}, Point(u"4."_s),
               kft ? u"Ha alapításkor a nem pénzbeli vagyoni hozzájárulás értéke eléri vagy "
@@ -297,7 +298,7 @@ void WriteAdditionalContributions(const TPótbefizetés *contribution, QStringLi
     out.Value(o1, Point(u"2."_s), u"A pótbefizetés legmagasabb összege"_s, MoneyOf(highest));
     out.Fixed({}, Point(u"3."_s),
               u"A pótbefizetési kötelezettség a tagokat törzsbetéteik arányában terheli."_s);
-    out.Raw(Point(u"4."_s) + EscapeRTF(u"A pótbefizetés gyakorisága:"_s) + u"\\line"_s);
+    out.Raw(Point(u"4."_s) + EscapeRTF(u"A pótbefizetés gyakorisága:"_s) + LineBreak);
     out.Raw(EscapeRTF(u"A pótbefizetés legfeljebb"_s) + u"\\par"_s);
     out.Option(o2, LetterA(u"a"_s),
                u"üzleti évenként egy alkalommal, a számviteli törvény szerinti beszámolót "

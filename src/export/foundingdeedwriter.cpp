@@ -186,7 +186,7 @@ void TDeedLines::Labelled(const QString &opener, const QString &marker, const QS
 {
     QString line = opener + marker + EscapeRTF(label);
     if (value.Filled)
-        line += u"\\line\\b\\cf1 "_s + EscapeRTF(value.Text) + after;
+        line += LineBreak + u"\\b\\cf1 "_s + EscapeRTF(value.Text) + after;
     else
         line += u"\\par"_s;
     FLines << line;

@@ -35,6 +35,9 @@ QString LetterA(const QString &letters);
 QString LetterB(const QString &letters);
 QString Letter(const QString &letters, bool formB);
 QString Dash();
+// A line break inside a justified paragraph. The tab before it keeps the short line it ends from
+// being spread over the whole width (the word processors justify a line ending in a plain break).
+inline const QString LineBreak = QStringLiteral("\\tab\\line");
 
 // A value as the deed prints it and whether the document fills it.
 struct TValue

@@ -53,12 +53,12 @@ QString fx(const QString &opener, const QString &marker, const QString &text)
 QString val(const QString &opener, const QString &marker, const QString &label,
             const QString &value)
 {
-    return opener + marker + E(label) + u"\\line\\b\\cf1 "_s + E(value) + u"\\cf0\\b0\\par"_s;
+    return opener + marker + E(label) + u"\\tab\\line\\b\\cf1 "_s + E(value) + u"\\cf0\\b0\\par"_s;
 }
 QString pct(const QString &opener, const QString &marker, const QString &label,
             const QString &value)
 {
-    return opener + marker + E(label) + u"\\line\\b\\cf1 "_s + E(value) + u"%\\cf0\\b0\\par"_s;
+    return opener + marker + E(label) + u"\\tab\\line\\b\\cf1 "_s + E(value) + u"%\\cf0\\b0\\par"_s;
 }
 // A chosen alternative: the marker's last blank gives way to the marking.
 QString chosen(const QString &opener, const QString &marker, const QString &text)
@@ -147,13 +147,13 @@ TEST(KftDeed, FilledChaptersLineByLine)
           u"\\i b)\\i0\\tab\\b\\cf1 6720 Szeged K\\'e1r\\'e1sz utca 1.\\cf0\\b0\\par"_s,
           fx(o1, P(u"9."_s), u"A társaság fióktelepe(i)"_s), o2,
           // The nameless branch keeps the break before its address.
-          u"\\i a)\\i0\\tab\\b\\cf1 \\line 4025 Debrecen Piac utca 20.\\cf0\\b0\\par"_s}},
+          u"\\i a)\\i0\\tab\\b\\cf1 \\tab\\line 4025 Debrecen Piac utca 20.\\cf0\\b0\\par"_s}},
         {u"II."_s,
          {fx(o1, P(u"1."_s), u"A tag adatai:"_s),
           fx(o2, B(u"a"_s), u"Természetes személy adatai:"_s),
           // Ł and the braces survive.
           O(-480, 1200) +
-              u"\\i aa)\\i0\\tab N\\'e9v\\line\\b\\cf1 \\'a3ukasz \\{Kov\\'e1cs\\}\\cf0\\b0\\par"_s,
+              u"\\i aa)\\i0\\tab N\\'e9v\\tab\\line\\b\\cf1 \\'a3ukasz \\{Kov\\'e1cs\\}\\cf0\\b0\\par"_s,
           val({}, B(u"ab"_s), u"Lakcím"_s, u"1111 Budapest Bartók Béla út 3."_s),
           fx(o2, B(u"b"_s), u"A nem természetes személy adatai:"_s),
           fx(O(-480, 1200), B(u"ba"_s), u"Elnevezés"_s),
@@ -267,7 +267,7 @@ TEST(KftDeed, FilledChaptersLineByLine)
               money(u"500 000"_s, u"ötszázezer"_s)),
           fx({}, P(u"3."_s),
              u"A pótbefizetési kötelezettség a tagokat törzsbetéteik arányában terheli."_s),
-          u"4.\\tab A p\\'f3tbefizet\\'e9s gyakoris\\'e1ga:\\line"_s,
+          u"4.\\tab A p\\'f3tbefizet\\'e9s gyakoris\\'e1ga:\\tab\\line"_s,
           u"A p\\'f3tbefizet\\'e9s legfeljebb\\par"_s,
           fx(o2, A(u"a"_s),
              u"üzleti évenként egy alkalommal, a számviteli törvény szerinti beszámolót "
@@ -733,7 +733,7 @@ TEST(SingleMemberDeed, CompanyFounderLineByLine)
           fx(o1, P(u"9."_s), u"A társaság fióktelepe(i)"_s), o2,
           // A nameless branch: the marker and the address only.
           u"\\i a)\\i0\\tab\\b\\cf1 8900 Zalaegerszeg Kossuth utca 3.\\cf0\\b0\\par"_s,
-          u"\\i b)\\i0\\tab\\b\\cf1 Soproni fi\\'f3k\\line 9400 Sopron V\\'e1rker\\'fclet 5.\\cf0\\b0\\par"_s}},
+          u"\\i b)\\i0\\tab\\b\\cf1 Soproni fi\\'f3k\\tab\\line 9400 Sopron V\\'e1rker\\'fclet 5.\\cf0\\b0\\par"_s}},
         {u"II."_s,
          {fx(full, {}, u"A tag adatai:"_s), fx(o1, B(u"a"_s), u"Természetes személy adatai:"_s),
           fx(O(-480, 840), B(u"aa"_s), u"Név"_s), fx({}, B(u"ab"_s), u"Lakcím"_s),
