@@ -3,7 +3,7 @@
 // closing it in the headless model, the view's close per member at 4,000 against 250, and taking
 // the last member away while the view shows the request against the model alone doing the same.
 // What the view adds to a close or a removal is its frames and references, and each of them lets
-// go of its handlers in constant time.
+// go of its handlers in constant time. Then the time of a new Kft registration in the view.
 #include "request/model/cegbejegyzesikerelem.h"
 #include "request/model/cegformatolfuggoadatok.h"
 #include "request/model/requestdocument.h"
@@ -202,6 +202,22 @@ void BM_ViewRemoveMember(benchmark::State &state)
     state.counters["members"] = double(tagok->Alrovatok().size());
 }
 BENCHMARK(BM_ViewRemoveMember)->Unit(benchmark::kMillisecond);
+
+// A new Kft registration in a fresh view, as File > Új makes it: the pages of the form built,
+// the paper fitted, the tab shown; every address block shows the same picker icon.
+void BM_ViewNewKft(benchmark::State &state)
+{
+    for (auto _ : state) {
+        RequestWorkspace workspace;
+        workspace.Form.show();
+        workspace.NewRegistration(7);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        workspace.FreeView();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ViewNewKft)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
