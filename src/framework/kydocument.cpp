@@ -317,7 +317,9 @@ void TkyDocument::Unlink(TkyNodeHandler *nodeHandler)
 
 void TkyDocument::HandlerLeft(TkyNodeHandler *nodeHandler)
 {
-    if (FDestroying)
+    // The links to the handler clear whatever happens: they are the handler's own.
+    nodeHandler->ClearLinks();
+    if (FDestroying || FNodeHandlerUnregisteredEventsList.isEmpty())
         return;
     // A subscriber that fails is dropped; the next one still runs. Subscribers may come and go
     // meanwhile (a stripe freed on the news lets go of the document): those that go are blanked

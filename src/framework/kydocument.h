@@ -74,6 +74,8 @@ public:
     bool XMLInputErrorsDisplayed() const { return FXMLInputErrorsDisplayed; }
     void SetXMLInputErrorsDisplayed(bool value);
 
+    // Subscribers told of every handler that leaves (lists of handlers): few per document. A
+    // pointer to one handler is a TNodeHandlerLink, which its handler clears by itself.
     void RegisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event);
     void UnregisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event);
 

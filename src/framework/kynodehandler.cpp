@@ -206,6 +206,7 @@ TkyNodeHandler::TkyNodeHandler(const xml::Node &node)
 TkyNodeHandler::~TkyNodeHandler()
 {
     FDestroying = true;
+    ClearLinks();
     if (FRare)
         QObject::disconnect(FRare->ControlConnection);
     if (FkyXMLInputControl)
@@ -626,6 +627,39 @@ void TkyNodeHandler::SetXMLValueFromControl()
     }
     if (value != typed)
         SetControlValueFromXML();
+}
+
+void TkyNodeHandler::ClearLinks()
+{
+    if (!FRare)
+        return;
+    while (TNodeHandlerLink *link = FRare->FirstLink)
+        link->Unlink();
+}
+
+void TNodeHandlerLink::Set(TkyNodeHandler *handler)
+{
+    if (handler == FHandler)
+        return;
+    if (FHandler)
+        Unlink();
+    if (!handler)
+        return;
+    TNodeHandlerLink *&first = handler->rare().FirstLink;
+    FNext = first;
+    if (first)
+        first->FPrevious = this;
+    first = this;
+    FHandler = handler;
+}
+
+void TNodeHandlerLink::Unlink()
+{
+    (FPrevious ? FPrevious->FNext : FHandler->FRare->FirstLink) = FNext;
+    if (FNext)
+        FNext->FPrevious = FPrevious;
+    FHandler = nullptr;
+    FPrevious = FNext = nullptr;
 }
 
 TkyNodeHandler::Rare &TkyNodeHandler::rare()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class TkyDocument;
+class TNodeHandlerLink;
 
 // The object bound to one element or attribute of a document: validation settings, a lazily
 // evaluated state, at most one bound input control, and subscribers to its changes and its state.
@@ -168,7 +169,10 @@ protected:
 
 private:
     friend class TkyDocument;
+    friend class TNodeHandlerLink;
     void ForgetControl();
+    // Clears every link that points here (the handler leaves its document or is freed).
+    void ClearLinks();
     // The display cascade may skip a subtree that nothing touched since its last cascade; a
     // subtree becomes dirty when a handler in it is evaluated, invalidated or registered.
     void MarkDisplayDirty();
@@ -199,6 +203,7 @@ private:
         QList<StateSubscriber> StateChangeNotificationList;
         QList<TNotifyEvent> ChangeNotificationList;
         TQueryState OnCheckWarning;
+        TNodeHandlerLink *FirstLink = nullptr; // the links pointing here, linked through them
     };
     Rare &rare();
     std::unique_ptr<Rare> FRare; // made on first use
@@ -228,6 +233,32 @@ private:
     mutable bool FChangedMemo = false;    // the answer of this class's Changed() as kept
     mutable bool FChangedOwnRule = false; // see ChangedHasOwnRule
     mutable bool FChangedSettled = false; // the kept answer relies on no rule of a handler's own
+};
+
+// A node handler pointer that clears itself when the handler leaves its document or is freed, so
+// a stripe, a stripe reference or a frame never reaches a freed handler. The links of a handler
+// hang on the handler itself: setting, clearing and the handler's leaving cost the same however
+// many links a document has, and a leaving handler clears only its own. Either the link or the
+// handler may go first.
+class TNodeHandlerLink
+{
+public:
+    TNodeHandlerLink() = default;
+    ~TNodeHandlerLink() { Set(nullptr); }
+    TNodeHandlerLink(const TNodeHandlerLink &) = delete;
+    TNodeHandlerLink &operator=(const TNodeHandlerLink &) = delete;
+
+    // Null once the handler has left its document or been freed.
+    TkyNodeHandler *Get() const { return FHandler; }
+    void Set(TkyNodeHandler *handler);
+
+private:
+    friend class TkyNodeHandler;
+    void Unlink();
+
+    TkyNodeHandler *FHandler = nullptr; // not owned
+    TNodeHandlerLink *FPrevious = nullptr;
+    TNodeHandlerLink *FNext = nullptr;
 };
 
 // Whether a node holds text: an attribute, a text node, or an element that is a text element or

@@ -718,3 +718,81 @@ TEST(TkyDocument, AGoneDocumentLeavesNoHandlerInTheDom)
     again.UnregisterNode(root.firstChild());
     EXPECT_EQ(root.firstChild().userData(), nullptr);
 }
+
+// Links hang on the handler they point at: a handler that leaves clears its own links and no
+// other, a link may go before or after its handler or document, and a link set again moves.
+TEST(TNodeHandlerLink, ClearsWithItsOwnHandlerOnly)
+{
+    auto doc = loadDocument(u"<a><b><c/></b><d/></a>"_s);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    int pa = 0;
+    TkyNodeHandler *b = a->AutoChild(u"b"_s, pa, false, {}, {}, false);
+    TkyNodeHandler *d = a->AutoChild(u"d"_s, pa, false, {}, {}, false);
+    int pb = 0;
+    TkyNodeHandler *c = b->AutoChild(u"c"_s, pb, false, {}, {}, false);
+
+    TNodeHandlerLink toB1, toB3, toC, toD;
+    auto toB2 = std::make_unique<TNodeHandlerLink>();
+    toB1.Set(b);
+    toB2->Set(b);
+    toB3.Set(b);
+    toC.Set(c);
+    toD.Set(d);
+    toB2.reset(); // the middle of b's links goes first
+    toD.Set(d);   // set again: still one link
+    EXPECT_EQ(toD.Get(), d);
+
+    a->RemoveChild(b); // frees c, then b
+    EXPECT_EQ(toB1.Get(), nullptr);
+    EXPECT_EQ(toB3.Get(), nullptr);
+    EXPECT_EQ(toC.Get(), nullptr);
+    EXPECT_EQ(toD.Get(), d);
+
+    // Moved to another handler, a link follows that one only.
+    TNodeHandlerLink moved;
+    moved.Set(d);
+    moved.Set(a);
+    a->RemoveChild(d);
+    EXPECT_EQ(toD.Get(), nullptr);
+    EXPECT_EQ(moved.Get(), a);
+    moved.Set(nullptr);
+    EXPECT_EQ(moved.Get(), nullptr);
+}
+
+TEST(TNodeHandlerLink, EitherTheLinkOrItsDocumentMayGoFirst)
+{
+    for (const bool documentFirst : {true, false}) {
+        SCOPED_TRACE(documentFirst ? "document first" : "links first");
+        auto doc = loadDocument(u"<a><b/></a>"_s);
+        TkyNodeHandler *a = doc->DocumentElementHandler();
+        int position = 0;
+        TkyNodeHandler *b = a->AutoChild(u"b"_s, position, false, {}, {}, false);
+        auto first = std::make_unique<TNodeHandlerLink>();
+        auto second = std::make_unique<TNodeHandlerLink>();
+        first->Set(b);
+        second->Set(b);
+        if (documentFirst) {
+            doc.reset(); // the handlers go silently, yet their links clear
+            EXPECT_EQ(first->Get(), nullptr);
+            EXPECT_EQ(second->Get(), nullptr);
+            first.reset();
+            second.reset();
+        } else {
+            second.reset();
+            first.reset();
+            a->RemoveChild(b);
+            doc.reset();
+        }
+    }
+}
+
+// A handler that was never registered clears its links when it is freed.
+TEST(TNodeHandlerLink, AFreedUnregisteredHandlerClearsItsLinks)
+{
+    auto handler = std::make_unique<TkyNodeHandler>();
+    TNodeHandlerLink link;
+    link.Set(handler.get());
+    EXPECT_EQ(link.Get(), handler.get());
+    handler.reset();
+    EXPECT_EQ(link.Get(), nullptr);
+}

@@ -15,40 +15,6 @@
 #include <algorithm>
 #include <vector>
 
-// ---- TNodeHandlerLink ---------------------------------------------------------------------------
-
-TNodeHandlerLink::~TNodeHandlerLink()
-{
-    Listen(nullptr);
-}
-
-void TNodeHandlerLink::Set(IkyXMLHandlerComponent *handler)
-{
-    FHandler = handler;
-    Listen(handler ? handler->OwnerDocument() : nullptr);
-}
-
-void TNodeHandlerLink::Listen(TkyDocument *document)
-{
-    // A new document may come at the address of one that is gone: only a living one is the same.
-    if (document == FDocument && (!FDocument || !FDocumentAlive.expired()))
-        return;
-    const TNodeHandlerListEvent event(this, &TNodeHandlerLink::HandlerLeft);
-    // A document that is gone has forgotten its subscribers along with everything else.
-    if (FDocument && !FDocumentAlive.expired())
-        FDocument->UnregisterNodeHandlerUnregisteredEvent(event);
-    FDocument = document;
-    FDocumentAlive = document ? document->LifetimeToken() : std::weak_ptr<const void>();
-    if (FDocument)
-        FDocument->RegisterNodeHandlerUnregisteredEvent(event);
-}
-
-void TNodeHandlerLink::HandlerLeft(TkyNodeHandler *handler)
-{
-    if (handler == FHandler)
-        Set(nullptr);
-}
-
 // ---- breakpoints --------------------------------------------------------------------------------
 
 int NextBreakpoint(const QList<int> &breakpoints, int from, int maxHeight)

@@ -2,6 +2,7 @@
 
 #include "framework/controls/kygrowingparent.h"
 #include "framework/kyinterfaces.h"
+#include "framework/kynodehandler.h"
 
 #include <QFrame>
 #include <QList>
@@ -54,34 +55,6 @@ using TStripeReferenceClass =
 // A stripe's notifications: focus entering and leaving, and a change of its size that the view
 // must lay out.
 using TStripeEvent = std::function<void(TkyStripe *sender)>;
-
-// A node handler pointer that clears itself when the handler leaves its document, so a stripe or
-// a stripe reference never reaches a freed handler. It listens to the handler's document while
-// it holds a handler; that document must outlive it (a view frees its stripes before its
-// document).
-class TNodeHandlerLink
-{
-public:
-    TNodeHandlerLink() = default;
-    ~TNodeHandlerLink();
-    TNodeHandlerLink(const TNodeHandlerLink &) = delete;
-    TNodeHandlerLink &operator=(const TNodeHandlerLink &) = delete;
-
-    // Null also once the handler's document is gone: its handlers went with it, untold.
-    IkyXMLHandlerComponent *Get() const
-    {
-        return FDocument && FDocumentAlive.expired() ? nullptr : FHandler;
-    }
-    void Set(IkyXMLHandlerComponent *handler);
-
-private:
-    void HandlerLeft(TkyNodeHandler *handler);
-    void Listen(TkyDocument *document);
-
-    IkyXMLHandlerComponent *FHandler = nullptr; // not owned
-    TkyDocument *FDocument = nullptr;           // not owned; listened to while set
-    std::weak_ptr<const void> FDocumentAlive;   // expires with FDocument, which may go first
-};
 
 // The largest breakpoint b of an ascending list with from < b <= from + maxHeight; 0 when there is
 // none.

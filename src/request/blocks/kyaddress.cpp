@@ -3,6 +3,7 @@
 #include "framework/controls/kycommon.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/kyicons.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kyzipnofiller.h"
 #include "framework/controls/kyzipnohandler.h"
@@ -112,7 +113,7 @@ TkyAddress::TkyAddress(QWidget *parent)
             kyEdit4->SetText(kyEdit4->text().trimmed());
     });
     Button1->setToolTip(u"Cím bemásolása..."_s);
-    Button1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    Button1->setIcon(CachedStandardIcon(this, QStyle::SP_FileDialogContentsView));
     Button1->setLayoutDirection(Qt::RightToLeft); // the image at the right
     connect(Button1, &QPushButton::clicked, this, [this] { ButtonClicked(); });
 
