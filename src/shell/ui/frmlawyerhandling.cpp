@@ -135,17 +135,13 @@ TFrmLawyerHandling::TFrmLawyerHandling(StoredSettings &settings, QWidget *parent
 
     EdtWLVaros->SetDefaultLook(true);
     // A typed postal code offers its settlements as the request pages' address blocks do: the
-    // only one is filled in, of several the list drops down.
+    // only one is filled in, several are listed under the field's button. The focus stays, so
+    // that Tab goes on field by field as before.
     connect(EdtIrsz, &QLineEdit::textEdited, this, [this](const QString &code) {
         const QStringList settlements = code.size() == 4 ? SettlementsOfZipNo(code) : QStringList();
         EdtWLVaros->SetLines(settlements);
-        if (settlements.size() == 1) {
+        if (settlements.size() == 1)
             EdtWLVaros->setText(settlements.first());
-            EdtUtca->setFocus(Qt::OtherFocusReason);
-        } else if (settlements.size() > 1) {
-            EdtWLVaros->setFocus(Qt::OtherFocusReason);
-            EdtWLVaros->DropListDown();
-        }
     });
     connect(CbLawyers, &QComboBox::activated, this, [this](int) { CbLawyersChange(); });
     connect(BtnOK, &QPushButton::clicked, this, &TFrmLawyerHandling::OkClicked);

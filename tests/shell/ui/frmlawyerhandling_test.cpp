@@ -479,7 +479,7 @@ TEST_F(LawyerDialog, AReadOnlyConfigurationFolderShowsTheStoresMessage)
 }
 
 // The office's postal code fills its settlement as the request pages' address blocks do: the
-// only settlement of a code is filled in, the several of another are offered in the list.
+// only settlement of a code is filled in, the several of another are offered in its list.
 TEST_F(LawyerDialog, ATypedPostalCodeFillsTheSettlement)
 {
     struct Case
@@ -503,8 +503,8 @@ TEST_F(LawyerDialog, ATypedPostalCodeFillsTheSettlement)
             typeText(d->EdtIrsz, QString::fromUtf8(c.code));
             EXPECT_EQ(d->EdtWLVaros->text(), c.city);
             EXPECT_EQ(d->EdtWLVaros->Lines(), c.offered);
-            if (!c.city.isEmpty())
-                EXPECT_TRUE(d->EdtUtca->hasFocus());
+            EXPECT_TRUE(d->EdtIrsz->hasFocus()); // Tab goes on field by field
+            EXPECT_EQ(d->EdtWLVaros->ButtonVisible(), c.offered.size() > 1);
             d->reject();
             return d->result();
         };
