@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QRegion>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -325,15 +324,6 @@ void TkyMemo::focusInEvent(QFocusEvent *event)
 void TkyMemo::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    // Left for another control, a long text shows from its start again, as it prints, not the
-    // lines the caret scrolled to; a menu or another window keeps the caret where it is.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-        QTextCursor start = textCursor();
-        start.movePosition(QTextCursor::Start);
-        setTextCursor(start);
-        verticalScrollBar()->setValue(0);
-        horizontalScrollBar()->setValue(0);
-    }
     LookFocusOut();
 }
 

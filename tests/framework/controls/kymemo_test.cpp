@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
-#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -113,27 +112,4 @@ TEST(TkyMemo, PrintsTheRulesAndTheTextInBlack)
 
     memo.hide();
     EXPECT_EQ(dark(printed(), QRect(0, 0, 240, 120)), 0);
-}
-
-// A long text typed into a memo too low for it shows its first line once the focus goes on to
-// another control, not the last lines the caret scrolled to.
-TEST(TkyMemo, ATypedLongTextShowsItsStartOnceTheFocusLeaves)
-{
-    const QString name = u"Máshová nem sorolt egyéb szakmai, tudományos, műszaki tevékenység, "
-                         u"számítógépes programozás, informatikai szaktanácsadás és "
-                         u"számítógép-üzemeltetés"_s;
-    QWidget window;
-    auto *memo = new TkyMemo(&window);
-    memo->setGeometry(0, 0, 200, 22);
-    auto *other = new TkyEdit(&window);
-    other->move(0, 40);
-    ASSERT_NO_FATAL_FAILURE(showActive(window));
-    memo->setFocus();
-    typeText(memo, name);
-    ASSERT_GT(memo->verticalScrollBar()->value(), 0); // the caret's last line shows
-    other->setFocus(Qt::MouseFocusReason); // a click into the next field
-    ASSERT_TRUE(other->hasFocus());
-    EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(memo->textCursor().position(), 0);
-    EXPECT_EQ(memo->toPlainText(), name);
 }
