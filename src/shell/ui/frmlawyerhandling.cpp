@@ -140,8 +140,11 @@ TFrmLawyerHandling::TFrmLawyerHandling(StoredSettings &settings, QWidget *parent
     connect(EdtIrsz, &QLineEdit::textEdited, this, [this](const QString &code) {
         const QStringList settlements = code.size() == 4 ? SettlementsOfZipNo(code) : QStringList();
         EdtWLVaros->SetLines(settlements);
-        if (settlements.size() == 1)
+        if (settlements.size() == 1) {
+            // Selected, so that a settlement typed there anyway replaces it.
             EdtWLVaros->setText(settlements.first());
+            EdtWLVaros->selectAll();
+        }
     });
     connect(CbLawyers, &QComboBox::activated, this, [this](int) { CbLawyersChange(); });
     connect(BtnOK, &QPushButton::clicked, this, &TFrmLawyerHandling::OkClicked);

@@ -505,6 +505,9 @@ TEST_F(LawyerDialog, ATypedPostalCodeFillsTheSettlement)
             EXPECT_EQ(d->EdtWLVaros->Lines(), c.offered);
             EXPECT_TRUE(d->EdtIrsz->hasFocus()); // Tab goes on field by field
             EXPECT_EQ(d->EdtWLVaros->ButtonVisible(), c.offered.size() > 1);
+            // Typed over, the filled settlement gives way.
+            typeText(d->EdtWLVaros, u"Kozármisleny"_s);
+            EXPECT_EQ(d->EdtWLVaros->text(), u"Kozármisleny"_s);
             d->reject();
             return d->result();
         };
