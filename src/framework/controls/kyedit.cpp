@@ -186,6 +186,10 @@ void TkyEdit::focusInEvent(QFocusEvent *event)
 void TkyEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
+    // Left for another control, a long text shows from its first character again, as it prints;
+    // a menu or another window keeps the caret where the user has it.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
     LookFocusOut();
     update();
 }

@@ -139,7 +139,13 @@ void SetRowCaption(QWidget *control, const QString &caption)
     for (TkyLabel *label : labels) {
         if (label->y() == control->y() && label->geometry().right() < control->x()) {
             label->setText(caption);
-            label->setToolTip(caption); // the row may cut a long caption short
+            label->setToolTip(caption);
+            // A caption longer than its column wraps and the row takes its lines: cut short,
+            // two captions of a block could read alike, on paper above all.
+            if (label->fontMetrics().horizontalAdvance(caption) > label->contentsRect().width()) {
+                label->setWordWrap(true);
+                FitCaptionHeight(label);
+            }
             return;
         }
     }

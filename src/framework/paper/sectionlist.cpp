@@ -19,7 +19,7 @@ void TSectionList::Item::SetImageIndex(int index)
 {
     FImageIndex = index;
     if (Row)
-        Row->setIcon(index >= 0 ? TSectionList::StateImage(index) : QIcon());
+        Row->setIcon(TSectionList::RowImage(index));
 }
 
 TSectionList::TSectionList(QWidget *parent)
@@ -61,6 +61,19 @@ QIcon TSectionList::StateImage(int index)
         images[index] = QIcon(pixmap);
     }
     return images[index];
+}
+
+QIcon TSectionList::RowImage(int index)
+{
+    const QIcon state = StateImage(index);
+    if (!state.isNull())
+        return state;
+    static const QIcon none = [] {
+        QPixmap pixmap(16, 18);
+        pixmap.fill(Qt::transparent);
+        return QIcon(pixmap);
+    }();
+    return none;
 }
 
 void TSectionList::ClearItems()
@@ -163,7 +176,7 @@ void TSectionList::Rebuild()
         group = item.GroupId;
         item.Row = new QListWidgetItem(item.Caption, this);
         item.Row->setData(kItemRole, i);
-        item.Row->setIcon(item.FImageIndex >= 0 ? StateImage(item.FImageIndex) : QIcon());
+        item.Row->setIcon(RowImage(item.FImageIndex));
         if (&item == selected)
             setCurrentItem(item.Row);
     }

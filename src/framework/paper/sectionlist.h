@@ -41,6 +41,9 @@ public:
 
     // The three state images: OK, warning, error.
     static QIcon StateImage(int index);
+    // The state image of a row, or for a row without a state (index < 0) an empty picture of the
+    // same size, so that every row's text starts at one place.
+    static QIcon RowImage(int index);
 
     void ClearItems(); // with the groups
     bool GroupView() const { return FGroupView; }

@@ -36,7 +36,7 @@ TkyFirmPickerBase::TkyFirmPickerBase(QWidget *parent)
     TkyNemTermSzemelyXAdo *block = kyNemTermSzemelyXAdo1;
     block->setEnabled(false);
     block->Button1->hide();
-    block->kyCheckBox1->hide();
+    block->SetRowShown(block->kyCheckBox1, false);
     block->kyAddress1->Button1->hide();
     block->kyAddress1->SetHungarian();
     block->setMinimumSize(block->size());

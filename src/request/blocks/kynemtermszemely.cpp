@@ -32,6 +32,17 @@ TkyFirmRegNo *NewRegNo(QWidget *parent)
     return boxes;
 }
 
+// Lays a seat out for the kinds of address it takes: one kind, or mixed for both.
+void SetSeatLayout(TkyAddress &seat, TAddressTypeSet kinds)
+{
+    if (kinds == TAddressTypeSet(atHungarian))
+        seat.SetHungarian();
+    else if (kinds == TAddressTypeSet(atForeign))
+        seat.SetForeign();
+    else
+        seat.SetMixedForeignHungarian();
+}
+
 TkyMemo *NewMemo(QWidget *parent)
 {
     auto *memo = new TkyMemo(parent);
@@ -113,12 +124,7 @@ void TkyNemTermSzemely::BindControls()
     FCégazonosító->EUID->SetXMLInputControl(kyEdit5);
     FCégazonosító->NincsEUID->SetXMLInputControl(kyCheckBox3);
     FCégazonosító->Név->SetXMLInputControl(kyMemo1);
-    if (FAddressType == TAddressTypeSet(atHungarian))
-        kyAddress1->SetHungarian();
-    else if (FAddressType == TAddressTypeSet(atForeign))
-        kyAddress1->SetForeign();
-    else
-        kyAddress1->SetMixedForeignHungarian();
+    SetSeatLayout(*kyAddress1, FAddressType);
     kyAddress1->SetNodeHandler(FCégazonosító->TagoltCím);
 }
 
@@ -252,7 +258,7 @@ void TkyNemTermSzemelyX::BindControls()
     c->KülföldiNyilvántartásiSzám->SetXMLInputControl(kyEdit2);
     c->KülföldiNyilvántartóHatóságNeve->SetXMLInputControl(kyMemo1);
     c->Név->SetXMLInputControl(kyMemo2);
-    kyAddress1->SetMixedForeignHungarian();
+    SetSeatLayout(*kyAddress1, FAddressType);
     kyAddress1->SetNodeHandler(c->TagoltCím);
     ShowAgentSheetsOnBinding(kyCheckBox1, AgentPresent(FCégmutató->KézbesítésiMegbízott));
 }

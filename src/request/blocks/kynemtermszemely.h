@@ -88,6 +88,10 @@ public:
     void UnassignControls() final;
     TCégmutató *Cégmutató() const { return FCégmutató; }
 
+    // The seat's kind, set before binding: mixed unless the owner asks for one kind.
+    TAddressTypeSet AddressType() const { return FAddressType; }
+    void SetAddressType(TAddressTypeSet value) { FAddressType = value; }
+
     virtual void LaunchFirmPicker();
 
     TkyFirmRegNo *kyFirmRegNo1;
@@ -113,6 +117,7 @@ protected:
 
 private:
     TCégmutató *FCégmutató = nullptr; // Not owned.
+    TAddressTypeSet FAddressType = atHungarian | atForeign;
 };
 
 // + tax number (digits only, at most 11), foreign tax number, country code.

@@ -3,6 +3,7 @@
 #include "framework/controls/countrycodesutils.h"
 #include "framework/controls/framedboxes.h"
 #include "framework/controls/kycheckbox.h"
+#include "framework/controls/kycommon.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kylabel.h"
@@ -10,6 +11,7 @@
 #include "framework/controls/modalrun.h"
 #include "framework/controls/printable.h"
 #include "framework/exception.h"
+#include "framework/paper/pagedesign.h"
 #include "framework/usermessages.h"
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kypotlapkezbesitesi.h"
@@ -188,24 +190,71 @@ QPoint TkyPartyBlock::BelowAgentBox() const
 
 void TkyPartyBlock::PlaceRow(const QString &caption, QWidget *control, int height)
 {
+    int rowHeight = height;
     if (!caption.isEmpty()) {
         auto *label = new TkyLabel(caption, this);
-        label->setGeometry(0, FNextY, kCaptionWidth, 22);
+        label->setGeometry(0, FNextY, kCaptionWidth, height);
         if (label->fontMetrics().horizontalAdvance(caption) > kCaptionWidth) {
-            // A row tall enough for two lines wraps its caption; a one-line row cuts it short
-            // and shows it whole in the tooltip.
+            // A caption longer than its column wraps, and the row takes the height of its lines:
+            // cut short, two captions of one block would read alike, on paper above all.
             label->setToolTip(caption);
-            if (height >= 2 * label->fontMetrics().lineSpacing()) {
-                label->setWordWrap(true);
-                label->resize(kCaptionWidth, height);
-            }
+            label->setWordWrap(true);
+            label->resize(kCaptionWidth, std::max(height, pagedesign::CaptionHeight(label)));
+            rowHeight = std::max(height, label->height());
+        } else {
+            label->resize(kCaptionWidth, 22);
         }
+        FCaptions.insert(control, label);
         control->setGeometry(kCaptionWidth, FNextY, kControlWidth, height);
     } else {
         control->move(0, FNextY);
     }
-    FNextY += std::max(height, control->height()) + 4;
+    FNextY += std::max(rowHeight, control->height()) + 4;
     resize(std::max(width(), kCaptionWidth + kControlWidth + 40), FNextY);
+}
+
+int TkyPartyBlock::RowHeight(const QWidget *control) const
+{
+    int bottom = control->geometry().bottom();
+    if (const TkyLabel *caption = RowCaption(control))
+        bottom = std::max(bottom, caption->geometry().bottom());
+    return bottom - control->y() + 1 + 4;
+}
+
+void TkyPartyBlock::SetRowShown(QWidget *control, bool shown)
+{
+    ShowRow(control, shown,
+            [this](QPoint point, int distance) { ShiftInPage(this, point, distance); });
+}
+
+void TkyPartyBlock::SetRowShownWhileBuilding(QWidget *control, bool shown)
+{
+    ShowRow(control, shown, [this](QPoint point, int distance) {
+        MoveControlsBelow(this, point.y(), distance);
+        resize(width(), height() + distance);
+    });
+}
+
+void TkyPartyBlock::ShowRow(QWidget *control, bool shown,
+                            const std::function<void(QPoint, int)> &shift)
+{
+    if (control->isHidden() != shown)
+        return;
+    TkyLabel *caption = RowCaption(control);
+    const int rowHeight = RowHeight(control);
+    control->setVisible(shown);
+    if (caption)
+        caption->setVisible(shown);
+    if (shown) {
+        // Everything from the row's top moves down; the row itself goes back to its place.
+        shift(QPoint(0, control->y()), rowHeight);
+        for (QWidget *w : {static_cast<QWidget *>(caption), control})
+            if (w)
+                w->move(w->x(), w->y() - rowHeight);
+    } else {
+        shift(QPoint(0, control->y() + rowHeight), -rowHeight);
+    }
+    FNextY += shown ? rowHeight : -rowHeight;
 }
 
 TkyEdit *TkyPartyBlock::NewEdit(const QString &caption, int maxLength)

@@ -4,8 +4,11 @@
 #include "framework/xml/dom.h"
 #include "request/blocks/supplementarysheets.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -42,6 +45,12 @@ public:
     // The menu items' work.
     void ChooseParty();
     void SaveParty();
+
+    // Shows or hides a row: the control with its caption. The rows below move up (or down) by
+    // the row's height and the block shrinks (or grows) with them, so a hidden row leaves no gap.
+    void SetRowShown(QWidget *control, bool shown);
+    // The caption label of a row's control; null for a row without a caption.
+    TkyLabel *RowCaption(const QWidget *control) const { return FCaptions.value(control); }
 
     QPushButton *Button1; // the tools button "Eszközök..."; owned (Qt child)
     QMenu *PopupMenu1;    // owned (Qt child)
@@ -104,6 +113,8 @@ protected:
     }
 
     // ---- layout ----
+    // SetRowShown for a block its owner has not placed yet: only the block's rows move.
+    void SetRowShownWhileBuilding(QWidget *control, bool shown);
     // Places a control under the previous one, its caption at the left; returns the control.
     template<class Control>
     Control *AddRow(const QString &caption, Control *control, int height = 22)
@@ -123,7 +134,12 @@ private:
     // The bottom-left corner of the delivery-agent box, in the block's coordinates.
     QPoint BelowAgentBox() const;
 
+    void ShowRow(QWidget *control, bool shown, const std::function<void(QPoint, int)> &shift);
+    // The height a row takes from its top: the control's or its caption's, and the gap below.
+    int RowHeight(const QWidget *control) const;
+
     int FNextY = 0;
+    QHash<const QWidget *, TkyLabel *> FCaptions; // each row's caption, by its control
     TkyCheckBox *FAgentBox = nullptr; // a control of the block; null on blocks without one
     TMegbízottak FMegbízottak = cmtKézbesítési;
     QPointer<TkyPotlapKezbesitesi> FKézbesítési; // Qt children while open

@@ -174,7 +174,7 @@ TkyPersonPickerBase::TkyPersonPickerBase(QWidget *parent)
     TkyTermSzemelyXSzuletesiIdoAdo *block = kyTermSzemelyXSzuletesiIdoAdo1;
     block->setEnabled(false);
     block->Button1->hide();
-    block->kyCheckBox1->hide();
+    block->SetRowShown(block->kyCheckBox1, false);
     block->kyAddress1->Button1->hide();
     block->kyAddress2->Button1->hide();
     block->kyAddress1->SetHungarian();

@@ -81,7 +81,8 @@ void TkyTermSzemelyX::UnassignControls()
 void TkyTermSzemelyX::BindControls()
 {
     TSzemélymutató *person = FTermészetesSzemély->Személymutató;
-    kyAddress2->setVisible(!FDeleteLowerAddress);
+    // A hidden foreign residence leaves no empty band in the block or its page.
+    SetRowShown(kyAddress2, !FDeleteLowerAddress);
     kyAddress2->PrintSettings()->SetPrintable(!FDeleteLowerAddress);
     person->Név->SetXMLInputControl(kyEdit1);
     person->AnyjaNeve->SetXMLInputControl(kyEdit2);
@@ -209,7 +210,7 @@ TkyTermSzemelyXSzuletesiIdoAdo::TkyTermSzemelyXSzuletesiIdoAdo(QWidget *parent)
 {
     kyDateSimple1->resize(kyDateSimple1->sizeHint());
     FilterDigits(kyEdit3, 10);
-    kyEdit5->hide();
+    SetRowShownWhileBuilding(kyEdit5, false);
     kyEdit5->setEnabled(false);
 }
 

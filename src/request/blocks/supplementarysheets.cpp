@@ -44,6 +44,15 @@ void Shift(TkyStripe *host, TkySection *page, QPoint point, int distance)
     }
 }
 
+} // namespace
+
+void ShiftInPage(TkyStripe *host, QPoint point, int distance)
+{
+    Shift(host, PageOf(host), point, distance);
+}
+
+namespace {
+
 template<class Sheet>
 Sheet *Insert(TkyStripe *host, TkySection *page, QPoint &point)
 {

@@ -21,6 +21,11 @@ enum TMegbízottTípus { cmtKézbesítési = 0x1, cmtKiskorú = 0x2 };
 Q_DECLARE_FLAGS(TMegbízottak, TMegbízottTípus)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TMegbízottak)
 
+// Makes room for distance pixels at point of the host (host coordinates), or gives it back when
+// negative: what stands below the point moves, on the host and on every container up to the page
+// that holds it; they change height with it, and the page so that what follows it moves too.
+void ShiftInPage(TkyStripe *host, QPoint point, int distance);
+
 // Creates the sheets of kinds inside host, stacked from point (host coordinates, the bottom-left
 // corner of the delivery-agent box) downwards, and sets the references to them: the delivery
 // sheet first, then the representatives' "egyik" and "másik" sheets. The page holding the host

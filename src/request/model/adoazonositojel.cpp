@@ -67,10 +67,11 @@ void TAdóazonosítóJel::Build()
 
 void TAdóazonosítóJel::DoQueryState()
 {
+    // Marked on its field too, not only in the page's state icon.
     if (Changed() && FCheckEnabled && !IsValidTaxId(NodeText(), FChecksumCheck))
-        SetError(this, u"Hiányosan vagy hibásan van kitöltve az adóazonosító jel mező.\r\n"
-                       u"A megadott azonosító jel nem felel meg a képzési szabályoknak.\r\n"
-                       u"Kérem ellenőrizze a bevitt adatok helyességét!"_s);
+        SetFieldError(this, u"Hiányosan vagy hibásan van kitöltve az adóazonosító jel mező.\r\n"
+                            u"A megadott azonosító jel nem felel meg a képzési szabályoknak.\r\n"
+                            u"Kérem ellenőrizze a bevitt adatok helyességét!"_s);
     TkyParentedNodeHandler::DoQueryState();
 }
 
@@ -106,9 +107,9 @@ void TAdószám::Build()
 void TAdószám::DoQueryState()
 {
     if (Changed() && !IsValidTaxNumber(NodeText()))
-        SetError(this, u"Hiányosan vagy hibásan van kitöltve az adószám mező.\r\n"
-                       u"A megadott szám nem felel meg a képzési szabályoknak.\r\n"
-                       u"Kérem ellenőrizze a bevitt adatok helyességét!"_s);
+        SetFieldError(this, u"Hiányosan vagy hibásan van kitöltve az adószám mező.\r\n"
+                            u"A megadott szám nem felel meg a képzési szabályoknak.\r\n"
+                            u"Kérem ellenőrizze a bevitt adatok helyességét!"_s);
     TkyParentedNodeHandler::DoQueryState();
 }
 

@@ -48,17 +48,6 @@ bool startsNewPage(const TStripeReference *reference)
     return false;
 }
 
-// The empty picture of a row without a state, as large as the state pictures.
-QIcon NoStateImage()
-{
-    static const QIcon image = [] {
-        QPixmap pixmap(16, 18);
-        pixmap.fill(Qt::transparent);
-        return QIcon(pixmap);
-    }();
-    return image;
-}
-
 // The company forms with a small-business-tax page after the VAT declaration.
 bool hasSmallBusinessTaxPage(TFirmTypeID firmTypeID)
 {
@@ -148,15 +137,14 @@ void TfrmPrintPageChoice::AddItem(const QString &caption, int imageIndex, int gr
         QFont bold = ListView1->font();
         bold.setBold(true);
         header->setFont(bold);
-        header->setIcon(NoStateImage());
+        header->setIcon(TSectionList::RowImage(-1));
         ListView1->addItem(header);
     }
     auto *row = new QListWidgetItem(caption);
     row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     row->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     // A row without a state is as high as the others.
-    const QIcon state = TSectionList::StateImage(imageIndex);
-    row->setIcon(state.isNull() ? NoStateImage() : state);
+    row->setIcon(TSectionList::RowImage(imageIndex));
     row->setData(kReferenceRole, QVariant::fromValue<void *>(reference));
     row->setData(kGroupRole, groupId);
     ListView1->addItem(row);

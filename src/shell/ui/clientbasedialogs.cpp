@@ -1,18 +1,26 @@
 #include "shell/ui/clientbasedialogs.h"
 
 #include "framework/childorcreate.h"
-#include "framework/controls/nonxmlinput.h"
+#include "framework/controls/kycheckbox.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/kyfirmregno.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
+#include "framework/kydocument.h"
+#include "framework/kynodehandler.h"
+#include "framework/recordhandlers.h"
 #include "framework/usermessages.h"
 #include "request/blocks/kyaddress.h"
+#include "request/blocks/kynemtermszemely.h"
+#include "request/blocks/kytermszemelyx.h"
+#include "request/model/pickerentries.h"
+#include "request/model/szemelymutato.h"
+#include "request/model/termeszetesszemely.h"
 #include "shell/services/clientbase.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,27 +32,48 @@ namespace shell {
 
 namespace {
 
-xml::Node nodeOrCreate(const xml::Node &entry, const QString &path)
+bool holdsElements(const xml::Node &node)
 {
-    xml::Node node = entry;
-    for (const QString &step : path.split(u'/'))
-        node = ChildOrCreate(node, step);
-    return node;
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        if (child.isElement())
+            return true;
+    return false;
 }
 
-const QString checkedText = u"true"_s;
+// Writes the texts of the entry into the copy through the copy's handlers, each at the element
+// of the same path. Only the elements the handlers built are written: whatever else an entry
+// holds cannot upset them.
+void fillCopy(const TkyDocument &copy, const xml::Node &entry, const xml::Node &to)
+{
+    for (xml::Node element = to.firstChild(); element; element = element.nextSibling()) {
+        if (!element.isElement())
+            continue;
+        const xml::Node from =
+            entry.isNull() ? xml::Node() : FindChildElement(entry, element.localName());
+        if (holdsElements(element)) {
+            fillCopy(copy, from, element);
+            continue;
+        }
+        const QString text = from.isNull() ? QString() : from.peekText();
+        TkyNodeHandler *handler = copy.GetHandler(element);
+        if (!text.isEmpty() && handler)
+            WriteText(handler, text);
+    }
+}
 
-const QStringList addressParts = {u"Ország"_s,    u"Irsz"_s,   u"Hely"_s, u"Ker"_s,
-                                  u"Terület"_s,   u"Jelleg"_s, u"Hsz"_s,  u"Épület"_s,
-                                  u"Lépcsőház"_s, u"Szint"_s,  u"Ajtó"_s};
+QString textAt(const xml::Node &entry, const QString &path)
+{
+    const xml::Node node = ChildAtPath(entry, path);
+    return node.isNull() ? QString() : node.peekText().trimmed();
+}
 
 } // namespace
 
 TClientBaseDialog::TClientBaseDialog(ClientBase &clientBase, const QString &entryName,
-                                     QWidget *parent)
+                                     request::TkyPartyBlock *block, QWidget *parent)
     : QDialog(parent)
     , kyEditWithList1(new QComboBox)
-    , Block(new QWidget)
+    , Block(block)
     , Button1(new QPushButton(u"OK"_s))
     , Button2(new QPushButton(u"Mégse"_s))
     , FClientBase(clientBase)
@@ -60,13 +89,16 @@ TClientBaseDialog::TClientBaseDialog(ClientBase &clientBase, const QString &entr
     top->addWidget(kyEditWithList1);
     kyEditWithList1->setMinimumWidth(480);
     layout->addWidget(FTopPanel);
-    new QFormLayout(Block);
+    // The block places its rows itself: its own size, once the dialog has set its rows (and
+    // again after each binding), is the least the panel gives it.
+    Block->Button1->hide(); // no picker and no saving into the base from here
     layout->addWidget(Block);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     Button1->setDefault(true);
     Button1->setEnabled(false);
     Block->setEnabled(false);
@@ -75,98 +107,53 @@ TClientBaseDialog::TClientBaseDialog(ClientBase &clientBase, const QString &entr
     connect(Button2, &QPushButton::clicked, this, &TClientBaseDialog::reject);
 }
 
-TClientBaseDialog::~TClientBaseDialog() = default;
-
-QLineEdit *TClientBaseDialog::AddField(const QString &caption, const QString &path)
+TClientBaseDialog::~TClientBaseDialog()
 {
-    auto *edit = new QLineEdit;
-    FilterNonXmlInput(edit);
-    static_cast<QFormLayout *>(Block->layout())->addRow(caption, edit);
-    FBindings.push_back({path, edit, nullptr, nullptr});
-    return edit;
+    // The block lets go of the copy's handlers before they go.
+    UnbindBlock();
 }
 
-request::TkyAddress *TClientBaseDialog::AddAddress(const QString &caption, const QString &path,
-                                                   bool hungarian)
+xml::Node TClientBaseDialog::BoundCopy() const
 {
-    auto *address = new request::TkyAddress;
-    address->SetCaption(caption);
-    if (hungarian)
-        address->SetHungarian();
-    else
-        address->SetForeign();
-    address->Button1->hide(); // no address picker here
-    // The block places its fields itself and has no size hint: without its own size as the
-    // least the form would give it no height, and nothing of the address would show.
-    address->setMinimumSize(address->size());
-    static_cast<QFormLayout *>(Block->layout())->addRow(address);
-    FBindings.push_back({path, nullptr, address, nullptr});
-    return address;
+    return FParty ? CopyOf(FParty) : xml::Node();
 }
 
-QCheckBox *TClientBaseDialog::AddCheck(const QString &caption, const QString &path)
+void TClientBaseDialog::UnbindBlock()
 {
-    auto *check = new QCheckBox(caption);
-    static_cast<QFormLayout *>(Block->layout())->addRow(check);
-    FBindings.push_back({path, nullptr, nullptr, check});
-    return check;
+    if (!FCopy)
+        return;
+    Block->UnassignControls();
+    FParty = nullptr;
+    FCopy.reset();
 }
 
 void TClientBaseDialog::FillBlock(const xml::Node &entry)
 {
-    for (const Binding &binding : FBindings) {
-        const xml::Node node = ChildAtPath(entry, binding.Path);
-        if (binding.Edit)
-            binding.Edit->setText(node ? node.peekText() : QString());
-        else if (binding.Check)
-            binding.Check->setChecked(node && node.peekText() == checkedText);
-        else if (node)
-            binding.Address->FillFromXMLNode(node);
-        else
-            binding.Address->Clear();
-    }
+    UnbindBlock();
+    auto dom = std::make_shared<xml::Document>();
+    dom->setDocumentElement(dom->createElement(u"Ügyféladatok"_s));
+    FCopy = std::make_unique<TkyDocument>(std::move(dom));
+    FCopy->SetDocumentType(dtRegistration);
+    FParty = BuildParty(FCopy->DocumentElementHandler());
+    fillCopy(*FCopy, entry, CopyOf(FParty));
+    Block->setMinimumSize(0, 0); // free to shrink while binding shows or hides rows
+    BindBlock(FParty, entry);
+    Block->setMinimumSize(Block->size());
 }
 
 void TClientBaseDialog::WriteBlock(const xml::Node &entry) const
 {
-    for (const Binding &binding : FBindings) {
-        xml::Node node = nodeOrCreate(entry, binding.Path);
-        if (binding.Edit)
-            node.setText(binding.Edit->text().trimmed());
-        else if (binding.Check)
-            node.setText(binding.Check->isChecked() ? checkedText : QString());
-        else {
-            // Every part in the address's order, also those the block's kind does not show.
-            for (const QString &part : addressParts)
-                ChildOrCreate(node, part);
-            binding.Address->SaveTo(node);
-        }
-    }
+    if (FParty)
+        ClientBase::CopyParty(CopyOf(FParty), entry);
+    WriteUnbound(entry);
 }
 
-QString TClientBaseDialog::FieldText(const QString &path) const
-{
-    for (const Binding &binding : FBindings)
-        if (binding.Path == path && binding.Edit)
-            return binding.Edit->text().trimmed();
-    return {};
-}
-
-QString TClientBaseDialog::AddressPlace(const QString &path) const
-{
-    for (const Binding &binding : FBindings)
-        if (binding.Path == path && binding.Address)
-            return binding.Address->Settlement().trimmed();
-    return {};
-}
+void TClientBaseDialog::WriteUnbound(const xml::Node &) const {}
 
 void TClientBaseDialog::SetBlockEditable()
 {
+    // The block's inputs take their colours at rest from their own look once enabled.
     Block->setEnabled(true);
-    QPalette palette = Block->palette();
-    palette.setColor(QPalette::Base, QColor(0xEE, 0xEE, 0xEE));
-    for (QLineEdit *edit : Block->findChildren<QLineEdit *>())
-        edit->setPalette(palette);
 }
 
 void TClientBaseDialog::SetEditModeChoice()
@@ -181,6 +168,7 @@ void TClientBaseDialog::SetAddMode()
     FTopPanel->hide();
     SetBlockEditable();
     FXMLNode = FXMLRoot.insertNewChildElement(FXMLRoot.childCount(), FEntryName);
+    FillBlock(FXMLNode);
     Button1->setEnabled(true);
     FMode = bfmAdd;
     setWindowTitle(u"Ügyféladatok - új ügyfél felvétele"_s);
@@ -294,6 +282,7 @@ void TClientBaseDialog::OkClicked()
 void TClientBaseDialog::reject()
 {
     // Drops the entry SetAddMode made and whatever a refused OK wrote.
+    UnbindBlock();
     FXMLNode = {};
     FXMLRoot = {};
     FClientBase.Reload();
@@ -304,19 +293,44 @@ void TClientBaseDialog::reject()
 // ---- natural persons ----------------------------------------------------------------------------
 
 TkyClientBaseForm::TkyClientBaseForm(ClientBase &clientBase, QWidget *parent)
-    : TClientBaseDialog(clientBase, u"Személymutató"_s, parent)
+    : TClientBaseDialog(clientBase, u"Személymutató"_s, new request::TkyTermSzemelyXSzuletesiIdoAdo,
+                        parent)
+    , kyTermSzemelyXSzuletesiIdoAdo1(static_cast<request::TkyTermSzemelyXSzuletesiIdoAdo *>(Block))
 {
     setObjectName(u"kyClientBaseForm"_s);
-    EdtNév = AddField(u"Név:"_s, u"Név"_s);
-    EdtSzületésiIdő = AddField(u"Születési idő:"_s, u"SzületésiIdő"_s);
-    EdtSzületésiHely = AddField(u"Születési hely:"_s, u"SzületésiHely"_s);
-    EdtAnyjaNeve = AddField(u"Anyja neve:"_s, u"AnyjaNeve"_s);
-    EdtAdóazonosítóJel = AddField(u"Adóazonosító jel:"_s, u"AdóazonosítóJel"_s);
-    EdtKülföldiAdóazonosítóJel =
-        AddField(u"Külföldi adóazonosító jel:"_s, u"KülföldiAdóazonosítóJel"_s);
-    EdtOrszág = AddField(u"Ország:"_s, u"Ország"_s);
-    HungarianAddress = AddAddress(u"Lakóhely"_s, u"Lakóhely/TagoltCím"_s, true);
-    ForeignAddress = AddAddress(u"Külföldi lakóhely"_s, u"KülföldiLakóhely/TagoltCím"_s, false);
+    request::TkyTermSzemelyXSzuletesiIdoAdo *block = kyTermSzemelyXSzuletesiIdoAdo1;
+    block->SetRowShown(block->kyCheckBox1, false); // no delivery agent in the base
+    block->SetRowShown(block->kyEdit5, true);      // the base keeps the birth place
+    block->kyEdit5->setEnabled(true);
+    block->kyAddress1->Button1->hide();
+    block->kyAddress2->Button1->hide();
+    block->kyAddress1->SetHungarian();
+    block->kyAddress2->SetForeign();
+    block->setMinimumSize(block->size());
+}
+
+TkyNodeHandler *TkyClientBaseForm::BuildParty(TkyNodeHandler *root) const
+{
+    int position = 0;
+    return TkyNodeHandler::Construct<request::TTermészetesSzemély>(root, u"TermészetesSzemély"_s,
+                                                                   position);
+}
+
+xml::Node TkyClientBaseForm::CopyOf(TkyNodeHandler *party) const
+{
+    return static_cast<request::TTermészetesSzemély *>(party)->Személymutató->XMLNode();
+}
+
+void TkyClientBaseForm::BindBlock(TkyNodeHandler *party, const xml::Node &entry)
+{
+    kyTermSzemelyXSzuletesiIdoAdo1->SetNodeHandler(party);
+    kyTermSzemelyXSzuletesiIdoAdo1->kyEdit5->SetText(textAt(entry, u"SzületésiHely"_s));
+}
+
+void TkyClientBaseForm::WriteUnbound(const xml::Node &entry) const
+{
+    ChildOrCreate(entry, u"SzületésiHely"_s)
+        .setText(kyTermSzemelyXSzuletesiIdoAdo1->kyEdit5->text().trimmed());
 }
 
 QString TkyClientBaseForm::DisplayText(const xml::Node &entry) const
@@ -326,9 +340,9 @@ QString TkyClientBaseForm::DisplayText(const xml::Node &entry) const
 
 bool TkyClientBaseForm::CanSave() const
 {
-    return FClientBase.CanSavePerson(EdtNév->text().trimmed(), EdtAnyjaNeve->text().trimmed(),
-                                     AddressPlace(u"Lakóhely/TagoltCím"_s),
-                                     AddressPlace(u"KülföldiLakóhely/TagoltCím"_s));
+    return FClientBase.CanSavePerson(textAt(FXMLNode, u"Név"_s), textAt(FXMLNode, u"AnyjaNeve"_s),
+                                     textAt(FXMLNode, u"Lakóhely/TagoltCím/Hely"_s),
+                                     textAt(FXMLNode, u"KülföldiLakóhely/TagoltCím/Hely"_s));
 }
 
 void TkyClientBaseForm::ShowDataRequired() const
@@ -343,29 +357,42 @@ void TkyClientBaseForm::ShowAlreadyPresent() const
 
 QWidget *TkyClientBaseForm::FirstField() const
 {
-    return EdtNév;
+    return kyTermSzemelyXSzuletesiIdoAdo1->kyEdit1;
 }
 
 // ---- firms --------------------------------------------------------------------------------------
 
 TkyClientBaseNTForm::TkyClientBaseNTForm(ClientBase &clientBase, QWidget *parent)
-    : TClientBaseDialog(clientBase, u"Cégmutató"_s, parent)
+    : TClientBaseDialog(clientBase, u"Cégmutató"_s, new request::TkyNemTermSzemelyXAdo, parent)
+    , kyNemTermSzemelyXAdo1(static_cast<request::TkyNemTermSzemelyXAdo *>(Block))
 {
     setObjectName(u"kyClientBaseNTForm"_s);
-    const QString firm = u"CégAzonosító/"_s;
-    EdtCégjegyzékszám = AddField(u"Cégjegyzékszám:"_s, firm + u"Cégjegyzékszám"_s);
-    EdtNyilvántartásiSzám = AddField(u"Nyilvántartási szám:"_s, firm + u"NyilvántartásiSzám"_s);
-    EdtKülföldiNyilvántartásiSzám =
-        AddField(u"Külföldi nyilvántartási szám:"_s, firm + u"KülföldiNyilvántartásiSzám"_s);
-    EdtKülföldiNyilvántartóHatóságNeve =
-        AddField(u"Külföldi nyilvántartó hatóság:"_s, firm + u"KülföldiNyilvántartóHatóságNeve"_s);
-    EdtEUID = AddField(u"EUID:"_s, firm + u"EUID"_s);
-    ChkNincsEUID = AddCheck(u"Nincs EUID azonosítója"_s, firm + u"NincsEUID"_s);
-    EdtNév = AddField(u"Név:"_s, firm + u"Név"_s);
-    Address = AddAddress(u"Székhely"_s, firm + u"TagoltCím"_s, true);
-    EdtAdószám = AddField(u"Adószám:"_s, firm + u"Adószám"_s);
-    EdtKülföldiAdószám = AddField(u"Külföldi adószám:"_s, firm + u"KülföldiAdószám"_s);
-    EdtOrszág = AddField(u"Ország:"_s, firm + u"Ország"_s);
+    request::TkyNemTermSzemelyXAdo *block = kyNemTermSzemelyXAdo1;
+    block->SetRowShown(block->kyCheckBox1, false); // no delivery agent in the base
+    block->kyAddress1->Button1->hide();
+    block->kyAddress1->SetHungarian();
+    block->setMinimumSize(block->size());
+}
+
+TkyNodeHandler *TkyClientBaseNTForm::BuildParty(TkyNodeHandler *root) const
+{
+    int position = 0;
+    return TkyNodeHandler::Construct<request::TCégmutató>(root, u"Cégmutató"_s, position);
+}
+
+xml::Node TkyClientBaseNTForm::CopyOf(TkyNodeHandler *party) const
+{
+    return party->XMLNode();
+}
+
+void TkyClientBaseNTForm::BindBlock(TkyNodeHandler *party, const xml::Node &entry)
+{
+    // A Hungarian seat, as the base takes firms; a stored foreign one keeps its country.
+    const bool foreign =
+        request::IsForeignAddressNode(ChildAtPath(entry, u"CégAzonosító/TagoltCím"_s));
+    kyNemTermSzemelyXAdo1->SetAddressType(foreign ? request::atHungarian | request::atForeign
+                                                  : request::TAddressTypeSet(request::atHungarian));
+    kyNemTermSzemelyXAdo1->SetNodeHandler(party);
 }
 
 QString TkyClientBaseNTForm::DisplayText(const xml::Node &entry) const
@@ -375,9 +402,11 @@ QString TkyClientBaseNTForm::DisplayText(const xml::Node &entry) const
 
 bool TkyClientBaseNTForm::CanSave() const
 {
-    return FClientBase.CanSaveFirm(EdtNév->text().trimmed(), Address->Settlement().trimmed(),
-                                   EdtAdószám->text().trimmed(), EdtOrszág->text().trimmed(),
-                                   EdtKülföldiAdószám->text().trimmed());
+    const QString firm = u"CégAzonosító/"_s;
+    return FClientBase.CanSaveFirm(
+        textAt(FXMLNode, firm + u"Név"_s), textAt(FXMLNode, firm + u"TagoltCím/Hely"_s),
+        textAt(FXMLNode, firm + u"Adószám"_s), textAt(FXMLNode, firm + u"Ország"_s),
+        textAt(FXMLNode, firm + u"KülföldiAdószám"_s));
 }
 
 void TkyClientBaseNTForm::ShowDataRequired() const
@@ -392,7 +421,7 @@ void TkyClientBaseNTForm::ShowAlreadyPresent() const
 
 QWidget *TkyClientBaseNTForm::FirstField() const
 {
-    return EdtCégjegyzékszám;
+    return kyNemTermSzemelyXAdo1->kyFirmRegNo1;
 }
 
 } // namespace shell

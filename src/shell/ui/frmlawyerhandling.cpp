@@ -1,8 +1,10 @@
 #include "shell/ui/frmlawyerhandling.h"
 
+#include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/nonxmlinput.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
+#include "framework/irszdb.h"
 #include "framework/kynodehandler.h"
 #include "framework/usermessages.h"
 #include "request/model/emailcim.h"
@@ -80,7 +82,7 @@ TFrmLawyerHandling::TFrmLawyerHandling(StoredSettings &settings, QWidget *parent
     , EdtMunkáltató(new QLineEdit)
     , EdtKASZ(new QLineEdit)
     , EdtIrsz(new QLineEdit)
-    , EdtWLVaros(new QLineEdit)
+    , EdtWLVaros(new TkyEditWithList)
     , EdtUtca(new QLineEdit)
     , EdtHsz(new QLineEdit)
     , EdtÉpület(new QLineEdit)
@@ -131,6 +133,19 @@ TFrmLawyerHandling::TFrmLawyerHandling(StoredSettings &settings, QWidget *parent
     layout->addLayout(buttons);
     BtnOK->setDefault(true);
 
+    EdtWLVaros->SetDefaultLook(true);
+    // A typed postal code offers its settlements as the request pages' address blocks do: the
+    // only one is filled in, several are listed under the field's button. The focus stays, so
+    // that Tab goes on field by field as before.
+    connect(EdtIrsz, &QLineEdit::textEdited, this, [this](const QString &code) {
+        const QStringList settlements = code.size() == 4 ? SettlementsOfZipNo(code) : QStringList();
+        EdtWLVaros->SetLines(settlements);
+        if (settlements.size() == 1) {
+            // Selected, so that a settlement typed there anyway replaces it.
+            EdtWLVaros->setText(settlements.first());
+            EdtWLVaros->selectAll();
+        }
+    });
     connect(CbLawyers, &QComboBox::activated, this, [this](int) { CbLawyersChange(); });
     connect(BtnOK, &QPushButton::clicked, this, &TFrmLawyerHandling::OkClicked);
     connect(BtnCancel, &QPushButton::clicked, this, &TFrmLawyerHandling::reject);
@@ -236,8 +251,9 @@ void TFrmLawyerHandling::WriteFields(const xml::Node &lawyer) const
 
 void TFrmLawyerHandling::SetFieldsEditable(bool editable, bool nameAndKASZ)
 {
-    for (QLineEdit *edit : {EdtEmail, EdtTelefon, EdtMunkáltató, EdtIrsz, EdtWLVaros, EdtUtca,
-                            EdtHsz, EdtÉpület, EdtEmelet, EdtAjtó})
+    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{EdtEmail, EdtTelefon, EdtMunkáltató,
+                                                              EdtIrsz, EdtWLVaros, EdtUtca, EdtHsz,
+                                                              EdtÉpület, EdtEmelet, EdtAjtó})
         edit->setEnabled(editable);
     EdtName->setEnabled(editable && nameAndKASZ);
     EdtKASZ->setEnabled(editable && nameAndKASZ);
@@ -288,7 +304,8 @@ int TFrmLawyerHandling::ShowModalInMode(TFrmMode mode)
 
 bool TFrmLawyerHandling::CloseWithOK()
 {
-    for (const QLineEdit *required : {EdtName, EdtIrsz, EdtWLVaros, EdtUtca, EdtHsz, EdtKASZ}) {
+    for (const QLineEdit *required : std::initializer_list<const QLineEdit *>{
+             EdtName, EdtIrsz, EdtWLVaros, EdtUtca, EdtHsz, EdtKASZ}) {
         if (required->text().trimmed().isEmpty()) {
             ShowError(u"Az adatok mentéséhez töltse ki a hiányzó adatokat!"_s);
             return false;
@@ -381,7 +398,8 @@ QString TFrmLawyerHandling::City() const
 QString TFrmLawyerHandling::Address() const
 {
     QString result;
-    for (const QLineEdit *part : {EdtIrsz, EdtWLVaros, EdtUtca, EdtHsz})
+    for (const QLineEdit *part :
+         std::initializer_list<const QLineEdit *>{EdtIrsz, EdtWLVaros, EdtUtca, EdtHsz})
         result = (result + u' ' + part->text()).trimmed();
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/controls/kyeditwithlist.h" // the settlement field, read by the exports
 #include "framework/xml/dom.h"
 
 #include <QDialog>
@@ -62,7 +63,7 @@ public:
     QLineEdit *EdtMunkáltató;
     QLineEdit *EdtKASZ;
     QLineEdit *EdtIrsz;
-    QLineEdit *EdtWLVaros;
+    TkyEditWithList *EdtWLVaros; // filled from a typed postal code, as on the request pages
     QLineEdit *EdtUtca;
     QLineEdit *EdtHsz;
     QLineEdit *EdtÉpület;

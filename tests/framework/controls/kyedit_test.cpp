@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -284,4 +285,28 @@ TEST(TkyEdit, AValueFromTheDocumentShowsFromItsFirstCharacter)
     typeText(bound, u"x"_s);
     EXPECT_EQ(bound->cursorPosition(), 6);
     EXPECT_EQ(név->NodeText().left(6), u"Gabonxa"_s.left(6));
+}
+
+// A long text typed in shows from its first character once the focus goes on to another
+// control, as a value from the document does; a drop-down or another window keeps the caret.
+TEST(TkyEdit, ATypedLongTextShowsItsStartOnceTheFocusLeaves)
+{
+    const QString name = u"Számítógépes programozás, informatikai szaktanácsadás és "
+                         u"számítógép-üzemeltetés"_s;
+    QWidget window;
+    auto *edit = new TkyEdit(&window);
+    edit->resize(160, 21);
+    auto *other = new TkyEdit(&window);
+    other->move(0, 30);
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    edit->setFocus();
+    typeText(edit, name);
+    ASSERT_EQ(edit->cursorPosition(), name.size());
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(edit, &popup);
+    EXPECT_EQ(edit->cursorPosition(), name.size());
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(other->hasFocus());
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_EQ(edit->text(), name);
 }

@@ -162,7 +162,10 @@ TEST(PledgePages, Bindings)
                 EXPECT_EQ(page->kyLabel11, nullptr);
                 EXPECT_EQ(page->kyCheckBox8, nullptr);
                 EXPECT_EQ(item->VáltozásIdőpontja->XMLInputControl(), nullptr);
-                EXPECT_EQ(page->kyCheckBox9->y(), full->kyDate3->y());
+                // The continue box takes the date row's place under the ban's list (the bound
+                // page is shorter above it: the foreign residences it leaves out take no room).
+                EXPECT_EQ(page->kyCheckBox9->y() - page->kyEditWithList1->y(),
+                          full->kyDate3->y() - full->kyEditWithList1->y());
                 EXPECT_EQ(page->height(), page->kyCheckBox9->geometry().bottom() + 1);
             } else {
                 ASSERT_TRUE(page->kyDate3 && page->kyCheckBox8);

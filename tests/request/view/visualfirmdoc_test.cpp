@@ -175,7 +175,9 @@ TEST_F(RequestView, IconsFollowTheStatesOfTheSections)
         if (c.handler) {
             EXPECT_EQ(int(c.handler->State()) - 1, c.image);
         }
-        EXPECT_EQ(List()->RowOf(index)->icon().isNull(), c.image < 0);
+        // The state's image, or for no state the empty one that keeps the captions in line.
+        EXPECT_EQ(List()->RowOf(index)->icon().cacheKey(),
+                  TSectionList::RowImage(c.image).cacheKey());
     }
     // A wrong company number in the procedure data gives it the error image.
     Enter(ChildHandler(eljárás, u"Cégjegyzékszám"_s), u"12-34"_s);

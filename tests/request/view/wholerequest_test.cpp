@@ -5,16 +5,26 @@
 
 #include "../pages/pagetesting.h"
 #include "../pages/pendingpages.h"
+#include "support/printing.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
+#include "support/shots.h"
 #include "support/testfiles.h"
+#include "support/typing.h"
 #include "support/widgettesting.h"
 
 #include "framework/controls/crbase.h"
+#include "framework/controls/framedboxes.h"
 #include "framework/controls/kyappearance.h"
 #include "framework/controls/kycheckbox.h"
+#include "framework/controls/kydate.h"
+#include "framework/controls/kydatesimple.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
 #include "framework/controls/kyshape.h"
 #include "framework/controls/kystatusthumbnail.h"
+#include "framework/controls/kyteaor.h"
 #include "framework/controls/printable.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
@@ -24,12 +34,18 @@
 #include "framework/paper/sectionlist.h"
 #include "framework/paper/sectionreference.h"
 #include "framework/paper/stripepool.h"
+#include "framework/referencetables.h"
 #include "framework/rovat.h"
+#include "framework/teaor.h"
 #include "framework/usermessages.h"
+#include "request/blocks/kyaddress.h"
+#include "request/blocks/kypartyblock.h"
+#include "request/blocks/kytermszemelyx.h"
 #include "request/model/cegformatolfuggoadatok.h"
 #include "request/model/handlerrules.h"
 #include "request/model/requestnodes.h"
 #include "request/model/sections/rovat_09.h"
+#include "request/pages/datasheet/kyadatlap9.h"
 #include "request/view/kypaper.h"
 
 #include "programversion.h"
@@ -40,6 +56,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QSet>
@@ -607,6 +624,70 @@ QStringList strayErrorFrames(TkyDocument *document)
     return faults;
 }
 
+// The code of the activity with the longest name, and that name.
+std::pair<QString, QString> longestActivity()
+{
+    ReferenceTables &tables = ReferenceTables::Instance();
+    if (tables.TEAORToText.isEmpty())
+        TEAORDictionaries::LoadTEAORZList(u"TEAOR"_s);
+    std::pair<QString, QString> longest;
+    for (auto it = tables.TEAORToText.cbegin(); it != tables.TEAORToText.cend(); ++it)
+        if (it.value().size() > longest.second.size())
+            longest = {it.key(), it.value()};
+    return longest;
+}
+
+// Fills what a page shows to be typed into with the longest values it takes: a name of 120
+// characters in every edit and memo (an edit's own limit cuts it), the widest digits in every
+// row of boxes, and the activity with the longest name in every activity-code row, whose name
+// field the code then fills.
+void fillLong(QWidget *page)
+{
+    const QString name =
+        u"Árvíztűrő Tükörfúrógép Kereskedelmi és Szolgáltató Korlátolt "
+        u"Felelősségű Társaság Magyarországi Fióktelepe Budapest Wágner"_s.left(120);
+    static const std::pair<QString, QString> activity = longestActivity();
+    const auto typedInto = [page](const QWidget *w) { return shownOn(w, page) && w->isEnabled(); };
+    for (TkyEdit *edit : page->findChildren<TkyEdit *>())
+        if (typedInto(edit) && !edit->isReadOnly())
+            edit->SetXMLValue(name); // as a value from the document: shown from its start
+    for (TkyMemo *memo : page->findChildren<TkyMemo *>())
+        if (typedInto(memo) && !memo->isReadOnly())
+            memo->SetText(name);
+    for (TFramedBoxes *boxes : page->findChildren<TFramedBoxes *>()) {
+        if (!typedInto(boxes))
+            continue;
+        if (qobject_cast<TkyTEAOR *>(boxes)) {
+            boxes->setFocus(); // typed, so that the code fills in its name
+            typeText(boxes, activity.first);
+        } else if (qobject_cast<TkyDateSimple *>(boxes) || qobject_cast<TkyDate *>(boxes))
+            boxes->SetXMLValue(u"2028-12-28"_s);
+        else
+            boxes->SetXMLValue(QString(boxes->ColCount(), u'8'));
+    }
+}
+
+// Under QUINTARO_SHOTS, the filled pages to look at: six on screen, three of them printed.
+void keepShots(TkyStripe *page, const QString &pageClass)
+{
+    static const QStringList onScreen = {u"TkyAdatlap3"_s, u"TkyAdatlap9"_s, u"TkyCegf09_1"_s,
+                                         u"TkyCegf09_2"_s, u"TkyAlt9"_s,     u"TkyAdatlap8"_s};
+    static const QStringList printed = {u"TkyAdatlap3"_s, u"TkyCegf09_1"_s, u"TkyCegf09_2"_s};
+    const QString shots = qEnvironmentVariable("QUINTARO_SHOTS");
+    if (shots.isEmpty())
+        return;
+    if (onScreen.contains(pageClass))
+        saveShot(page, u"sweep_"_s + pageClass);
+    if (printed.contains(pageClass)) {
+        QImage sheet = blankPage(page->size());
+        {
+            QPainter painter(&sheet);
+            page->DrawFromTo(&painter, 0, 0, 0, page->height());
+        }
+        sheet.save(shots + u"/sweep_printed_"_s + pageClass + u".png"_s);
+    }
+}
+
 class WholeRequest : public ::testing::Test
 {
 protected:
@@ -820,10 +901,19 @@ TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
                 if (seen.contains(key))
                     continue;
                 seen.insert(key);
+                TkyStripe *page = bound.Frames().at(i);
+                fillLong(page);
+                keepShots(page, pageClass);
                 for (const QString &fault : geometryFaults(bound.Frames().at(i)))
                     ADD_FAILURE() << pageClass.toStdString() << ": " << fault.toStdString();
+                // State icons are of one size on every page.
+                for (const TkyStatusThumbnail *icon : page->findChildren<TkyStatusThumbnail *>())
+                    if (shownOn(icon, page) && (icon->width() > 16 || icon->height() > 16))
+                        ADD_FAILURE() << pageClass.toStdString() << ": state icon "
+                                      << nameOf(icon).toStdString() << " "
+                                      << rectText(onPage(icon, page)).toStdString();
                 // Printed on short pages, no control is split between two of them.
-                TkyStripe *frame = bound.Frames().at(i);
+                TkyStripe *frame = page;
                 if (frame->height() > 250)
                     for (const QString &fault : splitLines(frame, 250))
                         ADD_FAILURE()
@@ -833,6 +923,112 @@ TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
         workspace.FreeView();
     }
     EXPECT_GT(seen.size(), 100);
+}
+
+// In the person and firm blocks of every page a caption shows exactly while its field does, and a
+// foreign residence a page leaves out leaves no empty band under the residence.
+TEST_F(WholeRequest, BlocksShowNoLoneCaptionAndNoBandOfAHiddenResidence)
+{
+    int blocks = 0;
+    int withoutResidence = 0;
+    for (const TRequestKind &request : coveringRequests()) {
+        if (request.Kind == dtReservation)
+            continue;
+        SCOPED_TRACE(nameOf(request).toStdString());
+        RequestWorkspace workspace;
+        if (request.Kind == dtRegistration)
+            workspace.NewRegistration(request.Code);
+        else
+            workspace.NewChange(request.Code);
+        ASSERT_TRUE(workspace.View);
+        {
+            BoundPages bound(workspace.View->Paper());
+            for (int i = 0; i < bound.Frames().size(); ++i) {
+                const std::string pageClass = bound.Names().at(i).toStdString();
+                for (TkyPartyBlock *block : bound.Frames().at(i)->findChildren<TkyPartyBlock *>()) {
+                    ++blocks;
+                    for (QWidget *control : block->findChildren<QWidget *>()) {
+                        const TkyLabel *caption = block->RowCaption(control);
+                        if (caption && control->parentWidget() == block)
+                            EXPECT_EQ(caption->isVisibleTo(block), control->isVisibleTo(block))
+                                << pageClass << ": " << caption->text().toStdString();
+                    }
+                    auto *person = qobject_cast<TkyTermSzemelyX *>(block);
+                    if (!person || !person->DeleteLowerAddress() || !person->NodeHandler())
+                        continue;
+                    ++withoutResidence;
+                    const int residenceBottom = person->kyAddress1->geometry().bottom();
+                    int next = block->height();
+                    for (QWidget *w : block->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                        if (w->isVisibleTo(block) && w->y() > residenceBottom)
+                            next = std::min(next, w->y());
+                    EXPECT_LE(next - residenceBottom, 12) << pageClass;
+                }
+            }
+        }
+        workspace.FreeView();
+    }
+    EXPECT_GT(blocks, 20);
+    EXPECT_GT(withoutResidence, 0);
+}
+
+// The representative's page shows its read-only fields as fields: grey boxes on the white paper,
+// empty ones included.
+TEST_F(WholeRequest, TheRepresentativesPageShowsItsReadOnlyFields)
+{
+    QWidget window;
+    auto *page = new TkyAdatlap9(&window);
+    window.resize(page->size());
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    const QImage image = page->grab().toImage();
+    const QList<TkyEdit *> edits = page->findChildren<TkyEdit *>();
+    ASSERT_GE(edits.size(), 8);
+    for (const TkyEdit *edit : edits) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        EXPECT_FALSE(edit->isEnabled());
+        const QPoint inside = edit->mapTo(page, QPoint(edit->width() / 2, 4));
+        EXPECT_NE(image.pixelColor(inside), QColor(Qt::white));
+    }
+}
+
+// A tax identifier or tax number that breaks its rules is marked on its own field, not only in
+// the page's state icon; put right, the mark goes.
+TEST_F(WholeRequest, AnInvalidTaxIdentifierIsMarkedOnItsField)
+{
+    RequestWorkspace workspace;
+    workspace.NewRegistration(7); // Kft
+    ASSERT_TRUE(workspace.View);
+    ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+    TkyDocument *document = workspace.View->kyDocument();
+    BoundPages bound(workspace.View->Paper());
+    struct Case
+    {
+        QString element, invalid, valid;
+    };
+    const Case cases[] = {
+        {u"AdóazonosítóJel"_s, u"8123456789"_s, u"8123456786"_s},
+        {u"Adószám"_s, u"12345678101"_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.element.toStdString());
+        TkyEdit *field = nullptr;
+        forEachHandler(document, [&](TkyNodeHandler *handler) {
+            auto *edit = dynamic_cast<TkyEdit *>(handler->XMLInputControl());
+            if (!field && edit && edit->isEnabled() && handler->XMLNode().localName() == c.element)
+                field = edit;
+        });
+        ASSERT_TRUE(field);
+        field->setFocus();
+        typeText(field, c.invalid);
+        document->DocumentElementHandler()->State(); // as the state icons ask
+        EXPECT_TRUE(field->XMLError()) << field->text().toStdString();
+        EXPECT_FALSE(field->toolTip().isEmpty());
+        field->selectAll();
+        field->del();
+        typeText(field, c.valid);
+        document->DocumentElementHandler()->State();
+        EXPECT_FALSE(field->XMLError()) << field->text().toStdString();
+    }
 }
 
 // An opened request shows its states as soon as its pages are bound: each state icon the state

@@ -3,12 +3,22 @@
 #include "../services/storetesting.h"
 #include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
+#include "support/shots.h"
 #include "support/typing.h"
 #include "support/widgettesting.h"
 
+#include "framework/controls/kycheckbox.h"
+#include "framework/controls/kydatesimple.h"
+#include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/kyfirmregno.h"
+#include "framework/controls/kymemo.h"
+#include "framework/controls/kyzipnohandler.h"
+#include "framework/docutils.h"
 #include "framework/usermessages.h"
 #include "request/blocks/kyaddress.h"
+#include "request/blocks/kynemtermszemely.h"
+#include "request/blocks/kytermszemelyx.h"
 #include "shell/services/clientbase.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/mainwindow.h"
@@ -64,12 +74,13 @@ protected:
     }
     static void FillPerson(TkyClientBaseForm &dialog, const Person &p)
     {
-        Type(dialog.EdtNév, p.name);
-        Type(dialog.EdtAnyjaNeve, p.mother);
+        request::TkyTermSzemelyXSzuletesiIdoAdo *block = dialog.kyTermSzemelyXSzuletesiIdoAdo1;
+        Type(block->kyEdit1, p.name);
+        Type(block->kyEdit2, p.mother);
         if (!p.place.isEmpty())
-            Type(dialog.HungarianAddress->kyEditWithList2, p.place);
+            Type(block->kyAddress1->kyEditWithList2, p.place);
         if (!p.foreignPlace.isEmpty())
-            Type(dialog.ForeignAddress->kyEditWithList2, p.foreignPlace);
+            Type(block->kyAddress2->kyEditWithList2, p.foreignPlace);
     }
     // Adds a person through the dialog; returns the messages it showed.
     QStringList AddPerson(const Person &p)
@@ -181,8 +192,8 @@ TEST_F(ClientBaseDialogs, TheAddressBlocksShowWholeInEveryMode)
         TkyClientBaseForm dialog(base);
         dialog.SetAddMode();
         ASSERT_NO_FATAL_FAILURE(showActive(dialog));
-        expectShownWhole(dialog, dialog.HungarianAddress);
-        expectShownWhole(dialog, dialog.ForeignAddress);
+        expectShownWhole(dialog, dialog.kyTermSzemelyXSzuletesiIdoAdo1->kyAddress1);
+        expectShownWhole(dialog, dialog.kyTermSzemelyXSzuletesiIdoAdo1->kyAddress2);
         dialog.reject();
     }
     {
@@ -190,7 +201,7 @@ TEST_F(ClientBaseDialogs, TheAddressBlocksShowWholeInEveryMode)
         TkyClientBaseNTForm dialog(base);
         dialog.SetAddMode();
         ASSERT_NO_FATAL_FAILURE(showActive(dialog));
-        expectShownWhole(dialog, dialog.Address);
+        expectShownWhole(dialog, dialog.kyNemTermSzemelyXAdo1->kyAddress1);
         dialog.reject();
     }
     {
@@ -202,8 +213,9 @@ TEST_F(ClientBaseDialogs, TheAddressBlocksShowWholeInEveryMode)
         dialog.ChooseLine(0);
         QTest::mouseClick(dialog.Button1, Qt::LeftButton); // unlocks
         ASSERT_NO_FATAL_FAILURE(showActive(dialog));
-        EXPECT_EQ(dialog.HungarianAddress->kyEditWithList2->text(), u"Pécs"_s);
-        expectShownWhole(dialog, dialog.HungarianAddress);
+        request::TkyAddress *address = dialog.kyTermSzemelyXSzuletesiIdoAdo1->kyAddress1;
+        EXPECT_EQ(address->kyEditWithList2->text(), u"Pécs"_s);
+        expectShownWhole(dialog, address);
         dialog.reject();
     }
 }
@@ -222,7 +234,7 @@ TEST_F(ClientBaseDialogs, EditUnlocksThenRefusesADuplicateAndCancelLeavesTheFile
         EXPECT_EQ(dialog.Button1->text(), u"Szerkesztés"_s);
         const int kovács = dialog.kyEditWithList1->findText(u"Kovács Péter"_s, Qt::MatchStartsWith);
         dialog.ChooseLine(kovács);
-        EXPECT_EQ(dialog.EdtNév->text(), u"Kovács Péter"_s);
+        EXPECT_EQ(dialog.kyTermSzemelyXSzuletesiIdoAdo1->kyEdit1->text(), u"Kovács Péter"_s);
         EXPECT_FALSE(dialog.Block->isEnabled());
         QTest::mouseClick(dialog.Button1, Qt::LeftButton); // unlocks
         EXPECT_EQ(dialog.Mode(), shell::bfmEditEdit);
@@ -230,8 +242,7 @@ TEST_F(ClientBaseDialogs, EditUnlocksThenRefusesADuplicateAndCancelLeavesTheFile
         EXPECT_TRUE(dialog.Block->isEnabled());
         EXPECT_FALSE(dialog.kyEditWithList1->isEnabled());
         FillPerson(dialog, {u"Kiss Anna"_s, u"Nagy Éva"_s, {}, {}});
-        dialog.HungarianAddress->kyEditWithList2->clear();
-        typeText(dialog.HungarianAddress->kyEditWithList2, u"Pécs"_s);
+        Type(dialog.kyTermSzemelyXSzuletesiIdoAdo1->kyAddress1->kyEditWithList2, u"Pécs"_s);
         messages.shown.clear();
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
         EXPECT_EQ(messages.texts(), QStringList{textOf(ShowPersonAlreadyInClientBase)});
@@ -264,10 +275,11 @@ TEST_F(ClientBaseDialogs, AFirmNeedsATaxNumberOrAForeignOneWithItsCountry)
         TkyClientBaseNTForm dialog(base);
         dialog.SetAddMode();
         dialog.ExecModal = [&](QDialog *) {
-            typeText(dialog.EdtNév, u"Alpha GmbH"_s);
-            typeText(dialog.Address->kyEditWithList2, u"Győr"_s);
-            typeText(dialog.EdtOrszág, c.country);
-            typeText(dialog.EdtKülföldiAdószám, c.foreignTax);
+            request::TkyNemTermSzemelyXAdo *block = dialog.kyNemTermSzemelyXAdo1;
+            typeText(block->kyMemo2, u"Alpha GmbH"_s);
+            typeText(block->kyAddress1->kyEditWithList2, u"Győr"_s);
+            typeText(block->kyEditWithList1, c.country);
+            typeText(block->kyEdit4, c.foreignTax);
             QTest::mouseClick(dialog.Button1, Qt::LeftButton);
             if (dialog.result() != QDialog::Accepted)
                 dialog.reject();
@@ -317,7 +329,7 @@ TEST_F(ClientBaseDialogs, ACancelledAddThroughTheMenuLeavesTheFileByteIdentical)
         auto *form = qobject_cast<TkyClientBaseForm *>(dialog);
         EXPECT_TRUE(form);
         if (form) {
-            typeText(form->EdtNév, u"Új Ügyfél"_s);
+            typeText(form->kyTermSzemelyXSzuletesiIdoAdo1->kyEdit1, u"Új Ügyfél"_s);
             QTest::mouseClick(form->Button1, Qt::LeftButton); // refused: data missing
             QTest::mouseClick(form->Button2, Qt::LeftButton);
         }
@@ -346,10 +358,11 @@ TEST_F(ClientBaseDialogs, APastedControlCharacterIsDroppedFromTheField)
     dialog.ExecModal = [&](QDialog *) {
         FillPerson(dialog, {u"x"_s, u"Nagy Éva"_s, {}, u"Wien"_s});
         QGuiApplication::clipboard()->setText(u"Kiss\vAnna\u001F"_s);
-        dialog.EdtNév->selectAll();
-        dialog.EdtNév->setFocus();
-        QTest::keyClick(dialog.EdtNév, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(dialog.EdtNév->text(), u"KissAnna"_s);
+        TkyEdit *name = dialog.kyTermSzemelyXSzuletesiIdoAdo1->kyEdit1;
+        name->selectAll();
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(name->text(), u"KissAnna"_s);
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
         if (dialog.result() != QDialog::Accepted)
             dialog.reject();
@@ -378,4 +391,231 @@ TEST_F(ClientBaseDialogs, AReadOnlyConfigurationFolderShowsTheStoresMessage)
                               QDir::toNativeSeparators(folders.clientBaseFile()))});
     EXPECT_EQ(Count(u"Személymutató"_s), 0);
     EXPECT_EQ(FileBytes(), before);
+}
+
+namespace {
+
+// The text of the first entry of a kind in the base as the file holds it, at a path below it.
+QString storedText(const QString &kind, const QString &path)
+{
+    shell::ClientBase reread;
+    reread.Load();
+    xml::Node node = FindChildElement(reread.ClientBaseDocumentElement(), kind);
+    for (const QString &step : path.split(u'/'))
+        node = node.isNull() ? node : FindChildElement(node, step);
+    return node.isNull() ? u"<missing>"_s : node.peekText();
+}
+
+// Types a postal code as the user does: into the focused boxes of a shown dialog, so that the
+// boxes fill the settlement.
+void typePostalCode(QDialog &dialog, request::TkyAddress *address, const QString &code)
+{
+    EXPECT_NO_FATAL_FAILURE(showActive(dialog));
+    address->kyZipNoHandler1->setFocus();
+    typeText(address->kyZipNoHandler1, code);
+}
+
+// The block ends with its last shown row: the rows it hides leave no empty band.
+void expectNoEmptyBand(const QWidget *block)
+{
+    int bottom = 0;
+    for (const QWidget *w : block->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden())
+            bottom = std::max(bottom, w->geometry().bottom() + 1);
+    EXPECT_LE(block->height() - bottom, 8) << "block " << block->height() << ", rows " << bottom;
+}
+
+struct Stored
+{
+    const char *path;
+    QString text;
+};
+
+void expectStored(const QString &kind, std::initializer_list<Stored> expected)
+{
+    for (const Stored &e : expected)
+        EXPECT_EQ(storedText(kind, QString::fromUtf8(e.path)), e.text) << e.path;
+}
+
+} // namespace
+
+// The person dialog is the request editor's person block: typing into each of its fields, the
+// postal-code boxes filling the settlement, reaches the stored record; edited again, the block
+// shows the stored person, address included, and writes the change back.
+TEST_F(ClientBaseDialogs, APersonTypedIntoTheRequestBlockIsStoredWhole)
+{
+    {
+        TkyClientBaseForm dialog(base);
+        dialog.SetAddMode();
+        request::TkyTermSzemelyXSzuletesiIdoAdo *block = dialog.kyTermSzemelyXSzuletesiIdoAdo1;
+        EXPECT_TRUE(block->kyEdit5->isVisibleTo(&dialog));
+        EXPECT_FALSE(block->kyCheckBox1->isVisibleTo(&dialog));
+        EXPECT_FALSE(block->Button1->isVisibleTo(&dialog));
+        EXPECT_FALSE(block->kyAddress1->Button1->isVisibleTo(&dialog));
+        EXPECT_FALSE(block->kyAddress2->Button1->isVisibleTo(&dialog));
+        expectNoEmptyBand(block);
+        dialog.ExecModal = [&](QDialog *) {
+            typeText(block->kyEdit1, u"Kiss Anna"_s);
+            typeText(block->kyEdit2, u"Nagy Éva"_s);
+            typeText(block->kyDateSimple1, u"19800512"_s);
+            typeText(block->kyEdit5, u"Debrecen"_s);
+            typeText(block->kyEdit3, u"8123-456786"_s);
+            typePostalCode(dialog, block->kyAddress1, u"7621"_s);
+            typeText(block->kyAddress1->kyEdit3, u"Király"_s);
+            typeText(block->kyAddress1->kyEdit4, u"utca"_s);
+            typeText(block->kyAddress1->kyEdit5, u"12"_s);
+            typeText(block->kyAddress1->kyEdit9, u"3"_s);
+            EXPECT_EQ(block->kyAddress1->kyEditWithList2->text(), u"Pécs"_s);
+            saveShot(&dialog, u"clientbase_person"_s);
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            if (dialog.result() != QDialog::Accepted)
+                dialog.reject();
+            return dialog.result();
+        };
+        EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted);
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+    }
+    const QString person = u"Személymutató"_s;
+    expectStored(person, {{"Név", u"Kiss Anna"_s},
+                          {"AnyjaNeve", u"Nagy Éva"_s},
+                          {"SzületésiIdő", u"1980-05-12"_s},
+                          {"SzületésiHely", u"Debrecen"_s},
+                          {"AdóazonosítóJel", u"8123456786"_s},
+                          {"Lakóhely/TagoltCím/Irsz", u"7621"_s},
+                          {"Lakóhely/TagoltCím/Hely", u"Pécs"_s},
+                          {"Lakóhely/TagoltCím/Terület", u"Király"_s},
+                          {"Lakóhely/TagoltCím/Jelleg", u"utca"_s},
+                          {"Lakóhely/TagoltCím/Hsz", u"12"_s},
+                          {"Lakóhely/TagoltCím/Ajtó", u"3"_s},
+                          {"KülföldiLakóhely/TagoltCím/Hely", u""_s}});
+
+    base.Reload();
+    TkyClientBaseForm dialog(base);
+    dialog.SetEditModeChoice();
+    request::TkyTermSzemelyXSzuletesiIdoAdo *block = dialog.kyTermSzemelyXSzuletesiIdoAdo1;
+    dialog.ExecModal = [&](QDialog *) {
+        dialog.ChooseLine(0);
+        EXPECT_EQ(block->kyEdit1->text(), u"Kiss Anna"_s);
+        EXPECT_EQ(block->kyDateSimple1->GetXMLValue(), u"1980-05-12"_s);
+        EXPECT_EQ(block->kyEdit5->text(), u"Debrecen"_s);
+        EXPECT_EQ(block->kyAddress1->kyZipNoHandler1->GetXMLValue(), u"7621"_s);
+        EXPECT_EQ(block->kyAddress1->kyEditWithList2->text(), u"Pécs"_s);
+        EXPECT_EQ(block->kyAddress1->kyEdit3->text(), u"Király"_s);
+        EXPECT_EQ(block->kyAddress1->kyEdit9->text(), u"3"_s);
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton); // unlocks
+        EXPECT_NO_FATAL_FAILURE(showActive(dialog));
+        saveShot(&dialog, u"clientbase_person_edit"_s);
+        Type(block->kyAddress1->kyEdit3, u"Rákóczi"_s);
+        typeText(block->kyAddress2->kyEditWithList1, u"at"_s);
+        typeText(block->kyAddress2->kyEditWithList2, u"Wien"_s);
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        if (dialog.result() != QDialog::Accepted)
+            dialog.reject();
+        return dialog.result();
+    };
+    EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted);
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+    expectStored(person, {{"Lakóhely/TagoltCím/Terület", u"Rákóczi"_s},
+                          {"Lakóhely/TagoltCím/Hely", u"Pécs"_s},
+                          {"KülföldiLakóhely/TagoltCím/Ország", u"AT"_s},
+                          {"KülföldiLakóhely/TagoltCím/Hely", u"Wien"_s},
+                          {"SzületésiHely", u"Debrecen"_s}});
+    EXPECT_EQ(Count(person), 1);
+}
+
+// The data-required message shows only when the name, the mother's name or every place is
+// really missing: a settlement the postal-code boxes filled counts.
+TEST_F(ClientBaseDialogs, TheRequiredDataMessageShowsOnlyWhenSomethingIsMissing)
+{
+    struct Case
+    {
+        const char *name;
+        QString personName, mother, postalCode;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a postal code fills the place", u"Kiss Anna"_s, u"Nagy Éva"_s, u"7621"_s, false},
+        {"no place", u"Kovács Péter"_s, u"Tóth Ilona"_s, {}, true},
+        {"no mother", u"Szabó Béla"_s, {}, u"7621"_s, true},
+        {"blanks for a name", u"   "_s, u"Tóth Ilona"_s, u"7621"_s, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TkyClientBaseForm dialog(base);
+        dialog.SetAddMode();
+        dialog.ExecModal = [&](QDialog *) {
+            request::TkyTermSzemelyXSzuletesiIdoAdo *block = dialog.kyTermSzemelyXSzuletesiIdoAdo1;
+            typeText(block->kyEdit1, c.personName);
+            typeText(block->kyEdit2, c.mother);
+            typePostalCode(dialog, block->kyAddress1, c.postalCode);
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            if (dialog.result() != QDialog::Accepted)
+                dialog.reject();
+            return dialog.result();
+        };
+        messages.shown.clear();
+        EXPECT_EQ(dialog.ShowModal() == QDialog::Accepted, !c.refused);
+        EXPECT_EQ(messages.texts(),
+                  c.refused ? QStringList{u"A személy nevének, anyja nevének és címének kitöltése "
+                                          u"kötelező."_s}
+                            : QStringList{});
+    }
+    EXPECT_EQ(Count(u"Személymutató"_s), 1);
+}
+
+// The firm dialog is the request editor's firm block with tax numbers and a Hungarian seat;
+// what is typed into it is stored, and an edit shows it again.
+TEST_F(ClientBaseDialogs, AFirmTypedIntoTheRequestBlockIsStoredWhole)
+{
+    {
+        TkyClientBaseNTForm dialog(base);
+        dialog.SetAddMode();
+        request::TkyNemTermSzemelyXAdo *block = dialog.kyNemTermSzemelyXAdo1;
+        EXPECT_TRUE(block->kyAddress1->BoxesShown());
+        EXPECT_FALSE(block->kyAddress1->CountryShown());
+        EXPECT_FALSE(block->kyAddress1->Button1->isVisibleTo(&dialog));
+        EXPECT_FALSE(block->kyCheckBox1->isVisibleTo(&dialog));
+        expectNoEmptyBand(block);
+        dialog.ExecModal = [&](QDialog *) {
+            typeText(block->kyFirmRegNo1, u"0109123456"_s);
+            typeText(block->kyMemo2, u"Alfa Kereskedelmi Kft."_s);
+            typePostalCode(dialog, block->kyAddress1, u"9021"_s);
+            typeText(block->kyAddress1->kyEdit3, u"Baross"_s);
+            typeText(block->kyAddress1->kyEdit4, u"út"_s);
+            typeText(block->kyAddress1->kyEdit5, u"1"_s);
+            typeText(block->kyEdit5, u"hu0109123456"_s);
+            typeText(block->kyEdit3, u"12345678-2-08"_s);
+            saveShot(&dialog, u"clientbase_firm"_s);
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            if (dialog.result() != QDialog::Accepted)
+                dialog.reject();
+            return dialog.result();
+        };
+        EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted);
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+    }
+    const QString firm = u"Cégmutató"_s;
+    expectStored(firm, {{"CégAzonosító/Cégjegyzékszám", u"0109123456"_s},
+                        {"CégAzonosító/Név", u"Alfa Kereskedelmi Kft."_s},
+                        {"CégAzonosító/EUID", u"HU0109123456"_s},
+                        {"CégAzonosító/TagoltCím/Irsz", u"9021"_s},
+                        {"CégAzonosító/TagoltCím/Hely", u"Győr"_s},
+                        {"CégAzonosító/TagoltCím/Terület", u"Baross"_s},
+                        {"CégAzonosító/Adószám", u"12345678208"_s}});
+
+    base.Reload();
+    TkyClientBaseNTForm dialog(base);
+    dialog.SetEditModeChoice();
+    dialog.ExecModal = [&](QDialog *) {
+        dialog.ChooseLine(0);
+        request::TkyNemTermSzemelyXAdo *block = dialog.kyNemTermSzemelyXAdo1;
+        EXPECT_EQ(block->kyFirmRegNo1->GetXMLValue(), u"0109123456"_s);
+        EXPECT_EQ(block->kyMemo2->toPlainText(), u"Alfa Kereskedelmi Kft."_s);
+        EXPECT_EQ(block->kyAddress1->kyEditWithList2->text(), u"Győr"_s);
+        EXPECT_EQ(block->kyAddress1->kyEdit3->text(), u"Baross"_s);
+        EXPECT_EQ(block->kyEdit3->text(), u"12345678208"_s);
+        dialog.reject();
+        return dialog.result();
+    };
+    dialog.ShowModal();
 }

@@ -10,6 +10,7 @@
 #include "contract/model/szerzodesminta.h"
 #include "contract/ui/visualszmdoc.h"
 #include "framework/clock.h"
+#include "framework/controls/kyeditwithlist.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
@@ -475,4 +476,41 @@ TEST_F(LawyerDialog, AReadOnlyConfigurationFolderShowsTheStoresMessage)
     ASSERT_FALSE(messages.shown.isEmpty());
     EXPECT_EQ(messages.last().text, storeMessage.first());
     EXPECT_EQ(Items(dialog.CbLawyers).size(), 1);
+}
+
+// The office's postal code fills its settlement as the request pages' address blocks do: the
+// only settlement of a code is filled in, the several of another are offered in its list.
+TEST_F(LawyerDialog, ATypedPostalCodeFillsTheSettlement)
+{
+    struct Case
+    {
+        const char *code;
+        QString city;
+        QStringList offered;
+    };
+    const Case cases[] = {
+        {"7621", u"Pécs"_s, {u"Pécs"_s}},
+        {"2655", {}, {u"Kétbodony"_s, u"Kisecset"_s, u"Szente"_s}},
+        {"0000", {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        TFrmLawyerHandling dialog(settings());
+        dialog.ExecModal = [&c](TFrmLawyerHandling *d) {
+            EXPECT_NO_FATAL_FAILURE(showActive(*d));
+            d->EdtIrsz->setFocus();
+            d->EdtIrsz->setCursorPosition(0);
+            typeText(d->EdtIrsz, QString::fromUtf8(c.code));
+            EXPECT_EQ(d->EdtWLVaros->text(), c.city);
+            EXPECT_EQ(d->EdtWLVaros->Lines(), c.offered);
+            EXPECT_TRUE(d->EdtIrsz->hasFocus()); // Tab goes on field by field
+            EXPECT_EQ(d->EdtWLVaros->ButtonVisible(), c.offered.size() > 1);
+            // Typed over, the filled settlement gives way.
+            typeText(d->EdtWLVaros, u"Kozármisleny"_s);
+            EXPECT_EQ(d->EdtWLVaros->text(), u"Kozármisleny"_s);
+            d->reject();
+            return d->result();
+        };
+        dialog.ShowModalInMode(TFrmLawyerHandling::fmAdd);
+    }
 }

@@ -1,5 +1,6 @@
 #include "request/pages/datasheet/kyadatlap9.h"
 
+#include "framework/controls/kyappearance.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
@@ -25,6 +26,9 @@ TkyEdit *readOnlyEdit(QWidget *parent, int x, int y, int width)
 {
     auto *edit = new TkyEdit(parent);
     edit->setReadOnly(true);
+    // The panel is disabled: its fields keep the grey of a field at rest, so that an empty one
+    // still shows where it stands and its caption does not float.
+    edit->SetColorDisabled(ColorFromBGR(kyColor::LightGrey));
     edit->setGeometry(x, y, width, 21);
     return edit;
 }

@@ -1,6 +1,7 @@
 #include "request/pages/members/kymemberpage.h"
 
 #include "framework/controls/kycheckbox.h"
+#include "framework/controls/kycommon.h"
 #include "framework/controls/kydate.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kylabel.h"
@@ -346,7 +347,15 @@ void TkyMemberPage::RecaptionBlockRow(TkyStripe *block, QWidget *control, const 
 {
     if (!block || !control || control->parentWidget() != block)
         return;
-    pagedesign::SetRowCaption(control, caption); // with its tooltip, as the row may cut it
+    const int before = block->height();
+    const int below = block->geometry().bottom() + 1;
+    pagedesign::SetRowCaption(control, caption); // a long one wraps, and its block grows
+    if (const int growth = block->height() - before; growth > 0 && block->parentWidget() == this) {
+        MoveControlsBelow(this, below, growth);
+        resize(width(), height() + growth);
+        if (FNextTop >= below)
+            FNextTop += growth;
+    }
 }
 
 } // namespace request

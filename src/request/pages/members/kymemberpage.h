@@ -207,8 +207,9 @@ protected:
     // The final height: the bottom of the last control plus a margin.
     void FinishLayout();
 
-    // A caption of a block's row (the label at the row's left) follows the page's wording.
-    static void RecaptionBlockRow(TkyStripe *block, QWidget *control, const QString &caption);
+    // A caption of a block's row (the label at the row's left) follows the page's wording; a
+    // long one wraps, and what the page placed below the block moves down as the block grows.
+    void RecaptionBlockRow(TkyStripe *block, QWidget *control, const QString &caption);
 
 private:
     void AdjustDocumentType(TDocumentType documentType) override;
