@@ -5,9 +5,8 @@
 //   against the headless service's open of the same file and a bare libxml2 parse of it.
 // - Kfts of 1, 50 and 500 members (nothing else repeated): the cost per member at 500 against the
 //   cost per member at 50, each above the document of one member, should stay within 1.5.
-// - Kfts of 200, 2,000 and 20,000 sites: each open against ten times the smaller one (1 is
-//   linear). The 20,000 sites are opened only when the cost per site stays within 1.5 from 200
-//   to 2,000; otherwise the benchmark says how long they would take instead of hanging.
+// - Kfts of 100 sites and of the most one list may hold (1,000): the larger against ten times the
+//   smaller (1 is linear); a Kft of 20,000 sites is refused as damaged before anything is built.
 #include "founding/model/foundingdocument.h"
 #include "founding/model/letesitookirat.h"
 #include "founding/ui/visuallodoc.h"
@@ -64,7 +63,7 @@ struct Fixture
 };
 
 // kBig: 200 members, 200 further activities, 50 groups; a positive count below kSites: that many
-// members; a site count (200, 2,000, 20,000): that many sites, keyed by kSites + the count.
+// members; a site count: that many sites, keyed by kSites + the count.
 constexpr int kSites = 1000000;
 
 TKftFoundingSize sizeOf(int key)
@@ -162,42 +161,30 @@ BENCHMARK(BM_ViewOpen)->Arg(kBig)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond
 // The document of 500 members takes minutes while the cost per member grows: once is enough.
 BENCHMARK(BM_ViewOpen)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The site files: 200 and 2,000 sites once each. 20,000 sites are opened only when the cost per
-// site from 200 to 2,000 stays within 1.5 (linear): otherwise the run would take hours, and the
-// benchmark says how long it would be instead.
-std::map<int, double> gSiteSeconds;
-
+// The site files: 100 sites and the most one list may hold, once each, and a file of 20,000 sites,
+// which the view refuses as damaged before building anything.
 void BM_ViewOpenSites(benchmark::State &state)
 {
     const int sites = int(state.range(0));
-    if (sites > 2000) {
-        const double small = gSiteSeconds[200] / 200;
-        const double large = gSiteSeconds[2000] / 2000;
-        if (small <= 0 || large <= 0 || large > 1.5 * small) {
-            const double growth = small > 0 ? large / small : 0;
-            const double predicted = large * sites * (growth > 1 ? growth : 1) / 60;
-            const std::string why =
-                "not run: the cost per site grows " + std::to_string(growth) +
-                " times from 200 to 2,000 sites; 20,000 would take at least about " +
-                std::to_string(int(predicted)) + " minutes";
-            state.SkipWithError(why.c_str());
+    Fixture &f = fixture(kSites + sites);
+    for (auto _ : state) {
+        if (sites <= MaxFoundingListItems) {
+            if (openInView(f, state) < 0)
+                return;
+            continue;
+        }
+        TkyVisualLODoc view(&window());
+        if (view.OpenFile(f.path)) {
+            state.SkipWithError("a file beyond the list limit opened");
             return;
         }
-    }
-    Fixture &f = fixture(kSites + sites);
-    QElapsedTimer timer;
-    for (auto _ : state) {
-        timer.start();
-        if (openInView(f, state) < 0)
-            return;
-        gSiteSeconds[sites] = double(timer.nsecsElapsed()) / 1e9;
     }
     state.counters["handlers"] = f.handlers;
     state.counters["bytes"] = double(f.bytes.size());
 }
 BENCHMARK(BM_ViewOpenSites)
-    ->Arg(200)
-    ->Arg(2000)
+    ->Arg(100)
+    ->Arg(MaxFoundingListItems)
     ->Arg(20000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -211,7 +198,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);
-    for (int key : {kBig, 1, 50, 500, kSites + 200, kSites + 2000, kSites + 20000}) {
+    for (int key :
+         {kBig, 1, 50, 500, kSites + 100, kSites + MaxFoundingListItems, kSites + 20000}) {
         const Fixture &f = fixture(key);
         const std::string what = key == kBig     ? "200 members, 200 activities, 50 groups"
                                  : key >= kSites ? std::to_string(key - kSites) + " sites"
@@ -242,12 +230,12 @@ int main(int argc, char **argv)
     ratio("per member at 500 / per member at 50 (target <= 1.5)", at500, at50);
     ratio("per member at 500 / per member at 50, whole open",
           seconds("BM_ViewOpen/500/iterations:1") / 500, seconds("BM_ViewOpen/50") / 50);
-    ratio("2000 sites / 10 x 200 sites (1 is linear)",
-          seconds("BM_ViewOpenSites/2000/iterations:1"),
-          10 * seconds("BM_ViewOpenSites/200/iterations:1"));
-    ratio("20000 sites / 10 x 2000 sites (1 is linear)",
-          seconds("BM_ViewOpenSites/20000/iterations:1"),
-          10 * seconds("BM_ViewOpenSites/2000/iterations:1"));
+    const std::string limit = std::to_string(MaxFoundingListItems);
+    ratio("1000 sites / 10 x 100 sites (1 is linear)",
+          seconds("BM_ViewOpenSites/" + limit + "/iterations:1"),
+          10 * seconds("BM_ViewOpenSites/100/iterations:1"));
+    ratio("20000 sites refused / 1000 sites opened", seconds("BM_ViewOpenSites/20000/iterations:1"),
+          seconds("BM_ViewOpenSites/" + limit + "/iterations:1"));
     std::printf("per member at 50: %.3f ms, at 500: %.3f ms\n", at50 * 1e3, at500 * 1e3);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

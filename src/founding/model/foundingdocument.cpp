@@ -12,6 +12,10 @@
 #include "upgrade/loupgrade.h"
 #include "upgrade/upgradedoccommon.h"
 
+#include <QHash>
+
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
@@ -56,6 +60,32 @@ struct FillerTexts
         }
     }
 };
+
+// Whether an element below root has more than MaxFoundingListItems child elements of one name.
+// Linear in the document: only an element with that many children at all counts them by name.
+bool HasOverlongList(const xml::Node &root)
+{
+    if (root.isNull())
+        return false;
+    std::vector<xml::Node> pending{root};
+    while (!pending.empty()) {
+        const xml::Node element = pending.back();
+        pending.pop_back();
+        int children = 0;
+        for (xml::Node child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+            if (child.isElement()) {
+                pending.push_back(child);
+                ++children;
+            }
+        if (children <= MaxFoundingListItems)
+            continue;
+        QHash<QString, int> byName;
+        for (xml::Node child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+            if (child.isElement() && ++byName[child.localName()] > MaxFoundingListItems)
+                return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -141,6 +171,9 @@ bool TFoundingDocument::LoadDocumentFile(const QString &fileName,
                                          const TDocumentInformation &info)
 {
     try {
+        if (HasOverlongList(dom->documentElement()))
+            throw Exception(u"A dokumentum egy listája több mint %1 elemet tartalmaz."_s.arg(
+                MaxFoundingListItems));
         const bool upgraded = UpgradeDocument ? UpgradeDocument(*dom) : false;
         Built built;
         built.Document = std::make_unique<TkyDocument>(dom);

@@ -1,6 +1,8 @@
 #include "founding/model/foundingdocument.h"
 
+#include "founding/model/altalanosadatok.h"
 #include "founding/model/letesitookirat.h"
+#include "founding/model/namedsequence.h"
 
 #include "framework/docutils.h"
 #include "framework/exception.h"
@@ -693,4 +695,32 @@ TEST(TkyDocumentList, CloseAllDocumentsFreesEveryDocumentThroughItsHolder)
     // The services still work after their documents went from outside.
     ASSERT_TRUE(kft.NewEmptyDocument(tlotKftTársaságiSzerződés));
     EXPECT_EQ(OpenDocuments().Count(), before + 1);
+}
+
+// Every item of a list is shown at once in the editor: a list longer than any deed holds is refused
+// as damaged instead of keeping the program busy, at once and whatever the list.
+TEST(TFoundingDocument, AListLongerThanTheLimitIsRefusedAsDamaged)
+{
+    RecordingMessages messages;
+    for (const int sites : {MaxFoundingListItems, MaxFoundingListItems + 1}) {
+        Saved saved;
+        {
+            TFoundingDocument document;
+            ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+            TKftTársaságiSzerződés *kft = document.LétesítőOkirat()->KftTársaságiSzerződés;
+            ASSERT_TRUE(kft);
+            TNamedSequence *list = kft->ÁltalánosAdatok->CégTelephelyek->Telephely.get();
+            while (list->Count() < sites)
+                list->AddNewItemAfter(list->Item(list->Count() - 1));
+            for (int i = 0; i < sites; ++i)
+                WriteText(list->ItemAs<TTagoltCím>(i)->TagoltCím->Hely, u"Hely %1"_s.arg(i));
+            saved.path = saved.dir.filePath(u"lo.xml"_s);
+            ASSERT_TRUE(document.SaveFileAs(saved.path));
+        }
+        messages.shown.clear();
+        TFoundingDocument document;
+        const bool opened = document.OpenFile(saved.path);
+        EXPECT_EQ(opened, sites <= MaxFoundingListItems) << sites;
+        EXPECT_EQ(messages.texts(), opened ? QStringList() : QStringList{damagedText()}) << sites;
+    }
 }
