@@ -183,7 +183,7 @@ TEST(TPageFlow, SplitsStripesOverPages)
          {{1, 0, 500, 60}, {2, 501, 1000, 60}}},
         {"the skipped row lets it fit", {{973, {500, 973}}}, {{1, 0, 500, 60}, {1, 501, 973, 560}}},
         {"margins: the top one before each stripe, both after",
-         {{100, {100}, 5, 7}, {100, {100}, 5, 7}},
+         {{100, {100}, 5, 7, {}}, {100, {100}, 5, 7, {}}},
          {{1, 0, 100, 65}, {1, 0, 100, 177}}},
         {"no break at its foot: the last piece starts a new page",
          {{100, {100}}, {50, {}}},
