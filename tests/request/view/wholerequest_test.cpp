@@ -949,9 +949,10 @@ TEST_F(WholeRequest, BlocksShowNoLoneCaptionAndNoBandOfAHiddenResidence)
                     ++blocks;
                     for (QWidget *control : block->findChildren<QWidget *>()) {
                         const TkyLabel *caption = block->RowCaption(control);
-                        if (caption && control->parentWidget() == block)
+                        if (caption && control->parentWidget() == block) {
                             EXPECT_EQ(caption->isVisibleTo(block), control->isVisibleTo(block))
                                 << pageClass << ": " << caption->text().toStdString();
+                        }
                     }
                     auto *person = qobject_cast<TkyTermSzemelyX *>(block);
                     if (!person || !person->DeleteLowerAddress() || !person->NodeHandler())
