@@ -16,6 +16,7 @@
 
 #include "contracttemplates.h"
 #include "ratioreporter.h"
+#include "viewbench.h"
 
 #include <QApplication>
 #include <QFile>
@@ -65,19 +66,6 @@ Fixture &fixture(int size)
     return *f;
 }
 
-// The window the views stand in, as big as a laptop's work area and shown, as the program's is.
-QWidget &window()
-{
-    static QWidget *shown = [] {
-        auto *w = new QWidget;
-        w->resize(1200, 800);
-        w->show();
-        QCoreApplication::processEvents();
-        return w;
-    }();
-    return *shown;
-}
-
 void BM_ServiceOpen(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
@@ -97,17 +85,11 @@ BENCHMARK(BM_ServiceOpen)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisec
 void BM_ViewOpen(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
-    QWidget &parent = window();
     int stripes = 0;
     for (auto _ : state) {
-        auto view = std::make_unique<TkyVisualSZMDoc>(&parent);
-        view->setGeometry(parent.rect());
-        view->show();
-        if (!view->OpenFile(f.path)) {
-            state.SkipWithError("the view did not open the template");
+        const auto view = OpenInView<TkyVisualSZMDoc>(f.path, state);
+        if (!view)
             return;
-        }
-        QCoreApplication::processEvents();
         stripes = int(view->Paper()->Stripes().size());
     }
     state.counters["handlers"] = f.handlers;
@@ -120,15 +102,9 @@ BENCHMARK(BM_ViewOpen)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond
 void BM_KeystrokeInMemberName(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
-    QWidget &parent = window();
-    auto view = std::make_unique<TkyVisualSZMDoc>(&parent);
-    view->setGeometry(parent.rect());
-    view->show();
-    if (!view->OpenFile(f.path)) {
-        state.SkipWithError("the view did not open the template");
+    const auto view = OpenInView<TkyVisualSZMDoc>(f.path, state);
+    if (!view)
         return;
-    }
-    QCoreApplication::processEvents();
     auto *members = view->Szerződésminta()->CégformátólFüggőAdatok->KftTagokAdatai;
     auto *member = static_cast<TAlrovat_KftTagokAdatai *>(members->Alrovatok().constLast());
     TkyNodeHandler *name = member->TermészetesSzemély->Személymutató->Név;
@@ -192,6 +168,6 @@ int main(int argc, char **argv)
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak RSS: %ld MiB\n", usage.ru_maxrss / 1024);
     SetUserMessages(nullptr);
-    delete &window();
+    delete &ViewWindow();
     return result;
 }

@@ -16,6 +16,7 @@
 
 #include "foundingfiles.h"
 #include "ratioreporter.h"
+#include "viewbench.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -89,19 +90,6 @@ Fixture &fixture(int key)
     return *f;
 }
 
-// The window the views stand in, as big as a laptop's work area and shown, as the program's is.
-QWidget &window()
-{
-    static QWidget *shown = [] {
-        auto *w = new QWidget;
-        w->resize(1200, 800);
-        w->show();
-        QCoreApplication::processEvents();
-        return w;
-    }();
-    return *shown;
-}
-
 void BM_BareParse(benchmark::State &state)
 {
     const QByteArray &bytes = fixture(int(state.range(0))).bytes;
@@ -134,16 +122,8 @@ BENCHMARK(BM_ServiceOpen)->Arg(kBig)->Unit(benchmark::kMillisecond);
 // view did not open the file (the run is then stopped with the error).
 int openInView(const Fixture &f, benchmark::State &state)
 {
-    QWidget &parent = window();
-    auto view = std::make_unique<TkyVisualLODoc>(&parent);
-    view->setGeometry(parent.rect());
-    view->show();
-    if (!view->OpenFile(f.path)) {
-        state.SkipWithError("the view did not open the document");
-        return -1;
-    }
-    QCoreApplication::processEvents();
-    return int(view->OiletPaperLO()->Stripes().size());
+    const auto view = OpenInView<TkyVisualLODoc>(f.path, state);
+    return view ? int(view->OiletPaperLO()->Stripes().size()) : -1;
 }
 
 void BM_ViewOpen(benchmark::State &state)
@@ -173,7 +153,7 @@ void BM_ViewOpenSites(benchmark::State &state)
                 return;
             continue;
         }
-        TkyVisualLODoc view(&window());
+        TkyVisualLODoc view(&ViewWindow());
         if (view.OpenFile(f.path)) {
             state.SkipWithError("a file beyond the list limit opened");
             return;
@@ -241,7 +221,7 @@ int main(int argc, char **argv)
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak RSS: %ld MiB\n", usage.ru_maxrss / 1024);
     SetUserMessages(nullptr);
-    delete &window();
+    delete &ViewWindow();
     fixtures().clear();
     return 0;
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the benchmarks of the editors' views share: the shown window the views stand in, and a
+// view opening a file in it as the workspace opens one.
+
+#include <QCoreApplication>
+#include <QString>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// The window the views stand in, as big as a laptop's work area and shown, as the program's is.
+inline QWidget &ViewWindow()
+{
+    static QWidget *shown = [] {
+        auto *w = new QWidget;
+        w->resize(1200, 800);
+        w->show();
+        QCoreApplication::processEvents();
+        return w;
+    }();
+    return *shown;
+}
+
+// A fresh view filling the window, shown, with the file opened and the window brought up to date;
+// null, and the run stopped with the error, when the view did not open the file.
+template<class View>
+std::unique_ptr<View> OpenInView(const QString &path, benchmark::State &state)
+{
+    QWidget &parent = ViewWindow();
+    auto view = std::make_unique<View>(&parent);
+    view->setGeometry(parent.rect());
+    view->show();
+    if (!view->OpenFile(path)) {
+        state.SkipWithError("the view did not open the file");
+        return nullptr;
+    }
+    QCoreApplication::processEvents();
+    return view;
+}
