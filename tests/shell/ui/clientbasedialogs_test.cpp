@@ -43,6 +43,17 @@ using shell::TkyClientBaseNTForm;
 
 namespace {
 
+// OK pressed in a dialog run by its ExecModal hook: the dialog's result, rejected when OK did not
+// close it (a refused OK leaves it open).
+template<class Dialog>
+int pressOK(Dialog &dialog)
+{
+    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    if (dialog.result() != QDialog::Accepted)
+        dialog.reject();
+    return dialog.result();
+}
+
 QString textOf(void (*routine)())
 {
     RecordingMessages messages;
@@ -89,10 +100,7 @@ protected:
         dialog.SetAddMode();
         dialog.ExecModal = [&](QDialog *) {
             FillPerson(dialog, p);
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-            if (dialog.result() != QDialog::Accepted)
-                dialog.reject();
-            return dialog.result();
+            return pressOK(dialog);
         };
         messages.shown.clear();
         dialog.ShowModal();
@@ -280,10 +288,7 @@ TEST_F(ClientBaseDialogs, AFirmNeedsATaxNumberOrAForeignOneWithItsCountry)
             typeText(block->kyAddress1->kyEditWithList2, u"Győr"_s);
             typeText(block->kyEditWithList1, c.country);
             typeText(block->kyEdit4, c.foreignTax);
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-            if (dialog.result() != QDialog::Accepted)
-                dialog.reject();
-            return dialog.result();
+            return pressOK(dialog);
         };
         messages.shown.clear();
         dialog.ShowModal();
@@ -363,10 +368,7 @@ TEST_F(ClientBaseDialogs, APastedControlCharacterIsDroppedFromTheField)
         name->setFocus();
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(name->text(), u"KissAnna"_s);
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-        if (dialog.result() != QDialog::Accepted)
-            dialog.reject();
-        return dialog.result();
+        return pressOK(dialog);
     };
     dialog.ShowModal();
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
@@ -467,10 +469,7 @@ TEST_F(ClientBaseDialogs, APersonTypedIntoTheRequestBlockIsStoredWhole)
             typeText(block->kyAddress1->kyEdit9, u"3"_s);
             EXPECT_EQ(block->kyAddress1->kyEditWithList2->text(), u"Pécs"_s);
             saveShot(&dialog, u"clientbase_person"_s);
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-            if (dialog.result() != QDialog::Accepted)
-                dialog.reject();
-            return dialog.result();
+            return pressOK(dialog);
         };
         EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted);
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
@@ -508,10 +507,7 @@ TEST_F(ClientBaseDialogs, APersonTypedIntoTheRequestBlockIsStoredWhole)
         Type(block->kyAddress1->kyEdit3, u"Rákóczi"_s);
         typeText(block->kyAddress2->kyEditWithList1, u"at"_s);
         typeText(block->kyAddress2->kyEditWithList2, u"Wien"_s);
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-        if (dialog.result() != QDialog::Accepted)
-            dialog.reject();
-        return dialog.result();
+        return pressOK(dialog);
     };
     EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted);
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
@@ -548,10 +544,7 @@ TEST_F(ClientBaseDialogs, TheRequiredDataMessageShowsOnlyWhenSomethingIsMissing)
             typeText(block->kyEdit1, c.personName);
             typeText(block->kyEdit2, c.mother);
             typePostalCode(dialog, block->kyAddress1, c.postalCode);
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-            if (dialog.result() != QDialog::Accepted)
-                dialog.reject();
-            return dialog.result();
+            return pressOK(dialog);
         };
         messages.shown.clear();
         EXPECT_EQ(dialog.ShowModal() == QDialog::Accepted, !c.refused);
@@ -586,10 +579,7 @@ TEST_F(ClientBaseDialogs, AFirmTypedIntoTheRequestBlockIsStoredWhole)
             typeText(block->kyEdit5, u"hu0109123456"_s);
             typeText(block->kyEdit3, u"12345678-2-08"_s);
             saveShot(&dialog, u"clientbase_firm"_s);
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-            if (dialog.result() != QDialog::Accepted)
-                dialog.reject();
-            return dialog.result();
+            return pressOK(dialog);
         };
         EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted);
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
