@@ -76,6 +76,8 @@ bool TXMLCleaner::CloneToCleanXMLDocument(TkyDocument &document,
     FClean = nullptr;
     FDeclaredPrefixes.clear();
     FUnusedPrefixes.clear();
+    FSteps.clear();
+    FPathSteps.clear();
     return cleanXMLDocument != nullptr;
 }
 
@@ -133,7 +135,10 @@ std::unique_ptr<xml::Document> TXMLCleaner::BuildCleanDocument(TkyDocument &docu
                 u"xml-stylesheet"_s, u"type=\"text/xsl\" href=\"%1\""_s.arg(FConfig.StylesheetURL)),
             root);
 
-    CopyNodes(sourceRoot, root, u'/' + sourceRoot.localName(), root.prefix());
+    FSteps.clear();
+    FPathSteps.clear();
+    FSteps.append(PathStep{u'/' + sourceRoot.localName(), root.prefix(), {}});
+    CopyNodes(sourceRoot, root, 0, root.prefix());
 
     for (const QString &prefix : std::as_const(FUnusedPrefixes))
         root.removeNamespaceDeclaration(prefix);
@@ -149,7 +154,30 @@ bool TXMLCleaner::Keeps(const xml::Node &node) const
     return handler && (handler->Mandatory() || handler->MustKeep() || handler->Changed());
 }
 
-void TXMLCleaner::CopyNodes(const xml::Node &source, xml::Node &target, const QString &path,
+int TXMLCleaner::StepOf(int parentPath, const xml::Node &element)
+{
+    const auto key = std::make_pair(parentPath, element.nameIdentity());
+    if (const auto known = FPathSteps.constFind(key); known != FPathSteps.cend())
+        return known.value();
+    PathStep step;
+    step.Path = FSteps.at(parentPath).Path + u'/' + element.localName();
+    step.Prefix = FXSDPathPrefixes.PrefixOf(step.Path);
+    // A prefix the root does not declare would make the file unreadable: such an element is
+    // written like one whose path the map does not know.
+    const auto declared = FDeclaredPrefixes.constFind(step.Prefix);
+    if (step.Prefix.isEmpty() || declared == FDeclaredPrefixes.cend())
+        step.Prefix.clear();
+    else
+        step.Namespace = declared.value();
+    if (!step.Prefix.isEmpty())
+        FUnusedPrefixes.remove(step.Prefix);
+    const int index = int(FSteps.size());
+    FPathSteps.insert(key, index);
+    FSteps.append(std::move(step));
+    return index;
+}
+
+void TXMLCleaner::CopyNodes(const xml::Node &source, xml::Node &target, int path,
                             const QString &targetPrefix)
 {
     for (xml::Node node = source.firstChild(); node; node = node.nextSibling()) {
@@ -160,32 +188,23 @@ void TXMLCleaner::CopyNodes(const xml::Node &source, xml::Node &target, const QS
         // Text outside text elements (mixed content), CDATA and processing instructions go.
         if (!node.isElement() || !Keeps(node))
             continue;
-        const QString localName = node.localName();
-        const QString elementPath = path + u'/' + localName;
-        QString prefix = FXSDPathPrefixes.PrefixOf(elementPath);
-        // A prefix the root does not declare would make the file unreadable: such an element is
-        // written like one whose path the map does not know.
-        const auto declared = FDeclaredPrefixes.constFind(prefix);
-        if (prefix.isEmpty() || declared == FDeclaredPrefixes.cend())
-            prefix.clear();
-        if (!prefix.isEmpty())
-            FUnusedPrefixes.remove(prefix);
+        // The list of steps grows while the children are copied: the prefix is taken by value.
+        const int elementPath = StepOf(path, node);
+        const QString prefix = FSteps.at(elementPath).Prefix;
         // A child in its parent's namespace and prefix (the common case) shares the parent's
         // namespace record; any other gets its own, which the DOM binds to the root's declaration.
         xml::Node element;
         if (prefix == targetPrefix) {
-            element = target.insertNewChildElement(-1, localName);
+            element = target.appendNewChildElementLike(node);
         } else {
-            element =
-                FClean->createElement(prefix.isEmpty() ? localName : prefix + u':' + localName,
-                                      prefix.isEmpty() ? FDefaultNamespace : declared.value());
+            const QString localName = node.localName();
+            element = FClean->createElement(
+                prefix.isEmpty() ? localName : prefix + u':' + localName,
+                prefix.isEmpty() ? FDefaultNamespace : FSteps.at(elementPath).Namespace);
             target.appendChild(element);
         }
-        if (node.isTextElement()) {
-            const QString text = node.text();
-            if (!text.isEmpty())
-                element.setText(text);
-        }
+        if (node.isTextElement())
+            element.copyTextOf(node);
         CopyNodes(node, element, elementPath, prefix);
         const int attributeCount = node.attributeCount();
         for (int i = 0; i < attributeCount; ++i) {

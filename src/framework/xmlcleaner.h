@@ -4,10 +4,12 @@
 #include "framework/xsdnamespacecollections.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class TkyDocument;
 
@@ -52,7 +54,18 @@ public:
 
 private:
     std::unique_ptr<xml::Document> BuildCleanDocument(TkyDocument &document);
-    void CopyNodes(const xml::Node &source, xml::Node &target, const QString &path,
+    // One element path of the copy ("/Root/Child/..."), with the prefix its elements are
+    // written with and that prefix's namespace.
+    struct PathStep
+    {
+        QString Path;
+        QString Prefix;
+        QString Namespace;
+    };
+    // The step of the element below the step parentPath, worked out on its first sight in a run:
+    // a large document repeats a few thousand paths many times over.
+    int StepOf(int parentPath, const xml::Node &element);
+    void CopyNodes(const xml::Node &source, xml::Node &target, int path,
                    const QString &targetPrefix);
     bool Keeps(const xml::Node &node) const;
 
@@ -62,7 +75,9 @@ private:
     // During one run: the prefixes the clean root declares, and those no element has used yet.
     QHash<QString, QString> FDeclaredPrefixes; // prefix -> namespace name
     QSet<QString> FUnusedPrefixes;
-    TkyDocument *FDocument = nullptr; // not owned; the document being copied
-    xml::Document *FClean = nullptr;  // not owned; the copy being built
+    QList<PathStep> FSteps;                              // by index; 0 is the root's
+    QHash<std::pair<int, const void *>, int> FPathSteps; // (parent step, name) -> step
+    TkyDocument *FDocument = nullptr;                    // not owned; the document being copied
+    xml::Document *FClean = nullptr;                     // not owned; the copy being built
     QString FDefaultNamespace;
 };

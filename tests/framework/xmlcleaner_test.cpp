@@ -238,3 +238,58 @@ TEST(TXMLCleaner, ElementsUnderTheRootsOwnPrefixKeepIt)
     // "C" is not in the map: written without prefix, outside the root's prefix.
     EXPECT_EQ(a.nextSibling().prefix(), QString());
 }
+
+// A path met again and again keeps its own prefix: equal names under different parents are told
+// apart, texts go over with their special characters, and a cleaner used for a second copy
+// (after an edit) writes every prefix again and declares what that copy uses.
+TEST(TXMLCleaner, RepeatedPathsKeepTheirPrefixesCopyAfterCopy)
+{
+    auto document = loadDocument(
+        uR"(<Nyomtatvány><CégbejegyzésiKérelem><Tag><Név>A &amp; &lt;B&gt;</Név>)"
+        uR"(<Cím><Név>utca</Név></Cím></Tag><Tag><Név>Ő "C"</Név><Cím><Név>tér</Név></Cím>)"
+        uR"(</Tag><Üres><Név/></Üres></CégbejegyzésiKérelem></Nyomtatvány>)"_s);
+    const QList<Binding> bindings = {
+        {u"Nyomtatvány"_s, true, false, {}}, {u"CégbejegyzésiKérelem"_s, true, false, {}},
+        {u"Tag"_s, false, false, {}},        {u"Cím"_s, false, false, {}},
+        {u"Név"_s, false, false, {}},        {u"Üres"_s, false, false, {}},
+    };
+    bind(*document, document->XMLDocument()->documentElement(), bindings);
+
+    TXMLCleanerConfig config;
+    config.DocumentNamespace = u"urn:doc"_s;
+    config.XSDLocation = u"doc.xsd"_s;
+    TXSDNamespacesList namespaces;
+    namespaces.LoadFromJson(R"({"ck": "urn:ck", "al": "urn:al", "nem": "urn:nem"})");
+    TXSDPathPrefixes prefixes;
+    const QString request = u"/Nyomtatvány/CégbejegyzésiKérelem"_s;
+    prefixes.LoadFromJson(u"{\"%1\": \"ck\", \"%2\": \"al\", \"%3\": \"ck\", \"%4\": \"nem\"}"_s
+                              .arg(hexOf(request), hexOf(request + u"/Tag/Cím"_s),
+                                   hexOf(request + u"/Tag/Cím/Név"_s),
+                                   hexOf(request + u"/Üres/Név"_s))
+                              .toUtf8());
+    TXMLCleaner cleaner(config, namespaces, prefixes);
+
+    const QString head =
+        uR"(<?xml version="1.0" encoding="UTF-8"?>)"
+        u"\r\n"
+        uR"(<Nyomtatvány xmlns="urn:doc" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+        uR"(xmlns:ck="urn:ck" xmlns:al="urn:al" xsi:schemaLocation="urn:doc doc.xsd">)"
+        uR"(<ck:CégbejegyzésiKérelem>)"_s;
+    const QString tail = uR"(<Tag><Név>Ő "C"</Név><al:Cím><ck:Név>tér</ck:Név></al:Cím></Tag>)"
+                         uR"(</ck:CégbejegyzésiKérelem></Nyomtatvány>)"_s;
+    std::unique_ptr<xml::Document> clean;
+    ASSERT_TRUE(cleaner.CloneToCleanXMLDocument(*document, clean));
+    EXPECT_EQ(
+        clean->toString(),
+        head +
+            uR"(<Tag><Név>A &amp; &lt;B&gt;</Név><al:Cím><ck:Név>utca</ck:Név></al:Cím></Tag>)"_s +
+            tail);
+
+    const xml::Node first = document->XMLDocument()->documentElement().firstChild().firstChild();
+    document->GetHandler(first.firstChild())->SetXMLNodeText(u"D"_s);
+    ASSERT_TRUE(cleaner.CloneToCleanXMLDocument(*document, clean));
+    EXPECT_EQ(clean->toString(),
+              head + uR"(<Tag><Név>D</Név><al:Cím><ck:Név>utca</ck:Név></al:Cím></Tag>)"_s + tail);
+    // The unchanged names of the empty part are left out, and "nem" with them.
+    EXPECT_FALSE(clean->toString().contains(u"urn:nem"_s));
+}

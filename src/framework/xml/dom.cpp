@@ -572,6 +572,60 @@ Node Node::insertNewChildElement(int index, const QString &localName)
     return child;
 }
 
+Node Node::appendNewChildElementLike(const Node &element)
+{
+    xmlNodePtr parent = N(p);
+    xmlNodePtr source = N(element.p);
+    if (!isElement() || !element.isElement())
+        throw Error(u"Csak elembe szúrható be új elem."_s);
+    xmlNodePtr n = xmlNewDocNode(parent->doc, parent->ns, source->name, nullptr);
+    if (!n)
+        throw Error(u"Az új elem nem hozható létre."_s);
+    Node child(n);
+    try {
+        insertChild(-1, child);
+    } catch (...) {
+        xmlFreeNode(n);
+        throw;
+    }
+    return child;
+}
+
+void Node::copyTextOf(const Node &textElement)
+{
+    xmlNodePtr n = N(p);
+    // Empty: no children, or the one empty text that reading an empty element leaves.
+    const auto emptyText = [](xmlNodePtr t) {
+        return isTextKind(t) && !t->next && (!t->content || !*t->content);
+    };
+    if (!isElement() || (n->children && !emptyText(n->children)))
+        throw Error(u"Csak üres elem kaphat szöveget másolással."_s);
+    if (!textElement.isTextElement())
+        throw Error(u"Az XML elem nem szöveges elem: <%1>"_s.arg(textElement.nodeName()));
+    const xmlChar *content = N(textElement.p)->children->content;
+    if (!content || !*content)
+        return;
+    if (xmlNodePtr existing = n->children) {
+        noteChange(n);
+        xmlNodeSetContent(existing, content);
+        markChanged(existing);
+        return;
+    }
+    xmlNodePtr text = xmlNewDocText(n->doc, content);
+    if (!text)
+        throw Error(u"Az XML elem szövege nem másolható."_s);
+    noteChange(n);
+    linkChild(n, text, nullptr);
+}
+
+const void *Node::nameIdentity() const
+{
+    xmlNodePtr n = N(p);
+    if (n && (n->type == XML_ELEMENT_NODE || n->type == XML_ATTRIBUTE_NODE))
+        return n->name;
+    return nullptr;
+}
+
 Node Node::removeChild(int index)
 {
     Node c = child(index);

@@ -125,6 +125,20 @@ public:
     // Creates an element in this element's namespace and prefix and inserts it at index
     // (-1 or childCount() appends).
     Node insertNewChildElement(int index, const QString &localName);
+    // Appends a new element named as `element` (an element of this or any other document) in
+    // this element's namespace and prefix. Copies of many elements use it instead of
+    // insertNewChildElement: the name goes over as it is stored, without a round trip through a
+    // QString.
+    Node appendNewChildElementLike(const Node &element);
+    // Gives an element that holds no text (no children, or only an empty text) the text of
+    // `textElement` (a text element of this or any other document), byte for byte: that text
+    // was checked when it entered its document. An empty text leaves the element as it is.
+    void copyTextOf(const Node &textElement);
+    // The identity of the stored local name of an element or attribute (null for other nodes):
+    // equal for two nodes of one document whose names the document keeps once, as it does for
+    // every name it parses or makes. Lets a walk keep what it worked out for a name without
+    // reading it again.
+    const void *nameIdentity() const;
     Node removeChild(int index); // the node is kept alive, out of the tree
     void removeChild(const Node &node);
 

@@ -149,6 +149,61 @@ TEST(XmlDom, NewChildrenTakeTheParentsNamespace)
     EXPECT_EQ(a.lookupNamespaceUri(u""_s), u"urn:d"_s);
 }
 
+// Copying elements and texts from one document into another goes over the stored bytes: the names
+// and texts arrive as they were, special characters are escaped when written, the new element
+// sits in its parent's namespace, and an empty text leaves the element empty.
+TEST(XmlDom, ElementsAndTextsCopyAcrossDocuments)
+{
+    auto source = parse(R"(<a xmlns="urn:a"><név>Kovács &amp; Társa &lt;"Kft."&gt;</név>)"
+                        R"(<üres></üres><név>második</név><vegyes>x<b/>y</vegyes></a>)");
+    const Node first = source->documentElement().firstChild();
+    const Node empty = first.nextSibling();
+    const Node second = empty.nextSibling();
+    const Node mixed = second.nextSibling();
+
+    auto target = parse(R"(<ck:r xmlns:ck="urn:ck"/>)");
+    Node r = target->documentElement();
+    const quint64 before = target->changeCount();
+    Node copy = r.appendNewChildElementLike(first);
+    copy.copyTextOf(first);
+    Node emptyCopy = r.appendNewChildElementLike(empty);
+    (void)empty.text(); // gives the source element its empty text node
+    emptyCopy.copyTextOf(empty);
+    Node secondCopy = r.appendNewChildElementLike(second);
+    secondCopy.copyTextOf(second);
+    EXPECT_GT(target->changeCount(), before);
+    EXPECT_FALSE(emptyCopy.hasChildNodes());
+    EXPECT_EQ(copy.text(), u"Kovács & Társa <\"Kft.\">"_s);
+    EXPECT_EQ(copy.namespaceUri(), u"urn:ck"_s);
+    EXPECT_EQ(rootXml(*target),
+              uR"(<ck:r xmlns:ck="urn:ck"><ck:név>Kovács &amp; Társa &lt;"Kft."&gt;</ck:név>)"
+              uR"(<ck:üres/><ck:név>második</ck:név></ck:r>)"_s);
+    EXPECT_EQ(Document::parse(target->toBytes())->documentElement().firstChild().text(),
+              copy.text());
+
+    // Equal names of one document share their identity; other names and other nodes do not.
+    EXPECT_EQ(first.nameIdentity(), second.nameIdentity());
+    EXPECT_NE(first.nameIdentity(), empty.nameIdentity());
+    EXPECT_NE(first.nameIdentity(), nullptr);
+    EXPECT_EQ(first.firstChild().nameIdentity(), nullptr);
+    EXPECT_EQ(target->documentNode().nameIdentity(), nullptr);
+
+    // What is no text element, or an element that holds something already, is refused unchanged.
+    EXPECT_THROW(copy.copyTextOf(second), xml::Error);
+    EXPECT_THROW(r.lastChild().nextSibling().copyTextOf(first), xml::Error);
+    Node fresh = r.appendNewChildElementLike(mixed);
+    EXPECT_THROW(fresh.copyTextOf(mixed), xml::Error);
+    EXPECT_THROW(fresh.appendNewChildElementLike(first.firstChild()), xml::Error);
+    EXPECT_THROW(first.firstChild().appendNewChildElementLike(first), xml::Error);
+    EXPECT_FALSE(fresh.hasChildNodes());
+    // An element read empty (which leaves it an empty text) takes a text as one without children.
+    (void)fresh.text();
+    fresh.copyTextOf(second);
+    EXPECT_EQ(fresh.childCount(), 1);
+    EXPECT_EQ(fresh.xml(), u"<ck:vegyes>második</ck:vegyes>"_s);
+    EXPECT_EQ(copy.text(), u"Kovács & Társa <\"Kft.\">"_s);
+}
+
 TEST(XmlDom, AttributesKeepTheirOrder)
 {
     auto doc = parse(R"(<a xmlns:xsi="urn:xsi" z="1" b="2" xsi:t="3"/>)");
@@ -493,6 +548,12 @@ TEST(XmlDom, ChangeCountMovesWithEveryEdit)
         {"new attribute", [](Document &d) { d.documentElement().setAttribute(u"b"_s, u"1"_s); }},
         {"removed attribute", [](Document &d) { d.documentElement().removeAttribute(u"a"_s); }},
         {"new element", [](Document &d) { d.documentElement().insertNewChildElement(0, u"n"_s); }},
+        {"element named like another",
+         [](Document &d) { d.documentElement().appendNewChildElementLike(d.documentElement()); }},
+        {"copied text",
+         [](Document &d) {
+             d.documentElement().lastChild().copyTextOf(d.documentElement().firstChild());
+         }},
         {"removed element",
          [](Document &d) { d.documentElement().removeChild(d.documentElement().firstChild()); }},
         {"moved element",
