@@ -408,6 +408,11 @@ void TkyNodeHandler::ForEachAttributeHandler(F &&f) const
 
 // ---- change propagation -------------------------------------------------------------------------
 
+int TkyNodeHandler::IndexOfXMLNode() const
+{
+    return FXMLNode.parent().indexOf(FXMLNode);
+}
+
 QString TkyNodeHandler::NodeText() const
 {
     return FXMLNode && NodeHoldsText(FXMLNode) ? FXMLNode.text() : QString();

@@ -108,6 +108,8 @@ public:
     virtual void SetXMLValueFromControl();
     // The node's text, "" when there is no node or it holds no text.
     QString NodeText() const;
+    // The index of the node among all child nodes of its parent (comments and text count).
+    int IndexOfXMLNode() const;
 
     // ---- settings -----------------------------------------------------------------------------
     bool Mandatory() const { return FMandatory; }

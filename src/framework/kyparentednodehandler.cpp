@@ -68,11 +68,6 @@ void TkyParentedNodeHandler::Build()
     PlaceAtRunningPosition(this, FParentHandler, FNodeName, position);
 }
 
-int TkyParentedNodeHandler::IndexOfXMLNode() const
-{
-    return XMLNode().parent().indexOf(XMLNode());
-}
-
 xml::Node PlaceAtRunningPosition(TkyNodeHandler *handler, TkyNodeHandler *parentHandler,
                                  const QString &nodeName, int &position)
 {

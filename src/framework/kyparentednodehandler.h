@@ -47,8 +47,6 @@ public:
         return handler;
     }
 
-    // The index of the node among all child nodes of its parent (comments and text count).
-    int IndexOfXMLNode() const;
     void MakeMandatory(const QString &errorMessage);
     // A fixed value that is always valid.
     void MakeConstant(const QString &value);

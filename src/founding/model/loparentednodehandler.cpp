@@ -58,11 +58,6 @@ std::unique_ptr<TNamedSequence> TLOParentedNodeHandler::Sequence(const QString &
     return sequence;
 }
 
-int TLOParentedNodeHandler::IndexOfXMLNode() const
-{
-    return XMLNode().parent().indexOf(XMLNode());
-}
-
 bool TLOParentedNodeHandler::TextIsOneOf(std::initializer_list<QStringView> values) const
 {
     const xml::Node &node = XMLNode();

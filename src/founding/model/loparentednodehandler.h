@@ -49,8 +49,6 @@ public:
     }
     static QString DefaultMandatoryMessage();
 
-    // The index of the element among all child nodes of its parent (comments and text count).
-    int IndexOfXMLNode() const;
     // The element holds text only and that text is one of the values (exact comparison).
     bool TextIsOneOf(std::initializer_list<QStringView> values) const;
     const QString &NodeName() const { return FNodeName; }
