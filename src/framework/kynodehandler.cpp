@@ -3,6 +3,8 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QObject>
 
 #include <algorithm>
@@ -209,8 +211,8 @@ TkyNodeHandler::~TkyNodeHandler()
     ClearLinks();
     if (FRare)
         QObject::disconnect(FRare->ControlConnection);
-    if (FkyXMLInputControl)
-        FkyXMLInputControl->RemoveTextChangeNotification(this);
+    if (IkyXMLInputControl *control = XMLInputControl())
+        control->RemoveTextChangeNotification(this);
     if (FRare)
         for (const StateSubscriber &subscriber : std::as_const(FRare->StateChangeNotificationList))
             QObject::disconnect(subscriber.Connection);
@@ -460,7 +462,7 @@ bool TkyNodeHandler::Changed() const
     gChangedUnsettled = false;
     bool changed = false;
     if (FXMLNode.isTextElement() || FXMLNode.isAttribute()) {
-        changed = FXMLNode.text() != FDefaultValue;
+        changed = FXMLNode.text() != DefaultValue();
     } else if (TkyDocument *document = OwnerDocument(); document && FXMLNode.isElement()) {
         for (xml::Node a = FXMLNode.attribute(0); a && !changed; a = a.nextAttribute())
             if (TkyNodeHandler *handler = document->GetHandler(a))
@@ -485,9 +487,9 @@ bool TkyNodeHandler::Changed() const
 
 void TkyNodeHandler::SetDefaultValue(const QString &value)
 {
-    if (FDefaultValue == value)
+    if (DefaultValue() == value)
         return;
-    FDefaultValue = value;
+    rare().DefaultValue = value;
     // The answer of Changed() of this node and of everything above it may differ now.
     FXMLNode.noteSubtreeChange();
 }
@@ -501,7 +503,8 @@ void TkyNodeHandler::ChildNodeChanged()
 {
     // Every ancestor is invalidated before anybody hears of the change.
     InvalidateState();
-    TkyNodeHandler *reportTo = FReportToNode ? FReportToNode : DOMParentHandler();
+    TkyNodeHandler *reportTo =
+        FRare && FRare->ReportToNode ? FRare->ReportToNode : DOMParentHandler();
     if (reportTo) {
         reportTo->ChildNodeChanged();
     } else if (TkyDocument *document = OwnerDocument()) {
@@ -549,9 +552,10 @@ void TkyNodeHandler::SetXMLNodeText(const QString &value)
 
 bool TkyNodeHandler::Clear()
 {
-    if (!(FXMLNode.isTextElement() || FXMLNode.isAttribute()) || FXMLNode.text() == FDefaultValue)
+    const QString &defaultValue = DefaultValue();
+    if (!(FXMLNode.isTextElement() || FXMLNode.isAttribute()) || FXMLNode.text() == defaultValue)
         return false;
-    FXMLNode.setText(FDefaultValue);
+    FXMLNode.setText(defaultValue);
     if (FXMLInput)
         SetControlValueFromXML();
     InvalidateState();
@@ -573,15 +577,16 @@ void TkyNodeHandler::SetXMLNode(const xml::Node &node)
 
 void TkyNodeHandler::SetXMLInputControl(IkyXMLInputControl *control)
 {
-    if (FkyXMLInputControl == control)
+    if (XMLInputControl() == control)
         return;
-    if (IkyXMLInputControl *old = FkyXMLInputControl) {
+    if (IkyXMLInputControl *old = XMLInputControl()) {
         old->ShowXMLError(false, QString());
         old->RemoveTextChangeNotification(this);
         if (FRare)
             QObject::disconnect(FRare->ControlConnection);
     }
-    FkyXMLInputControl = control;
+    if (control || FRare)
+        rare().XMLInputControl = control;
     if (!control)
         return;
     if (QObject *component = control->GetComponent())
@@ -598,8 +603,8 @@ void TkyNodeHandler::SetXMLInputControl(IkyXMLInputControl *control)
 
 void TkyNodeHandler::ForgetControl()
 {
-    FkyXMLInputControl = nullptr;
     if (FRare) {
+        FRare->XMLInputControl = nullptr;
         QObject::disconnect(FRare->ControlConnection);
         FRare->PrintingXMLInputControl = nullptr;
     }
@@ -608,23 +613,25 @@ void TkyNodeHandler::ForgetControl()
 void TkyNodeHandler::SetXMLInput(bool value)
 {
     if (FXMLInput != value)
-        FXMLInput = FkyXMLInputControl ? true : value;
+        FXMLInput = XMLInputControl() ? true : value;
 }
 
 void TkyNodeHandler::SetControlValueFromXML()
 {
     FlagGuard guard(FSettingControlValue);
-    if (FXMLNode && FkyXMLInputControl && NodeHoldsText(FXMLNode))
-        FkyXMLInputControl->SetXMLValue(FXMLNode.text());
+    IkyXMLInputControl *control = XMLInputControl();
+    if (FXMLNode && control && NodeHoldsText(FXMLNode))
+        control->SetXMLValue(FXMLNode.text());
 }
 
 void TkyNodeHandler::SetXMLValueFromControl()
 {
-    if (!FXMLNode || FSettingControlValue || !FkyXMLInputControl || !NodeHoldsText(FXMLNode))
+    IkyXMLInputControl *control = XMLInputControl();
+    if (!FXMLNode || FSettingControlValue || !control || !NodeHoldsText(FXMLNode))
         return;
     // Characters that XML cannot hold never enter the document, whatever the control let in;
     // the control then shows what was stored.
-    const QString typed = FkyXMLInputControl->GetXMLValue();
+    const QString typed = control->GetXMLValue();
     const QString value = xml::isXmlText(typed) ? typed : xml::withoutNonXmlCharacters(typed);
     if (FXMLNode.text() != value) {
         FXMLNode.setText(value);
@@ -674,10 +681,32 @@ TkyNodeHandler::Rare &TkyNodeHandler::rare()
     return *FRare;
 }
 
+namespace {
+
+const TQueryState gNoQueryState;
+const QString gNoDefaultValue;
+
+} // namespace
+
+const QString &TkyNodeHandler::DefaultValue() const
+{
+    return FRare ? FRare->DefaultValue : gNoDefaultValue;
+}
+
+const TQueryState &TkyNodeHandler::OnQueryState() const
+{
+    return FRare ? FRare->OnQueryState : gNoQueryState;
+}
+
+void TkyNodeHandler::SetOnQueryState(TQueryState value)
+{
+    if (value || FRare)
+        rare().OnQueryState = std::move(value);
+}
+
 const TQueryState &TkyNodeHandler::OnCheckWarning() const
 {
-    static const TQueryState none;
-    return FRare ? FRare->OnCheckWarning : none;
+    return FRare ? FRare->OnCheckWarning : gNoQueryState;
 }
 
 void TkyNodeHandler::SetOnCheckWarning(TQueryState value)
@@ -686,14 +715,86 @@ void TkyNodeHandler::SetOnCheckWarning(TQueryState value)
         rare().OnCheckWarning = std::move(value);
 }
 
+namespace {
+
+// The mandatory messages of all handlers. They are fixed texts of the models, so the table stays
+// small; a text is added on its first use and kept for the program's lifetime.
+class MandatoryMessages
+{
+public:
+    QString At(quint32 index)
+    {
+        const QMutexLocker lock(&FMutex);
+        return FTexts.at(index);
+    }
+    quint32 IndexOf(const QString &text)
+    {
+        if (text.isEmpty())
+            return 0;
+        const QMutexLocker lock(&FMutex);
+        // A model hands the same literal to handler after handler: a text of static storage
+        // is known by its address, which no other text can take over.
+        const bool literal = !text.data_ptr().isMutable();
+        if (literal && text.constData() == FLastLiteral && text.size() == FLastLiteralSize)
+            return FLastLiteralIndex;
+        quint32 index = 0;
+        if (const auto found = FIndex.constFind(text); found != FIndex.cend()) {
+            index = found.value();
+        } else {
+            index = quint32(FTexts.size());
+            FTexts.append(text);
+            FIndex.insert(text, index);
+        }
+        if (literal) {
+            FLastLiteral = text.constData();
+            FLastLiteralSize = text.size();
+            FLastLiteralIndex = index;
+        }
+        return index;
+    }
+
+private:
+    QMutex FMutex;
+    QList<QString> FTexts{QString()};
+    QHash<QString, quint32> FIndex;
+    const QChar *FLastLiteral = nullptr;
+    qsizetype FLastLiteralSize = 0;
+    quint32 FLastLiteralIndex = 0;
+};
+
+MandatoryMessages &mandatoryMessages()
+{
+    static auto *messages = new MandatoryMessages; // never destroyed: handlers may outlive statics
+    return *messages;
+}
+
+} // namespace
+
 QString TkyNodeHandler::GetMandatoryMessage() const
 {
-    return FMandatoryMessage;
+    return FMandatoryMessage ? mandatoryMessages().At(FMandatoryMessage) : QString();
 }
 
 void TkyNodeHandler::SetMandatoryMessage(const QString &value)
 {
-    FMandatoryMessage = value;
+    FMandatoryMessage = mandatoryMessages().IndexOf(value);
+}
+
+TkyNodeHandler *TkyNodeHandler::ReportToNode() const
+{
+    if (FRare && FRare->ReportToNode)
+        return FRare->ReportToNode;
+    return FReportsToParent ? DOMParentHandler() : nullptr;
+}
+
+void TkyNodeHandler::SetReportToNode(TkyNodeHandler *value)
+{
+    // The parent node's handler is where a change goes anyway: only another one is kept.
+    FReportsToParent = value && value == DOMParentHandler();
+    if (!FReportsToParent && (value || FRare))
+        rare().ReportToNode = value;
+    else if (FRare)
+        FRare->ReportToNode = nullptr;
 }
 
 void TkyNodeHandler::SetInPrintingMode(bool value)
@@ -704,7 +805,7 @@ void TkyNodeHandler::SetInPrintingMode(bool value)
     if (value) {
         // Printing draws the value itself; the control is parked meanwhile, and forgotten if it
         // is destroyed before printing ends.
-        IkyXMLInputControl *control = FkyXMLInputControl;
+        IkyXMLInputControl *control = XMLInputControl();
         SetXMLInputControl(nullptr);
         if (!control)
             return;
@@ -813,8 +914,8 @@ void TkyNodeHandler::UpdateState()
 
 void TkyNodeHandler::DoQueryState()
 {
-    if (FOnQueryState)
-        FOnQueryState(this);
+    if (FRare && FRare->OnQueryState)
+        FRare->OnQueryState(this);
 }
 
 void TkyNodeHandler::DoCheckWarning()
@@ -825,12 +926,13 @@ void TkyNodeHandler::DoCheckWarning()
 
 void TkyNodeHandler::UpdateErrorDisplay()
 {
-    if (!FkyXMLInputControl)
+    IkyXMLInputControl *control = XMLInputControl();
+    if (!control)
         return;
     TkyDocument *document = OwnerDocument();
     const bool show = document && document->XMLInputErrorsDisplayed() && FDisplaysStatus &&
                       FStatusDisplayEnabled && FState == kysError && FErrorSource;
-    FkyXMLInputControl->ShowXMLError(show, show ? FStateString : QString());
+    control->ShowXMLError(show, show ? FStateString : QString());
 }
 
 void TkyNodeHandler::SetDisplaysStatus(bool value)

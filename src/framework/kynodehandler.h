@@ -100,7 +100,7 @@ public:
     // ---- binding and values -----------------------------------------------------------------
     const xml::Node &XMLNode() const { return FXMLNode; }
     void SetXMLNode(const xml::Node &node);
-    IkyXMLInputControl *XMLInputControl() const { return FkyXMLInputControl; }
+    IkyXMLInputControl *XMLInputControl() const { return FRare ? FRare->XMLInputControl : nullptr; }
     void SetXMLInputControl(IkyXMLInputControl *control);
     bool XMLInput() const { return FXMLInput; }
     void SetXMLInput(bool value);
@@ -114,7 +114,7 @@ public:
     // ---- settings -----------------------------------------------------------------------------
     bool Mandatory() const { return FMandatory; }
     void SetMandatory(bool value) { FMandatory = value; }
-    const QString &DefaultValue() const { return FDefaultValue; }
+    const QString &DefaultValue() const;
     void SetDefaultValue(const QString &value);
     virtual QString GetMandatoryMessage() const;
     virtual void SetMandatoryMessage(const QString &value);
@@ -123,14 +123,15 @@ public:
     void SetMustKeep(bool value) { FMustKeep = value; }
     bool ErrorSource() const { return FErrorSource; }
     void SetErrorSource(bool value) { FErrorSource = value; }
-    const TQueryState &OnQueryState() const { return FOnQueryState; }
-    void SetOnQueryState(TQueryState value) { FOnQueryState = std::move(value); }
+    const TQueryState &OnQueryState() const;
+    void SetOnQueryState(TQueryState value);
     const TQueryState &OnCheckWarning() const;
     void SetOnCheckWarning(TQueryState value);
     TCreationMethod CreationMethod() const { return FCreationMethod; }
     void SetCreationMethod(TCreationMethod value) { FCreationMethod = value; }
-    TkyNodeHandler *ReportToNode() const { return FReportToNode; }
-    void SetReportToNode(TkyNodeHandler *value) { FReportToNode = value; }
+    // Where a change is reported: the handler of the parent node unless set otherwise.
+    TkyNodeHandler *ReportToNode() const;
+    void SetReportToNode(TkyNodeHandler *value);
 
     // ---- state --------------------------------------------------------------------------------
     // Evaluates the state first when it is not valid.
@@ -185,56 +186,62 @@ private:
     template<class F>
     void ForEachAttributeHandler(F &&f) const;
 
-    // Pointers and texts first, then the small fields together: a document holds a great many
-    // handlers, and every byte of padding counts that many times.
+    // Pointers and texts first, then the small fields packed together: a document holds a great
+    // many handlers, and every byte counts that many times. What most handlers leave unset (a
+    // bound control, a default value, a rule of their own) is kept out of line.
     xml::Node FXMLNode;
-    IkyXMLInputControl *FkyXMLInputControl = nullptr; // not owned
-    QString FDefaultValue;
     QString FStateString;
     struct StateSubscriber
     {
         IStateHandler *Handler; // not owned
         QMetaObject::Connection Connection;
     };
-    // What only some handlers use (a bound control, subscribers, a warning check), kept out of
-    // line so that the many plain handlers of a document stay small.
+    // What only some handlers use (a bound control, subscribers, a default value, state and
+    // warning rules, links), kept out of line so that the many plain handlers of a document stay
+    // small.
     struct Rare
     {
+        IkyXMLInputControl *XMLInputControl = nullptr;         // not owned
         IkyXMLInputControl *PrintingXMLInputControl = nullptr; // not owned
         QMetaObject::Connection ControlConnection;
         QList<StateSubscriber> StateChangeNotificationList;
         QList<TNotifyEvent> ChangeNotificationList;
+        QString DefaultValue;
+        TQueryState OnQueryState;
         TQueryState OnCheckWarning;
-        TNodeHandlerLink *FirstLink = nullptr; // the links pointing here, linked through them
+        TNodeHandlerLink *FirstLink = nullptr;  // the links pointing here, linked through them
+        TkyNodeHandler *ReportToNode = nullptr; // not owned; set apart from the parent's handler
     };
     Rare &rare();
-    std::unique_ptr<Rare> FRare; // made on first use
-    TQueryState FOnQueryState;
-    QString FMandatoryMessage;
+    std::unique_ptr<Rare> FRare;                   // made on first use
     mutable TkyDocument *FOwnerDocument = nullptr; // not owned; found lazily
-    TkyNodeHandler *FReportToNode = nullptr;       // not owned
     // Registration with the document, which keeps its handlers in a list through these links.
     TkyNodeHandler *FPreviousRegistered = nullptr;
     TkyNodeHandler *FNextRegistered = nullptr;
     mutable quint64 FChangedStamp = 0; // the DOM's change stamp the kept answer holds for; 0: none
-    TCreationMethod FCreationMethod = xcmUnknown;
-    TkyState FState = kysIrrelevant;
     mutable quint32 FChangedMemoEpoch = 0; // of the ChangedMemo the answer was kept under; 0: none
-    bool FMandatory = false;
-    bool FXMLInput = false;
-    bool FStateValid = false;
-    bool FMustKeep = false;
-    bool FInPrintingMode = false;
-    bool FErrorSource = false;
-    bool FDisplaysStatus = true;
-    bool FStatusDisplayEnabled = true;
-    bool FSettingControlValue = false;
-    bool FDestroying = false;
-    bool FDisplayDirty = true;
-    bool FRegistered = false;
-    mutable bool FChangedMemo = false;    // the answer of this class's Changed() as kept
-    mutable bool FChangedOwnRule = false; // see ChangedHasOwnRule
-    mutable bool FChangedSettled = false; // the kept answer relies on no rule of a handler's own
+    // The mandatory message, as its number in the program's table of them (0: none): a few dozen
+    // fixed texts, shared by the handlers of every document.
+    quint32 FMandatoryMessage = 0;
+    TCreationMethod FCreationMethod : 8 = xcmUnknown;
+    TkyState FState : 8 = kysIrrelevant;
+    bool FSettingControlValue = false; // not a bit: a guard holds it by reference
+    bool FMandatory : 1 = false;
+    bool FXMLInput : 1 = false;
+    bool FStateValid : 1 = false;
+    bool FMustKeep : 1 = false;
+    bool FInPrintingMode : 1 = false;
+    bool FErrorSource : 1 = false;
+    bool FDisplaysStatus : 1 = true;
+    bool FStatusDisplayEnabled : 1 = true;
+    bool FDestroying : 1 = false;
+    bool FDisplayDirty : 1 = true;
+    bool FRegistered : 1 = false;
+    bool FReportsToParent : 1 = false;        // ReportToNode was set to the parent node's handler
+    mutable bool FChangedMemo : 1 = false;    // the answer of this class's Changed() as kept
+    mutable bool FChangedOwnRule : 1 = false; // see ChangedHasOwnRule
+    mutable bool FChangedSettled : 1 =
+        false; // the kept answer relies on no rule of a handler's own
 };
 
 // A node handler pointer that clears itself when the handler leaves its document or is freed, so

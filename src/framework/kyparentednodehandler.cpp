@@ -7,19 +7,25 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+TkyParentedNodeHandler::Placement &TkyParentedNodeHandler::PendingPlacement()
+{
+    thread_local Placement pending;
+    return pending;
+}
+
+// A placement left behind by a handler whose construction failed before its Build is simply
+// replaced: that handler is gone.
 TkyParentedNodeHandler::TkyParentedNodeHandler(IkyXMLHandlerComponent *parentHandler,
                                                const QString &nodeName, int &position)
-    : FParentHandler(parentHandler)
-    , FNodeName(nodeName)
-    , FPosition(&position)
-{}
+{
+    PendingPlacement() = Placement{this, parentHandler, nodeName, &position};
+}
 
 TkyParentedNodeHandler::TkyParentedNodeHandler(AttributeTag, IkyXMLHandlerComponent *ownerHandler,
                                                const QString &nodeName)
-    : FParentHandler(ownerHandler)
-    , FNodeName(nodeName)
-    , FAttributed(true)
-{}
+{
+    PendingPlacement() = Placement{this, ownerHandler, nodeName, nullptr};
+}
 
 TkyParentedNodeHandler *TkyParentedNodeHandler::Create(IkyXMLHandlerComponent *parentHandler,
                                                        const QString &nodeName, int &position)
@@ -51,21 +57,25 @@ QString TkyParentedNodeHandler::DefaultMandatoryMessage()
 void TkyParentedNodeHandler::Build()
 {
     TkyNodeHandler::Build();
-    const xml::Node parentNode = FParentHandler->XMLNode();
-    TkyDocument *document = FParentHandler->OwnerDocument();
-    if (FAttributed) {
+    // Taken over before anything else is built: the children's constructors leave their own.
+    Placement placement = std::move(PendingPlacement());
+    PendingPlacement() = Placement{};
+    if (placement.Handler != this || !placement.Parent)
+        throw Exception(u"A kezelő elhelyezése hiányzik: a létrehozása és a felépítése között "
+                        u"másik kezelő készült."_s);
+    const xml::Node parentNode = placement.Parent->XMLNode();
+    TkyDocument *document = placement.Parent->OwnerDocument();
+    if (!placement.Position) {
         if (!parentNode.isElement())
             RaiseInvalidXMLElement({});
-        xml::Node attribute = parentNode.attributeNode(FNodeName);
+        xml::Node attribute = parentNode.attributeNode(placement.NodeName);
         if (attribute.isNull())
-            attribute = xml::Node(parentNode).setAttribute(FNodeName, QString());
-        SetReportToNode(FParentHandler);
+            attribute = xml::Node(parentNode).setAttribute(placement.NodeName, QString());
         document->RegisterNode(attribute, this);
+        SetReportToNode(placement.Parent);
         return;
     }
-    int &position = *FPosition;
-    FPosition = nullptr;
-    PlaceAtRunningPosition(this, FParentHandler, FNodeName, position);
+    PlaceAtRunningPosition(this, placement.Parent, placement.NodeName, *placement.Position);
 }
 
 xml::Node PlaceAtRunningPosition(TkyNodeHandler *handler, TkyNodeHandler *parentHandler,

@@ -56,13 +56,19 @@ public:
 protected:
     void Build() override;
     void DoQueryState() override;
-    IkyXMLHandlerComponent *ParentHandler() const { return FParentHandler; }
 
 private:
-    IkyXMLHandlerComponent *FParentHandler; // not owned
-    QString FNodeName;
-    int *FPosition = nullptr; // only while building
-    bool FAttributed = false;
+    // What the constructor was given, held from the constructor to Build (which Construct runs
+    // right after it): once its node is placed, a handler needs none of it, and a document holds
+    // a great many handlers.
+    struct Placement
+    {
+        const TkyParentedNodeHandler *Handler = nullptr; // the handler it is for
+        IkyXMLHandlerComponent *Parent = nullptr;        // not owned
+        QString NodeName;
+        int *Position = nullptr; // null: an attribute of the parent's element
+    };
+    static Placement &PendingPlacement();
 };
 
 // A parented handler for a value entered in a control, which also keeps the control's changed

@@ -435,3 +435,153 @@ TEST(TkyParentedInputNH, ChangedMarkFollowsTheControl)
     control.Type(u"c"_s);
     EXPECT_EQ(toXml(*doc), u"<K><v Változott=\"1\">c</v></K>"_s);
 }
+
+namespace {
+
+// Constructs a second handler in its own constructor, between its placement and its build.
+class TEagerHandler : public TkyParentedNodeHandler
+{
+public:
+    TEagerHandler(IkyXMLHandlerComponent *parent, const QString &name, int &position,
+                  int &otherPosition)
+        : TkyParentedNodeHandler(parent, name, position)
+    {
+        Other = Construct<TkyParentedNodeHandler>(parent, u"másik"_s, otherPosition);
+    }
+    TkyParentedNodeHandler *Other = nullptr;
+};
+
+// Builds its own children in Build and keeps them: the nested placements must not mix.
+class TNestedHandler : public TkyParentedNodeHandler
+{
+public:
+    using TkyParentedNodeHandler::TkyParentedNodeHandler;
+    TkyParentedNodeHandler *First = nullptr;
+    TkyParentedNodeHandler *Attribute = nullptr;
+    TkyParentedNodeHandler *Second = nullptr;
+
+protected:
+    void Build() override
+    {
+        TkyParentedNodeHandler::Build();
+        int position = 0;
+        First = Create(this, u"első"_s, position);
+        Attribute = CreateAttributed(this, u"jel"_s);
+        Second = CreateAsMandatory(this, u"második"_s, position);
+        CheckNoUnreadChildNode(XMLNode(), position);
+    }
+};
+
+} // namespace
+
+// Element and attribute handlers are placed where their constructor said, also when they build
+// children of their own, and a handler that another handler's construction got in between is
+// refused rather than placed with the other's name.
+TEST(TkyParentedNodeHandler, PlacedWhereTheConstructorSaid)
+{
+    auto doc = loadDocument(u"<K><!--c--><b/><n jel=\"1\"><második>x</második></n></K>"_s);
+    TkyNodeHandler *root = doc->DocumentElementHandler();
+    int position = 0;
+    TkyParentedNodeHandler *a = TkyParentedNodeHandler::Create(root, u"a"_s, position);
+    TkyParentedNodeHandler *b = TkyParentedNodeHandler::Create(root, u"b"_s, position);
+    auto *n = TkyNodeHandler::Construct<TNestedHandler>(root, u"n"_s, position);
+    EXPECT_EQ(position, 4);
+    EXPECT_EQ(toXml(*doc),
+              u"<K><!--c--><a/><b/><n jel=\"1\"><első/><második>x</második></n></K>"_s);
+    EXPECT_EQ(a->XMLNode(), root->XMLNode().child(1));
+    EXPECT_EQ(a->CreationMethod(), xcmCreated);
+    EXPECT_EQ(b->CreationMethod(), xcmLoaded);
+    EXPECT_EQ(n->First->XMLNode().localName(), u"első"_s);
+    EXPECT_EQ(n->Second->XMLNode().text(), u"x"_s);
+    EXPECT_TRUE(n->Second->Mandatory());
+    EXPECT_EQ(n->Attribute->XMLNode(), n->XMLNode().attributeNode(u"jel"_s));
+    EXPECT_EQ(n->Attribute->ReportToNode(), n);
+    EXPECT_EQ(n->IndexOfXMLNode(), 3);
+    EXPECT_EQ(n->Second->IndexOfXMLNode(), 1);
+    EXPECT_EQ(doc->GetHandler(n->XMLNode()), n);
+
+    const int registered = doc->RegisteredCount();
+    int otherPosition = 0;
+    EXPECT_THROW((TkyNodeHandler::Construct<TEagerHandler>(root, u"e"_s, position, otherPosition)),
+                 Exception);
+    EXPECT_FALSE(toXml(*doc).contains(u"<e/>"_s));
+    // The one built in between stays what it is, in its own place.
+    EXPECT_EQ(doc->RegisteredCount(), registered + 1);
+    EXPECT_EQ(root->XMLNode().child(1).localName(), u"másik"_s);
+    EXPECT_EQ(otherPosition, 2);
+}
+
+// The settings most handlers leave unset live out of line; setting them, and setting them back,
+// works as before, and the handlers a document holds by the hundred thousand stay small.
+TEST(TkyParentedNodeHandler, RareSettingsOutOfLine)
+{
+    static_assert(sizeof(TkyNodeHandler) <= 96);
+    static_assert(sizeof(TkyParentedNodeHandler) <= 96);
+    static_assert(sizeof(TkyParentedInputNH) <= 112);
+
+    auto doc = loadDocument(u"<K><v>igen</v><w/></K>"_s);
+    int position = 0;
+    TkyParentedNodeHandler *v =
+        TkyParentedNodeHandler::Create(doc->DocumentElementHandler(), u"v"_s, position);
+    EXPECT_TRUE(v->DefaultValue().isEmpty());
+    EXPECT_FALSE(v->OnQueryState());
+    EXPECT_EQ(v->XMLInputControl(), nullptr);
+    EXPECT_TRUE(v->Changed());
+    v->SetDefaultValue(u"igen"_s);
+    EXPECT_FALSE(v->Changed());
+    EXPECT_FALSE(v->Clear()); // already the default
+    int asked = 0;
+    v->SetOnQueryState([&asked](IkyXMLHandlerComponent *sender) {
+        ++asked;
+        sender->SetState(kysWarning);
+        sender->SetStateString(u"figyelem"_s);
+    });
+    v->SetXMLNodeText(u"nem"_s);
+    EXPECT_TRUE(v->Changed());
+    EXPECT_EQ(v->State(), kysWarning);
+    EXPECT_EQ(asked, 1);
+    TestControl control;
+    v->SetXMLInputControl(&control);
+    EXPECT_EQ(v->XMLInputControl(), &control);
+    EXPECT_TRUE(v->Clear());
+    EXPECT_EQ(v->XMLNode().text(), u"igen"_s);
+    EXPECT_EQ(control.Value, u"igen"_s);
+    v->SetOnQueryState({});
+    v->InvalidateState();
+    EXPECT_EQ(v->State(), kysIrrelevant);
+    EXPECT_EQ(asked, 1);
+    v->SetXMLInputControl(nullptr);
+    EXPECT_EQ(v->XMLInputControl(), nullptr);
+    v->SetDefaultValue({});
+    EXPECT_TRUE(v->Changed());
+
+    // The mandatory message is kept by its text, the same for every handler that has it.
+    TkyParentedNodeHandler *w =
+        TkyParentedNodeHandler::Create(doc->DocumentElementHandler(), u"w"_s, position);
+    v->MakeMandatory(u"Kell."_s);
+    w->MakeMandatory(u"Kell."_s);
+    EXPECT_EQ(v->MandatoryMessage(), u"Kell."_s);
+    EXPECT_EQ(w->State(), kysError);
+    EXPECT_EQ(w->StateString(), u"Kell."_s);
+    w->SetMandatoryMessage(u"Más."_s);
+    EXPECT_EQ(w->MandatoryMessage(), u"Más."_s);
+    EXPECT_EQ(v->MandatoryMessage(), u"Kell."_s);
+    v->SetMandatoryMessage({});
+    EXPECT_TRUE(v->MandatoryMessage().isEmpty());
+
+    // Changes go to the parent's handler, or where they are sent instead.
+    EXPECT_EQ(v->ReportToNode(), nullptr);
+    v->SetReportToNode(doc->DocumentElementHandler());
+    EXPECT_EQ(v->ReportToNode(), doc->DocumentElementHandler());
+    v->SetReportToNode(w);
+    EXPECT_EQ(v->ReportToNode(), w);
+    (void)w->State();
+    ASSERT_TRUE(w->StateValid());
+    v->SetXMLNodeText(u"más"_s);
+    EXPECT_FALSE(w->StateValid());
+    v->SetReportToNode(nullptr);
+    EXPECT_EQ(v->ReportToNode(), nullptr);
+    (void)w->State();
+    v->SetXMLNodeText(u"újra"_s);
+    EXPECT_TRUE(w->StateValid());
+}

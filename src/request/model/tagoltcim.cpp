@@ -25,6 +25,31 @@ const QString &dottedMessage()
     return message;
 }
 
+// A part of the address judged by one of the address's own checks. The check is part of the
+// class, not a rule set on each handler: a large request holds thousands of addresses, and a
+// rule of a handler's own costs it its out-of-line settings.
+template<void (TTagoltCím::*Check)()>
+class TTagoltCímRész : public TkyParentedNodeHandler
+{
+public:
+    using TkyParentedNodeHandler::TkyParentedNodeHandler;
+
+protected:
+    // The address's check comes first, where a rule of the part's own would run.
+    void DoQueryState() override
+    {
+        if (auto *cím = dynamic_cast<TTagoltCím *>(ParentNode()))
+            (cím->*Check)();
+        TkyParentedNodeHandler::DoQueryState();
+    }
+};
+
+template<void (TTagoltCím::*Check)()>
+TkyParentedNodeHandler *createPart(TTagoltCím *cím, const QString &name, int &position)
+{
+    return TkyNodeHandler::Construct<TTagoltCímRész<Check>>(cím, name, position);
+}
+
 } // namespace
 
 void TTagoltCím::Build()
@@ -32,28 +57,20 @@ void TTagoltCím::Build()
     TkyParentedNodeHandler::Build();
     int position = 0;
     Ország = Construct<TOrszág>(this, u"Ország"_s, position);
-    Irsz = Create(this, u"Irsz"_s, position);
-    Hely = CreateMandatory(this, u"Hely"_s, position, u"A helységnév kitöltése kötelező."_s);
-    Kerület = Create(this, u"Ker"_s, position);
-    Terület = Create(this, u"Terület"_s, position);
-    Jelleg = Create(this, u"Jelleg"_s, position);
-    Hsz = Create(this, u"Hsz"_s, position);
-    Épület = Create(this, u"Épület"_s, position);
-    Lépcsőház = Create(this, u"Lépcsőház"_s, position);
-    Szint = Create(this, u"Szint"_s, position);
-    Ajtó = Create(this, u"Ajtó"_s, position);
-    CheckNoUnreadChildNode(XMLNode(), position);
-
     // The postal code is judged again whenever the settlement is, and the message belongs to the
     // postal code's field in both cases.
-    Irsz->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckIrsz(); });
-    Hely->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckIrsz(); });
-    Jelleg->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckJelleg(); });
-    Hsz->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckHsz(); });
-    Épület->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckÉpület(); });
-    Lépcsőház->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckLépcsőház(); });
-    Szint->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckSzint(); });
-    Ajtó->SetOnQueryState([this](IkyXMLHandlerComponent *) { CheckAjtó(); });
+    Irsz = createPart<&TTagoltCím::CheckIrsz>(this, u"Irsz"_s, position);
+    Hely = createPart<&TTagoltCím::CheckIrsz>(this, u"Hely"_s, position);
+    Hely->MakeMandatory(u"A helységnév kitöltése kötelező."_s);
+    Kerület = Create(this, u"Ker"_s, position);
+    Terület = Create(this, u"Terület"_s, position);
+    Jelleg = createPart<&TTagoltCím::CheckJelleg>(this, u"Jelleg"_s, position);
+    Hsz = createPart<&TTagoltCím::CheckHsz>(this, u"Hsz"_s, position);
+    Épület = createPart<&TTagoltCím::CheckÉpület>(this, u"Épület"_s, position);
+    Lépcsőház = createPart<&TTagoltCím::CheckLépcsőház>(this, u"Lépcsőház"_s, position);
+    Szint = createPart<&TTagoltCím::CheckSzint>(this, u"Szint"_s, position);
+    Ajtó = createPart<&TTagoltCím::CheckAjtó>(this, u"Ajtó"_s, position);
+    CheckNoUnreadChildNode(XMLNode(), position);
 }
 
 QList<TkyNodeHandler *> TTagoltCím::Parts() const
