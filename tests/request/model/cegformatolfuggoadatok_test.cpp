@@ -7,6 +7,7 @@
 #include "modeltesting.h"
 #include "support/kftrequest.h"
 #include "support/recordingmessages.h"
+#include "support/testcontrol.h"
 
 #include <gtest/gtest.h>
 
@@ -357,4 +358,36 @@ TEST(TRovat, MembersSectionStateFollowsEditsAndUndo)
         EXPECT_EQ(incremental, recounted());
     }
     EXPECT_EQ(seen(), start);
+}
+
+// Switching the error display on reaches a member that nothing else touched: its error shows as
+// soon as anything else is typed, as every member is visited again after the switch.
+TEST(TRovat, SwitchingTheErrorDisplayOnReachesEveryMember)
+{
+    TRequestDocument request;
+    request.OpenEmptyRegDocument(7);
+    kftrequest::FillKft(request, 6, 1);
+    TkyDocument *doc = request.kyDocument();
+    doc->SetXMLInputErrorsDisplayed(false);
+    TkyNodeHandler *root = doc->DocumentElementHandler();
+    TRovat *tagok = request.CégbejegyzésiKérelem()->CégformátólFüggőAdatok->Rovatok.first();
+    auto név = [tagok](int member) {
+        TkyNodeHandler *handler = tagok->Alrovatok().at(member);
+        for (const QString &name : u"TermészetesSzemély/Személymutató/Név"_s.split(u'/'))
+            handler = ChildHandler(handler, name);
+        return handler;
+    };
+    TestControl control;
+    név(2)->SetXMLInputControl(&control);
+    control.Type({});
+    (void)root->State();
+    ASSERT_EQ(név(2)->State(), kysError);
+    EXPECT_FALSE(control.ErrorShown);
+
+    doc->SetXMLInputErrorsDisplayed(true);
+    név(4)->SetXMLNodeText(u"Más Név"_s);
+    (void)root->State();
+    EXPECT_TRUE(control.ErrorShown);
+    EXPECT_EQ(control.ErrorText, név(2)->StateString());
+    név(2)->SetXMLInputControl(nullptr);
 }
