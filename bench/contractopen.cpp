@@ -1,8 +1,10 @@
 // A Kft contract template with 200 members, 200 activities, 200 business shares and joint-signing
-// groups of four names (10, 50 and 200 groups): opening it (parse, version check, binding the whole
-// model, evaluating every state) against a bare libxml2 parse of the same file and of the working
-// DOM (the template as the model holds it once open, with every empty element), and saving it
-// (output copy, digest, file information, write and rename) against a bare libxml2 serialisation.
+// groups of four names (10, 50, 200 and 1,600 groups): opening it (parse, version check, binding
+// the whole model, evaluating every state) against a bare libxml2 parse of the same file and of the
+// working DOM (the template as the model holds it once open, with every empty element), and saving
+// it (output copy, digest, file information, write and rename) against a bare libxml2
+// serialisation. The open time per group of 1,600 groups is set against that of 200 groups: the
+// template should grow linearly in its groups.
 #include "contract/model/contractdocument.h"
 #include "contract/model/szerzodesminta.h"
 
@@ -82,13 +84,18 @@ void BM_BareParse(benchmark::State &state)
 {
     bareParse(state, fixture(int(state.range(0))).bytes);
 }
-BENCHMARK(BM_BareParse)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParse)->Arg(10)->Arg(50)->Arg(200)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 void BM_BareParseWorkingDom(benchmark::State &state)
 {
     bareParse(state, fixture(int(state.range(0))).workingBytes);
 }
-BENCHMARK(BM_BareParseWorkingDom)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParseWorkingDom)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1600)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_OpenValidate(benchmark::State &state)
 {
@@ -104,7 +111,7 @@ void BM_OpenValidate(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
     state.counters["handlers"] = f.handlers;
 }
-BENCHMARK(BM_OpenValidate)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenValidate)->Arg(10)->Arg(50)->Arg(200)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 void BM_BareSerialise(benchmark::State &state)
 {
@@ -143,7 +150,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);
-    for (int groups : {10, 50, 200}) {
+    for (int groups : {10, 50, 200, 1600}) {
         const Fixture &f = fixture(groups);
         std::printf("%d groups: file %lld bytes; working DOM %lld bytes, %d handlers\n", groups,
                     static_cast<long long>(f.bytes.size()),
@@ -156,7 +163,10 @@ int main(int argc, char **argv)
         ratios.push_back({"BM_OpenValidate" + a, "BM_BareParseWorkingDom" + a});
         ratios.push_back({"BM_Save" + a, "BM_BareSerialise" + a});
     }
-    const int result = RunWithRatios(argc, argv, ratios);
+    ratios.push_back({"BM_OpenValidate/1600", "BM_BareParse/1600"});
+    // Opening should cost the same per group however many groups there are.
+    const int result = RunWithRatios(
+        argc, argv, ratios, {{"BM_OpenValidate/1600", "BM_OpenValidate/200", 1600.0 / 200}});
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak RSS: %ld MiB\n", usage.ru_maxrss / 1024);

@@ -49,8 +49,18 @@ private:
     std::map<std::string, double> FCpuSeconds;
 };
 
+// A ratio of two runs divided by how many times more work the first was given: for a benchmark
+// run at two sizes, the ratio of the time per unit of size (1 when it grows linearly).
+struct ScaledRatio
+{
+    std::string Measured;
+    std::string Baseline;
+    double Scale = 1;
+};
+
 inline int RunWithRatios(int argc, char **argv,
-                         const std::vector<std::pair<std::string, std::string>> &ratios)
+                         const std::vector<std::pair<std::string, std::string>> &ratios,
+                         const std::vector<ScaledRatio> &perUnitRatios = {})
 {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
@@ -63,6 +73,16 @@ inline int RunWithRatios(int argc, char **argv,
         if (m > 0 && b > 0)
             std::printf("ratio %s / %s = %.2f (CPU time: %.2f)\n", measured.c_str(),
                         baseline.c_str(), m / b, bCpu > 0 ? mCpu / bCpu : 0.0);
+    }
+    for (const ScaledRatio &ratio : perUnitRatios) {
+        const double m = reporter.Seconds(ratio.Measured);
+        const double b = reporter.Seconds(ratio.Baseline);
+        const double mCpu = reporter.CpuSeconds(ratio.Measured);
+        const double bCpu = reporter.CpuSeconds(ratio.Baseline);
+        if (m > 0 && b > 0 && ratio.Scale > 0)
+            std::printf("ratio per unit %s / %s (%.0f times the size) = %.2f (CPU time: %.2f)\n",
+                        ratio.Measured.c_str(), ratio.Baseline.c_str(), ratio.Scale,
+                        m / b / ratio.Scale, bCpu > 0 ? mCpu / bCpu / ratio.Scale : 0.0);
     }
     benchmark::Shutdown();
     return 0;

@@ -6,7 +6,8 @@
 // also set against a bare parse of that fuller DOM; closing it is set against xmlFreeDoc of that
 // DOM. After the ratios come the peak memory of one open, the growth tables (open time per member
 // for 50 to 5,000 members, per item for sections of 1,000 to 100,000 items) and the small
-// realistic request (2 members, 3 activities) beside the big one.
+// realistic request (2 members, 3 activities) beside the big one. A keystroke in a member's name
+// is timed at 50 and 2,000 members: it should cost its path, not its section.
 #include "request/model/requestdocument.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/cegbejegyzesikerelem.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
@@ -255,16 +257,35 @@ void BM_Save(benchmark::State &state)
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
-// A keystroke in a member's name: the change, the states up to the root, the modified test.
+// A request of the small one's kind with `members` members, written once per count.
+const QString &requestWithMembers(int members)
+{
+    static std::map<int, QString> paths;
+    auto found = paths.find(members);
+    if (found != paths.end())
+        return found->second;
+    const QString path = fixture().dir.filePath(u"tagok-%1.xml"_s.arg(members));
+    writeFile(path, withItems(readFile(fixture().smallPath), "KftTagokAdatai", members));
+    return paths.emplace(members, path).first->second;
+}
+
+// A keystroke in the name of the middle member of a request with as many members as the argument:
+// the change, the states up to the root, the modified test. It should cost its path, whatever the
+// size of the section.
 void BM_Keystroke(benchmark::State &state)
 {
+    const int members = int(state.range(0));
     TRequestDocument request;
-    if (!request.OpenFile(fixture().path)) {
+    if (!request.OpenFile(requestWithMembers(members))) {
         state.SkipWithError("the request did not open");
         return;
     }
     TRovat *tagok = request.CégbejegyzésiKérelem()->CégformátólFüggőAdatok->Rovatok.first();
-    TkyNodeHandler *név = tagok->Alrovatok().at(kMembers / 2);
+    if (tagok->Alrovatok().size() != members) {
+        state.SkipWithError("the request does not hold the members asked for");
+        return;
+    }
+    TkyNodeHandler *név = tagok->Alrovatok().at(members / 2);
     for (const QString &name : u"TermészetesSzemély/Személymutató/Név"_s.split(u'/'))
         név = ChildHandler(név, name);
     int flip = 0;
@@ -276,8 +297,10 @@ void BM_Keystroke(benchmark::State &state)
         updates = TkyNodeHandler::UpdateStateCount() - before;
     }
     state.counters["UpdateState_calls"] = double(updates);
+    state.counters["items_in_error"] = tagok->ErrorItemCount();
+    state.counters["items_in_warning"] = tagok->WarningItemCount();
 }
-BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke)->Arg(50)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // The common case: a small request opened, saved, and a new one made.
 void BM_SmallOpen(benchmark::State &state)
@@ -452,7 +475,8 @@ int main(int argc, char **argv)
                                       {"BM_OpenBindValidate", "BM_BareParseWorkingDom"},
                                       {"BM_Save", "BM_BareSerialise"},
                                       {"BM_Close", "BM_BareFreeWorkingDom"},
-                                      {"BM_CloseAndIdle", "BM_BareFreeWorkingDom"}});
+                                      {"BM_CloseAndIdle", "BM_BareFreeWorkingDom"},
+                                      {"BM_Keystroke/2000", "BM_Keystroke/50"}});
     printPeakMemory();
     if (!qEnvironmentVariableIsSet("QUINTARO_BENCH_NO_GROWTH")) {
         printGrowth("open time per member:", "KftTagokAdatai", {50, 500, 5000});

@@ -1,5 +1,6 @@
 #include "framework/kydocument.h"
 
+#include "framework/childstatekeeper.h"
 #include "framework/exception.h"
 #include "framework/kynodehandler.h"
 
@@ -268,8 +269,11 @@ void TkyDocument::SetXMLInputErrorsDisplayed(bool value)
         return;
     FXMLInputErrorsDisplayed = value;
     // Every display has to be asked again on the next evaluation.
-    for (TkyNodeHandler *h = FFirstRegistered; h; h = h->FNextRegistered)
+    for (TkyNodeHandler *h = FFirstRegistered; h; h = h->FNextRegistered) {
         h->FDisplayDirty = true;
+        if (IChildStateKeeper *keeper = ChildStateKeeperOf(h))
+            keeper->AllChildrenDisplayTouched();
+    }
 }
 
 void TkyDocument::RegisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event)

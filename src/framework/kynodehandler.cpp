@@ -1,5 +1,6 @@
 #include "framework/kynodehandler.h"
 
+#include "framework/childstatekeeper.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -218,6 +220,37 @@ TkyNodeHandler::~TkyNodeHandler()
             QObject::disconnect(subscriber.Connection);
     if (FRegistered && FOwnerDocument)
         FOwnerDocument->ExtractNodeHandler(this);
+}
+
+namespace {
+
+// Few handlers keep their children (a request's sections): a lookup costs less than asking
+// every handler's type.
+std::unordered_map<const TkyNodeHandler *, IChildStateKeeper *> &childStateKeepers()
+{
+    static auto *keepers = new std::unordered_map<const TkyNodeHandler *, IChildStateKeeper *>;
+    return *keepers; // never destroyed: handlers may outlive statics
+}
+
+} // namespace
+
+IChildStateKeeper *ChildStateKeeperOf(const TkyNodeHandler *handler)
+{
+    const auto &keepers = childStateKeepers();
+    if (keepers.empty())
+        return nullptr;
+    const auto found = keepers.find(handler);
+    return found == keepers.end() ? nullptr : found->second;
+}
+
+void RegisterChildStateKeeper(const TkyNodeHandler *handler, IChildStateKeeper *keeper)
+{
+    childStateKeepers()[handler] = keeper;
+}
+
+void UnregisterChildStateKeeper(const TkyNodeHandler *handler)
+{
+    childStateKeepers().erase(handler);
 }
 
 quint64 TkyNodeHandler::UpdateStateCount()
@@ -847,8 +880,13 @@ void TkyNodeHandler::InvalidateState()
 
 void TkyNodeHandler::MarkDisplayDirty()
 {
-    for (TkyNodeHandler *h = this; h && !h->FDisplayDirty; h = h->DOMParentHandler())
+    for (TkyNodeHandler *h = this; h && !h->FDisplayDirty;) {
         h->FDisplayDirty = true;
+        TkyNodeHandler *parent = h->DOMParentHandler();
+        if (IChildStateKeeper *keeper = parent ? ChildStateKeeperOf(parent) : nullptr)
+            keeper->ChildDisplayTouched(h);
+        h = parent;
+    }
 }
 
 void TkyNodeHandler::UpdateState()
@@ -896,7 +934,10 @@ void TkyNodeHandler::UpdateState()
             errorTaken = true;
         }
     };
-    ForEachChildHandler(takeChild);
+    if (IChildStateKeeper *keeper = ChildStateKeeperOf(this))
+        keeper->ForEachStateChild(takeChild);
+    else
+        ForEachChildHandler(takeChild);
     ForEachAttributeHandler(takeChild);
 
     DoQueryState();
@@ -949,7 +990,10 @@ void TkyNodeHandler::SetDisplaysStatus(bool value)
     auto cascade = [value](TkyNodeHandler *child) {
         child->SetDisplaysStatus(value && child->State() == kysError);
     };
-    ForEachChildHandler(cascade);
+    if (IChildStateKeeper *keeper = ChildStateKeeperOf(this))
+        keeper->ForEachDisplayChild(!unchanged, cascade);
+    else
+        ForEachChildHandler(cascade);
     ForEachAttributeHandler(cascade);
 }
 

@@ -20,6 +20,19 @@ TAlrovat::TAlrovat(IkyXMLHandlerComponent *parentHandler, const QString &nodeNam
     : TkyParentedNodeHandler(parentHandler, nodeName, position)
 {}
 
+TAlrovat::~TAlrovat()
+{
+    if (FRovat)
+        FRovat->ItemGone(this);
+}
+
+void TAlrovat::InvalidateState()
+{
+    TkyParentedNodeHandler::InvalidateState();
+    if (FRovat)
+        FRovat->ItemStateTouched(this);
+}
+
 void TAlrovat::Build()
 {
     TkyParentedNodeHandler::Build();
@@ -115,7 +128,23 @@ TRovat::TRovat(IkyXMLHandlerComponent *parentHandler, const QString &nodeName,
     , FRovatszámText(rovatszám)
     , FLeírás(leírás)
     , FAMandatory(mandatory)
-{}
+{
+    RegisterChildStateKeeper(this, this);
+}
+
+TRovat::~TRovat()
+{
+    UnregisterChildStateKeeper(this);
+    // The items may outlive the section while the document goes: they forget it.
+    for (TAlrovat *item : std::as_const(FAlrovatok))
+        item->FRovat = nullptr;
+    for (const auto *list : {&FStateTouched, &FDisplayTouched})
+        for (TAlrovat *item : *list)
+            item->FRovat = nullptr;
+    for (const auto *set : {&FErrorItems, &FWarningItems})
+        for (TAlrovat *item : *set)
+            item->FRovat = nullptr;
+}
 
 void TRovat::Build()
 {
@@ -177,6 +206,7 @@ TAlrovat *TRovat::AddAlrovat(int position)
     AlrovatAdding();
     item->SetMandatory(Mandatory());
     FAlrovatok.append(item);
+    ItemAdded(item, FAlrovatok.size() - 1);
     // The items before keep their numbers: only the new last one is numbered.
     if (item->Sorszámozott())
         NumberItemsFrom(FAlrovatok.size() - 1);
@@ -222,13 +252,22 @@ TAlrovat *TRovat::InsertNewAlrovat(int position)
         FAlrovatok.insert(position, item);
     else
         FAlrovatok.append(item);
+    ItemAdded(item, std::min<qsizetype>(position, FAlrovatok.size() - 1));
     NumberItemsFrom(position); // the items before keep their numbers
     return item;
 }
 
 void TRovat::RemoveAlrovat(TAlrovat *alrovat)
 {
-    FAlrovatok.removeOne(alrovat);
+    const qsizetype index = alrovat && alrovat->FRovat == this ? alrovat->FIndexInRovat : -1;
+    if (index >= 0 && index < FAlrovatok.size() && FAlrovatok.at(index) == alrovat) {
+        SetCountedState(alrovat, kysIrrelevant); // before the indexes move
+        FAlrovatok.removeAt(index);
+        alrovat->FIndexInRovat = -1;
+        ReindexItemsFrom(index);
+    } else {
+        FAlrovatok.removeOne(alrovat);
+    }
     RemoveChild(alrovat);
     AlrovatRemoved();
 }
@@ -280,6 +319,7 @@ void TRovat::NumberItemsFrom(qsizetype first)
 {
     if (!Numbered())
         return;
+    FNumbersChanged = true;
     for (qsizetype i = std::max<qsizetype>(first, 0); i < FAlrovatok.size(); ++i) {
         TAlrovat *item = FAlrovatok.at(i);
         if (!item->Sorszámozott())
@@ -306,13 +346,177 @@ void TRovat::UpdateDuplicates()
 
 void TRovat::UpdateState()
 {
-    for (TAlrovat *item : std::as_const(FAlrovatok)) {
-        if (!item->Sorszám()->StateValid()) {
-            UpdateDuplicates();
-            break;
-        }
+    // Only numbers written since, or the numbers of items touched since, can have made or
+    // undone a duplicate.
+    bool numbersChanged = FNumbersChanged;
+    for (auto it = FStateTouched.cbegin(); !numbersChanged && it != FStateTouched.cend(); ++it)
+        numbersChanged = (*it)->FIndexInRovat >= 0 && !(*it)->Sorszám()->StateValid();
+    if (numbersChanged) {
+        FNumbersChanged = false;
+        UpdateDuplicates();
     }
     TkyParentedNodeHandler::UpdateState();
+}
+
+// ---- the bookkeeping of the items ---------------------------------------------------------------
+
+void TRovat::Enlist(std::vector<TAlrovat *> &list, TAlrovat *item, int TAlrovat::*slot)
+{
+    if (item->*slot >= 0)
+        return;
+    item->*slot = int(list.size());
+    list.push_back(item);
+}
+
+void TRovat::Delist(std::vector<TAlrovat *> &list, TAlrovat *item, int TAlrovat::*slot)
+{
+    const int at = item->*slot;
+    if (at < 0)
+        return;
+    TAlrovat *last = list.back();
+    list[at] = last;
+    last->*slot = at;
+    list.pop_back();
+    item->*slot = -1;
+}
+
+void TRovat::ItemStateTouched(TAlrovat *item)
+{
+    Enlist(FStateTouched, item, &TAlrovat::FStateTouchedSlot);
+}
+
+void TRovat::ItemDisplayTouched(TAlrovat *item)
+{
+    Enlist(FDisplayTouched, item, &TAlrovat::FDisplayTouchedSlot);
+}
+
+void TRovat::ChildDisplayTouched(TkyNodeHandler *child)
+{
+    const auto found = FItemOfHandler.find(child);
+    if (found != FItemOfHandler.end())
+        ItemDisplayTouched(found->second);
+}
+
+void TRovat::AllChildrenDisplayTouched()
+{
+    for (TAlrovat *item : std::as_const(FAlrovatok))
+        ItemDisplayTouched(item);
+}
+
+void TRovat::ItemAdded(TAlrovat *item, qsizetype index)
+{
+    FItemOfHandler[item] = item;
+    ReindexItemsFrom(index);
+    ItemStateTouched(item);
+    ItemDisplayTouched(item);
+}
+
+void TRovat::ReindexItemsFrom(qsizetype first)
+{
+    for (qsizetype i = std::max<qsizetype>(first, 0); i < FAlrovatok.size(); ++i)
+        FAlrovatok.at(i)->FIndexInRovat = int(i);
+}
+
+void TRovat::ItemGone(TAlrovat *item)
+{
+    Delist(FStateTouched, item, &TAlrovat::FStateTouchedSlot);
+    Delist(FDisplayTouched, item, &TAlrovat::FDisplayTouchedSlot);
+    SetCountedState(item, kysIrrelevant);
+    FItemOfHandler.erase(item);
+    // An item freed without RemoveAlrovat (its section's children removed) leaves the list too.
+    const qsizetype index = item->FIndexInRovat;
+    if (index >= 0 && index < FAlrovatok.size() && FAlrovatok.at(index) == item) {
+        FAlrovatok.removeAt(index);
+        ReindexItemsFrom(index);
+    }
+    item->FIndexInRovat = -1;
+    item->FRovat = nullptr;
+    FNumbersChanged = true;
+}
+
+bool TRovat::ByIndex::operator()(const TAlrovat *a, const TAlrovat *b) const
+{
+    return a->FIndexInRovat < b->FIndexInRovat;
+}
+
+void TRovat::SetCountedState(TAlrovat *item, TkyState state)
+{
+    if (state != kysError && state != kysWarning)
+        state = kysIrrelevant;
+    if (item->FCountedState == state)
+        return;
+    // The sets are ordered by the index: the item leaves them before its index changes.
+    if (item->FCountedState == kysError)
+        FErrorItems.erase(item);
+    else if (item->FCountedState == kysWarning)
+        FWarningItems.erase(item);
+    item->FCountedState = state;
+    if (state == kysError)
+        FErrorItems.insert(item);
+    else if (state == kysWarning)
+        FWarningItems.insert(item);
+}
+
+void TRovat::CountTouchedItems()
+{
+    // Evaluating an item may touch others: they are counted too.
+    while (!FStateTouched.empty()) {
+        TAlrovat *item = FStateTouched.back();
+        Delist(FStateTouched, item, &TAlrovat::FStateTouchedSlot);
+        if (item->FIndexInRovat >= 0)
+            SetCountedState(item, item->State());
+    }
+}
+
+void TRovat::ForEachOtherChild(const TChildVisitor &visit) const
+{
+    xml::Node child = XMLNode().firstChild();
+    const xml::Node firstItem = FAlrovatok.isEmpty() ? xml::Node() : FAlrovatok.first()->XMLNode();
+    for (; child && child != firstItem; child = child.nextSibling())
+        if (TkyNodeHandler *handler = GetHandler(child))
+            visit(handler);
+    if (FAlrovatok.isEmpty())
+        return;
+    for (child = FAlrovatok.last()->XMLNode().nextSibling(); child; child = child.nextSibling())
+        if (TkyNodeHandler *handler = GetHandler(child))
+            visit(handler);
+}
+
+void TRovat::ForEachStateChild(const TChildVisitor &visit)
+{
+    CountTouchedItems();
+    ForEachOtherChild(visit);
+    if (FErrorItems.empty() && FWarningItems.empty())
+        return;
+    // The walk takes the warnings up to the first error, in the items' order, then that error.
+    TAlrovat *firstError = FErrorItems.empty() ? nullptr : *FErrorItems.begin();
+    for (TAlrovat *item : FWarningItems) {
+        if (firstError && item->FIndexInRovat > firstError->FIndexInRovat)
+            break;
+        visit(item);
+    }
+    if (firstError)
+        visit(firstError);
+}
+
+void TRovat::ForEachDisplayChild(bool statusChanged, const TChildVisitor &visit)
+{
+    ForEachOtherChild(visit);
+    // Visiting an item may touch others: they are visited too.
+    while (!FDisplayTouched.empty()) {
+        TAlrovat *item = FDisplayTouched.back();
+        Delist(FDisplayTouched, item, &TAlrovat::FDisplayTouchedSlot);
+        if (item->FIndexInRovat >= 0)
+            visit(item);
+    }
+    // The cascade evaluates every item whose state may have changed, as it would on a walk of
+    // all items; and a changed status reaches the items in error.
+    std::vector<TAlrovat *> more(FStateTouched);
+    if (statusChanged)
+        more.insert(more.end(), FErrorItems.cbegin(), FErrorItems.cend());
+    for (TAlrovat *item : more)
+        if (item->FRovat == this && item->FIndexInRovat >= 0)
+            visit(item);
 }
 
 void TRovat::DoQueryState()

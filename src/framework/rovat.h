@@ -1,11 +1,15 @@
 #pragma once
 
 #include "framework/alrovatlist.h"
+#include "framework/childstatekeeper.h"
 #include "framework/kyparentednodehandler.h"
 
 #include <QList>
 
 #include <memory>
+#include <set>
+#include <unordered_map>
+#include <vector>
 
 class TRovat;
 class TAlrovat;
@@ -36,6 +40,10 @@ class TAlrovat : public TkyParentedNodeHandler
 public:
     TAlrovat(TRovat *parentRovat, int &position);
     TAlrovat(IkyXMLHandlerComponent *parentHandler, const QString &nodeName, int &position);
+    ~TAlrovat() override;
+
+    // Tells the section that the item's state may have changed.
+    void InvalidateState() override;
 
     TRovat *Rovat() const { return FRovat; }
     TkyParentedNodeHandler *Törölve() const { return FTörölve; }
@@ -57,20 +65,30 @@ protected:
     void DoQueryState() override;
 
 private:
+    friend class TRovat;
     TRovat *FRovat = nullptr;                   // not owned; null for an item of no section
     TkyParentedNodeHandler *FTörölve = nullptr; // owned by the document
     TkyParentedNodeHandler *FSorszám = nullptr;
+    // The section's bookkeeping: the item's index in its list, where it stands in the section's
+    // lists of touched items (-1: not there), and the state it is counted with.
+    int FIndexInRovat = -1;
+    int FStateTouchedSlot = -1;
+    int FDisplayTouchedSlot = -1;
+    TkyState FCountedState = kysIrrelevant;
     bool FDuplikált = false;
     bool FSorszámozott = false;
 };
 
-// A numbered section of the form ("rovat") with its repeatable items.
-class TRovat : public TkyParentedNodeHandler, public IAlrovatList
+// A numbered section of the form ("rovat") with its repeatable items. It keeps its items in
+// error and in warning, and those touched since its last evaluation and display cascade, so that
+// its state and its status display cost what changed, not the number of its items.
+class TRovat : public TkyParentedNodeHandler, public IAlrovatList, public IChildStateKeeper
 {
 public:
     TRovat(IkyXMLHandlerComponent *parentHandler, const QString &nodeName,
            const TAlrovatClass &alrovatClass, int &position, const QString &rovatszám,
            const QString &leírás, bool mandatory);
+    ~TRovat() override;
 
     const QList<TAlrovat *> &Alrovatok() const { return FAlrovatok; }
     // The section's number as the form prints it ("2", "45").
@@ -98,6 +116,15 @@ public:
     virtual void AlrovatAdding();
     virtual void AlrovatRemoved();
 
+    // ---- IChildStateKeeper ----
+    void ForEachStateChild(const TChildVisitor &visit) override;
+    void ForEachDisplayChild(bool statusChanged, const TChildVisitor &visit) override;
+    void ChildDisplayTouched(TkyNodeHandler *child) override;
+    void AllChildrenDisplayTouched() override;
+    // The items counted in error and in warning.
+    int ErrorItemCount() const { return int(FErrorItems.size()); }
+    int WarningItemCount() const { return int(FWarningItems.size()); }
+
     // The child position of the first item, and the count of fixed items numbered before them.
     int StartingNodeNumber = 0;
     TkyParentedNodeHandler *Rovatszám = nullptr; // owned by the document
@@ -110,12 +137,38 @@ protected:
     void DoQueryState() override;
 
 private:
+    friend class TAlrovat;
     void UpdateDuplicates();
+    // The bookkeeping of the items.
+    void ItemStateTouched(TAlrovat *item);
+    void ItemDisplayTouched(TAlrovat *item);
+    void ItemGone(TAlrovat *item);
+    void ItemAdded(TAlrovat *item, qsizetype index);
+    void ReindexItemsFrom(qsizetype first);
+    void CountTouchedItems();
+    void SetCountedState(TAlrovat *item, TkyState state);
+    static void Enlist(std::vector<TAlrovat *> &list, TAlrovat *item, int TAlrovat::*slot);
+    static void Delist(std::vector<TAlrovat *> &list, TAlrovat *item, int TAlrovat::*slot);
+    // Visits the handlers among the children that are no items: those before the first item and
+    // after the last.
+    void ForEachOtherChild(const TChildVisitor &visit) const;
     // Numbers the items from index `first` on (a registration request numbers its items).
     void NumberItemsFrom(qsizetype first);
     bool Numbered() const; // numbers are given by the program, not typed
 
     QList<TAlrovat *> FAlrovatok; // not owned: the document owns the items
+    // Not owned. Items whose state may have changed since they were last counted; items touched
+    // since the last display cascade; the items counted in error and in warning.
+    std::vector<TAlrovat *> FStateTouched;
+    std::vector<TAlrovat *> FDisplayTouched;
+    struct ByIndex
+    {
+        bool operator()(const TAlrovat *a, const TAlrovat *b) const;
+    };
+    std::set<TAlrovat *, ByIndex> FErrorItems; // in the items' order
+    std::set<TAlrovat *, ByIndex> FWarningItems;
+    std::unordered_map<const TkyNodeHandler *, TAlrovat *> FItemOfHandler; // the items
+    bool FNumbersChanged = true; // numbers written since the duplicates were last looked for
     int FAlrovatEgység = 1;
     TAlrovatClass FAlrovatClass;
     int FElsőAlrovatEgység = 1;

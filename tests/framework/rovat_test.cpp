@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -584,4 +587,117 @@ TEST(TkyParentedNodeHandler, RareSettingsOutOfLine)
     (void)w->State();
     v->SetXMLNodeText(u"újra"_s);
     EXPECT_TRUE(w->StateValid());
+}
+
+// The section's state comes from its items in error and in warning, in the items' order: the
+// warnings up to the first error, then that error's message. It follows items put into and out
+// of error and warning one at a time, items inserted in front and items removed, exactly as a
+// walk over all items gives it (worked out here from the items themselves).
+TEST(TRovat, TheStateFollowsTheItemsThroughEveryChange)
+{
+    SectionFixture f(u"<K><R><Alrovat Törölve=\"true\"/><Alrovat Törölve=\"true\"/>"
+                     "<Alrovat Törölve=\"true\"/><Alrovat Törölve=\"true\"/></R></K>"_s,
+                     dtRegistration);
+    TRovat *rovat = f.rovat;
+    // The state each item is given by its rule; an item not listed is left as it comes out.
+    QHash<const TkyNodeHandler *, std::pair<TkyState, QString>> given;
+    const TQueryState rule = [&given](IkyXMLHandlerComponent *sender) {
+        const auto found = given.constFind(sender);
+        if (found == given.constEnd() || found->first == kysOK)
+            return;
+        sender->SetState(found->first);
+        sender->SetStateString(found->second);
+    };
+    for (TAlrovat *item : rovat->Alrovatok())
+        item->SetOnQueryState(rule);
+    auto item = [rovat](int index) { return rovat->Alrovatok().at(index); };
+    auto give = [&given](TAlrovat *target, TkyState state, const QString &message) {
+        given[target] = {state, message};
+        target->ChildNodeChanged();
+    };
+    // A walk over all items, in their order.
+    auto expected = [rovat] {
+        std::pair<TkyState, QString> result{kysOK, QString()};
+        for (TAlrovat *each : rovat->Alrovatok()) {
+            if (each->State() == kysError)
+                return std::pair<TkyState, QString>{kysError, each->StateString()};
+            if (each->State() == kysWarning) {
+                result.first = kysWarning;
+                if (!result.second.contains(each->StateString()))
+                    result.second +=
+                        (result.second.isEmpty() ? u""_s : u"\r\n"_s) + each->StateString();
+            }
+        }
+        return result;
+    };
+    auto count = [rovat](TkyState state) {
+        return int(std::count_if(rovat->Alrovatok().cbegin(), rovat->Alrovatok().cend(),
+                                 [state](TAlrovat *each) { return each->State() == state; }));
+    };
+
+    struct Step
+    {
+        const char *name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"the third item in error", [&] { give(item(2), kysError, u"E2"_s); }},
+        {"the first and the last in warning",
+         [&] {
+             give(item(0), kysWarning, u"W0"_s);
+             give(item(3), kysWarning, u"W3"_s);
+         }},
+        {"the error mended", [&] { give(item(2), kysOK, {}); }},
+        {"an empty item inserted in front",
+         [&] { rovat->InsertNewAlrovat(0)->ChildNodeChanged(); }},
+        {"the item in front given a warning",
+         [&] {
+             item(0)->SetOnQueryState(rule);
+             xml::Node(item(0)->Törölve()->XMLNode()).setText(u"true"_s);
+             give(item(0), kysWarning, u"W-új"_s);
+         }},
+        {"the second and the last in error",
+         [&] {
+             give(item(4), kysError, u"E4"_s);
+             give(item(2), kysError, u"E2b"_s);
+         }},
+        {"the first error removed",
+         [&] {
+             given.remove(item(2));
+             rovat->RemoveAlrovat(item(2));
+             rovat->SorszámUpdate();
+             item(0)->ChildNodeChanged();
+         }},
+        {"the last error mended, the same warning twice",
+         [&] {
+             give(item(3), kysOK, {});
+             give(item(2), kysWarning, u"W0"_s);
+         }},
+        {"the item in front removed",
+         [&] {
+             given.remove(item(0));
+             rovat->RemoveAlrovat(item(0));
+             rovat->SorszámUpdate();
+             item(0)->ChildNodeChanged();
+         }},
+        {"everything mended",
+         [&] {
+             for (TAlrovat *each : rovat->Alrovatok())
+                 give(each, kysOK, {});
+         }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        // The section first, so that the items are evaluated through it.
+        const TkyState state = rovat->State();
+        const QString message = rovat->StateString();
+        const auto [expectedState, expectedMessage] = expected();
+        EXPECT_EQ(state, expectedState);
+        EXPECT_EQ(message, expectedMessage);
+        EXPECT_EQ(rovat->ErrorItemCount(), count(kysError));
+        EXPECT_EQ(rovat->WarningItemCount(), count(kysWarning));
+    }
+    EXPECT_EQ(rovat->State(), kysOK);
+    EXPECT_EQ(rovat->Alrovatok().size(), 3);
 }

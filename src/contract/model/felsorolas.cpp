@@ -11,6 +11,8 @@ namespace contract {
 
 namespace {
 
+quint64 gStructureGeneration = 0;
+
 // Whether an element of that name lies among the children at or after position.
 bool hasItemElementFrom(const xml::Node &node, int position, const QString &name)
 {
@@ -38,6 +40,12 @@ TFelsorolásBase::TFelsorolásBase(IkyXMLHandlerComponent *parentHandler, const 
 TFelsorolásBase::~TFelsorolásBase()
 {
     AfterSorszámUpdate = nullptr;
+    ++gStructureGeneration;
+}
+
+quint64 TFelsorolásBase::StructureGeneration()
+{
+    return gStructureGeneration;
 }
 
 void TFelsorolásBase::Build()
@@ -45,6 +53,7 @@ void TFelsorolásBase::Build()
     if (!FAlrovatClass || FAlrovatNodeName.isEmpty())
         throw Exception(u"Hibás konstruktor (%1)"_s.arg(u"TFelsorolás"_s));
     TkyParentedNodeHandler::Build();
+    ++gStructureGeneration;
     // Items are bound while an item element lies ahead. A list holds only its items and comments:
     // anything else left after the last item refuses the file, so a foreign child cannot make
     // the loop create items forever.
@@ -72,6 +81,7 @@ TAlrovat *TFelsorolásBase::AddAlrovat(int position)
     else if (!FAlrovatok.isEmpty())
         childPosition = FAlrovatok.last()->IndexOfXMLNode() + 1;
     listNode.insertNewChildElement(childPosition, FAlrovatNodeName);
+    ++gStructureGeneration;
     int at = childPosition;
     TAlrovat *item = FAlrovatClass.Create(this, FAlrovatNodeName, at);
     if (position >= 0 && position < FAlrovatok.size())
@@ -115,6 +125,7 @@ void TFelsorolásBase::RemoveAlrovat(TAlrovat *alrovat)
 {
     if (!FAlrovatok.removeOne(alrovat))
         return;
+    ++gStructureGeneration;
     alrovat->RemoveAllChildren();
     const xml::Node node = alrovat->XMLNode();
     xml::Node parent = node.parent();

@@ -73,6 +73,9 @@ public:
     // Throws Exception for an index outside the list.
     TAlrovat *GetAlrovat(int index) const override;
     const QList<TAlrovat *> &Alrovatok() const { return FAlrovatok; }
+    // Grows whenever any list is made, freed, or gains or loses an item: a numbering worked out
+    // over several lists holds while this stays the same.
+    static quint64 StructureGeneration();
 
 protected:
     void Build() override;

@@ -192,8 +192,8 @@ void TAlrovat_Együttes::Build()
 void TAlrovat_Együttes::RenumberStartingAt(int &startIndex)
 {
     // Written as text, not as the attribute's constant: a name numbered unlike its own list
-    // counts as changed. Every state read of a list renumbers, so a number already right is
-    // left alone: the document then does not count a change.
+    // counts as changed. A number already right is left alone: the document then does not count
+    // a change.
     for (int i = 0; i < EgyüttJegyzők->AlrovatCount(); ++i) {
         xml::Node sorszám(EgyüttJegyzők->GetAlrovat(i)->Sorszám()->XMLNode());
         const QString number = QString::number(startIndex++);
@@ -210,10 +210,41 @@ void TCégjegyzés::Build()
     Együttes = AddList<TAlrovat_Együttes>(this, u"Együttes"_s, p);
     // The lists call back into this handler only while it lives: they are its descendants, and
     // nothing renumbers while a document is torn down.
-    Együttes->AfterSorszámUpdate = [this](TFelsorolásBase *) { Renumber(); };
-    int start = 1;
-    RenumberStartingAt(start);
+    Együttes->AfterSorszámUpdate = [this](TFelsorolásBase *) { GroupsRenumbered(); };
+    Renumber();
     CheckNoUnreadChildNode(XMLNode(), p);
+}
+
+bool TCégjegyzés::NumberingHolds() const
+{
+    return FNumberingValid && FNumberingGeneration == TFelsorolásBase::StructureGeneration();
+}
+
+void TCégjegyzés::GroupsRenumbered()
+{
+    // The groups' own numbers do not move their names' numbers: only a change of the lists does.
+    if (!NumberingHolds())
+        Renumber();
+}
+
+void TCégjegyzés::GroupRenumbered(TFelsorolásBase *names)
+{
+    if (FRenumberingRunning)
+        return;
+    const auto found = FNumberingIndex.constFind(names);
+    if (!NumberingHolds() || found == FNumberingIndex.constEnd()) {
+        Renumber();
+        return;
+    }
+    const GroupNumbering &numbering = FNumbering.at(*found);
+    auto *group = Együttes->GetAlrovat(int(*found));
+    if (group->EgyüttJegyzők != names || names->AlrovatCount() != numbering.Count) {
+        Renumber();
+        return;
+    }
+    // Only this group's names lost their joint numbers.
+    int start = numbering.Start;
+    group->RenumberStartingAt(start);
 }
 
 void TCégjegyzés::Renumber()
@@ -227,16 +258,30 @@ void TCégjegyzés::RenumberStartingAt(int &startIndex)
     if (FRenumberingRunning)
         return;
     FRenumberingRunning = true;
+    FNumberingValid = false;
     try {
+        FNumbering.clear();
+        FNumbering.reserve(Együttes->AlrovatCount());
+        FNumberingIndex.clear();
+        FNumberingIndex.reserve(Együttes->AlrovatCount());
         for (int i = 0; i < Együttes->AlrovatCount(); ++i) {
             TAlrovat_Együttes *group = Együttes->GetAlrovat(i);
-            group->EgyüttJegyzők->AfterSorszámUpdate = [this](TFelsorolásBase *) { Renumber(); };
+            if (!group->EgyüttJegyzők->AfterSorszámUpdate)
+                group->EgyüttJegyzők->AfterSorszámUpdate = [this](TFelsorolásBase *names) {
+                    GroupRenumbered(names);
+                };
+            FNumbering.push_back(
+                {group->EgyüttJegyzők, startIndex, group->EgyüttJegyzők->AlrovatCount()});
+            FNumberingIndex.insert(group->EgyüttJegyzők, i);
             group->RenumberStartingAt(startIndex);
         }
     } catch (...) {
         FRenumberingRunning = false;
         throw;
     }
+    FNumberingGeneration = TFelsorolásBase::StructureGeneration();
+    FNumberingValid = true;
+    ++FFullRenumberCount;
     FRenumberingRunning = false;
 }
 

@@ -2,6 +2,10 @@
 
 #include "contract/model/complextypes.h"
 
+#include <QHash>
+
+#include <vector>
+
 // The company's officers and their powers: the Zrt's board and chief executive, the partnerships'
 // management and representation, managing directors, the supervisory board, the managing
 // employee, the signing rights and the auditor.
@@ -227,6 +231,10 @@ protected:
 
 // The signing rights. The names of all joint-signing groups are numbered through all groups
 // (1, 2 | 3, 4, 5), over the numbers each group's own list gives them.
+//
+// Every state read of a list renumbers it; a group's list then gets its joint numbers back from
+// the numbering last worked out, and only a change of the lists (a group or a name added or
+// removed) numbers all groups again, once.
 class TCégjegyzés : public TkyParentedNodeHandler
 {
 public:
@@ -235,13 +243,35 @@ public:
     TFelsorolás<TAlrovat_Név> *Önálló = nullptr;
     TFelsorolás<TAlrovat_Együttes> *Együttes = nullptr;
 
+    // Numbers the names of every group, the first from startIndex on.
     void RenumberStartingAt(int &startIndex);
+    // How many times the names of all groups were numbered: lets tests see that a state read
+    // does not number every group.
+    int FullRenumberCount() const { return FFullRenumberCount; }
 
 protected:
     void Build() override;
 
 private:
+    // Where a group's names start in the joint numbering, and how many it had.
+    struct GroupNumbering
+    {
+        const TFelsorolásBase *Names = nullptr; // not owned
+        int Start = 1;
+        int Count = 0;
+    };
     void Renumber();
+    // After a group's list numbered its names by its own count.
+    void GroupRenumbered(TFelsorolásBase *names);
+    // After the list of groups numbered the groups.
+    void GroupsRenumbered();
+    bool NumberingHolds() const;
+
+    std::vector<GroupNumbering> FNumbering; // in the order of the groups
+    QHash<const TFelsorolásBase *, qsizetype> FNumberingIndex;
+    quint64 FNumberingGeneration = 0; // TFelsorolásBase::StructureGeneration() when worked out
+    bool FNumberingValid = false;
+    int FFullRenumberCount = 0;
 };
 
 class TSzemélyiFelelős : public TkyParentedNodeHandler

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -265,6 +267,123 @@ TEST(TCégjegyzés, JointSignatoriesAreNumberedThroughAllGroups)
     EXPECT_EQ(Numbers(fresh.á()->Cégjegyzés->Önálló), QStringList{u"1"_s});
     EXPECT_EQ(Numbers(fresh.á()->Cégjegyzés->Együttes->GetAlrovat(0)->EgyüttJegyzők),
               QStringList{u"1"_s});
+}
+
+// The joint numbering of three groups (2, 3 and 1 names) through a series of changes: after each
+// one and after reading every state, the names run 1, 2, ... through the groups in their order,
+// and a name numbered unlike its own list counts as changed. Reading states after a change that
+// leaves the lists as they are (a name typed) numbers no group anew.
+TEST(TCégjegyzés, JointNumberingFollowsEveryChangeOfGroupsAndNames)
+{
+    using Group = TAlrovat_Együttes;
+    Template t(Template::FromXml(),
+               wrap(u"<Cégjegyzés><Önálló>"_s + names(1) + u"</Önálló><Együttes>"_s +
+                    u"<Alrovat><EgyüttJegyzők>"_s + names(2) + u"</EgyüttJegyzők></Alrovat>"_s +
+                    u"<Alrovat><EgyüttJegyzők>"_s + names(3, 2) + u"</EgyüttJegyzők></Alrovat>"_s +
+                    u"<Alrovat><EgyüttJegyzők>"_s + names(1, 5) + u"</EgyüttJegyzők></Alrovat>"_s +
+                    u"</Együttes></Cégjegyzés>"_s));
+    TCégjegyzés *cj = t.á()->Cégjegyzés;
+    auto group = [cj](int index) { return cj->Együttes->GetAlrovat(index); };
+    auto namesOf = [&](int index) { return group(index)->EgyüttJegyzők; };
+    // What the user sees: per group, the names' numbers and whether each counts as changed.
+    auto expectJointNumbering = [cj](const char *step) {
+        SCOPED_TRACE(step);
+        int next = 1;
+        for (int g = 0; g < cj->Együttes->AlrovatCount(); ++g) {
+            const auto *list = cj->Együttes->GetAlrovat(g)->EgyüttJegyzők;
+            for (int n = 0; n < list->AlrovatCount(); ++n, ++next) {
+                const TkyNodeHandler *sorszám = list->GetAlrovat(n)->Sorszám();
+                EXPECT_EQ(sorszám->XMLNode().text(), QString::number(next))
+                    << "group " << g << ", name " << n;
+                EXPECT_EQ(sorszám->Changed(), next != n + list->SorszámKezdete())
+                    << "group " << g << ", name " << n;
+            }
+        }
+    };
+    (void)t.root->State();
+    expectJointNumbering("opened");
+
+    struct Step
+    {
+        const char *name;
+        std::function<void()> change;
+        int groups;         // afterwards
+        bool atOnce = true; // numbered right away, not only once the states are read
+    };
+    const Step steps[] = {
+        {"a name after the last of the first group",
+         [&] { namesOf(0)->ContinueAlrovat(namesOf(0)->GetAlrovat(1)); }, 3},
+        {"a name in front of the second group", [&] { namesOf(1)->AddAlrovat(0); }, 3},
+        {"the first name of the first group removed, the list renumbered",
+         [&] {
+             namesOf(0)->RemoveAlrovat(namesOf(0)->GetAlrovat(0));
+             namesOf(0)->SorszámUpdate();
+         },
+         3},
+        {"the middle name of the second group removed, the list renumbered",
+         [&] {
+             namesOf(1)->RemoveAlrovat(namesOf(1)->GetAlrovat(1));
+             namesOf(1)->SorszámUpdate();
+         },
+         3},
+        {"a group in front of all", [&] { cj->Együttes->AddAlrovat(0); }, 4},
+        {"the group of three names moved to the end",
+         [&] {
+             // The names of the second group are kept, the group made again at the end.
+             QStringList kept;
+             for (const TAlrovat *name : namesOf(2)->Alrovatok())
+                 kept << static_cast<const TAlrovat_Név *>(name)->Név->XMLNode().text();
+             cj->Együttes->RemoveAlrovat(group(2));
+             auto *moved = static_cast<Group *>(cj->Együttes->AddAlrovat(3));
+             for (int i = 1; i < kept.size(); ++i)
+                 moved->EgyüttJegyzők->AddAlrovat(i);
+             for (int i = 0; i < kept.size(); ++i)
+                 static_cast<TAlrovat_Név *>(moved->EgyüttJegyzők->GetAlrovat(i))
+                     ->Név->SetXMLNodeText(kept.at(i));
+             cj->Együttes->SorszámUpdate();
+         },
+         4},
+        {"the middle group removed",
+         [&] {
+             cj->Együttes->RemoveAlrovat(group(1));
+             cj->Együttes->SorszámUpdate();
+         },
+         3},
+        {"the second group's list numbered from its own group number",
+         [&] {
+             namesOf(1)->SetSorszámKezdete(2);
+             namesOf(1)->SorszámUpdate();
+         },
+         3},
+        {"the groups after the first discontinued", [&] { cj->Együttes->Discontinue(group(0)); },
+         1},
+    };
+    for (const Step &step : steps) {
+        step.change();
+        ASSERT_EQ(cj->Együttes->AlrovatCount(), step.groups) << step.name;
+        expectJointNumbering(step.name);
+        (void)t.root->State();
+        expectJointNumbering(step.name);
+    }
+
+    // Typing a name changes no list: the states are read again without numbering every group.
+    Template big(Template::FromXml(),
+                 wrap(u"<Cégjegyzés><Önálló>"_s + names(1) + u"</Önálló><Együttes>"_s +
+                      (u"<Alrovat><EgyüttJegyzők>"_s + names(2) + u"</EgyüttJegyzők></Alrovat>"_s)
+                          .repeated(20) +
+                      u"</Együttes></Cégjegyzés>"_s));
+    TCégjegyzés *bigCj = big.á()->Cégjegyzés;
+    (void)big.root->State();
+    const int full = bigCj->FullRenumberCount();
+    for (int g = 0; g < 20; ++g) {
+        auto *name = static_cast<TAlrovat_Név *>(
+            bigCj->Együttes->GetAlrovat(g)->EgyüttJegyzők->GetAlrovat(1));
+        name->Név->SetXMLNodeText(u"Új Név %1"_s.arg(g));
+        (void)big.root->State();
+    }
+    EXPECT_EQ(bigCj->FullRenumberCount(), full);
+    EXPECT_EQ(Numbers(bigCj->Együttes->GetAlrovat(19)->EgyüttJegyzők),
+              (QStringList{u"39"_s, u"40"_s}));
 }
 
 TEST(TTagokGyűlése, TheVoteListHasAtLeastTwoItems)

@@ -5,9 +5,14 @@
 #include "framework/kydocument.h"
 
 #include "modeltesting.h"
+#include "support/kftrequest.h"
 #include "support/recordingmessages.h"
+#include "support/testcontrol.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
@@ -227,4 +232,162 @@ TEST(RequestSkeleton, SectionsKnowTheirItemClassAndCaption)
         EXPECT_EQ(rovat->XMLNode().attributeValue(u"fejléc"_s), QString::fromUtf8(c.caption));
         EXPECT_EQ(rovat->Alrovatok().size(), 1);
     }
+}
+
+// The members' section of a Kft request through a series of edits that put members into and out
+// of error, add and remove members (each reported as a change, as the editor does), and then undo
+// every edit: after each, the section's state and the items it counts in error and warning are
+// what a walk over every member gives (every member evaluated again), what its members display is
+// the same, and undoing leads back to the start.
+TEST(TRovat, MembersSectionStateFollowsEditsAndUndo)
+{
+    TRequestDocument request;
+    request.OpenEmptyRegDocument(7);
+    kftrequest::FillKft(request, 6, 1);
+    request.kyDocument()->SetXMLInputErrorsDisplayed(true);
+    TkyNodeHandler *root = request.kyDocument()->DocumentElementHandler();
+    TRovat *tagok = request.CégbejegyzésiKérelem()->CégformátólFüggőAdatok->Rovatok.first();
+    auto field = [tagok](int member, const QString &path) {
+        TkyNodeHandler *handler = tagok->Alrovatok().at(member);
+        for (const QString &name : path.split(u'/'))
+            handler = ChildHandler(handler, name);
+        return handler;
+    };
+    const QString név = u"TermészetesSzemély/Személymutató/Név"_s;
+    const QString irsz = u"TermészetesSzemély/Személymutató/Lakóhely/TagoltCím/Irsz"_s;
+
+    struct Seen
+    {
+        TkyState state;
+        QString message;
+        int errors;
+        int warnings;
+        QList<bool> displayed; // of every handler below the section, attributes included
+        bool operator==(const Seen &) const = default;
+    };
+    auto seen = [tagok] {
+        Seen result{tagok->State(),
+                    tagok->StateString(),
+                    tagok->ErrorItemCount(),
+                    tagok->WarningItemCount(),
+                    {}};
+        const std::function<void(const xml::Node &)> collect = [&](const xml::Node &node) {
+            for (xml::Node a = node.isElement() ? node.attribute(0) : xml::Node(); a;
+                 a = a.nextAttribute())
+                if (const TkyNodeHandler *handler = tagok->GetHandler(a))
+                    result.displayed << handler->DisplaysStatus();
+            for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
+                if (const TkyNodeHandler *handler = tagok->GetHandler(child))
+                    result.displayed << handler->DisplaysStatus();
+                collect(child);
+            }
+        };
+        collect(tagok->XMLNode());
+        return result;
+    };
+    // Every member and the section evaluated again, as a walk over all members would.
+    auto recounted = [&] {
+        for (TAlrovat *item : tagok->Alrovatok())
+            item->InvalidateState();
+        tagok->ChildNodeChanged();
+        (void)root->State();
+        return seen();
+    };
+    (void)root->State();
+    const Seen start = seen();
+    ASSERT_EQ(start, recounted());
+
+    // Each edit with its undo; the undos run in reverse order at the end.
+    struct Edit
+    {
+        const char *name;
+        std::function<void()> apply;
+        std::function<void()> undo;
+    };
+    TAlrovat *added = nullptr;
+    const Edit edits[] = {
+        {"the third member's name emptied", [&] { field(2, név)->SetXMLNodeText({}); },
+         [&] { field(2, név)->SetXMLNodeText(u"Példa Tag 3"_s); }},
+        {"the fifth member's postal code made wrong",
+         [&] { field(4, irsz)->SetXMLNodeText(u"12"_s); },
+         [&] { field(4, irsz)->SetXMLNodeText(u"1011"_s); }},
+        {"the first member's name emptied", [&] { field(0, név)->SetXMLNodeText({}); },
+         [&] { field(0, név)->SetXMLNodeText(u"Példa Tag 1"_s); }},
+        {"the third member's name given back",
+         [&] { field(2, név)->SetXMLNodeText(u"Példa Tag 3"_s); },
+         [&] { field(2, név)->SetXMLNodeText({}); }},
+        {"an empty member inserted second",
+         [&] {
+             added = tagok->InsertNewAlrovat(1);
+             added->ChildNodeChanged();
+         },
+         [&] {
+             tagok->RemoveAlrovat(added);
+             tagok->SorszámUpdate();
+             tagok->Alrovatok().first()->ChildNodeChanged();
+         }},
+        {"the new member named", [&] { field(1, név)->SetXMLNodeText(u"Új Tag"_s); },
+         [&] { field(1, név)->SetXMLNodeText({}); }},
+        {"the last member continued with an empty one",
+         [&] {
+             tagok->ContinueLastAlrovat();
+             tagok->Alrovatok().last()->ChildNodeChanged();
+         },
+         [&] {
+             tagok->Discontinue(tagok->Alrovatok().at(tagok->Alrovatok().size() - 2));
+             tagok->Alrovatok().first()->ChildNodeChanged();
+         }},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.apply();
+        (void)root->State();
+        // The section's display reaches exactly its members in error.
+        for (TAlrovat *item : tagok->Alrovatok())
+            EXPECT_EQ(item->DisplaysStatus(), tagok->DisplaysStatus() && item->State() == kysError)
+                << "member " << item->Index();
+        const Seen incremental = seen();
+        EXPECT_EQ(incremental, recounted());
+    }
+    EXPECT_GT(tagok->ErrorItemCount(), 0);
+    for (auto it = std::rbegin(edits); it != std::rend(edits); ++it) {
+        SCOPED_TRACE(std::string("undo: ") + it->name);
+        it->undo();
+        (void)root->State();
+        const Seen incremental = seen();
+        EXPECT_EQ(incremental, recounted());
+    }
+    EXPECT_EQ(seen(), start);
+}
+
+// Switching the error display on reaches a member that nothing else touched: its error shows as
+// soon as anything else is typed, as every member is visited again after the switch.
+TEST(TRovat, SwitchingTheErrorDisplayOnReachesEveryMember)
+{
+    TRequestDocument request;
+    request.OpenEmptyRegDocument(7);
+    kftrequest::FillKft(request, 6, 1);
+    TkyDocument *doc = request.kyDocument();
+    doc->SetXMLInputErrorsDisplayed(false);
+    TkyNodeHandler *root = doc->DocumentElementHandler();
+    TRovat *tagok = request.CégbejegyzésiKérelem()->CégformátólFüggőAdatok->Rovatok.first();
+    auto név = [tagok](int member) {
+        TkyNodeHandler *handler = tagok->Alrovatok().at(member);
+        for (const QString &name : u"TermészetesSzemély/Személymutató/Név"_s.split(u'/'))
+            handler = ChildHandler(handler, name);
+        return handler;
+    };
+    TestControl control;
+    név(2)->SetXMLInputControl(&control);
+    control.Type({});
+    (void)root->State();
+    ASSERT_EQ(név(2)->State(), kysError);
+    EXPECT_FALSE(control.ErrorShown);
+
+    doc->SetXMLInputErrorsDisplayed(true);
+    név(4)->SetXMLNodeText(u"Más Név"_s);
+    (void)root->State();
+    EXPECT_TRUE(control.ErrorShown);
+    EXPECT_EQ(control.ErrorText, név(2)->StateString());
+    név(2)->SetXMLInputControl(nullptr);
 }
