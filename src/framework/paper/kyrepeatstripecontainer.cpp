@@ -6,6 +6,7 @@
 #include "framework/rovat.h"
 
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include <algorithm>
@@ -122,8 +123,13 @@ void TkyRepeatStripeContainer::AssignControls()
     TkyStripe::AssignControls();
     if (NodeHandler())
         SyncRows(false);
-    for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))
-        row->AssignControls();
+    {
+        // A row growing while it binds would move every row below it, and the paper with them:
+        // the rows are stacked once, after the last.
+        const QScopedValueRollback<bool> later(FPlacingRowsLater, true);
+        for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))
+            row->AssignControls();
+    }
     AlignStripe();
     ArrangeSubStripes();
 }
