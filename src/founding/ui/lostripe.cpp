@@ -142,10 +142,13 @@ void ArrangeTabOrder(QWidget *after, const QList<QWidget *> &blocks)
             continue;
         // Taken before anything moves: each block keeps its own order.
         const QList<QWidget *> controls = FocusableControls(block);
-        if (controls.isEmpty())
+        if (controls.isEmpty()) {
+            TuckNoFocusWidgets(previous, block);
             continue;
+        }
         ChainTabOrder(previous, controls);
         previous = controls.last();
+        TuckNoFocusWidgets(previous, block);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "framework/rovat.h"
 
 #include <QPointer>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include <algorithm>
@@ -122,8 +124,13 @@ void TkyRepeatStripeContainer::AssignControls()
     TkyStripe::AssignControls();
     if (NodeHandler())
         SyncRows(false);
-    for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))
-        row->AssignControls();
+    {
+        // A row growing while it binds would move every row below it, and the paper with them:
+        // the rows are stacked once, after the last.
+        const QScopedValueRollback<bool> later(FPlacingRowsLater, true);
+        for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))
+            row->AssignControls();
+    }
     AlignStripe();
     ArrangeSubStripes();
 }
@@ -316,9 +323,12 @@ void TkyRepeatStripeContainer::ChainRow(int index)
 {
     if (index < 0 || index >= FRepeatStripes.size())
         return;
-    const QList<QWidget *> controls = TabControlsInside(FRepeatStripes.at(index));
+    TkyRepeatStripe *row = FRepeatStripes.at(index);
+    const QList<QWidget *> controls = TabControlsInside(row);
     if (controls.isEmpty())
         return;
+    // Whichever way the controls go, the rest of the row goes behind them.
+    const auto tuck = qScopeGuard([row, last = controls.last()] { TuckNoFocusWidgets(last, row); });
     // The rows' controls run together, row after row: the row's go right after the row above.
     for (int above = index - 1; above >= 0; --above) {
         const QList<QWidget *> before = TabControlsInside(FRepeatStripes.at(above));

@@ -91,6 +91,7 @@ public:
     // As high as the rows together.
     void AlignStripe() override;
     void IncreaseHeightBy(int increaseBy) override;
+    bool PlacesGrowingChildrenLater() const override { return FPlacingRowsLater; }
     // Stacks the rows from the top in list order and gives them the tab order: the controls of
     // each row after those of the row above, each row keeping its own order. The work is linear
     // in the rows; a row added or removed later keeps the order without a new arrangement.
@@ -142,5 +143,6 @@ private:
     int FMaximumStripeCount = std::numeric_limits<int>::max();
     bool FDeleteRequested = false;
     bool FButtonsVisible = true;
+    bool FPlacingRowsLater = false; // while AssignControls binds every row
     TNotifyEvent FOnStripesChanged;
 };

@@ -163,11 +163,16 @@ void TkyStripe::AlignStripe()
 void TkyStripe::IncreaseHeightBy(int increaseBy)
 {
     QWidget *parent = parentWidget();
+    auto *parentStripe = qobject_cast<TkyStripe *>(parent);
+    if (parentStripe && parentStripe->PlacesGrowingChildrenLater()) {
+        resize(width(), height() + increaseBy);
+        return;
+    }
     // One row below the bottom edge: a sibling that starts right at the edge stays put.
     if (parent)
         MoveControlsBelow(parent, y() + height() + 1, increaseBy);
     resize(width(), height() + increaseBy);
-    if (auto *parentStripe = qobject_cast<TkyStripe *>(parent)) {
+    if (parentStripe) {
         parentStripe->IncreaseHeightBy(increaseBy);
     } else if (TOiletPaper *paper = TOiletPaper::PaperOfStripeParent(parent)) {
         paper->AlignPaper();

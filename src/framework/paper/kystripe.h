@@ -133,6 +133,10 @@ public:
     void SetOnStripeAlignment(TStripeEvent value) { FOnStripeAlignment = std::move(value); }
 
 protected:
+    // Whether a child stripe that grows only resizes itself, because this stripe places its
+    // children again once it is done binding them (each growing row would otherwise move every
+    // row below it).
+    virtual bool PlacesGrowingChildrenLater() const { return false; }
     // The focus came in from outside the stripe: OnReceiveFocus, then what an override adds.
     virtual void DoEnter();
     // The focus went to a widget outside the stripe: what an override adds, then OnLoseFocus.

@@ -67,3 +67,27 @@ void ChainTabOrder(QWidget *after, const QList<QWidget *> &controls)
         previous = control;
     }
 }
+
+void TuckNoFocusWidgets(QWidget *after, QWidget *block)
+{
+    if (!after || !block || after->focusPolicy() == Qt::NoFocus ||
+        after->window() != block->window())
+        return;
+    QList<QWidget *> tucked;
+    const auto consider = [&tucked](QWidget *w) {
+        // A focus proxy would take over the policy set below; a window has a chain of its own.
+        if (w->focusPolicy() == Qt::NoFocus && !w->focusProxy() && !w->isWindow())
+            tucked.append(w);
+    };
+    consider(block);
+    for (QWidget *w : block->findChildren<QWidget *>())
+        consider(w);
+    if (tucked.isEmpty())
+        return;
+    // Qt chains only widgets that take the focus: for the move each one does, for a moment.
+    for (QWidget *w : std::as_const(tucked))
+        w->setFocusPolicy(Qt::TabFocus);
+    ChainTabOrder(after, tucked);
+    for (QWidget *w : std::as_const(tucked))
+        w->setFocusPolicy(Qt::NoFocus);
+}

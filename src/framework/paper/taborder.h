@@ -20,3 +20,11 @@ QList<QWidget *> TabControlsInside(QWidget *block, TTabControls which = TTabCont
 // Puts controls one after another in the tab order, the first right after `after` (none: they only
 // follow one another). What followed `after` follows the last of them.
 void ChainTabOrder(QWidget *after, const QList<QWidget *> &controls);
+
+// Moves the widgets of block (block included) that take no focus right behind `after` in the
+// focus chain, where Tab never stops at them. A widget that comes into a window joins the end of
+// the window's chain, and chaining the controls moves only them: the rest of each block would be
+// left at the end, and Qt passes every such widget each time a later control is chained after
+// them, a walk that grows with every block made. Call it once the block's controls are chained;
+// `after` takes the focus (the block's last control).
+void TuckNoFocusWidgets(QWidget *after, QWidget *block);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -388,6 +389,93 @@ TEST(TkyRepeatStripeContainer, TabWalksTheRowsInOrderAfterInsertsAndDeletes)
     flush();
     ASSERT_EQ(container->RepeatStripes().size(), 4);
     check("the one below the top deleted");
+    delete page; // the rows before the document
+}
+
+
+namespace {
+
+// A row that grows when it binds, by 10, 20 or 30 pixels after its place in the list, and counts
+// the times it is moved.
+class TGrowingRow : public TkyRepeatStripe
+{
+    Q_OBJECT
+public:
+    explicit TGrowingRow(QWidget *parent = nullptr)
+        : TkyRepeatStripe(parent)
+    {
+        resize(width(), 30);
+    }
+    const TkyStripeClass *ClassType() const override { return StripeClass<TGrowingRow>(); }
+    void AssignControls() override
+    {
+        TkyRepeatStripe::AssignControls();
+        auto *container = qobject_cast<TkyRepeatStripeContainer *>(parentWidget());
+        if (!Grown && NodeHandler() && container) {
+            Grown = true;
+            IncreaseHeightBy(10 * (int(container->RepeatStripes().indexOf(this)) % 3 + 1));
+        }
+    }
+    bool Grown = false;
+    int Moves = 0;
+
+protected:
+    void moveEvent(QMoveEvent *event) override
+    {
+        ++Moves;
+        TkyRepeatStripe::moveEvent(event);
+    }
+};
+
+} // namespace
+
+// Rows that grow while the container binds them end up stacked without gaps, the container as high
+// as they are together, the control below it moved by the growth; and a row is not moved once for
+// every row above it that grew (the stacking is done once, not per row).
+TEST(TkyRepeatStripeContainer, RowsGrowingWhileTheyBindAreStackedOnce)
+{
+    constexpr int kRows = 40;
+    QString children;
+    for (int i = 0; i < kRows; ++i)
+        children += u"<Alrovat/>"_s;
+    auto doc = loadDocument(u"<A><L>%1</L></A>"_s.arg(children));
+    doc->SetDocumentType(dtNone);
+    int position = 0;
+    auto *list = TkyNodeHandler::Construct<TRovat>(doc->DocumentElementHandler(), u"L"_s, kItem,
+                                                   position, u"7"_s, u"Tagok"_s, false);
+    QWidget window;
+    window.resize(700, 600);
+    auto *page = new TkyStripe(&window);
+    page->setGeometry(0, 0, 700, 20000);
+    auto *container = new TkyRepeatStripeContainer(page);
+    container->setGeometry(10, 10, 600, 30);
+    container->SetFirstChild(new TGrowingRow(container));
+    auto *below = new QWidget(page);
+    below->setGeometry(10, 60, 100, 20);
+    container->SetNodeHandler(list);
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    const int belowTop = below->y();
+    const int heightBefore = container->height();
+    ASSERT_EQ(container->RepeatStripes().size(), kRows);
+    for (TkyRepeatStripe *row : container->RepeatStripes())
+        static_cast<TGrowingRow *>(row)->Moves = 0;
+
+    container->AssignControls();
+
+    int top = 0;
+    int grown = 0;
+    for (int i = 0; i < kRows; ++i) {
+        auto *row = static_cast<TGrowingRow *>(container->RepeatStripes().at(i));
+        ASSERT_TRUE(row->Grown) << i;
+        EXPECT_EQ(row->height(), 30 + 10 * (i % 3 + 1)) << i;
+        EXPECT_EQ(row->y(), top) << i;
+        EXPECT_LE(row->Moves, 2) << i;
+        top += row->height();
+        grown += row->height() - 30;
+    }
+    EXPECT_EQ(container->height(), top);
+    EXPECT_EQ(below->y(), belowTop + container->height() - heightBefore);
+    EXPECT_GT(grown, 0);
     delete page; // the rows before the document
 }
 

@@ -1,5 +1,6 @@
 #include "framework/paper/taborder.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -70,4 +71,69 @@ TEST(TabControlsInside, PartsLyingApartFollowTheOrderOfTheChildren)
     ASSERT_EQ(outside->nextInFocusChain(), a);
     ASSERT_EQ(b->nextInFocusChain(), outside);
     EXPECT_EQ(names(TabControlsInside(block)), (QStringList{u"a"_s, u"b"_s}));
+}
+
+namespace {
+
+// The object names along the focus chain from start, until the chain comes back to start.
+QStringList chainFrom(QWidget *start)
+{
+    QStringList result;
+    QWidget *w = start;
+    do {
+        result << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w && w != start && result.size() < 100);
+    return result;
+}
+
+QWidget *named(QWidget *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+} // namespace
+
+// Blocks made one after another all join the end of the window's focus chain. Once a block's
+// controls are chained and the rest of it tucked behind them, nothing of it is left at the end,
+// the widgets that take no focus keep taking none, and the tab order is the chained one.
+TEST(TuckNoFocusWidgets, LeavesNothingOfTheBlockAtTheEndOfTheChain)
+{
+    QWidget window;
+    window.setObjectName(u"window"_s);
+    auto *first = line(&window, u"first"_s);
+    auto *last = line(&window, u"last"_s); // the end of the chain before the blocks come
+    QWidget *previous = first;
+    for (const QString &n : {u"1"_s, u"2"_s}) {
+        auto *block = named(new QWidget(&window), u"block"_s + n);
+        named(new QLabel(block), u"label"_s + n);
+        auto *panel = named(new QWidget(block), u"panel"_s + n);
+        auto *a = line(panel, u"a"_s + n);
+        auto *b = line(block, u"b"_s + n);
+        // A widget handing its focus to another keeps its policy and its place.
+        auto *proxied = named(new QWidget(block), u"proxied"_s + n);
+        proxied->setFocusPolicy(Qt::NoFocus);
+        proxied->setFocusProxy(b);
+        ChainTabOrder(previous, {a, b});
+        TuckNoFocusWidgets(b, block);
+        previous = b;
+    }
+    EXPECT_EQ(chainFrom(first),
+              (QStringList{u"first"_s, u"a1"_s, u"b1"_s, u"a2"_s, u"b2"_s, u"block2"_s, u"label2"_s,
+                           u"panel2"_s, u"block1"_s, u"label1"_s, u"panel1"_s, u"last"_s,
+                           u"proxied1"_s, u"proxied2"_s, u"window"_s}));
+    for (const QString &n : {u"1"_s, u"2"_s})
+        for (const QString &w : {u"block"_s, u"label"_s, u"panel"_s, u"proxied"_s})
+            EXPECT_EQ(window.findChild<QWidget *>(w + n)->focusPolicy(), Qt::NoFocus)
+                << (w + n).toStdString();
+    EXPECT_EQ(last->nextInFocusChain()->objectName(), u"proxied1"_s);
+
+    // Nothing to tuck behind a widget that takes no focus, nor across windows.
+    QWidget other;
+    auto *label = named(new QLabel(&other), u"other label"_s);
+    TuckNoFocusWidgets(first, &other);
+    TuckNoFocusWidgets(window.findChild<QWidget *>(u"label1"_s), &other);
+    EXPECT_EQ(label->nextInFocusChain(), &other);
+    EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
 }
