@@ -7,8 +7,8 @@
 #include "framework/paper/oiletpaper.h"
 #include "framework/paper/paperscrollhook.h"
 #include "framework/paper/sectionlist.h"
+#include "framework/paper/xmlsavedialog.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QSplitter>
@@ -60,7 +60,7 @@ TPaperDocumentView::TPaperDocumentView(std::unique_ptr<TkyDocumentService> servi
 
     FDocumentService->OnAskFileName = [this] {
         QWidget *owner = window();
-        return AskFileName ? AskFileName(owner) : DefaultAskFileName(owner);
+        return AskFileName ? AskFileName(owner) : AskXMLSaveFileName(owner);
     };
 
     TPaperScrollHook::TTarget target;
@@ -86,19 +86,6 @@ TPaperDocumentView::~TPaperDocumentView()
     // The subclass has freed its stripes: the document goes before the widgets.
     FDocumentService->OnAskFileName = nullptr;
     FDocumentService.reset();
-}
-
-QString TPaperDocumentView::DefaultAskFileName(QWidget *parent)
-{
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(u"xml"_s);
-    dialog.setNameFilter(u"XML file-ok (*.xml)"_s);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setOption(QFileDialog::ReadOnly, false);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
 }
 
 // ---- the file commands --------------------------------------------------------------------------

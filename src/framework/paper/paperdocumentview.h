@@ -67,8 +67,7 @@ public:
     void ScrollToChapter(int index);
 
     // ---- seams --------------------------------------------------------------------------------
-    // The save dialog: the chosen file, empty when cancelled. By default the system's dialog
-    // ("XML file-ok", extension "xml", asking before it overwrites).
+    // The save dialog: the chosen file, empty when cancelled. By default AskXMLSaveFileName.
     std::function<QString(QWidget *parent)> AskFileName;
 
 protected:
@@ -88,7 +87,5 @@ protected:
     QList<QPointer<TkyStripe>> FItemStripes; // per list item; the stripes are the paper's
 
 private:
-    QString DefaultAskFileName(QWidget *parent);
-
     std::unique_ptr<TkyDocumentService> FDocumentService;
 };

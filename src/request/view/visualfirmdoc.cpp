@@ -13,13 +13,13 @@
 #include "framework/paper/kyprinter.h"
 #include "framework/paper/paperscrollhook.h"
 #include "framework/paper/sectionreference.h"
+#include "framework/paper/xmlsavedialog.h"
 #include "request/model/cegbejegyzesikerelem.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -88,8 +88,8 @@ TkyVisualFirmDoc::TkyVisualFirmDoc(IRequestViewHost *host, QWidget *parent,
     service.OnClearing = [this] { ClearPages(); };
     service.OnSaved = [this] { ResetSaveTimer(); };
     service.OnAskFileName = [this] {
-        return AskFileName ? AskFileName(FHost ? FHost->MainForm() : this)
-                           : DefaultAskFileName(FHost ? FHost->MainForm() : this);
+        QWidget *owner = FHost ? FHost->MainForm() : this;
+        return AskFileName ? AskFileName(owner) : AskXMLSaveFileName(owner);
     };
     FPageAssembly = RequestPageAssembly();
 
@@ -115,18 +115,6 @@ TkyVisualFirmDoc::~TkyVisualFirmDoc()
     ClearPages();
     FRequest->OnClearing = nullptr;
     FRequest.reset();
-}
-
-QString TkyVisualFirmDoc::DefaultAskFileName(QWidget *parent)
-{
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(u"xml"_s);
-    dialog.setNameFilter(u"XML file-ok (*.xml)"_s);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
 }
 
 // ---- building and clearing the pages ------------------------------------------------------------

@@ -93,7 +93,7 @@ public:
     // The pages' builders; null shows an empty paper and list.
     void SetPageAssembly(request::IRequestPageAssembly *assembly) { FPageAssembly = assembly; }
     void SetExtractConversion(IExtractConversion *conversion) { FConversion = conversion; }
-    // The save dialog: the chosen file, empty when cancelled.
+    // The save dialog: the chosen file, empty when cancelled. By default AskXMLSaveFileName.
     std::function<QString(QWidget *parent)> AskFileName;
     // When set, the section choice is shown without a modal loop and handed here (tests answer it
     // in place of a user); it is freed when this returns.
@@ -134,7 +134,6 @@ private:
     void StartSaveWarning();
     void ResetSaveTimer();
     void ScrollToItem(int index);
-    QString DefaultAskFileName(QWidget *parent);
 
     IRequestViewHost *FHost; // not owned
     std::unique_ptr<request::TRequestDocument> FRequest;

@@ -11,6 +11,7 @@
 
 #include "../model/modeltesting.h"
 #include "framework/controls/kymemowithlist.h"
+#include "framework/controls/modalrun.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
 #include "request/model/cegbejegyzesikerelem.h"
@@ -22,6 +23,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -295,6 +297,34 @@ TEST_F(RequestView, SaveAsAsksAboutErrorsBeforeTheFileName)
     EXPECT_TRUE(View()->SaveFileAs());
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(messages.shown.size(), 2); // the question once
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(View()->Title(), file);
+}
+
+TEST_F(RequestView, SaveAsWithoutASeamAsksTheNameInTheXMLSaveDialogOverTheMainForm)
+{
+    workspace.NewRegistration(3);
+    const QString file = dir.filePath(u"kerelem.xml"_s);
+    QWidget *parent = nullptr;
+    QString filter;
+    const TModalRun previous = SetModalRun([&](QDialog &shown) {
+        auto *dialog = qobject_cast<QFileDialog *>(&shown);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        parent = dialog->parentWidget();
+        filter = dialog->nameFilters().value(0);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(u"kerelem"_s);
+        shown.accept(); // QFileDialog's own accept, through QDialog's public one
+        return shown.result();
+    });
+    messages.queueAnswer(idOK); // save it with its errors
+    const bool saved = View()->SaveFileAs();
+    SetModalRun(previous);
+
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(parent, workspace.MainForm());
+    EXPECT_EQ(filter, u"XML file-ok (*.xml)"_s);
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(View()->Title(), file);
 }

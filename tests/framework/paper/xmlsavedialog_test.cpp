@@ -1,0 +1,86 @@
+#include "framework/paper/xmlsavedialog.h"
+
+#include "framework/controls/modalrun.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Puts the program's modal run back however the test ends.
+struct ModalRunScope
+{
+    explicit ModalRunScope(TModalRun run)
+        : Previous(SetModalRun(std::move(run)))
+    {}
+    ~ModalRunScope() { SetModalRun(Previous); }
+    TModalRun Previous;
+};
+
+} // namespace
+
+TEST(AskXMLSaveFileName, TheDialogSavesOneXMLFileAndAsksBeforeOverwriting)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QWidget owner;
+    int runs = 0;
+    ModalRunScope scope([&](QDialog &shown) {
+        ++runs;
+        auto *dialog = qobject_cast<QFileDialog *>(&shown);
+        EXPECT_TRUE(dialog);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(dialog->parentWidget(), &owner);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->defaultSuffix(), u"xml"_s);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{u"XML file-ok (*.xml)"_s});
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_FALSE(dialog->testOption(QFileDialog::ReadOnly));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(AskXMLSaveFileName(&owner).isEmpty());
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(AskXMLSaveFileName, AnswersTheChosenFileAndNothingWhenCancelled)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case
+    {
+        const char *name;
+        QString typed;    // what the user types into the name box
+        int answer;       // the button pressed
+        QString expected; // the answer of the dialog
+    };
+    const Case cases[] = {
+        {"a name with its extension", u"kerelem.xml"_s, QDialog::Accepted,
+         dir.filePath(u"kerelem.xml"_s)},
+        {"the extension is added", u"okirat"_s, QDialog::Accepted, dir.filePath(u"okirat.xml"_s)},
+        {"cancelled", u"kerelem.xml"_s, QDialog::Rejected, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalRunScope scope([&](QDialog &shown) {
+            auto *dialog = qobject_cast<QFileDialog *>(&shown);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->setDirectory(dir.path());
+            dialog->selectFile(c.typed);
+            // QFileDialog's own accept and reject, through QDialog's public ones.
+            if (c.answer == QDialog::Accepted)
+                shown.accept();
+            else
+                shown.reject();
+            return shown.result();
+        });
+        EXPECT_EQ(QDir::cleanPath(AskXMLSaveFileName(nullptr)), QDir::cleanPath(c.expected));
+    }
+}
