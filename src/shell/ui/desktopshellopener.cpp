@@ -1,12 +1,10 @@
 #include "shell/ui/desktopshellopener.h"
 
-#include <QDesktopServices>
-
 namespace shell {
 
 bool TDesktopShellOpener::OpenURL(const QUrl &url)
 {
-    return QDesktopServices::openUrl(url);
+    return FOpen.Open(url);
 }
 
 } // namespace shell

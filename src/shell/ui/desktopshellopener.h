@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/services/shellopener.h"
+#include "shell/ui/shellopen.h"
 
 namespace shell {
 
@@ -9,6 +10,9 @@ class TDesktopShellOpener : public IShellOpener
 {
 public:
     bool OpenURL(const QUrl &url) override;
+
+private:
+    TDesktopShellOpen FOpen;
 };
 
 } // namespace shell

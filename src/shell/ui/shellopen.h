@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/services/shellopener.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,10 +18,20 @@ public:
     virtual bool Open(const QUrl &url) = 0;
 };
 
+// Through the desktop's opener program, whose exit status says whether anything opened the
+// address; Qt's desktop services where the program is missing.
 class TDesktopShellOpen : public IShellOpen
 {
 public:
-    bool Open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+    bool Open(const QUrl &url) override
+    {
+        if (FOpener.ProgramPath().isEmpty())
+            return QDesktopServices::openUrl(url);
+        return FOpener.OpenURL(url);
+    }
+
+private:
+    TProcessShellOpener FOpener;
 };
 
 // The file dialogs of the commands; the chosen name, empty when cancelled.

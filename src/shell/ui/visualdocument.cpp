@@ -97,6 +97,9 @@ TkyVisualDocument::TkyVisualDocument(IRequestViewHost *host, TDocumentViewFactor
     }
     FTabs->setExpanding(false);
     FTabs->setMinimumHeight(30);
+    // The workspace panel's dark background role would give the bar its contrasting light text,
+    // drawn on the tabs' own light face: the tabs write in the window's text colour instead.
+    FTabs->setForegroundRole(QPalette::WindowText);
     FTabs->hide();
     FStack->setCurrentIndex(0);
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {

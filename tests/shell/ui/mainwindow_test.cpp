@@ -41,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <map>
@@ -750,6 +752,76 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
     EXPECT_TRUE(form.Workspace()->TabVisible(TkyVisualDocument::TabSheet3));
     EXPECT_EQ(request::ClientBaseHolder::Instance().PersonDualPickerXML(),
               form.Workspace()->kyVisualLODoc()->XMLDocument());
+}
+
+namespace {
+
+double luminance(QColor colour)
+{
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    colour = colour.toRgb();
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The face of a tab as drawn (its commonest colour inside the frame) and the contrast of its
+// strongest other pixel there, the caption's.
+std::pair<QColor, double> tabFaceAndTextContrast(const QImage &image, const QRect &area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    const QRgb face =
+        std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+            return a.second < b.second;
+        })->first;
+    double best = 1;
+    for (const auto &[rgb, count] : counts)
+        best = std::max(best, contrast(QColor(face), QColor(rgb)));
+    return {QColor(face), best};
+}
+
+} // namespace
+
+// The request's and the template's tabs sit on the dark workspace panel: their captions must
+// stand out from the tabs' own face, the chosen one and the other, drawn as the user sees them.
+TEST_F(MainWindow, TheWorkspaceTabCaptionsContrastWithTheirTabs)
+{
+    TForm1 form(Services({u"-"_s}));
+    form.resize(1024, 768);
+    showActive(form);
+    NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
+    ASSERT_TRUE(form.RequestView());
+    form.ActFileOpenAccept(ContractTemplate(u"szm.xml"_s, kySZMKft));
+    TkyVisualDocument *workspace = form.Workspace();
+    ASSERT_TRUE(workspace->TabStripVisible());
+    QTabBar *tabs = workspace->PageControl();
+    const QPalette &palette = tabs->palette();
+    EXPECT_GE(contrast(palette.color(tabs->foregroundRole()), palette.color(QPalette::Window)),
+              4.5);
+    for (int chosen : {TkyVisualDocument::TabSheet1, TkyVisualDocument::TabSheet2}) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(chosen).center());
+        ASSERT_EQ(tabs->currentIndex(), chosen);
+        const QImage image = tabs->grab().toImage();
+        if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty())
+            image.save(shots + u"/workspacetabs_"_s + QString::number(chosen) + u".png"_s);
+        for (int i : {TkyVisualDocument::TabSheet1, TkyVisualDocument::TabSheet2}) {
+            SCOPED_TRACE(tabs->tabText(i).toStdString() + (i == chosen ? " chosen" : " other"));
+            const QRect face = tabs->tabRect(i).adjusted(5, 6, -5, -5);
+            ASSERT_FALSE(face.isEmpty());
+            const auto [colour, textContrast] = tabFaceAndTextContrast(image, face);
+            EXPECT_GE(textContrast, 4.5) << colour.name().toStdString();
+        }
+    }
 }
 
 // A damaged contract template says so and leaves no view: the request stays alone, without tabs,
