@@ -22,7 +22,12 @@ TAlrovat::TAlrovat(IkyXMLHandlerComponent *parentHandler, const QString &nodeNam
 
 TAlrovat::~TAlrovat()
 {
-    if (FRovat)
+    // Only the section's bookkeeping knows the item. A section that goes first makes the items
+    // it knows forget it; an item outside its list (a fixed item) that it does not keep has
+    // nothing to tell, and its section may be gone already.
+    const bool kept = FIndexInRovat >= 0 || FStateTouchedSlot >= 0 || FDisplayTouchedSlot >= 0 ||
+                      FCountedState != kysIrrelevant;
+    if (FRovat && kept)
         FRovat->ItemGone(this);
 }
 
