@@ -8,6 +8,9 @@
 //     {
 //         return RunWithRatios(argc, argv, {{"BM_OpenValidate", "BM_BareParse"}});
 //     }
+//
+// Figures that have no baseline (a time a target names in milliseconds) are printed after the
+// ratios with their wall and CPU time.
 
 #include <benchmark/benchmark.h>
 
@@ -24,9 +27,17 @@ public:
     {
         for (const Run &run : runs) {
             if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
-                FSeconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-                FCpuSeconds[run.benchmark_name()] =
-                    run.cpu_accumulated_time / double(run.iterations);
+                const double seconds = run.real_accumulated_time / double(run.iterations);
+                const double cpuSeconds = run.cpu_accumulated_time / double(run.iterations);
+                // Known by its whole name and by its function and arguments alone, so a ratio
+                // need not name a fixed iteration count or minimum time.
+                std::string shortName = run.run_name.function_name;
+                if (!run.run_name.args.empty())
+                    shortName += "/" + run.run_name.args;
+                for (const std::string &name : {run.benchmark_name(), shortName}) {
+                    FSeconds[name] = seconds;
+                    FCpuSeconds[name] = cpuSeconds;
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -60,7 +71,8 @@ struct ScaledRatio
 
 inline int RunWithRatios(int argc, char **argv,
                          const std::vector<std::pair<std::string, std::string>> &ratios,
-                         const std::vector<ScaledRatio> &perUnitRatios = {})
+                         const std::vector<ScaledRatio> &perUnitRatios = {},
+                         const std::vector<std::string> &figures = {})
 {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
@@ -83,6 +95,11 @@ inline int RunWithRatios(int argc, char **argv,
             std::printf("ratio per unit %s / %s (%.0f times the size) = %.2f (CPU time: %.2f)\n",
                         ratio.Measured.c_str(), ratio.Baseline.c_str(), ratio.Scale,
                         m / b / ratio.Scale, bCpu > 0 ? mCpu / bCpu / ratio.Scale : 0.0);
+    }
+    for (const std::string &measured : figures) {
+        if (reporter.Seconds(measured) > 0)
+            std::printf("figure %s = %.1f ms (CPU time: %.1f ms)\n", measured.c_str(),
+                        reporter.Seconds(measured) * 1000, reporter.CpuSeconds(measured) * 1000);
     }
     benchmark::Shutdown();
     return 0;

@@ -12,16 +12,15 @@
 #include "framework/rovat.h"
 #include "framework/usermessages.h"
 
+#include "kftmembers.h"
 #include "ratioreporter.h"
-#include "support/kftrequest.h"
+#include "silentmessages.h"
 #include "support/requestworkspace.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,75 +29,6 @@ using namespace request;
 namespace {
 
 const int kSizes[] = {250, 500, 4000};
-
-class SilentMessages : public IUserMessages
-{
-public:
-    int ShowMessageBox(const QString &, const QString &, TMessageKind, TMessageButtons,
-                       int defaultButton) override
-    {
-        return defaultButton;
-    }
-};
-
-// The small request's member section with its last member repeated up to `count`, number and
-// texts carrying the number changed (as the request benchmark grows its files).
-QByteArray withMembers(const QByteArray &file, int count)
-{
-    const QByteArray section = "KftTagokAdatai";
-    const qsizetype begin = file.indexOf("<" + section + " ");
-    const qsizetype end = file.indexOf("</" + section + ">", begin);
-    const qsizetype last = file.lastIndexOf("<Alrovat sorszám=", end);
-    if (begin < 0 || end < 0 || last < begin)
-        return {};
-    const QByteArray item = file.mid(last, end - last);
-    const qsizetype firstItem = file.indexOf("<Alrovat sorszám=", begin);
-    const int kept = int(file.mid(firstItem, last - firstItem).count("<Alrovat sorszám="));
-    const QByteArray number = item.mid(18, item.indexOf('"', 18) - 18);
-    QByteArray items;
-    for (int i = kept + 1; i <= count; ++i) {
-        QByteArray copy = item;
-        const QByteArray n = QByteArray::number(i);
-        copy.replace("sorszám=\"" + number + "\"", "sorszám=\"" + n + "\"");
-        copy.replace("Tag " + number + "<", "Tag " + n + "<");
-        copy.replace("<Hsz>" + number + "<", "<Hsz>" + n + "<");
-        items += copy;
-    }
-    return file.left(last) + items + file.mid(end);
-}
-
-struct Fixture
-{
-    QTemporaryDir dir;
-    QString path;
-
-    explicit Fixture(int members)
-        : path(dir.filePath(u"kft.xml"_s))
-    {
-        const QString smallPath = dir.filePath(u"kicsi.xml"_s);
-        {
-            TRequestDocument request;
-            request.OpenEmptyRegDocument(7);
-            kftrequest::FillKft(request, 2, 3);
-            if (!request.SaveFileAs(smallPath))
-                std::fprintf(stderr, "the small request could not be saved\n");
-        }
-        QFile small(smallPath);
-        QFile file(path);
-        if (!small.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly) ||
-            file.write(withMembers(small.readAll(), members)) <= 0)
-            std::fprintf(stderr, "the request of %d members could not be written\n", members);
-    }
-};
-
-Fixture &fixture(int members)
-{
-    static std::map<int, std::unique_ptr<Fixture>> fixtures;
-    std::unique_ptr<Fixture> &f = fixtures[members];
-    if (!f)
-        f = std::make_unique<Fixture>(members);
-    return *f;
-}
 
 TRovat *memberSection(TRequestDocument &request)
 {
@@ -118,11 +48,11 @@ std::unique_ptr<RequestWorkspace> openInView(const QString &path)
 
 void BM_ModelClose(benchmark::State &state)
 {
-    const Fixture &f = fixture(int(state.range(0)));
+    const QString &path = kftmembers::Request(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto request = std::make_unique<TRequestDocument>();
-        if (!request->OpenFile(f.path)) {
+        if (!request->OpenFile(path)) {
             state.SkipWithError("the request did not open");
             return;
         }
@@ -133,13 +63,38 @@ void BM_ModelClose(benchmark::State &state)
 }
 BENCHMARK(BM_ModelClose)->Arg(250)->Arg(500)->Arg(4000)->Unit(benchmark::kMillisecond);
 
+// The model's close as the program runs it: the service gives a large document's freed memory
+// back to the system once the event loop is idle (malloc_trim), and the view's close below runs
+// the event loop, so it pays for that return too. This is the baseline of the same work.
+void BM_ModelCloseReturningMemory(benchmark::State &state)
+{
+    const QString &path = kftmembers::Request(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto request = std::make_unique<TRequestDocument>();
+        if (!request->OpenFile(path)) {
+            state.SkipWithError("the request did not open");
+            return;
+        }
+        state.ResumeTiming();
+        request.reset();
+        QCoreApplication::processEvents();
+    }
+    state.counters["members"] = double(state.range(0));
+}
+BENCHMARK(BM_ModelCloseReturningMemory)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+
 // The close as the main window does it: the view's close, then the view freed.
 void BM_ViewClose(benchmark::State &state)
 {
-    const Fixture &f = fixture(int(state.range(0)));
+    const QString &path = kftmembers::Request(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto workspace = openInView(f.path);
+        auto workspace = openInView(path);
         if (!workspace) {
             state.SkipWithError("the view did not open the request");
             return;
@@ -164,7 +119,7 @@ BENCHMARK(BM_ViewClose)
 void BM_ModelRemoveMember(benchmark::State &state)
 {
     TRequestDocument request;
-    if (!request.OpenFile(fixture(500).path)) {
+    if (!request.OpenFile(kftmembers::Request(500))) {
         state.SkipWithError("the request did not open");
         return;
     }
@@ -184,7 +139,7 @@ BENCHMARK(BM_ModelRemoveMember)->Unit(benchmark::kMillisecond);
 // whatever in the view points at handlers (the pages' references and frames).
 void BM_ViewRemoveMember(benchmark::State &state)
 {
-    auto workspace = openInView(fixture(500).path);
+    auto workspace = openInView(kftmembers::Request(500));
     if (!workspace) {
         state.SkipWithError("the view did not open the request");
         return;
@@ -230,9 +185,12 @@ int main(int argc, char **argv)
     SetUserMessages(&messages);
     for (int size : kSizes)
         std::printf("%d members: %lld bytes\n", size,
-                    static_cast<long long>(QFile(fixture(size).path).size()));
+                    static_cast<long long>(QFile(kftmembers::Request(size)).size()));
     const int result = RunWithRatios(argc, argv,
-                                     {{"BM_ViewClose/500", "BM_ModelClose/500"},
+                                     {{"BM_ViewClose/500", "BM_ModelCloseReturningMemory/500"},
+                                      {"BM_ViewClose/250", "BM_ModelCloseReturningMemory/250"},
+                                      {"BM_ViewClose/4000", "BM_ModelCloseReturningMemory/4000"},
+                                      {"BM_ViewClose/500", "BM_ModelClose/500"},
                                       {"BM_ViewClose/250", "BM_ModelClose/250"},
                                       {"BM_ViewClose/4000", "BM_ModelClose/4000"},
                                       {"BM_ViewClose/4000", "BM_ViewClose/250"},

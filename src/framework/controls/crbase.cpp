@@ -1,5 +1,6 @@
 #include "framework/controls/crbase.h"
 
+#include "framework/controls/controlpalette.h"
 #include "framework/controls/kycommon.h"
 #include "framework/controls/kyradiobuttongroup.h"
 #include "framework/controls/printable.h"
@@ -125,9 +126,8 @@ TCRBase::TCRBase(QWidget *parent)
     // The control takes the focus itself on a press, so that a press it cannot focus is dropped.
     setFocusPolicy(Qt::TabFocus);
     setFont(DefaultControlFont());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
+    static TControlPalette black;
+    setPalette(black.Over(palette(), {{QPalette::All, QPalette::WindowText, Qt::black}}));
     FBoxSize = std::abs(QFontInfo(font()).pixelSize());
 }
 

@@ -7,12 +7,19 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
+
 QColor ColorFromBGR(quint32 value)
 {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
 namespace {
+
+// setColor(role, colour) sets these three.
+constexpr QPalette::ColorGroup kColorGroups[] = {QPalette::Active, QPalette::Inactive,
+                                                 QPalette::Disabled};
 
 // The families differ only in their idle face and their two borders.
 TkyColors family(quint32 idle, quint32 border, quint32 warning)
@@ -162,9 +169,19 @@ void TkyAppearance::LookEnabledChanged()
 
 void TkyAppearance::ApplyLook()
 {
+    const QColor color = StateColor();
     QPalette palette = FControl->palette();
-    palette.setColor(QPalette::Base, StateColor());
-    FControl->setPalette(palette);
+    // A page applies the look to every control it builds, most of them already showing it: a
+    // palette set again is resolved, propagated and announced to the control for nothing.
+    const bool shown =
+        std::all_of(std::begin(kColorGroups), std::end(kColorGroups), [&](QPalette::ColorGroup g) {
+            return palette.isBrushSet(g, QPalette::Base) &&
+                   palette.color(g, QPalette::Base) == color;
+        });
+    if (!shown) {
+        palette.setColor(QPalette::Base, color);
+        FControl->setPalette(palette);
+    }
     FControl->update();
 }
 

@@ -44,8 +44,11 @@ QString TrimBlanks(const QString &value)
 
 QFont DefaultControlFont()
 {
-    QFont font(u"Arial"_s);
-    font.setPixelSize(16);
+    static const QFont font = [] {
+        QFont arial(u"Arial"_s);
+        arial.setPixelSize(16);
+        return arial;
+    }();
     return font;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/controls/kyedit.h"
 
+#include "framework/controls/controlpalette.h"
 #include "framework/controls/nonxmlinput.h"
 #include "framework/controls/printable.h"
 
@@ -22,10 +23,11 @@ TkyEdit::TkyEdit(QWidget *parent)
 {
     setFrame(false);
     setFont(DefaultControlFont());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Active, QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
-    setPalette(palette);
+    // The look's face with the text colours in one palette: ApplyLook finds it shown.
+    static TControlPalette look;
+    setPalette(look.Over(palette(), {{QPalette::Active, QPalette::Text, Qt::black},
+                                     {QPalette::Inactive, QPalette::Text, Qt::black},
+                                     {QPalette::All, QPalette::Base, StateColor()}}));
     resize(121, 26);
     UpdateTextMargins();
     ApplyLook();

@@ -1,5 +1,6 @@
 #include "framework/controls/kylabel.h"
 
+#include "framework/controls/controlpalette.h"
 #include "framework/controls/kycommon.h"
 #include "framework/controls/printable.h"
 
@@ -11,16 +12,17 @@ TkyLabel::TkyLabel(QWidget *parent)
 {}
 
 TkyLabel::TkyLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+    : QLabel(parent)
     , FPrintSettings(new TPrintable(
           this, [this](QPainter *painter, int x, int y) { DoPrintTo(painter, x, y); }))
 {
+    // The text comes last, so it is laid out once, as plain text in its font.
     setFont(DefaultControlFont());
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
+    static TControlPalette black;
+    setPalette(black.Over(palette(), {{QPalette::All, QPalette::WindowText, Qt::black}}));
+    setText(text);
 }
 
 void TkyLabel::DoPrintTo(QPainter *painter, int x, int y)

@@ -1,5 +1,6 @@
 #include "framework/controls/kymemo.h"
 
+#include "framework/controls/controlpalette.h"
 #include "framework/controls/kygrowingparent.h"
 #include "framework/controls/printable.h"
 
@@ -42,10 +43,9 @@ TkyMemo::TkyMemo(QWidget *parent)
 {
     setFrameShape(QFrame::NoFrame);
     setFont(DefaultControlFont());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Active, QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
-    setPalette(palette);
+    static TControlPalette black;
+    setPalette(black.Over(palette(), {{QPalette::Active, QPalette::Text, Qt::black},
+                                      {QPalette::Inactive, QPalette::Text, Qt::black}}));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);

@@ -18,6 +18,7 @@
 #include "request/model/tagoltcim.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPushButton>
 #include <QStyle>
 
@@ -30,6 +31,18 @@ namespace request {
 namespace {
 
 constexpr int kRowHeight = 22;
+
+// The field names are the same few texts in one font in every address block of every page, cut
+// to the same few widths: each is measured once.
+QString elidedFieldName(const QFont &font, const QString &name, int width)
+{
+    static QHash<QString, QString> cache;
+    const QString key = font.key() + u'\n' + QString::number(width) + u'\n' + name;
+    auto found = cache.constFind(key);
+    if (found == cache.constEnd())
+        found = cache.insert(key, QFontMetrics(font).elidedText(name, Qt::ElideRight, width));
+    return *found;
+}
 
 // The element names of the nine parts after the postal code, in element order.
 const QStringList &NinePartNames()
@@ -233,12 +246,17 @@ void TkyAddress::PlaceFieldNames()
 {
     // Each name as wide as its box, cut short with an ellipsis where it does not fit, so no two
     // names run into each other.
-    for (const auto &[control, label] : std::as_const(FFieldNames)) {
-        const QRect box = control->geometry();
+    for (TFieldName &name : FFieldNames) {
+        const QRect box = name.Control->geometry();
         // Below the postal code's boxes, which stand taller than the first row.
-        label->setGeometry(box.left(), kRowHeight + 4, box.width(), 16);
-        label->setText(
-            QFontMetrics(label->font()).elidedText(label->toolTip(), Qt::ElideRight, box.width()));
+        name.Label->setGeometry(box.left(), kRowHeight + 4, box.width(), 16);
+        // Every bind lays the block out again; the names' text and font never change, so only
+        // a new width needs the text measured.
+        if (name.ElidedWidth != box.width()) {
+            name.ElidedWidth = box.width();
+            name.Label->setText(
+                elidedFieldName(name.Label->font(), name.Label->toolTip(), box.width()));
+        }
     }
 }
 

@@ -93,8 +93,15 @@ public:
     TkyEdit *kyEdit7;
     TkyEdit *kyEdit8;
     TkyEdit *kyEdit9;
-    // The field names between the rows, each with the control it names.
-    QList<std::pair<QWidget *, TkyLabel *>> FFieldNames;
+    // The field names between the rows, each with the control it names and the width its
+    // text was last cut to (-1 before the first), so an unchanged box measures nothing again.
+    struct TFieldName
+    {
+        QWidget *Control; // not owned (a Qt child)
+        TkyLabel *Label;  // not owned (a Qt child)
+        int ElidedWidth = -1;
+    };
+    QList<TFieldName> FFieldNames;
     QPushButton *Button1;
     TkyZipNoFiller *kyZipNoFiller1;
 

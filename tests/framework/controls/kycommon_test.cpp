@@ -1,5 +1,8 @@
+#include "framework/controls/controlpalette.h"
 #include "framework/controls/kyappearance.h"
 #include "framework/controls/kycommon.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kylabel.h"
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
@@ -96,4 +99,75 @@ TEST(KyCommon, ColoursAndBlanks)
     EXPECT_EQ(ColorFromBGR(0x0000FF), QColor(Qt::red));
     EXPECT_EQ(TrimBlanks(u"\t  Kovács \r\n"_s), u"Kovács"_s);
     EXPECT_EQ(TrimBlanks(u"\u00A0x\u00A0"_s), u"\u00A0x\u00A0"_s); // a no-break space stays
+}
+
+TEST(KyCommon, AControlPaletteFollowsThePaletteItIsLaidOver)
+{
+    TControlPalette black;
+    const auto over = [&](const QPalette &inherited) {
+        return black.Over(inherited, {{QPalette::All, QPalette::WindowText, Qt::black},
+                                      {QPalette::Active, QPalette::Text, Qt::darkBlue}});
+    };
+    QPalette grey;
+    grey.setColor(QPalette::Window, Qt::lightGray);
+    grey.setColor(QPalette::WindowText, Qt::red);
+    QPalette yellow = grey; // shared until changed below
+    yellow.setColor(QPalette::Window, Qt::yellow);
+
+    struct Case
+    {
+        const char *name;
+        QPalette inherited;
+        QColor window;
+    };
+    const Case cases[] = {
+        {"first", grey, Qt::lightGray},
+        {"the same palette again", grey, Qt::lightGray},
+        {"another palette", yellow, Qt::yellow},
+        {"back to the first", grey, Qt::lightGray},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPalette made = over(c.inherited);
+        EXPECT_EQ(made.color(QPalette::Window), c.window);
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            EXPECT_EQ(made.color(group, QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(made.color(QPalette::Active, QPalette::Text), QColor(Qt::darkBlue));
+        EXPECT_EQ(made.color(QPalette::Inactive, QPalette::Text),
+                  c.inherited.color(QPalette::Inactive, QPalette::Text));
+        EXPECT_TRUE(made.isBrushSet(QPalette::Active, QPalette::WindowText));
+        EXPECT_EQ(c.inherited.color(QPalette::WindowText), QColor(Qt::red)); // left as it was
+    }
+
+    // Other colours over the same palette are not the ones made before.
+    const QPalette white = black.Over(grey, {{QPalette::All, QPalette::WindowText, Qt::white}});
+    EXPECT_EQ(white.color(QPalette::WindowText), QColor(Qt::white));
+}
+
+TEST(KyCommon, ControlsTakeTheirColoursOverThePaletteOfTheirPage)
+{
+    struct Case
+    {
+        const char *name;
+        QColor window; // the page's background
+    };
+    const Case cases[] = {{"a grey page", Qt::lightGray}, {"a yellow page", Qt::yellow}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget page;
+        QPalette palette = page.palette();
+        palette.setColor(QPalette::Window, c.window);
+        palette.setColor(QPalette::WindowText, Qt::red);
+        page.setPalette(palette);
+        auto *label = new TkyLabel(u"Név"_s, &page);
+        auto *edit = new TkyEdit(&page);
+        EXPECT_EQ(label->text(), u"Név"_s);
+        EXPECT_EQ(label->font(), DefaultControlFont());
+        EXPECT_EQ(label->palette().color(QPalette::Window), c.window);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(edit->palette().color(QPalette::Window), c.window);
+        EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+        EXPECT_EQ(edit->palette().color(QPalette::Base), edit->StateColor());
+    }
 }

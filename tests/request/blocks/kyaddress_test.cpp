@@ -16,6 +16,8 @@
 #include "support/typing.h"
 #include "support/widgettesting.h"
 
+#include <QFontMetrics>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 
@@ -99,6 +101,55 @@ TEST(TkyAddress, LayoutByType)
                                         : static_cast<QWidget *>(block.kyEdit1);
         EXPECT_EQ(block.kyEditWithList2->x(), postal->geometry().right() + 1 + 4);
     }
+}
+
+TEST(TkyAddress, EveryFieldNameIsCutToTheWidthOfItsBoxInEveryLayout)
+{
+    const std::pair<const char *, QString> names[] = {
+        {"kyEdit2", u"kerület"_s},
+        {"kyEdit3", u"közterület neve"_s},
+        {"kyEdit4", u"közterület jellege (út, utca, tér, stb.)"_s},
+        {"kyEdit5", u"házszám, helyrajzi szám"_s},
+        {"kyEdit6", u"épület"_s},
+        {"kyEdit7", u"lépcsőház"_s},
+        {"kyEdit8", u"emelet, szint"_s},
+        {"kyEdit9", u"ajtó"_s},
+    };
+    // Two blocks: the second finds every text measured already by the first.
+    TkyAddress first;
+    TkyAddress block;
+    const auto boxOf = [&block](const char *name) -> QWidget * {
+        const QMap<QString, QWidget *> boxes = {
+            {u"kyEdit2"_s, block.kyEdit2}, {u"kyEdit3"_s, block.kyEdit3},
+            {u"kyEdit4"_s, block.kyEdit4}, {u"kyEdit5"_s, block.kyEdit5},
+            {u"kyEdit6"_s, block.kyEdit6}, {u"kyEdit7"_s, block.kyEdit7},
+            {u"kyEdit8"_s, block.kyEdit8}, {u"kyEdit9"_s, block.kyEdit9}};
+        return boxes.value(QString::fromLatin1(name));
+    };
+    int cut = 0;
+    for (Layout layout : {Hungarian, Foreign, Mixed, Hungarian}) {
+        Type(block, layout);
+        // A box made narrower (as a page may) is measured again.
+        block.kyEdit4->resize(block.kyEdit4->width() - 10 * int(layout), block.kyEdit4->height());
+        Type(block, layout);
+        for (const auto &[boxName, name] : names) {
+            SCOPED_TRACE(name.toStdString());
+            TkyLabel *label = nullptr;
+            for (TkyLabel *candidate : block.findChildren<TkyLabel *>())
+                if (candidate->toolTip() == name)
+                    label = candidate;
+            ASSERT_TRUE(label);
+            const QWidget *box = boxOf(boxName);
+            ASSERT_TRUE(box);
+            EXPECT_EQ(label->x(), box->x());
+            EXPECT_EQ(label->width(), box->width());
+            const QString expected =
+                QFontMetrics(label->font()).elidedText(name, Qt::ElideRight, box->width());
+            EXPECT_EQ(label->text(), expected);
+            cut += expected != name;
+        }
+    }
+    EXPECT_GT(cut, 0); // some name is longer than its box
 }
 
 TEST(TkyAddress, BindingNeedsATypeAndAppliesIt)
