@@ -29,7 +29,25 @@ TkyColors family(quint32 idle, quint32 border, quint32 warning)
             ColorFromBGR(border), ColorFromBGR(warning), ColorFromBGR(Red)};
 }
 
+std::function<bool()> &applicationActiveQuery()
+{
+    static std::function<bool()> query;
+    return query;
+}
+
+bool applicationActive()
+{
+    if (const std::function<bool()> &query = applicationActiveQuery())
+        return query();
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
 } // namespace
+
+void TkyAppearance::SetApplicationActiveQuery(std::function<bool()> query)
+{
+    applicationActiveQuery() = std::move(query);
+}
 
 TkyColors TkyColors::Edits()
 {
@@ -56,6 +74,7 @@ TkyAppearance::TkyAppearance(QWidget *control, const TkyColors &colors)
 
 TkyAppearance::~TkyAppearance()
 {
+    QObject::disconnect(FActivation);
     if (FXMLError)
         UnsubscribeFromFlasher(FControl);
 }
@@ -97,10 +116,32 @@ void TkyAppearance::SetSelType(TSelType value)
     if (value == FSelType || FFreezeSelType)
         return;
     const bool enabling = value == stDisabled || FSelType == stDisabled;
-    if (!enabling && QGuiApplication::applicationState() != Qt::ApplicationActive)
+    if (!enabling && !applicationActive()) {
+        RefreshLookOnActivation();
         return;
+    }
     FSelType = value;
     ApplyLook();
+}
+
+void TkyAppearance::RefreshLookOnActivation()
+{
+    if (FActivation)
+        return;
+    FActivation =
+        QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, FControl,
+                         [this](Qt::ApplicationState state) {
+                             if (state != Qt::ApplicationActive)
+                                 return;
+                             QObject::disconnect(FActivation);
+                             FActivation = {};
+                             if (!FControl->isEnabled())
+                                 SetSelType(stDisabled);
+                             else if (FControl->hasFocus())
+                                 SetSelType(stFocused);
+                             else
+                                 SetSelType(FControl->underMouse() ? stHotTrack : stNormal);
+                         });
 }
 
 QColor TkyAppearance::StateColor() const

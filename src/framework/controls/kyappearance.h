@@ -3,7 +3,10 @@
 #include "framework/controls/ky4flasher.h"
 
 #include <QColor>
+#include <QMetaObject>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -94,8 +97,13 @@ public:
     // ---- look state ----
     TSelType SelType() const { return FSelType; }
     // Ignored while frozen, and (except into and out of stDisabled) while the application is not
-    // active, so that switching to another program keeps the focused look.
+    // active, so that switching to another program keeps the focused look. A change ignored for
+    // that is made up once the program is active again, from where the control then stands: the
+    // click that brought the program back may have put the focus elsewhere.
     void SetSelType(TSelType value);
+    // Whether the program is the active one; tests stand in for another program taking over.
+    // Empty: the application's own state.
+    static void SetApplicationActiveQuery(std::function<bool()> query);
     bool FreezeSelType() const { return FFreezeSelType; }
     void SetFreezeSelType(bool value) { FFreezeSelType = value; }
     // The background of the current look state.
@@ -123,6 +131,8 @@ protected:
     QWidget *AppearanceControl() const { return FControl; }
 
 private:
+    void RefreshLookOnActivation();
+
     QWidget *FControl; // not owned: the control this look belongs to
     TkyColors FColors;
     QColor FCurrentColorBorder;
@@ -130,4 +140,5 @@ private:
     bool FFreezeSelType = false;
     bool FXMLError = false;
     QString FHintNoXMLError;
+    QMetaObject::Connection FActivation; // while a look change waits for the program's return
 };
