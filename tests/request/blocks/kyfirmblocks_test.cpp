@@ -6,8 +6,10 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kyfirmregno.h"
+#include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/docutils.h"
+#include "framework/paper/pagedesign.h"
 #include "request/model/cegazonosito.h"
 #include "request/model/kezbesitesimegbizott.h"
 #include "request/model/termeszetesszemely.h"
@@ -342,4 +344,47 @@ TEST(FirmBlocks, AFirmWhoseAgentIsRequiredShowsTheBoxTicked)
     block->SetNodeHandler(nullptr); // an empty value leaves the block unbound
     EXPECT_FALSE(block->kyCheckBox1->Checked());
     EXPECT_EQ(block->Cégmutató(), nullptr);
+}
+
+namespace {
+
+// Every caption of the block reads whole: one that is wider than its column wraps into a label
+// tall enough for its lines, and no caption runs under another row's control or caption.
+void ExpectCaptionsReadWhole(const TkyStripe *block)
+{
+    const QList<QWidget *> rows = block->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const TkyLabel *label : block->findChildren<TkyLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisibleTo(block) || label->text().isEmpty())
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        const int width = label->contentsRect().width();
+        if (label->fontMetrics().horizontalAdvance(label->text()) > width) {
+            EXPECT_TRUE(label->wordWrap());
+            EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        }
+        for (const QWidget *other : rows) {
+            if (other != label && other->isVisibleTo(block)) {
+                EXPECT_FALSE(other->geometry().intersects(label->geometry()))
+                    << other->metaObject()->className() << " at " << other->y();
+            }
+        }
+    }
+}
+
+} // namespace
+
+// The foreign firm's two "Külföldi cég, szervezet esetén a nyilv..." captions used to be cut to
+// the same words; a page that rewords a caption to a longer one gets the same treatment, and the
+// rows below make room for it.
+TEST(FirmBlocks, LongCaptionsWrapInsteadOfBeingCut)
+{
+    FirmFixture f(Make<TkyNemTermSzemelyXAdo>, u"Cégmutató"_s);
+    ExpectCaptionsReadWhole(f.block);
+    auto *x = static_cast<TkyNemTermSzemelyX *>(f.block);
+    const int below = x->kyMemo2->y() - x->kyFirmRegNo1->y();
+    pagedesign::SetRowCaption(x->kyFirmRegNo1,
+                              u"A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma vagy "
+                              "nyilvántartási száma, ha a szervezet a cégjegyzékben szerepel:"_s);
+    ExpectCaptionsReadWhole(f.block);
+    EXPECT_GT(x->kyMemo2->y() - x->kyFirmRegNo1->y(), below);
 }
