@@ -20,11 +20,11 @@
 
 namespace kftmembers {
 
-// The member section with its last member repeated up to count; empty when the file has no
-// member section.
-inline QByteArray WithMembers(const QByteArray &file, int count)
+// A copy of the file whose section (the element named) holds `count` items: the last item of the
+// section is repeated with its number and the texts that carry the number changed; empty when the
+// file has no such section.
+inline QByteArray WithItems(const QByteArray &file, const QByteArray &section, int count)
 {
-    const QByteArray section = "KftTagokAdatai";
     const qsizetype begin = file.indexOf("<" + section + " ");
     const qsizetype end = file.indexOf("</" + section + ">", begin);
     const qsizetype last = file.lastIndexOf("<Alrovat sorszám=", end);
@@ -33,8 +33,9 @@ inline QByteArray WithMembers(const QByteArray &file, int count)
     const QByteArray item = file.mid(last, end - last);
     const qsizetype firstItem = file.indexOf("<Alrovat sorszám=", begin);
     const int kept = int(file.mid(firstItem, last - firstItem).count("<Alrovat sorszám="));
-    const QByteArray number = item.mid(18, item.indexOf('"', 18) - 18);
     QByteArray items;
+    items.reserve(item.size() * (count - kept) + 16 * count);
+    const QByteArray number = item.mid(18, item.indexOf('"', 18) - 18);
     for (int i = kept + 1; i <= count; ++i) {
         QByteArray copy = item;
         const QByteArray n = QByteArray::number(i);
@@ -44,6 +45,12 @@ inline QByteArray WithMembers(const QByteArray &file, int count)
         items += copy;
     }
     return file.left(last) + items + file.mid(end);
+}
+
+// The member section with its last member repeated up to count.
+inline QByteArray WithMembers(const QByteArray &file, int count)
+{
+    return WithItems(file, "KftTagokAdatai", count);
 }
 
 struct Fixture

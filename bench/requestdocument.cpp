@@ -20,6 +20,7 @@
 #include "framework/kynodehandler.h"
 #include "framework/usermessages.h"
 
+#include "kftmembers.h"
 #include "ratioreporter.h"
 #include "support/kftrequest.h"
 
@@ -68,32 +69,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         std::fprintf(stderr, "%s could not be written\n", qPrintable(path));
-}
-
-// A copy of the file whose section (the element named) holds `count` items: the last item of the
-// section is repeated with its number and the texts that carry the number changed.
-QByteArray withItems(const QByteArray &file, const QByteArray &section, int count)
-{
-    const qsizetype begin = file.indexOf("<" + section + " ");
-    const qsizetype end = file.indexOf("</" + section + ">", begin);
-    const qsizetype last = file.lastIndexOf("<Alrovat sorszám=", end);
-    if (begin < 0 || end < 0 || last < begin)
-        return {};
-    const QByteArray item = file.mid(last, end - last);
-    const qsizetype firstItem = file.indexOf("<Alrovat sorszám=", begin);
-    const int kept = int(file.mid(firstItem, last - firstItem).count("<Alrovat sorszám="));
-    QByteArray items;
-    items.reserve(item.size() * (count - kept) + 16 * count);
-    const QByteArray number = item.mid(18, item.indexOf('"', 18) - 18);
-    for (int i = kept + 1; i <= count; ++i) {
-        QByteArray copy = item;
-        const QByteArray n = QByteArray::number(i);
-        copy.replace("sorszám=\"" + number + "\"", "sorszám=\"" + n + "\"");
-        copy.replace("Tag " + number + "<", "Tag " + n + "<");
-        copy.replace("<Hsz>" + number + "<", "<Hsz>" + n + "<");
-        items += copy;
-    }
-    return file.left(last) + items + file.mid(end);
 }
 
 struct Fixture
@@ -265,7 +240,7 @@ const QString &requestWithMembers(int members)
     if (found != paths.end())
         return found->second;
     const QString path = fixture().dir.filePath(u"tagok-%1.xml"_s.arg(members));
-    writeFile(path, withItems(readFile(fixture().smallPath), "KftTagokAdatai", members));
+    writeFile(path, kftmembers::WithMembers(readFile(fixture().smallPath), members));
     return paths.emplace(members, path).first->second;
 }
 
@@ -438,7 +413,7 @@ void printGrowth(const char *title, const QByteArray &section, const QList<int> 
     double last = 0;
     for (int count : counts) {
         const QString path = fixture().dir.filePath(u"növekedés.xml"_s);
-        writeFile(path, withItems(small, section, count));
+        writeFile(path, kftmembers::WithItems(small, section, count));
         const double seconds = fastestOpen(path, count >= 50000 ? 1 : 3);
         if (seconds < 0) {
             std::printf("  %7d items: did not open\n", count);
