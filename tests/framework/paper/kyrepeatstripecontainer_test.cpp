@@ -392,7 +392,6 @@ TEST(TkyRepeatStripeContainer, TabWalksTheRowsInOrderAfterInsertsAndDeletes)
     delete page; // the rows before the document
 }
 
-
 namespace {
 
 // A row that grows when it binds, by 10, 20 or 30 pixels after its place in the list, and counts
