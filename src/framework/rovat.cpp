@@ -490,10 +490,17 @@ void TRovat::ForEachOtherChild(const TChildVisitor &visit) const
 void TRovat::ForEachStateChild(const TChildVisitor &visit)
 {
     CountTouchedItems();
-    ForEachOtherChild(visit);
-    if (FErrorItems.empty() && FWarningItems.empty())
+    // In the document's order, as a walk of every child would go: the first error taken decides
+    // what the section says, and its warnings are joined in that order. So the children before
+    // the items come first and those behind them last.
+    const xml::Node firstItem = FAlrovatok.isEmpty() ? xml::Node() : FAlrovatok.first()->XMLNode();
+    for (xml::Node child = XMLNode().firstChild(); child && child != firstItem;
+         child = child.nextSibling())
+        if (TkyNodeHandler *handler = GetHandler(child))
+            visit(handler);
+    if (FAlrovatok.isEmpty())
         return;
-    // The walk takes the warnings up to the first error, in the items' order, then that error.
+    // Of the items, the walk takes the warnings up to the first error, then that error.
     TAlrovat *firstError = FErrorItems.empty() ? nullptr : *FErrorItems.begin();
     for (TAlrovat *item : FWarningItems) {
         if (firstError && item->FIndexInRovat > firstError->FIndexInRovat)
@@ -502,6 +509,10 @@ void TRovat::ForEachStateChild(const TChildVisitor &visit)
     }
     if (firstError)
         visit(firstError);
+    for (xml::Node child = FAlrovatok.last()->XMLNode().nextSibling(); child;
+         child = child.nextSibling())
+        if (TkyNodeHandler *handler = GetHandler(child))
+            visit(handler);
 }
 
 void TRovat::ForEachDisplayChild(bool statusChanged, const TChildVisitor &visit)

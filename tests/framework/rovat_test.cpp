@@ -701,3 +701,63 @@ TEST(TRovat, TheStateFollowsTheItemsThroughEveryChange)
     EXPECT_EQ(rovat->State(), kysOK);
     EXPECT_EQ(rovat->Alrovatok().size(), 3);
 }
+
+namespace {
+
+// A section whose subclass keeps one child of its own behind the items.
+class TFixedLastRovat : public TRovat
+{
+public:
+    using TRovat::TRovat;
+    TkyParentedNodeHandler *Vég = nullptr;
+
+protected:
+    void Build() override
+    {
+        TRovat::Build();
+        int position = 1; // behind the stored item, which is bound after the build
+        Vég = Create(this, u"Vég"_s, position);
+    }
+};
+
+} // namespace
+
+// What the section says follows the document's order, as a walk over every child would: an item's
+// error before an error of the child behind the items, and the warnings joined in that order.
+TEST(TRovat, TheStateTakesTheChildrenBehindTheItemsLast)
+{
+    auto doc = loadDocument(u"<K><R><Alrovat/><Vég/></R></K>"_s);
+    doc->SetDocumentType(dtRegistration);
+    int position = 0;
+    auto *rovat = TkyNodeHandler::Construct<TFixedLastRovat>(
+        doc->DocumentElementHandler(), u"R"_s, kItem, position, u"3"_s, u"Fejléc"_s, false);
+    ASSERT_EQ(rovat->Alrovatok().size(), 1);
+    ASSERT_EQ(rovat->Vég->IndexOfXMLNode(), 1);
+    QHash<const TkyNodeHandler *, std::pair<TkyState, QString>> given;
+    const TQueryState rule = [&given](IkyXMLHandlerComponent *sender) {
+        const auto found = given.constFind(sender);
+        if (found == given.constEnd())
+            return;
+        sender->SetState(found->first);
+        sender->SetStateString(found->second);
+    };
+    TAlrovat *item = rovat->Alrovatok().at(0);
+    item->SetOnQueryState(rule);
+    rovat->Vég->SetOnQueryState(rule);
+    xml::Node(item->Törölve()->XMLNode()).setText(u"true"_s); // the item counts as entered
+    xml::Node(rovat->Vég->XMLNode()).setText(u"x"_s);
+
+    given[item] = {kysWarning, u"W-tétel"_s};
+    given[rovat->Vég] = {kysWarning, u"W-vég"_s};
+    item->ChildNodeChanged();
+    rovat->Vég->ChildNodeChanged();
+    EXPECT_EQ(rovat->State(), kysWarning);
+    EXPECT_EQ(rovat->StateString(), u"W-tétel\r\nW-vég"_s);
+
+    given[item] = {kysError, u"E-tétel"_s};
+    given[rovat->Vég] = {kysError, u"E-vég"_s};
+    item->ChildNodeChanged();
+    rovat->Vég->ChildNodeChanged();
+    EXPECT_EQ(rovat->State(), kysError);
+    EXPECT_EQ(rovat->StateString(), u"E-tétel"_s);
+}
