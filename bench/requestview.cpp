@@ -46,7 +46,10 @@ std::unique_ptr<RequestWorkspace> openInView(const QString &path)
     return workspace;
 }
 
-void BM_ModelClose(benchmark::State &state)
+// The model's close. As the program runs it, the service gives a large document's freed memory
+// back to the system once the event loop is idle (malloc_trim), and the view's close below runs the
+// event loop, so it pays for that return too: with returningMemory the baseline does the same work.
+void modelClose(benchmark::State &state, bool returningMemory)
 {
     const QString &path = kftmembers::Request(int(state.range(0)));
     for (auto _ : state) {
@@ -58,29 +61,21 @@ void BM_ModelClose(benchmark::State &state)
         }
         state.ResumeTiming();
         request.reset();
+        if (returningMemory)
+            QCoreApplication::processEvents();
     }
     state.counters["members"] = double(state.range(0));
 }
+
+void BM_ModelClose(benchmark::State &state)
+{
+    modelClose(state, false);
+}
 BENCHMARK(BM_ModelClose)->Arg(250)->Arg(500)->Arg(4000)->Unit(benchmark::kMillisecond);
 
-// The model's close as the program runs it: the service gives a large document's freed memory
-// back to the system once the event loop is idle (malloc_trim), and the view's close below runs
-// the event loop, so it pays for that return too. This is the baseline of the same work.
 void BM_ModelCloseReturningMemory(benchmark::State &state)
 {
-    const QString &path = kftmembers::Request(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto request = std::make_unique<TRequestDocument>();
-        if (!request->OpenFile(path)) {
-            state.SkipWithError("the request did not open");
-            return;
-        }
-        state.ResumeTiming();
-        request.reset();
-        QCoreApplication::processEvents();
-    }
-    state.counters["members"] = double(state.range(0));
+    modelClose(state, true);
 }
 BENCHMARK(BM_ModelCloseReturningMemory)
     ->Arg(250)
