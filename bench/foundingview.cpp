@@ -137,8 +137,22 @@ void BM_ViewOpen(benchmark::State &state)
     state.counters["stripes"] = stripes;
     state.counters["bytes"] = double(f.bytes.size());
 }
-BENCHMARK(BM_ViewOpen)->Arg(kBig)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
-// The document of 500 members takes minutes while the cost per member grows: once is enough.
+// Every size is timed after an untimed open of its own: the first open of a size is also the
+// first time the process asks the system for that much memory, and the smaller sizes, timed many
+// times over, would hide it while the largest, timed once, would pay it whole.
+BENCHMARK(BM_ViewOpen)
+    ->Arg(kBig)
+    ->Arg(1)
+    ->Arg(50)
+    ->MinWarmUpTime(0.2)
+    ->Unit(benchmark::kMillisecond);
+// The document of 500 members takes seconds: once is enough. Its first open, which pays for the
+// memory, is shown as well.
+BENCHMARK(BM_ViewOpen)
+    ->Name("BM_ViewFirstOpen")
+    ->Arg(500)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewOpen)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The site files: 100 sites and the most one list may hold, once each, and a file of 20,000 sites,
@@ -210,6 +224,8 @@ int main(int argc, char **argv)
     ratio("per member at 500 / per member at 50 (target <= 1.5)", at500, at50);
     ratio("per member at 500 / per member at 50, whole open",
           seconds("BM_ViewOpen/500/iterations:1") / 500, seconds("BM_ViewOpen/50") / 50);
+    ratio("per member at 500 / per member at 50, first open of 500",
+          (seconds("BM_ViewFirstOpen/500/iterations:1") - one) / 499, at50);
     const std::string limit = std::to_string(MaxFoundingListItems);
     ratio("1000 sites / 10 x 100 sites (1 is linear)",
           seconds("BM_ViewOpenSites/" + limit + "/iterations:1"),
