@@ -109,8 +109,18 @@ TfmeWizard::TfmeWizard(QWidget *parent)
 
 void TfmeWizard::paintEvent(QPaintEvent *)
 {
+    // The drawing's text is laid out anew on every render: it is drawn once per size and screen.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (FBackground.size() != pixels || FBackground.devicePixelRatio() != ratio) {
+        FBackground = QPixmap(pixels);
+        FBackground.setDevicePixelRatio(ratio);
+        FBackground.fill(Qt::transparent);
+        QPainter onPixmap(&FBackground);
+        background().render(&onPixmap, QRectF(rect()));
+    }
     QPainter painter(this);
-    background().render(&painter, QRectF(rect()));
+    painter.drawPixmap(0, 0, FBackground);
 }
 
 } // namespace shell

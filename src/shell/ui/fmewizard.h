@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -57,6 +58,7 @@ protected:
 
 private:
     std::array<TWizardShape *, AreaCount> FShapes{};
+    QPixmap FBackground; // the start page's drawing as last painted
 };
 
 // The fixed path of the product's web page that the start page's last area opens on the server

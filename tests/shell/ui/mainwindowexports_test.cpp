@@ -55,6 +55,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -694,6 +695,30 @@ TEST_F(MainWindowExports, StartPageAreasRunTheirTasks)
         EXPECT_EQ(page->Shape(i + 1)->cursor().shape(), Qt::PointingHandCursor);
     }
     saveShot(page, u"startpage"_s);
+    // The page shows the start page's drawing, also when it is painted again from what it kept.
+    {
+        QImage drawing(page->size(), QImage::Format_ARGB32_Premultiplied);
+        drawing.fill(Qt::white);
+        QPainter onDrawing(&drawing);
+        QSvgRenderer(u":/ui/startpage.svg"_s).render(&onDrawing, QRectF(page->rect()));
+        onDrawing.end();
+        for (int pass = 0; pass < 2; ++pass) {
+            QImage shown(page->size(), QImage::Format_ARGB32_Premultiplied);
+            shown.fill(Qt::white);
+            page->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+            // Text drawn through the kept picture may round its edges a few levels apart.
+            int most = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb a = shown.pixel(x, y);
+                    const QRgb b = drawing.pixel(x, y);
+                    most =
+                        std::max({most, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                }
+            EXPECT_LE(most, 8) << "pass " << pass;
+        }
+    }
 
     // The mouse over an area turns its outline silver, and white again when it leaves.
     shell::TWizardShape *kft = page->Shape(3);
