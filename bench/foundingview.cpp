@@ -29,6 +29,10 @@
 
 #include <sys/resource.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -117,43 +121,72 @@ void BM_ServiceOpen(benchmark::State &state)
 }
 BENCHMARK(BM_ServiceOpen)->Arg(kBig)->Unit(benchmark::kMillisecond);
 
-// Opens the file in a fresh view, as the workspace makes one for each document it opens, and
-// brings the window up to date; the view is freed after. The stripes on its paper; -1 when the
-// view did not open the file (the run is then stopped with the error).
-int openInView(const Fixture &f, benchmark::State &state)
+// How the heap stands when an open starts.
+enum class THeap {
+    Kept,      // what the previous open freed, kept for reuse, as after a small document
+    GivenBack, // the free memory given back to the system, as after a large document's close
+};
+
+// Opens the file in a fresh view, as the workspace makes one for each document it opens, brings
+// the window up to date and frees the view. What a close does once the event loop is idle (a large
+// document gives its memory back) belongs to the close and runs untimed, as does giving the memory
+// back before an open from THeap::GivenBack. The stripes on its paper; -1 when the view did not
+// open the file (the run is then stopped with the error).
+int openInView(const Fixture &f, benchmark::State &state, THeap heap)
 {
-    const auto view = OpenInView<TkyVisualLODoc>(f.path, state);
-    return view ? int(view->OiletPaperLO()->Stripes().size()) : -1;
+    if (heap == THeap::GivenBack) {
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+        state.ResumeTiming();
+    }
+    int stripes = -1;
+    if (const auto view = OpenInView<TkyVisualLODoc>(f.path, state))
+        stripes = int(view->OiletPaperLO()->Stripes().size());
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    return stripes;
 }
 
-void BM_ViewOpen(benchmark::State &state)
+void viewOpen(benchmark::State &state, THeap heap)
 {
     Fixture &f = fixture(int(state.range(0)));
     int stripes = 0;
     for (auto _ : state)
-        if ((stripes = openInView(f, state)) < 0)
+        if ((stripes = openInView(f, state, heap)) < 0)
             return;
     state.counters["handlers"] = f.handlers;
     state.counters["stripes"] = stripes;
     state.counters["bytes"] = double(f.bytes.size());
 }
-// Every size is timed after an untimed open of its own: the first open of a size is also the
-// first time the process asks the system for that much memory, and the smaller sizes, timed many
-// times over, would hide it while the largest, timed once, would pay it whole.
+
+// The heap as the previous open's close left it: a small document's memory kept for reuse, a
+// large one's given back. The smaller sizes are timed after an untimed open of their own.
+void BM_ViewOpen(benchmark::State &state)
+{
+    viewOpen(state, THeap::Kept);
+}
 BENCHMARK(BM_ViewOpen)
     ->Arg(kBig)
     ->Arg(1)
     ->Arg(50)
     ->MinWarmUpTime(0.2)
     ->Unit(benchmark::kMillisecond);
-// The document of 500 members takes seconds: once is enough. Its first open, which pays for the
-// memory, is shown as well.
-BENCHMARK(BM_ViewOpen)
-    ->Name("BM_ViewFirstOpen")
-    ->Arg(500)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+// The document of 500 members takes seconds: once is enough.
 BENCHMARK(BM_ViewOpen)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every open from a heap that has given its free memory back, so every size pays for all of its
+// memory, as the 500 members do anyway after the close of a large document: the sizes compared
+// from the same start.
+void BM_ViewOpenMemoryGivenBack(benchmark::State &state)
+{
+    viewOpen(state, THeap::GivenBack);
+}
+BENCHMARK(BM_ViewOpenMemoryGivenBack)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewOpenMemoryGivenBack)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The site files: 100 sites and the most one list may hold, once each, and a file of 20,000 sites,
 // which the view refuses as damaged before building anything.
@@ -163,7 +196,7 @@ void BM_ViewOpenSites(benchmark::State &state)
     Fixture &f = fixture(kSites + sites);
     for (auto _ : state) {
         if (sites <= MaxFoundingListItems) {
-            if (openInView(f, state) < 0)
+            if (openInView(f, state, THeap::Kept) < 0)
                 return;
             continue;
         }
@@ -218,21 +251,35 @@ int main(int argc, char **argv)
     ratio("service open / bare parse (200 members)", seconds("BM_ServiceOpen" + big),
           seconds("BM_BareParse" + big));
     // The cost of the members alone: the document of one member taken away.
-    const double one = seconds("BM_ViewOpen/1");
-    const double at50 = (seconds("BM_ViewOpen/50") - one) / 49;
-    const double at500 = (seconds("BM_ViewOpen/500/iterations:1") - one) / 499;
+    const auto perMemberIn = [](const auto &time, const std::string &name, int members) {
+        return (time(name + "/" + std::to_string(members)) - time(name + "/1")) / (members - 1);
+    };
+    const auto perMember = [&](const std::string &name, int members) {
+        return perMemberIn(seconds, name, members);
+    };
+    const auto cpuSeconds = [&reporter](const std::string &name) {
+        return reporter.CpuSeconds(name);
+    };
+    const double at50 = perMember("BM_ViewOpenMemoryGivenBack", 50);
+    const double at500 = perMember("BM_ViewOpenMemoryGivenBack", 500);
     ratio("per member at 500 / per member at 50 (target <= 1.5)", at500, at50);
+    ratio("per member at 500 / per member at 50, CPU time",
+          perMemberIn(cpuSeconds, "BM_ViewOpenMemoryGivenBack", 500),
+          perMemberIn(cpuSeconds, "BM_ViewOpenMemoryGivenBack", 50));
     ratio("per member at 500 / per member at 50, whole open",
-          seconds("BM_ViewOpen/500/iterations:1") / 500, seconds("BM_ViewOpen/50") / 50);
-    ratio("per member at 500 / per member at 50, first open of 500",
-          (seconds("BM_ViewFirstOpen/500/iterations:1") - one) / 499, at50);
+          seconds("BM_ViewOpenMemoryGivenBack/500") / 500,
+          seconds("BM_ViewOpenMemoryGivenBack/50") / 50);
+    const double left50 = perMember("BM_ViewOpen", 50);
+    const double left500 = perMember("BM_ViewOpen", 500);
+    ratio("the same, the heap as the previous close left it", left500, left50);
     const std::string limit = std::to_string(MaxFoundingListItems);
     ratio("1000 sites / 10 x 100 sites (1 is linear)",
           seconds("BM_ViewOpenSites/" + limit + "/iterations:1"),
           10 * seconds("BM_ViewOpenSites/100/iterations:1"));
     ratio("20000 sites refused / 1000 sites opened", seconds("BM_ViewOpenSites/20000/iterations:1"),
           seconds("BM_ViewOpenSites/" + limit + "/iterations:1"));
-    std::printf("per member at 50: %.3f ms, at 500: %.3f ms\n", at50 * 1e3, at500 * 1e3);
+    std::printf("per member at 50: %.3f ms, at 500: %.3f ms (the heap as left: %.3f ms, %.3f ms)\n",
+                at50 * 1e3, at500 * 1e3, left50 * 1e3, left500 * 1e3);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak RSS: %ld MiB\n", usage.ru_maxrss / 1024);
