@@ -22,12 +22,13 @@ QString programVersion3()
         .arg(QUINTARO_VERSION_PATCH);
 }
 
-} // namespace
-
-void CopyNodesForOutput(TkyDocument &document, const xml::Node &source, xml::Node &target,
-                        xml::Document &outXML)
+// The kept children of source under target. An element without a prefix is in the output's one
+// namespace; under a parent that is too (the root, or any element copied from one without a
+// prefix) it takes the parent's namespace record and its stored name, as the bulk of a template
+// does. An element written with a prefix keeps it and gets a declaration of its own.
+void copyKeptNodes(TkyDocument &document, const xml::Node &source, xml::Node &target,
+                   bool targetUnprefixed, xml::Document &outXML, const QString &namespaceUri)
 {
-    const QString namespaceUri = outXML.documentElement().namespaceUri();
     for (xml::Node node = source.firstChild(); node; node = node.nextSibling()) {
         if (node.isComment()) {
             target.appendChild(outXML.createComment(node.nodeValue()));
@@ -35,21 +36,34 @@ void CopyNodesForOutput(TkyDocument &document, const xml::Node &source, xml::Nod
         }
         if (!node.isElement() || !keeps(document, node))
             continue;
-        xml::Node element = outXML.createElement(node.nodeName(), namespaceUri);
-        target.appendChild(element);
-        if (node.isTextElement()) {
-            const QString text = node.text();
-            if (!text.isEmpty())
-                element.setText(text);
+        const bool unprefixed = node.prefix().isEmpty();
+        xml::Node element;
+        if (unprefixed && targetUnprefixed) {
+            element = target.appendNewChildElementLike(node);
+        } else {
+            element = outXML.createElement(node.nodeName(), namespaceUri);
+            target.appendChild(element);
         }
-        CopyNodesForOutput(document, node, element, outXML);
-        const int attributeCount = node.attributeCount();
-        for (int i = 0; i < attributeCount; ++i) {
-            const xml::Node attribute = node.attribute(i);
+        if (node.isTextElement())
+            element.copyTextOf(node);
+        copyKeptNodes(document, node, element, unprefixed, outXML, namespaceUri);
+        for (xml::Node attribute = node.attribute(0); attribute;
+             attribute = attribute.nextAttribute()) {
             if (keeps(document, attribute))
                 element.setAttribute(attribute.nodeName(), attribute.text());
         }
     }
+}
+
+} // namespace
+
+void CopyNodesForOutput(TkyDocument &document, const xml::Node &source, xml::Node &target,
+                        xml::Document &outXML)
+{
+    const QString namespaceUri = outXML.documentElement().namespaceUri();
+    copyKeptNodes(document, source, target,
+                  target.prefix().isEmpty() && target.namespaceUri() == namespaceUri, outXML,
+                  namespaceUri);
 }
 
 bool BuildOutputDocument(TkyDocument &document, xml::Document &outXML, const QString &namespaceUri,

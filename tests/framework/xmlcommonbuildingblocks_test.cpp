@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(BuildOutputDocument, CopiesKeptNodesIntoOneNamespace)
@@ -58,6 +60,47 @@ TEST(BuildOutputDocument, CopiesKeptNodesIntoOneNamespace)
     // A schema location needs the schema-instance prefix.
     xml::Document out;
     EXPECT_FALSE(BuildOutputDocument(*document, out, u"urn:x"_s, {}, u"urn:x x.xsd"_s, {}));
+}
+
+// Most elements are copied under their parent's namespace record; one written with a prefix keeps
+// its own, and the elements below it without a prefix are still in the template's namespace.
+TEST(BuildOutputDocument, PrefixedElementsKeepTheirPrefixAndChildrenStayInTheNamespace)
+{
+    auto document = loadDocument(
+        uR"(<?xml version="1.0" encoding="UTF-8"?><Szerződésminta xmlns:p="urn:p">)"
+        uR"(<p:Név b="2" a="1" c="3"><Alatta><Mélyen>szöveg &amp; &lt;jel&gt;</Mélyen></Alatta>)"
+        uR"(<!--belül--><p:Másik>x</p:Másik></p:Név><Sima d="4"><Kihagyott/><Szöveges>é</Szöveges>)"
+        uR"(</Sima></Szerződésminta>)"_s);
+    // Everything is kept but <Kihagyott> and the attribute b.
+    std::function<void(const xml::Node &)> keep = [&](const xml::Node &element) {
+        document->RegisterNode(element)->SetMandatory(true);
+        for (xml::Node a = element.attribute(0); a; a = a.nextAttribute())
+            if (a.localName() != u"b"_s)
+                document->RegisterNode(a)->SetMandatory(true);
+        for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
+            if (child.isElement() && child.localName() != u"Kihagyott"_s)
+                keep(child);
+    };
+    keep(document->XMLDocument()->documentElement());
+
+    xml::Document out;
+    ASSERT_TRUE(BuildOutputDocument(*document, out, u"urn:minta"_s, {}, {}, {}));
+    EXPECT_EQ(out.toString(),
+              uR"(<?xml version="1.0" encoding="UTF-8"?>)"
+              u"\r\n"
+              uR"(<Szerződésminta xmlns="urn:minta"><p:Név xmlns:p="urn:minta" a="1" c="3">)"
+              uR"(<Alatta><Mélyen>szöveg &amp; &lt;jel&gt;</Mélyen></Alatta><!--belül-->)"
+              uR"(<p:Másik>x</p:Másik></p:Név><Sima d="4"><Szöveges>é</Szöveges></Sima>)"
+              uR"(</Szerződésminta>)"_s);
+    // The copy reads back with every element in the template's namespace.
+    const auto reread = xml::Document::parse(out.toBytes());
+    std::function<void(const xml::Node &)> inNamespace = [&](const xml::Node &element) {
+        EXPECT_EQ(element.namespaceUri(), u"urn:minta"_s) << element.nodeName().toStdString();
+        for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
+            if (child.isElement())
+                inNamespace(child);
+    };
+    inNamespace(reread->documentElement());
 }
 
 TEST(BuildOutputDocument, ContractTemplateTexts)
