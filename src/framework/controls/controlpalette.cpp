@@ -4,15 +4,17 @@
 
 QPalette TControlPalette::Over(const QPalette &inherited, std::initializer_list<TColor> colors)
 {
-    // Equal keys mean one shared palette, so an equal result; the resolve mask is not in the key.
-    const bool same = FMadeOnce && inherited.cacheKey() == FInheritedKey &&
-                      inherited.resolveMask() == FInheritedMask &&
-                      std::equal(FColors.cbegin(), FColors.cend(), colors.begin(), colors.end());
+    // Compared by value: a control's inherited palette is a copy of its page's resolved for it,
+    // a new one (with a new cache key) for every control even where every colour is the same.
+    // The resolve mask is not part of the comparison.
+    const bool same = FMadeOnce && inherited.resolveMask() == FInheritedMask &&
+                      std::equal(FColors.cbegin(), FColors.cend(), colors.begin(), colors.end()) &&
+                      inherited == FInherited;
     if (!same) {
         FMade = inherited;
         for (const TColor &color : colors)
             FMade.setColor(color.Group, color.Role, color.Color);
-        FInheritedKey = inherited.cacheKey();
+        FInherited = inherited;
         FInheritedMask = inherited.resolveMask();
         FColors = QList<TColor>(colors);
         FMadeOnce = true;

@@ -23,7 +23,7 @@ public:
     QPalette Over(const QPalette &inherited, std::initializer_list<TColor> colors);
 
 private:
-    qint64 FInheritedKey = 0;
+    QPalette FInherited;
     QPalette::ResolveMask FInheritedMask = 0;
     QList<TColor> FColors;
     QPalette FMade;

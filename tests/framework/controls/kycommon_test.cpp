@@ -143,6 +143,21 @@ TEST(KyCommon, AControlPaletteFollowsThePaletteItIsLaidOver)
     // Other colours over the same palette are not the ones made before.
     const QPalette white = black.Over(grey, {{QPalette::All, QPalette::WindowText, Qt::white}});
     EXPECT_EQ(white.color(QPalette::WindowText), QColor(Qt::white));
+
+    // A palette of the same colours that is a copy of its own (as each control's inherited
+    // palette is) gets the palette made before; one whose colours were not set does not.
+    const QPalette first = over(grey);
+    QPalette copy; // made as grey was, a palette of its own
+    copy.setColor(QPalette::Window, Qt::lightGray);
+    copy.setColor(QPalette::WindowText, Qt::red);
+    ASSERT_FALSE(copy.isCopyOf(grey));
+    EXPECT_TRUE(over(copy).isCopyOf(first));
+    QPalette unset = grey;
+    unset.setResolveMask(0);
+    const QPalette fromUnset = over(unset);
+    EXPECT_FALSE(fromUnset.isBrushSet(QPalette::Active, QPalette::Window));
+    EXPECT_TRUE(fromUnset.isBrushSet(QPalette::Active, QPalette::WindowText));
+    EXPECT_TRUE(over(grey).isBrushSet(QPalette::Active, QPalette::Window));
 }
 
 TEST(KyCommon, ControlsTakeTheirColoursOverThePaletteOfTheirPage)
