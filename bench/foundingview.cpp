@@ -4,7 +4,9 @@
 // - A Kft of 200 members, 200 further activities and 50 joint-representation groups of three,
 //   against the headless service's open of the same file and a bare libxml2 parse of it.
 // - Kfts of 1, 50 and 500 members (nothing else repeated): the cost per member at 500 against the
-//   cost per member at 50, each above the document of one member, should stay within 1.5.
+//   cost per member at 50, each above the document of one member, should stay within 1.5, every
+//   size opened from a heap that gave its free memory back; also shown with the heap as the
+//   previous close left it (a large document's memory given back, a small one's kept).
 // - Kfts of 100 sites and of the most one list may hold (1,000): the larger against ten times the
 //   smaller (1 is linear); a Kft of 20,000 sites is refused as damaged before anything is built.
 #include "founding/model/foundingdocument.h"
