@@ -108,27 +108,37 @@ void BM_ModelOpen(benchmark::State &state)
 }
 BENCHMARK(BM_ModelOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// File > Megnyitás of the file: read, parsed once, the view made on the workspace's sheet, every
-// page built, the paper fitted, the actions and the recent files brought up to date, and the
-// window painted.
-void BM_MainWindowOpen(benchmark::State &state)
+// Runs the command in the window and paints it, each time timed; the request it leaves is closed
+// untimed. Stops the run with the failure when the window holds no request after the command.
+template<class Command>
+void timeInWindow(benchmark::State &state, Command command, const char *failure)
 {
     shell::TForm1 &form = MainWindow();
-    const QString &path = kftmembers::Request(kMembers);
     for (auto _ : state) {
-        form.ActFileOpenAccept(path);
+        command(form);
         QCoreApplication::processEvents();
         state.PauseTiming();
-        const bool opened = form.RequestView() != nullptr;
+        const bool made = form.RequestView() != nullptr;
         const bool closed = closeInWindow(form, state);
         state.ResumeTiming();
-        if (!opened) {
-            state.SkipWithError("the main window did not open the request");
+        if (!made) {
+            state.SkipWithError(failure);
             return;
         }
         if (!closed)
             return;
     }
+}
+
+// File > Megnyitás of the file: read, parsed once, the view made on the workspace's sheet, every
+// page built, the paper fitted, the actions and the recent files brought up to date, and the
+// window painted.
+void BM_MainWindowOpen(benchmark::State &state)
+{
+    const QString &path = kftmembers::Request(kMembers);
+    timeInWindow(
+        state, [&path](shell::TForm1 &form) { form.ActFileOpenAccept(path); },
+        "the main window did not open the request");
     state.counters["members"] = kMembers;
 }
 BENCHMARK(BM_MainWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -137,21 +147,8 @@ BENCHMARK(BM_MainWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 // window painted.
 void BM_MainWindowNewKft(benchmark::State &state)
 {
-    shell::TForm1 &form = MainWindow();
-    for (auto _ : state) {
-        form.ÚjBejegyzés(7);
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        const bool made = form.RequestView() != nullptr;
-        const bool closed = closeInWindow(form, state);
-        state.ResumeTiming();
-        if (!made) {
-            state.SkipWithError("the main window made no request");
-            return;
-        }
-        if (!closed)
-            return;
-    }
+    timeInWindow(
+        state, [](shell::TForm1 &form) { form.ÚjBejegyzés(7); }, "the main window made no request");
 }
 BENCHMARK(BM_MainWindowNewKft)->Unit(benchmark::kMillisecond);
 

@@ -747,17 +747,23 @@ TEST(TRovat, TheStateTakesTheChildrenBehindTheItemsLast)
     xml::Node(item->Törölve()->XMLNode()).setText(u"true"_s); // the item counts as entered
     xml::Node(rovat->Vég->XMLNode()).setText(u"x"_s);
 
-    given[item] = {kysWarning, u"W-tétel"_s};
-    given[rovat->Vég] = {kysWarning, u"W-vég"_s};
-    item->ChildNodeChanged();
-    rovat->Vég->ChildNodeChanged();
-    EXPECT_EQ(rovat->State(), kysWarning);
-    EXPECT_EQ(rovat->StateString(), u"W-tétel\r\nW-vég"_s);
-
-    given[item] = {kysError, u"E-tétel"_s};
-    given[rovat->Vég] = {kysError, u"E-vég"_s};
-    item->ChildNodeChanged();
-    rovat->Vég->ChildNodeChanged();
-    EXPECT_EQ(rovat->State(), kysError);
-    EXPECT_EQ(rovat->StateString(), u"E-tétel"_s);
+    struct Step
+    {
+        TkyState state; // of the item and of the child behind it alike
+        QString item, child;
+        QString expected;
+    };
+    const Step steps[] = {
+        {kysWarning, u"W-tétel"_s, u"W-vég"_s, u"W-tétel\r\nW-vég"_s},
+        {kysError, u"E-tétel"_s, u"E-vég"_s, u"E-tétel"_s},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.item.toStdString());
+        given[item] = {step.state, step.item};
+        given[rovat->Vég] = {step.state, step.child};
+        item->ChildNodeChanged();
+        rovat->Vég->ChildNodeChanged();
+        EXPECT_EQ(rovat->State(), step.state);
+        EXPECT_EQ(rovat->StateString(), step.expected);
+    }
 }
