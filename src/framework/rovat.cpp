@@ -473,18 +473,29 @@ void TRovat::CountTouchedItems()
     }
 }
 
-void TRovat::ForEachOtherChild(const TChildVisitor &visit) const
+void TRovat::ForEachChildBeforeItems(const TChildVisitor &visit) const
 {
-    xml::Node child = XMLNode().firstChild();
     const xml::Node firstItem = FAlrovatok.isEmpty() ? xml::Node() : FAlrovatok.first()->XMLNode();
-    for (; child && child != firstItem; child = child.nextSibling())
+    for (xml::Node child = XMLNode().firstChild(); child && child != firstItem;
+         child = child.nextSibling())
         if (TkyNodeHandler *handler = GetHandler(child))
             visit(handler);
+}
+
+void TRovat::ForEachChildBehindItems(const TChildVisitor &visit) const
+{
     if (FAlrovatok.isEmpty())
         return;
-    for (child = FAlrovatok.last()->XMLNode().nextSibling(); child; child = child.nextSibling())
+    for (xml::Node child = FAlrovatok.last()->XMLNode().nextSibling(); child;
+         child = child.nextSibling())
         if (TkyNodeHandler *handler = GetHandler(child))
             visit(handler);
+}
+
+void TRovat::ForEachOtherChild(const TChildVisitor &visit) const
+{
+    ForEachChildBeforeItems(visit);
+    ForEachChildBehindItems(visit);
 }
 
 void TRovat::ForEachStateChild(const TChildVisitor &visit)
@@ -493,11 +504,7 @@ void TRovat::ForEachStateChild(const TChildVisitor &visit)
     // In the document's order, as a walk of every child would go: the first error taken decides
     // what the section says, and its warnings are joined in that order. So the children before
     // the items come first and those behind them last.
-    const xml::Node firstItem = FAlrovatok.isEmpty() ? xml::Node() : FAlrovatok.first()->XMLNode();
-    for (xml::Node child = XMLNode().firstChild(); child && child != firstItem;
-         child = child.nextSibling())
-        if (TkyNodeHandler *handler = GetHandler(child))
-            visit(handler);
+    ForEachChildBeforeItems(visit);
     if (FAlrovatok.isEmpty())
         return;
     // Of the items, the walk takes the warnings up to the first error, then that error.
@@ -509,10 +516,7 @@ void TRovat::ForEachStateChild(const TChildVisitor &visit)
     }
     if (firstError)
         visit(firstError);
-    for (xml::Node child = FAlrovatok.last()->XMLNode().nextSibling(); child;
-         child = child.nextSibling())
-        if (TkyNodeHandler *handler = GetHandler(child))
-            visit(handler);
+    ForEachChildBehindItems(visit);
 }
 
 void TRovat::ForEachDisplayChild(bool statusChanged, const TChildVisitor &visit)

@@ -150,7 +150,9 @@ private:
     static void Enlist(std::vector<TAlrovat *> &list, TAlrovat *item, int TAlrovat::*slot);
     static void Delist(std::vector<TAlrovat *> &list, TAlrovat *item, int TAlrovat::*slot);
     // Visits the handlers among the children that are no items: those before the first item and
-    // after the last.
+    // after the last (all of them while there is no item; none behind then).
+    void ForEachChildBeforeItems(const TChildVisitor &visit) const;
+    void ForEachChildBehindItems(const TChildVisitor &visit) const;
     void ForEachOtherChild(const TChildVisitor &visit) const;
     // Numbers the items from index `first` on (a registration request numbers its items).
     void NumberItemsFrom(qsizetype first);

@@ -7,7 +7,7 @@ QPalette TControlPalette::Over(const QPalette &inherited, std::initializer_list<
     // Compared by value: a control's inherited palette is a copy of its page's resolved for it,
     // a new one (with a new cache key) for every control even where every colour is the same.
     // The resolve mask is not part of the comparison.
-    const bool same = FMadeOnce && inherited.resolveMask() == FInheritedMask &&
+    const bool same = FMadeOnce && inherited.resolveMask() == FInherited.resolveMask() &&
                       std::equal(FColors.cbegin(), FColors.cend(), colors.begin(), colors.end()) &&
                       inherited == FInherited;
     if (!same) {
@@ -15,7 +15,6 @@ QPalette TControlPalette::Over(const QPalette &inherited, std::initializer_list<
         for (const TColor &color : colors)
             FMade.setColor(color.Group, color.Role, color.Color);
         FInherited = inherited;
-        FInheritedMask = inherited.resolveMask();
         FColors = QList<TColor>(colors);
         FMadeOnce = true;
     }

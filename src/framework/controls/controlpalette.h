@@ -24,7 +24,6 @@ public:
 
 private:
     QPalette FInherited;
-    QPalette::ResolveMask FInheritedMask = 0;
     QList<TColor> FColors;
     QPalette FMade;
     bool FMadeOnce = false;
