@@ -19,8 +19,11 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolTip>
 
 #include <memory>
 
@@ -160,14 +163,18 @@ TkyAddress::TkyAddress(QWidget *parent)
         {kyEdit8, u"emelet, szint"_s},
         {kyEdit9, u"ajtó"_s},
     };
-    QFont captionFont = DefaultControlFont();
-    captionFont.setPixelSize(10);
-    for (const auto &[control, name] : names) {
-        auto *label = new TkyLabel(name, this);
-        label->setFont(captionFont);
-        label->setToolTip(name);
-        FFieldNames.append({control, label});
-    }
+    for (const auto &[control, name] : names)
+        FFieldNames.append({control, name, QString()});
+    // The block prints its field names after its controls, as it paints them.
+    PrintSettings()->SetPrintMethod([this](QPainter *painter, int x, int y) {
+        if (!IsVisibleForPrinting(this))
+            return;
+        DoPrintTo(painter, x, y);
+        painter->save();
+        painter->translate(x, y);
+        DrawFieldNames(*painter, true);
+        painter->restore();
+    });
     PlaceFieldNames();
     resize(640, 2 * kRowHeight + 24);
     SetMixedForeignHungarian();
@@ -244,20 +251,75 @@ void TkyAddress::AlignAddressControls()
 
 void TkyAddress::PlaceFieldNames()
 {
-    // Each name as wide as its box, cut short with an ellipsis where it does not fit, so no two
-    // names run into each other.
+    // Every bind lays the block out again; the names' text and font never change, so only a new
+    // width needs the text measured.
+    bool changed = false;
     for (TFieldName &name : FFieldNames) {
-        const QRect box = name.Control->geometry();
-        // Below the postal code's boxes, which stand taller than the first row.
-        name.Label->setGeometry(box.left(), kRowHeight + 4, box.width(), 16);
-        // Every bind lays the block out again; the names' text and font never change, so only
-        // a new width needs the text measured.
-        if (name.ElidedWidth != box.width()) {
-            name.ElidedWidth = box.width();
-            name.Label->setText(
-                elidedFieldName(name.Label->font(), name.Label->toolTip(), box.width()));
+        const int width = name.Control->width();
+        if (name.ShownWidth == width)
+            continue;
+        name.ShownWidth = width;
+        name.Shown = elidedFieldName(FieldNameFont(), name.Name, width);
+        changed = true;
+    }
+    if (changed)
+        update();
+}
+
+QFont TkyAddress::FieldNameFont()
+{
+    static const QFont font = [] {
+        QFont small = DefaultControlFont();
+        small.setPixelSize(10);
+        return small;
+    }();
+    return font;
+}
+
+QRect TkyAddress::FieldNameRect(const TFieldName &name) const
+{
+    // Below the postal code's boxes, which stand taller than the first row.
+    return {name.Control->x(), kRowHeight + 4, name.Control->width(), 16};
+}
+
+void TkyAddress::DrawFieldNames(QPainter &painter, bool enabled) const
+{
+    // Black on screen and on paper, as the page's other captions.
+    QPalette black = palette();
+    black.setColor(QPalette::All, QPalette::WindowText, Qt::black);
+    painter.save();
+    painter.setFont(FieldNameFont());
+    for (const TFieldName &name : FFieldNames) {
+        const QRect area = FieldNameRect(name);
+        painter.setClipRect(area);
+        style()->drawItemText(
+            &painter, area,
+            int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop)), black,
+            enabled, name.Shown, QPalette::WindowText);
+    }
+    painter.restore();
+}
+
+void TkyAddress::paintEvent(QPaintEvent *event)
+{
+    TkyStripe::paintEvent(event);
+    QPainter painter(this);
+    DrawFieldNames(painter, isEnabled());
+}
+
+bool TkyAddress::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        for (const TFieldName &name : std::as_const(FFieldNames)) {
+            const QRect area = FieldNameRect(name);
+            if (area.contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), name.Name, this, area);
+                return true;
+            }
         }
     }
+    return TkyStripe::event(event);
 }
 
 bool TkyAddress::CountryShown() const

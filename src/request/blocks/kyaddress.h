@@ -3,11 +3,14 @@
 #include "framework/paper/kystripe.h"
 #include "request/model/pickerentries.h"
 
+#include <QFont>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <utility>
 
+class QPainter;
 class QPushButton;
 class TkyEdit;
 class TkyEditWithList;
@@ -93,19 +96,29 @@ public:
     TkyEdit *kyEdit7;
     TkyEdit *kyEdit8;
     TkyEdit *kyEdit9;
-    // The field names between the rows, each with the control it names and the width its
-    // text was last cut to (-1 before the first), so an unchanged box measures nothing again.
-    struct TFieldName
-    {
-        QWidget *Control; // not owned (a Qt child)
-        TkyLabel *Label;  // not owned (a Qt child)
-        int ElidedWidth = -1;
-    };
-    QList<TFieldName> FFieldNames;
     QPushButton *Button1;
     TkyZipNoFiller *kyZipNoFiller1;
 
+    // The names of the second row's fields, which the block paints (and prints) above their
+    // boxes, each as wide as its box and cut short with an ellipsis where it does not fit; the
+    // whole name shows as the tooltip.
+    struct TFieldName
+    {
+        QWidget *Control; // not owned (a Qt child)
+        QString Name;
+        QString Shown;       // Name cut to the box's width
+        int ShownWidth = -1; // the width Shown was cut to, so an unchanged box measures nothing
+    };
+    const QList<TFieldName> &FieldNames() const { return FFieldNames; }
+    QRect FieldNameRect(const TFieldName &name) const;
+    static QFont FieldNameFont();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+
 private:
+    void DrawFieldNames(QPainter &painter, bool enabled) const;
     void ApplyLayout(bool hungarian);
     void AlignAddressControls();
     void PlaceFieldNames();
@@ -120,6 +133,7 @@ private:
     // How the controls were bound, so that unbinding undoes exactly that.
     bool FBoundHungarianLayout = false;
     bool FBoundFiller = false;
+    QList<TFieldName> FFieldNames;
 };
 
 } // namespace request

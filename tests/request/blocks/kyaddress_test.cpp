@@ -17,9 +17,13 @@
 #include "support/widgettesting.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -134,22 +138,76 @@ TEST(TkyAddress, EveryFieldNameIsCutToTheWidthOfItsBoxInEveryLayout)
         Type(block, layout);
         for (const auto &[boxName, name] : names) {
             SCOPED_TRACE(name.toStdString());
-            TkyLabel *label = nullptr;
-            for (TkyLabel *candidate : block.findChildren<TkyLabel *>())
-                if (candidate->toolTip() == name)
-                    label = candidate;
-            ASSERT_TRUE(label);
             const QWidget *box = boxOf(boxName);
             ASSERT_TRUE(box);
-            EXPECT_EQ(label->x(), box->x());
-            EXPECT_EQ(label->width(), box->width());
-            const QString expected =
-                QFontMetrics(label->font()).elidedText(name, Qt::ElideRight, box->width());
-            EXPECT_EQ(label->text(), expected);
+            const TkyAddress::TFieldName *shown = nullptr;
+            for (const TkyAddress::TFieldName &candidate : block.FieldNames())
+                if (candidate.Name == name)
+                    shown = &candidate;
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->Control, box);
+            const QRect area = block.FieldNameRect(*shown);
+            EXPECT_EQ(area.x(), box->x());
+            EXPECT_EQ(area.width(), box->width());
+            EXPECT_LT(area.bottom(), box->y()); // between the rows, above its box
+            const QString expected = QFontMetrics(TkyAddress::FieldNameFont())
+                                         .elidedText(name, Qt::ElideRight, box->width());
+            EXPECT_EQ(shown->Shown, expected);
             cut += expected != name;
         }
     }
     EXPECT_GT(cut, 0); // some name is longer than its box
+}
+
+// The names are the block's own drawing: on screen, on paper and as tooltips.
+TEST(TkyAddress, FieldNamesAreShownPrintedAndExplained)
+{
+    QWidget window;
+    window.resize(700, 120);
+    auto *block = new TkyAddress(&window);
+    block->SetHungarian();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const TkyAddress::TFieldName &district = block->FieldNames().at(0);
+    const QRect area = block->FieldNameRect(district);
+    const auto darkPixels = [&area](const QImage &image) {
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                dark += qGray(image.pixel(x, y)) < 96;
+        return dark;
+    };
+    const QImage screen = block->grab().toImage();
+    EXPECT_GT(darkPixels(screen), 10);
+
+    QImage paper(block->size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    {
+        QPainter painter(&paper);
+        PrintableOf(block)->PrintTo(&painter, 0, 0);
+    }
+    EXPECT_GT(darkPixels(paper), 10);
+    // A block hidden on purpose prints nothing, its names included.
+    block->hide();
+    paper.fill(Qt::white);
+    {
+        QPainter painter(&paper);
+        PrintableOf(block)->PrintTo(&painter, 0, 0);
+    }
+    EXPECT_EQ(darkPixels(paper), 0);
+    block->show();
+
+    // The full name of a field whose name is cut short shows as its tooltip.
+    const TkyAddress::TFieldName *cut = nullptr;
+    for (const TkyAddress::TFieldName &name : block->FieldNames())
+        if (name.Shown != name.Name)
+            cut = &name;
+    ASSERT_TRUE(cut);
+    const QPoint inside = block->FieldNameRect(*cut).center();
+    QHelpEvent help(QEvent::ToolTip, inside, block->mapToGlobal(inside));
+    QCoreApplication::sendEvent(block, &help);
+    EXPECT_EQ(QToolTip::text(), cut->Name);
+    QToolTip::hideText();
 }
 
 TEST(TkyAddress, BindingNeedsATypeAndAppliesIt)
