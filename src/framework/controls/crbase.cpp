@@ -4,9 +4,9 @@
 #include "framework/controls/kycommon.h"
 #include "framework/controls/kyradiobuttongroup.h"
 #include "framework/controls/printable.h"
+#include "framework/controls/textmeasure.h"
 
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -293,7 +293,7 @@ QPoint TCRBase::GlyphPosition() const
 QRect TCRBase::CaptionTextRect() const
 {
     const QRect area = CaptionArea().adjusted(1, 1, -1, -1);
-    QRect text = QFontMetrics(font()).boundingRect(area, CaptionFlags(FWordWrap), FCaption);
+    QRect text = textmeasure::BoundingRect(font(), area, CaptionFlags(FWordWrap), FCaption);
     text.moveTop(area.top() + (area.height() - text.height()) / 2);
     return text;
 }

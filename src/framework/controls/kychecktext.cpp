@@ -3,11 +3,11 @@
 #include "framework/controls/dmhighlighter.h"
 #include "framework/controls/kycommon.h"
 #include "framework/controls/printable.h"
+#include "framework/controls/textmeasure.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -193,7 +193,7 @@ void TkyCheckText::SetNumberingBorder(int value)
 
 int TkyCheckText::NumberingWidth() const
 {
-    return QFontMetrics(FNumberingFont).horizontalAdvance(FNumberingValue);
+    return textmeasure::Width(FNumberingFont, FNumberingValue);
 }
 
 void TkyCheckText::RefreshLabelLayout()
@@ -225,8 +225,9 @@ void TkyCheckText::CalculateRects()
 
 void TkyCheckText::AdjustHeight()
 {
-    const QRect measured = QFontMetrics(font()).boundingRect(
-        QRect(0, 0, std::max(1, FCaptionRect.width()), 100000), kTextFlags | FAlignment, FCaption);
+    const QRect measured =
+        textmeasure::BoundingRect(font(), QRect(0, 0, std::max(1, FCaptionRect.width()), 100000),
+                                  kTextFlags | FAlignment, FCaption);
     if (measured.height() > 0 && measured.height() != height())
         resize(width(), measured.height());
 }

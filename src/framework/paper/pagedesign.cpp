@@ -8,6 +8,7 @@
 #include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
+#include "framework/controls/textmeasure.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ TkyLabel *Label(QWidget *parent, const QString &text, int x, int y, int width, i
     auto *label = new TkyLabel(text, parent);
     label->setWordWrap(height > 19);
     if (width <= 0)
-        width = label->fontMetrics().horizontalAdvance(text) + 4;
+        width = textmeasure::Width(label->font(), text) + 4;
     label->setGeometry(x, y, width, height);
     return label;
 }
@@ -46,7 +47,7 @@ TkyCheckBox *CheckBox(QWidget *parent, const QString &caption, const QString &ch
     box->SetTxtChecked(checked);
     box->SetTxtUnchecked(unchecked);
     if (width <= 0)
-        width = box->fontMetrics().horizontalAdvance(caption) + 2 * box->BoxSize() + 16;
+        width = textmeasure::Width(box->font(), caption) + 2 * box->BoxSize() + 16;
     box->setGeometry(x, y, width, 19);
     return box;
 }
@@ -142,7 +143,7 @@ void SetRowCaption(QWidget *control, const QString &caption)
             label->setToolTip(caption);
             // A caption longer than its column wraps and the row takes its lines: cut short,
             // two captions of a block could read alike, on paper above all.
-            if (label->fontMetrics().horizontalAdvance(caption) > label->contentsRect().width()) {
+            if (textmeasure::Width(label->font(), caption) > label->contentsRect().width()) {
                 label->setWordWrap(true);
                 FitCaptionHeight(label);
             }
@@ -157,8 +158,8 @@ int CaptionHeight(const QWidget *control)
     if (const auto *label = qobject_cast<const QLabel *>(control);
         label && label->wordWrap() && !label->text().isEmpty()) {
         const QRect room = label->contentsRect();
-        shortfall = label->fontMetrics()
-                        .boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text())
+        shortfall = textmeasure::BoundingRect(label->font(), room,
+                                              Qt::TextWordWrap | label->alignment(), label->text())
                         .height() -
                     room.height();
     } else if (const auto *box = qobject_cast<const TCRBase *>(control);

@@ -9,6 +9,7 @@
 #include "framework/controls/kyzipnohandler.h"
 #include "framework/controls/modalrun.h"
 #include "framework/controls/printable.h"
+#include "framework/controls/textmeasure.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/usermessages.h"
@@ -17,8 +18,6 @@
 #include "request/model/orszag.h"
 #include "request/model/tagoltcim.h"
 
-#include <QFontMetrics>
-#include <QHash>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -34,18 +33,6 @@ namespace request {
 namespace {
 
 constexpr int kRowHeight = 22;
-
-// The field names are the same few texts in one font in every address block of every page, cut
-// to the same few widths: each is measured once.
-QString elidedFieldName(const QFont &font, const QString &name, int width)
-{
-    static QHash<QString, QString> cache;
-    const QString key = font.key() + u'\n' + QString::number(width) + u'\n' + name;
-    auto found = cache.constFind(key);
-    if (found == cache.constEnd())
-        found = cache.insert(key, QFontMetrics(font).elidedText(name, Qt::ElideRight, width));
-    return *found;
-}
 
 // The element names of the nine parts after the postal code, in element order.
 const QStringList &NinePartNames()
@@ -259,7 +246,7 @@ void TkyAddress::PlaceFieldNames()
         if (name.ShownWidth == width)
             continue;
         name.ShownWidth = width;
-        name.Shown = elidedFieldName(FieldNameFont(), name.Name, width);
+        name.Shown = textmeasure::Elided(FieldNameFont(), name.Name, Qt::ElideRight, width);
         changed = true;
     }
     if (changed)

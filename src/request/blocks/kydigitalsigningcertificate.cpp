@@ -2,6 +2,7 @@
 
 #include "framework/controls/kylabel.h"
 #include "framework/controls/modalrun.h"
+#include "framework/controls/textmeasure.h"
 #include "framework/kynodehandler.h"
 #include "framework/usermessages.h"
 #include "request/model/signingcertificate.h"
@@ -55,7 +56,7 @@ TkyDigitalSigningCertificate::TkyDigitalSigningCertificate(QWidget *parent)
     Button2->setToolTip(u"Tanúsítvány eltávolítása"_s);
     resize(640, 24);
     // The caption takes its whole width; the certificate's name fills the row up to the buttons.
-    Label1->setGeometry(8, 4, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4, 16);
+    Label1->setGeometry(8, 4, textmeasure::Width(Label1->font(), Label1->text()) + 4, 16);
     const int nameLeft = Label1->geometry().right() + 1 + 4;
     kyLblCertificate->setGeometry(nameLeft, 4, 584 - nameLeft, 16);
     Button1->setGeometry(588, 1, 22, 22);

@@ -10,6 +10,7 @@
 #include "framework/controls/kyzipnohandler.h"
 #include "framework/controls/modalrun.h"
 #include "framework/controls/printable.h"
+#include "framework/controls/textmeasure.h"
 #include "framework/exception.h"
 #include "framework/paper/pagedesign.h"
 #include "framework/usermessages.h"
@@ -194,7 +195,7 @@ void TkyPartyBlock::PlaceRow(const QString &caption, QWidget *control, int heigh
     if (!caption.isEmpty()) {
         auto *label = new TkyLabel(caption, this);
         label->setGeometry(0, FNextY, kCaptionWidth, height);
-        if (label->fontMetrics().horizontalAdvance(caption) > kCaptionWidth) {
+        if (textmeasure::Width(label->font(), caption) > kCaptionWidth) {
             // A caption longer than its column wraps, and the row takes the height of its lines:
             // cut short, two captions of one block would read alike, on paper above all.
             label->setToolTip(caption);

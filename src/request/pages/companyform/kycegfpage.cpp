@@ -5,6 +5,7 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
+#include "framework/controls/textmeasure.h"
 #include "framework/kynodehandler.h"
 #include "framework/rovat.h"
 #include "request/pages/pagedesign.h"
@@ -32,7 +33,7 @@ TkyLabel *Label(QWidget *parent, const QString &text, int x, int y, int width)
     auto *label = new TkyLabel(text, parent);
     label->setWordWrap(true);
     const QRect needed =
-        label->fontMetrics().boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, text);
+        textmeasure::BoundingRect(label->font(), QRect(0, 0, width, 1000), Qt::TextWordWrap, text);
     label->setGeometry(x, y, width, std::max(19, needed.height() + 2));
     return label;
 }
@@ -47,14 +48,13 @@ TkyCheckBox *CheckBox(QWidget *parent, const QString &name, const QString &capti
     box->SetTxtChecked(ticked);
     box->setGeometry(x, y, width, kBoxHeight);
     // The glyph stands right after the caption when it fits on one line.
-    const int oneLine =
-        box->fontMetrics().horizontalAdvance(caption) + box->GlyphArea().width() + 6;
+    const int oneLine = textmeasure::Width(box->font(), caption) + box->GlyphArea().width() + 6;
     if (oneLine <= width) {
         box->resize(oneLine, kBoxHeight);
         return box;
     }
-    const QRect needed = box->fontMetrics().boundingRect(
-        QRect(0, 0, box->CaptionArea().width(), 1000), Qt::TextWordWrap, caption);
+    const QRect needed = textmeasure::BoundingRect(
+        box->font(), QRect(0, 0, box->CaptionArea().width(), 1000), Qt::TextWordWrap, caption);
     box->resize(width, std::max(kBoxHeight, needed.height() + 6));
     return box;
 }
@@ -103,8 +103,8 @@ TkyCegfPage::TkyCegfPage(QWidget *parent, const QString &sectionNumber, const QS
     QFont bold = kyLabel2->font();
     bold.setBold(true);
     kyLabel2->setFont(bold);
-    const QRect needed = kyLabel2->fontMetrics().boundingRect(QRect(0, 0, ContentWidth, 1000),
-                                                              Qt::TextWordWrap, title);
+    const QRect needed = textmeasure::BoundingRect(
+        kyLabel2->font(), QRect(0, 0, ContentWidth, 1000), Qt::TextWordWrap, title);
     kyLabel2->resize(ContentWidth, std::max(19, needed.height() + 2));
     FContentTop = kyLabel2->geometry().bottom() + 1 + 8;
     if (rule == TChangeRule::None)

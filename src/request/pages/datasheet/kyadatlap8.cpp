@@ -5,6 +5,7 @@
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kyradiobuttongroup.h"
 #include "framework/controls/kystatusthumbnail.h"
+#include "framework/controls/textmeasure.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/statedisplay.h"
@@ -14,7 +15,6 @@
 #include "request/model/afanyilatkozat.h"
 
 #include <QFont>
-#include <QFontMetrics>
 
 #include <algorithm>
 #include <array>
@@ -131,11 +131,10 @@ int AddText(QWidget *page, const QString &text, int left, int top, int width, bo
 // A check box at (left, top), width wide, as high as its caption needs; returns the row under it.
 int PlaceBox(TkyCheckBox *box, int left, int top, int width)
 {
-    const QFontMetrics metrics(box->font());
     const int captionWidth = width - box->BoxSize() * 7 / 4 - 2;
-    const int textHeight =
-        metrics.boundingRect(QRect(0, 0, captionWidth, 10000), Qt::TextWordWrap, box->Caption())
-            .height();
+    const int textHeight = textmeasure::BoundingRect(box->font(), QRect(0, 0, captionWidth, 10000),
+                                                     Qt::TextWordWrap, box->Caption())
+                               .height();
     const int height = qMax(box->BoxSize() + 4, textHeight + 4);
     box->setGeometry(left, top, width, height);
     return top + height + 2;

@@ -4,6 +4,7 @@
 #include "framework/controls/kydate.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kyshape.h"
+#include "framework/controls/textmeasure.h"
 #include "framework/kynodehandler.h"
 #include "framework/rovat.h"
 #include "request/pages/pagedesign.h"
@@ -96,7 +97,7 @@ TkyLabel *Title(QWidget *parent, const QString &text, int y, int height)
     font.setBold(true);
     title->setFont(font);
     // A title too long for one line takes two.
-    if (height <= 19 && title->fontMetrics().horizontalAdvance(text) > title->width()) {
+    if (height <= 19 && textmeasure::Width(title->font(), text) > title->width()) {
         title->setWordWrap(true);
         title->resize(title->width(), TwoLines);
     }
