@@ -47,6 +47,18 @@ QList<std::pair<int, int>> PrintedLines(TkyStripe *stripe)
         const int top = control->mapTo(stripe, QPoint()).y();
         lines.append({top, top + control->height() - 1});
     }
+    // What the stripe and the blocks in it print of their own.
+    QList<const TkyStripe *> stripes{stripe};
+    for (const QWidget *control : controls)
+        if (const auto *block = qobject_cast<const TkyStripe *>(control);
+            block && PrintsOn(block, stripe))
+            stripes.append(block);
+    for (const TkyStripe *block : std::as_const(stripes)) {
+        const int top = block == stripe ? 0 : block->mapTo(stripe, QPoint()).y();
+        for (const QRect &area : block->OwnPrintedAreas())
+            if (area.height() > 0)
+                lines.append({top + area.top(), top + area.bottom()});
+    }
     return lines;
 }
 

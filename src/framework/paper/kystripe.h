@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QList>
 #include <QMargins>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -121,6 +122,9 @@ public:
     int GetPrintHeight() const;
     // Prints the printable children with the stripe's corner at (x, y); nothing when hidden.
     void DoPrintTo(QPainter *painter, int x, int y);
+    // What the stripe prints itself besides its controls, in its own pixels: a printed page ends
+    // above or below such an area, as it does for a control, never through it.
+    virtual QList<QRect> OwnPrintedAreas() const { return {}; }
     // Prints the rows from..till-1 so that row from lands at (x, y); nothing below them shows.
     void DrawFromTo(QPainter *painter, int x, int y, int from, int till);
 

@@ -151,7 +151,7 @@ TkyAddress::TkyAddress(QWidget *parent)
         {kyEdit9, u"ajtó"_s},
     };
     for (const auto &[control, name] : names)
-        FFieldNames.append({control, name, QString()});
+        FFieldNames.append({control, name});
     // The block prints its field names after its controls, as it paints them.
     PrintSettings()->SetPrintMethod([this](QPainter *painter, int x, int y) {
         if (!IsVisibleForPrinting(this))
@@ -238,19 +238,8 @@ void TkyAddress::AlignAddressControls()
 
 void TkyAddress::PlaceFieldNames()
 {
-    // Every bind lays the block out again; the names' text and font never change, so only a new
-    // width needs the text measured.
-    bool changed = false;
-    for (TFieldName &name : FFieldNames) {
-        const int width = name.Control->width();
-        if (name.ShownWidth == width)
-            continue;
-        name.ShownWidth = width;
-        name.Shown = textmeasure::Elided(FieldNameFont(), name.Name, Qt::ElideRight, width);
-        changed = true;
-    }
-    if (changed)
-        update();
+    // The names follow their boxes: painted again where the boxes now stand.
+    update();
 }
 
 QFont TkyAddress::FieldNameFont()
@@ -269,6 +258,20 @@ QRect TkyAddress::FieldNameRect(const TFieldName &name) const
     return {name.Control->x(), kRowHeight + 4, name.Control->width(), 16};
 }
 
+QString TkyAddress::ShownFieldName(const TFieldName &name) const
+{
+    // The names are the same few texts cut to the same few widths in every block: measured once.
+    return textmeasure::Elided(FieldNameFont(), name.Name, Qt::ElideRight, name.Control->width());
+}
+
+QList<QRect> TkyAddress::OwnPrintedAreas() const
+{
+    QList<QRect> areas;
+    for (const TFieldName &name : FFieldNames)
+        areas.append(FieldNameRect(name));
+    return areas;
+}
+
 void TkyAddress::DrawFieldNames(QPainter &painter, bool enabled) const
 {
     // Black on screen and on paper, as the page's other captions.
@@ -282,7 +285,7 @@ void TkyAddress::DrawFieldNames(QPainter &painter, bool enabled) const
         style()->drawItemText(
             &painter, area,
             int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop)), black,
-            enabled, name.Shown, QPalette::WindowText);
+            enabled, ShownFieldName(name), QPalette::WindowText);
     }
     painter.restore();
 }

@@ -106,12 +106,13 @@ public:
     {
         QWidget *Control; // not owned (a Qt child)
         QString Name;
-        QString Shown;       // Name cut to the box's width
-        int ShownWidth = -1; // the width Shown was cut to, so an unchanged box measures nothing
     };
     const QList<TFieldName> &FieldNames() const { return FFieldNames; }
     QRect FieldNameRect(const TFieldName &name) const;
+    // The name as shown: cut to the width of its box.
+    QString ShownFieldName(const TFieldName &name) const;
     static QFont FieldNameFont();
+    QList<QRect> OwnPrintedAreas() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

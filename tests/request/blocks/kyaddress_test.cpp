@@ -8,6 +8,7 @@
 #include "framework/controls/printable.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
+#include "framework/paper/kyprinter.h"
 #include "request/blocks/kyaddresspicker.h"
 #include "request/model/orszag.h"
 #include "request/model/tagoltcim.h"
@@ -152,7 +153,7 @@ TEST(TkyAddress, EveryFieldNameIsCutToTheWidthOfItsBoxInEveryLayout)
             EXPECT_LT(area.bottom(), box->y()); // between the rows, above its box
             const QString expected = QFontMetrics(TkyAddress::FieldNameFont())
                                          .elidedText(name, Qt::ElideRight, box->width());
-            EXPECT_EQ(shown->Shown, expected);
+            EXPECT_EQ(block.ShownFieldName(*shown), expected);
             cut += expected != name;
         }
     }
@@ -200,7 +201,7 @@ TEST(TkyAddress, FieldNamesAreShownPrintedAndExplained)
     // The full name of a field whose name is cut short shows as its tooltip.
     const TkyAddress::TFieldName *cut = nullptr;
     for (const TkyAddress::TFieldName &name : block->FieldNames())
-        if (name.Shown != name.Name)
+        if (block->ShownFieldName(name) != name.Name)
             cut = &name;
     ASSERT_TRUE(cut);
     const QPoint inside = block->FieldNameRect(*cut).center();
@@ -208,6 +209,19 @@ TEST(TkyAddress, FieldNamesAreShownPrintedAndExplained)
     QCoreApplication::sendEvent(block, &help);
     EXPECT_EQ(QToolTip::text(), cut->Name);
     QToolTip::hideText();
+
+    // A printed page never ends through the names' row: it counts as a printed line of the page
+    // that holds the block.
+    TkyStripe page;
+    page.resize(700, 400);
+    auto *held = new TkyAddress(&page);
+    held->SetHungarian();
+    held->move(0, 100);
+    const TStripeGeometry geometry = GeometryOf(&page);
+    const QRect names = held->FieldNameRect(held->FieldNames().at(1)).translated(0, 100);
+    EXPECT_TRUE(std::any_of(geometry.Lines.begin(), geometry.Lines.end(), [&names](auto line) {
+        return line.first <= names.top() && names.bottom() <= line.second;
+    }));
 }
 
 TEST(TkyAddress, BindingNeedsATypeAndAppliesIt)
