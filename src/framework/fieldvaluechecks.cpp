@@ -369,9 +369,13 @@ QString SuggestSimilarNames(const QString &s, const QStringList &publicSpaceType
 
 void CheckPublicSpaceType(const QString &value, bool &valid, QString &message)
 {
-    const QStringList publicSpaceTypes = LoadPublicSpaceTypes();
     message.clear();
-    if (value.isEmpty() || publicSpaceTypes.contains(value, Qt::CaseInsensitive)) {
+    if (value.isEmpty()) {
+        valid = true;
+        return;
+    }
+    const QStringList publicSpaceTypes = LoadPublicSpaceTypes();
+    if (publicSpaceTypes.contains(value, Qt::CaseInsensitive)) {
         valid = true;
         return;
     }
@@ -391,7 +395,9 @@ void CheckPublicSpaceType(const QString &value, bool &valid, QString &message)
 
 QStringList LoadPublicSpaceTypes()
 {
-    return SplitResourceLines(ReadResourceText(u"kozterulet"_s));
+    // Built into the program: read once, not for every address checked.
+    static const QStringList types = SplitResourceLines(ReadResourceText(u"kozterulet"_s));
+    return types;
 }
 
 void LoadCurrencyCodes(QStringList &list)

@@ -236,9 +236,9 @@ std::unordered_map<const TkyNodeHandler *, IChildStateKeeper *> &childStateKeepe
 
 IChildStateKeeper *ChildStateKeeperOf(const TkyNodeHandler *handler)
 {
-    const auto &keepers = childStateKeepers();
-    if (keepers.empty())
+    if (!handler->FHasChildStateKeeper)
         return nullptr;
+    const auto &keepers = childStateKeepers();
     const auto found = keepers.find(handler);
     return found == keepers.end() ? nullptr : found->second;
 }
@@ -246,11 +246,13 @@ IChildStateKeeper *ChildStateKeeperOf(const TkyNodeHandler *handler)
 void RegisterChildStateKeeper(const TkyNodeHandler *handler, IChildStateKeeper *keeper)
 {
     childStateKeepers()[handler] = keeper;
+    handler->FHasChildStateKeeper = true;
 }
 
 void UnregisterChildStateKeeper(const TkyNodeHandler *handler)
 {
     childStateKeepers().erase(handler);
+    handler->FHasChildStateKeeper = false;
 }
 
 quint64 TkyNodeHandler::UpdateStateCount()

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 
+class IChildStateKeeper;
 class TkyDocument;
 class TNodeHandlerLink;
 
@@ -173,6 +174,9 @@ protected:
 private:
     friend class TkyDocument;
     friend class TNodeHandlerLink;
+    friend IChildStateKeeper *ChildStateKeeperOf(const TkyNodeHandler *handler);
+    friend void RegisterChildStateKeeper(const TkyNodeHandler *handler, IChildStateKeeper *keeper);
+    friend void UnregisterChildStateKeeper(const TkyNodeHandler *handler);
     void ForgetControl();
     // Clears every link that points here (the handler leaves its document or is freed).
     void ClearLinks();
@@ -242,6 +246,7 @@ private:
     mutable bool FChangedOwnRule : 1 = false; // see ChangedHasOwnRule
     mutable bool FChangedSettled : 1 =
         false; // the kept answer relies on no rule of a handler's own
+    mutable bool FHasChildStateKeeper : 1 = false; // so the many others skip the keepers' lookup
 };
 
 // A node handler pointer that clears itself when the handler leaves its document or is freed, so
