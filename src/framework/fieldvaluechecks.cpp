@@ -370,15 +370,12 @@ QString SuggestSimilarNames(const QString &s, const QStringList &publicSpaceType
 void CheckPublicSpaceType(const QString &value, bool &valid, QString &message)
 {
     message.clear();
-    if (value.isEmpty()) {
-        valid = true;
+    valid = true;
+    if (value.isEmpty())
         return;
-    }
     const QStringList publicSpaceTypes = LoadPublicSpaceTypes();
-    if (publicSpaceTypes.contains(value, Qt::CaseInsensitive)) {
-        valid = true;
+    if (publicSpaceTypes.contains(value, Qt::CaseInsensitive))
         return;
-    }
     valid = false;
 
     const QString suggestions = SuggestSimilarNames(value, publicSpaceTypes);

@@ -277,6 +277,7 @@ void TkyStripe::DoPrintTo(QPainter *painter, int x, int y)
         if (IPrintable *printable = PrintableOf(child))
             printable->PrintTo(painter, child->x(), child->y());
     }
+    PrintOwnAreas(*painter);
 }
 
 void TkyStripe::DrawFromTo(QPainter *painter, int x, int y, int from, int till)

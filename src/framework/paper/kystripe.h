@@ -125,6 +125,8 @@ public:
     // What the stripe prints itself besides its controls, in its own pixels: a printed page ends
     // above or below such an area, as it does for a control, never through it.
     virtual QList<QRect> OwnPrintedAreas() const { return {}; }
+    // Prints those areas, in the stripe's own pixels, after its controls.
+    virtual void PrintOwnAreas(QPainter &) const {}
     // Prints the rows from..till-1 so that row from lands at (x, y); nothing below them shows.
     void DrawFromTo(QPainter *painter, int x, int y, int from, int till);
 

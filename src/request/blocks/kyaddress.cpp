@@ -152,17 +152,6 @@ TkyAddress::TkyAddress(QWidget *parent)
     };
     for (const auto &[control, name] : names)
         FFieldNames.append({control, name});
-    // The block prints its field names after its controls, as it paints them.
-    PrintSettings()->SetPrintMethod([this](QPainter *painter, int x, int y) {
-        if (!IsVisibleForPrinting(this))
-            return;
-        DoPrintTo(painter, x, y);
-        painter->save();
-        painter->translate(x, y);
-        DrawFieldNames(*painter, true);
-        painter->restore();
-    });
-    PlaceFieldNames();
     resize(640, 2 * kRowHeight + 24);
     SetMixedForeignHungarian();
     FTypeIsSet = false; // constructed untyped: the owner chooses before binding
@@ -233,13 +222,7 @@ void TkyAddress::AlignAddressControls()
     kyEditWithList2->setGeometry(settlement.left() - gap, settlement.top(),
                                  settlement.width() + gap, settlement.height());
     Button1->setGeometry(kyLabel1->geometry());
-    PlaceFieldNames();
-}
-
-void TkyAddress::PlaceFieldNames()
-{
-    // The names follow their boxes: painted again where the boxes now stand.
-    update();
+    update(); // the field names follow their boxes
 }
 
 QFont TkyAddress::FieldNameFont()
@@ -262,6 +245,11 @@ QString TkyAddress::ShownFieldName(const TFieldName &name) const
 {
     // The names are the same few texts cut to the same few widths in every block: measured once.
     return textmeasure::Elided(FieldNameFont(), name.Name, Qt::ElideRight, name.Control->width());
+}
+
+void TkyAddress::PrintOwnAreas(QPainter &painter) const
+{
+    DrawFieldNames(painter, true);
 }
 
 QList<QRect> TkyAddress::OwnPrintedAreas() const

@@ -113,6 +113,7 @@ public:
     QString ShownFieldName(const TFieldName &name) const;
     static QFont FieldNameFont();
     QList<QRect> OwnPrintedAreas() const override;
+    void PrintOwnAreas(QPainter &painter) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -122,7 +123,6 @@ private:
     void DrawFieldNames(QPainter &painter, bool enabled) const;
     void ApplyLayout(bool hungarian);
     void AlignAddressControls();
-    void PlaceFieldNames();
     void ApplyAddressTypeToHandler();
     QList<TkyEdit *> NineFields() const;
     QList<TkyNodeHandler *> NineParts() const;
