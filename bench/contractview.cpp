@@ -8,6 +8,7 @@
 #include "contract/model/szerzodesminta.h"
 #include "contract/ui/visualszmdoc.h"
 
+#include "framework/controls/kycommon.h"
 #include "framework/kydocument.h"
 #include "framework/kyinterfaces.h"
 #include "framework/kynodehandler.h"
@@ -144,6 +145,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    SelectEventLoop(); // the program's event loop
     QApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);

@@ -7,6 +7,7 @@
 #include "upgrade/extractconvert.h"
 #include "upgrade/ui/frmconvertgui.h"
 
+#include "framework/controls/kycommon.h"
 #include "framework/usermessages.h"
 
 #include "ratioreporter.h"
@@ -135,6 +136,7 @@ BENCHMARK(BM_BareTreeFill)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    SelectEventLoop(); // the program's event loop
     QApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);

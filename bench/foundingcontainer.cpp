@@ -10,6 +10,8 @@
 #include "founding/ui/lorepeatstripe.h"
 #include "founding/ui/lostripe.h"
 
+#include "framework/controls/kycommon.h"
+
 #include "ratioreporter.h"
 
 #include <QApplication>
@@ -102,6 +104,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    SelectEventLoop(); // the program's event loop
     QApplication app(argc, argv);
     const int result = RunWithRatios(argc, argv,
                                      {{"BM_BindSites/100", "BM_BareRows/100"},

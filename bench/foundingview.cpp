@@ -13,6 +13,7 @@
 #include "founding/model/letesitookirat.h"
 #include "founding/ui/visuallodoc.h"
 
+#include "framework/controls/kycommon.h"
 #include "framework/kydocument.h"
 #include "framework/paper/oiletpaper.h"
 
@@ -224,6 +225,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    SelectEventLoop(); // the program's event loop
     QApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);

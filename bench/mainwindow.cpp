@@ -12,6 +12,7 @@
 #include "shell/services/storedsettings.h"
 #include "shell/services/updatethread.h"
 #include "shell/ui/mainwindow.h"
+#include "shell/ui/quintaroapplication.h"
 #include "shell/ui/visualdocument.h"
 
 #include "kftmembers.h"
@@ -161,7 +162,7 @@ int main(int argc, char **argv)
     // The window reads and writes its settings, lawyers and recent files: never the user's.
     QTemporaryDir configDir;
     qputenv("QUINTARO_CONFIG_DIR", QDir::toNativeSeparators(configDir.path()).toLocal8Bit());
-    QApplication app(argc, argv);
+    shell::TQuintaroApplication app(argc, argv); // on the program's event loop
     InstallFontSubstitutes();
     request::RegisterRequestPages();
     DiscardingMessages messages;

@@ -6,6 +6,7 @@
 // mostly painting, as Qt paints only what is on the screen). Prints the peak memory of the
 // process at the end.
 #include "framework/paper/oiletpaper.h"
+#include "framework/controls/kycommon.h"
 #include "framework/controls/kyedit.h"
 #include "framework/paper/kystripe.h"
 
@@ -154,6 +155,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    SelectEventLoop(); // the program's event loop
     QApplication app(argc, argv);
     QElapsedTimer timer;
     timer.start();

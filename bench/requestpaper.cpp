@@ -4,6 +4,7 @@
 // doing the same in the same run. Counts the frames each paper made.
 #include "request/view/kypaper.h"
 
+#include "framework/controls/kycommon.h"
 #include "framework/controls/kyedit.h"
 #include "framework/paper/kystripe.h"
 #include "framework/paper/oiletpaper.h"
@@ -158,6 +159,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    SelectEventLoop(); // the program's event loop
     QApplication app(argc, argv);
     return RunWithRatios(argc, argv,
                          {{"BM_RequestPaperAppend", "BM_OiletPaperBuild"},

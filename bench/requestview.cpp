@@ -8,6 +8,7 @@
 #include "request/model/cegformatolfuggoadatok.h"
 #include "request/model/requestdocument.h"
 
+#include "framework/controls/kycommon.h"
 #include "framework/kydocument.h"
 #include "framework/rovat.h"
 #include "framework/usermessages.h"
@@ -175,6 +176,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    SelectEventLoop(); // the program's event loop
     QApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);

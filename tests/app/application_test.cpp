@@ -20,6 +20,7 @@
 #include "shell/services/storedsettings.h"
 #include "shell/ui/mainwindow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
@@ -211,4 +212,21 @@ TEST(QuintaroApplication, QtsOwnDialogsSpeakHungarian)
         EXPECT_EQ(dialog.windowTitle(), u"Mentés másként"_s);
     }
     QCoreApplication::removeTranslator(translator.get());
+}
+
+// The program runs on Qt's own event loop: GLib's is woken with a write for every posted event,
+// and a form posts one for each control it builds. Timers and queued calls still run on it.
+TEST(QuintaroApplication, RunsOnQtsOwnEventLoop)
+{
+    const QByteArray loop = QAbstractEventDispatcher::instance()->metaObject()->className();
+    EXPECT_FALSE(loop.contains("Glib")) << loop.constData();
+
+    QEventLoop wait;
+    int ran = 0;
+    QTimer::singleShot(5, &wait, [&] { ++ran; });
+    QMetaObject::invokeMethod(&wait, [&] { ++ran; }, Qt::QueuedConnection);
+    QTimer::singleShot(20, &wait, &QEventLoop::quit);
+    QTimer::singleShot(5000, &wait, [&] { wait.exit(1); });
+    EXPECT_EQ(wait.exec(), 0);
+    EXPECT_EQ(ran, 2);
 }

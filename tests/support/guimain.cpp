@@ -18,6 +18,7 @@ const TestReset flasher([] { Tky4Flasher::Reset(); });
 int main(int argc, char **argv)
 {
     prepareTestEnvironment();
+    SelectEventLoop(); // the program's event loop
     QApplication app(argc, argv);
     InstallFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);

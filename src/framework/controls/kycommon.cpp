@@ -67,6 +67,12 @@ void InstallFontSubstitutes()
     }
 }
 
+void SelectEventLoop()
+{
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
+}
+
 bool IsNonDefaultFont(const QFont &font)
 {
     return font.family() != u"Arial"_s || font.pixelSize() != 16 || font.bold() || font.italic() ||

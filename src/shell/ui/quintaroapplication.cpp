@@ -1,5 +1,6 @@
 #include "shell/ui/quintaroapplication.h"
 
+#include "framework/controls/kycommon.h"
 #include "framework/exception.h"
 #include "framework/usermessages.h"
 
@@ -12,8 +13,19 @@ using namespace Qt::StringLiterals;
 
 namespace shell {
 
+namespace {
+
+// The loop is chosen before QApplication makes it.
+int &SelectingEventLoop(int &argc)
+{
+    SelectEventLoop();
+    return argc;
+}
+
+} // namespace
+
 TQuintaroApplication::TQuintaroApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(SelectingEventLoop(argc), argv)
 {}
 
 bool TQuintaroApplication::notify(QObject *receiver, QEvent *event)

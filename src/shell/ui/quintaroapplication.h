@@ -11,7 +11,8 @@ namespace shell {
 // The program's application object. Its notify is the last line of defence of the event loop:
 // whatever escapes an event handler, a slot run by a queued call or a timer is caught there and
 // shown with ShowError, and the program goes on with every open document as it was. Handlers
-// still catch the faults whose meaning they know and say so in their own words.
+// still catch the faults whose meaning they know and say so in their own words. It runs on Qt's own
+// event loop (SelectEventLoop).
 class TQuintaroApplication : public QApplication
 {
 public:
