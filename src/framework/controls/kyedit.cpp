@@ -59,6 +59,13 @@ QString TkyEdit::GetXMLValue()
 
 void TkyEdit::SetXMLValue(const QString &value)
 {
+    // An empty edit told to be empty keeps its state: setting the text again would lay it out
+    // anew and move its caret (a new request tells every edit so). The listeners hear of it.
+    if (value.isEmpty() && text().isEmpty()) {
+        setModified(false);
+        NotifyTextChanged();
+        return;
+    }
     // A value from the document shows from its first character, as it prints (QLineEdit would
     // scroll to its end); the same value again leaves the caret where the user has it.
     const bool differs = text() != value;

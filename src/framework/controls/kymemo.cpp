@@ -67,6 +67,15 @@ TkyMemo::~TkyMemo()
 
 void TkyMemo::SetText(const QString &value)
 {
+    // An empty memo told to be empty is not cleared again, which would lay its document out anew
+    // (a new request tells every memo so); it ends as setPlainText leaves it: unmodified, with
+    // nothing to undo, and textChanged tells the handlers through Change.
+    if (value.isEmpty() && document()->isEmpty()) {
+        document()->clearUndoRedoStacks();
+        document()->setModified(false);
+        emit textChanged();
+        return;
+    }
     setPlainText(WithLineFeeds(value)); // tells the handlers through Change
 }
 

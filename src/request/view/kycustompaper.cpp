@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -68,7 +69,12 @@ TkyCustomPaper::~TkyCustomPaper()
 
 void TkyCustomPaper::DisableUpdate()
 {
-    if (FUpdateCount++ == 0)
+    if (FUpdateCount++ > 0)
+        return;
+    // A hidden paper paints nothing, and turning its updates off and on again visits every
+    // control it holds (a new request's pages are built before the workspace shows).
+    FUpdatesOff = isVisible();
+    if (FUpdatesOff)
         setUpdatesEnabled(false);
 }
 
@@ -78,7 +84,8 @@ void TkyCustomPaper::EnableUpdate()
         return;
     if (--FUpdateCount == 0) {
         UpdateDisplay();
-        setUpdatesEnabled(true);
+        if (std::exchange(FUpdatesOff, false))
+            setUpdatesEnabled(true);
         viewport()->update();
     }
 }

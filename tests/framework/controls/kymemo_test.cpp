@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,4 +113,45 @@ TEST(TkyMemo, PrintsTheRulesAndTheTextInBlack)
 
     memo.hide();
     EXPECT_EQ(dark(printed(), QRect(0, 0, 240, 120)), 0);
+}
+
+// A control the user emptied, told by the document that it is empty, ends as any value from the
+// document leaves it: unmodified, nothing to undo, and its listeners told. An empty control told so
+// is not laid out again (a new request tells every control so).
+TEST(TkyMemo, AnEmptiedControlToldItIsEmptyEndsAsAnyValueLeavesIt)
+{
+    QWidget window;
+    auto *memo = new TkyMemo(&window);
+    auto *edit = new TkyEdit(&window);
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+
+    memo->setFocus();
+    typeText(memo, u"x"_s);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    ASSERT_TRUE(memo->document()->isModified());
+    ASSERT_TRUE(memo->document()->isUndoAvailable());
+    QSignalSpy textChanged(memo, &QPlainTextEdit::textChanged);
+    QSignalSpy changed(memo, &TkyMemo::Changed);
+    memo->SetXMLValue(QString());
+    EXPECT_TRUE(memo->document()->isEmpty());
+    EXPECT_FALSE(memo->document()->isModified());
+    EXPECT_FALSE(memo->document()->isUndoAvailable());
+    EXPECT_EQ(textChanged.count(), 1);
+    EXPECT_EQ(changed.count(), 1);
+
+    edit->setFocus();
+    typeText(edit, u"x"_s);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    ASSERT_TRUE(edit->isModified());
+    edit->SetXMLValue(QString());
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_FALSE(edit->isModified());
+
+    // A value after all: shown from its first character, the undo steps gone.
+    memo->SetXMLValue(u"Első\r\nMásodik"_s);
+    EXPECT_EQ(memo->GetXMLValue(), u"Első\r\nMásodik"_s);
+    EXPECT_FALSE(memo->document()->isModified());
+    EXPECT_EQ(memo->textCursor().position(), 0);
+    edit->SetXMLValue(u"Kovács"_s);
+    EXPECT_EQ(edit->cursorPosition(), 0);
 }
