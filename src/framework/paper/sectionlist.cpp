@@ -129,6 +129,12 @@ void TSectionList::InsertItemAt(const QString &caption, int index, int groupId)
     item->List = this;
     index = std::clamp(index, 0, Count());
     FItems.insert(FItems.begin() + index, std::move(item));
+    // A page assembly appends its sections one by one: the rows already shown stay as they are.
+    if (index == Count() - 1) {
+        const QSignalBlocker blocker(this);
+        AppendRows(index);
+        return;
+    }
     Rebuild();
 }
 
@@ -161,23 +167,27 @@ void TSectionList::Rebuild()
         if (item->Row && item->Row == currentItem())
             selected = item.get();
     clear();
-    int group = -2;
     for (int i = 0; i < Count(); ++i) {
-        Item &item = *FItems[i];
-        if (FGroupView && item.GroupId != group && item.GroupId >= 0 &&
-            item.GroupId < FGroups.size()) {
-            auto *header = new QListWidgetItem(FGroups.at(item.GroupId), this);
-            header->setFlags(Qt::NoItemFlags);
-            QFont font = this->font();
-            font.setBold(true);
-            header->setFont(font);
-            header->setData(kItemRole, -1);
-        }
-        group = item.GroupId;
-        item.Row = new QListWidgetItem(item.Caption, this);
-        item.Row->setData(kItemRole, i);
-        item.Row->setIcon(RowImage(item.FImageIndex));
-        if (&item == selected)
-            setCurrentItem(item.Row);
+        AppendRows(i);
+        if (FItems[i].get() == selected)
+            setCurrentItem(FItems[i]->Row);
     }
+}
+
+void TSectionList::AppendRows(int index)
+{
+    Item &item = *FItems[index];
+    const int previousGroup = index > 0 ? FItems[index - 1]->GroupId : -2;
+    if (FGroupView && item.GroupId != previousGroup && item.GroupId >= 0 &&
+        item.GroupId < FGroups.size()) {
+        auto *header = new QListWidgetItem(FGroups.at(item.GroupId), this);
+        header->setFlags(Qt::NoItemFlags);
+        QFont font = this->font();
+        font.setBold(true);
+        header->setFont(font);
+        header->setData(kItemRole, -1);
+    }
+    item.Row = new QListWidgetItem(item.Caption, this);
+    item.Row->setData(kItemRole, index);
+    item.Row->setIcon(RowImage(item.FImageIndex));
 }

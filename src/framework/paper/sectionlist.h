@@ -68,6 +68,9 @@ public:
 
 private:
     void Rebuild();
+    // The rows of the item at index (its group's header first when the group starts there) at the
+    // end of the list.
+    void AppendRows(int index);
 
     std::vector<std::unique_ptr<Item>> FItems;
     // After the items: the icons point at them, so they go first.

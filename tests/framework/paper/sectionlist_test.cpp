@@ -3,6 +3,7 @@
 #include "support/widgettesting.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -49,4 +50,48 @@ TEST(TSectionList, CaptionsStartAtOnePlaceWithAndWithoutAStateImage)
         SCOPED_TRACE(i);
         EXPECT_EQ(captionStart(image, list.visualItemRect(list.RowOf(i))), withImage);
     }
+}
+
+// Sections appended one by one, into groups and between them, show the rows a list built at once
+// shows: a group's header where the group starts, each item's row, and the current row kept.
+TEST(TSectionList, AppendedSectionsShowTheRowsOfAListBuiltAtOnce)
+{
+    const auto rows = [](const TSectionList &list) {
+        QStringList shown;
+        for (int i = 0; i < list.count(); ++i) {
+            const QListWidgetItem *row = list.item(i);
+            shown << (row->flags() == Qt::NoItemFlags ? u"# "_s : u"  "_s) + row->text() + u' ' +
+                         row->data(Qt::UserRole + 1).toString() +
+                         (row->font().bold() ? u" b"_s : u""_s);
+        }
+        return shown;
+    };
+    TSectionList list;
+    const int sheet = list.AddGroup(u"Adatlap"_s);
+    const int general = list.AddGroup(u"Általános adatok"_s);
+    list.AddItem(u"Eljárás adatai"_s, sheet);
+    list.AddItem(u"A cég elnevezése"_s, sheet);
+    list.InsertItemInGroup(u"1 - Cégforma"_s, general);
+    list.InsertItemInGroup(u"2 - Cégnév"_s, general);
+    list.AddItem(u"Önálló"_s, -1);
+    list.setCurrentItem(list.RowOf(2));
+    list.InsertItemInGroup(u"Mellékletek"_s, sheet); // into the middle: the whole list again
+    const QStringList expected = {
+        u"# Adatlap -1 b"_s,          u"  Eljárás adatai 0"_s,
+        u"  A cég elnevezése 1"_s,    u"  Mellékletek 2"_s,
+        u"# Általános adatok -1 b"_s, u"  1 - Cégforma 3"_s,
+        u"  2 - Cégnév 4"_s,          u"  Önálló 5"_s,
+    };
+    EXPECT_EQ(rows(list), expected);
+    EXPECT_EQ(list.IndexOfRow(list.currentItem()), 3);
+
+    list.AddItem(u"3 - Rövid név"_s, general); // after an item of no group: its header again
+    const QStringList appended = rows(list);
+    EXPECT_EQ(appended.mid(0, expected.size()), expected);
+    EXPECT_EQ(appended.mid(expected.size()),
+              (QStringList{u"# Általános adatok -1 b"_s, u"  3 - Rövid név 6"_s}));
+    list.SetGroupView(false);
+    list.SetGroupView(true); // built at once
+    EXPECT_EQ(rows(list), appended);
+    EXPECT_EQ(list.IndexOfRow(list.currentItem()), 3);
 }
