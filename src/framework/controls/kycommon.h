@@ -56,8 +56,8 @@ bool IsNonDefaultFont(const QFont &font);
 // GLib's loop is woken with a write to its event descriptor for every event posted to it, and a
 // form posts one for each control it builds (a new Kft request about 1,900); Qt's own is woken once
 // until it has run. The program needs nothing of GLib's loop: its file dialogs, also the desktop's
-// own, run modal on their own loop. A QT_NO_GLIB the user has set is kept. Called before the
-// application object is made.
+// own, run modal on their own loop. A QT_NO_GLIB the user has set is kept (set empty, it keeps
+// GLib's loop). Called before the application object is made.
 void SelectEventLoop();
 // The height of a line of text in the font on the screen.
 int FontTextHeight(const QFont &font);
