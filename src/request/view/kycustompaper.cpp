@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -72,9 +71,9 @@ void TkyCustomPaper::DisableUpdate()
     if (FUpdateCount++ > 0)
         return;
     // A hidden paper paints nothing, and turning its updates off and on again visits every
-    // control it holds (a new request's pages are built before the workspace shows).
-    FUpdatesOff = isVisible();
-    if (FUpdatesOff)
+    // control it holds (a new request's pages are built before the workspace shows). Turning on
+    // the updates of a paper that has them on is free.
+    if (isVisible())
         setUpdatesEnabled(false);
 }
 
@@ -84,8 +83,7 @@ void TkyCustomPaper::EnableUpdate()
         return;
     if (--FUpdateCount == 0) {
         UpdateDisplay();
-        if (std::exchange(FUpdatesOff, false))
-            setUpdatesEnabled(true);
+        setUpdatesEnabled(true);
         viewport()->update();
     }
 }

@@ -131,7 +131,6 @@ private:
     int FPaperHeight = 5;
     int FPaperWidth = 817;
     int FUpdateCount = 0;
-    bool FUpdatesOff = false; // the lock turned the paper's updates off (it was shown)
     QMargins FPadding;
     bool FDestroying = false;
     bool FScrolling = false;

@@ -73,14 +73,13 @@ TEST(TSectionList, AppendedSectionsShowTheRowsOfAListBuiltAtOnce)
     list.AddItem(u"A cég elnevezése"_s, sheet);
     list.InsertItemInGroup(u"1 - Cégforma"_s, general);
     list.InsertItemInGroup(u"2 - Cégnév"_s, general);
-    list.AddItem(u"Önálló"_s, -1);
+    list.AddItem(u"Jogi képviselő adatai"_s, -1);
     list.setCurrentItem(list.RowOf(2));
     list.InsertItemInGroup(u"Mellékletek"_s, sheet); // into the middle: the whole list again
     const QStringList expected = {
-        u"# Adatlap -1 b"_s,          u"  Eljárás adatai 0"_s,
-        u"  A cég elnevezése 1"_s,    u"  Mellékletek 2"_s,
-        u"# Általános adatok -1 b"_s, u"  1 - Cégforma 3"_s,
-        u"  2 - Cégnév 4"_s,          u"  Önálló 5"_s,
+        u"# Adatlap -1 b"_s,  u"  Eljárás adatai 0"_s,        u"  A cég elnevezése 1"_s,
+        u"  Mellékletek 2"_s, u"# Általános adatok -1 b"_s,   u"  1 - Cégforma 3"_s,
+        u"  2 - Cégnév 4"_s,  u"  Jogi képviselő adatai 5"_s,
     };
     EXPECT_EQ(rows(list), expected);
     EXPECT_EQ(list.IndexOfRow(list.currentItem()), 3);
