@@ -268,12 +268,15 @@ void TkyAddress::DrawFieldNames(QPainter &painter, bool enabled) const
     painter.save();
     painter.setFont(FieldNameFont());
     for (const TFieldName &name : FFieldNames) {
+        // Within the clip the painter has: a printed page's part of the block ends at its own.
+        painter.save();
         const QRect area = FieldNameRect(name);
-        painter.setClipRect(area);
+        painter.setClipRect(area, Qt::IntersectClip);
         style()->drawItemText(
             &painter, area,
             int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop)), black,
             enabled, ShownFieldName(name), QPalette::WindowText);
+        painter.restore();
     }
     painter.restore();
 }

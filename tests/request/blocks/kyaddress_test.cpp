@@ -222,6 +222,21 @@ TEST(TkyAddress, FieldNamesAreShownPrintedAndExplained)
     EXPECT_TRUE(std::any_of(geometry.Lines.begin(), geometry.Lines.end(), [&names](auto line) {
         return line.first <= names.top() && names.bottom() <= line.second;
     }));
+
+    // The page's part that starts below the names prints none of them: above the part, where the
+    // next page has its header, the paper stays white.
+    QImage next(700, 400, QImage::Format_RGB32);
+    next.fill(Qt::white);
+    const int from = names.bottom() + 1;
+    {
+        QPainter painter(&next);
+        page.DrawFromTo(&painter, 0, 200, from, page.height());
+    }
+    int inkAbove = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < next.width(); ++x)
+            inkAbove += next.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_EQ(inkAbove, 0);
 }
 
 TEST(TkyAddress, BindingNeedsATypeAndAppliesIt)
