@@ -224,7 +224,8 @@ TEST(QuintaroApplication, RunsOnQtsOwnEventLoop)
     QEventLoop wait;
     int ran = 0;
     QTimer::singleShot(5, &wait, [&] { ++ran; });
-    QMetaObject::invokeMethod(&wait, [&] { ++ran; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &wait, [&] { ++ran; }, Qt::QueuedConnection);
     QTimer::singleShot(20, &wait, &QEventLoop::quit);
     QTimer::singleShot(5000, &wait, [&] { wait.exit(1); });
     EXPECT_EQ(wait.exec(), 0);
