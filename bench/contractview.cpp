@@ -8,7 +8,6 @@
 #include "contract/model/szerzodesminta.h"
 #include "contract/ui/visualszmdoc.h"
 
-#include "framework/controls/kycommon.h"
 #include "framework/kydocument.h"
 #include "framework/kyinterfaces.h"
 #include "framework/kynodehandler.h"
@@ -16,6 +15,7 @@
 #include "framework/usermessages.h"
 
 #include "contracttemplates.h"
+#include "guibench.h"
 #include "ratioreporter.h"
 #include "viewbench.h"
 
@@ -143,9 +143,7 @@ BENCHMARK(BM_KeystrokeInMemberName)->Arg(10)->Arg(200)->Unit(benchmark::kMicrose
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    SelectEventLoop(); // the program's event loop
+    PrepareGuiBenchmark();
     QApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);

@@ -7,9 +7,9 @@
 #include "upgrade/extractconvert.h"
 #include "upgrade/ui/frmconvertgui.h"
 
-#include "framework/controls/kycommon.h"
 #include "framework/usermessages.h"
 
+#include "guibench.h"
 #include "ratioreporter.h"
 
 #include <libxml/tree.h>
@@ -135,8 +135,7 @@ BENCHMARK(BM_BareTreeFill)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    SelectEventLoop(); // the program's event loop
+    PrepareGuiBenchmark();
     QApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);

@@ -10,8 +10,7 @@
 #include "founding/ui/lorepeatstripe.h"
 #include "founding/ui/lostripe.h"
 
-#include "framework/controls/kycommon.h"
-
+#include "guibench.h"
 #include "ratioreporter.h"
 
 #include <QApplication>
@@ -102,9 +101,7 @@ BENCHMARK(BM_BareRows)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    SelectEventLoop(); // the program's event loop
+    PrepareGuiBenchmark();
     QApplication app(argc, argv);
     const int result = RunWithRatios(argc, argv,
                                      {{"BM_BindSites/100", "BM_BareRows/100"},

@@ -13,11 +13,11 @@
 #include "founding/model/letesitookirat.h"
 #include "founding/ui/visuallodoc.h"
 
-#include "framework/controls/kycommon.h"
 #include "framework/kydocument.h"
 #include "framework/paper/oiletpaper.h"
 
 #include "foundingfiles.h"
+#include "guibench.h"
 #include "ratioreporter.h"
 #include "viewbench.h"
 
@@ -223,9 +223,7 @@ BENCHMARK(BM_ViewOpenSites)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    SelectEventLoop(); // the program's event loop
+    PrepareGuiBenchmark();
     QApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);

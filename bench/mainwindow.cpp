@@ -15,6 +15,7 @@
 #include "shell/ui/quintaroapplication.h"
 #include "shell/ui/visualdocument.h"
 
+#include "guibench.h"
 #include "kftmembers.h"
 #include "ratioreporter.h"
 
@@ -157,12 +158,11 @@ BENCHMARK(BM_MainWindowNewKft)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareGuiBenchmark();
     // The window reads and writes its settings, lawyers and recent files: never the user's.
     QTemporaryDir configDir;
     qputenv("QUINTARO_CONFIG_DIR", QDir::toNativeSeparators(configDir.path()).toLocal8Bit());
-    shell::TQuintaroApplication app(argc, argv); // on the program's event loop
+    shell::TQuintaroApplication app(argc, argv);
     InstallFontSubstitutes();
     request::RegisterRequestPages();
     DiscardingMessages messages;

@@ -6,10 +6,10 @@
 // mostly painting, as Qt paints only what is on the screen). Prints the peak memory of the
 // process at the end.
 #include "framework/paper/oiletpaper.h"
-#include "framework/controls/kycommon.h"
 #include "framework/controls/kyedit.h"
 #include "framework/paper/kystripe.h"
 
+#include "guibench.h"
 #include "ratioreporter.h"
 
 #include <QApplication>
@@ -153,9 +153,7 @@ BENCHMARK(BM_ScrollEveryStripeShownPainted)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    SelectEventLoop(); // the program's event loop
+    PrepareGuiBenchmark();
     QApplication app(argc, argv);
     QElapsedTimer timer;
     timer.start();

@@ -4,11 +4,11 @@
 // doing the same in the same run. Counts the frames each paper made.
 #include "request/view/kypaper.h"
 
-#include "framework/controls/kycommon.h"
 #include "framework/controls/kyedit.h"
 #include "framework/paper/kystripe.h"
 #include "framework/paper/oiletpaper.h"
 
+#include "guibench.h"
 #include "ratioreporter.h"
 
 #include <QApplication>
@@ -157,9 +157,7 @@ BENCHMARK(BM_OiletPaperScroll)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    SelectEventLoop(); // the program's event loop
+    PrepareGuiBenchmark();
     QApplication app(argc, argv);
     return RunWithRatios(argc, argv,
                          {{"BM_RequestPaperAppend", "BM_OiletPaperBuild"},

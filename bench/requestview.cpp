@@ -8,11 +8,11 @@
 #include "request/model/cegformatolfuggoadatok.h"
 #include "request/model/requestdocument.h"
 
-#include "framework/controls/kycommon.h"
 #include "framework/kydocument.h"
 #include "framework/rovat.h"
 #include "framework/usermessages.h"
 
+#include "guibench.h"
 #include "kftmembers.h"
 #include "ratioreporter.h"
 #include "silentmessages.h"
@@ -174,9 +174,7 @@ BENCHMARK(BM_ViewNewKft)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    SelectEventLoop(); // the program's event loop
+    PrepareGuiBenchmark();
     QApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);

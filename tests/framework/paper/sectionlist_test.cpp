@@ -61,7 +61,7 @@ TEST(TSectionList, AppendedSectionsShowTheRowsOfAListBuiltAtOnce)
         for (int i = 0; i < list.count(); ++i) {
             const QListWidgetItem *row = list.item(i);
             shown << (row->flags() == Qt::NoItemFlags ? u"# "_s : u"  "_s) + row->text() + u' ' +
-                         row->data(Qt::UserRole + 1).toString() +
+                         QString::number(list.IndexOfRow(row)) +
                          (row->font().bold() ? u" b"_s : u""_s);
         }
         return shown;

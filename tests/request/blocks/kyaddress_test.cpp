@@ -14,6 +14,7 @@
 #include "request/model/tagoltcim.h"
 
 #include "blockstesting.h"
+#include "support/printing.h"
 #include "support/typing.h"
 #include "support/widgettesting.h"
 
@@ -225,18 +226,12 @@ TEST(TkyAddress, FieldNamesAreShownPrintedAndExplained)
 
     // The page's part that starts below the names prints none of them: above the part, where the
     // next page has its header, the paper stays white.
-    QImage next(700, 400, QImage::Format_RGB32);
-    next.fill(Qt::white);
-    const int from = names.bottom() + 1;
+    QImage next = blankPage(QSize(700, 400));
     {
         QPainter painter(&next);
-        page.DrawFromTo(&painter, 0, 200, from, page.height());
+        page.DrawFromTo(&painter, 0, 200, names.bottom() + 1, page.height());
     }
-    int inkAbove = 0;
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < next.width(); ++x)
-            inkAbove += next.pixel(x, y) != qRgb(255, 255, 255);
-    EXPECT_EQ(inkAbove, 0);
+    EXPECT_EQ(inkIn(next, QRect(0, 0, next.width(), 200), 255), 0); // not a pixel off white
 }
 
 TEST(TkyAddress, BindingNeedsATypeAndAppliesIt)
