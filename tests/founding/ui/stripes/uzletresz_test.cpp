@@ -10,7 +10,7 @@
 #include "framework/controls/kynumedit.h"
 #include "framework/usermessages.h"
 
-#include "chapterchecks.h"
+#include "../chapterchecks.h"
 #include "support/clientbasetesting.h"
 #include "support/typing.h"
 

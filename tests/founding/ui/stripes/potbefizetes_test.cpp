@@ -7,7 +7,7 @@
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/kyshape.h"
 
-#include "chapterchecks.h"
+#include "../chapterchecks.h"
 #include "support/typing.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "framework/recordhandlers.h"
 #include "framework/usermessages.h"
 
-#include "chapterchecks.h"
+#include "../chapterchecks.h"
 #include "support/typing.h"
 
 #include <QPushButton>

@@ -21,7 +21,7 @@
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 
-#include "pagetesting.h"
+#include "../pagetesting.h"
 
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"

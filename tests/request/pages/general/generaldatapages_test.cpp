@@ -13,7 +13,7 @@
 #include "request/pages/general/kyaltpage.h"
 #include "request/pages/languagelist.h"
 
-#include "pagetesting.h"
+#include "../pagetesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
 #include "support/typing.h"

@@ -11,7 +11,7 @@
 #include "framework/controls/kyradiobuttongroup.h"
 #include "framework/controls/kyshape.h"
 
-#include "chapterchecks.h"
+#include "../chapterchecks.h"
 #include "support/typing.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "framework/controls/kyshape.h"
 #include "framework/recordhandlers.h"
 
-#include "chapterchecks.h"
+#include "../chapterchecks.h"
 #include "support/typing.h"
 
 #include <QSignalSpy>

@@ -11,7 +11,7 @@
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 
-#include "pagetesting.h"
+#include "../pagetesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
 #include "support/shots.h"

@@ -15,7 +15,7 @@
 #include "framework/controls/kyshape.h"
 #include "framework/usermessages.h"
 
-#include "chapterchecks.h"
+#include "../chapterchecks.h"
 #include "support/typing.h"
 
 #include <QPushButton>
