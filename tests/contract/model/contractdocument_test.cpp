@@ -251,6 +251,28 @@ TEST(TContractDocument, OpeningFilesOfEveryKind)
          false,
          damaged,
          {}},
+        // An element inside a value: the next save would lose the value.
+        {"an element inside a text",
+         templateFile(u"<ÁltalánosAdatok><CégTípus>Betéti társaság</CégTípus><CégNeveÉsRövidNeve>"
+                      u"<Cégnév>Alfa <i>és</i> Társa Bt</Cégnév></CégNeveÉsRövidNeve>"
+                      u"</ÁltalánosAdatok><CégformátólFüggőAdatok/>"_s),
+         false,
+         damaged,
+         {}},
+        {"only an element in a text",
+         templateFile(u"<ÁltalánosAdatok><CégTípus>Betéti társaság</CégTípus><CégNeveÉsRövidNeve>"
+                      u"<Cégnév><i>Alfa Bt</i></Cégnév></CégNeveÉsRövidNeve></ÁltalánosAdatok>"
+                      u"<CégformátólFüggőAdatok/>"_s),
+         false,
+         damaged,
+         {}},
+        {"an element inside a plain value",
+         templateFile(u"<ÁltalánosAdatok><CégTípus>Betéti társaság</CégTípus><ZáróRendelkezések>"
+                      u"<KASZ>12 <b>34</b> 56</KASZ></ZáróRendelkezések></ÁltalánosAdatok>"
+                      u"<CégformátólFüggőAdatok/>"_s),
+         false,
+         damaged,
+         {}},
         {"element after the form data", templateFile(minimalBody() + u"<Utána>x</Utána>"_s), true,
          notice, u"Utána"_s},
         {"element in the shares",
