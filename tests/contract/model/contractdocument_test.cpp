@@ -14,6 +14,7 @@
 #include "support/fixedclock.h"
 #include "support/recordingmessages.h"
 #include "support/testfiles.h"
+#include "support/userfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -515,6 +516,25 @@ TEST(TContractDocument, AFailedSaveLeavesFileHistoryAndCommentAsTheyWere)
     document.BeforeRename = nullptr;
     EXPECT_TRUE(document.SaveFile());
     EXPECT_EQ(document.History().size(), history.size() + 1);
+    EXPECT_FALSE(document.IsDocumentModified());
+}
+
+// The user's own files beside a template, named as a save's temporary file of another program
+// might be, outlive any number of saves however old they are.
+TEST(TContractDocument, SavesLeaveTheUsersOwnFilesBeside)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"sablon.xml"_s);
+    const UserFilesBeside own(path);
+    TContractDocument document;
+    document.NewEmptyDocument(kySZMBt);
+    ASSERT_TRUE(document.SaveFileAs(path));
+    for (const QString &name : {u"Alfa Bt"_s, u"Béta Bt"_s, u"Gamma Bt"_s}) {
+        Enter(document.Szerződésminta()->ÁltalánosAdatok->CégNeveÉsRövidNeve->CégNév, name);
+        ASSERT_TRUE(document.SaveFile());
+    }
+    EXPECT_EQ(own.Damaged(), QStringList());
     EXPECT_FALSE(document.IsDocumentModified());
 }
 
