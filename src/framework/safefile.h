@@ -24,7 +24,8 @@ void OpenRegularFile(QFile &file, const QString &fileName);
 // every byte is on the disk: a full disk, a failed flush or an interrupted save leaves the old file
 // as it was. The temporary file is named "<name>.quintaro-mentes-" and six letters or digits; one
 // that a killed save left behind is removed by a later save of the same file, and no other file
-// beside the target is ever touched. A link is followed and stays a link. beforeRename runs between the complete write and the rename; an exception from it
-// fails the save the same way. Throws Exception with a Hungarian message on any failure.
+// beside the target is ever touched. A link is followed and stays a link. beforeRename runs between
+// the complete write and the rename; an exception from it fails the save the same way. Throws
+// Exception with a Hungarian message on any failure.
 void WriteFileAtomically(const QString &fileName, const QByteArray &bytes,
                          const std::function<void()> &beforeRename = {});
