@@ -7,11 +7,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,25 +32,32 @@ Exception notWritable(const QString &fileName, const QString &reason)
     return Exception(u"A fájl nem írható: %1 (%2)"_s.arg(fileName, reason));
 }
 
-// A save killed after its temporary file was linked and before the rename leaves that file,
-// named "<name>.XXXXXX", beside the intact target. One of ours that no save can still be writing
-// (older than a save takes) is removed at the next save of the same file.
+// A save writes "<name>.quintaro-mentes-XXXXXX" beside the target and renames it over the target.
+// A save killed between creating that file and the rename leaves it beside the intact target;
+// the next save of the same file removes such a file once no save can still be writing it (it
+// is older than a save takes). Only names of this form are ever removed: whatever else lies
+// beside the file ("kérelem.xml.backup", "kérelem.xml.regi01") is the user's.
 constexpr qint64 StaleTemporaryAgeSeconds = 60;
+constexpr int TemporaryRandomLength = 6;
+
+QString temporaryPrefix(const QString &name)
+{
+    return name + u".quintaro-mentes-"_s;
+}
 
 bool isTemporaryOf(const QString &candidate, const QString &name)
 {
-    if (candidate.size() != name.size() + 7 || !candidate.startsWith(name) ||
-        candidate.at(name.size()) != u'.')
+    const QString prefix = temporaryPrefix(name);
+    if (candidate.size() != prefix.size() + TemporaryRandomLength || !candidate.startsWith(prefix))
         return false;
-    for (qsizetype i = name.size() + 1; i < candidate.size(); ++i)
+    for (qsizetype i = prefix.size(); i < candidate.size(); ++i)
         if (!(candidate.at(i).isLetterOrNumber() && candidate.at(i).unicode() < 0x80))
             return false;
     return true;
 }
 
-void removeStaleTemporaries(const QString &fileName)
+void removeStaleTemporaries(const QFileInfo &target)
 {
-    const QFileInfo target(fileName);
     const QString name = target.fileName();
     const QDateTime staleBefore =
         QDateTime::currentDateTimeUtc().addSecs(-StaleTemporaryAgeSeconds);
@@ -60,6 +68,84 @@ void removeStaleTemporaries(const QString &fileName)
             entry.ownerId() == ::getuid() && entry.lastModified().toUTC() < staleBefore)
             QFile::remove(entry.filePath());
     }
+}
+
+// The file a save replaces: a link is followed to the file it names, so that the link stays.
+QString finalTarget(const QString &fileName)
+{
+    QFileInfo info(fileName);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? fileName : info.filePath();
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(strerror(errno));
+}
+
+// The temporary file of one save: created beside the target under a name of ours, removed
+// again unless it was renamed over the target.
+class TemporaryFile
+{
+public:
+    explicit TemporaryFile(const QFileInfo &target, mode_t mode)
+    {
+        static constexpr char letters[] =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        const QString prefix = target.dir().filePath(temporaryPrefix(target.fileName()));
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QString name = prefix;
+            for (int i = 0; i < TemporaryRandomLength; ++i)
+                name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+            FPath = QFile::encodeName(name);
+            FDescriptor =
+                ::open(FPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+            if (FDescriptor >= 0 || errno != EEXIST)
+                return;
+        }
+    }
+    ~TemporaryFile()
+    {
+        if (FDescriptor >= 0)
+            ::close(FDescriptor);
+        if (!FRenamed && !FPath.isEmpty())
+            ::unlink(FPath.constData());
+    }
+    TemporaryFile(const TemporaryFile &) = delete;
+    TemporaryFile &operator=(const TemporaryFile &) = delete;
+
+    int Descriptor() const { return FDescriptor; }
+    const QByteArray &Path() const { return FPath; }
+    // Closes the file; false (errno set) when the last of it could not be written.
+    bool Close()
+    {
+        const int descriptor = std::exchange(FDescriptor, -1);
+        return ::close(descriptor) == 0;
+    }
+    void Renamed() { FRenamed = true; }
+
+private:
+    QByteArray FPath;
+    int FDescriptor = -1;
+    bool FRenamed = false;
+};
+
+bool writeAll(int descriptor, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
 }
 
 } // namespace
@@ -123,21 +209,34 @@ QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize)
 void WriteFileAtomically(const QString &fileName, const QByteArray &bytes,
                          const std::function<void()> &beforeRename)
 {
-    removeStaleTemporaries(fileName);
-    QSaveFile file(fileName);
+    const QFileInfo target(finalTarget(fileName));
+    if (target.isDir())
+        throw notWritable(fileName, u"ezen a néven mappa van"_s);
+    // The new file gets the old one's permissions; a new file those the user's mask allows.
+    mode_t mode = 0666;
+    if (target.exists()) {
+        struct stat info
+        {};
+        if (::stat(QFile::encodeName(target.filePath()).constData(), &info) != 0)
+            throw notWritable(fileName, systemError());
+        if (!target.isWritable())
+            throw notWritable(fileName, u"a fájl írásvédett"_s);
+        mode = info.st_mode & 07777;
+    }
+    removeStaleTemporaries(target);
     // Writing in place would destroy the old file on a failure: never.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw notWritable(fileName, file.errorString());
-    // The destructor of an uncommitted QSaveFile removes the temporary file.
-    if (file.write(bytes) != bytes.size())
-        throw notWritable(fileName, file.errorString());
-    // QSaveFile buffers small files and commit() does not report a failed final flush (a full
-    // disk): the short file would be renamed over the old one. So the flush is checked here.
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        throw notWritable(fileName, file.errorString());
+    TemporaryFile file(target, target.exists() ? 0600 : mode);
+    if (file.Descriptor() < 0)
+        throw notWritable(fileName, systemError());
+    if (target.exists() && ::fchmod(file.Descriptor(), mode) != 0)
+        throw notWritable(fileName, systemError());
+    // Every byte must be on the disk before the rename: a full disk fails the write, the sync
+    // or the close, and the old file stays.
+    if (!writeAll(file.Descriptor(), bytes) || ::fsync(file.Descriptor()) != 0 || !file.Close())
+        throw notWritable(fileName, systemError());
     if (beforeRename)
         beforeRename();
-    if (!file.commit())
-        throw notWritable(fileName, file.errorString());
+    if (::rename(file.Path().constData(), QFile::encodeName(target.filePath()).constData()) != 0)
+        throw notWritable(fileName, systemError());
+    file.Renamed();
 }

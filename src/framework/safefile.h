@@ -22,7 +22,10 @@ void OpenRegularFile(QFile &file, const QString &fileName);
 
 // Writes the bytes to a temporary file beside the target and renames it over the target only when
 // every byte is on the disk: a full disk, a failed flush or an interrupted save leaves the old file
-// as it was. beforeRename runs between the complete write and the rename; an exception from it
-// fails the save the same way. Throws Exception with a Hungarian message on any failure.
+// as it was. The temporary file is named "<name>.quintaro-mentes-" and six letters or digits; one
+// that a killed save left behind is removed by a later save of the same file, and no other file
+// beside the target is ever touched. A link is followed and stays a link. beforeRename runs between
+// the complete write and the rename; an exception from it fails the save the same way. Throws
+// Exception with a Hungarian message on any failure.
 void WriteFileAtomically(const QString &fileName, const QByteArray &bytes,
                          const std::function<void()> &beforeRename = {});

@@ -9,11 +9,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -77,8 +82,8 @@ TEST(SafeFile, OnlyRegularFilesOfBoundedSizeAreRead)
     }
 }
 
-// The small file sits in QSaveFile's buffer until the final flush, which is the write that fails
-// on a full disk; QSaveFile::commit() alone would rename the cut file over the old one.
+// A write that fails on a full disk fails the save: the cut file is never renamed over the old
+// one, and it does not stay beside it.
 TEST(SafeFile, AFailedFlushLeavesTheOldFileAndThrows)
 {
     QTemporaryDir dir;
@@ -111,33 +116,117 @@ TEST(SafeFile, AnEncipheredStoreSurvivesAFailedFlush)
     EXPECT_EQ(DecryptXMLFile(path)->documentElement().firstChild().text(), u"Dr. Példa Éva"_s);
 }
 
-// A save killed between linking its temporary file and the rename leaves "<name>.XXXXXX" beside
-// the intact file: the next save of that file removes such a file of ours once it is stale, and
-// leaves a fresh one (another save may be writing it) and every other file alone.
-TEST(SafeFile, TheNextSaveRemovesOurStaleTemporaryFiles)
+namespace {
+
+// Makes a file of the given age in dir.
+void makeAged(const QTemporaryDir &dir, const QString &name, int ageSeconds)
+{
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("félbe");
+    file.flush(); // the write would set the time again
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+}
+
+QStringList sortedFiles(const QTemporaryDir &dir)
+{
+    QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+// A save killed between creating its temporary file and the rename leaves
+// "<name>.quintaro-mentes-XXXXXX" beside the intact file: the next save of that file removes
+// such a file of ours once it is stale, and leaves a fresh one (another save may be writing it)
+// and every other file alone, above all the user's own files named like a save's temporary of
+// another program.
+TEST(SafeFile, TheNextSaveRemovesOnlyOurStaleTemporaryFiles)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(u"kérelem.xml"_s);
     WriteFileAtomically(target, "régi");
-    auto make = [&dir](const QString &name, int ageSeconds) {
-        QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("félbe");
-        file.flush(); // the write would set the time again
-        EXPECT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
-                                     QFileDevice::FileModificationTime));
+    const QString ours = u"kérelem.xml.quintaro-mentes-"_s;
+    const QStringList kept{
+        ours + u"Qw12er"_s,                    // a save may be writing it
+        ours + u"aB3-Z9"_s,                    // another name
+        ours + u"aB3xZ"_s,                     // another name
+        u"másik.xml.quintaro-mentes-aB3xZ9"_s, // another file's
+        u"kérelem.xml.aB3xZ9"_s,               // the user's, however old
+        u"kérelem.xml.backup"_s,
+        u"kérelem.xml.regi01"_s,
+        u"kérelem.xml.quintaro"_s,
     };
-    make(u"kérelem.xml.aB3xZ9"_s, 3600); // stale: ours
-    make(u"kérelem.xml.Qw12er"_s, 0);    // a save may be writing it
-    make(u"kérelem.xml.aB3xZ"_s, 3600);  // another name
-    make(u"kérelem.xml.aB3-Z9"_s, 3600); // another name
-    make(u"másik.xml.aB3xZ9"_s, 3600);   // another file's
-    WriteFileAtomically(target, "új");
-    QStringList names = QDir(dir.path()).entryList(QDir::Files);
-    names.sort();
-    QStringList expected{u"kérelem.xml"_s, u"kérelem.xml.aB3-Z9"_s, u"kérelem.xml.aB3xZ"_s,
-                         u"kérelem.xml.Qw12er"_s, u"másik.xml.aB3xZ9"_s};
+    for (const QString &name : kept)
+        makeAged(dir, name, name == ours + u"Qw12er"_s ? 0 : 3600);
+    makeAged(dir, ours + u"aB3xZ9"_s, 3600); // stale: ours
+    for (int save = 0; save < 3; ++save)
+        WriteFileAtomically(target, "új");
+    QStringList expected = kept;
+    expected << u"kérelem.xml"_s;
     expected.sort();
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(sortedFiles(dir), expected);
     EXPECT_EQ(readAll(target), "új");
+    for (const QString &name : kept)
+        EXPECT_EQ(readAll(dir.filePath(name)), "félbe") << name.toStdString();
+}
+
+// A save killed just before its rename: the old file stays whole, the temporary file left
+// behind carries our name, and once stale it goes at the next save, which writes the file.
+TEST(SafeFile, TheTemporaryFileOfAKilledSaveGoesAtALaterSave)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"kérelem.xml"_s);
+    WriteFileAtomically(target, "régi");
+    makeAged(dir, u"kérelem.xml.backup"_s, 3600);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WriteFileAtomically(target, "félbemaradt", [] { ::kill(::getpid(), SIGKILL); });
+        ::_exit(0); // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(readAll(target), "régi");
+    QStringList left = sortedFiles(dir);
+    left.removeAll(u"kérelem.xml"_s);
+    left.removeAll(u"kérelem.xml.backup"_s);
+    ASSERT_EQ(left.size(), 1) << left.join(u", "_s).toStdString();
+    const QString leftOver = left.first();
+    EXPECT_TRUE(leftOver.startsWith(u"kérelem.xml.quintaro-mentes-"_s)) << leftOver.toStdString();
+    EXPECT_EQ(readAll(dir.filePath(leftOver)), "félbemaradt");
+
+    WriteFileAtomically(target, "új"); // fresh: another save may still be writing it
+    EXPECT_TRUE(QFile::exists(dir.filePath(leftOver)));
+    QFile aged(dir.filePath(leftOver));
+    ASSERT_TRUE(aged.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(aged.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    aged.close();
+    WriteFileAtomically(target, "újabb");
+    EXPECT_EQ(sortedFiles(dir), (QStringList{u"kérelem.xml"_s, u"kérelem.xml.backup"_s}));
+    EXPECT_EQ(readAll(target), "újabb");
+}
+
+// A save keeps what the file was: its permissions, and a link stays a link to the file it names.
+TEST(SafeFile, ASaveKeepsPermissionsAndLinks)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"kérelem.xml"_s);
+    WriteFileAtomically(target, "régi");
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadGroup));
+    const QString link = dir.filePath(u"hivatkozás.xml"_s);
+    ASSERT_TRUE(QFile::link(target, link));
+    WriteFileAtomically(link, "új");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readAll(target), "új");
+    struct stat info
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_THROW(WriteFileAtomically(dir.path(), "új"), Exception); // a folder
 }

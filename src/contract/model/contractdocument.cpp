@@ -4,6 +4,7 @@
 
 #include "framework/exception.h"
 #include "framework/kydocument.h"
+#include "framework/kynodehandler.h"
 #include "framework/kyparentednodehandler.h"
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
@@ -12,11 +13,35 @@
 #include "upgrade/szmupgrade.h"
 #include "upgrade/upgradedoccommon.h"
 
+#include <typeinfo>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace contract {
 
 namespace {
+
+// A value (a text, a date, a plain element of the template) holds text, comments and processing
+// instructions. An element inside it is unread: the next save would lose it, with the text
+// around it. So such a file is damaged, as every element class of the template refuses a child
+// it does not know ("Hibás XML elem"), and as a request or a founding document is.
+bool isValueHandler(const TkyNodeHandler *handler)
+{
+    return dynamic_cast<const TkyParentedInputNH *>(handler) ||
+           (handler && typeid(*handler) == typeid(TkyParentedNodeHandler));
+}
+
+void checkNoElementInsideValues(const TkyDocument &document, const xml::Node &element)
+{
+    const bool value = isValueHandler(document.GetHandler(element));
+    for (xml::Node child = element.firstChild(); child; child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        if (value && !document.GetHandler(child))
+            RaiseInvalidXMLElement(child.localName());
+        checkNoElementInsideValues(document, child);
+    }
+}
 
 bool storesCountersignatureInBase64(TkySZMType form)
 {
@@ -101,6 +126,7 @@ bool TContractDocument::LoadDocumentFile(const QString &fileName,
             AddUpdatedHistoryLine(oldVersion, loaded.history);
         PrepareXMLDocument(*dom);
         loaded.root = OpenSzerződésmintaModel(*loaded.document);
+        checkNoElementInsideValues(*loaded.document, dom->documentElement());
         const TkySZMType form =
             SZMTypeFromText(loaded.root->ÁltalánosAdatok->CégTípus->XMLNode().peekText());
         if (storesCountersignatureInBase64(form))

@@ -3,6 +3,7 @@
 #include "framework/controls/controlpalette.h"
 #include "framework/controls/nonxmlinput.h"
 #include "framework/controls/printable.h"
+#include "framework/controls/typinglimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,7 +40,8 @@ TkyEdit::~TkyEdit() = default;
 
 void TkyEdit::SetText(const QString &value)
 {
-    setText(value);
+    // The length limit is for typing: a text given is shown whole, however long.
+    SetWholeText(this, value);
     NotifyTextChanged();
 }
 
@@ -197,8 +199,11 @@ void TkyEdit::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     // Left for another control, a long text shows from its first character again, as it prints;
     // a menu or another window keeps the caret where the user has it.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    // A text given longer than the limit and since shortened holds typing to the limit again.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        SettleTypingLimit(this);
         setCursorPosition(0);
+    }
     LookFocusOut();
     update();
 }

@@ -1,12 +1,16 @@
 #include "framework/controls/kytextinput.h"
 
+#include "framework/controls/typinglimit.h"
 #include "framework/kynodehandler.h"
 #include "framework/xml/dom.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QWidget>
+
+using namespace Qt::Literals::StringLiterals;
 
 TkyTextInput::TkyTextInput(QWidget *control, const TkyColors &colors)
     : TkyBoundControl(control)
@@ -18,6 +22,14 @@ TkyTextInput::~TkyTextInput() = default;
 
 void TkyTextInput::ShowXMLError(bool value, const QString &errorString)
 {
+    // A line edit's text longer than its limit of typing (a stored value shown whole) is an
+    // error of its own, beside the bound handler's.
+    if (const auto *edit = qobject_cast<const QLineEdit *>(FControl)) {
+        if (const QString tooLong = OverLengthMessage(edit); !tooLong.isEmpty()) {
+            TkyAppearance::ShowXMLError(true, value ? errorString + u"\r\n"_s + tooLong : tooLong);
+            return;
+        }
+    }
     TkyAppearance::ShowXMLError(value, errorString);
 }
 

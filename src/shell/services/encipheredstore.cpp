@@ -4,10 +4,9 @@
 #include "framework/codepage.h"
 #include "framework/exception.h"
 #include "framework/safefile.h"
-#include "framework/usermessages.h"
+#include "shell/services/damagedfile.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -173,20 +172,9 @@ bool EncipheredStore::RenameDamagedFile(const QString &fileName, const QString &
 
 bool EncipheredStore::MoveAside(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    const QString stem =
-        info.dir().filePath(info.completeBaseName() + u".serult-"_s +
-                            QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s));
-    const QString suffix = info.suffix().isEmpty() ? QString() : u"."_s + info.suffix();
-    QString keptAs = stem + suffix;
-    for (int n = 2; QFileInfo(keptAs).exists() || QFileInfo(keptAs).isSymLink(); ++n)
-        keptAs = stem + u"-"_s + QString::number(n) + suffix;
-    if (!RenameDamagedFile(fileName, keptAs)) {
-        ShowStoreDamagedNotMoved(QDir::toNativeSeparators(fileName));
-        return false;
-    }
-    ShowStoreDamaged(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(keptAs));
-    return true;
+    return SetDamagedFileAside(fileName, [this](const QString &from, const QString &to) {
+        return RenameDamagedFile(from, to);
+    });
 }
 
 void EncipheredStore::WriteStore()

@@ -1,6 +1,7 @@
 #include "shell/services/mrufiles.h"
 
 #include "framework/exception.h"
+#include "shell/services/damagedfile.h"
 #include "shell/services/inifile.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -118,12 +120,60 @@ void TMRUFiles::LoadFromIni(const QString &iniFileName, const QString &section)
 void TMRUFiles::SaveToIni(const QString &iniFileName, const QString &section) const
 {
     IniFile ini(iniFileName);
+    WriteSection(ini, section);
+}
+
+void TMRUFiles::WriteSection(IniFile &ini, const QString &section) const
+{
     ini.EraseSection(section);
     int position = 0;
     for (const QString &file : FFiles)
         if (!hasLineBreak(file)) // an INI line cannot hold it
             ini.WriteString(section, FPrefix + QString::number(++position), file);
     ini.Save();
+}
+
+bool TMRUFiles::RenameDamagedFile(const QString &fileName, const QString &keptAs)
+{
+    return QFile::rename(fileName, keptAs);
+}
+
+bool TMRUFiles::MoveAside(const QString &fileName)
+{
+    const bool moved =
+        shell::SetDamagedFileAside(fileName, [this](const QString &from, const QString &to) {
+            return RenameDamagedFile(from, to);
+        });
+    FInMemoryOnly = !moved;
+    return moved;
+}
+
+void TMRUFiles::LoadStore(const QString &iniFileName, const QString &section)
+{
+    FInMemoryOnly = false;
+    try {
+        LoadFromIni(iniFileName, section);
+    } catch (const Exception &) {
+        // Only a file that is there and cannot be read fails to load.
+        SetFiles({});
+        MoveAside(iniFileName);
+    }
+}
+
+void TMRUFiles::SaveStore(const QString &iniFileName, const QString &section)
+{
+    if (FInMemoryOnly)
+        return; // the user was told when the damaged file could not be set aside
+    std::optional<IniFile> ini;
+    try {
+        ini.emplace(iniFileName);
+    } catch (const Exception &) {
+        // Damaged since it was read.
+        if (!MoveAside(iniFileName))
+            return;
+        ini.emplace(iniFileName);
+    }
+    WriteSection(*ini, section);
 }
 
 void TMRUFiles::LoadFromFile(const QString &fileName)

@@ -169,9 +169,10 @@ void TForm1::FormCreate()
     setWindowTitle(ApplicationTitle());
     FStartPage->Label1->setText(ApplicationTitle() + u' ' + GetProgramVersion2());
     try {
-        FMRUFiles->LoadFromIni(StoredSettings::MRUFileName(), u"MRU"_s);
+        // A damaged list is set aside with a message; the list then starts empty.
+        FMRUFiles->LoadStore(StoredSettings::MRUFileName(), u"MRU"_s);
     } catch (...) {
-        // the list stays as it was
+        // no configuration folder: the list stays as it was
     }
     CreateOnlineServices();
 }

@@ -104,7 +104,7 @@ void TForm1::AddRecentFile(const QString &fileName)
 {
     FMRUFiles->Add(fileName);
     try {
-        FMRUFiles->SaveToIni(StoredSettings::MRUFileName(), u"MRU"_s);
+        FMRUFiles->SaveStore(StoredSettings::MRUFileName(), u"MRU"_s);
     } catch (const Exception &error) {
         ShowError(error.Message()); // the list holds for this session
     }

@@ -14,6 +14,7 @@
 #include "support/fixedclock.h"
 #include "support/recordingmessages.h"
 #include "support/testfiles.h"
+#include "support/userfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -248,6 +249,28 @@ TEST(TContractDocument, OpeningFilesOfEveryKind)
                       u"<ZáróRendelkezések><KASZ><b/></KASZ></ZáróRendelkezések>"
                       u"</ÁltalánosAdatok><CégformátólFüggőAdatok/>"_s,
                       stamp(u"4.24.1.0"_s)),
+         false,
+         damaged,
+         {}},
+        // An element inside a value: the next save would lose the value.
+        {"an element inside a text",
+         templateFile(u"<ÁltalánosAdatok><CégTípus>Betéti társaság</CégTípus><CégNeveÉsRövidNeve>"
+                      u"<Cégnév>Alfa <i>és</i> Társa Bt</Cégnév></CégNeveÉsRövidNeve>"
+                      u"</ÁltalánosAdatok><CégformátólFüggőAdatok/>"_s),
+         false,
+         damaged,
+         {}},
+        {"only an element in a text",
+         templateFile(u"<ÁltalánosAdatok><CégTípus>Betéti társaság</CégTípus><CégNeveÉsRövidNeve>"
+                      u"<Cégnév><i>Alfa Bt</i></Cégnév></CégNeveÉsRövidNeve></ÁltalánosAdatok>"
+                      u"<CégformátólFüggőAdatok/>"_s),
+         false,
+         damaged,
+         {}},
+        {"an element inside a plain value",
+         templateFile(u"<ÁltalánosAdatok><CégTípus>Betéti társaság</CégTípus><ZáróRendelkezések>"
+                      u"<KASZ>12 <b>34</b> 56</KASZ></ZáróRendelkezések></ÁltalánosAdatok>"
+                      u"<CégformátólFüggőAdatok/>"_s),
          false,
          damaged,
          {}},
@@ -493,6 +516,25 @@ TEST(TContractDocument, AFailedSaveLeavesFileHistoryAndCommentAsTheyWere)
     document.BeforeRename = nullptr;
     EXPECT_TRUE(document.SaveFile());
     EXPECT_EQ(document.History().size(), history.size() + 1);
+    EXPECT_FALSE(document.IsDocumentModified());
+}
+
+// The user's own files beside a template, named as a save's temporary file of another program
+// might be, outlive any number of saves however old they are.
+TEST(TContractDocument, SavesLeaveTheUsersOwnFilesBeside)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"sablon.xml"_s);
+    const UserFilesBeside own(path);
+    TContractDocument document;
+    document.NewEmptyDocument(kySZMBt);
+    ASSERT_TRUE(document.SaveFileAs(path));
+    for (const QString &name : {u"Alfa Bt"_s, u"Béta Bt"_s, u"Gamma Bt"_s}) {
+        Enter(document.Szerződésminta()->ÁltalánosAdatok->CégNeveÉsRövidNeve->CégNév, name);
+        ASSERT_TRUE(document.SaveFile());
+    }
+    EXPECT_EQ(own.Damaged(), QStringList());
     EXPECT_FALSE(document.IsDocumentModified());
 }
 

@@ -14,6 +14,7 @@
 #include "lotesting.h"
 #include "support/recordingmessages.h"
 #include "support/testfiles.h"
+#include "support/userfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -314,6 +315,25 @@ TEST(TFoundingDocument, FailedSaveChangesNothing)
     EXPECT_EQ(document.kyDocument()->StoredDigest(), stored);
     EXPECT_FALSE(document.IsDocumentModified()); // the filler data went back
     EXPECT_EQ(document.LétesítőOkirat()->NyomtatványkitöltőAdatok->XMLNode().xml(), filler);
+}
+
+// The user's own files beside a founding document, named as a save's temporary file of another
+// program might be, outlive any number of saves however old they are.
+TEST(TFoundingDocument, SavesLeaveTheUsersOwnFilesBeside)
+{
+    RecordingMessages messages;
+    TFoundingDocument document;
+    ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"alapito.xml"_s);
+    const UserFilesBeside own(path);
+    ASSERT_TRUE(document.SaveFileAs(path));
+    for (const QString &place : {u"Pécs"_s, u"Győr"_s, u"Eger"_s}) {
+        lotesting::typeInto(*document.kyDocument(), u"KftTársaságiSzerződés/Kelt/Hely"_s, place);
+        ASSERT_TRUE(document.SaveFile());
+    }
+    EXPECT_EQ(own.Damaged(), QStringList());
+    EXPECT_FALSE(document.IsDocumentModified());
 }
 
 TEST(TFoundingDocument, OpenTable)

@@ -1,5 +1,8 @@
 #include "framework/controls/ky4flasher.h"
 #include "framework/controls/kyedit.h"
+#include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/kynumedit.h"
+#include "framework/controls/typinglimit.h"
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
@@ -13,6 +16,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -309,4 +314,80 @@ TEST(TkyEdit, ATypedLongTextShowsItsStartOnceTheFocusLeaves)
     ASSERT_TRUE(other->hasFocus());
     EXPECT_EQ(edit->cursorPosition(), 0);
     EXPECT_EQ(edit->text(), name);
+}
+
+// An edit's length limit is a limit of typing: a stored value longer than it is shown whole and
+// marked in error, binding it changes nothing in the document, and typing cannot lengthen it.
+// Once the user has shortened it and left the edit, typing stops at the limit again. The same
+// for each kind of edit a page limits.
+TEST(TkyEdit, AStoredValueLongerThanTheLimitIsShownWholeAndMarked)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<TkyEdit *(QWidget *)> make;
+        QString stored;
+        int limit;
+        QChar typed;
+    };
+    const Case cases[] = {
+        {"edit", [](QWidget *page) { return new TkyEdit(page); },
+         u"Dr. Szent-Györgyi Albert sétány 11-13. B épület III. emelet 2. ajtó"_s, 16, u'x'},
+        {"edit with list", [](QWidget *page) { return new TkyEditWithList(page); },
+         u"Budapest Főváros XI. kerület Újbuda"_s, 16, u'x'},
+        {"number edit", [](QWidget *page) { return new TkyNumEdit(page); }, u"1234567"_s, 3, u'8'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString xml = u"<A><V>%1</V><W/></A>"_s.arg(c.stored);
+        auto doc = loadDocument(xml); // outlives the widgets
+        doc->SetXMLInputErrorsDisplayed(true);
+        TkyNodeHandler *root = doc->DocumentElementHandler();
+        int position = 0;
+        TkyNodeHandler *value = root->AutoChild(u"V"_s, position, false, {}, {}, false);
+        doc->StoreCurrentXML();
+        QWidget page;
+        TkyEdit *edit = c.make(&page);
+        edit->setMaxLength(c.limit);
+        auto *other = new TkyEdit(&page);
+        other->move(0, 40);
+        ASSERT_NO_FATAL_FAILURE(showActive(page));
+
+        value->SetXMLInputControl(edit);
+        EXPECT_EQ(edit->text(), c.stored);
+        EXPECT_EQ(TypingLimit(edit), c.limit);
+        EXPECT_EQ(toXml(*doc), xml);
+        EXPECT_FALSE(doc->IsDocumentModified());
+        EXPECT_TRUE(edit->XMLError());
+        EXPECT_EQ(edit->toolTip(), u"A szöveg %1 karakter hosszú, de ebben a mezőben legfeljebb %2 "
+                                   u"karakter fogadható el."_s.arg(c.stored.size())
+                                       .arg(c.limit));
+
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, QString(3, c.typed));
+        EXPECT_EQ(edit->text(), c.stored);
+        QTest::keyClick(edit, Qt::Key_Tab); // left: nothing changes
+        EXPECT_EQ(toXml(*doc), xml);
+        EXPECT_FALSE(doc->IsDocumentModified());
+
+        // Deleted by the user and typed anew, the text holds to the limit, and is not marked.
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        edit->setFocus();
+        QTest::keyClicks(edit, QString(c.limit + 5, c.typed));
+        EXPECT_EQ(edit->text(), QString(c.limit, c.typed));
+        EXPECT_EQ(value->NodeText(), edit->text());
+        (void)value->GetState();
+        EXPECT_FALSE(edit->XMLError()) << edit->toolTip().toStdString();
+
+        // The stored value given back shows whole again.
+        value->SetXMLNodeText(c.stored);
+        EXPECT_EQ(edit->text(), c.stored);
+        (void)value->GetState();
+        EXPECT_TRUE(edit->XMLError());
+        value->SetXMLInputControl(nullptr);
+    }
 }

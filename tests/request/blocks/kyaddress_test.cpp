@@ -6,6 +6,7 @@
 #include "framework/controls/kyzipnofiller.h"
 #include "framework/controls/kyzipnohandler.h"
 #include "framework/controls/printable.h"
+#include "framework/controls/typinglimit.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/paper/kyprinter.h"
@@ -15,6 +16,7 @@
 
 #include "blockstesting.h"
 #include "support/printing.h"
+#include "support/shots.h"
 #include "support/typing.h"
 #include "support/widgettesting.h"
 
@@ -287,6 +289,52 @@ TEST(TkyAddress, TypingReachesTheElements)
         typeText(f.block->kyEditWithList2, u"x"_s); // unbound: the element stays
         EXPECT_EQ(f.Part(u"Hely"_s), u"Győr"_s);
     }
+}
+
+// A stored address whose parts are longer than their fields take (a composite address of an
+// extract, "... 11-13. B épület III. emelet 2. ajtó") is shown whole in the block, each such
+// field marked in error; binding it changes nothing in the document.
+TEST(TkyAddress, LongStoredPartsAreShownWholeAndMarked)
+{
+    const QString hely = u"Budapest Főváros XI. kerület Újbuda, Kelenföld városrész, Gazdagrét"_s;
+    const QString terület =
+        u"Dr. Szent-Györgyi Albert Nobel-díjas tudós sétány 11-13. B épület III. emelet 2. ajtó"_s;
+    const QString jelleg = u"utca (a Petőfi Sándor utcai bejárat felől)"_s;
+    BlockFixture f(u"<R><TagoltCím><Ország/><Irsz>1011</Irsz><Hely>%1</Hely><Ker/>"
+                   u"<Terület>%2</Terület><Jelleg>%3</Jelleg><Hsz>11-13.</Hsz><Épület/>"
+                   u"<Lépcsőház/><Szint/><Ajtó/></TagoltCím></R>"_s.arg(hely, terület, jelleg));
+    auto *cím = f.Build<TTagoltCím>(u"TagoltCím"_s);
+    f.doc->StoreCurrentXML();
+    QWidget window;
+    window.resize(700, 120);
+    auto *block = new TkyAddress(&window);
+    block->SetHungarian();
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    block->SetNodeHandler(cím);
+    struct Case
+    {
+        const char *part;
+        TkyEdit *edit;
+        QString text;
+        int limit;
+    };
+    const Case cases[] = {{"Hely", block->kyEditWithList2, hely, 64},
+                          {"Terület", block->kyEdit3, terület, 64},
+                          {"Jelleg", block->kyEdit4, jelleg, 32}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.part);
+        EXPECT_EQ(PartOf(cím->XMLNode(), QString::fromUtf8(c.part)), c.text);
+        EXPECT_EQ(c.edit->text(), c.text);
+        EXPECT_EQ(TypingLimit(c.edit), c.limit);
+        EXPECT_TRUE(c.edit->XMLError());
+        EXPECT_TRUE(
+            c.edit->toolTip().contains(u"legfeljebb %1 karakter fogadható el"_s.arg(c.limit)))
+            << c.edit->toolTip().toStdString();
+    }
+    EXPECT_FALSE(block->kyEdit5->XMLError()); // a short part is not marked
+    EXPECT_FALSE(f.doc->IsDocumentModified());
+    saveShot(&window, u"long_seat_address_block"_s);
+    block->UnassignControls();
 }
 
 TEST(TkyAddress, MixedBlockFillsFromAHungarianPostalCode)

@@ -14,6 +14,7 @@
 #include "support/filesizelimit.h"
 #include "support/recordingmessages.h"
 #include "support/testfiles.h"
+#include "support/userfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -89,6 +90,25 @@ TEST(RequestFiles, AFailedFlushIsAFailedSave)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"kérelem.xml"_s});
 
     EXPECT_TRUE(request.SaveFile());
+    EXPECT_FALSE(request.IsDocumentModified());
+}
+
+// The user's own files beside a request, named as a save's temporary file of another program
+// might be, outlive any number of saves however old they are.
+TEST(RequestFiles, SavesLeaveTheUsersOwnFilesBeside)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kerelem.xml"_s);
+    const UserFilesBeside own(path);
+    TRequestDocument request;
+    request.OpenEmptyRegDocument(7);
+    ASSERT_TRUE(request.SaveFileAs(path));
+    for (const QString &name : {u"Dr. Példa Éva"_s, u"Dr. Minta Ádám"_s, u"Dr. Teszt Ilona"_s}) {
+        Enter(request.JogiKépviselőAdatai()->Név, name);
+        ASSERT_TRUE(request.SaveFile());
+    }
+    EXPECT_EQ(own.Damaged(), QStringList());
     EXPECT_FALSE(request.IsDocumentModified());
 }
 

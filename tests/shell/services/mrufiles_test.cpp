@@ -1,10 +1,17 @@
 #include "shell/services/mrufiles.h"
 
 #include "shell/services/storetesting.h"
+#include "support/recordingmessages.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 
+#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using shell::TMRUFiles;
@@ -28,6 +35,20 @@ void fill(TMRUFiles &files, const QStringList &oldestFirst)
 {
     for (const QString &name : oldestFirst)
         files.Add(name);
+}
+
+// The list of a program whose damaged list file cannot be moved aside.
+class StuckFiles : public TMRUFiles
+{
+protected:
+    bool RenameDamagedFile(const QString &, const QString &) override { return false; }
+};
+
+// What the configuration folder holds beside the list, of every kind of entry.
+QStringList keptAside(const QString &folder)
+{
+    return QDir(folder).entryList({u"QuintaroMRU.serult-*.ini"_s},
+                                  QDir::AllEntries | QDir::Hidden | QDir::System);
 }
 
 } // namespace
@@ -124,4 +145,128 @@ TEST(TMRUFiles, IniRoundTripKeepsOddNamesAndOtherSections)
     TMRUFiles fromPlain;
     fromPlain.LoadFromFile(plain);
     EXPECT_EQ(fromPlain.Files(), loaded.Files());
+}
+
+// A list file that exists but cannot be read is set aside once, with one message, as the
+// program's other stores are: the list starts empty, and every later save writes a new file
+// without a word. Each kind of damage the reading refuses.
+TEST(TMRUFiles, ADamagedListFileIsSetAsideOnce)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &)> damage;
+        std::function<bool(const QString &)> isTheDamagedOne;
+    };
+    QList<Case> cases{
+        {"over a megabyte",
+         [](const QString &ini) {
+             writeBytes(ini, "[MRU]\r\nFile1=/d/a.xml\r\n" + QByteArray(1024 * 1024, ';'));
+         },
+         [](const QString &kept) { return QFileInfo(kept).size() > 1024 * 1024; }},
+        {"a folder", [](const QString &ini) { ASSERT_TRUE(QDir().mkpath(ini)); },
+         [](const QString &kept) { return QFileInfo(kept).isDir(); }},
+        {"a named pipe",
+         [](const QString &ini) {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(ini).absolutePath()));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+         },
+         [](const QString &kept) {
+             struct stat info
+             {};
+             return ::lstat(QFile::encodeName(kept).constData(), &info) == 0 &&
+                    S_ISFIFO(info.st_mode);
+         }},
+        {"a link that never ends in a file",
+         [](const QString &ini) {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(ini).absolutePath()));
+             ASSERT_TRUE(QFile::link(ini, ini));
+         },
+         [](const QString &kept) { return QFileInfo(kept).isSymLink(); }},
+    };
+    if (::geteuid() != 0) // permissions do not stop root
+        cases.append({"not readable",
+                      [](const QString &ini) {
+                          writeBytes(ini, "[MRU]\r\nFile1=/d/a.xml\r\n");
+                          ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::WriteOwner));
+                      },
+                      [](const QString &kept) { return QFileInfo(kept).isFile(); }});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreFolders folders;
+        const QString ini = folders.config() + u"QuintaroMRU.ini"_s;
+        ASSERT_NO_FATAL_FAILURE(c.damage(ini));
+        RecordingMessages messages;
+        TMRUFiles files;
+        files.Add(u"/d/régi.xml"_s);
+        files.LoadStore(ini, u"MRU"_s);
+        EXPECT_TRUE(files.Files().isEmpty());
+        EXPECT_FALSE(files.InMemoryOnly());
+        const QStringList kept = keptAside(folders.config());
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(c.isTheDamagedOne(folders.config() + kept[0]));
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.last().kind, TMessageKind::Warning);
+        EXPECT_TRUE(messages.last().text.contains(kept[0])) << messages.last().text.toStdString();
+
+        // Opened and saved files: the list is written, and nothing more is said.
+        for (const QString &name : {u"/d/a.xml"_s, u"/d/b.xml"_s, u"/d/c.xml"_s}) {
+            files.Add(name);
+            files.SaveStore(ini, u"MRU"_s);
+        }
+        EXPECT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(keptAside(folders.config()), kept);
+        TMRUFiles reread;
+        reread.LoadStore(ini, u"MRU"_s);
+        EXPECT_EQ(reread.Files(), (QStringList{u"/d/c.xml"_s, u"/d/b.xml"_s, u"/d/a.xml"_s}));
+        EXPECT_EQ(messages.shown.size(), 1);
+    }
+}
+
+// A list file damaged after the start (another program wrote a folder there) is set aside at the
+// next save, once, and the list keeps its names.
+TEST(TMRUFiles, AListFileDamagedWhileRunningIsSetAsideAtTheSave)
+{
+    StoreFolders folders;
+    ASSERT_TRUE(QDir().mkpath(folders.config()));
+    const QString ini = folders.config() + u"QuintaroMRU.ini"_s;
+    RecordingMessages messages;
+    TMRUFiles files;
+    files.LoadStore(ini, u"MRU"_s);
+    files.Add(u"/d/a.xml"_s);
+    files.SaveStore(ini, u"MRU"_s);
+    ASSERT_TRUE(QFile::remove(ini));
+    ASSERT_TRUE(QDir().mkpath(ini));
+    files.Add(u"/d/b.xml"_s);
+    files.SaveStore(ini, u"MRU"_s);
+    files.SaveStore(ini, u"MRU"_s);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.last().kind, TMessageKind::Warning);
+    EXPECT_EQ(keptAside(folders.config()).size(), 1);
+    TMRUFiles reread;
+    reread.LoadFromIni(ini, u"MRU"_s);
+    EXPECT_EQ(reread.Files(), (QStringList{u"/d/b.xml"_s, u"/d/a.xml"_s}));
+}
+
+// A damaged list file that cannot be moved aside is never written over: one message says that
+// the list is not kept in this run, and the saves after it are silent.
+TEST(TMRUFiles, ADamagedListFileThatCannotBeMovedIsNeverOverwritten)
+{
+    StoreFolders folders;
+    const QString ini = folders.config() + u"QuintaroMRU.ini"_s;
+    const QByteArray damaged = "[MRU]\r\nFile1=/d/a.xml\r\n" + QByteArray(1024 * 1024, ';');
+    writeBytes(ini, damaged);
+    RecordingMessages messages;
+    StuckFiles files;
+    files.LoadStore(ini, u"MRU"_s);
+    EXPECT_TRUE(files.InMemoryOnly());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.last().kind, TMessageKind::Error);
+    EXPECT_TRUE(messages.last().text.contains(u"nem lehetett félretenni"_s));
+    files.Add(u"/d/b.xml"_s);
+    files.SaveStore(ini, u"MRU"_s);
+    files.SaveStore(ini, u"MRU"_s);
+    EXPECT_EQ(files.Files(), QStringList{u"/d/b.xml"_s});
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(fileBytes(ini), damaged);
 }

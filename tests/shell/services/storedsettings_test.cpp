@@ -2,9 +2,11 @@
 
 #include "framework/docutils.h"
 #include "framework/verstring.h"
+#include "shell/services/clientbase.h"
 #include "shell/services/storetesting.h"
 #include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
+#include "support/userfiles.h"
 
 #include <QLockFile>
 #include <QSignalSpy>
@@ -323,6 +325,31 @@ TEST(StoredSettings, DamagedFileIsKeptAsideWithOneMessage)
         settings.SaveIfChanged();
         EXPECT_EQ(messages.shown.size(), 1);
     }
+}
+
+// The user's own files beside the settings and the client base, named as a save's temporary file
+// of another program might be, outlive any number of writes however old they are.
+TEST(StoredSettings, WritesOfTheStoresLeaveTheUsersOwnFilesBeside)
+{
+    StoreFolders folders;
+    RecordingMessages messages;
+    StoredSettings settings(folders.program());
+    settings.Load();
+    shell::ClientBase base;
+    base.Load();
+    const UserFilesBeside ownBesideSettings(folders.settingsFile());
+    const UserFilesBeside ownBesideClients(folders.clientBaseFile());
+    for (bool flashing : {true, false, true}) {
+        settings.SetVillogóHibajelzés(flashing);
+        settings.SaveIfChanged();
+        base.Save();
+    }
+    EXPECT_EQ(ownBesideSettings.Damaged(), QStringList());
+    EXPECT_EQ(ownBesideClients.Damaged(), QStringList());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    StoredSettings reread(folders.program());
+    reread.Load();
+    EXPECT_TRUE(reread.VillogóHibajelzés());
 }
 
 TEST(StoredSettings, TwoInstancesFoldInEachOthersChanges)

@@ -1,0 +1,54 @@
+#include "framework/controls/typinglimit.h"
+
+#include <QLineEdit>
+#include <QVariant>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Where the limit of typing is kept while maxLength is raised above it.
+constexpr char TypingLimitProperty[] = "quintaroTypingLimit";
+
+// Sets maxLength to the limit of typing or, when the text is longer, to the text's length.
+void fitMaxLength(QLineEdit *edit, int limit, qsizetype textLength)
+{
+    const int room = int(std::max<qsizetype>(limit, textLength));
+    edit->setProperty(TypingLimitProperty, room > limit ? QVariant(limit) : QVariant());
+    if (edit->maxLength() != room)
+        edit->setMaxLength(room); // never below the text: nothing is cut
+}
+
+} // namespace
+
+int TypingLimit(const QLineEdit *edit)
+{
+    const QVariant kept = edit->property(TypingLimitProperty);
+    return kept.isValid() ? kept.toInt() : edit->maxLength();
+}
+
+void SetWholeText(QLineEdit *edit, const QString &text)
+{
+    const int limit = TypingLimit(edit);
+    // Room for the whole text first, so that nobody hears of a cut one.
+    fitMaxLength(edit, limit, std::max(text.size(), edit->text().size()));
+    edit->setText(text);
+    fitMaxLength(edit, limit, edit->text().size());
+}
+
+void SettleTypingLimit(QLineEdit *edit)
+{
+    fitMaxLength(edit, TypingLimit(edit), edit->text().size());
+}
+
+QString OverLengthMessage(const QLineEdit *edit)
+{
+    const int limit = TypingLimit(edit);
+    if (edit->text().size() <= limit)
+        return {};
+    return u"A szöveg %1 karakter hosszú, de ebben a mezőben legfeljebb %2 karakter fogadható el."_s
+        .arg(edit->text().size())
+        .arg(limit);
+}
