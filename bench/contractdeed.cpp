@@ -12,6 +12,7 @@
 #include "ratioreporter.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -132,19 +133,30 @@ int main(int argc, char **argv)
     SilentMessages messages;
     SetUserMessages(&messages);
     std::vector<std::pair<std::string, std::string>> ratios;
+    std::vector<ScaledRatio> perCharacter;
     for (const auto &[form, name] :
          {std::pair{kySZMKft, "Kft"}, std::pair{kySZMBt, "Bt"}, std::pair{kySZMZrt, "Zrt"}}) {
         for (int members : {10, 50, 200}) {
             const Fixture &f = fixture(form, members);
-            std::printf("%s, %d members: deed %lld characters, %lld search strings\n", name,
-                        members, static_cast<long long>(f.built.size()),
+            // The checksum tells a change of the output apart from a change of its speed.
+            std::printf("%s, %d members: deed %lld characters (SHA-1 %s), %lld search strings\n",
+                        name, members, static_cast<long long>(f.built.size()),
+                        QCryptographicHash::hash(f.built.toUtf8(), QCryptographicHash::Sha1)
+                            .toHex()
+                            .constData(),
                         static_cast<long long>(f.searches.size()));
             const std::string arg = "/" + std::to_string(members);
             ratios.push_back({"BM_Build" + std::string(name) + "Deed" + arg,
                               "BM_BareReplace" + std::string(name) + arg});
         }
+        // The time per character of the deed, 200 members against 50: 1 when the build grows as
+        // its output.
+        const std::string build = "BM_Build" + std::string(name) + "Deed";
+        perCharacter.push_back(
+            {build + "/200", build + "/50",
+             double(fixture(form, 200).built.size()) / double(fixture(form, 50).built.size())});
     }
-    const int result = RunWithRatios(argc, argv, ratios);
+    const int result = RunWithRatios(argc, argv, ratios, perCharacter);
     fixtures.clear();
     SetUserMessages(nullptr);
     return result;

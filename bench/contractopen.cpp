@@ -13,6 +13,7 @@
 
 #include "contracttemplates.h"
 #include "ratioreporter.h"
+#include "syncedwrite.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -143,6 +144,14 @@ void BM_Save(benchmark::State &state)
 }
 BENCHMARK(BM_Save)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// The file's bytes serialised by libxml2, written and synced to the disk as a save writes them.
+void BM_BareSerialiseWriteSync(benchmark::State &state)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    BareSerialiseWriteSync(state, f.bytes, f.dir.filePath(u"bare-mentés.xml"_s));
+}
+BENCHMARK(BM_BareSerialiseWriteSync)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -162,6 +171,7 @@ int main(int argc, char **argv)
         ratios.push_back({"BM_OpenValidate" + a, "BM_BareParse" + a});
         ratios.push_back({"BM_OpenValidate" + a, "BM_BareParseWorkingDom" + a});
         ratios.push_back({"BM_Save" + a, "BM_BareSerialise" + a});
+        ratios.push_back({"BM_Save" + a, "BM_BareSerialiseWriteSync" + a});
     }
     ratios.push_back({"BM_OpenValidate/1600", "BM_BareParse/1600"});
     // Opening should cost the same per group however many groups there are.

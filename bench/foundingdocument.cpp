@@ -8,7 +8,9 @@
 #include "framework/kydocument.h"
 
 #include "foundingfiles.h"
+#include "idleloop.h"
 #include "ratioreporter.h"
+#include "syncedwrite.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -20,6 +22,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
@@ -124,6 +127,42 @@ void BM_Save(benchmark::State &state)
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
+// The file's bytes serialised by libxml2, written and synced to the disk as a save writes them.
+void BM_BareSerialiseWriteSync(benchmark::State &state)
+{
+    BareSerialiseWriteSync(state, files().bytes, files().dir.filePath(u"bare-saved.xml"_s));
+}
+BENCHMARK(BM_BareSerialiseWriteSync)->Unit(benchmark::kMillisecond);
+
+void BM_BareFreeWorkingDOM(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        xmlDocPtr doc = bareParse(files().workingDOM);
+        state.ResumeTiming();
+        xmlFreeDoc(doc);
+    }
+}
+BENCHMARK(BM_BareFreeWorkingDOM)->Unit(benchmark::kMillisecond);
+
+// The close, and the event loop until it is free for the user's input again (a timer posted after
+// the close fires): a large document's freed memory is given back to the system meanwhile.
+void BM_CloseAndIdle(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<TFoundingDocument>();
+        if (!document->OpenFile(files().path)) {
+            state.SkipWithError("the document did not open");
+            return;
+        }
+        state.ResumeTiming();
+        document.reset();
+        RunUntilEventLoopFree();
+    }
+}
+BENCHMARK(BM_CloseAndIdle)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -136,7 +175,9 @@ int main(int argc, char **argv)
                                      {{"BM_OpenValidate", "BM_BareParseFile"},
                                       {"BM_OpenValidate", "BM_BareParseWorkingDOM"},
                                       {"BM_Save", "BM_BareParseSerialise"},
-                                      {"BM_Save", "BM_BareSerialise"}});
+                                      {"BM_Save", "BM_BareSerialise"},
+                                      {"BM_Save", "BM_BareSerialiseWriteSync"},
+                                      {"BM_CloseAndIdle", "BM_BareFreeWorkingDOM"}});
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak RSS: %ld KiB\n", usage.ru_maxrss);

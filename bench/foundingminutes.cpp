@@ -1,7 +1,7 @@
 // The founding minutes of a Kkt with many members against the bare work of the same size:
 // loading the template and appending one text per member. Matching the contributions and the
-// votes to the members by name scans the member list for every item, so it grows with the square
-// of the member count; the ratios from 50 to 500 members show what that costs.
+// votes to the members by name looks each name up once; the time per member from 50 to 500
+// members shows that the minutes grow linearly.
 
 #include "export/foundingminutes.h"
 #include "export/requestreaders.h"
@@ -12,6 +12,7 @@
 #include "ratioreporter.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 
 #include <cstdio>
 #include <map>
@@ -98,10 +99,31 @@ BENCHMARK(BM_BareTemplateAppends)->Arg(50)->Arg(500)->Unit(benchmark::kMilliseco
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    for (int members : {50, 500}) {
+        // The checksum tells a change of the output apart from a change of its speed.
+        const Fixture &f = fixture(members);
+        const xml::Node first = ChildAtPath(f.dom->documentElement(),
+                                            u"CégformátólFüggőAdatok/KözkeresetiTársaságTagjai/"
+                                            u"Alrovat/TermészetesSzemély/Személymutató"_s);
+        TTagLista<TKktTag> tags;
+        bool problem = false;
+        BuildKktMemberTags(*f.dom, tags, problem);
+        AssignKktContributions(*f.dom, tags, problem);
+        AssignKktVotes(*f.dom, tags, problem);
+        const QString rtf = GenerateKktFoundingMinutesRTF(*f.dom, first, first, tags);
+        std::printf(
+            "%d members: minutes %lld characters (SHA-1 %s), lists agree: %s\n", members,
+            static_cast<long long>(rtf.size()),
+            QCryptographicHash::hash(rtf.toUtf8(), QCryptographicHash::Sha1).toHex().constData(),
+            problem ? "no" : "yes");
+    }
     return RunWithRatios(argc, argv,
                          {{"BM_KktMinutes/50", "BM_BareTemplateAppends/50"},
                           {"BM_KktMinutes/500", "BM_BareTemplateAppends/500"},
                           {"BM_KktMinutes/500", "BM_KktMinutes/50"},
                           {"BM_MemberTags/500", "BM_MemberTags/50"},
-                          {"BM_MemberTags/500", "BM_KktMinutes/500"}});
+                          {"BM_MemberTags/500", "BM_KktMinutes/500"}},
+                         // per member, 500 against 50: 1 when it grows linearly
+                         {{"BM_KktMinutes/500", "BM_KktMinutes/50", 10},
+                          {"BM_MemberTags/500", "BM_MemberTags/50", 10}});
 }

@@ -18,6 +18,7 @@
 
 #include "foundingfiles.h"
 #include "guibench.h"
+#include "idleloop.h"
 #include "ratioreporter.h"
 #include "viewbench.h"
 
@@ -219,6 +220,38 @@ BENCHMARK(BM_ViewOpenSites)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// The close of a large document in the view, and the event loop until it is free for the user's
+// input again (a timer posted after the close fires): the freed memory is given back to the system
+// meanwhile. Set against xmlFreeDoc of the file's DOM. Once: the open alone takes seconds.
+void BM_ViewCloseUntilFree(benchmark::State &state)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto view = OpenInView<TkyVisualLODoc>(f.path, state);
+        if (!view)
+            return;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        view.reset();
+        RunUntilEventLoopFree();
+    }
+}
+BENCHMARK(BM_ViewCloseUntilFree)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BareFree(benchmark::State &state)
+{
+    const QByteArray &bytes = fixture(int(state.range(0))).bytes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr,
+                                      XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+        state.ResumeTiming();
+        xmlFreeDoc(doc);
+    }
+}
+BENCHMARK(BM_BareFree)->Arg(500)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -280,6 +313,11 @@ int main(int argc, char **argv)
           10 * seconds("BM_ViewOpenSites/100/iterations:1"));
     ratio("20000 sites refused / 1000 sites opened", seconds("BM_ViewOpenSites/20000/iterations:1"),
           seconds("BM_ViewOpenSites/" + limit + "/iterations:1"));
+    ratio("view close until the event loop is free / xmlFreeDoc (500 members)",
+          seconds("BM_ViewCloseUntilFree/500/iterations:1"), seconds("BM_BareFree/500"));
+    if (seconds("BM_ViewCloseUntilFree/500/iterations:1") > 0)
+        std::printf("view close until the event loop is free (500 members): %.1f ms\n",
+                    seconds("BM_ViewCloseUntilFree/500/iterations:1") * 1e3);
     std::printf("per member at 50: %.3f ms, at 500: %.3f ms (the heap as left: %.3f ms, %.3f ms)\n",
                 at50 * 1e3, at500 * 1e3, left50 * 1e3, left500 * 1e3);
     rusage usage{};

@@ -20,9 +20,11 @@
 #include "framework/kynodehandler.h"
 #include "framework/usermessages.h"
 
+#include "idleloop.h"
 #include "kftmembers.h"
 #include "ratioreporter.h"
 #include "support/kftrequest.h"
+#include "syncedwrite.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -188,7 +190,9 @@ void BM_Close(benchmark::State &state)
 }
 BENCHMARK(BM_Close)->Unit(benchmark::kMillisecond);
 
-// Closing, and then what the event loop does right after it: the freed memory given back.
+// Closing, and then what the event loop does right after it until it is free for the user's input
+// again (a timer posted after the close fires): a large document's freed memory is given back to
+// the system meanwhile.
 void BM_CloseAndIdle(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -200,7 +204,7 @@ void BM_CloseAndIdle(benchmark::State &state)
         }
         state.ResumeTiming();
         request.reset();
-        QCoreApplication::processEvents();
+        RunUntilEventLoopFree();
     }
 }
 BENCHMARK(BM_CloseAndIdle)->Unit(benchmark::kMillisecond);
@@ -231,6 +235,13 @@ void BM_Save(benchmark::State &state)
         benchmark::DoNotOptimize(request.SaveFile());
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// The file's bytes serialised by libxml2, written and synced to the disk as a save writes them.
+void BM_BareSerialiseWriteSync(benchmark::State &state)
+{
+    BareSerialiseWriteSync(state, fixture().bytes, fixture().dir.filePath(u"bare-mentés.xml"_s));
+}
+BENCHMARK(BM_BareSerialiseWriteSync)->Unit(benchmark::kMillisecond);
 
 // A request of the small one's kind with `members` members, written once per count.
 const QString &requestWithMembers(int members)
@@ -303,6 +314,13 @@ void BM_SmallSave(benchmark::State &state)
         benchmark::DoNotOptimize(request.SaveFile());
 }
 BENCHMARK(BM_SmallSave)->Unit(benchmark::kMillisecond);
+
+void BM_BareSmallSerialiseWriteSync(benchmark::State &state)
+{
+    BareSerialiseWriteSync(state, readFile(fixture().smallPath),
+                           fixture().dir.filePath(u"bare-kicsi-mentés.xml"_s));
+}
+BENCHMARK(BM_BareSmallSerialiseWriteSync)->Unit(benchmark::kMillisecond);
 
 void BM_SmallNew(benchmark::State &state)
 {
@@ -449,6 +467,8 @@ int main(int argc, char **argv)
                                      {{"BM_OpenBindValidate", "BM_BareParse"},
                                       {"BM_OpenBindValidate", "BM_BareParseWorkingDom"},
                                       {"BM_Save", "BM_BareSerialise"},
+                                      {"BM_Save", "BM_BareSerialiseWriteSync"},
+                                      {"BM_SmallSave", "BM_BareSmallSerialiseWriteSync"},
                                       {"BM_Close", "BM_BareFreeWorkingDom"},
                                       {"BM_CloseAndIdle", "BM_BareFreeWorkingDom"},
                                       {"BM_Keystroke/2000", "BM_Keystroke/50"}});

@@ -4,6 +4,7 @@
 
 #include "framework/xml/dom.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -39,35 +40,50 @@ struct TBtTag : TTagData
     QString SzavazatSzám;
 };
 
-// An ordered list of tags that owns them.
+// An ordered list of tags that owns them. A name leads to its tags through an index, so matching
+// every item of a list to its tag costs one look-up per item, however many members there are.
 template<class T>
 class TTagLista
 {
 public:
-    void Clear() { FItems.clear(); }
-    T &Add(std::unique_ptr<T> tag) { return *FItems.emplace_back(std::move(tag)); }
+    void Clear()
+    {
+        FItems.clear();
+        FByName.clear();
+    }
+    T &Add(std::unique_ptr<T> tag)
+    {
+        TNamed &named = FByName[tag->Név];
+        named.Indexes.push_back(int(FItems.size()));
+        return *FItems.emplace_back(std::move(tag));
+    }
     int Count() const { return int(FItems.size()); }
     T &Item(int index) const { return *FItems.at(std::size_t(index)); }
 
     // Whether a tag of exactly this name exists; index is the first such tag not yet
-    // substituted, or the last of that name when all are; -1 when there is none. A linear scan:
-    // matching every item of a list is quadratic in the number of members.
+    // substituted, or the last of that name when all are; -1 when there is none. The tags of a
+    // name are passed over once they are substituted, until ResetBehelyettesítve clears every
+    // flag: a flag is only ever cleared for the whole list.
     bool FindBestMatchByName(const QString &name, int &index) const
     {
         index = -1;
-        for (int i = 0; i < Count(); ++i) {
-            if (FItems[std::size_t(i)]->Név != name)
-                continue;
-            index = i;
-            if (!FItems[std::size_t(i)]->Behelyettesítve)
-                return true;
-        }
-        return index >= 0;
+        const auto found = FByName.find(name);
+        if (found == FByName.end())
+            return false;
+        TNamed &named = found.value();
+        while (named.FirstOpen < named.Indexes.size() &&
+               Item(named.Indexes[named.FirstOpen]).Behelyettesítve)
+            ++named.FirstOpen;
+        index = named.FirstOpen < named.Indexes.size() ? named.Indexes[named.FirstOpen]
+                                                       : named.Indexes.back();
+        return true;
     }
     void ResetBehelyettesítve()
     {
         for (const auto &tag : FItems)
             tag->Behelyettesítve = false;
+        for (TNamed &named : FByName)
+            named.FirstOpen = 0;
     }
     bool FindNotBehelyettesítve() const
     {
@@ -81,7 +97,16 @@ public:
     auto end() const { return FItems.end(); }
 
 private:
+    // The tags of one name in list order, and the first of them that may still be open.
+    struct TNamed
+    {
+        std::vector<int> Indexes;
+        std::size_t FirstOpen = 0;
+    };
+
     std::vector<std::unique_ptr<T>> FItems;
+    // The tags of each name; a tag keeps the name it was added with.
+    mutable QHash<QString, TNamed> FByName;
 };
 
 // The member routines. Each stops at an item it cannot read (an item of the members without a

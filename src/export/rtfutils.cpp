@@ -2,6 +2,11 @@
 
 #include "framework/resourceloader.h"
 
+#include <QStringMatcher>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 QString LoadTemplate(const QString &resName)
@@ -30,19 +35,25 @@ QString ReplaceAll(const QString &text, const QString &search, const QString &va
 {
     if (search.isEmpty()) // nothing to find, and no endless loop
         return text;
-    QString result;
+    // The occurrences are found first, so the result is made in one piece of its final size: a
+    // long deed is copied once per replacement and never regrown on the way.
+    const QStringMatcher matcher(search, Qt::CaseSensitive);
+    QVarLengthArray<qsizetype, 32> found;
+    for (qsizetype at = matcher.indexIn(text); at >= 0;
+         at = matcher.indexIn(text, at + search.size()))
+        found.append(at);
+    if (found.isEmpty())
+        return text;
+    QString result(text.size() + found.size() * (value.size() - search.size()), Qt::Uninitialized);
+    QChar *out = result.data();
+    const QChar *in = text.constData();
     qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = text.indexOf(search, from);
-        if (at < 0)
-            break;
-        result += QStringView(text).mid(from, at - from);
-        result += value;
+    for (const qsizetype at : found) {
+        out = std::copy(in + from, in + at, out);
+        out = std::copy(value.constBegin(), value.constEnd(), out);
         from = at + search.size();
     }
-    if (from == 0)
-        return text;
-    result += QStringView(text).mid(from);
+    std::copy(in + from, in + text.size(), out);
     return result;
 }
 

@@ -67,6 +67,12 @@ TEST(RTFEngine, GeneratorTagAndReplacements)
         {"a value holding the search", u"<a>"_s, u"<a>"_s, u"<a><a>"_s, u"<a><a>"_s},
         {"an empty value deletes", u"x<a>y<a>"_s, u"<a>"_s, u""_s, u"xy"_s},
         {"case-sensitive", u"<A>"_s, u"<a>"_s, u"X"_s, u"<A>"_s},
+        {"overlapping occurrences taken from the left", u"aaaaa"_s, u"aa"_s, u"X"_s, u"XXa"_s},
+        {"at both ends, side by side", u"<a><a>x<a>"_s, u"<a>"_s, u"Hosszú"_s,
+         u"HosszúHosszúxHosszú"_s},
+        {"the whole text", u"<a>"_s, u"<a>"_s, u""_s, u""_s},
+        {"nothing found", u"semmi"_s, u"<a>"_s, u"X"_s, u"semmi"_s},
+        {"an empty search finds nothing", u"<a>"_s, u""_s, u"X"_s, u"<a>"_s},
     };
     for (const Case &c : all) {
         SCOPED_TRACE(c.name);
