@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -59,6 +60,10 @@ void ShowCompanyFormNotRegistrable();
 void ShowOldOwnFormatNotice();
 void ShowExtractOpenedAsImport();
 void ShowImportFailed();
+// An import that stands, with the lines of the data it left out ("section, item: what").
+void ShowImportLeftOut(const QStringList &lines);
+// An import that failed on one item: its section and item captions and why.
+void ShowImportFailedAt(const QString &section, const QString &item, const QString &reason);
 void ShowFileNotImportable();
 void ShowFileNotSaved();
 void ShowFileOpenFailed(const QString &fileName);
