@@ -162,6 +162,13 @@ void ShowImportFailedAt(const QString &section, const QString &item, const QStri
                     u"a mielőbbi javítás érdekében!"_s);
 }
 
+void ShowListTooLong(const QString &listName, int limit)
+{
+    ShowError(u"A megnyitni kívánt fájl „%1” listája több mint %2 elemet tartalmaz,\r\n"
+              u"ennyit a program nem tud megjeleníteni."_s.arg(listName)
+                  .arg(limit));
+}
+
 void ShowFileNotImportable()
 {
     ShowInformation(u"A megnyitni kívánt fájl nem importálható."_s);

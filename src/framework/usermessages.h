@@ -65,6 +65,8 @@ void ShowImportLeftOut(const QStringList &lines);
 // An import that failed on one item: its section and item captions and why.
 void ShowImportFailedAt(const QString &section, const QString &item, const QString &reason);
 void ShowFileNotImportable();
+// A file with a list of more items than the program can show: the list's name and the limit.
+void ShowListTooLong(const QString &listName, int limit);
 void ShowFileNotSaved();
 void ShowFileOpenFailed(const QString &fileName);
 int AskSaveChanges(const QString &title); // idYes saves, idNo discards, idCancel keeps it open
