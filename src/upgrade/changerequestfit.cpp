@@ -135,6 +135,8 @@ QString Describe(const xml::Node &node)
     return text.isEmpty() ? node.localName() : node.localName() + u": "_s + text;
 }
 
+// The caption of the element something was left out of ("Személy adatai"), as the picker heads
+// it, or its name when the picker shows no caption for it.
 QString Context(const xml::Node &parent)
 {
     QStringList entries;

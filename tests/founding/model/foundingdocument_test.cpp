@@ -723,10 +723,11 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsRefusedNamingTheList)
         const bool opened = document.OpenFile(saved.path);
         EXPECT_EQ(opened, sites <= MaxFoundingListItems) << sites;
         EXPECT_EQ(messages.texts(),
-                  opened ? QStringList()
-                         : QStringList{u"A megnyitni kívánt fájl „CégTelephelyek” listája több mint "
-                                       u"1000 elemet tartalmaz,\r\nennyit a program nem tud "
-                                       u"megjeleníteni."_s})
+                  opened
+                      ? QStringList()
+                      : QStringList{u"A megnyitni kívánt fájl „CégTelephelyek” listája több mint "
+                                    u"1000 elemet tartalmaz,\r\nennyit a program nem tud "
+                                    u"megjeleníteni."_s})
             << sites;
     }
 }
