@@ -78,6 +78,16 @@ QDate dateAt(const QString &text, qsizetype start)
     return QDate(year, m, QStringView(text).mid(at, run).toInt());
 }
 
+// A date written without separators, "20240515": the year, then the month, then the day's two
+// digits; invalid for a run of another length.
+QDate compactDateAt(const QString &text, qsizetype start, qsizetype run)
+{
+    if (run != 7 && run != 8)
+        return {};
+    const QStringView digits = QStringView(text).mid(start, run);
+    return QDate(digits.left(4).toInt(), digits.mid(4, run - 6).toInt(), digits.right(2).toInt());
+}
+
 } // namespace
 
 bool ExtractDate(const QString &text, QDate &date)
@@ -88,12 +98,10 @@ bool ExtractDate(const QString &text, QDate &date)
             ++i;
             continue;
         }
-        if (run == 4) {
-            const QDate found = dateAt(text, i);
-            if (found.isValid()) {
-                date = found;
-                return true;
-            }
+        const QDate found = run == 4 ? dateAt(text, i) : compactDateAt(text, i, run);
+        if (found.isValid()) {
+            date = found;
+            return true;
         }
         i += run;
     }

@@ -8,6 +8,7 @@
 // abbreviation (matched without regard to case by its first three letters, accents included), and
 // a day of one or two digits right after the month. The year is the four-digit number that stands
 // right before such a month and day, so a postal code before the date or a number after it is not
-// taken for part of the date. True and date set when a real calendar date was found; false
-// otherwise, and date is then left as it was.
+// taken for part of the date. A date may also be written without separators: seven or eight
+// digits, the year, the month and the day's two digits ("20240515"). True and date set when a real
+// calendar date was found; false otherwise, and date is then left as it was.
 bool ExtractDate(const QString &text, QDate &date);

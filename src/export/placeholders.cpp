@@ -134,17 +134,21 @@ const TPlaceholder &FindPlaceholder(const QString &name)
     return t.list.at(it.value());
 }
 
+void FillPlaceholderValue(QString &rtf, const QString &search, const QString &rtfValue,
+                          bool blankAware)
+{
+    // RTF has no control word with "<": every one in the value is text.
+    const QString guarded = QString(rtfValue).replace(u'<', u"\\'3c"_s);
+    rtf = blankAware ? ReplacePlaceholder(rtf, search, guarded) : ReplaceAll(rtf, search, guarded);
+}
+
 void ReplacePlaceholderValue(QString &rtf, const QString &name, const QString &value)
 {
     const TPlaceholder &p = FindPlaceholder(name);
     const QString plain = value.isEmpty() ? p.EmptyValue : value;
-    // A text's "<" is written as its hex escape, so a value that looks like a placeholder is
-    // never taken for one by a later replacement; it prints the same.
-    const QString converted =
-        p.Value == TPlaceholderValue::Text ? TextToRTF(plain).replace(u'<', u"\\'3c"_s) : plain;
-    rtf = p.Kind == TPlaceholderKind::BlankAware
-              ? ReplacePlaceholder(rtf, p.SearchString, converted)
-              : ReplaceAll(rtf, p.SearchString, converted);
+    FillPlaceholderValue(rtf, p.SearchString,
+                         p.Value == TPlaceholderValue::Text ? TextToRTF(plain) : plain,
+                         p.Kind == TPlaceholderKind::BlankAware);
 }
 
 QString MothersNameDots()

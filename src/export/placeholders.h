@@ -55,9 +55,17 @@ const QList<TPlaceholder> &Placeholders();
 // The row of a name; throws Exception for a name that is not in the table (a program error).
 const TPlaceholder &FindPlaceholder(const QString &name);
 
-// The one replace operation of a placeholder: a text value is converted with TextToRTF, the empty
-// value stands for a value without any character, and a blank-aware placeholder vanishes with the
-// blank before it when its value is empty.
+// The one way a placeholder of any generator gets its value: the RTF value goes in every place of
+// search (the placeholder as the template holds it). Every "<" of the value is written as its hex
+// escape, so a value that holds a placeholder's own text (a member named "<cjNeve>") is never
+// taken for that placeholder by a later replacement; it prints the same. With blankAware an empty
+// value takes the blank before the placeholder with it.
+void FillPlaceholderValue(QString &rtf, const QString &search, const QString &rtfValue,
+                          bool blankAware = false);
+
+// The replace operation of a placeholder of the table: a text value is converted with TextToRTF,
+// the empty value stands for a value without any character, and a blank-aware placeholder
+// vanishes with the blank before it when its value is empty.
 void ReplacePlaceholderValue(QString &rtf, const QString &name, const QString &value);
 
 // The signatory group, "<cjNeve>" to "<TisztségMegnevezése>".

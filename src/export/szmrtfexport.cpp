@@ -1,5 +1,6 @@
 #include "export/szmrtfexport.h"
 
+#include "export/placeholders.h"
 #include "export/rtfsink.h"
 #include "export/rtftext.h"
 #include "export/rtfutils.h"
@@ -126,7 +127,7 @@ bool HoldsData(const TkyNodeHandler *handler)
 
 void FillPlaceholder(QString &document, const QString &placeholder, const QString &value)
 {
-    document = ReplaceAll(document, RTFSourceEscape(placeholder), value);
+    FillPlaceholderValue(document, RTFSourceEscape(placeholder), value);
 }
 
 void RewriteSentence(QString &document, const QString &text, const QString &replacement)

@@ -89,7 +89,8 @@ bool HoldsData(const TkyNodeHandler *handler);
 
 // ---- replacing -------------------------------------------------------------------------------
 
-// Every occurrence of the placeholder (letters written out) replaced by value (RTF).
+// Every occurrence of the placeholder (letters written out) replaced by value (RTF), guarded as
+// every placeholder's value is (FillPlaceholderValue).
 void FillPlaceholder(QString &document, const QString &placeholder, const QString &value);
 // Every occurrence of the text (letters written out) replaced by the replacement (likewise).
 void RewriteSentence(QString &document, const QString &text, const QString &replacement);

@@ -146,6 +146,29 @@ void ShowImportFailed()
                     u"a mielőbbi javítás érdekében!"_s);
 }
 
+void ShowImportLeftOut(const QStringList &lines)
+{
+    ShowInformation(u"Az importálás elkészült. A kivonat alábbi adatainak a változásbejegyzési\r\n"
+                    u"kérelemben nincs helye, ezért kimaradtak belőle:\r\n\r\n"_s +
+                    lines.join(u"\r\n"_s));
+}
+
+void ShowImportFailedAt(const QString &section, const QString &item, const QString &reason)
+{
+    ShowInformation(u"Nem sikerült az importálás: a(z) \""_s + section + u"\" rovat\r\n\""_s +
+                    item + u"\" alrovata nem vehető át a változásbejegyzési kérelembe.\r\n"_s +
+                    (reason.isEmpty() ? QString() : u"("_s + reason + u")\r\n"_s) +
+                    u"Kérjük, küldje el a dokumentumot Ügyfélszolgálatunknak\r\n"
+                    u"a mielőbbi javítás érdekében!"_s);
+}
+
+void ShowListTooLong(const QString &listName, int limit)
+{
+    ShowError(u"A megnyitni kívánt fájl „%1” listája több mint %2 elemet tartalmaz,\r\n"
+              u"ennyit a program nem tud megjeleníteni."_s.arg(listName)
+                  .arg(limit));
+}
+
 void ShowFileNotImportable()
 {
     ShowInformation(u"A megnyitni kívánt fájl nem importálható."_s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -59,7 +60,13 @@ void ShowCompanyFormNotRegistrable();
 void ShowOldOwnFormatNotice();
 void ShowExtractOpenedAsImport();
 void ShowImportFailed();
+// An import that stands, with the lines of the data it left out ("section, item: what").
+void ShowImportLeftOut(const QStringList &lines);
+// An import that failed on one item: its section and item captions and why.
+void ShowImportFailedAt(const QString &section, const QString &item, const QString &reason);
 void ShowFileNotImportable();
+// A file with a list of more items than the program can show: the list's name and the limit.
+void ShowListTooLong(const QString &listName, int limit);
 void ShowFileNotSaved();
 void ShowFileOpenFailed(const QString &fileName);
 int AskSaveChanges(const QString &title); // idYes saves, idNo discards, idCancel keeps it open

@@ -39,7 +39,6 @@ enum class TTreatment {
     RepresentativeFirmAddress,
     BailiffMember,
     NotaryMember,
-    Dropped, // a section no change request holds
 };
 
 struct TSectionRule
@@ -201,10 +200,13 @@ const QList<TSectionRule> &FirmDependentRules()
         {u"KülföldiVállalkozásAdatai"_s, foreign, T::ForeignCompanyForm},
         {u"KülföldiVállalkozástNyilvántartóHatóság"_s, authority, T::AuthorityAddress},
         {u"KülföldiVállalkozásKépviselője"_s, representative, T::RepresentativeFirmAddress},
-        // Public-benefit data belong to registrations: a change request holds none of them.
-        {u"KözhasznúságiFokozat"_s, {}, T::Dropped},
-        {u"KhtTagokAdatai"_s, {}, T::Dropped},
-        {u"KhtFelelősSzervezet"_s, {}, T::Dropped},
+        // Public-benefit data: no change request holds them, and the fitting to the change request
+        // leaves them out where the lawyer is told so.
+        {u"KözhasznúságiFokozat"_s, {u"MegszerzésDátuma"_s, u"TörlésDátuma"_s}},
+        {u"KhtTagokAdatai"_s,
+         {u"SzavazatiJogMértéke"_s, person, firm, legal, kVáltozásIdőpontja},
+         T::VotingShare},
+        {u"KhtFelelősSzervezet"_s, {firm, kVáltozásIdőpontja}},
         {u"VízgazdálkodásiTársulatTípusa"_s, type, T::TypeName, u"VízgazdálkodásiTársulatTípus"_s},
         {u"VízgazdálkodásiTársulatEllenőrzőBizottságiTagokAdatai"_s,
          {person, legal, kVáltozásIdőpontja}},
@@ -225,8 +227,9 @@ const QList<TSectionRule> &FirmDependentRules()
         {u"EuRtÁtváltoztathatóKötvény"_s, bonds},
         {u"EuRtJegyzésiKötvény"_s, bonds},
         {u"EuRtHirdetményekKözzététele"_s, notices},
-        // The data by a former seat belong to a registration: a change request holds none.
-        {u"EuRtElőzőSzékhelySzerintiAdatok"_s, {}, T::Dropped},
+        // The data by a former seat belong to a registration: the section comes over with its
+        // items, empty, for the fitting to leave it out and say so.
+        {u"EuRtElőzőSzékhelySzerintiAdatok"_s, {}},
         {u"EuRtÜgyvezetésTípusa"_s, type, T::TypeName, u"RtÜgyvezetésTípusa"_s},
         {u"KözjegyzőiIrodaTagjai"_s,
          {person, u"KözjegyzőTagokAdatai"_s, kVáltozásIdőpontja, trustee},
@@ -269,17 +272,6 @@ QList<std::pair<xml::Node, xml::Node>> ItemsWithChild(const xml::Node &section, 
             if (const xml::Node child = TestChild(item, name))
                 result.append({item, child});
     return result;
-}
-
-// A change request holds one address per item: the first one the extract gives stays.
-void KeepFirstAddress(const xml::Node &item)
-{
-    bool found = false;
-    RemoveChildrenWhere(item, [&found](const xml::Node &child) {
-        if (child.nodeName() != u"TagoltCím"_s && child.nodeName() != kÖsszetettCím)
-            return false;
-        return std::exchange(found, true);
-    });
 }
 
 // Representation modes: the texts a representative's own mode is completed with.
@@ -358,7 +350,6 @@ void TreatAfterFilter(const TSectionRule &rule, const xml::Node &section, int &m
         for (const xml::Node &item : Items(section)) {
             if (const xml::Node first = item.firstChild(); first.nodeName() == kÖsszetettCím)
                 ConvertCompositeAddress(first);
-            KeepFirstAddress(item);
         }
         break;
     case TTreatment::Amount:
@@ -494,9 +485,6 @@ void TreatAfterFilter(const TSectionRule &rule, const xml::Node &section, int &m
             if (const xml::Node second = item.child(1); second.nodeName() == kÖsszetettCím)
                 ConvertCompositeAddress(second);
         break;
-    case TTreatment::Dropped:
-        ClearChildren(section);
-        break;
     default:
         break;
     }
@@ -524,7 +512,7 @@ void ConvertGroup(const xml::Node &kiadmány, const xml::Node &requestElement,
             throw xml::Error(kUnknownSection);
         const TSectionRule &rule = rules[row];
         TreatBeforeFilter(rule, section);
-        if (rule.filter && rule.treatment != TTreatment::Dropped)
+        if (rule.filter)
             FilterSection(section, rule.kept);
         TreatAfterFilter(rule, section, mode);
     }

@@ -304,6 +304,7 @@ void soleTraderCleanUp(xml::Document &document, const xml::Node &generalData)
     for (const xml::Node &manager : items(ChildPath(formSpecific, {u"TársaságÜgyvezetője"_s})))
         DeleteChildByName(manager, u"CégAzonosító"_s);
     RemoveBirthData(root(document));
+    removeManagementMayChange(generalData);
     if (person && !mothersName.isEmpty())
         SetElementText(appendedIfMissing(person, u"AnyjaNeve"_s), mothersName);
 }

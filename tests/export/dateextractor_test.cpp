@@ -26,6 +26,14 @@ TEST(ExtractDate, ReadsHungarianDatesAndRefusesTheRest)
         {u"Pécs, 2023. XII. 31."_s, QDate(2023, 12, 31)},
         {u"2024. II. 29."_s, QDate(2024, 2, 29)},
         {u"2024. Április 2."_s, QDate(2024, 4, 2)},
+        // Without separators: the year, the month, the day's two digits.
+        {u"20240515"_s, may15},
+        {u"Budapest, 20240515"_s, may15},
+        {u"2024515"_s, may15},
+        {u"20241301"_s, {}},
+        {u"20240230"_s, {}},
+        {u"202405"_s, {}},
+        {u"202405151"_s, {}},
         // The day is the number right after the month, not the text's last digits.
         {u"Budapest, 2024. május 15. napján, 3 példányban"_s, may15},
         // A postal code before the date is not the year.

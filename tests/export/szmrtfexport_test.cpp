@@ -569,6 +569,15 @@ TEST(SZMDeedKft, MembersAndContributionsAreNumberedFromTheirItems)
                          "1.\\par\r\n\\tab Cégnév (név): \\tab\\par"_s));
 }
 
+// A member named like a placeholder of the member's own lines keeps the name: a filled value is
+// never taken for a placeholder that is filled after it, and its "<" prints the same.
+TEST(SZMDeedKft, AMemberNamedLikeAPlaceholderKeepsTheName)
+{
+    const QString rtf = filledKft([](DeedFixture &f) { f.AddMember(u"<Lakcím>"_s, {}); });
+    EXPECT_TRUE(has(rtf, u"2.4.\\tab Név: \\'3cLakcím>\\par\r\n\\tab Lakcím: "_s))
+        << rtf.toStdString();
+}
+
 TEST(SZMDeedKft, PaymentTicksAreIndependent)
 {
     struct Case

@@ -61,12 +61,13 @@ struct FillerTexts
     }
 };
 
-// Whether an element below root has more than MaxFoundingListItems child elements of one name.
-// Linear in the document: only an element with that many children at all counts them by name.
-bool HasOverlongList(const xml::Node &root)
+// The name of the first element below root found with more than MaxFoundingListItems child
+// elements of one name; empty when there is none. Linear in the document: only an element with that
+// many children at all counts them by name.
+QString OverlongListName(const xml::Node &root)
 {
     if (root.isNull())
-        return false;
+        return {};
     std::vector<xml::Node> pending{root};
     while (!pending.empty()) {
         const xml::Node element = pending.back();
@@ -82,9 +83,9 @@ bool HasOverlongList(const xml::Node &root)
         QHash<QString, int> byName;
         for (xml::Node child = element.firstChild(); !child.isNull(); child = child.nextSibling())
             if (child.isElement() && ++byName[child.localName()] > MaxFoundingListItems)
-                return true;
+                return element.localName();
     }
-    return false;
+    return {};
 }
 
 } // namespace
@@ -170,10 +171,12 @@ bool TFoundingDocument::LoadDocumentFile(const QString &fileName,
                                          std::shared_ptr<xml::Document> dom,
                                          const TDocumentInformation &info)
 {
+    // A valid file over the program's limit: not damaged, only too long to show.
+    if (const QString list = OverlongListName(dom->documentElement()); !list.isEmpty()) {
+        ShowListTooLong(list, MaxFoundingListItems);
+        return false;
+    }
     try {
-        if (HasOverlongList(dom->documentElement()))
-            throw Exception(u"A dokumentum egy listája több mint %1 elemet tartalmaz."_s.arg(
-                MaxFoundingListItems));
         const bool upgraded = UpgradeDocument ? UpgradeDocument(*dom) : false;
         Built built;
         built.Document = std::make_unique<TkyDocument>(dom);

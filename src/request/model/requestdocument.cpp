@@ -15,6 +15,7 @@
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
+#include "upgrade/changerequestfit.h"
 #include "upgrade/kyupgrade.h"
 #include "upgrade/upgradedoccommon.h"
 
@@ -80,6 +81,13 @@ TRequestDocument::~TRequestDocument()
 
 void TRequestDocument::BuildModel(Loaded &loaded, TFirmTypeID firmTypeID)
 {
+    BuildRequestHandlers(loaded, firmTypeID);
+    if (OnModelCreated)
+        OnModelCreated(modeOf(loaded.type), loaded.request);
+}
+
+void TRequestDocument::BuildRequestHandlers(Loaded &loaded, TFirmTypeID firmTypeID) const
+{
     TkyDocument &document = *loaded.document;
     TkyNodeHandler *root = CheckRootElement(document);
     int position = 0;
@@ -101,8 +109,6 @@ void TRequestDocument::BuildModel(Loaded &loaded, TFirmTypeID firmTypeID)
     }
     // Nothing of the file may stay unread: it would be lost by the next save.
     CheckEveryElementHandled(document);
-    if (OnModelCreated)
-        OnModelCreated(modeOf(loaded.type), loaded.request);
 }
 
 void TRequestDocument::Install(Loaded &loaded)
@@ -234,21 +240,101 @@ bool TRequestDocument::OpenAndConvertFile(const QString &fileName, const TExtrac
         const std::unique_ptr<xml::Document> extract = xml::Document::load(fileName);
         if (!convert || !convert(*extract, target))
             throw Exception(u"A kivonat nem alakítható át."_s);
-        if (pick && !pick(root.firstChild())) {
+        // What the change request has no place for is left out before the lawyer picks.
+        const xml::Node requestElement = root.firstChild();
+        const QList<TLeftOut> leftOut = FitToChangeRequest(requestElement);
+        if (pick && !pick(requestElement)) {
             cancelled = true;
             throw Exception(u"Az átvétel megszakítva."_s);
         }
         const TDocumentInformation info = GetDocumentInformationFromXML(target);
-        BuildModel(loaded, info.FirmTypeID);
+        // The model completes the tree it is built on: what the lawyer kept, as it was picked.
+        const QString picked = target.toString();
+        try {
+            BuildModel(loaded, info.FirmTypeID);
+        } catch (const std::exception &) {
+            RequestRuleFlags::Instance() = flags;
+            if (TUnimportableItem fault; FindUnimportableItem(picked, info.FirmTypeID, fault)) {
+                ShowImportFailedAt(fault.section, fault.item, fault.reason);
+                return false;
+            }
+            throw;
+        }
         AddCreatedOnlineHistoryLine(loaded.history);
         loaded.document->SetTitle(newTitle(dtChange));
         Install(loaded);
+        if (const QStringList lines = LeftOutLines(LeftOutOfKeptItems(leftOut, requestElement));
+            !lines.isEmpty())
+            ShowImportLeftOut(lines);
         return true;
     } catch (const std::exception &) {
         RequestRuleFlags::Instance() = flags;
     }
     if (!cancelled)
         ShowImportFailed();
+    return false;
+}
+
+bool TRequestDocument::FindUnimportableItem(const QString &picked, TFirmTypeID firmTypeID,
+                                            TUnimportableItem &fault) const
+{
+    const std::unique_ptr<xml::Document> target = xml::Document::parse(picked);
+    const RequestRuleFlags flags = RequestRuleFlags::Instance();
+    // Tries a copy of target that holds only the item at (group, section, item); -1 for none.
+    const auto tryItem = [&](int group, int section, int item, QString &reason) {
+        try {
+            Loaded trial;
+            trial.type = dtChange;
+            trial.document = std::make_unique<TkyDocument>(
+                std::shared_ptr<xml::Document>(xml::Document::parse(picked)));
+            const xml::Node request = trial.document->XMLDocument()->documentElement().firstChild();
+            int g = 0;
+            for (const xml::Node &groupNode : ChildElements(request)) {
+                if (groupNode.localName() == u"Adatlap"_s)
+                    continue;
+                int s = 0;
+                for (const xml::Node &sectionNode : ChildElements(groupNode)) {
+                    int i = 0;
+                    for (const xml::Node &itemNode : ChildElements(sectionNode)) {
+                        if (g != group || s != section || i != item)
+                            xml::Node(sectionNode).removeChild(itemNode);
+                        ++i;
+                    }
+                    ++s;
+                }
+                ++g;
+            }
+            BuildRequestHandlers(trial, firmTypeID);
+            RequestRuleFlags::Instance() = flags;
+            return true;
+        } catch (const std::exception &e) {
+            RequestRuleFlags::Instance() = flags;
+            reason = QString::fromUtf8(e.what());
+            return false;
+        }
+    };
+    QString reason;
+    if (!tryItem(-1, -1, -1, reason))
+        return false; // the fault is not in one item
+    const xml::Node request = target->documentElement().firstChild();
+    int g = 0;
+    for (const xml::Node &groupNode : ChildElements(request)) {
+        if (groupNode.localName() == u"Adatlap"_s)
+            continue;
+        int s = 0;
+        for (const xml::Node &sectionNode : ChildElements(groupNode)) {
+            int i = 0;
+            for (const xml::Node &itemNode : ChildElements(sectionNode)) {
+                if (!tryItem(g, s, i, reason)) {
+                    fault = {SectionCaption(sectionNode), ItemCaption(itemNode), reason};
+                    return true;
+                }
+                ++i;
+            }
+            ++s;
+        }
+        ++g;
+    }
     return false;
 }
 

@@ -102,6 +102,19 @@ private:
     void NewModel(TDocumentType type, TFirmTypeID firmTypeID);
     bool LoadRequestFile(const QString &fileName, std::shared_ptr<xml::Document> dom);
     void BuildModel(Loaded &loaded, TFirmTypeID firmTypeID);
+    // The handlers of the request without the view's pages.
+    void BuildRequestHandlers(Loaded &loaded, TFirmTypeID firmTypeID) const;
+    // The first item of an import's picked target (its text) that the change request cannot be
+    // built with on its own: its section and item captions and the model's reason. False when
+    // every item builds (the fault lies elsewhere).
+    struct TUnimportableItem
+    {
+        QString section;
+        QString item;
+        QString reason;
+    };
+    bool FindUnimportableItem(const QString &picked, TFirmTypeID firmTypeID,
+                              TUnimportableItem &fault) const;
     void Install(Loaded &loaded);
 
     TDocMode FDocumentMode = dmNone;

@@ -718,8 +718,9 @@ TEST(TkyDocumentList, CloseAllDocumentsFreesEveryDocumentThroughItsHolder)
 }
 
 // Every item of a list is shown at once in the editor: a list longer than any deed holds is refused
-// as damaged instead of keeping the program busy, at once and whatever the list.
-TEST(TFoundingDocument, AListLongerThanTheLimitIsRefusedAsDamaged)
+// instead of keeping the program busy, at once and whatever the list. The file is valid, only over
+// the program's limit: the message says so and names the list, it does not call the file damaged.
+TEST(TFoundingDocument, AListLongerThanTheLimitIsRefusedNamingTheList)
 {
     RecordingMessages messages;
     for (const int sites : {MaxFoundingListItems, MaxFoundingListItems + 1}) {
@@ -741,6 +742,12 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsRefusedAsDamaged)
         TFoundingDocument document;
         const bool opened = document.OpenFile(saved.path);
         EXPECT_EQ(opened, sites <= MaxFoundingListItems) << sites;
-        EXPECT_EQ(messages.texts(), opened ? QStringList() : QStringList{damagedText()}) << sites;
+        EXPECT_EQ(messages.texts(),
+                  opened
+                      ? QStringList()
+                      : QStringList{u"A megnyitni kívánt fájl „CégTelephelyek” listája több mint "
+                                    u"1000 elemet tartalmaz,\r\nennyit a program nem tud "
+                                    u"megjeleníteni."_s})
+            << sites;
     }
 }

@@ -1,10 +1,20 @@
 // Extracts converted and opened as change requests by the request service.
 
+#include "request/model/altalanosadatok.h"
+#include "request/model/cegformatolfuggoadatok.h"
 #include "request/model/requestdocument.h"
+#include "request/model/valtozasbejegyzesikerelem.h"
+#include "upgrade/changepicker.h"
+#include "upgrade/changerequestfit.h"
 #include "upgrade/extractconvert.h"
+#include "upgrade/upgradedoccommon.h"
 
+#include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "support/recordingmessages.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,12 +27,65 @@ QString Fixture(const char *name)
     return QStringLiteral(QUINTARO_FIXTURES_DIR "/extract/") + QString::fromUtf8(name);
 }
 
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What an element holds, as written out.
+QString InnerXml(const xml::Node &node)
+{
+    QString text;
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        text += child.xml();
+    return text;
+}
+
+// The picker as the lawyer leaves it: every item ticked but those whose caption holds one of
+// untick, then OK.
+request::TRequestDocument::TConversionPicker KeepAllBut(QStringList untick = {})
+{
+    return [untick](xml::Node requestElement) {
+        QSet<xml::Node> keep;
+        for (const TPickerGroup &group : BuildPickerTree(requestElement))
+            for (const TPickerSection &section : group.sections)
+                for (const TPickerItem &item : section.items)
+                    if (std::none_of(untick.begin(), untick.end(), [&](const QString &text) {
+                            return item.caption.contains(text);
+                        }))
+                        keep.insert(item.item);
+        RemoveUnkeptNodes(requestElement, keep);
+        return true;
+    };
+}
+
+QString LeftOutMessage(const QStringList &lines)
+{
+    return u"Az importálás elkészült. A kivonat alábbi adatainak a változásbejegyzési\r\n"
+           u"kérelemben nincs helye, ezért kimaradtak belőle:\r\n\r\n"_s +
+           lines.join(u"\r\n"_s);
+}
+
 } // namespace
 
 TEST(ExtractImport, EachCompanyFormsExtractOpensAsItsChangeRequest)
 {
-    const std::pair<const char *, const char *> cases[] = {{"kft.xml", "09"}, {"zrt.xml", "10/Z"}};
-    for (const auto &[name, form] : cases) {
+    struct Case
+    {
+        const char *name;
+        const char *form;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"kft.xml", "09", {}},
+        // The seat item's second address is left out, and the lawyer is told.
+        {"zrt.xml",
+         "10/Z",
+         {LeftOutMessage({u"5. A cég székhelye, /1. Cím:  Irányítószám: 6720  Helységnév: "
+                          u"Szeged: Cím:  Irányítószám: 6721  Helységnév: Szeged"_s})}},
+    };
+    for (const auto &[name, form, expectedMessages] : cases) {
         SCOPED_TRACE(name);
         RecordingMessages messages;
         request::TRequestDocument document;
@@ -34,10 +97,172 @@ TEST(ExtractImport, EachCompanyFormsExtractOpensAsItsChangeRequest)
             });
         EXPECT_TRUE(opened);
         EXPECT_EQ(picked, 1);
-        EXPECT_EQ(messages.texts(), QStringList()) << messages.texts().join(u'\n').toStdString();
+        EXPECT_EQ(messages.texts(), expectedMessages) << messages.texts().join(u'\n').toStdString();
         ASSERT_TRUE(document.kyDocument());
         const xml::Node request =
             document.kyDocument()->XMLDocument()->documentElement().firstChild();
         EXPECT_EQ(request.attributeValue(u"Cégforma"_s).toStdString(), form);
+    }
+}
+
+// Extracts of ordinary shapes that the change request of their company form has no place for:
+// each imports with what was left out listed after OK, saves, and opens again as a change request.
+// An item the lawyer unticks is not listed, whatever the program would have left out of it.
+TEST(ExtractImport, ShapesTheChangeRequestHasNoPlaceForAreLeftOutAndListed)
+{
+    struct Case
+    {
+        const char *file;
+        const char *form;
+        QStringList untick;
+        QStringList leftOut;
+    };
+    const Case cases[] = {
+        {"shapes/bt.xml",
+         "06",
+         {},
+         {u"5. A cég székhelye, /1. Cím:  Irányítószám: 2000  Helységnév: Szentendre  Közter…: "
+          u"Cím:  Irányítószám: 2000  Helységnév: Szentendre, Fő tér 4."_s,
+          u"21. A beltag(ok) adatai, /1. Személy:  Személy adatai:  Név: Kert Péter  Anyja "
+          u"neve:…: Lakcím:  Cím:  Irányítószám: 1037  Helységnév: Budapest, Bécsi út 12. "
+          u"(Személy adatai)"_s,
+          u"22. A kültag(ok) adatai, /1. Személy:  Személy adatai:  Név: Kert Júlia  Lakcím:  "
+          u"Cím…: Állampolgárság: magyar (Személy adatai)"_s,
+          u"40. Közhasznúsági fokozat: a rovat egésze (1 alrovat)"_s}},
+        {"shapes/zrt-private.xml",
+         "10/Z",
+         {},
+         {u"6. A cég telephelye(i), /1. Cím:  Irányítószám: 6720  Helységnév: Szeged, Kárász "
+          u"utc…: Cím:  Irányítószám: 6721  Helységnév: Szeged"_s,
+          u"23. A részvényesek adatai, /1. Szavazati jog mértéke: 100  Cég adatai:  "
+          u"Cégazonosító:…: Cím:  Irányítószám: 1011  Helységnév: Budapest, Fő utca 2. "
+          u"(Cégazonosító)"_s,
+          u"26. Bemutatóra szóló részvények: a rovat egésze (1 alrovat)"_s,
+          u"27. Névre szóló részvények, /1. Részvény:  Darab: 50  Névérték: 100000  Pénznem: HUF  "
+          u"Sz…: Szövegesen: ötmillió (Részvény)"_s}},
+        {"shapes/zrt-public.xml",
+         "10/Ny",
+         {},
+         {u"13. A képviseletre jogosult(ak) adatai, /1. Tisztség:  Vezető tisztségviselő: "
+          u"vezérigazgató  Személy…: Állampolgárság: magyar (Személy adatai)"_s,
+          u"58. A cég központi ügyintézésének helye, /1. Cím:  Irányítószám: 9021  Helységnév: "
+          u"Győr: Cím:  Irányítószám: 9024  Helységnév: Győr"_s,
+          u"23. A részvényesek adatai: a rovat egésze (2 alrovat)"_s,
+          u"25. Részvényátruházás korlátozása: a rovat egésze (1 alrovat)"_s,
+          u"27. Névre szóló részvények, /1. Részvény:  Darab: 1000  Névérték: 1000  Pénznem: HUF  "
+          u"Sz…: Szövegesen: egymillió forint (Részvény)"_s}},
+        // The member unticked: what the program would have left out of her is not listed.
+        {"shapes/kft.xml",
+         "09",
+         {u"Tag Ilona"_s},
+         {u"7. A cég fióktelepe(i), /1. Cím:  Irányítószám: 3525  Helységnév: Miskolc, "
+          u"Széchenyi…: Cím:  Irányítószám: 3530  Helységnév: Miskolc, Corvin utca 2."_s,
+          u"21. A tagok adatai, /1. Személy:  Személy adatai:  Név: Tag Béla  Lakcím:  Cím:…: "
+          u"Lakcím:  Cím:  Irányítószám: 4032  Helységnév: Debrecen (Személy adatai)"_s,
+          u"21. A tagok adatai, /2. Cég adatai:  Cégazonosító:  Cégjegyzékszám: 0109111222…: "
+          u"Cím:  Irányítószám: 4024  Helységnév: Debrecen (Cégazonosító)"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = Fixture(c.file);
+        const QByteArray onDisk = ReadFile(path);
+        ASSERT_FALSE(onDisk.isEmpty());
+        RecordingMessages messages;
+        messages.queueAnswer(idOK); // the left-out list
+        request::TRequestDocument document;
+        ASSERT_TRUE(
+            document.OpenAndConvertFile(path, &ConvertRegistryExtract, KeepAllBut(c.untick)))
+            << messages.texts().join(u'\n').toStdString();
+        ASSERT_EQ(messages.shown.size(), 1) << messages.texts().join(u'\n').toStdString();
+        EXPECT_EQ(messages.last().text.toStdString(), LeftOutMessage(c.leftOut).toStdString());
+        EXPECT_EQ(messages.last().kind, TMessageKind::Information);
+        EXPECT_EQ(ReadFile(path), onDisk) << "the extract on disk is never changed";
+        ASSERT_TRUE(document.IsChangeRequest());
+        EXPECT_EQ(document.VáltozásbejegyzésiKérelem()
+                      ->XMLNode()
+                      .attributeValue(u"Cégforma"_s)
+                      .toStdString(),
+                  c.form);
+
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(u"kérelem.xml"_s);
+        messages.shown.clear();
+        messages.queueAnswer(idOK); // saved with the errors of an unfinished request
+        ASSERT_TRUE(document.SaveFileAs(saved)) << messages.texts().join(u'\n').toStdString();
+        request::TRequestDocument reopened;
+        ASSERT_TRUE(reopened.OpenFile(saved)) << messages.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(reopened.IsChangeRequest());
+        EXPECT_EQ(InnerXml(reopened.VáltozásbejegyzésiKérelem()->XMLNode()),
+                  InnerXml(document.VáltozásbejegyzésiKérelem()->XMLNode()));
+    }
+}
+
+// An extract the fitting leaves whole imports without a word more than before.
+TEST(ExtractImport, NothingLeftOutMeansNoMessage)
+{
+    RecordingMessages messages;
+    request::TRequestDocument document;
+    ASSERT_TRUE(
+        document.OpenAndConvertFile(Fixture("kft.xml"), &ConvertRegistryExtract, KeepAllBut()));
+    EXPECT_EQ(messages.texts(), QStringList());
+}
+
+// What still cannot be imported is named by its section and item.
+TEST(ExtractImport, AnItemTheRequestRefusesIsNamed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kivonat.xml"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        u"<Cégjegyzék><Kiadmány cégjegyzékszám=\"0109123123\"><CégformátólFüggetlenAdatok>"
+        "<ÁltalánosAdatok><Alrovat állapot=\"Hatályos\"/></ÁltalánosAdatok>"
+        "<CégSzékhelye rovat=\"5\" fejléc=\"A cég székhelye\"><Alrovat sorszám=\"1\" "
+        "állapot=\"Hatályos\"><TagoltCím><Hely>Pécs</Hely></TagoltCím></Alrovat></CégSzékhelye>"
+        "<Könyvvizsgálók rovat=\"15\" fejléc=\"A könyvvizsgáló adatai\">"
+        "<Alrovat sorszám=\"1\" állapot=\"Hatályos\"><Cégmutató><CégAzonosító><Név>Revízor "
+        "Kft.</Név></CégAzonosító></Cégmutató></Alrovat>"
+        "<Alrovat sorszám=\"2\" állapot=\"Hatályos\"><Cégmutató><CégAzonosító><Név>Számoló "
+        "Kft.</Név></CégAzonosító></Cégmutató><Jogviszony><Kezdete>2020-01-01</Kezdete>"
+        "<Megbízás>határozott</Megbízás></Jogviszony></Alrovat>"
+        "</Könyvvizsgálók></CégformátólFüggetlenAdatok></Kiadmány></Cégjegyzék>"_s.toUtf8());
+    file.close();
+
+    RecordingMessages messages;
+    request::TRequestDocument document;
+    EXPECT_FALSE(document.OpenAndConvertFile(path, &ConvertRegistryExtract, KeepAllBut()));
+    EXPECT_FALSE(document.kyDocument());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.last().text.toStdString(),
+              u"Nem sikerült az importálás: a(z) \"15. A könyvvizsgáló adatai\" rovat\r\n"
+              u"\"/2. Cég adatai:  Cégazonosító:  Név: Számoló Kft.  Jogviszony:  Kezdete: "
+              u"2020-01-01\" alrovata nem vehető át a változásbejegyzési kérelembe.\r\n"
+              u"(Hibás XML elem: <Megbízás>)\r\n"
+              u"Kérjük, küldje el a dokumentumot Ügyfélszolgálatunknak\r\n"
+              u"a mielőbbi javítás érdekében!"_s.toStdString());
+}
+
+// The fitting's table of what each company form's change request holds is the model's own: a new
+// change request of every form has exactly the sections the table gives for its form code.
+TEST(ExtractImport, TheFittingsSectionTableIsTheChangeRequests)
+{
+    RecordingMessages messages;
+    for (TFirmTypeID form = 1; form <= 22; ++form) {
+        const QString code = GetCompanyFormShortCode(form);
+        SCOPED_TRACE(code.toStdString());
+        request::TRequestDocument document;
+        document.OpenEmptyChangeDocument(form);
+        const request::TVáltozásbejegyzésiKérelem *request = document.VáltozásbejegyzésiKérelem();
+        ASSERT_TRUE(request);
+        QStringList general;
+        for (const xml::Node &section : ChildElements(request->ÁltalánosAdatok->XMLNode()))
+            general << section.localName();
+        EXPECT_EQ(general, ChangeRequestGeneralSections());
+        QStringList dependent;
+        for (const xml::Node &section : ChildElements(request->CégformátólFüggőAdatok->XMLNode()))
+            dependent << section.localName();
+        const QStringList *table = ChangeRequestFirmDependentSections(code);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(dependent, *table);
     }
 }

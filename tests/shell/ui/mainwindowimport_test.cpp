@@ -200,7 +200,10 @@ TEST_F(MainWindowImport, OpeningAnExtractImportsIt)
     EXPECT_EQ(pickers, 1);
     RecordingMessages probe;
     ShowExtractOpenedAsImport();
-    EXPECT_EQ(messages.texts(), probe.texts()); // the notice only
+    // The notice, then what the change request had no place for: the seat item's second address.
+    ShowImportLeftOut({u"5. A cég székhelye, /1. Cím:  Irányítószám: 6720  Helységnév: Szeged: "
+                       u"Cím:  Irányítószám: 6721  Helységnév: Szeged"_s});
+    EXPECT_EQ(messages.texts(), probe.texts());
     ASSERT_TRUE(form.RequestView());
     const xml::Node request =
         form.RequestView()->kyDocument()->XMLDocument()->documentElement().firstChild();
