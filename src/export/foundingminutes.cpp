@@ -4,6 +4,8 @@
 #include "export/requestreaders.h"
 #include "export/rtfutils.h"
 
+#include "contract/model/companyform.h"
+
 #include "framework/clock.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
@@ -168,9 +170,12 @@ QString CompanyName(const xml::Document &dom, const QString &element, bool full)
 {
     return Read([&] {
         const TkySZMType type = TemplateType(dom);
-        return TrimControl(
-                   TextAtPath(Root(dom), u"ÁltalánosAdatok/CégNeveÉsRövidNeve/"_s + element)) +
-               (full ? NameSuffixes(type).first : NameSuffixes(type).second);
+        const QString name =
+            TrimControl(TextAtPath(Root(dom), u"ÁltalánosAdatok/CégNeveÉsRövidNeve/"_s + element));
+        // A name that already ends with the form keeps it alone.
+        if (contract::EndsWithCompanyForm(name, contract::CompanyFormNames(type)))
+            return name;
+        return name + (full ? NameSuffixes(type).first : NameSuffixes(type).second);
     });
 }
 

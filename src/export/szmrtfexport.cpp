@@ -6,6 +6,7 @@
 #include "export/rtfutils.h"
 #include "export/szmrtfexport_kft.h"
 
+#include "contract/model/companyform.h"
 #include "contract/model/szerzodesminta.h"
 
 #include "framework/docutils.h"
@@ -462,6 +463,29 @@ void FillCompanyManagerSection(QString &document, const TSzerződésminta &model
 
 namespace {
 
+// The deed writes the company form after the names, its long name after the full name and its
+// abbreviation after the short name; a name that already ends with the form, in either spelling,
+// stands alone.
+void dropFormAfterFinishedNames(QString &document, const TSzerződésminta &model, TkySZMType type)
+{
+    const TCégNeveÉsRövidNeve *names =
+        model.ÁltalánosAdatok ? model.ÁltalánosAdatok->CégNeveÉsRövidNeve : nullptr;
+    const TCompanyFormNames form = CompanyFormNames(type);
+    if (!names || form.Long.isEmpty())
+        return;
+    const struct
+    {
+        QString Placeholder;
+        const TkyNodeHandler *Name;
+        QString Form;
+    } lines[] = {{u"<TársaságCégneve>"_s, names->CégNév, form.Long},
+                 {u"<TársaságRövidCégneve>"_s, names->RövidNév, form.Short}};
+    for (const auto &line : lines)
+        if (EndsWithCompanyForm(NodeTextOf(line.Name), form))
+            document = ReplaceAll(document, RTFSourceEscape(line.Placeholder + u" "_s + line.Form),
+                                  RTFSourceEscape(line.Placeholder));
+}
+
 // The steps every deed takes: its base template with the program version, the common sections,
 // then the form's own.
 using TSectionFiller = void (*)(QString &, const TSzerződésminta &, const TSZMExportContext &);
@@ -470,6 +494,7 @@ QString buildDeed(TkySZMType type, TSectionFiller fillSections, const TSzerződ�
 {
     QString document = context.Template(SZMTemplateName(type));
     SetGeneratorTag(document, GetProgramVersion());
+    dropFormAfterFinishedNames(document, model, type);
     FillCommonSZMSections(document, model, context);
     fillSections(document, model, context);
     return document;

@@ -3,6 +3,7 @@
 #include "framework/childstatekeeper.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
+#include "framework/unshownvalue.h"
 
 #include <QHash>
 #include <QMutex>
@@ -600,6 +601,16 @@ bool TkyNodeHandler::Clear()
 
 // ---- binding ------------------------------------------------------------------------------------
 
+namespace {
+
+QString UnshownValue(IkyXMLInputControl *control)
+{
+    const auto *keeper = dynamic_cast<const IUnshownValueKeeper *>(control);
+    return keeper ? keeper->UnshownXMLValue() : QString();
+}
+
+} // namespace
+
 void TkyNodeHandler::SetXMLNode(const xml::Node &node)
 {
     if (FXMLNode == node)
@@ -634,6 +645,16 @@ void TkyNodeHandler::SetXMLInputControl(IkyXMLInputControl *control)
     SetControlValueFromXML();
     SetXMLValueFromControl();
     UpdateErrorDisplay();
+    // A value the control keeps without showing it is told in the state of the handler and of
+    // everything above it.
+    if (!UnshownValue(control).isEmpty()) {
+        TkyNodeHandler *top = this;
+        for (TkyNodeHandler *h = this; h; h = h->DOMParentHandler()) {
+            h->InvalidateState();
+            top = h;
+        }
+        (void)top->State();
+    }
 }
 
 void TkyNodeHandler::ForgetControl()
@@ -946,6 +967,23 @@ void TkyNodeHandler::UpdateState()
     if (FState == kysOK) {
         FErrorSource = false;
         DoCheckWarning();
+    }
+    // A bound (or, while printing, parked) control that keeps the node's text without showing it
+    // makes the state a warning that quotes the text.
+    if (FState == kysOK || FState == kysWarning) {
+        IkyXMLInputControl *control = XMLInputControl();
+        if (!control && FRare)
+            control = FRare->PrintingXMLInputControl;
+        const QString unshown = UnshownValue(control);
+        if (!unshown.isEmpty() && unshown == NodeText()) {
+            const QString message =
+                u"A tárolt szöveg egyik választható lehetőséggel sem egyezik: „%1”. Változatlanul "
+                u"megmarad, amíg nem választ a lehetőségek közül."_s.arg(unshown);
+            FState = kysWarning;
+            if (!FStateString.contains(message))
+                FStateString =
+                    FStateString.isEmpty() ? message : FStateString + u"\r\n"_s + message;
+        }
     }
     if (FRare)
         for (qsizetype i = 0; i < FRare->StateChangeNotificationList.size(); ++i)

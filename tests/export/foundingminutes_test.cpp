@@ -354,6 +354,39 @@ TEST(FoundingMinutes, BtNamesThePartnersByKindAndTheChairmanWithoutTitle)
                          u"Budapest, Fő utca 1. szám alatti lakost választja meg"_s));
 }
 
+// A name that already ends with its company form, in either spelling, keeps it once.
+TEST(FoundingMinutes, ANameEndingWithItsFormKeepsItOnce)
+{
+    struct Case
+    {
+        QString type;
+        QString full, shortName;   // as typed
+        QString fullOut, shortOut; // in the warrant
+    };
+    const Case cases[] = {
+        {u"Korlátolt felelősségű társaság"_s, u"Minta Kft."_s, u"Minta kft"_s, u"Minta Kft."_s,
+         u"Minta kft"_s},
+        {u"Korlátolt felelősségű társaság"_s, u"Minta Korlátolt Felelősségű Társaság"_s,
+         u"Minta Korlátolt Felelősségű Társaság"_s, u"Minta Korlátolt Felelősségű Társaság"_s,
+         u"Minta Korlátolt Felelősségű Társaság"_s},
+        {u"Zártkörűen működő részvénytársaság"_s, u"Minta Zrt."_s, u"Minta"_s, u"Minta Zrt."_s,
+         u"Minta Zrt."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.full.toStdString());
+        ContractData data;
+        data.CégTípus = c.type;
+        data.Cégnév = c.full;
+        data.RövidNév = c.shortName;
+        data.Tagok = {PersonMember(u"Kiss Anna"_s)};
+        const auto dom = parse(ContractXml(data));
+        const QString rtf = GenerateSZMFoundingWarrantRTF(
+            *dom, memberPerson(*dom, u"KözkeresetiTársaságTagjai"_s, 0), FixtureLawyer());
+        EXPECT_TRUE(rtf.contains(u"{\\b "_s + TextToRTF(c.fullOut) + u"} vezet"_s));
+        EXPECT_TRUE(rtf.contains(u"\\qc\\fs24 "_s + TextToRTF(c.shortOut) + u"\\par"_s));
+    }
+}
+
 TEST(FoundingMinutes, NamesPerCompanyTypeAndTheFoundingDate)
 {
     FixedToday today;

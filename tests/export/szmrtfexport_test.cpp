@@ -377,6 +377,50 @@ TEST(SZMDeedCommon, ActivityCodesFollowTheSetting)
     }
 }
 
+// The deed writes the company form after each name once: a name that already ends with it, in
+// its long or short spelling, in any case, with or without its full stop or closing blanks,
+// stands alone; any other name gets it.
+TEST(SZMDeedCommon, TheFormFollowsEachNameOnce)
+{
+    struct Case
+    {
+        TkySZMType form;
+        QString full, shortName;   // as typed
+        QString fullOut, shortOut; // as the deed's lines give them
+    };
+    const QString kft = u" Korlátolt Felelősségű Társaság"_s;
+    const Case cases[] = {
+        {kySZMKft, u"Példa"_s, u"Példa"_s, u"Példa"_s + kft, u"Példa Kft."_s},
+        {kySZMKft, u"Példa Korlátolt Felelősségű Társaság"_s, u"Példa Kft."_s,
+         u"Példa Korlátolt Felelősségű Társaság"_s, u"Példa Kft."_s},
+        {kySZMKft, u"Példa Kft."_s, u"Példa Korlátolt Felelősségű Társaság"_s, u"Példa Kft."_s,
+         u"Példa Korlátolt Felelősségű Társaság"_s},
+        {kySZMKft, u"Példa korlátolt  felelősségű TÁRSASÁG. "_s, u"Példa KFT "_s,
+         u"Példa korlátolt  felelősségű TÁRSASÁG."_s, u"Példa KFT"_s},
+        {kySZMKft, u"Példakft."_s, u"PéldaKft"_s, u"Példakft."_s + kft, u"PéldaKft Kft."_s},
+        {kySZMKft, u"Kft. Kereskedő"_s, u"Kft Kereskedő"_s, u"Kft. Kereskedő"_s + kft,
+         u"Kft Kereskedő Kft."_s},
+        {kySZMKft, {}, {}, u"\\tab"_s + kft, u"\\tab Kft."_s},
+        {kySZM1szKft, u"Egyedül Kft"_s, u"Egyedül kft."_s, u"Egyedül Kft"_s, u"Egyedül kft."_s},
+        {kySZMBt, u"Példa Bt."_s, u"Példa Betéti Társaság"_s, u"Példa Bt."_s,
+         u"Példa Betéti Társaság"_s},
+        {kySZMBt, u"Példa"_s, u"Példa"_s, u"Példa Betéti Társaság"_s, u"Példa Bt."_s},
+        {kySZMZrt, u"Példa Zártkörűen Működő Részvénytársaság"_s, u"Példa zrt"_s,
+         u"Példa Zártkörűen Működő Részvénytársaság"_s, u"Példa zrt"_s},
+        {kySZMZrt, u"Példa"_s, u"Példa"_s, u"Példa Zártkörűen Működő Részvénytársaság"_s,
+         u"Példa Zrt."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.full + u" / "_s + c.shortName).toStdString());
+        const QString rtf = deed(c.form, [&c](DeedFixture &f) {
+            Set(f.A()->CégNeveÉsRövidNeve->CégNév, c.full);
+            Set(f.A()->CégNeveÉsRövidNeve->RövidNév, c.shortName);
+        });
+        EXPECT_TRUE(has(rtf, u"A társaság cégneve: "_s + c.fullOut + u"\\par"_s));
+        EXPECT_TRUE(has(rtf, u"A társaság rövidített cégneve: "_s + c.shortOut + u"\\par"_s));
+    }
+}
+
 TEST(SZMDeedCommon, EmptyListsRemoveTheirWholeLine)
 {
     const QString rtf = deed(kySZMKft, [](DeedFixture &f) {

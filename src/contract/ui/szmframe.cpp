@@ -91,6 +91,27 @@ void MightBreakBefore(QWidget *widget)
         print->SetMightBreakBefore(true);
 }
 
+void Unwrap(QWidget *container)
+{
+    QWidget *parent = container->parentWidget();
+    const QPoint offset = container->pos();
+    const QObjectList children = container->children();
+    for (QObject *object : children) {
+        auto *control = qobject_cast<QWidget *>(object);
+        if (!control) {
+            object->setParent(parent); // an option group goes along with its options
+            continue;
+        }
+        const bool hidden =
+            control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        control->setParent(parent);
+        control->move(control->pos() + offset);
+        if (!hidden)
+            control->show();
+    }
+    delete container;
+}
+
 void PlaceBeside(QWidget *parent, const QString &caption, QWidget *control, int &y, int width,
                  int height)
 {

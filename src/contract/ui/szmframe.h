@@ -204,6 +204,10 @@ TkyInfo *Hint(QWidget *parent, const QStringList &lines, int x, int y);
 TkyMemo *NameMemo(QWidget *parent, int x, int y, int width, const char *name);
 // The printed page of a frame may end before the widget.
 void MightBreakBefore(QWidget *widget);
+// Moves what was laid out on container, a plain widget that neither prints its children nor
+// grows with them, onto the container's parent at the same place, names kept, and deletes the
+// container: the frame then prints those controls and grows with them.
+void Unwrap(QWidget *container);
 
 // The left column of the captioned rows, where their controls start.
 inline constexpr int kCaptionColumn = 270;

@@ -174,7 +174,7 @@ public:
 
     QString CheckTextNames() const { return MemberNames(); }
     // A member changed: the bound handlers read the group's value.
-    void CheckTextChanged() { NotifyTextChanged(); }
+    void CheckTextChanged() { MemberChanged(); }
     // Member i gets NumberingPreFix + the letters of i + NumberingPostFix.
     void Renumber();
     void RecalculateMaxNumberingWidth();

@@ -2,18 +2,25 @@
 
 #include "framework/controls/kyboundcontrol.h"
 #include "framework/exception.h"
+#include "framework/unshownvalue.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 // What the option groups share (radio buttons, check texts): at most one member is chosen, and the
 // group is the input control that turns the chosen member into one XML value (its TxtChecked), or
 // TxtUnchecked when none is. No two members, nor a member and the unchecked value, may stand for
 // the same value. A member offers TxtChecked, ForcedEmpty, SetForcedEmpty, GetChecked,
 // SetChecked (its asking write), SetOnCheckChanged and objectName.
+//
+// A value that no member can show (the wording of an older template, say) is held, not lost:
+// while no member is chosen the group gives it back as its value, so binding writes nothing over
+// it, and it goes only once a member is chosen.
 template<class TMember>
-class TkyOptionGroup : public TkyBoundControl
+class TkyOptionGroup : public TkyBoundControl, public IUnshownValueKeeper
 {
 public:
     explicit TkyOptionGroup(QObject *component)
@@ -72,28 +79,49 @@ public:
     void ShowXMLError(bool, const QString &) override {}
     QString GetXMLValue() override
     {
-        for (const TMember *member : std::as_const(FMembers))
-            if (member->GetChecked())
-                return member->TxtChecked();
-        return FTxtUnchecked;
+        if (const TMember *member = ChosenMember()) {
+            FHeldValue.clear();
+            return member->TxtChecked();
+        }
+        return FHeldValue.isEmpty() ? FTxtUnchecked : FHeldValue;
     }
     // Chooses (through SetChecked, so members may refuse) the member standing for value, unless
-    // it is ForcedEmpty and UseForcedEmpty is off, and unchooses the others.
+    // it is ForcedEmpty and UseForcedEmpty is off, and unchooses the others. A value that is
+    // neither empty nor the unchecked value and that no member then shows is held.
     void SetXMLValue(const QString &value) override
     {
+        const bool shown = value.isEmpty() || value == FTxtUnchecked ||
+                           std::any_of(FMembers.cbegin(), FMembers.cend(),
+                                       [&](TMember *member) { return Eligible(member, value); });
+        // Held from the start: the members' notifications while they are unchosen read it.
+        FHeldValue = shown ? QString() : value;
         const QList<TMember *> members = FMembers;
         for (TMember *member : members) {
             if (!FMembers.contains(member))
                 continue;
             if (member->TxtChecked() != value)
                 member->SetChecked(false);
-            else if (!member->ForcedEmpty() || FUseForcedEmpty)
+            else if (Eligible(member, value))
                 member->SetChecked(true);
         }
+        // A member that refused to be chosen cannot show the value either.
+        if (shown && !value.isEmpty() && value != FTxtUnchecked && !ChosenMember())
+            FHeldValue = value;
     }
     QString XMLValue() { return GetXMLValue(); }
+    // The value given that no member shows ("" when there is none): it stays the group's value
+    // until a member is chosen.
+    QString HeldValue() const { return ChosenMember() ? QString() : FHeldValue; }
+    QString UnshownXMLValue() const override { return HeldValue(); }
 
 protected:
+    // A member changed: once one is chosen, a held value is gone.
+    void MemberChanged()
+    {
+        if (ChosenMember())
+            FHeldValue.clear();
+        NotifyTextChanged();
+    }
     // Joining validates the member's value first: a member standing for a value already in the
     // group does not join (Exception).
     void Subscribe(TMember *member)
@@ -114,6 +142,19 @@ protected:
     QList<TMember *> FMembers; // not owned; a member leaves when it is destroyed
 
 private:
+    const TMember *ChosenMember() const
+    {
+        for (const TMember *member : FMembers)
+            if (member->GetChecked())
+                return member;
+        return nullptr;
+    }
+    bool Eligible(const TMember *member, const QString &value) const
+    {
+        return member->TxtChecked() == value && (!member->ForcedEmpty() || FUseForcedEmpty);
+    }
+
     QString FTxtUnchecked;
+    QString FHeldValue;
     bool FUseForcedEmpty = false;
 };

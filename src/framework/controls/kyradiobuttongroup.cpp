@@ -15,5 +15,5 @@ TkyRadioButtonGroup::~TkyRadioButtonGroup()
 
 void TkyRadioButtonGroup::RadioButtonChanged()
 {
-    NotifyTextChanged();
+    MemberChanged();
 }

@@ -34,6 +34,9 @@ TEST(ContractDeedsInLibreOffice, BothDeedsReadBackWithTheirAccents)
     DeedFixture one(kySZM1szKft);
     FillKft(one, 1);
     Set(one.C()->FelügyelőBizottság->Választás->Érték, u"sor kerül."_s);
+    // Names typed with the company form, as lawyers and old files have them.
+    Set(one.A()->CégNeveÉsRövidNeve->CégNév, u"Egyedül Korlátolt Felelősségű Társaság"_s);
+    Set(one.A()->CégNeveÉsRövidNeve->RövidNév, u"Egyedül Kft."_s);
     DeedFixture bt(kySZMBt);
     FillBt(bt);
     Set(bt.C()->BetétiTársaságÜzletvezetésKépviselet->Érték,
@@ -93,7 +96,9 @@ TEST(ContractDeedsInLibreOffice, BothDeedsReadBackWithTheirAccents)
         {u"egyszemelyes"_s,
          {u"AZ EGYSZEMÉLYES KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG ALAPÍTÓ OKIRAT MINTÁJA"_s,
           u"Alapító okirat"_s, u"Tag Ödön 1"_s, u"Egy Elek"_s, u"Három Hugó"_s,
-          u"Ellenjegyezte: Dr. Őrsi Ödön"_s}},
+          u"Ellenjegyezte: Dr. Őrsi Ödön"_s,
+          u"cégneve: Egyedül Korlátolt Felelősségű Társaság A társaság rövidített cégneve: "
+          u"Egyedül Kft. 1.2."_s}},
         {u"bt"_s,
          {u"A BETÉTI TÁRSASÁG SZERZŐDÉSMINTÁJA"_s, u"Példa Betéti Betéti Társaság"_s,
           u"2.2. Név: Lakcím: Cégnév (név): Beltag 2 Kft."_s, u"3.1. Név: Kültag Kornél 1"_s,

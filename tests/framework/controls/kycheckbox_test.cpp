@@ -282,9 +282,8 @@ TEST(TkyRadioButtonGroup, OneValueForTheCheckedOption)
         b->SetXMLNodeText(QString::fromUtf8(c.xml));
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(options[i]->Checked(), c.checked[i]) << i;
-        EXPECT_EQ(group->XMLValue(), c.checked[0] || c.checked[1] || c.checked[2]
-                                         ? QString::fromUtf8(c.xml)
-                                         : QString());
+        // A value no option stands for ("9") is kept as the group's value.
+        EXPECT_EQ(group->XMLValue(), QString::fromUtf8(c.xml));
     }
 
     // Clicking another option moves the choice; clicking the checked one clears it.

@@ -9,6 +9,8 @@
 
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace contract {
@@ -202,9 +204,19 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TSpec &spec)
             suffix->setWordWrap(false);
             suffix->adjustSize();
         }
+        // The Kft's hints stand right of the controls: its memos leave room for the long form.
+        if (kft) {
+            const int room = kWidth - 4 - std::max(kylblSuffix1->width(), kylblSuffix2->width());
+            for (TkyMemo *memo : {kyMemo1, kyMemo2})
+                memo->resize(std::min(kMemoWidth, room), memo->height());
+        }
         // The memo grows after the frame did: the suffixes follow the memo itself.
-        for (TkyMemo *memo : {kyMemo1, kyMemo2})
+        for (TkyMemo *memo : {kyMemo1, kyMemo2}) {
             memo->SetOnHeightChanged([this](QObject *, int) { AlignSuffixes(); });
+            connect(memo, &QPlainTextEdit::textChanged, this, [this] { ShowSuffixes(); });
+        }
+        FForm = {QString::fromUtf8(spec.Suffix1).trimmed(),
+                 QString::fromUtf8(spec.Suffix2).trimmed()};
     }
 
     // Foreign names: the Kft numbers their two lines as points of their own.
@@ -288,7 +300,17 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TSpec &spec)
 
 void TkySZM_cegnev_szekhely_telephely::AssignMore(TÁltalánosAdatok *)
 {
+    ShowSuffixes();
     AlignSuffixes();
+}
+
+void TkySZM_cegnev_szekhely_telephely::ShowSuffixes()
+{
+    const std::pair<TkyLabel *, TkyMemo *> pairs[] = {{kylblSuffix1, kyMemo1},
+                                                      {kylblSuffix2, kyMemo2}};
+    for (const auto &[suffix, memo] : pairs)
+        if (suffix)
+            suffix->setVisible(!EndsWithCompanyForm(memo->toPlainText(), FForm));
 }
 
 void TkySZM_cegnev_szekhely_telephely::AlignSuffixes()
@@ -308,16 +330,18 @@ void TkySZM_cegnev_szekhely_telephely::resizeEvent(QResizeEvent *event)
 }
 
 TkySZM_cegnev_szekhely_telephely_kft::TkySZM_cegnev_szekhely_telephely_kft(QWidget *parent)
-    : TkySZM_cegnev_szekhely_telephely(parent, {wKft, 1, nullptr, nullptr, nullptr, true,
+    : TkySZM_cegnev_szekhely_telephely(parent, {wKft, 1, " Korlátolt Felelősségű Társaság", " Kft.",
+                                                nullptr, true,
                                                 StripeClass<TkySZMRS_tarsasag_idegen_cegneve>(),
                                                 StripeClass<TkySZMRS_telep_cim>()})
 {}
 
 TkySZM_cegnev_szekhely_telephely_egysz_kft::TkySZM_cegnev_szekhely_telephely_egysz_kft(
     QWidget *parent)
-    : TkySZM_cegnev_szekhely_telephely(parent, {wKft, 1, nullptr, nullptr, "e)", false,
-                                                StripeClass<TkySZMRS_tarsasag_idegen_cegneve>(),
-                                                StripeClass<TkySZMRS_telep_cim>()})
+    : TkySZM_cegnev_szekhely_telephely(parent,
+                                       {wKft, 1, " Korlátolt Felelősségű Társaság", " Kft.", "e)",
+                                        false, StripeClass<TkySZMRS_tarsasag_idegen_cegneve>(),
+                                        StripeClass<TkySZMRS_telep_cim>()})
 {}
 
 TkySZM_cegnev_szekhely_telephely_bt::TkySZM_cegnev_szekhely_telephely_bt(QWidget *parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/model/companyform.h"
 #include "contract/model/szerzodesminta.h"
 #include "contract/ui/szmframe.h"
 
@@ -97,6 +98,9 @@ public:
 
     // Each suffix's bottom 5 pixels above its memo's bottom.
     void AlignSuffixes();
+    // A suffix shows unless its name already ends with the company form, in either spelling, as
+    // the deed then writes the name alone.
+    void ShowSuffixes();
 
 protected:
     enum TWording { wBase, wKft, wEc };
@@ -117,6 +121,8 @@ protected:
 
 private:
     void Build(const TSpec &spec);
+
+    TCompanyFormNames FForm; // the suffixes' spellings
 };
 
 class TkySZM_cegnev_szekhely_telephely_kft : public TkySZM_cegnev_szekhely_telephely

@@ -51,7 +51,7 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TSpec &spec)
     const char *point = spec.Point2 ? spec.Point2 : spec.Point1;
     if (point)
         MightBreakBefore(DeedLabel(this, QString::fromUtf8(point), 0, y, kPoint - 4));
-    auto *body = new QWidget(this); // the auditor's data, under the point's text
+    auto *body = new QWidget(this); // the auditor's data, laid out under the point's text
     body->move(kft ? 0 : kPoint, y);
     int b = 0;
     if (kft) {
@@ -112,6 +112,7 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TSpec &spec)
         "kyEdit6");
     body->resize(kWidth, b);
     resize(kPoint + kWidth + 10, body->geometry().bottom() + 6);
+    Unwrap(body);
 
     using TAuditor = TKönyvvizsgáló;
     if (kyCheckTextGroup1)

@@ -4,6 +4,7 @@
 
 #include "framework/controls/kychecktext.h"
 #include "framework/controls/kyedit.h"
+#include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/paper/kyaddressedit.h"
@@ -118,6 +119,70 @@ TEST(TkySZM_cegnev_szekhely_telephely, SuffixesFollowTheirNameMemos)
     EXPECT_TRUE(fiveAbove(f->kylblSuffix2, f->kyMemo2));
     EXPECT_EQ(bench.Model()->ÁltalánosAdatok->CégNeveÉsRövidNeve->CégNév->XMLNode().text(),
               f->kyMemo1->toPlainText().trimmed());
+}
+
+// The Kft frames show the company form beside the names as the other forms do, clear of their
+// hints; a name that already ends with the form, in either spelling, stands without it, as the
+// deed writes it.
+TEST(TkySZM_cegnev_szekhely_telephely_kft, TheFormStandsBesideEachNameOnce)
+{
+    const auto check = [](TkySZM_cegnev_szekhely_telephely *f) {
+        ASSERT_NE(f->kylblSuffix1, nullptr);
+        ASSERT_NE(f->kylblSuffix2, nullptr);
+        EXPECT_EQ(f->kylblSuffix1->text(), u" Korlátolt Felelősségű Társaság"_s);
+        EXPECT_EQ(f->kylblSuffix2->text(), u" Kft."_s);
+        for (const auto &[suffix, memo] :
+             {std::pair{f->kylblSuffix1, f->kyMemo1}, std::pair{f->kylblSuffix2, f->kyMemo2}}) {
+            EXPECT_TRUE(suffix->isVisibleTo(f));
+            EXPECT_EQ(memo->geometry().bottom() - suffix->geometry().bottom(), 5);
+            EXPECT_GT(suffix->x(), memo->geometry().right());
+            for (const TkyInfo *hint : f->findChildren<TkyInfo *>(Qt::FindDirectChildrenOnly))
+                EXPECT_FALSE(hint->geometry().intersects(suffix->geometry()))
+                    << suffix->objectName().toStdString();
+        }
+        struct Case
+        {
+            QString name;
+            bool suffixShown;
+        };
+        const Case cases[] = {
+            {u"Példa Kft."_s, false}, {u"Példa korlátolt felelősségű társaság"_s, false},
+            {u"Példa KFT"_s, false},  {u"Példakft"_s, true},
+            {u"Példa"_s, true},
+        };
+        for (TkyMemo *memo : {f->kyMemo1, f->kyMemo2}) {
+            TkyLabel *suffix = memo == f->kyMemo1 ? f->kylblSuffix1 : f->kylblSuffix2;
+            for (const Case &c : cases) {
+                SCOPED_TRACE(c.name.toStdString());
+                memo->setFocus();
+                memo->selectAll();
+                typeText(memo, c.name);
+                EXPECT_EQ(suffix->isVisibleTo(f), c.suffixShown);
+            }
+        }
+    };
+    {
+        SCOPED_TRACE("Kft");
+        ChapterBench<TkySZM_cegnev_szekhely_telephely_kft> bench(kySZMKft);
+        bench.Bind(General);
+        check(bench.frame);
+        bench.frame->kyMemo1->selectAll();
+        typeText(bench.frame->kyMemo1, u"Példa Építő"_s);
+        bench.Shot(u"cegnev-kft"_s);
+    }
+    {
+        SCOPED_TRACE("one-member Kft");
+        ChapterBench<TkySZM_cegnev_szekhely_telephely_egysz_kft> bench(kySZM1szKft);
+        bench.Bind(General);
+        check(bench.frame);
+    }
+    // A template saved with the form in the name opens without the suffix.
+    ChapterBench<TkySZM_cegnev_szekhely_telephely_kft> saved(kySZMKft, [](TSzerződésminta *m) {
+        Enter(m->ÁltalánosAdatok->CégNeveÉsRövidNeve->CégNév, u"Régi Kft."_s);
+    });
+    saved.Bind(General);
+    EXPECT_FALSE(saved.frame->kylblSuffix1->isVisibleTo(saved.frame));
+    EXPECT_TRUE(saved.frame->kylblSuffix2->isVisibleTo(saved.frame));
 }
 
 TEST(TkySZM_cegnev_szekhely_telephely, TheSeatChecksItsPublicSpaceTypeAndTheOptionsWriteAOrB)

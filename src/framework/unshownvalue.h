@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// An input control that keeps the value it was given without being able to show it (a wording
+// that none of its options stands for), so that binding writes nothing over it. The bound handler
+// tells it in its state.
+class IUnshownValueKeeper
+{
+public:
+    virtual ~IUnshownValueKeeper() = default;
+    // The kept value; "" while the control shows its value.
+    virtual QString UnshownXMLValue() const = 0;
+};
