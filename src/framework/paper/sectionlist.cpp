@@ -182,6 +182,8 @@ void TSectionList::AppendRows(int index)
         item.GroupId < FGroups.size()) {
         auto *header = new QListWidgetItem(FGroups.at(item.GroupId), this);
         header->setFlags(Qt::NoItemFlags);
+        // Not choosable, yet a heading: drawn in the text's colour, not greyed as disabled.
+        header->setForeground(palette().brush(QPalette::Active, QPalette::Text));
         QFont font = this->font();
         font.setBold(true);
         header->setFont(font);

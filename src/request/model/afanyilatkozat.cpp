@@ -12,9 +12,16 @@ namespace request {
 
 namespace {
 
+// A box is ticked when its element holds a text other than its default: a box that was never
+// shown holds no text, and one shown or cleared again holds an empty one. The text is peeked at, as
+// reading an element without a text would give it an empty one.
 bool marked(const TkyNodeHandler *handler)
 {
-    return handler->Changed();
+    const xml::Node &node = handler->XMLNode();
+    if (!node.isTextElement())
+        return false;
+    const QString text = node.peekText().trimmed();
+    return !text.isEmpty() && text != handler->DefaultValue();
 }
 
 int count(std::initializer_list<const TkyNodeHandler *> handlers)
@@ -99,9 +106,7 @@ QString TÁFANyilatkozat::RuleViolations() const
     const int i = count({i_pont});
     const int j = count({j_pont, j_pont_2});
     const int k = count({k_pont_1, k_pont_2});
-    // The text is read only when the element is marked: reading an untouched element would give it
-    // an empty text, which no longer equals its default.
-    const int code = marked(a_pont) ? a_pont->NodeText().trimmed().toInt() : 0;
+    const int code = marked(a_pont) ? a_pont->XMLNode().peekText().trimmed().toInt() : 0;
     const bool onlyC7 = c == 1 && marked(c_pont_7);
 
     QStringList lines;
@@ -253,6 +258,23 @@ QString TÁFANyilatkozat::RuleViolations() const
     // The lines are joined as a text of lines; only the whole is trimmed, so the blanks that end a
     // line inside the message stay.
     return lines.isEmpty() ? QString() : lines.join(u"\r\n"_s).trimmed();
+}
+
+// The declaration counts as filled in once a box of it is ticked: an empty element of a box that
+// was shown, or ticked and cleared again, fills in nothing.
+bool TÁFANyilatkozat::Changed() const
+{
+    for (const TkyParentedNodeHandler *child :
+         {a_pont,   b_pont_1, b_pont_G, b_pont_H, b_pont_I,
+          b_pont_J, b_pont_K, b_pont_L, b_pont_M, b_pont_R,
+          b_pont_N, b_pont_S, b_pont_T, b_pont_V, b_pont_P,
+          c_pont_6, c_pont_2, c_pont_7, c_pont_8, c_pont_5,
+          e_pont_1, e_pont_8, e_pont_9, e_pont_7, f_pont_penzforgalom,
+          g_pont_1, g_pont_2, i_pont,   j_pont,   j_pont_2,
+          k_pont_1, k_pont_2, m_pont_1, m_pont_2})
+        if (child && marked(child))
+            return true;
+    return false;
 }
 
 void TÁFANyilatkozat::DoQueryState()

@@ -54,6 +54,9 @@ public:
     TkyParentedNodeHandler *m_pont_1 = nullptr;
     TkyParentedNodeHandler *m_pont_2 = nullptr;
 
+    // Filled in when a box is ticked; an untouched declaration is not judged by the rules.
+    bool Changed() const override;
+
 protected:
     void Build() override;
     void DoQueryState() override;

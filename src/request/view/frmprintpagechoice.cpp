@@ -399,8 +399,11 @@ void TfrmPrintPageChoice::TakeHeader(const QString &className)
     if (kyDocument)
         FHeader->setProperty("DocumentType", int(kyDocument->DocumentType()));
     // The company form's own title, as the page tables give it to the view's header (whose frame
-    // the paper keeps only while it shows), before the header prints.
-    if (auto *title = FHeader->findChild<QLabel *>(u"kyLblSubTitle"_s); title && kyDocument)
+    // the paper keeps only while it shows), before the header prints. The general data's header
+    // keeps its own subtitle.
+    auto *title = className == u"TkyFejlecCegf"_s ? FHeader->findChild<QLabel *>(u"kyLblSubTitle"_s)
+                                                  : nullptr;
+    if (title && kyDocument)
         for (const request::TPageRow &row :
              request::pagetables::AllRows(kyDocument->DocumentType(), FirmTypeID))
             if (row.Addition == request::TPageAddition::FormHeader) {

@@ -50,6 +50,9 @@ TEST(TSectionList, CaptionsStartAtOnePlaceWithAndWithoutAStateImage)
         SCOPED_TRACE(i);
         EXPECT_EQ(captionStart(image, list.visualItemRect(list.RowOf(i))), withImage);
     }
+    // The group's header, which cannot be chosen, is a heading in dark ink, not greyed out.
+    ASSERT_EQ(list.item(0)->text(), u"Általános adatok"_s);
+    EXPECT_GE(captionStart(image, list.visualItemRect(list.item(0))), 0);
 }
 
 // Sections appended one by one, into groups and between them, show the rows a list built at once

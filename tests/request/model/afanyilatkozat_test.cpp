@@ -138,3 +138,46 @@ TEST(TÁFANyilatkozat, LinesOfSeveralRulesJoinedWithoutATrailingBreak)
     decl.d->SetCégforma(15);
     EXPECT_TRUE(decl.brokenRules().count(18));
 }
+
+// A box the page showed holds an empty text, and one ticked and cleared again the same: neither
+// is a choice. Only the boxes ticked are judged, and a declaration with none ticked is not.
+TEST(TÁFANyilatkozat, EmptyBoxesAreNoChoice)
+{
+    struct Case
+    {
+        const char *marks;   // as the page writes them: "b-pont-1=1", "j-pont=X"
+        std::set<int> rules; // empty: valid, or untouched when no marks
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a-pont=1", {}},
+        {"a-pont=2", {}},
+        {"b-pont-1=1", {}},
+        {"b-pont-G=G", {}},
+        {"c-pont-2=2", {}},
+        {"b-pont-1=1 b-pont-S=S", {}},
+        {"m-pont-1=X", {1}},
+        {"f-pont-penzforgalom=X", {1}},
+        {"b-pont-1=1 b-pont-S=S b-pont-T=T", {7}},
+        {"b-pont-1=1 b-pont-V=V b-pont-P=P", {8}},
+        {"b-pont-1=1 e-pont-8=8 e-pont-9=9", {15}},
+        {"b-pont-1=1 m-pont-1=X m-pont-2=X", {21}},
+        {"c-pont-6=6 c-pont-2=2", {10}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.marks);
+        Declaration decl;
+        decl.d->SetCégforma(7);
+        for (xml::Node child = decl.d->XMLNode().firstChild(); child; child = child.nextSibling())
+            (void)child.text(); // shown on the page: an empty text
+        for (const QString &what : QString::fromUtf8(c.marks).split(u' ', Qt::SkipEmptyParts))
+            decl.mark(what);
+        const bool untouched = QByteArray(c.marks).isEmpty();
+        EXPECT_EQ(decl.d->Changed(), !untouched);
+        EXPECT_EQ(decl.d->State(), c.rules.empty() && !untouched ? kysOK : kysError);
+        EXPECT_EQ(decl.brokenRules(), c.rules) << decl.d->StateString().toStdString();
+        if (untouched) {
+            EXPECT_EQ(decl.d->StateString(), u"Az ÁFA nyilatkozat kitöltése kötelező."_s);
+        }
+    }
+}

@@ -11,6 +11,8 @@
 #include "pagetesting.h"
 #include "support/recordingmessages.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -193,4 +195,132 @@ TEST(VatPages, ATickFromTheFileCanBeClearedWhereTheFormForbidsIt)
     EXPECT_FALSE(page->kyCheckBox1->GetChecked());
     EXPECT_EQ(element->NodeText(), QString());
     EXPECT_EQ(messages.texts(), QStringList{u"Ez az elem ennél a cégformánál nem kitölthető."_s});
+}
+
+namespace {
+
+// The three pages of the declaration bound to one request, as the paper binds them.
+struct VatPagesOf
+{
+    TkyAdatlap8 *main;
+    TkyAdatlap8C *smallBusiness;
+    TkyAdatlap8T *currency;
+
+    explicit VatPagesOf(RegistrationFixture &f)
+        : main(f.Bind<TkyAdatlap8>(f.Adatlap()))
+        , smallBusiness(f.Bind<TkyAdatlap8C>(f.Adatlap()))
+        , currency(f.Bind<TkyAdatlap8T>(f.Adatlap()))
+    {}
+    // "T2" and "T3" are the boxes of the currency page, any other name a box of the main page.
+    TCRBase *box(const QString &name) const
+    {
+        if (name == u"T2"_s)
+            return currency->kyCheckBox2;
+        if (name == u"T3"_s)
+            return currency->kyCheckBox3;
+        return main->Box(name);
+    }
+};
+
+} // namespace
+
+// Only what the user ticked is judged: a box never ticked, or ticked and cleared again, is no
+// choice, whether the pages were shown, the request saved or opened again.
+TEST(VatPages, OnlyTickedBoxesAreJudged)
+{
+    const QString missing = u"Az ÁFA nyilatkozat kitöltése kötelező."_s;
+    struct Case
+    {
+        const char *ticks; // box names; "-" before a name ticks it and clears it again
+        const char *rule;  // the start of the first broken rule's message; nullptr: valid
+    };
+    const char *const atLeastOne = "Az áfa-alanyiságra, illetve az áfa-adózási módra";
+    const char *const exemptionCode = "Ha \"Az áfaalanyiság kizárása\" rovat";
+    const Case cases[] = {
+        {"", nullptr},
+        {"-kyCheckBox2", nullptr},
+        {"-kyCheckBox2 -T2 -kyCheckBox27", nullptr},
+        // each choice that stands alone
+        {"kyCheckBox1", nullptr},
+        {"kyCheckBox32", nullptr},
+        {"kyCheckBox2", nullptr},
+        {"kyCheckBox3", nullptr},
+        {"kyCheckBox7", nullptr},
+        {"kyCheckBox8", nullptr},
+        {"kyCheckBox16", nullptr},
+        {"kyCheckBox17", nullptr},
+        {"kyCheckBox18", nullptr},
+        {"kyCheckBox20", nullptr},
+        {"kyCheckBox2 kyCheckBox13", nullptr},
+        {"kyCheckBox2 kyCheckBox27", nullptr},
+        {"kyCheckBox2 T2", nullptr},
+        // a statement of its own without the VAT status
+        {"T2", atLeastOne},
+        {"kyCheckBox27", atLeastOne},
+        // contradicting pairs
+        {"kyCheckBox32 kyCheckBox30", exemptionCode},
+        {"kyCheckBox2 kyCheckBox4 kyCheckBox3", "A viszonteladói tevékenység egészére"},
+        {"kyCheckBox2 kyCheckBox13 kyCheckBox14", "Az ingatlan bérbeadása"},
+        {"kyCheckBox2 kyCheckBox28 kyCheckBox15", "Az ingatlan értékesítése"},
+        {"kyCheckBox16 kyCheckBox17", "Az áfa-mentességre vonatkozó választás"},
+        {"kyCheckBox2 kyCheckBox30 kyCheckBox26", "Ellentmondó nyilatkozat"},
+        {"kyCheckBox2 kyCheckBox23 kyCheckBox9", "Bejelentés az Áfa tv. 49/A."},
+        {"kyCheckBox2 kyCheckBox34 kyCheckBox35", "Az MNB- vagy EKB-árfolyam"},
+        {"kyCheckBox2 T2 T3", "Társasági adó devizában"},
+    };
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ticks);
+        const QString path = dir.filePath(u"áfa.xml"_s);
+        QStringList ticked;
+        {
+            RegistrationFixture f(7);
+            const VatPagesOf pages(f);
+            const QString ticks = QString::fromUtf8(c.ticks);
+            for (const QString &tick : ticks.split(u' ', Qt::SkipEmptyParts)) {
+                const bool cleared = tick.startsWith(u'-');
+                TCRBase *box = pages.box(cleared ? tick.mid(1) : tick);
+                ASSERT_NE(box, nullptr);
+                clickGlyph(box);
+                if (cleared)
+                    clickGlyph(box);
+                else
+                    ticked << tick;
+            }
+            TÁFANyilatkozat *declaration = f.Adatlap()->ÁFANyilatkozat;
+            const bool untouched = ticked.isEmpty();
+            EXPECT_EQ(declaration->State(), c.rule || untouched ? kysError : kysOK);
+            if (c.rule) {
+                EXPECT_TRUE(declaration->StateString().startsWith(QString::fromUtf8(c.rule)))
+                    << declaration->StateString().toStdString();
+            } else {
+                EXPECT_EQ(declaration->StateString(), untouched ? missing : QString());
+            }
+            ASSERT_TRUE(f.request.SaveFileAs(path));
+        }
+        messages.shown.clear();
+
+        RegistrationFixture reopened(7);
+        ASSERT_TRUE(reopened.request.OpenFile(path));
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'\n').toStdString();
+        TÁFANyilatkozat *declaration = reopened.Adatlap()->ÁFANyilatkozat;
+        const TkyState before = declaration->State();
+        const QString message = declaration->StateString();
+        const VatPagesOf pages(reopened);
+        for (const char *name : {"kyCheckBox1", "kyCheckBox2", "kyCheckBox13", "kyCheckBox27",
+                                 "kyCheckBox30", "T2", "T3"}) {
+            const QString box = QString::fromLatin1(name);
+            EXPECT_EQ(pages.box(box)->GetChecked(), ticked.contains(box)) << name;
+        }
+        // Showing the pages changes nothing of what is judged.
+        EXPECT_EQ(declaration->State(), before);
+        EXPECT_EQ(declaration->StateString(), message);
+        EXPECT_EQ(before, c.rule || ticked.isEmpty() ? kysError : kysOK);
+        if (c.rule) {
+            EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.rule))) << message.toStdString();
+        } else {
+            EXPECT_EQ(message, ticked.isEmpty() ? missing : QString());
+        }
+    }
 }

@@ -128,7 +128,34 @@ TEST_F(RequestPrint, AKftRegistrationPrintsItsActivityCodeItsWholeSeatAndItsForm
         << "the code with its edition";
     EXPECT_TRUE(text.contains(u"97"_s)) << "the seat's door";
     EXPECT_TRUE(text.contains(u"A korlátolt felelősségű társaság adatai"_s));
+    // The VAT statement's longest box, to its last line.
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(u"tőle\\s+szolgáltatást\\s+igénybe\\s+veszünk\\."_s)))
+        << "statement f) (7) whole";
     EXPECT_FALSE(text.contains(u"... adatai"_s));
     if (qEnvironmentVariableIsSet("DUMP_PDF"))
         qWarning().noquote() << text;
+}
+
+// The general data print under their own title, as the screen shows them, and only the company
+// form's pages under the company form's.
+TEST_F(RequestPrint, EachGroupPrintsUnderItsOwnTitle)
+{
+    workspace.NewRegistration(7); // Kft
+    ASSERT_TRUE(workspace.View);
+    const QString text = PrintAll();
+    ASSERT_FALSE(text.isEmpty());
+    const QString general = u"Általános adatok"_s;
+    const QString formTitle = u"A korlátolt felelősségű társaság adatai"_s;
+    int generalPages = 0;
+    int formPages = 0;
+    for (const QString &page : text.split(u'\f')) {
+        const bool underGeneral = page.contains(general);
+        const bool underForm = page.contains(formTitle);
+        EXPECT_FALSE(underGeneral && underForm) << page.toStdString();
+        generalPages += underGeneral;
+        formPages += underForm;
+    }
+    EXPECT_GT(generalPages, 0);
+    EXPECT_GT(formPages, 0);
 }
