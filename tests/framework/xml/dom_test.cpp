@@ -1,4 +1,5 @@
 #include "framework/xml/dom.h"
+#include "framework/xml/domvalues.h"
 
 #include <gtest/gtest.h>
 
@@ -820,4 +821,30 @@ TEST(XmlDom, OnlyTheDeclarationsEncodingIsRewritten)
     auto again = Document::parse(doc->toString());
     EXPECT_EQ(again->documentElement().text(), u"x"_s);
     EXPECT_EQ(again->documentNode().firstChild().nodeValue(), u"encoding=\""_s);
+}
+
+// The longest value of a document, in UTF-16 units: texts and attribute values at any depth, the
+// adjacent texts of an element (CDATA merged in) as one, a character outside the BMP as two;
+// comments, instructions and names are no values.
+TEST(XmlDom, TheLongestValueIsFoundAnywhereInTheTree)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray xml;
+        qsizetype longest;
+    } cases[] = {
+        {"empty", "<r/>", 0},
+        {"text deep down", "<r><a><b><c>őőőőő</c></b></a><d>x</d></r>", 5},
+        {"attribute", "<r a=\"1234567\"><b c=\"12\">123</b></r>", 7},
+        {"text with CDATA", "<r><a>12<![CDATA[345]]>67</a></r>", 7},
+        {"outside the BMP", "<r><a>😀😀x</a></r>", 5},
+        {"comment and instruction",
+         "<r><!--0123456789--><?pi 0123456789?><a>12</a></r><!--0123456789-->", 2},
+        {"long name", "<r><abcdefghijklmnopqrstuvwxyz>1</abcdefghijklmnopqrstuvwxyz></r>", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(xml::LongestValue(*Document::parse(c.xml)), c.longest);
+    }
 }
