@@ -4,8 +4,10 @@
 #include "framework/kynodehandler.h"
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
+#include "framework/valuelimits.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
+#include "framework/xml/domvalues.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -121,6 +123,11 @@ bool TkyDocumentService::LoadParsedFile(const QString &fileName, std::shared_ptr
     }
     if (info.DocumentKind != OpenedKind())
         return false; // the other kinds have editors of their own
+    // A value longer than any field holds is damage, told before a control would lay it out.
+    if (xml::LongestValue(*dom) > MaxDocumentValueLength) {
+        ShowFileDamaged();
+        return false;
+    }
     return LoadDocumentFile(fileName, std::move(dom), info);
 }
 

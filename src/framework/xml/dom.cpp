@@ -1,13 +1,16 @@
 #include "framework/xml/dom.h"
 
 #include "framework/xml/dom_p.h"
+#include "framework/xml/domvalues.h"
 
 #include <QSet>
 
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -1089,6 +1092,59 @@ void Document::setDocumentElement(const Node &element)
     } else {
         top.appendChild(element);
     }
+}
+
+namespace {
+
+// The UTF-16 length of UTF-8 text: a unit for every character, two for one outside the BMP.
+qsizetype utf16Length(const xmlChar *text)
+{
+    qsizetype length = 0;
+    for (const xmlChar *c = text; c && *c; ++c) {
+        if ((*c & 0xC0) != 0x80)
+            ++length;
+        if (*c >= 0xF0)
+            ++length;
+    }
+    return length;
+}
+
+// The longest run of adjacent text in the list that starts with first.
+qsizetype longestTextRun(xmlNodePtr first)
+{
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (xmlNodePtr c = first; c; c = c->next) {
+        if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
+            run += utf16Length(c->content);
+            longest = std::max(longest, run);
+        } else {
+            run = 0;
+        }
+    }
+    return longest;
+}
+
+} // namespace
+
+qsizetype LongestValue(const Document &document)
+{
+    qsizetype longest = 0;
+    std::vector<xmlNodePtr> pending{static_cast<xmlDocPtr>(document.raw())->children};
+    while (!pending.empty()) {
+        xmlNodePtr first = pending.back();
+        pending.pop_back();
+        longest = std::max(longest, longestTextRun(first));
+        for (xmlNodePtr c = first; c; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE)
+                continue;
+            for (xmlAttrPtr a = c->properties; a; a = a->next)
+                longest = std::max(longest, longestTextRun(a->children));
+            if (c->children)
+                pending.push_back(c->children);
+        }
+    }
+    return longest;
 }
 
 bool Document::hasDeclaration() const

@@ -148,24 +148,119 @@ QByteArray declarationHead(const QByteArray &data)
     return narrow;
 }
 
-// No element of our files carries more than a few attributes, while libxml2 checks each new one
-// against all before it: a hostile element with many thousands would keep the parser busy for
-// minutes. One linear pass over the start tags refuses such a file before the parser sees it.
-// The data is read in units of its encoding's width (UTF-16 or a byte), in which every ASCII
-// character stands for itself.
-void checkAttributeCounts(const QByteArray &data)
+// How the attribute scan reads the data: in units of one byte or of two (UTF-16, the ASCII byte
+// of each unit at lowByte), from start on.
+struct ScanUnits
 {
     qsizetype start = 0;
     int width = 1;
     int lowByte = 0;
-    if (data.startsWith("\xFF\xFE") || data.startsWith(QByteArray("<\0?\0", 4))) {
-        width = 2;
-        start = data.startsWith("\xFF\xFE") ? 2 : 0;
-    } else if (data.startsWith("\xFE\xFF") || data.startsWith(QByteArray("\0<\0?", 4))) {
-        width = 2;
-        lowByte = 1;
-        start = data.startsWith("\xFE\xFF") ? 2 : 0;
+};
+
+// The encoding named by the XML declaration at the head of the data (read in the scan's units),
+// upper-cased; empty without a declaration or without an encoding in it. The declaration is read
+// up to its end however long it is, and its encoding is found wherever it stands in it, even
+// with no blank before it, as the parser would still switch to it.
+QByteArray declaredEncoding(const QByteArray &data, const ScanUnits &scan)
+{
+    const qsizetype units = (data.size() - scan.start) / scan.width;
+    auto at = [&](qsizetype i) {
+        return data[scan.start + i * scan.width + (scan.width == 2 ? scan.lowByte : 0)];
+    };
+    auto high = [&](qsizetype i) {
+        return scan.width == 2 ? data[scan.start + i * 2 + 1 - scan.lowByte] : '\0';
+    };
+    QByteArray declaration;
+    if (units < 6)
+        return {};
+    for (qsizetype i = 0; i < units; ++i) {
+        if (high(i) != '\0')
+            break;
+        declaration += at(i);
+        if (declaration.endsWith('>'))
+            break; // no value of a declaration holds one
     }
+    if (declaration.size() < 6 || !declaration.startsWith("<?xml") ||
+        !QChar::isSpace(uchar(declaration.at(5))))
+        return {};
+    static const QRegularExpression encoding(uR"re(encoding\s*=\s*(?:"([^"]*)"|'([^']*)'))re"_s);
+    const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(declaration));
+    if (!match.hasMatch())
+        return {};
+    const QString name = match.captured(1).isNull() ? match.captured(2) : match.captured(1);
+    return name.toLatin1().toUpper();
+}
+
+// The encodings that the scan below reads exactly: in each, every ASCII character stands for
+// itself and no byte of another character is an ASCII one. The registry's files and ours are
+// UTF-8, ISO-8859-2, Windows-1250 or UTF-16; any other encoding (EBCDIC, UCS-4, UTF-7, the
+// Japanese ones...) is refused before the parser would decode what the scan cannot read.
+bool isAsciiCompatible(const QByteArray &name)
+{
+    static const QRegularExpression singleByte(
+        uR"(^(UTF-?8|US-ASCII|ASCII|ISO-8859-([1-9]|1[0-6])|ISO-LATIN-[1-6]|LATIN[1-6]|)"
+        uR"(WINDOWS-125[0-8]|CP125[0-8])$)"_s);
+    return singleByte.match(QString::fromLatin1(name)).hasMatch();
+}
+
+[[noreturn]] void refuseEncoding(const QByteArray &name)
+{
+    throw ParseError(
+        u"Hibás XML fájl: a program nem olvas %1 kódolású fájlt."_s.arg(QString::fromLatin1(name)),
+        0, 0);
+}
+
+// How the parser will read the data, told as it tells it (the first four bytes, then the
+// declaration), or a ParseError for an encoding the scan cannot read.
+ScanUnits scanUnitsOf(const QByteArray &data)
+{
+    const auto startsWith = [&data](const char *bytes, qsizetype length) {
+        return data.startsWith(QByteArrayView(bytes, length));
+    };
+    ScanUnits scan;
+    bool utf16 = false;
+    bool littleEndian = true;
+    if (startsWith("\0\0\0<", 4) || startsWith("<\0\0\0", 4) || startsWith("\0\0<\0", 4) ||
+        startsWith("\0<\0\0", 4))
+        refuseEncoding("UCS-4");
+    if (startsWith("\x4C\x6F\xA7\x94", 4))
+        refuseEncoding("EBCDIC");
+    if (startsWith("\xFF\xFE", 2) || startsWith("<\0?\0", 4)) {
+        utf16 = true;
+        scan = {startsWith("\xFF\xFE", 2) ? 2 : 0, 2, 0};
+    } else if (startsWith("\xFE\xFF", 2) || startsWith("\0<\0?", 4)) {
+        utf16 = true;
+        littleEndian = false;
+        scan = {startsWith("\xFE\xFF", 2) ? 2 : 0, 2, 1};
+    } else if (startsWith("\xEF\xBB\xBF", 3)) {
+        scan.start = 3;
+    }
+    const QByteArray declared = declaredEncoding(data, scan);
+    if (declared.isEmpty())
+        return scan;
+    if (utf16) {
+        // The parser stays with the encoding it has found only for a name that says the same.
+        if (declared != "UTF-16" && declared != "UTF16" &&
+            declared != (littleEndian ? "UTF-16LE" : "UTF-16BE"))
+            refuseEncoding(declared);
+    } else if (!isAsciiCompatible(declared) && declared != "UTF-16" && declared != "UTF16") {
+        // A UTF-16 declaration over bytes the parser reads as UTF-8 is an error it reads on from.
+        refuseEncoding(declared);
+    }
+    return scan;
+}
+
+// No element of our files carries more than a few attributes, while libxml2 checks each new one
+// against all before it: a hostile element with many thousands would keep the parser busy for
+// minutes. One linear pass over the start tags refuses such a file before the parser sees it.
+// The data is read in units of its encoding's width (UTF-16 or a byte), in which every ASCII
+// character stands for itself; a file in any other encoding is refused.
+void checkAttributeCounts(const QByteArray &data)
+{
+    const ScanUnits scan = scanUnitsOf(data);
+    const qsizetype start = scan.start;
+    const int width = scan.width;
+    const int lowByte = scan.lowByte;
     const qsizetype units = (data.size() - start) / width;
     auto at = [&](qsizetype i) -> char16_t {
         const qsizetype b = start + i * width;

@@ -5,8 +5,10 @@
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
+#include "framework/valuelimits.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
+#include "framework/xml/domvalues.h"
 #include "framework/xmlcommonbuildingblocks.h"
 #include "upgrade/upgradedoccommon.h"
 
@@ -17,6 +19,7 @@
 #include "support/userfiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -111,6 +114,27 @@ void expectGolden(const QString &actual, const QString &name)
         return;
     }
     EXPECT_EQ(actual, QString::fromUtf8(readFile(fixturePath(name))));
+}
+
+// A smoke-test fixture with its placeholders filled in and its value old replaced by one of the
+// length (in UTF-16 units: letters outside ASCII and one character outside the BMP), written to
+// the folder: its path.
+QString withLongValue(const QString &folder, const QString &fixture, const QByteArray &old,
+                      qsizetype length)
+{
+    QFile source(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/smoke/"_s + fixture);
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    text.replace("@VERSION3@", GetProgramVersion3().toUtf8())
+        .replace("@VERSION@", GetProgramVersion().toUtf8());
+    const qsizetype at = text.indexOf(old);
+    EXPECT_GE(at, 0);
+    text.replace(at, old.size(), (u"😀"_s + QString(length - 2, u'ő')).toUtf8());
+    const QString path = folder + u'/' + fixture;
+    QFile target(path);
+    EXPECT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    target.write(text);
+    return path;
 }
 
 } // namespace
@@ -593,4 +617,40 @@ TEST(TContractDocument, OnlyRegularFilesAreOpened)
     EXPECT_FALSE(document.OpenFile(dir.filePath(u"nincs.xml"_s)));
     EXPECT_EQ(messages.texts(),
               (QStringList{messageOf(ShowFileDamaged), messageOf(ShowFileDamaged)}));
+}
+
+// No field holds more than a few thousand characters: a contract template with a longer value is
+// refused as damaged before anything is built on it, at once; the longest value allowed opens
+// whole.
+TEST(TContractDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
+{
+    const QString damaged = [] {
+        RecordingMessages probe;
+        ShowFileDamaged();
+        return probe.last().text;
+    }();
+    QTemporaryDir dir;
+    RecordingMessages messages;
+    for (const qsizetype length : {MaxDocumentValueLength, MaxDocumentValueLength + 1}) {
+        SCOPED_TRACE(length);
+        const QString path =
+            withLongValue(dir.path(), u"bt-template.xml"_s, "Gólyahír Kereskedelmi", length);
+        messages.shown.clear();
+        contract::TContractDocument document;
+        QElapsedTimer timer;
+        timer.start();
+        const bool opened = document.OpenFile(path);
+        EXPECT_EQ(opened, length <= MaxDocumentValueLength);
+        // An opened template shows the notice that its format is old, and nothing else.
+        EXPECT_EQ(messages.texts().contains(damaged), !opened);
+        if (!opened) {
+            EXPECT_EQ(messages.texts(), QStringList{damaged});
+        }
+        EXPECT_LT(timer.elapsed(), 10000);
+        if (opened) {
+            EXPECT_EQ(xml::LongestValue(*document.kyDocument()->XMLDocument()), length);
+        } else {
+            EXPECT_FALSE(document.kyDocument());
+        }
+    }
 }

@@ -8,7 +8,9 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
+#include "framework/valuelimits.h"
 #include "framework/verstring.h"
+#include "framework/xml/domvalues.h"
 #include "framework/xmlcleaner.h"
 
 #include "lotesting.h"
@@ -17,6 +19,7 @@
 #include "support/userfiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -78,6 +81,27 @@ void saveNew(TLOType type, Saved &saved)
     saved.path = saved.dir.filePath(u"lo.xml"_s);
     ASSERT_TRUE(document.SaveFileAs(saved.path));
     saved.bytes = readFile(saved.path);
+}
+
+// A smoke-test fixture with its placeholders filled in and its value old replaced by one of the
+// length (in UTF-16 units: letters outside ASCII and one character outside the BMP), written to
+// the folder: its path.
+QString withLongValue(const QString &folder, const QString &fixture, const QByteArray &old,
+                      qsizetype length)
+{
+    QFile source(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/smoke/"_s + fixture);
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    text.replace("@VERSION3@", GetProgramVersion3().toUtf8())
+        .replace("@VERSION@", GetProgramVersion().toUtf8());
+    const qsizetype at = text.indexOf(old);
+    EXPECT_GE(at, 0);
+    text.replace(at, old.size(), (u"😀"_s + QString(length - 2, u'ő')).toUtf8());
+    const QString path = folder + u'/' + fixture;
+    QFile target(path);
+    EXPECT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    target.write(text);
+    return path;
 }
 
 } // namespace
@@ -749,5 +773,37 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsRefusedNamingTheList)
                                     u"1000 elemet tartalmaz,\r\nennyit a program nem tud "
                                     u"megjeleníteni."_s})
             << sites;
+    }
+}
+
+// No field holds more than a few thousand characters: a founding document with a longer value is
+// refused as damaged before anything is built on it, at once; the longest value allowed opens
+// whole.
+TEST(TFoundingDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
+{
+    const QString damaged = [] {
+        RecordingMessages probe;
+        ShowFileDamaged();
+        return probe.last().text;
+    }();
+    QTemporaryDir dir;
+    RecordingMessages messages;
+    for (const qsizetype length : {MaxDocumentValueLength, MaxDocumentValueLength + 1}) {
+        SCOPED_TRACE(length);
+        const QString path =
+            withLongValue(dir.path(), u"kft-founding.xml"_s, "Füstfecske Szolgáltató Kft.", length);
+        messages.shown.clear();
+        TFoundingDocument document;
+        QElapsedTimer timer;
+        timer.start();
+        const bool opened = document.OpenFile(path);
+        EXPECT_EQ(opened, length <= MaxDocumentValueLength);
+        EXPECT_EQ(messages.texts(), opened ? QStringList() : QStringList{damaged});
+        EXPECT_LT(timer.elapsed(), 10000);
+        if (opened) {
+            EXPECT_EQ(xml::LongestValue(*document.kyDocument()->XMLDocument()), length);
+        } else {
+            EXPECT_FALSE(document.kyDocument());
+        }
     }
 }

@@ -1,9 +1,11 @@
 #include "framework/xml/dom.h"
+#include "framework/xml/domvalues.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -656,9 +658,57 @@ TEST(XmlDom, ReparseInPlace)
     EXPECT_EQ(bare->toString(), u"<a><b/></a>"_s);
 }
 
+namespace {
+
+// ASCII text in code page 037 (EBCDIC), the characters of a small XML file only.
+QByteArray toEbcdic(const QString &text)
+{
+    static const QHash<char, char> signs{{' ', '\x40'}, {'<', '\x4C'}, {'?', '\x6F'},
+                                         {'=', '\x7E'}, {'"', '\x7F'}, {'>', '\x6E'},
+                                         {'/', '\x61'}, {'.', '\x4B'}, {'-', '\x60'}};
+    QByteArray bytes;
+    for (const QChar ch : text) {
+        const char c = ch.toLatin1();
+        if (c >= 'a' && c <= 'i')
+            bytes += char(0x81 + (c - 'a'));
+        else if (c >= 'j' && c <= 'r')
+            bytes += char(0x91 + (c - 'j'));
+        else if (c >= 's' && c <= 'z')
+            bytes += char(0xA2 + (c - 's'));
+        else if (c >= 'A' && c <= 'I')
+            bytes += char(0xC1 + (c - 'A'));
+        else if (c >= 'J' && c <= 'R')
+            bytes += char(0xD1 + (c - 'J'));
+        else if (c >= 'S' && c <= 'Z')
+            bytes += char(0xE2 + (c - 'S'));
+        else if (c >= '0' && c <= '9')
+            bytes += char(0xF0 + (c - '0'));
+        else
+            bytes += signs.value(c, '?');
+    }
+    return bytes;
+}
+
+// The text in UTF-16 of either byte order, with or without a byte-order mark.
+QByteArray toUtf16(const QString &text, bool little, bool mark)
+{
+    QByteArray bytes;
+    if (mark)
+        bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
+        bytes += little ? low : high;
+        bytes += little ? high : low;
+    }
+    return bytes;
+}
+
+} // namespace
+
 // No element of our files has more than a few attributes: one with more than 256 is a damaged
 // file, found before the parser (whose duplicate check takes quadratic time) sees it, in any of
-// the encodings we read. Equals signs in values, texts, comments and CDATA do not count.
+// the encodings we read, and at once in one we do not. Equals signs in values, texts, comments
+// and CDATA do not count.
 TEST(XmlDom, AnElementWithTooManyAttributesIsRefusedAtOnce)
 {
     auto attributes = [](int count) {
@@ -675,24 +725,87 @@ TEST(XmlDom, AnElementWithTooManyAttributesIsRefusedAtOnce)
         Document::parse(fine.toUtf8())->documentElement().firstChild().attributeValue(u"a255"_s),
         u"=>"_s);
     const QString hostile = u"<?xml version=\"1.0\"?><r>"_s + attributes(100000) + u"</a></r>"_s;
-    for (const char *encoding : {"UTF-8", "UTF-16LE", "UTF-16BE"}) {
-        SCOPED_TRACE(encoding);
+    const QString declared =
+        u"<?xml version=\"1.0\" encoding=\"%1\"?><r>"_s + attributes(100000) + u"</a></r>"_s;
+    const struct
+    {
+        const char *name;
         QByteArray bytes;
-        if (QByteArrayView(encoding) == "UTF-8") {
-            bytes = hostile.toUtf8();
-        } else {
-            const bool little = QByteArrayView(encoding) == "UTF-16LE";
-            bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-            for (const QChar c : hostile) {
-                const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
-                bytes += little ? low : high;
-                bytes += little ? high : low;
-            }
-        }
+    } cases[] = {
+        {"UTF-8", hostile.toUtf8()},
+        {"UTF-16LE with its mark", toUtf16(hostile, true, true)},
+        {"UTF-16BE with its mark", toUtf16(hostile, false, true)},
+        {"UTF-16LE without a mark", toUtf16(hostile, true, false)},
+        {"UTF-16BE without a mark", toUtf16(hostile, false, false)},
+        {"UTF-16 declared", toUtf16(declared.arg(u"UTF-16"_s), true, true)},
+        {"EBCDIC", toEbcdic(declared.arg(u"IBM037"_s))},
+        {"ISO-8859-2", declared.arg(u"ISO-8859-2"_s).toLatin1()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         QElapsedTimer timer;
         timer.start();
-        EXPECT_THROW(Document::parse(bytes), xml::ParseError);
+        EXPECT_THROW(Document::parse(c.bytes), xml::ParseError);
         EXPECT_LT(timer.elapsed(), 2000);
+    }
+}
+
+// The files we read are UTF-8, ISO-8859-2, Windows-1250 or UTF-16. A file in an encoding in
+// which the markup is not written in ASCII bytes (EBCDIC, UCS-4, UTF-7 with its encoded signs),
+// or a UTF-16 file whose declaration would switch the parser to another encoding part way, is
+// refused as damaged; the encodings whose markup is ASCII open, under any of their names.
+TEST(XmlDom, AFileInAnEncodingWeDoNotReadIsRefused)
+{
+    const QString body = u"<r a=\"1\">x</r>"_s;
+    auto declaration = [](const char *encoding) {
+        return u"<?xml version=\"1.0\" encoding=\"%1\"?>"_s.arg(QLatin1StringView(encoding));
+    };
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } refused[] = {
+        {"EBCDIC", toEbcdic(declaration("IBM037") + body)},
+        {"EBCDIC declared as UTF-8", toEbcdic(declaration("UTF-8") + body)},
+        {"UCS-4", QByteArray("\0\0\0<\0\0\0r\0\0\0/\0\0\0>", 16)},
+        {"UTF-7", (declaration("UTF-7") + u"<r a+AD0AIg-1+ACI->x</r>"_s).toLatin1()},
+        {"ISO-2022-JP", (declaration("ISO-2022-JP") + body).toLatin1()},
+        {"Shift_JIS after blanks",
+         (u"<?xml version=\"1.0\""_s + QString(300, u' ') + u"encoding='Shift_JIS'?>"_s + body)
+             .toLatin1()},
+        {"UTF-16LE declared big-endian", toUtf16(declaration("UTF-16BE") + body, true, true)},
+        {"UTF-16BE declared little-endian", toUtf16(declaration("UTF-16LE") + body, false, false)},
+        {"UTF-16 declared Latin-2", toUtf16(declaration("ISO-8859-2") + body, true, false)},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        try {
+            (void)Document::parse(c.bytes);
+            ADD_FAILURE() << "parsed";
+        } catch (const xml::ParseError &error) {
+            EXPECT_TRUE(error.Message().contains(u"kódolású fájlt"_s))
+                << error.Message().toStdString();
+        }
+    }
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } read[] = {
+        {"no declaration", body.toUtf8()},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + (declaration("utf-8") + body).toUtf8()},
+        {"latin2", (declaration("latin2") + body).toLatin1()},
+        {"CP1250", (declaration("CP1250") + body).toLatin1()},
+        {"US-ASCII", (declaration("US-ASCII") + body).toLatin1()},
+        {"UTF-16LE declared", toUtf16(declaration("UTF-16LE") + body, true, false)},
+        {"UTF-16 declared big-endian", toUtf16(declaration("UTF-16") + body, false, true)},
+    };
+    for (const auto &c : read) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<Document> doc;
+        ASSERT_NO_THROW(doc = Document::parse(c.bytes));
+        EXPECT_EQ(doc->documentElement().attributeValue(u"a"_s), u"1"_s);
+        EXPECT_EQ(doc->documentElement().text(), u"x"_s);
     }
 }
 
@@ -708,4 +821,30 @@ TEST(XmlDom, OnlyTheDeclarationsEncodingIsRewritten)
     auto again = Document::parse(doc->toString());
     EXPECT_EQ(again->documentElement().text(), u"x"_s);
     EXPECT_EQ(again->documentNode().firstChild().nodeValue(), u"encoding=\""_s);
+}
+
+// The longest value of a document, in UTF-16 units: texts and attribute values at any depth, the
+// adjacent texts of an element (CDATA merged in) as one, a character outside the BMP as two;
+// comments, instructions and names are no values.
+TEST(XmlDom, TheLongestValueIsFoundAnywhereInTheTree)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray xml;
+        qsizetype longest;
+    } cases[] = {
+        {"empty", "<r/>", 0},
+        {"text deep down", "<r><a><b><c>őőőőő</c></b></a><d>x</d></r>", 5},
+        {"attribute", "<r a=\"1234567\"><b c=\"12\">123</b></r>", 7},
+        {"text with CDATA", "<r><a>12<![CDATA[345]]>67</a></r>", 7},
+        {"outside the BMP", "<r><a>😀😀x</a></r>", 5},
+        {"comment and instruction",
+         "<r><!--0123456789--><?pi 0123456789?><a>12</a></r><!--0123456789-->", 2},
+        {"long name", "<r><abcdefghijklmnopqrstuvwxyz>1</abcdefghijklmnopqrstuvwxyz></r>", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(xml::LongestValue(*Document::parse(c.xml)), c.longest);
+    }
 }
