@@ -163,6 +163,63 @@ QString OtherTitleTransferText(const TÜzletrészÁtruházás *transfer)
                         u"az üzletrész átruházható."_s, u"az üzletrész nem ruházható át."_s);
 }
 
+namespace {
+
+// A whole number of the money's figures; false for a text that is not one.
+bool wholeAmount(const TMoneyType *money, qint64 &value)
+{
+    bool ok = false;
+    value = PeekText(money ? money->Számmal : nullptr).trimmed().toLongLong(&ok);
+    return ok;
+}
+
+QString amountText(const TMoneyType *amount)
+{
+    return FormatHungarianNumber(PeekText(amount ? amount->Számmal : nullptr)) + u' ' +
+           ShortCurrencyName(amount);
+}
+
+// The paragraph of one cash payment: what is due before registration is what was paid in, where
+// the document has it; the rest, with its deadline, follows.
+QString depositItem(const QString &memberName, const TPénzbeliVagyoniBetétBefizetésHelyével *cash)
+{
+    const QString where = PeekText(cash->BefizetésHelye);
+    const QString place = where == u"PénzforgalmiSzámla"_s ? u"pénzforgalmi számlájára"_s
+                          : where == u"HáziPénztár"_s      ? u"házipénztárába"_s
+                                                           : QString();
+    const TMoneyType *whole = cash->Összeg;
+    const TMoneyType *due = deed::Filled(cash->BejegyzésigSzolgáltatandóÖsszeg)
+                                ? cash->BejegyzésigSzolgáltatandóÖsszeg
+                                : whole;
+    QString text = memberName + u" tag befizetett a társaság "_s + place + u' ' + amountText(due) +
+                   u" azaz "_s + PeekText(due ? due->Betűvel : nullptr) + u' ' +
+                   LongCurrencyName(due) + u" összeget."_s;
+    qint64 total = 0;
+    qint64 paid = 0;
+    const bool counted = wholeAmount(whole, total) && wholeAmount(due, paid);
+    const bool partial = due != whole && (counted ? paid < total
+                                                  : PeekText(due->Számmal) !=
+                                                        PeekText(whole ? whole->Számmal : nullptr));
+    if (partial) {
+        const QString rest = counted ? u" fennmaradó "_s +
+                                           FormatHungarianNumber(QString::number(total - paid)) +
+                                           u' ' + ShortCurrencyName(whole) + u" összegét"_s
+                                     : u" fennmaradó részét"_s;
+        QString deadline = u"a létesítő okiratban meghatározott határidőig"_s;
+        if (deed::Filled(cash->FennmaradóÖsszegBefizetésiHatáridő)) {
+            deadline = FormatHungarianShortDate(PeekText(cash->FennmaradóÖsszegBefizetésiHatáridő));
+            if (deadline.endsWith(u'.'))
+                deadline.chop(1);
+            deadline += u"-ig"_s;
+        }
+        text += u" A pénzbeli vagyoni hozzájárulás ("_s + amountText(whole) + u')' + rest +
+                u" a tag "_s + deadline + u" fizeti be a társaság pénzforgalmi számlájára."_s;
+    }
+    return u"\\'b7\\tab "_s + EscapeRTF(text) + u" \\par "_s;
+}
+
+} // namespace
+
 QString BuildDepositList(const TKFTTagok *members)
 {
     QString list = u"\\pard\\fi-360\\li720\\qj"_s;
@@ -170,21 +227,31 @@ QString BuildDepositList(const TKFTTagok *members)
         const auto *tag = static_cast<const TKFTTag *>(handler);
         const TPénzbeliVagyoniBetétBefizetésHelyével *cash =
             tag->TörzsBetét ? tag->TörzsBetét->PénzbeliVagyoniBetét : nullptr;
-        if (!deed::Filled(cash))
-            continue;
-        const QString where = PeekText(cash->BefizetésHelye);
-        const QString place = where == u"PénzforgalmiSzámla"_s ? u"pénzforgalmi számlájára"_s
-                              : where == u"HáziPénztár"_s      ? u"házipénztárába"_s
-                                                               : QString();
-        const TMoneyType *amount = cash->Összeg;
-        const QString text =
-            deed::NameOf(tag->SzemélyAdatok) + u" tag befizetett a társaság "_s + place + u' ' +
-            FormatHungarianNumber(PeekText(amount ? amount->Számmal : nullptr)) + u' ' +
-            ShortCurrencyName(amount) + u" azaz "_s + PeekText(amount ? amount->Betűvel : nullptr) +
-            u' ' + LongCurrencyName(amount) + u" összeget."_s;
-        list += u"\\'b7\\tab "_s + EscapeRTF(text) + u" \\par "_s;
+        if (deed::Filled(cash))
+            list += depositItem(deed::NameOf(tag->SzemélyAdatok), cash);
     }
     return list + u"\\pard\\qj"_s;
+}
+
+QString BuildFounderDepositList(const TEKFTTag *founder)
+{
+    const TPénzbeliVagyoniBetétBefizetésHelyével *cash =
+        founder && founder->TörzsBetét ? founder->TörzsBetét->PénzbeliVagyoniBetét : nullptr;
+    if (!deed::Filled(cash))
+        return u"\\pard\\qj "_s +
+               TextToRTF(u"Az alapító pénzbeli vagyoni hozzájárulást nem vállalt."_s) + u"\\par "_s;
+    return u"\\pard\\fi-360\\li720\\qj"_s +
+           depositItem(deed::NameOf(founder->SzemélyAdatok), cash) + u"\\pard\\qj"_s;
+}
+
+bool HasNonCashContribution(const TLétesítőOkirat &document)
+{
+    // The declaration's list is the only thing that tells: no list, nothing to declare.
+    if (document.LOType() == tlotKftTársaságiSzerződés && document.KftTársaságiSzerződés)
+        return !BuildContributionList(document.KftTársaságiSzerződés->Tagok).isEmpty();
+    if (document.LOType() == tlotEgyszemélyesKftAlapítóOkirat && document.ESzKftAlapítóOkirat)
+        return !BuildFounderContributionList(document.ESzKftAlapítóOkirat->Alapító).isEmpty();
+    return false;
 }
 
 QString BuildContributionList(const TKFTTagok *members)
@@ -464,6 +531,8 @@ QString GenerateDepositEgyszRTF(const TEgyszemélyesKftAlapítóOkirat *deed,
 {
     QString rtf = startDocument(LoadTemplate(u"091szbefiznyil"_s), manager);
     fillCompany(rtf, deed->ÁltalánosAdatok);
+    ReplacePlaceholderValue(rtf, u"<<BefizetésekListája>>"_s,
+                            listRTF(BuildFounderDepositList(deed->Alapító)));
     finishDocument(rtf, deed->Kelt, lawyer);
     return rtf;
 }

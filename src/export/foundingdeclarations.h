@@ -13,6 +13,7 @@ class TPótbefizetés;
 class TEKFTTag;
 class TKFTTagok;
 class TKFTÜgyvezető;
+class TLétesítőOkirat;
 class TTCTagoltCím;
 class TTermészetesSzemély;
 class TÜzletrészÁtruházás;
@@ -46,8 +47,12 @@ QString PreemptionRightText(const founding::TÜzletrészÁtruházás *transfer);
 QString OutsiderTransferText(const founding::TÜzletrészÁtruházás *transfer);
 QString OtherTitleTransferText(const founding::TÜzletrészÁtruházás *transfer);
 
-// The cash payments of the members that made one, as bulleted RTF paragraphs.
+// The cash payments of the members that made one, as bulleted RTF paragraphs: the amount due
+// before registration where the document gives it (else the whole cash part), the place it was
+// paid into, and for a part payment the rest with its deadline.
 QString BuildDepositList(const founding::TKFTTagok *members);
+// The same paragraph for the founder; a sentence saying that there is no cash part without one.
+QString BuildFounderDepositList(const founding::TEKFTTag *founder);
 // The non-cash contributions that have a name and an amount, one bulleted paragraph each, ending
 // ";" but the last, which ends ".".
 QString BuildContributionList(const founding::TKFTTagok *members);
@@ -73,6 +78,10 @@ QString BuildMemberDataItem(const founding::TKFTTag *tag);
 QString BuildMembersDataList(const founding::TKFTTagok *members);
 QString BuildFounderDataItem(const founding::TEKFTTag *founder);
 QString BuildAdditionalPaymentClause(const founding::TPótbefizetés *contribution);
+
+// Whether a Kft or single-member Kft founding document names a non-cash contribution with its
+// value, the only case in which the non-cash contribution declaration has something to declare.
+bool HasNonCashContribution(const founding::TLétesítőOkirat &document);
 
 // The six declarations, whole RTF documents: the members list, the deposit declaration and the
 // non-cash contribution declaration of a Kft and of a single-member Kft, signed by the chosen

@@ -156,9 +156,8 @@ void WriteBranchList(const TCégFióktelepek *branches, QStringList &lines, TDee
         const auto *branch = item<TFióktelep>(items[k]);
         const QString name = branch->Név ? PeekText(branch->Név) : QString();
         // The single-member deed leaves out the break of a nameless branch.
-        const QString nameRTF = kind == TDeedKind::Kft || !name.isEmpty()
-                                    ? EscapeRTF(name) + LineBreak + u" "_s
-                                    : QString();
+        const QString nameRTF =
+            kind == TDeedKind::Kft || !name.isEmpty() ? EscapeRTF(name) + ValueBreak : QString();
         lines << u"\\i "_s + AZNumber(k + 1) + u")\\i0\\tab\\b\\cf1 "_s + nameRTF +
                      EscapeRTF(AddressText(branch->Cím)) + u"\\cf0\\b0\\par"_s;
     }
@@ -237,7 +236,8 @@ void WriteShareCapital(const TTörzsTőke *capital, QStringList &lines, TDeedKin
                 NumberOf(inKind ? inKind->Aránya : nullptr));
     const QString second = Clause(u"V.3.second"_s) + u' ' +
                            Clause(kft ? u"kft.V.3.closing"_s : u"single.V.3.closing"_s);
-    out.Raw(o1 + Point(u"3."_s) + EscapeRTF(Clause(u"V.3.first"_s)) + LineBreak + u"\\line "_s +
+    // An empty line between the two halves, the second under the first's text.
+    out.Raw(o1 + Point(u"3."_s) + EscapeRTF(Clause(u"V.3.first"_s)) + u"\\par"_s + ValueBreak +
             EscapeRTF(second) + u"\\par"_s);
     out.Fixed({}, Point(u"4."_s),
               kft ? u"Ha alapításkor a nem pénzbeli vagyoni hozzájárulás értéke eléri vagy "
@@ -298,8 +298,8 @@ void WriteAdditionalContributions(const TPótbefizetés *contribution, QStringLi
     out.Value(o1, Point(u"2."_s), u"A pótbefizetés legmagasabb összege"_s, MoneyOf(highest));
     out.Fixed({}, Point(u"3."_s),
               u"A pótbefizetési kötelezettség a tagokat törzsbetéteik arányában terheli."_s);
-    out.Raw(Point(u"4."_s) + EscapeRTF(u"A pótbefizetés gyakorisága:"_s) + LineBreak);
-    out.Raw(EscapeRTF(u"A pótbefizetés legfeljebb"_s) + u"\\par"_s);
+    out.Raw(Point(u"4."_s) + EscapeRTF(u"A pótbefizetés gyakorisága:"_s) + ValueBreak +
+            EscapeRTF(u"A pótbefizetés legfeljebb"_s) + u"\\par"_s);
     out.Option(o2, LetterA(u"a"_s),
                u"üzleti évenként egy alkalommal, a számviteli törvény szerinti beszámolót "
                "jóváhagyó taggyűlésen írható elő."_s,
@@ -591,21 +591,37 @@ void WriteSingleMemberProfitDistribution(const TEgyszemélyesNyereségFelosztás
                          profit ? profit->OsztalékelőlegrőlÜgyvezetésHatározhat : nullptr);
 }
 
+namespace {
+
+// One signature: the empty line, the dotted line and the names under it, centred and kept on one
+// page (each of its paragraphs but the last kept with the next).
+void writeSignatureBlock(const QString &line, const TSzemély *person,
+                         const QString &representativeLabel, const QString &nobodyLine,
+                         QStringList &lines)
+{
+    QStringList block{u"\\par"_s, EscapeRTF(line) + u"\\par"_s};
+    WritePersonSignature(person, representativeLabel, nobodyLine, block);
+    for (qsizetype i = 0; i < block.size(); ++i)
+        lines << centred + (i + 1 < block.size() ? u"\\keepn "_s : u" "_s) + block[i];
+}
+
+} // namespace
+
 void WriteSignatures(const TKFTTagok *members, QStringList &lines)
 {
     lines << centred;
     for (TLOParentedNodeHandler *handler : Listed(members->Tag())) {
-        lines << u"\\par"_s << EscapeRTF(dots(4)) + u"\\par"_s;
-        WritePersonSignature(item<TKFTTag>(handler)->SzemélyAdatok, u"Képviseletében eljár: "_s,
-                             u"Név:"_s, lines);
+        writeSignatureBlock(dots(4), item<TKFTTag>(handler)->SzemélyAdatok,
+                            u"Képviseletében eljár: "_s, u"Név:"_s, lines);
         lines << u"\\par"_s;
     }
 }
 
 void WriteFounderSignature(const TEKFTTag *founder, QStringList &lines)
 {
-    lines << centred << u"\\par"_s << EscapeRTF(dots(3)) + u"\\par"_s;
-    WritePersonSignature(founder->SzemélyAdatok, u"Képviseletében eljár "_s, u"Név"_s, lines);
+    lines << centred;
+    writeSignatureBlock(dots(3), founder->SzemélyAdatok, u"Képviseletében eljár "_s, u"Név"_s,
+                        lines);
     lines << u"\\par"_s;
 }
 

@@ -186,7 +186,7 @@ void TDeedLines::Labelled(const QString &opener, const QString &marker, const QS
 {
     QString line = opener + marker + EscapeRTF(label);
     if (value.Filled)
-        line += LineBreak + u"\\b\\cf1 "_s + EscapeRTF(value.Text) + after;
+        line += ValueBreak + u"\\b\\cf1 "_s + EscapeRTF(value.Text) + after;
     else
         line += u"\\par"_s;
     FLines << line;
@@ -251,7 +251,8 @@ void WritePersonBlock(TDeedLines &out, const TSzemély *person, const TPersonBlo
 
 void WriteChapterHeading(const QString &text, QStringList &lines)
 {
-    lines << u"\\pard\\widctlpar\\sb160\\sa160\\sl405\\slmult0\\qc\\b "_s + EscapeRTF(text) +
+    // Kept with the paragraph after it: no page ends with a heading.
+    lines << u"\\pard\\widctlpar\\keepn\\sb160\\sa160\\sl405\\slmult0\\qc\\b "_s + EscapeRTF(text) +
                  u"\\b0\\par"_s;
 }
 

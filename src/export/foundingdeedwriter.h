@@ -35,9 +35,11 @@ QString LetterA(const QString &letters);
 QString LetterB(const QString &letters);
 QString Letter(const QString &letters, bool formB);
 QString Dash();
-// A line break inside a justified paragraph. The tab before it keeps the short line it ends from
-// being spread over the whole width (the word processors justify a line ending in a plain break).
-inline const QString LineBreak = QStringLiteral("\\tab\\line");
+// What puts a value on the line under its label. The label's paragraph ends there, so its last
+// line is never spread over the width (the word processors justify a line that ends in a break,
+// and a tab before the break leaves an empty line where the label fills its line); the value's
+// paragraph, with the same hanging indent, starts with a tab to where the label's text starts.
+inline const QString ValueBreak = QStringLiteral("\\par\\tab ");
 
 // A value as the deed prints it and whether the document fills it.
 struct TValue

@@ -266,9 +266,10 @@ template<class T>
 QString SignatureList(const TTagLista<T> &tags)
 {
     QString list;
+    // The empty line and the dotted line kept on the page of the name under them.
     for (const auto &tag : tags)
-        list += u"\\par "_s + QString(126, u'.') + u"\\par N\\'e9v: "_s + ListText(tag->Név) +
-                u"\\par "_s;
+        list += u"\\pard\\qc\\keepn\\par \\pard\\qc\\keepn "_s + QString(126, u'.') +
+                u"\\par \\pard\\qc N\\'e9v: "_s + ListText(tag->Név) + u"\\par "_s;
     return list;
 }
 

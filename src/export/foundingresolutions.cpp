@@ -22,10 +22,11 @@ QString guarded(QString rtf)
     return rtf.replace(u'<', u"\\'3c"_s);
 }
 
+// The empty line and the dotted line kept on the page of the name under them.
 QString signatureBlock(const QString &name)
 {
-    return u"\\par"_s + crlf + QString(126, u'.') + u"\\par"_s + crlf +
-           EscapeRTF(u"Név: "_s + name) + u"\\par"_s + crlf;
+    return u"\\pard\\qc\\keepn\\par"_s + crlf + u"\\pard\\qc\\keepn "_s + QString(126, u'.') +
+           u"\\par"_s + crlf + u"\\pard\\qc "_s + EscapeRTF(u"Név: "_s + name) + u"\\par"_s + crlf;
 }
 
 // The data block shared by the minutes and the decision.
@@ -69,7 +70,117 @@ QString warrant(const TDeed *deed, const TTermészetesSzemély *person, const TL
     return rtf;
 }
 
+// One item of a list: a dash, a hanging indent, the text and its closing punctuation.
+QString listItem(const QString &text, bool last)
+{
+    return u"\\pard\\fi-360\\li720\\qj -\\tab "_s + EscapeRTF(text) + (last ? u'.' : u';') +
+           u"\\par"_s + crlf;
+}
+
+QString shortDate(const TkyNodeHandler *date)
+{
+    return FormatHungarianShortDate(PeekText(date));
+}
+
+// Who the managing director is: a natural person with the mother's name to be filled in by hand
+// and the home address, or a firm with its seat and the person acting for it.
+QString directorIdentity(const TKFTÜgyvezető *director)
+{
+    if (director && !deed::Filled(director->TermészetesSzemély) &&
+        deed::Filled(director->Cégmutató)) {
+        const TCégmutató *firm = director->Cégmutató;
+        QString text = PeekText(firm->Elnevezés);
+        QStringList details;
+        if (deed::Filled(firm->Cégjegyzékszám))
+            details << u"cégjegyzékszám: "_s + PeekText(firm->Cégjegyzékszám);
+        if (const QString seat = deed::AddressText(firm->Székhely); !seat.isEmpty())
+            details << u"székhely: "_s + seat;
+        if (!details.isEmpty())
+            text += u" ("_s + details.join(u", "_s) + u')';
+        const TTermészetesSzemély *agent = firm->KépviseletreJogosult;
+        if (deed::Filled(agent)) {
+            text += u", képviseletében eljár: "_s + PeekText(agent->Név);
+            if (const QString home = deed::AddressText(agent->Lakcím); !home.isEmpty())
+                text += u' ' + home + u" szám alatti lakos"_s;
+        }
+        return text;
+    }
+    const TTermészetesSzemély *person = director ? director->TermészetesSzemély : nullptr;
+    QString text =
+        PeekText(person ? person->Név : nullptr) + u" (anyja neve: "_s + MothersNameDots() + u')';
+    if (const QString home = deed::AddressText(person ? person->Lakcím : nullptr); !home.isEmpty())
+        text += u' ' + home + u" szám alatti lakos"_s;
+    return text;
+}
+
+// The term as the document gives it; without one, for an indefinite term.
+QString directorTerm(const TKFTÜgyvezető *director)
+{
+    const TMegbízatás *mandate = director ? director->Megbízatás : nullptr;
+    const TMegbízatásIdeje *term = mandate ? mandate->MegbízatásIdeje : nullptr;
+    const bool fixed = term && deed::Filled(term->MegbízatásLejárta);
+    QString text = fixed ? u"határozott időtartamra"_s : u"határozatlan időtartamra"_s;
+    QStringList dates;
+    if (term && deed::Filled(term->MegbízatásKezdete))
+        dates << u"kezdete: "_s + shortDate(term->MegbízatásKezdete);
+    if (fixed)
+        dates << u"lejárta: "_s + shortDate(term->MegbízatásLejárta);
+    if (!dates.isEmpty())
+        text += u" ("_s + dates.join(u", "_s) + u')';
+    return text;
+}
+
+// The right of representation as the deed states it: none when the document gives none.
+QString directorRepresentation(const TKFTÜgyvezető *director)
+{
+    const TKépviseletiJog *right = director ? director->KépviseletiJog : nullptr;
+    if (right && right->IsÖnálló())
+        return u"önálló cégjegyzési joggal"_s;
+    if (right && right->IsEgyüttes())
+        return u"együttes cégjegyzési joggal"_s;
+    return u"cégjegyzési jog nélkül"_s;
+}
+
+QList<const TKFTÜgyvezető *> electedDirectors(const TKFTÜgyvezetés *management,
+                                              const TKFTÜgyvezető *chosen)
+{
+    QList<const TKFTÜgyvezető *> directors;
+    for (TLOParentedNodeHandler *handler :
+         deed::Listed(management ? management->Ügyvezető.get() : nullptr))
+        if (deed::Filled(handler))
+            directors << static_cast<const TKFTÜgyvezető *>(handler);
+    if (directors.isEmpty() && chosen)
+        directors << chosen;
+    return directors;
+}
+
+template<class TDeed>
+void fillDirectors(QString &rtf, const TDeed *deed, const TKFTÜgyvezető *manager)
+{
+    const QList<const TKFTÜgyvezető *> directors =
+        electedDirectors(deed->ÜgyvezetésKépviselet, manager);
+    ReplacePlaceholderValue(
+        rtf, u"<<ÜgyvezetőkListája>>"_s,
+        guarded(BuildDirectorElectionList(deed->ÜgyvezetésKépviselet, manager)));
+    ReplacePlaceholderValue(
+        rtf, u"<ElfogadásiNyilatkozat>"_s,
+        directors.size() > 1
+            ? u"A megválasztott ügyvezetők a megbízatás elfogadásáról külön-külön nyilatkozatot tesznek."_s
+            : u"A megválasztott ügyvezető a megbízatás elfogadásáról külön nyilatkozatot tesz."_s);
+}
+
 } // namespace
+
+QString BuildDirectorElectionList(const TKFTÜgyvezetés *management, const TKFTÜgyvezető *chosen)
+{
+    const QList<const TKFTÜgyvezető *> directors = electedDirectors(management, chosen);
+    QString list;
+    for (int i = 0; i < directors.size(); ++i)
+        list += listItem(directorIdentity(directors[i]) + u", "_s + directorTerm(directors[i]) +
+                             u", "_s + directorRepresentation(directors[i]),
+                         i + 1 == directors.size());
+    return list;
+}
 
 QString BuildPresentMembersList(const TKFTTagok *members)
 {
@@ -147,6 +258,7 @@ QString GenerateKftFoundingMinutesRTF(const TKftTársaságiSzerződés *deed,
     fillCompanyData(rtf, deed);
     ReplacePlaceholderValue(rtf, u"<<TagokTörzsbetétjeinekListája>>"_s,
                             guarded(BuildOwnershipList(deed->Tagok)));
+    fillDirectors(rtf, deed, manager);
     FillProcuratorPlaceholders(ProcuratorFromManager(manager), rtf);
     fillPlaceAndDate(rtf, deed->Kelt);
     ReplacePlaceholderValue(rtf, u"<<TagokAláírásánakListája>>"_s,
@@ -162,6 +274,7 @@ QString GenerateEgyszKftFoundingDecisionRTF(const TEgyszemélyesKftAlapítóOkir
     ReplacePlaceholderValue(rtf, u"<1TagNeve>"_s, FounderName(deed->Alapító));
     ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, PeekText(deed->ÁltalánosAdatok->Cégnév));
     fillCompanyData(rtf, deed);
+    fillDirectors(rtf, deed, manager);
     FillProcuratorPlaceholders(ProcuratorFromManager(manager), rtf);
     fillPlaceAndDate(rtf, deed->Kelt);
     ReplacePlaceholderValue(rtf, u"<<TagokAláírásánakListája>>"_s,

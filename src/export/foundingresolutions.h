@@ -10,6 +10,7 @@ class TEKFTTag;
 class TKftTársaságiSzerződés;
 class TKFTTag;
 class TKFTTagok;
+class TKFTÜgyvezetés;
 class TKFTÜgyvezető;
 class TLétesítőOkirat;
 class TTermészetesSzemély;
@@ -27,6 +28,11 @@ QString BuildPresentMembersList(const founding::TKFTTagok *members);
 QString BuildFurtherActivitiesList(const founding::TTevékenységiKörök *activities);
 // Every member's business share and contribution, a paragraph each.
 QString BuildOwnershipList(const founding::TKFTTagok *members);
+// The managing directors the resolution elects, as the document names them: each filled director
+// (the chosen one when none is filled) with the term and the right of representation the document
+// gives, a dashed paragraph each.
+QString BuildDirectorElectionList(const founding::TKFTÜgyvezetés *management,
+                                  const founding::TKFTÜgyvezető *chosen);
 // A dotted line and the name of every named member.
 QString BuildMinutesSignatureList(const founding::TKFTTagok *members);
 QString FounderName(const founding::TEKFTTag *founder);

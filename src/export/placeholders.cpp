@@ -77,6 +77,8 @@ const Row rows[] = {
     {u"<<BefizetésekListája>>", D, R, u""},
     {u"<<ElfogadásokListája>>", D, R, u""},
     {u"<<PótbefizetésRendelkezések>>", D, R, u""},
+    {u"<<ÜgyvezetőkListája>>", D, R, u""},
+    {u"<ElfogadásiNyilatkozat>", D, T, u""},
     {u"<TagNeve>", D, R, u""},
     {u"<TagLakcíme>", D, R, u""},
     {u"<TagAnyjaNeve>", D, R, u""},

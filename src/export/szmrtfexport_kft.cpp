@@ -435,8 +435,9 @@ void FillSignatureList(QString &document, const QString &search,
             const QString name = MemberName(members->GetAlrovat(i));
             if (name.isEmpty())
                 continue; // a member without a name does not sign
-            QString fragment =
-                RTFSourceEscape(u"\\par\\tab\\tab\\par\\tab Név: <AláíróNeve>\\par\r\n"_s);
+            // The empty line and the signing space kept on the page of the name under them.
+            QString fragment = RTFSourceEscape(
+                u"\\pard\\qj\\keepn\\par\\tab\\tab\\par\\pard\\qj\\tab Név: <AláíróNeve>\\par\r\n"_s);
             FillPlaceholder(fragment, u"<AláíróNeve>"_s, TextToRTF(name));
             signatures += fragment;
         }

@@ -1,5 +1,6 @@
 #include "export/foundingdeclarations.h"
 
+#include "export/foundingdeedwriter.h"
 #include "export/foundingtext.h"
 #include "export/rtftext.h"
 
@@ -104,8 +105,10 @@ TEST(FoundingDeclarations, TemplatesAsTheDocumentsNeedThem)
         bool symbol;
         QStringList placeholders;
     };
-    const QStringList company = {u"<CégTeljesNeve>"_s, u"<CégSzékhelyeHely>"_s,
-                                 u"<AlapítóOkiratKelte>"_s, u"<cjNeve>"_s};
+    // The resolutions elect the directors the document names: no signatory placeholder.
+    const QStringList minutes = {u"<CégTeljesNeve>"_s, u"<CégSzékhelyeHely>"_s,
+                                 u"<AlapítóOkiratKelte>"_s};
+    const QStringList company = minutes + QStringList{u"<cjNeve>"_s};
     const Case cases[] = {
         {u"09tagjegyzek"_s, true, false,
          company + QStringList{u"<CégSzékhelye>"_s, u"<TársaságVagyona>"_s,
@@ -134,19 +137,21 @@ TEST(FoundingDeclarations, TemplatesAsTheDocumentsNeedThem)
          company + QStringList{u"<cjAnyjaNeve>"_s, u"<<BefizetésekListája>>"_s, u"<jkNeve>"_s,
                                u"<jkKASZ>"_s}},
         {u"091szbefiznyil"_s, true, false,
-         company + QStringList{u"<cjAnyjaNeve>"_s, u"<jkNeve>"_s, u"<jkKASZ>"_s}},
+         company + QStringList{u"<cjAnyjaNeve>"_s, u"<<BefizetésekListája>>"_s, u"<jkNeve>"_s,
+                               u"<jkKASZ>"_s}},
         {u"09apportnyil"_s, true, true,
          company + QStringList{u"<<BefizetésekListája>>"_s, u"<<ElfogadásokListája>>"_s,
                                u"<<TagokAláírásánakListája>>"_s, u"<jkNeve>"_s}},
         {u"09alakulojkv"_s, true, false,
-         company + QStringList{u"<<TagokNeveinekListája>>"_s, u"<1TagNeve>"_s, u"<CégRövidNeve>"_s,
+         minutes + QStringList{u"<<TagokNeveinekListája>>"_s, u"<1TagNeve>"_s, u"<CégRövidNeve>"_s,
                                u"<CégFőTevékenységiKöre>"_s,
                                u"<<CégTevékenységiKöreinekListája>>"_s, u"<CégSzékhelye>"_s,
                                u"<TársaságVagyona>"_s, u"<TársaságVagyonaPénznem>"_s,
-                               u"<<TagokTörzsbetétjeinekListája>>"_s, u"<cjAnyjaNeve>"_s,
-                               u"<<TagokAláírásánakListája>>"_s}},
+                               u"<<TagokTörzsbetétjeinekListája>>"_s, u"<<ÜgyvezetőkListája>>"_s,
+                               u"<ElfogadásiNyilatkozat>"_s, u"<<TagokAláírásánakListája>>"_s}},
         {u"091alakulojkv"_s, true, false,
-         company + QStringList{u"<1TagNeve>"_s, u"<CégRövidNeve>"_s, u"<CégFőTevékenységiKöre>"_s,
+         minutes + QStringList{u"<<ÜgyvezetőkListája>>"_s, u"<ElfogadásiNyilatkozat>"_s,
+                               u"<1TagNeve>"_s, u"<CégRövidNeve>"_s, u"<CégFőTevékenységiKöre>"_s,
                                u"<<CégTevékenységiKöreinekListája>>"_s, u"<CégSzékhelye>"_s,
                                u"<TársaságVagyona>"_s, u"<TársaságVagyonaPénznem>"_s,
                                u"<<TagokAláírásánakListája>>"_s}},
@@ -197,8 +202,13 @@ TEST(FoundingDeclarations, ListsOfTheFilledKft)
     EXPECT_EQ(
         BuildDepositList(deed->Tagok),
         u"\\pard\\fi-360\\li720\\qj"_s + u"\\'b7\\tab "_s +
-            EscapeRTF(u"Łukasz {Kovács} tag befizetett a társaság pénzforgalmi számlájára 1"_s +
-                      nb + u"000"_s + nb + u"000 Ft azaz egymillió forint összeget."_s) +
+            EscapeRTF(u"Łukasz {Kovács} tag befizetett a társaság pénzforgalmi számlájára 500"_s +
+                      nb +
+                      u"000 Ft azaz ötszázezer forint összeget. A pénzbeli vagyoni "
+                      "hozzájárulás (1"_s +
+                      nb + u"000"_s + nb + u"000 Ft) fennmaradó 500"_s + nb +
+                      u"000 Ft összegét a tag 2026."_s + nb + u"06."_s + nb +
+                      u"30-ig fizeti be a társaság pénzforgalmi számlájára."_s) +
             u" \\par "_s + u"\\'b7\\tab "_s +
             EscapeRTF(u"Példa Holding Zrt. tag befizetett a társaság házipénztárába 1"_s + nb +
                       u"000"_s + nb + u"000 Ft azaz egymillió forint összeget."_s) +
@@ -396,7 +406,7 @@ TEST(FoundingDeclarations, SixDocumentsFilledWhole)
          GenerateDepositRTF(deed, manager, lawyer),
          false,
          {u"\\pard\\fi-360\\li720\\qj\\'b7\\tab "_s,
-          u"p\\'e9nzforgalmi sz\\'e1ml\\'e1j\\'e1ra 1\\~000\\~000"_s,
+          u"p\\'e9nzforgalmi sz\\'e1ml\\'e1j\\'e1ra 500\\~000"_s,
           u"Dr. \\'dcgyv\\'e9d \\'d6d\\'f6n"_s, u"KASZ: 36061234"_s}},
         {"apport",
          GenerateApportRTF(deed, manager, lawyer),
@@ -411,7 +421,8 @@ TEST(FoundingDeclarations, SixDocumentsFilledWhole)
         {"deposit, single member",
          GenerateDepositEgyszRTF(one, founderManager, lawyer),
          false,
-         {u"egyed\\'fcli tagja"_s, u"\\'d5sz \\'d6rs"_s}},
+         {u"egyed\\'fcli tagja"_s, u"\\'d5sz \\'d6rs"_s,
+          u"h\\'e1zip\\'e9nzt\\'e1r\\'e1ba 3\\~000\\~000 Ft"_s}},
         {"apport, single member",
          GenerateApportEgyszRTF(one, founderManager, lawyer),
          true,
@@ -434,6 +445,129 @@ TEST(FoundingDeclarations, SixDocumentsFilledWhole)
     }
     EXPECT_EQ(kft.Canonical(), canonical);
     EXPECT_EQ(single.Canonical(), singleCanonical);
+}
+
+// The deposit declarations state what the founding document says was paid before registration,
+// where it was paid and what is left with its deadline.
+TEST(FoundingDeclarations, DepositsAsTheDocumentStatesThem)
+{
+    using Cash = TPénzbeliVagyoniBetétBefizetésHelyével;
+    auto money = [](TMoneyType *m, const QString &figures, const QString &words) {
+        WriteText(m->Számmal, figures);
+        WriteText(m->Betűvel, words);
+        WriteText(m->Pénznem, u"HUF"_s);
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(Cash *)> setup;
+        QString text; // the whole sentence of the paragraph, plain
+    };
+    const QString whole = u"3"_s + nb + u"000"_s + nb + u"000 Ft"_s;
+    const Case cases[] = {
+        {"the whole contribution into the cash desk", [](Cash *) {},
+         u"Anyavállalat Zrt. tag befizetett a társaság házipénztárába "_s + whole +
+             u" azaz hárommillió forint összeget."_s},
+        {"part into the bank account, the rest by a date",
+         [&](Cash *cash) {
+             WriteText(cash->BefizetésHelye, u"PénzforgalmiSzámla"_s);
+             money(cash->BejegyzésigSzolgáltatandóÖsszeg, u"1200000"_s, u"egymillió-kétszázezer"_s);
+             WriteText(cash->FennmaradóÖsszegBefizetésiHatáridő, u"2026-01-15"_s);
+         },
+         u"Anyavállalat Zrt. tag befizetett a társaság pénzforgalmi számlájára 1"_s + nb +
+             u"200"_s + nb +
+             u"000 Ft azaz egymillió-kétszázezer forint összeget. A pénzbeli vagyoni "
+             "hozzájárulás ("_s +
+             whole + u") fennmaradó 1"_s + nb + u"800"_s + nb + u"000 Ft összegét a tag 2026."_s +
+             nb + u"01."_s + nb + u"15-ig fizeti be a társaság pénzforgalmi számlájára."_s},
+        {"part without a deadline: the deed's deadline",
+         [&](Cash *cash) {
+             money(cash->BejegyzésigSzolgáltatandóÖsszeg, u"1000000"_s, u"egymillió"_s);
+         },
+         u"Anyavállalat Zrt. tag befizetett a társaság házipénztárába 1"_s + nb + u"000"_s + nb +
+             u"000 Ft azaz egymillió forint összeget. A pénzbeli vagyoni hozzájárulás ("_s + whole +
+             u") fennmaradó 2"_s + nb + u"000"_s + nb +
+             u"000 Ft összegét a tag a létesítő okiratban meghatározott határidőig fizeti be a "
+             "társaság pénzforgalmi számlájára."_s},
+        {"nothing due before registration given: the whole contribution",
+         [](Cash *cash) { cash->BejegyzésigSzolgáltatandóÖsszeg->Clear(); },
+         u"Anyavállalat Zrt. tag befizetett a társaság házipénztárába "_s + whole +
+             u" azaz hárommillió forint összeget."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedFixture single(u"eszkft-company.xml"_s);
+        TEgyszemélyesKftAlapítóOkirat *one = single.Root().ESzKftAlapítóOkirat;
+        c.setup(one->Alapító->TörzsBetét->PénzbeliVagyoniBetét);
+        const QString item = u"\\'b7\\tab "_s + EscapeRTF(c.text) + u" \\par "_s;
+        EXPECT_EQ(BuildFounderDepositList(one->Alapító),
+                  u"\\pard\\fi-360\\li720\\qj"_s + item + u"\\pard\\qj"_s);
+        const auto *manager = one->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(0);
+        const QString rtf = GenerateDepositEgyszRTF(one, manager, TLawyer{});
+        EXPECT_TRUE(rtf.contains(item)) << rtf.toStdString();
+        // The declaration claims no place or amount of its own.
+        EXPECT_FALSE(rtf.contains(u"teljes eg\\'e9sz\\'e9ben"_s));
+    }
+
+    // A founder with a non-cash contribution alone paid no cash.
+    OpenedFixture single(u"eszkft-company.xml"_s);
+    TEgyszemélyesKftAlapítóOkirat *one = single.Root().ESzKftAlapítóOkirat;
+    Cash *cash = one->Alapító->TörzsBetét->PénzbeliVagyoniBetét;
+    for (TMoneyType *m : {cash->Összeg, cash->BejegyzésigSzolgáltatandóÖsszeg})
+        for (TkyNodeHandler *part :
+             {static_cast<TkyNodeHandler *>(m->Számmal), static_cast<TkyNodeHandler *>(m->Betűvel),
+              static_cast<TkyNodeHandler *>(m->Pénznem)})
+            part->Clear();
+    cash->BefizetésHelye->Clear();
+    const QString list = BuildFounderDepositList(one->Alapító);
+    EXPECT_FALSE(list.contains(u"befizetett"_s));
+    EXPECT_TRUE(list.contains(u"nem v\\'e1llalt"_s));
+}
+
+// The non-cash contribution declaration is there to declare a named and valued contribution.
+TEST(FoundingDeclarations, NonCashDeclarationOnlyWithAContribution)
+{
+    struct Case
+    {
+        const char *name;
+        QString fixture;
+        std::function<void(const TLétesítőOkirat &)> setup;
+        bool has;
+    };
+    const Case cases[] = {
+        {"Kft with contributions", u"kft-filled.xml"_s, [](const TLétesítőOkirat &) {}, true},
+        {"Kft whose contributions are removed", u"kft-filled.xml"_s,
+         [](const TLétesítőOkirat &root) {
+             for (TLOParentedNodeHandler *tag :
+                  deed::Listed(root.KftTársaságiSzerződés->Tagok->Tag()))
+                 for (TLOParentedNodeHandler *item :
+                      static_cast<TKFTTag *>(tag)
+                          ->TörzsBetét->NemPénzbeliVagyoniHozzájárulás->Items())
+                     static_cast<TNemPénzbeliVagyoniHozzájárulás *>(item)->Megnevezés->Clear();
+         },
+         false},
+        {"single-member Kft with a car", u"eszkft-company.xml"_s, [](const TLétesítőOkirat &) {},
+         true},
+        {"single-member Kft whose contribution has no value", u"eszkft-company.xml"_s,
+         [](const TLétesítőOkirat &root) {
+             auto *items = root.ESzKftAlapítóOkirat->Alapító->TörzsBetét
+                               ->NemPénzbeliVagyoniHozzájárulás.get();
+             static_cast<TNemPénzbeliVagyoniHozzájárulás *>(items->Item(0))
+                 ->Érték->Számmal->Clear();
+         },
+         false},
+        {"single-member Kft without contributions", u"eszkft-nameless.xml"_s,
+         [](const TLétesítőOkirat &) {}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedFixture fixture(c.fixture);
+        c.setup(fixture.Root());
+        EXPECT_EQ(HasNonCashContribution(fixture.Root()), c.has);
+    }
+    TFoundingDocument other;
+    ASSERT_TRUE(other.NewEmptyDocument(tlotZrtAlapszabály));
+    EXPECT_FALSE(HasNonCashContribution(*other.LétesítőOkirat()));
 }
 
 TEST(FoundingDeclarations, BlocksOfUnfilledData)

@@ -20,6 +20,11 @@ using namespace founding;
 
 namespace {
 
+// The signatures' paragraphs: centred, each but a signature's last kept with the next.
+const QString centred = u"\\pard\\widctlpar\\sl405\\slmult0\\qc"_s;
+const QString keep = centred + u"\\keepn "_s;
+const QString last = centred + u" "_s;
+
 // The notation of the deed's paragraphs, spelled out: openers, markers and the line kinds.
 const QString nb = QString(QChar(0x00a0));
 const QString full = u"\\pard\\widctlpar\\sl405\\slmult0\\qj "_s;
@@ -53,12 +58,12 @@ QString fx(const QString &opener, const QString &marker, const QString &text)
 QString val(const QString &opener, const QString &marker, const QString &label,
             const QString &value)
 {
-    return opener + marker + E(label) + u"\\tab\\line\\b\\cf1 "_s + E(value) + u"\\cf0\\b0\\par"_s;
+    return opener + marker + E(label) + u"\\par\\tab \\b\\cf1 "_s + E(value) + u"\\cf0\\b0\\par"_s;
 }
 QString pct(const QString &opener, const QString &marker, const QString &label,
             const QString &value)
 {
-    return opener + marker + E(label) + u"\\tab\\line\\b\\cf1 "_s + E(value) + u"%\\cf0\\b0\\par"_s;
+    return opener + marker + E(label) + u"\\par\\tab \\b\\cf1 "_s + E(value) + u"%\\cf0\\b0\\par"_s;
 }
 // A chosen alternative: the marker's last blank gives way to the marking.
 QString chosen(const QString &opener, const QString &marker, const QString &text)
@@ -147,13 +152,13 @@ TEST(KftDeed, FilledChaptersLineByLine)
           u"\\i b)\\i0\\tab\\b\\cf1 6720 Szeged K\\'e1r\\'e1sz utca 1.\\cf0\\b0\\par"_s,
           fx(o1, P(u"9."_s), u"A társaság fióktelepe(i)"_s), o2,
           // The nameless branch keeps the break before its address.
-          u"\\i a)\\i0\\tab\\b\\cf1 \\tab\\line 4025 Debrecen Piac utca 20.\\cf0\\b0\\par"_s}},
+          u"\\i a)\\i0\\tab\\b\\cf1 \\par\\tab 4025 Debrecen Piac utca 20.\\cf0\\b0\\par"_s}},
         {u"II."_s,
          {fx(o1, P(u"1."_s), u"A tag adatai:"_s),
           fx(o2, B(u"a"_s), u"Természetes személy adatai:"_s),
           // Ł and the braces survive.
           O(-480, 1200) +
-              u"\\i aa)\\i0\\tab N\\'e9v\\tab\\line\\b\\cf1 \\'a3ukasz \\{Kov\\'e1cs\\}\\cf0\\b0\\par"_s,
+              u"\\i aa)\\i0\\tab N\\'e9v\\par\\tab \\b\\cf1 \\'a3ukasz \\{Kov\\'e1cs\\}\\cf0\\b0\\par"_s,
           val({}, B(u"ab"_s), u"Lakcím"_s, u"1111 Budapest Bartók Béla út 3."_s),
           fx(o2, B(u"b"_s), u"A nem természetes személy adatai:"_s),
           fx(O(-480, 1200), B(u"ba"_s), u"Elnevezés"_s),
@@ -267,8 +272,8 @@ TEST(KftDeed, FilledChaptersLineByLine)
               money(u"500 000"_s, u"ötszázezer"_s)),
           fx({}, P(u"3."_s),
              u"A pótbefizetési kötelezettség a tagokat törzsbetéteik arányában terheli."_s),
-          u"4.\\tab A p\\'f3tbefizet\\'e9s gyakoris\\'e1ga:\\tab\\line"_s,
-          u"A p\\'f3tbefizet\\'e9s legfeljebb\\par"_s,
+          u"4.\\tab A p\\'f3tbefizet\\'e9s gyakoris\\'e1ga:\\par\\tab A p\\'f3tbefizet\\'e9s "
+          u"legfeljebb\\par"_s,
           fx(o2, A(u"a"_s),
              u"üzleti évenként egy alkalommal, a számviteli törvény szerinti beszámolót "
              "jóváhagyó taggyűlésen írható elő."_s),
@@ -457,21 +462,23 @@ TEST(KftDeed, FilledTitleAndClosing)
     const qsizetype kelt =
         lines.indexOf(full + u"Kelt: \\b\\cf1 Budapest, 2025.\\~m\\'e1rcius\\~5.\\cf0\\b0\\par"_s);
     ASSERT_GT(kelt, 0);
-    expectLines(
-        lines.mid(kelt - 1),
-        {u"\\par"_s, lines[kelt], u"\\par\\par"_s, u"\\pard\\widctlpar\\sl405\\slmult0\\qc"_s,
-         // One signature per member: four dots, then the name and the firm's lines.
-         u"\\par"_s, u"....\\par"_s,
-         u"N\\'e9v \\b\\cf1 \\'a3ukasz \\{Kov\\'e1cs\\}\\cf0\\b0\\par"_s, u"\\par"_s, u"\\par"_s,
-         u"....\\par"_s, u"N\\'e9v \\b\\cf1 P\\'e9lda Holding Zrt.\\cf0\\b0\\par"_s,
-         u"\\b\\cf1 01-10-123456\\cf0\\b0\\par"_s,
-         u"\\b\\cf1 1013 Budapest Attila \\'fat 7.\\cf0\\b0\\par"_s,
-         u"K\\'e9pviselet\\'e9ben elj\\'e1r: \\b\\cf1 Nagy \\'c9va\\cf0\\b0\\par"_s, u"\\par"_s,
-         u"\\pard\\widctlpar\\sl405\\slmult0\\qj\\i (Okirati ellenjegyz\\'e9s / "
-         u"k\\'f6zjegyz\\'f5i okirat elemei)\\i0\\par\\par"_s,
-         // The countersignature keeps its two paragraphs.
-         u"Ellenjegyzem Budapesten, 2025. m\\'e1rcius 5. napj\\'e1n.\\par"_s,
-         u"Dr. \\'dcgyv\\'e9d \\'d6d\\'f6n \\'fcgyv\\'e9d\\par"_s, u"\\par"_s, u"}"_s});
+    expectLines(lines.mid(kelt - 1),
+                {u"\\par"_s, lines[kelt], u"\\par\\par"_s, centred,
+                 // One signature per member: four dots, then the name and the firm's lines, each
+                 // but the last kept with the next.
+                 keep + u"\\par"_s, keep + u"....\\par"_s,
+                 last + u"N\\'e9v \\b\\cf1 \\'a3ukasz \\{Kov\\'e1cs\\}\\cf0\\b0\\par"_s, u"\\par"_s,
+                 keep + u"\\par"_s, keep + u"....\\par"_s,
+                 keep + u"N\\'e9v \\b\\cf1 P\\'e9lda Holding Zrt.\\cf0\\b0\\par"_s,
+                 keep + u"\\b\\cf1 01-10-123456\\cf0\\b0\\par"_s,
+                 keep + u"\\b\\cf1 1013 Budapest Attila \\'fat 7.\\cf0\\b0\\par"_s,
+                 last + u"K\\'e9pviselet\\'e9ben elj\\'e1r: \\b\\cf1 Nagy \\'c9va\\cf0\\b0\\par"_s,
+                 u"\\par"_s,
+                 u"\\pard\\widctlpar\\sl405\\slmult0\\qj\\i (Okirati ellenjegyz\\'e9s / "
+                 u"k\\'f6zjegyz\\'f5i okirat elemei)\\i0\\par\\par"_s,
+                 // The countersignature keeps its two paragraphs.
+                 u"Ellenjegyzem Budapesten, 2025. m\\'e1rcius 5. napj\\'e1n.\\par"_s,
+                 u"Dr. \\'dcgyv\\'e9d \\'d6d\\'f6n \\'fcgyv\\'e9d\\par"_s, u"\\par"_s, u"}"_s});
 }
 
 TEST(KftDeed, EmptyDocumentHasEveryLabelAndOnlyTheNegativeChoices)
@@ -505,8 +512,8 @@ TEST(KftDeed, EmptyDocumentHasEveryLabelAndOnlyTheNegativeChoices)
         u"XVIII. Egyéb rendelkezések"_s};
     QStringList expected;
     for (const QString &heading : expectedHeadings)
-        expected << u"\\pard\\widctlpar\\sb160\\sa160\\sl405\\slmult0\\qc\\b "_s + E(heading) +
-                        u"\\b0\\par"_s;
+        expected << u"\\pard\\widctlpar\\keepn\\sb160\\sa160\\sl405\\slmult0\\qc\\b "_s +
+                        E(heading) + u"\\b0\\par"_s;
     EXPECT_EQ(headings, expected);
     // Only the alternatives whose condition is a negative test are marked.
     EXPECT_EQ(marked(lines),
@@ -537,13 +544,13 @@ TEST(KftDeed, EmptyDocumentHasEveryLabelAndOnlyTheNegativeChoices)
           fx({}, A(u"b"_s), u"A tag részesedésének mértéke:"_s),
           u"\\pard\\widctlpar\\sl405\\slmult0\\qj Kelt: \\b\\cf1 \\cf0\\b0\\par"_s,
           // Two members without any name sign under "Név:".
-          E(u"Név:"_s) + u"\\par"_s,
+          last + E(u"Név:"_s) + u"\\par"_s,
           u"\\pard\\widctlpar\\sl405\\slmult0\\qj\\i (Okirati ellenjegyz\\'e9s / "
           u"k\\'f6zjegyz\\'f5i "
           u"okirat elemei)\\i0\\par\\par"_s}) {
         EXPECT_TRUE(lines.contains(line)) << line.toStdString();
     }
-    EXPECT_EQ(lines.count(E(u"Név:"_s) + u"\\par"_s), 2);
+    EXPECT_EQ(lines.count(last + E(u"Név:"_s) + u"\\par"_s), 2);
     // No member owns a share: one blank entry, and no joint share.
     EXPECT_EQ(chapter(lines, u"VIII."_s).size(), 3 + 9);
     // No procurator, group or board member: the chapters' fixed lines only.
@@ -733,7 +740,7 @@ TEST(SingleMemberDeed, CompanyFounderLineByLine)
           fx(o1, P(u"9."_s), u"A társaság fióktelepe(i)"_s), o2,
           // A nameless branch: the marker and the address only.
           u"\\i a)\\i0\\tab\\b\\cf1 8900 Zalaegerszeg Kossuth utca 3.\\cf0\\b0\\par"_s,
-          u"\\i b)\\i0\\tab\\b\\cf1 Soproni fi\\'f3k\\tab\\line 9400 Sopron V\\'e1rker\\'fclet 5.\\cf0\\b0\\par"_s}},
+          u"\\i b)\\i0\\tab\\b\\cf1 Soproni fi\\'f3k\\par\\tab 9400 Sopron V\\'e1rker\\'fclet 5.\\cf0\\b0\\par"_s}},
         {u"II."_s,
          {fx(full, {}, u"A tag adatai:"_s), fx(o1, B(u"a"_s), u"Természetes személy adatai:"_s),
           fx(O(-480, 840), B(u"aa"_s), u"Név"_s), fx({}, B(u"ab"_s), u"Lakcím"_s),
@@ -825,11 +832,12 @@ TEST(SingleMemberDeed, CompanyFounderLineByLine)
     ASSERT_GT(kelt, 0);
     expectLines(
         lines.mid(kelt),
-        {lines[kelt], u"\\par\\par"_s, u"\\pard\\widctlpar\\sl405\\slmult0\\qc"_s, u"\\par"_s,
-         u"...\\par"_s, u"N\\'e9v \\b\\cf1 Anyav\\'e1llalat Zrt.\\cf0\\b0\\par"_s,
-         u"\\b\\cf1 NY-42\\cf0\\b0\\par"_s,
-         u"\\b\\cf1 1062 Budapest Andr\\'e1ssy \\'fat 60.\\cf0\\b0\\par"_s,
-         u"K\\'e9pviselet\\'e9ben elj\\'e1r \\b\\cf1 \\'d5sz \\'d6rs\\cf0\\b0\\par"_s, u"\\par"_s,
+        {lines[kelt], u"\\par\\par"_s, centred, keep + u"\\par"_s, keep + u"...\\par"_s,
+         keep + u"N\\'e9v \\b\\cf1 Anyav\\'e1llalat Zrt.\\cf0\\b0\\par"_s,
+         keep + u"\\b\\cf1 NY-42\\cf0\\b0\\par"_s,
+         keep + u"\\b\\cf1 1062 Budapest Andr\\'e1ssy \\'fat 60.\\cf0\\b0\\par"_s,
+         last + u"K\\'e9pviselet\\'e9ben elj\\'e1r \\b\\cf1 \\'d5sz \\'d6rs\\cf0\\b0\\par"_s,
+         u"\\par"_s,
          u"\\pard\\widctlpar\\sl405\\slmult0\\qj\\i (Okirati ellenjegyz\\'e9s / "
          u"k\\'f6zjegyz\\'f5i okirat elemei)\\i0\\par\\par"_s,
          u"Ellenjegyzem.\\par"_s, u"\\par"_s, u"}"_s});
@@ -850,8 +858,8 @@ TEST(SingleMemberDeed, NamelessFounder)
     const qsizetype kelt =
         lines.indexOf(full + u"Kelt: \\b\\cf1 2025.\\~december\\~1.\\cf0\\b0\\par"_s);
     ASSERT_GT(kelt, 0);
-    expectLines(lines.mid(kelt + 2, 5), {u"\\pard\\widctlpar\\sl405\\slmult0\\qc"_s, u"\\par"_s,
-                                         u"...\\par"_s, u"N\\'e9v\\par"_s, u"\\par"_s});
+    expectLines(lines.mid(kelt + 2, 5), {centred, keep + u"\\par"_s, keep + u"...\\par"_s,
+                                         last + u"N\\'e9v\\par"_s, u"\\par"_s});
     EXPECT_EQ(marked(chapter(lines, u"XII."_s)), QStringList{E(u"nem rendelkezik."_s)});
 }
 

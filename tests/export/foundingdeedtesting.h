@@ -66,7 +66,7 @@ struct OpenedFixture
 // escapes the tests spell out).
 inline bool isHeading(const QString &line)
 {
-    return line.startsWith(u"\\pard\\widctlpar\\sb160\\sa160\\sl405\\slmult0\\qc\\b "_s);
+    return line.startsWith(u"\\pard\\widctlpar\\keepn\\sb160\\sa160\\sl405\\slmult0\\qc\\b "_s);
 }
 
 // The lines after the heading that starts with the chapter's number ("VII."), up to the next
@@ -74,7 +74,7 @@ inline bool isHeading(const QString &line)
 inline QStringList chapter(const QStringList &lines, const QString &number)
 {
     const QString start =
-        u"\\pard\\widctlpar\\sb160\\sa160\\sl405\\slmult0\\qc\\b "_s + number + u' ';
+        u"\\pard\\widctlpar\\keepn\\sb160\\sa160\\sl405\\slmult0\\qc\\b "_s + number + u' ';
     QStringList out;
     bool inside = false;
     for (const QString &line : lines) {

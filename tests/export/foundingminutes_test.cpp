@@ -294,9 +294,11 @@ TEST(FoundingMinutes, KktListsAreExactAndTheValuesFilled)
         u"szavazattal\\par \r\n\\tab Nagy B\\'e9la\\tab 200000 Ft vagyoni "
         u"hozz\\'e1j\\'e1rul\\'e1ssal, 2  db szavazattal\\par \r\n\\tab Alfa Kft.\\tab 100000"_s));
     const QString dots(126, u'.');
-    EXPECT_TRUE(rtf.contains(u"\\par "_s + dots + u"\\par N\\'e9v: Kiss Anna\\par \\par "_s + dots +
-                             u"\\par N\\'e9v: Nagy B\\'e9la\\par \\par "_s + dots +
-                             u"\\par N\\'e9v: Alfa Kft.\\par "_s));
+    // Each dotted line kept on the page of the name under it.
+    const QString keep = u"\\pard\\qc\\keepn\\par \\pard\\qc\\keepn "_s;
+    EXPECT_TRUE(rtf.contains(keep + dots + u"\\par \\pard\\qc N\\'e9v: Kiss Anna\\par "_s + keep +
+                             dots + u"\\par \\pard\\qc N\\'e9v: Nagy B\\'e9la\\par "_s + keep +
+                             dots + u"\\par \\pard\\qc N\\'e9v: Alfa Kft.\\par "_s));
     EXPECT_TRUE(rtf.contains(TextToRTF(u"Könyvkiadás"_s) + u"\\par "_s +
                              TextToRTF(u"Szoftverkiadás"_s) + u"\\par "_s));
     EXPECT_TRUE(has(rtf, u"amely készült 2024.05.15 napján Szeged településen a Minta "
@@ -340,7 +342,7 @@ TEST(FoundingMinutes, BtNamesThePartnersByKindAndTheChairmanWithoutTitle)
                              u"\\tab Nagy B\\'e9la k\\'fcltag\\tab 100000"_s));
     EXPECT_TRUE(
         rtf.contains(u"Jelen vannak:\\tab Kiss Anna\\par \\tab\\tab Nagy B\\'e9la\\par "_s));
-    EXPECT_TRUE(rtf.contains(u"\\par N\\'e9v: Nagy B\\'e9la\\par "_s));
+    EXPECT_TRUE(rtf.contains(u"\\par \\pard\\qc N\\'e9v: Nagy B\\'e9la\\par "_s));
     EXPECT_TRUE(has(rtf, u"a(z) Minta Kereskedelmi Betéti Társaság létrehozása"_s));
     EXPECT_TRUE(has(rtf, u"Kiss Anna ezt követően"_s));
     EXPECT_FALSE(has(rtf, u"elnök ezt követően"_s));

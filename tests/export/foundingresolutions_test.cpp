@@ -4,11 +4,14 @@
 
 #include "foundingdeedtesting.h"
 
+#include "framework/recordhandlers.h"
 #include "framework/verstring.h"
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace deedtesting;
@@ -45,9 +48,11 @@ TEST(FoundingResolutions, KftMinutesWithAnUnnamedMember)
               u"P\\'e9lda Holding Zrt. 1\\~000\\~000 Ft t\\'f6rzsbet\\'e9ttel\\par\r\n"
               u"   t\\'f6rzsbet\\'e9ttel\\par\r\n"_s);
     const QString dots = QString(126, u'.');
+    // Each dotted line kept on the page of the name under it.
+    const QString keep = u"\\pard\\qc\\keepn\\par\r\n\\pard\\qc\\keepn "_s;
     EXPECT_EQ(BuildMinutesSignatureList(deed->Tagok),
-              u"\\par\r\n"_s + dots + u"\\par\r\nN\\'e9v: \\'a3ukasz \\{Kov\\'e1cs\\}\\par\r\n"_s +
-                  u"\\par\r\n"_s + dots + u"\\par\r\nN\\'e9v: P\\'e9lda Holding Zrt.\\par\r\n"_s);
+              keep + dots + u"\\par\r\n\\pard\\qc N\\'e9v: \\'a3ukasz \\{Kov\\'e1cs\\}\\par\r\n"_s +
+                  keep + dots + u"\\par\r\n\\pard\\qc N\\'e9v: P\\'e9lda Holding Zrt.\\par\r\n"_s);
     EXPECT_EQ(BuildFurtherActivitiesList(deed->TevékenységiKörök),
               EscapeRTF(u"6202 Információ-technológiai szaktanácsadás"_s) + u"\\par \r\n"_s +
                   EscapeRTF(u"7022 Üzletviteli tanácsadás"_s) + u"\\par \r\n"_s);
@@ -63,6 +68,80 @@ TEST(FoundingResolutions, KftMinutesWithAnUnnamedMember)
           u"Jelen vannak:\\tab \\'a3ukasz"_s, u"\\tab \\tab mint a t\\'e1rsas\\'e1g leend\\'f5"_s})
         EXPECT_TRUE(rtf.contains(expected)) << expected.toStdString();
     EXPECT_EQ(kft.Canonical(), canonical);
+}
+
+// The minutes and the decision elect the managing directors the document names, with the term and
+// the right of representation the document gives each.
+TEST(FoundingResolutions, DirectorsElectedAsTheDocumentNamesThem)
+{
+    const QString nb = QString(QChar(0x00a0));
+    auto date = [&](const char *y, const char *m, const char *d) {
+        return QString::fromLatin1(y) + u'.' + nb + QString::fromLatin1(m) + u'.' + nb +
+               QString::fromLatin1(d) + u'.';
+    };
+    const QString firm =
+        u"Vezető Partner Kft. (cégjegyzékszám: 01-09-654321, székhely: 1024 Budapest Margit "
+        "körút 50.), képviseletében eljár: Szabó Őrs 1026 Budapest Pasaréti út 11. szám alatti "
+        "lakos, határozott időtartamra (kezdete: "_s +
+        date("2025", "03", "05") + u", lejárta: "_s + date("2030", "03", "04") + u"), "_s;
+    const QString person = u"Tóth Ágnes (anyja neve: "_s + MothersNameDots() +
+                           u") 1117 Budapest Irinyi József utca 4. szám alatti lakos, "
+                           "határozatlan időtartamra (kezdete: "_s +
+                           date("2025", "04", "01") + u"), "_s;
+    auto item = [](const QString &text, bool last) {
+        return u"\\pard\\fi-360\\li720\\qj -\\tab "_s + EscapeRTF(text) + (last ? u'.' : u';') +
+               u"\\par\r\n"_s;
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(TKftTársaságiSzerződés *)> setup;
+        QString list;
+    };
+    auto director = [](TKftTársaságiSzerződés *d, int i) {
+        return d->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(i);
+    };
+    const Case cases[] = {
+        {"as filled: the firm alone, the person without a right of representation",
+         [](TKftTársaságiSzerződés *) {},
+         item(firm + u"önálló cégjegyzési joggal"_s, false) +
+             item(person + u"cégjegyzési jog nélkül"_s, true)},
+        {"joint representation of both",
+         [&](TKftTársaságiSzerződés *d) {
+             WriteText(director(d, 0)->KépviseletiJog, u"Együttes"_s);
+             WriteText(director(d, 1)->KépviseletiJog, u"Együttes"_s);
+         },
+         item(firm + u"együttes cégjegyzési joggal"_s, false) +
+             item(person + u"együttes cégjegyzési joggal"_s, true)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedFixture kft(u"kft-filled.xml"_s);
+        TKftTársaságiSzerződés *deed = kft.Root().KftTársaságiSzerződés;
+        c.setup(deed);
+        const auto *chosen = director(deed, 1);
+        EXPECT_EQ(BuildDirectorElectionList(deed->ÜgyvezetésKépviselet, chosen), c.list);
+        const QString rtf =
+            GenerateKftFoundingMinutesRTF(deed, chosen, deed->Tagok->Tag()->ItemAs<TKFTTag>(0));
+        expectWhole(rtf);
+        // Proposed and resolved: the list twice, and no term or right the document lacks.
+        EXPECT_EQ(rtf.count(c.list), 2);
+        EXPECT_FALSE(rtf.contains(u"hat\\'e1rozatlan id\\'f5tartamra, \\'f6n\\'e1ll\\'f3"_s));
+        EXPECT_TRUE(rtf.contains(u"A megv\\'e1lasztott \\'fcgyvezet\\'f5k"_s));
+    }
+
+    OpenedFixture single(u"eszkft-company.xml"_s);
+    const TEgyszemélyesKftAlapítóOkirat *one = single.Root().ESzKftAlapítóOkirat;
+    const auto *manager = one->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(0);
+    const QString list = item(u"Ősz Örs (anyja neve: "_s + MothersNameDots() +
+                                  u") 1121 Budapest Hegyalja út 1. szám alatti lakos, "
+                                  "határozatlan időtartamra (kezdete: "_s +
+                                  date("2025", "01", "02") + u"), önálló cégjegyzési joggal"_s,
+                              true);
+    EXPECT_EQ(BuildDirectorElectionList(one->ÜgyvezetésKépviselet, manager), list);
+    const QString decision = GenerateEgyszKftFoundingDecisionRTF(one, manager);
+    EXPECT_EQ(decision.count(list), 1);
+    EXPECT_TRUE(decision.contains(u"A megv\\'e1lasztott \\'fcgyvezet\\'f5 a"_s));
 }
 
 TEST(FoundingResolutions, FounderDecisionAndWarrant)

@@ -20,7 +20,7 @@ inline void PrintTo(const QString &text, std::ostream *os)
 TEST(Placeholders, TableAndSearchStrings)
 {
     const QList<TPlaceholder> &all = Placeholders();
-    ASSERT_EQ(all.size(), 70);
+    ASSERT_EQ(all.size(), 72);
     QSet<QString> names;
     int blankAware = 0;
     int rtfValues = 0;
@@ -37,9 +37,9 @@ TEST(Placeholders, TableAndSearchStrings)
                       p.Name.contains(u"Emelet"_s) || p.Name.contains(u"Ajtó"_s))
             << p.Name.toStdString();
     }
-    EXPECT_EQ(names.size(), 70);
+    EXPECT_EQ(names.size(), 72);
     EXPECT_EQ(blankAware, 14);
-    EXPECT_EQ(rtfValues, 21);
+    EXPECT_EQ(rtfValues, 22);
     EXPECT_EQ(FindPlaceholder(u"<cjLakóhelyIrsz>"_s).SearchString, u"<cjLak\\'f3helyIrsz>"_s);
     EXPECT_EQ(FindPlaceholder(u"<TársaságVagyonaBetűvel>"_s).SearchString,
               u"<T\\'e1rsas\\'e1gVagyonaBet\\'fbvel>"_s);

@@ -274,7 +274,7 @@ TEST(SZMDeedBt, PartnersAreNumberedByPositionAndSignGeneralFirst)
           u"\\tab Cégnév (név): Beltag 2 Kft.\\par"_s, u"3.1.\\tab Név: Kültag Kornél 1\\par"_s,
           u"3.2.\\tab Név: Kültag Kornél 2\\par"_s, u"3.3.\\tab Név: \\tab\\par"_s})
         EXPECT_TRUE(has(rtf, text)) << text.toStdString();
-    const QString sign = u"\\par\\tab\\tab\\par\\tab Név: "_s;
+    const QString sign = u"\\pard\\qj\\keepn\\par\\tab\\tab\\par\\pard\\qj\\tab Név: "_s;
     EXPECT_EQ(count(rtf, sign), 4); // the nameless limited partner does not sign
     EXPECT_TRUE(has(rtf, sign + u"Beltag Béla 1\\par\r\n"_s + sign + u"Beltag 2 Kft.\\par\r\n"_s +
                              sign + u"Kültag Kornél 1\\par\r\n"_s));
@@ -470,7 +470,9 @@ TEST(SZMDeedZrt, ContributionsMeetingBoardAndSignatures)
              u"11.2.\\tab Az igazgatóság tagjai:\\par\r\n\\tab Név: Igazgató Ilona\\par"_s,
              u"11.3.\\tab A vezérigazgató:\\par\r\n\\tab Név: Vezér Vendel\\par"_s,
              u"\\ul megbízási jogviszonyban\\ulnone   / munkaviszonyban  látja el."_s,
-             u"A részvényesek aláírása:\\par\r\n\\par\\tab\\tab\\par\\tab Név: Részvényes Rózsa "
+             u"A részvényesek "
+             u"aláírása:\\par\r\n\\pard\\qj\\keepn\\par\\tab\\tab\\par\\pard\\qj\\tab "
+             u"Név: Részvényes Rózsa "
              "1\\par"_s,
          })
         EXPECT_TRUE(has(rtf, text)) << text.toStdString();

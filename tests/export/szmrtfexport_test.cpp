@@ -749,7 +749,7 @@ TEST(SZMDeedKft, ManagementRelationIsUnderlinedInItsOwnItemOnly)
 TEST(SZMDeedKft, SignaturesCountersignatureAndKASZ)
 {
     const QString rtf = filledKft([](DeedFixture &f) { f.AddMember(QString()); });
-    const QString signature = u"\\par\\tab\\tab\\par\\tab Név: "_s;
+    const QString signature = u"\\pard\\qj\\keepn\\par\\tab\\tab\\par\\pard\\qj\\tab Név: "_s;
     EXPECT_EQ(rtf.count(Src(signature)), 3); // the nameless fourth member does not sign
     EXPECT_TRUE(has(rtf, u"2.4.\\tab Név: \\tab\\par"_s)); // but is listed
     EXPECT_TRUE(has(rtf, signature + u"Tag 2 Zrt.\\par\r\n"_s));

@@ -103,13 +103,18 @@ QString render(const QJsonObject &t)
 
 // One paragraph of a document template: "" is an empty line; an object gives the alignment, the
 // size, italics, the left indent, the tab stops and the runs.
-QString paragraph(const QJsonValue &value)
+// keep: the paragraph stays on the page of the one after it (\keepn).
+QString paragraph(const QJsonValue &value, bool keep)
 {
+    const QString keepn = keep ? u"\\keepn"_s : QString();
     if (value.isString() && value.toString().isEmpty())
-        return u"\\pard\\fs24\\par"_s;
+        return u"\\pard"_s + keepn + u"\\fs24\\par"_s;
     const QJsonObject p = value.toObject();
     const QString align = p.value(u"align"_s).toString(u"j"_s);
-    QString out = u"\\pard\\q"_s + (align == u"c"_s ? u'c' : align == u"l"_s ? u'l' : u'j');
+    QString out = u"\\pard"_s + keepn + u"\\q"_s +
+                  (align == u"c"_s   ? u'c'
+                   : align == u"l"_s ? u'l'
+                                     : u'j');
     if (const int first = p.value(u"fi"_s).toInt(); first != 0)
         out += u"\\fi"_s + QString::number(first);
     if (const int indent = p.value(u"li"_s).toInt(); indent > 0)
@@ -152,8 +157,18 @@ QString renderDocument(const QJsonObject &t)
         lines = pageSetup();
         lines << u"\\viewkind1\\uc1\\pard\\plain\\f0\\fs24\\lang1038"_s;
     }
-    for (const QJsonValue &p : t.value(u"paragraphs"_s).toArray())
-        lines << paragraph(p);
+    // A heading (a paragraph of bold runs alone) and the empty lines right after it stay with
+    // the text they head: no page ends under a lone heading.
+    bool afterHeading = false;
+    for (const QJsonValue &p : t.value(u"paragraphs"_s).toArray()) {
+        const bool empty = p.isString() && p.toString().isEmpty();
+        bool heading = !empty && !p.toObject().value(u"runs"_s).toArray().isEmpty();
+        for (const QJsonValue &run : p.toObject().value(u"runs"_s).toArray())
+            heading = heading && run.toObject().contains(u"b"_s);
+        const bool keep = heading || (empty && afterHeading);
+        lines << paragraph(p, keep);
+        afterHeading = keep;
+    }
     if (!fragment)
         lines << u"}"_s;
     return lines.join(u"\r\n"_s) + u"\r\n"_s;

@@ -3,6 +3,10 @@
 #include "framework/controls/kylabel.h"
 #include "framework/resourceloader.h"
 
+#include <QList>
+
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace contract {
@@ -17,9 +21,31 @@ TkyLabel *HeadingLabel(QWidget *parent, const char *name, int top, int height, b
     auto *label = new TkyLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(0, top, width, height);
-    label->setWordWrap(!centred);
+    // A centred title wider than the stripe goes on to a second line rather than lose both ends.
+    label->setWordWrap(true);
     label->setAlignment(centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+// The shown labels, each at least as tall as designed and as tall as its wrapped text, one under
+// the other with the designed gaps (gaps[i] above labels[i]); the stripe ends under the last.
+void StackLabels(QWidget *stripe, const QList<TkyLabel *> &labels, const QList<int> &heights,
+                 const QList<int> &gaps)
+{
+    int y = 0;
+    bool first = true;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        TkyLabel *label = labels[i];
+        if (label->isHidden())
+            continue;
+        if (!first)
+            y += gaps[i];
+        first = false;
+        label->setGeometry(label->x(), y, label->width(),
+                           std::max(heights[i], label->heightForWidth(label->width())));
+        y = label->geometry().bottom() + 1;
+    }
+    stripe->resize(stripe->width(), y);
 }
 
 void SetBold(QWidget *widget, bool bold)
@@ -48,8 +74,8 @@ void FixedHeading(TkyStripe *stripe, const QString &rendelet, const QString &min
     labels[3]->setText(preamble);
     SetBold(labels[1], true);
     SetBold(labels[2], true);
-    labels[3]->resize(width, std::max(19, labels[3]->heightForWidth(width)));
-    stripe->resize(width, labels[3]->geometry().bottom() + 1);
+    StackLabels(stripe, {labels[0], labels[1], labels[2], labels[3]}, {19, 19, 19, 19},
+                {0, 11, 11, 13});
 }
 
 } // namespace
@@ -80,12 +106,8 @@ void TkySSzerzodesmintaKezdete::SetMode(TkySZMType szmType)
     kyLabel1->setText(line(3 * type - 3));
     kyLabel2->setText(line(3 * type - 2));
     kyLabel3->setText(line(3 * type - 1));
-    if (kyLabel1->text().isEmpty()) {
+    if (kyLabel1->text().isEmpty())
         kyLabel1->hide();
-        kyLabel3->move(kyLabel3->x(), kyLabel2->y());
-        kyLabel2->move(kyLabel2->x(), kyLabel1->y());
-        resize(width(), kyLabel3->geometry().bottom() + 1);
-    }
     if (szmType == kySZMKft || szmType == kySZM1szKft) {
         SetBold(kyLabel2, true);
         QFont plain = kyLabel3->font();
@@ -95,6 +117,9 @@ void TkySSzerzodesmintaKezdete::SetMode(TkySZMType szmType)
         plain.setStrikeOut(false);
         kyLabel3->setFont(plain);
     }
+    // Without a title the name takes its place at the top, the preamble the name's.
+    StackLabels(this, {kyLabel1, kyLabel2, kyLabel3}, {19, 19, 57},
+                {0, 16, kyLabel1->isHidden() ? 16 : 13});
 }
 
 TkySzerzodesmintaKezdeteKft::TkySzerzodesmintaKezdeteKft(QWidget *parent)

@@ -163,6 +163,9 @@ void TkyLOPickerBase::showEvent(QShowEvent *event)
     FillLists(FDocumentEntries, FClientBaseEntries);
     kyewlOkiratSzemelyek->SetLines(FDocumentEntries.Texts());
     kyewlAdatbazis->SetLines(FClientBaseEntries.Texts());
+    // Choosing is all these lists are for: a single person is offered by the button too.
+    for (TkyEditWithList *list : {kyewlOkiratSzemelyek, kyewlAdatbazis})
+        list->SetButtonVisible(!list->Lines().isEmpty());
 }
 
 TkyNodeHandler *TkyLOPickerBase::DocumentHandler(const xml::Node &node) const

@@ -52,11 +52,13 @@ TEST(TkySSzerzodesmintaKezdete, FormsWithATitleShowAllThree)
         EXPECT_EQ(heading.kyLabel1->text(), c.title);
         EXPECT_EQ(heading.kyLabel2->text(), c.name);
         EXPECT_EQ(heading.kyLabel3->text(), c.preamble);
-        // The designed layout stays.
+        // The designed layout stays; a title that needs a second line moves the rest down.
         EXPECT_TRUE(heading.kyLabel1->isVisible());
-        EXPECT_EQ(heading.kyLabel2->y(), 35);
-        EXPECT_EQ(heading.kyLabel3->y(), 67);
-        EXPECT_EQ(heading.height(), 124);
+        const int extra = heading.kyLabel1->height() - 19;
+        EXPECT_EQ(extra > 0, c.form == kySZM1szZrt);
+        EXPECT_EQ(heading.kyLabel2->y(), 35 + extra);
+        EXPECT_EQ(heading.kyLabel3->y(), 67 + extra);
+        EXPECT_EQ(heading.height(), 124 + extra);
         EXPECT_FALSE(heading.kyLabel2->font().bold());
         if (c.form == kySZMBt)
             saveShot(&heading, u"heading-bt"_s);
@@ -99,4 +101,55 @@ TEST(TkySzerzodesmintaKezdeteKft, FixedHeadingsKeepTheirTrailingBlanks)
     EXPECT_EQ(text(egysz, "kylblOkirat"), u"Alapító okirat"_s);
     EXPECT_TRUE(text(egysz, "kylblAlapito").endsWith(u"alapító okiratát: "_s));
     EXPECT_EQ(kft.width(), 666);
+}
+
+namespace {
+
+// Every label of a heading shows its whole text: as tall as its text wrapped to its width, within
+// the stripe and clear of the others.
+void ExpectWholeLabels(QWidget &stripe)
+{
+    QList<TkyLabel *> shown;
+    for (TkyLabel *label : stripe.findChildren<TkyLabel *>())
+        if (label->isVisibleTo(&stripe))
+            shown << label;
+    ASSERT_GE(shown.size(), 2);
+    for (TkyLabel *label : shown) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        EXPECT_TRUE(stripe.rect().contains(label->geometry()));
+        for (TkyLabel *other : shown) {
+            if (other != label) {
+                EXPECT_FALSE(label->geometry().intersects(other->geometry()));
+            }
+        }
+    }
+}
+
+} // namespace
+
+// The one-member forms' titles are wider than the stripe: they wrap and show both ends.
+TEST(TkySSzerzodesmintaKezdete, EveryHeadingShowsItsWholeText)
+{
+    for (TkySZMType form :
+         {kySZMKft, kySZM1szKft, kySZMBt, kySZMKkt, kySZMEc, kySZMZrt, kySZM1szZrt}) {
+        SCOPED_TRACE(int(form));
+        TkySSzerzodesmintaKezdete heading;
+        heading.SetMode(form);
+        heading.show();
+        ExpectWholeLabels(heading);
+        if (form == kySZM1szZrt)
+            saveShot(&heading, u"heading-1szzrt"_s);
+    }
+    TkySzerzodesmintaKezdeteKft kft;
+    kft.show();
+    ExpectWholeLabels(kft);
+    TkySzerzodesmintaKezdeteEgyszKft egysz;
+    egysz.show();
+    ExpectWholeLabels(egysz);
+    saveShot(&egysz, u"heading-1szkft"_s);
+    // Its title takes two lines, the rest follows below.
+    auto *title = egysz.findChild<TkyLabel *>(u"kylblMinta"_s);
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(title->height(), 19);
 }

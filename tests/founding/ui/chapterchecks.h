@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPlainTextEdit>
@@ -147,6 +148,36 @@ inline void click(QWidget *w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
     QCoreApplication::processEvents();
+}
+
+// The widgets laid out directly in owner, as they lie after layout: none shown covers another, and
+// no shown label is cut (its text fits its width and its height). Names the offenders.
+inline void ExpectNothingCoveredOrCut(const QWidget *owner)
+{
+    QList<const QWidget *> shown;
+    for (const QObject *child : owner->children())
+        if (const auto *w = qobject_cast<const QWidget *>(child); w && w->isVisibleTo(owner))
+            shown << w;
+    auto name = [](const QWidget *w) {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        return (label ? label->text() : w->objectName()).toStdString();
+    };
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << name(shown[i]) << " / " << name(shown[j]);
+    for (const QWidget *w : shown) {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        if (!label || label->text().isEmpty())
+            continue;
+        const int needed =
+            label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        if (!label->wordWrap()) {
+            EXPECT_LE(label->sizeHint().width(), label->width()) << name(label);
+        }
+        EXPECT_LE(needed, label->height()) << name(label);
+        EXPECT_LE(label->geometry().bottom(), owner->height() - 1) << name(label);
+    }
 }
 
 // Address inputs bind an address as a whole, not part by part: the walk does not enter them.

@@ -71,10 +71,20 @@ TkySZMRS_egyeb_rendelkezesek_alairo::TkySZMRS_egyeb_rendelkezesek_alairo(QWidget
     DeedLabel(this, QString(60, u'.'), 0, 20, kLineWidth, "kyLabel1");
     DeedLabel(this, caption, 0, 42, 50, "kyLabel3")->setWordWrap(false);
     kyLabel2 = DeedLabel(this, {}, 50, 42, kLineWidth, "kyLabel2");
-    kyLabel2->setWordWrap(false);
     resize(kLineWidth + 60, 66);
     DeleteButton()->hide();
     AddButton()->hide();
+}
+
+void TkySZMRS_egyeb_rendelkezesek_alairo::SetName(const QString &name)
+{
+    kyLabel2->setText(name);
+    const int height = kyLabel2->heightForWidth(kyLabel2->width());
+    const int grow = height - kyLabel2->height();
+    if (height <= 0 || grow == 0)
+        return;
+    kyLabel2->resize(kyLabel2->width(), height);
+    IncreaseHeightBy(grow);
 }
 
 TkySZMRS_alairo_kft::TkySZMRS_alairo_kft(QWidget *parent)
@@ -107,7 +117,7 @@ void TkySZMSignatureLines::UpdateChildren(QObject *)
         lines->RemoveSubStripe(lines->LastChild());
     for (int i = 0; i < lines->RepeatStripes().size(); ++i)
         static_cast<TkySZMRS_egyeb_rendelkezesek_alairo *>(lines->RepeatStripes().at(i))
-            ->kyLabel2->setText(names.value(i));
+            ->SetName(names.value(i));
 }
 
 QStringList TkySZMSignatureLines::Names() const

@@ -22,6 +22,10 @@ public:
         return StripeClass<TkySZMRS_egyeb_rendelkezesek_alairo>();
     }
 
+    // Shows the name under the line, wrapped to the line's width: a long name (a firm's with its
+    // representative's) takes as many lines as it needs, and the row grows with them.
+    void SetName(const QString &name);
+
     TkyLabel *kyLabel2; // the name
 
 protected:

@@ -319,7 +319,8 @@ TkySZM_tag_adatai_ec::TkySZM_tag_adatai_ec(QWidget *parent)
     kySZM_nev_an_cim1->setObjectName(u"kySZM_nev_an_cim1"_s);
     int y = kySZM_nev_an_cim1->geometry().bottom() + 4;
     kyEdit1 = CaptionedEdit(this, u"Egyéni vállalkozói nyilvántartási száma:"_s, y, "kyEdit1");
-    resize(kRowWidth, kyEdit1->geometry().bottom() + 6);
+    // y is below the taller of the caption and the edit: the caption may take two lines.
+    resize(kRowWidth, y);
     connect(kySZM_nev_an_cim1->kyEdit1, &QLineEdit::textChanged, this, [this] {
         if (FTagChange)
             FTagChange(kySZM_nev_an_cim1->kyEdit1);

@@ -11,6 +11,8 @@
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/kystatusthumbnail.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
@@ -396,18 +398,23 @@ TkyLOTagsagVHISzemelyAdatok::TkyLOTagsagVHISzemelyAdatok(QWidget *parent)
     stack.Y = 0;
     kyLOCommonTermeszetesSzemely =
         stack.Part(new TkyLOCommonTermeszetesSzemely(this), "kyLOCommonTermeszetesSzemely");
-    Caption(this, u"Szolgálati hely: "_s, 8, stack.Y + 4);
+    // Each input starts right of its caption and ends clear of the help icon.
+    auto inputLeft = [](const TkyLabel *caption) {
+        return std::max(160, caption->geometry().right() + 6);
+    };
+    TkyLabel *place = Caption(this, u"Szolgálati hely: "_s, 8, stack.Y + 4);
     Hint(this,
          {u"Kitöltése kötelező. Annak a járásbíróságnak a "_s,
           u"megnevezése, amelyre kinevezték."_s},
          stack.Y + 4);
-    kymemSzolgalatiHely = GrowingMemo(this, "kymemSzolgalatiHely", 160, stack.Y, 470);
+    kymemSzolgalatiHely = GrowingMemo(this, "kymemSzolgalatiHely", inputLeft(place), stack.Y,
+                                      kInfo - 8 - inputLeft(place));
     stack.Y += 30;
-    Caption(this, u"Hivatali helyiség címe "_s, 8, stack.Y + 5);
+    TkyLabel *office = Caption(this, u"Hivatali helyiség címe "_s, 8, stack.Y + 5);
     Hint(this, {u"Kitöltése kötelező. "_s}, stack.Y + 5);
     kyloaiHivatalCime = new TkyLOAddressInput(this);
     kyloaiHivatalCime->setObjectName(u"kyloaiHivatalCime"_s);
-    kyloaiHivatalCime->setGeometry(160, stack.Y, 450, 27);
+    kyloaiHivatalCime->setGeometry(inputLeft(office), stack.Y, kInfo - 8 - inputLeft(office), 27);
     stack.Y += 32;
     Caption(this, u"Illetékességi terület kiterjesztése és terjedelme "_s, 8, stack.Y + 2);
     Hint(this, {u"Szükség esetén kitöltendő "_s}, stack.Y + 2);

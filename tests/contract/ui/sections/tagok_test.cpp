@@ -286,3 +286,19 @@ TEST(TkySZMRS_tag, OnlyTheKftAndBtRowsHandTheirFocusToTheName)
     kkt.Bind([](TSzerződésminta *m) { return KktMembers(m); });
     EXPECT_FALSE(focusedAfterEntering(kkt));
 }
+
+// The sole trader's registry number caption is longer than its column: it wraps, and the frame
+// holds both of its lines.
+TEST(TkySZM_tag_adatai_ec, TheRegistryNumbersCaptionIsShownWhole)
+{
+    ChapterBench<TkySZM_tag_adatai_ec> bench(kySZMEc);
+    TkyLabel *caption = nullptr;
+    for (TkyLabel *label : bench.frame->findChildren<TkyLabel *>())
+        if (label->text() == u"Egyéni vállalkozói nyilvántartási száma:"_s)
+            caption = label;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(caption->height(), caption->heightForWidth(caption->width()));
+    EXPECT_LE(caption->geometry().bottom(), bench.frame->height() - 1);
+    EXPECT_LT(caption->geometry().right(), bench.frame->kyEdit1->x());
+    bench.Shot(u"member-ec"_s);
+}

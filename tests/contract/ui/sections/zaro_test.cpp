@@ -142,3 +142,53 @@ TEST(TkySZM_zaro_rendelkezesek_bt, PrintsSignatureLinesAndNamesButNoButtons)
     EXPECT_EQ(inkIn(page, button), 0);
     bench.Shot(u"closing-bt"_s);
 }
+
+// A firm member's line names the firm and its representative in full: the name wraps to the
+// line's width and the row grows with it, on screen and on paper; the next line starts below.
+TEST(TkySZM_zaro_rendelkezesek_bt, AFirmMembersLongNameIsShownAndPrintedWhole)
+{
+    const QString firm = u"Nagyon Hosszú Nevű Befektetési és Vagyonkezelő Korlátolt "
+                         u"Felelősségű Társaság"_s;
+    const QString representative = u"Dr. Képviselő Kornélia Mária"_s;
+    const auto members = [&](TSzerződésminta *m) {
+        auto *partner = static_cast<TAlrovat_BetétiTársaságBeltagja *>(
+            ItemAt(m->CégformátólFüggőAdatok->BetétiTársaságBeltagja, 0));
+        TCégAzonosító *id = partner->Cégmutató->CégAzonosító;
+        Enter(id->Név, firm);
+        Enter(static_cast<TKépviselőAdatai *>(ItemAt(id->KépviseletreJogosultak, 0))->Név,
+              representative);
+    };
+    ChapterBench<TkySZM_zaro_rendelkezesek_bt> bench(kySZMBt, members);
+    bench.Bind(Closing);
+    TkySZM_Alairo *lines = bench.frame->kySZM_Alairo1;
+    lines->SetNodeHandler(bench.Model()->CégformátólFüggőAdatok);
+    lines->AssignControls();
+    lines->UpdateChildren();
+    bench.paper->AlignPaper();
+    const QString whole = firm + u" képviseletében "_s + representative;
+    ASSERT_EQ(lines->Names().value(0), whole);
+
+    const auto rows = lines->kyRepeatStripeContainer1->RepeatStripes();
+    ASSERT_EQ(rows.size(), 2);
+    auto *first = static_cast<TkySZMRS_egyeb_rendelkezesek_alairo *>(rows.at(0));
+    TkyLabel *name = first->kyLabel2;
+    EXPECT_GE(name->height(), name->heightForWidth(name->width()));
+    EXPECT_GT(name->height(), 2 * name->fontMetrics().height()); // more than one line
+    EXPECT_LE(name->geometry().bottom(), first->height() - 1);
+    EXPECT_GE(rows.at(1)->y(), first->geometry().bottom() + 1);
+    EXPECT_LE(lines->kyRepeatStripeContainer1->geometry().bottom(), lines->height() - 1);
+
+    const QImage page = [&] {
+        QImage image = blankPage(bench.frame->size());
+        QPainter painter(&image);
+        bench.frame->DoPrintTo(&painter, 0, 0);
+        return image;
+    }();
+    // The name's last line is printed too.
+    const QPoint at = name->mapTo(bench.frame, QPoint(0, 0));
+    const int lineHeight = name->fontMetrics().height();
+    EXPECT_GT(
+        inkIn(page, QRect(at.x(), at.y() + name->height() - lineHeight, name->width(), lineHeight)),
+        0);
+    bench.Shot(u"closing-bt-firm"_s);
+}

@@ -15,6 +15,7 @@
 #include "support/documents.h"
 #include "support/foundingpaper.h"
 #include "support/typing.h"
+#include "support/widgettesting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -301,6 +302,24 @@ TEST(TkyLOTSzemelyPicker, WithoutAClientBaseTheListIsEmpty)
     EXPECT_TRUE(picker.ClientBaseLines().isEmpty());
     ASSERT_EQ(picker.DocumentLines().size(), 1);
     EXPECT_TRUE(picker.DocumentLines()[0].startsWith(u"Alfa Kft."_s));
+}
+
+// Each list offers its button whenever it has a person to choose, a single one too.
+TEST(TkyLONTSzemelyPicker, AListWithOnePersonShowsItsButton)
+{
+    FoundingPaper fp(tlotKftTársaságiSzerződés, twoMembers);
+    TkyLONTSzemelyPicker picker(fp.Root());
+    picker.show();
+    ASSERT_EQ(picker.DocumentLines().size(), 1);
+    EXPECT_TRUE(picker.kyewlOkiratSzemelyek->ButtonVisible());
+    EXPECT_FALSE(picker.kyewlAdatbazis->ButtonVisible()); // nothing to choose
+    // The button opens the list, and its one line is chosen like any other.
+    TkyEditWithList *list = picker.kyewlOkiratSzemelyek;
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->ButtonRect().center());
+    ASSERT_NE(list->DropList(), nullptr);
+    chooseDropListLine(*list, 0);
+    EXPECT_EQ(list->text(), picker.DocumentLines()[0]);
+    EXPECT_TRUE(picker.btnOK->isEnabled());
 }
 
 TEST(TkyLONTSzemelyPicker, ABaseFirmWithoutCompanyNumberShowsItsRegistryNumber)

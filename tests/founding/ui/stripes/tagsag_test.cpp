@@ -8,6 +8,7 @@
 
 #include "framework/controls/kydatesimple.h"
 #include "framework/controls/kyedit.h"
+#include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kynumedit.h"
@@ -173,6 +174,26 @@ TEST(TkyLOTagsagChapters, EveryMembersChapterBindsNewAndFilledDocuments)
                        u"Kiss Anna"_s);
         },
         chapterchecks::AddressParts(), chapterchecks::AddressParts());
+}
+
+// A bailiff member's office and premises: each caption, input and help icon in its own place.
+TEST(TkyLOTagsagVHITagok, TheOfficeAndPremisesInputsClearTheirCaptionsAndIcons)
+{
+    FoundingPaper fp(tlotVégrehajtóiIrodaAlapítóOkirat);
+    auto *s = fp.AddStripe<TkyLOTagsagVHITagok>(u"Tagok"_s);
+    flush();
+    auto *data = s->findChild<TkyLOTagsagVHISzemelyAdatok *>();
+    ASSERT_NE(data, nullptr);
+    chapterchecks::ExpectNothingCoveredOrCut(data);
+    // Every help icon takes the mouse where it is shown: no input lies over it.
+    const QList<TkyInfo *> icons = data->findChildren<TkyInfo *>(Qt::FindDirectChildrenOnly);
+    ASSERT_GE(icons.size(), 2);
+    for (TkyInfo *icon : icons) {
+        QWidget *window = icon->window();
+        QWidget *hit = window->childAt(icon->mapTo(window, icon->rect().center()));
+        EXPECT_TRUE(hit == icon || icon->isAncestorOf(hit))
+            << (hit ? hit->objectName().toStdString() : "nothing");
+    }
 }
 
 TEST(TkyLOTagsagKFTTagok, ANewKftShowsTheMinimumOfRowsWithoutDeleteButtons)
