@@ -9,6 +9,7 @@
 #include "support/widgettesting.h"
 
 #include "framework/kydocument.h"
+#include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "request/model/clientbaseholder.h"
 #include "requestviews.h"
@@ -218,7 +219,9 @@ TEST_F(MainWindowImport, OpeningAnExtractReadsItOnce)
     ASSERT_TRUE(QFile::copy(Fixture("kft.xml"), extract));
     int reads = 0;
     shell::TMainWindowServices services = Services();
-    services.ReadFile = [&reads](const QString &fileName) {
+    services.ReadFile = [&reads, extract](const QString &fileName) {
+        if (fileName != extract) // the start-up's parameter
+            return ReadRegularFile(fileName);
         ++reads;
         QFile in(fileName);
         EXPECT_TRUE(in.open(QIODevice::ReadOnly));
