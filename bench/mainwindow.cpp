@@ -8,6 +8,7 @@
 #include "framework/controls/kycommon.h"
 #include "framework/usermessages.h"
 #include "request/pages/pageassembly.h"
+#include "request/view/visualfirmdoc.h"
 #include "shell/services/httptransport.h"
 #include "shell/services/storedsettings.h"
 #include "shell/services/updatethread.h"
@@ -59,6 +60,12 @@ shell::TForm1 &MainWindow()
         shell::SetCreationDocumentEndpoint(closed);
         shell::TMainWindowServices services;
         services.ExecModal = [](QDialog *) { return int(QDialog::Accepted); };
+        services.ViewFactory = [](TDocumentKind kind,
+                                  QWidget *parent) -> std::unique_ptr<IDocumentView> {
+            if (kind == dkKérelem)
+                return std::make_unique<TkyVisualFirmDoc>(parent);
+            return {};
+        };
         services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
             context.System.IPv4 = [] { return u"127.0.0.1"_s; };
             context.System.VolumeSerial = [] { return u"0"_s; };

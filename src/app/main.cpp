@@ -10,6 +10,7 @@
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
 #include "request/pages/pageassembly.h"
+#include "request/view/visualfirmdoc.h"
 #include "shell/services/instancelock.h"
 #include "shell/services/startupinstallcheck.h"
 #include "shell/services/storedsettings.h"
@@ -57,14 +58,19 @@ int main(int argc, char *argv[])
 
     shell::TMainWindowServices services;
     services.Arguments = application.arguments().mid(1);
-    // The views of the contract template and the founding document.
-    services.CompanionFactory = [](TDocumentKind kind,
-                                   QWidget *parent) -> std::unique_ptr<IDocumentView> {
-        if (kind == dkSzerződésminta)
+    // The views of the three editors: the shell knows them through the document seam alone.
+    services.ViewFactory = [](TDocumentKind kind,
+                              QWidget *parent) -> std::unique_ptr<IDocumentView> {
+        switch (kind) {
+        case dkKérelem:
+            return std::make_unique<TkyVisualFirmDoc>(parent);
+        case dkSzerződésminta:
             return std::make_unique<contract::TkyVisualSZMDoc>(parent);
-        if (kind == dkLétesítőOkirat)
+        case dkLétesítőOkirat:
             return std::make_unique<founding::TkyVisualLODoc>(parent);
-        return {};
+        default:
+            return {};
+        }
     };
     int result = 0;
     {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class IkyXMLInputControl;
+
 // An input control that keeps the value it was given without being able to show it (a wording
 // that none of its options stands for), so that binding writes nothing over it. The bound handler
 // tells it in its state.
@@ -12,3 +14,6 @@ public:
     // The kept value; "" while the control shows its value.
     virtual QString UnshownXMLValue() const = 0;
 };
+
+// The value a control keeps without showing it; "" when it shows its value or keeps none.
+QString UnshownValueOf(IkyXMLInputControl *control);

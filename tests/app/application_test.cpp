@@ -9,6 +9,7 @@
 #include "support/testresets.h"
 #include "support/widgettesting.h"
 
+#include "../shell/ui/requestviews.h"
 #include "framework/controls/ky4flasher.h"
 #include "framework/controls/kycommon.h"
 #include "framework/exception.h"
@@ -16,7 +17,6 @@
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
 #include "request/model/requestdocument.h"
-#include "request/view/visualfirmdoc.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/mainwindow.h"
 
@@ -141,9 +141,10 @@ TEST(QuintaroApplication, AnOpenModifiedRequestSurvivesAThrowingHandlerAndStillS
     services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
         context.System = fixedUpdateSystem();
     };
-    services.OnRequestViewCreated = [&saveName](TkyVisualFirmDoc *view) {
+    services.ViewFactory = WithRequestView();
+    services.OnViewCreated = OnRequestView([&saveName](TkyVisualFirmDoc *view) {
         view->AskFileName = [&saveName](QWidget *) { return saveName; };
-    };
+    });
     {
         shell::TForm1 form(services);
         showActive(form);
@@ -155,8 +156,8 @@ TEST(QuintaroApplication, AnOpenModifiedRequestSurvivesAThrowingHandlerAndStillS
                     kft = item;
         ASSERT_TRUE(kft);
         kft->trigger();
-        ASSERT_TRUE(form.RequestView());
-        TkyDocument *document = form.RequestView()->kyDocument();
+        ASSERT_TRUE(RequestView(form));
+        TkyDocument *document = RequestView(form)->kyDocument();
         xml::Document *dom = document->XMLDocument();
         dom->documentElement().setAttribute(u"próba"_s, u"1"_s);
         ASSERT_TRUE(document->IsDocumentModified());
@@ -169,8 +170,8 @@ TEST(QuintaroApplication, AnOpenModifiedRequestSurvivesAThrowingHandlerAndStillS
 
         EXPECT_EQ(messages.texts(), QStringList{u"Váratlan állapot."_s + carryOn()});
         ASSERT_TRUE(form.isVisible());
-        ASSERT_TRUE(form.RequestView());
-        EXPECT_EQ(form.RequestView()->kyDocument(), document);
+        ASSERT_TRUE(RequestView(form));
+        EXPECT_EQ(RequestView(form)->kyDocument(), document);
         EXPECT_EQ(document->XMLDocument()->canonicalText(), text);
         EXPECT_TRUE(document->IsDocumentModified());
 
@@ -178,7 +179,7 @@ TEST(QuintaroApplication, AnOpenModifiedRequestSurvivesAThrowingHandlerAndStillS
         form.Action(u"ActFileSave"_s)->trigger();
         EXPECT_TRUE(QFile::exists(saveName));
         EXPECT_FALSE(document->IsDocumentModified());
-        EXPECT_EQ(form.RequestView()->Filename(), saveName);
+        EXPECT_EQ(RequestView(form)->Filename(), saveName);
         messages.queueAnswer(idNo);
         form.close();
     }

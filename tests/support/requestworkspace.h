@@ -7,7 +7,6 @@
 
 #include "request/pages/pageassembly.h"
 #include "request/view/kypaper.h"
-#include "request/view/requestviewhost.h"
 #include "request/view/savetimer.h"
 #include "request/view/visualfirmdoc.h"
 
@@ -45,7 +44,7 @@ private:
     bool FActive = false;
 };
 
-class RequestWorkspace : public IRequestViewHost
+class RequestWorkspace
 {
 public:
     RequestWorkspace()
@@ -65,9 +64,10 @@ public:
                 View->HandleEvents(Tabs->currentWidget() == View);
         });
     }
-    ~RequestWorkspace() override { FreeView(); }
+    ~RequestWorkspace() { FreeView(); }
 
-    QWidget *MainForm() override { return &Form; }
+    // The view's window: its dialogs stand over it.
+    QWidget *MainForm() { return &Form; }
 
     // Set before the view is made; null lays the pages out with the page library's assembly.
     request::IRequestPageAssembly *Assembly = nullptr;
@@ -81,11 +81,10 @@ public:
             return View;
         auto timer = std::make_unique<ManualSaveTimer>();
         Timer = timer.get();
-        View = new TkyVisualFirmDoc(this, Tabs, std::move(timer));
+        View = new TkyVisualFirmDoc(Tabs, std::move(timer));
         View->SetPageAssembly(Assembly ? Assembly : &PageAssembly);
         View->SetExtractConversion(Conversion);
         Tabs->addTab(View, QStringLiteral("Kérelem"));
-        View->Paper()->InitDisplay();
         return View;
     }
 
@@ -136,14 +135,10 @@ public:
         return true;
     }
 
-    // The paper's update lock around the import.
+    // The view holds the paper's update lock around the import.
     bool Import(const QString &fileName)
     {
-        TkyVisualFirmDoc *view = EnsureView();
-        view->Paper()->DisableUpdate();
-        const bool imported = view->OpenAndConvertFile(fileName);
-        view->Paper()->EnableUpdate();
-        if (!imported) {
+        if (!EnsureView()->ImportExtract(fileName, {})) {
             FreeView();
             return false;
         }

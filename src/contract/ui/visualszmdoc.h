@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contract/model/contractdocument.h"
+#include "contract/ui/contracttemplateview.h"
 
 #include "framework/paper/kystripe.h"
 #include "framework/paper/paperdocumentview.h"
@@ -43,7 +44,7 @@ struct TSZMPrintRange
 //
 // The workspace makes it on its "Szerződésminta" sheet. No command makes a new template: the
 // program opens existing ones only; NewEmptyDocument serves the tests and the benchmark.
-class TkyVisualSZMDoc : public TPaperDocumentView
+class TkyVisualSZMDoc : public TPaperDocumentView, public IContractTemplateView
 {
     Q_OBJECT
 public:
@@ -55,16 +56,17 @@ public:
     void Print() override;
     void StoreCurrentXML() override { FService->StoreCurrentXML(); }
     TDocumentInformation DocumentInformation() override { return FService->DocumentInformation(); }
+
+    // ---- IContractTemplateView ----------------------------------------------------------------
     void FillCounterSigner(const TCounterSigner &signer) override;
     // The activity chapter prints its codes or not.
     void SetPrintTEAOR(bool value) override;
+    TSzerződésminta *Szerződésminta() const override { return FService->Szerződésminta(); }
 
     // ---- the template -------------------------------------------------------------------------
-    using IDocumentView::NewEmptyDocument;
     // A new template of the form in place of the open one (closed first; the user may keep it).
     void NewEmptyDocument(TkySZMType form);
     TContractDocument &Service() { return *FService; }
-    TSzerződésminta *Szerződésminta() const override { return FService->Szerződésminta(); }
 
     // ---- what the view shows ------------------------------------------------------------------
     TOiletPaper *Paper() const { return FPaper; }

@@ -162,6 +162,11 @@ bool TkyVisualLODoc::NewEmptyDocument(TLOType type)
     return made;
 }
 
+bool TkyVisualLODoc::NewDocument(const TNewDocument &what)
+{
+    return what.FoundingType != tlotUnknown && NewEmptyDocument(what.FoundingType);
+}
+
 TDocumentInformation TkyVisualLODoc::DocumentInformation()
 {
     TDocumentInformation info;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "founding/model/foundingdocument.h"
+#include "founding/ui/foundingdocumentview.h"
 
 #include "framework/paper/kystripe.h"
 #include "framework/paper/paperdocumentview.h"
@@ -21,7 +22,7 @@ class TkyLOFejezetCim;
 // document go. A founding document is not printed.
 //
 // The workspace makes it on its "Alapító okirat" sheet, one view per document.
-class TkyVisualLODoc : public TPaperDocumentView
+class TkyVisualLODoc : public TPaperDocumentView, public IFoundingDocumentView
 {
     Q_OBJECT
 public:
@@ -35,12 +36,16 @@ public:
     TDocumentInformation DocumentInformation() override;
     bool DocumentSaved() const override { return FService->DocumentSaved(); }
     TkyState StoredState() const override { return FService->StoredState(); }
-    // A new document of the type in place of the open one (closed first; the user may keep it).
-    // False when none stands: the user is told the model's reason.
-    bool NewEmptyDocument(TLOType type) override;
+    // A new document of what's founding type, as NewEmptyDocument.
+    bool NewDocument(const TNewDocument &what) override;
+
+    // ---- IFoundingDocumentView ----------------------------------------------------------------
     const TLétesítőOkirat *LétesítőOkirat() const override { return FService->LétesítőOkirat(); }
 
     // ---- the document -------------------------------------------------------------------------
+    // A new document of the type in place of the open one (closed first; the user may keep it).
+    // False when none stands: the user is told the model's reason.
+    bool NewEmptyDocument(TLOType type);
     TFoundingDocument &Service() { return *FService; }
     TLétesítőOkirat *Model() const { return FService->LétesítőOkirat(); }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/countersigner.h"
 #include "framework/docutils.h"
 #include "framework/kytypes.h"
 
@@ -12,15 +11,6 @@ class QWidget;
 
 namespace xml {
 class Document;
-}
-namespace request {
-class TRequestDocument;
-}
-namespace contract {
-class TSzerződésminta;
-}
-namespace founding {
-class TLétesítőOkirat;
 }
 
 // What a new document of the view's kind is made of: a request takes its type and company-form
@@ -37,9 +27,11 @@ struct TNewDocument
 // command to the view of the active sheet through this interface alone, so the shell never
 // switches on the kind and never reaches into a view's widgets.
 //
-// The interface names no widget class: a view that has no frame (a test's stand-in) returns null
-// from Widget(). The pure members are what every kind has; the others have a neutral default for
-// the kinds that lack them. A view is freed through this interface.
+// The interface names no widget class and no editor's model: a view that has no frame (a test's
+// stand-in) returns null from Widget(). The pure members are what every kind has; the others have
+// a neutral default. What one kind alone offers stands in a capability interface beside its view
+// (IRequestView, IContractTemplateView, IFoundingDocumentView), which the shell finds on the view
+// with dynamic_cast. A view is freed through this interface.
 class IDocumentView
 {
 public:
@@ -81,30 +73,13 @@ public:
     // Only the view of the active sheet handles the application's keyboard and wheel.
     virtual void HandleEvents(bool enabled) = 0;
 
-    // ---- what one kind alone has ----------------------------------------------------------------
     // Makes an empty document; false when the view cannot make one of what (it has told the
     // user why), and then no document stands in it.
     virtual bool NewDocument(const TNewDocument &what)
     {
-        return what.FoundingType != tlotUnknown && NewEmptyDocument(what.FoundingType);
-    }
-    // The founding document's empty document of a type; true when it stands.
-    virtual bool NewEmptyDocument(TLOType type)
-    {
-        (void)type;
+        (void)what;
         return false;
     }
-    // The request's print of the tax-authority declaration alone.
-    virtual void PrintApeh() {}
-    // The contract template's counter-signature and its activity-code printing option.
-    virtual void FillCounterSigner(const TCounterSigner &signer) { (void)signer; }
-    virtual void SetPrintTEAOR(bool value) { (void)value; }
     // Runs once the view shows its newly opened or made document (the request fits its paper).
     virtual void AfterShown() {}
-
-    // ---- the model the export commands read -----------------------------------------------------
-    // Each is null for the other kinds and while no document is open. The exports only read them.
-    virtual const request::TRequestDocument *Kérelem() const { return nullptr; }
-    virtual const contract::TSzerződésminta *Szerződésminta() const { return nullptr; }
-    virtual const founding::TLétesítőOkirat *LétesítőOkirat() const { return nullptr; }
 };

@@ -218,9 +218,18 @@ bool TRequestDocument::LoadRequestFile(const QString &fileName, std::shared_ptr<
 // ---- importing ----------------------------------------------------------------------------------
 
 bool TRequestDocument::OpenAndConvertFile(const QString &fileName, const TExtractConverter &convert,
-                                          const TConversionPicker &pick)
+                                          const TConversionPicker &pick,
+                                          std::shared_ptr<xml::Document> extract)
 {
-    if (GetDocumentInformation(fileName).DocumentKind != dkKiadmány) {
+    TDocumentKind kind = dkUnknown;
+    try {
+        if (!extract)
+            extract = ReadDocumentFile(fileName);
+        kind = GetDocumentInformationFromXML(*extract).DocumentKind;
+    } catch (const std::exception &) {
+        kind = dkUnknown;
+    }
+    if (kind != dkKiadmány) {
         ShowFileNotImportable();
         return false;
     }
@@ -237,7 +246,6 @@ bool TRequestDocument::OpenAndConvertFile(const QString &fileName, const TExtrac
         PrepareXMLDocument(target);
         const xml::Node root = CreateRootElement(target);
 
-        const std::unique_ptr<xml::Document> extract = xml::Document::load(fileName);
         if (!convert || !convert(*extract, target))
             throw Exception(u"A kivonat nem alakítható át."_s);
         // What the change request has no place for is left out before the lawyer picks.

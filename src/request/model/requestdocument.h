@@ -45,12 +45,14 @@ public:
     // fills the empty request from the extract; pick shows what was taken over and may drop rows
     // (false: the user cancelled, which fails the import silently). Not an extract:
     // ShowFileNotImportable; any other failure: ShowImportFailed. The open request is replaced
-    // only when the import succeeds.
+    // only when the import succeeds. The file is read once; with the extract already parsed from
+    // it, not at all.
     using TExtractConverter =
         std::function<bool(const xml::Document &extract, xml::Document &target)>;
     using TConversionPicker = std::function<bool(xml::Node requestElement)>;
     bool OpenAndConvertFile(const QString &fileName, const TExtractConverter &convert,
-                            const TConversionPicker &pick);
+                            const TConversionPicker &pick,
+                            std::shared_ptr<xml::Document> extract = {});
     using TkyDocumentService::SaveFileAs;
     // Save As with the name from OnAskFileName: the error question comes first, once, and only a
     // confirmed request asks for the name.

@@ -4,7 +4,6 @@
 #include "request/view/extractconversion.h"
 #include "request/view/frmprintpagechoice.h"
 #include "request/view/kypaper.h"
-#include "request/view/requestviewhost.h"
 
 #include "framework/controls/kydate.h"
 #include "framework/controls/kymemowithlist.h"
@@ -14,7 +13,9 @@
 #include "framework/paper/paperscrollhook.h"
 #include "framework/paper/sectionreference.h"
 #include "framework/paper/xmlsavedialog.h"
+#include "request/model/altalanosadatok.h"
 #include "request/model/cegbejegyzesikerelem.h"
+#include "request/model/nyomtatvany.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
 
 #include <QApplication>
@@ -46,10 +47,8 @@ TFirmTypeID firmTypeOf(const TkyNodeHandler *request)
 
 } // namespace
 
-TkyVisualFirmDoc::TkyVisualFirmDoc(IRequestViewHost *host, QWidget *parent,
-                                   std::unique_ptr<TSaveTimer> saveTimer)
+TkyVisualFirmDoc::TkyVisualFirmDoc(QWidget *parent, std::unique_ptr<TSaveTimer> saveTimer)
     : QWidget(parent)
-    , FHost(host)
     , FRequest(std::make_unique<request::TRequestDocument>())
     , FSaveTimer(saveTimer ? std::move(saveTimer) : std::make_unique<TQtSaveTimer>())
     , FSplitter(new QSplitter(Qt::Horizontal, this))
@@ -88,8 +87,7 @@ TkyVisualFirmDoc::TkyVisualFirmDoc(IRequestViewHost *host, QWidget *parent,
     service.OnClearing = [this] { ClearPages(); };
     service.OnSaved = [this] { ResetSaveTimer(); };
     service.OnAskFileName = [this] {
-        QWidget *owner = FHost ? FHost->MainForm() : this;
-        return AskFileName ? AskFileName(owner) : AskXMLSaveFileName(owner);
+        return AskFileName ? AskFileName(window()) : AskXMLSaveFileName(window());
     };
     FPageAssembly = RequestPageAssembly();
 
@@ -97,7 +95,7 @@ TkyVisualFirmDoc::TkyVisualFirmDoc(IRequestViewHost *host, QWidget *parent,
     target.View = this;
     target.Paper = FPaper;
     target.List = FListView;
-    target.MainForm = [this] { return FHost ? FHost->MainForm() : nullptr; };
+    target.MainForm = [this] { return window(); };
     target.VertScrollBy = [this](int delta) { FPaper->VertScrollBy(delta); };
     target.HorzScrollBy = [this](int delta) { FPaper->HorzScrollBy(delta); };
     target.VertScrollPosition = [this] { return FPaper->VertScrollPosition(); };
@@ -106,6 +104,7 @@ TkyVisualFirmDoc::TkyVisualFirmDoc(IRequestViewHost *host, QWidget *parent,
     FHook = new TPaperScrollHook(std::move(target), this);
     FHook->SetWheelStep(1, 2); // half the wheel's delta
     HandleEvents(true);
+    FPaper->InitDisplay();
 }
 
 TkyVisualFirmDoc::~TkyVisualFirmDoc()
@@ -247,7 +246,8 @@ void TkyVisualFirmDoc::AfterShown()
     FPaper->AutoAdjustPaperSize();
 }
 
-bool TkyVisualFirmDoc::OpenAndConvertFile(const QString &fileName)
+bool TkyVisualFirmDoc::OpenAndConvertFile(const QString &fileName,
+                                          std::shared_ptr<xml::Document> extract)
 {
     if (kyDocument() && !CloseDocument())
         return false;
@@ -262,7 +262,7 @@ bool TkyVisualFirmDoc::OpenAndConvertFile(const QString &fileName)
             HandleEvents(false);
             int result = QDialog::Rejected;
             try {
-                result = FConversion->Pick(FHost ? FHost->MainForm() : this, requestElement);
+                result = FConversion->Pick(window(), requestElement);
             } catch (...) {
                 HandleEvents(hooked);
                 throw;
@@ -271,10 +271,47 @@ bool TkyVisualFirmDoc::OpenAndConvertFile(const QString &fileName)
             return result == QDialog::Accepted;
         };
     }
-    const bool opened = FRequest->OpenAndConvertFile(fileName, convert, pick);
+    const bool opened = FRequest->OpenAndConvertFile(fileName, convert, pick, std::move(extract));
     if (!opened && !kyDocument())
         ClearPages();
     return opened;
+}
+
+bool TkyVisualFirmDoc::ImportExtract(const QString &fileName,
+                                     std::shared_ptr<xml::Document> extract)
+{
+    FPaper->DisableUpdate();
+    bool imported = false;
+    try {
+        imported = OpenAndConvertFile(fileName, std::move(extract));
+    } catch (...) {
+        FPaper->EnableUpdate();
+        throw;
+    }
+    FPaper->EnableUpdate();
+    return imported;
+}
+
+request::TJogiKépviselőAdatai *TkyVisualFirmDoc::JogiKépviselőAdatai() const
+{
+    return FRequest->JogiKépviselőAdatai();
+}
+
+const request::TRovat_09 *TkyVisualFirmDoc::RegistrationActivities() const
+{
+    if (!kyDocument())
+        return nullptr;
+    const request::TCégbejegyzésiKérelem *registration = FRequest->CégbejegyzésiKérelem();
+    return registration && registration->ÁltalánosAdatok ? registration->ÁltalánosAdatok->Rovat_09
+                                                         : nullptr;
+}
+
+std::unique_ptr<xml::Document> TkyVisualFirmDoc::PreviewDocument() const
+{
+    std::unique_ptr<xml::Document> clean;
+    if (!kyDocument() || !request::CloneToCleanDocument(*kyDocument(), clean, u"Stylesheet"_s))
+        return {};
+    return clean;
 }
 
 bool TkyVisualFirmDoc::CloseDocument()
@@ -416,8 +453,7 @@ void TkyVisualFirmDoc::PrintSections(bool apehOnly)
     if (!kyDocument())
         return;
     DocumentPrinter().SetPageNumbering(false);
-    QWidget *mainForm = FHost ? FHost->MainForm() : nullptr;
-    auto dialog = std::make_unique<TfrmPrintPageChoice>(mainForm);
+    auto dialog = std::make_unique<TfrmPrintPageChoice>(window());
     dialog->kyDocument = kyDocument();
     dialog->FirmTypeID = FRequest->DocumentInformation().FirmTypeID;
     dialog->OnItemClicked = [this](TStripeReference *reference) {

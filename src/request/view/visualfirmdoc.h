@@ -3,6 +3,7 @@
 #include "framework/paper/documentview.h"
 #include "request/model/requestdocument.h"
 #include "request/pages/requestpagehost.h"
+#include "request/view/requestview.h"
 #include "request/view/savetimer.h"
 
 #include <QPointer>
@@ -13,7 +14,6 @@
 #include <vector>
 
 class IExtractConversion;
-class IRequestViewHost;
 class QPrinter;
 class QSplitter;
 class TkyIconHandler;
@@ -27,14 +27,18 @@ class TSectionList;
 // service; the view builds the pages on the model the service makes (through the page assembly)
 // and frees them before the service lets the request go.
 //
-// The workspace creates the view on its "Kérelem" tab with the main window as host, calls
-// Paper()->InitDisplay(), and frees the view after a failed open or a close.
-class TkyVisualFirmDoc : public QWidget, public request::IRequestPageHost, public IDocumentView
+// The program's view factory makes it on the workspace's "Kérelem" sheet, and the workspace frees
+// it after a failed open or a close. Its dialogs stand over its window, the main form, which must
+// be the active window for the keyboard and wheel hook to act.
+class TkyVisualFirmDoc : public QWidget,
+                         public request::IRequestPageHost,
+                         public IDocumentView,
+                         public IRequestView
 {
     Q_OBJECT
 public:
     // The timer defaults to a real one; it runs from creation.
-    explicit TkyVisualFirmDoc(IRequestViewHost *host, QWidget *parent = nullptr,
+    explicit TkyVisualFirmDoc(QWidget *parent = nullptr,
                               std::unique_ptr<TSaveTimer> saveTimer = {});
     ~TkyVisualFirmDoc() override;
 
@@ -45,7 +49,8 @@ public:
     // Closes the open request first (the user may refuse).
     bool OpenFile(const QString &fileName) override;
     bool OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom) override;
-    bool OpenAndConvertFile(const QString &fileName);
+    // The extract import without the paper's update lock (see ImportExtract).
+    bool OpenAndConvertFile(const QString &fileName, std::shared_ptr<xml::Document> extract = {});
     bool CloseDocument() override;
     bool SaveFile() override;
     // The error question first, then the save dialog.
@@ -65,25 +70,33 @@ public:
     // ---- printing -----------------------------------------------------------------------------
     // Opens the section choice.
     void Print() override { PrintSections(false); }
-    // Prints only the tax-authority declaration.
-    void PrintApeh() override { PrintSections(true); }
 
-    // ---- hook and reminder --------------------------------------------------------------------
+    // ---- hook ---------------------------------------------------------------------------------
     void HandleEvents(bool enabled) override;
     bool HandlingEvents() const;
-    void StepSaveWarningState();
-    bool ShouldShowSaveWarning() const;
-    void SaveWarningClicked();
-    TSaveTimer &SaveTimer() { return *FSaveTimer; }
+
+    // ---- IRequestView -------------------------------------------------------------------------
+    const request::TRequestDocument *Kérelem() const override { return FRequest.get(); }
+    bool IsRegRequest() const override { return FRequest->IsRegRequest(); }
+    request::TJogiKépviselőAdatai *JogiKépviselőAdatai() const override;
+    const request::TRovat_09 *RegistrationActivities() const override;
+    void SetExtractConversion(IExtractConversion *conversion) override { FConversion = conversion; }
+    // Under the paper's update lock.
+    bool ImportExtract(const QString &fileName, std::shared_ptr<xml::Document> extract) override;
+    // Prints only the tax-authority declaration.
+    void PrintApeh() override { PrintSections(true); }
+    std::unique_ptr<xml::Document> PreviewDocument() const override;
+    TSaveTimer &SaveTimer() override { return *FSaveTimer; }
+    void StepSaveWarningState() override;
+    bool ShouldShowSaveWarning() const override;
+    void SaveWarningClicked() override;
 
     // ---- what the workspace reads -------------------------------------------------------------
     request::TRequestDocument &Request() { return *FRequest; }
-    const request::TRequestDocument *Kérelem() const override { return FRequest.get(); }
     TkyDocument *kyDocument() const { return FRequest->kyDocument(); }
     QString Filename() const override { return FRequest->Filename(); }
     QString Title() const { return FRequest->Title(); }
     request::TDocMode DocumentMode() const { return FRequest->DocumentMode(); }
-    bool IsRegRequest() const { return FRequest->IsRegRequest(); }
     bool IsChangeRequest() const { return FRequest->IsChangeRequest(); }
     TkyPaper *Paper() const { return FPaper; }
     TSectionList *ListView1() const { return FListView; }
@@ -92,7 +105,6 @@ public:
     // ---- seams --------------------------------------------------------------------------------
     // The pages' builders; null shows an empty paper and list.
     void SetPageAssembly(request::IRequestPageAssembly *assembly) { FPageAssembly = assembly; }
-    void SetExtractConversion(IExtractConversion *conversion) { FConversion = conversion; }
     // The save dialog: the chosen file, empty when cancelled. By default AskXMLSaveFileName.
     std::function<QString(QWidget *parent)> AskFileName;
     // When set, the section choice is shown without a modal loop and handed here (tests answer it
@@ -135,7 +147,6 @@ private:
     void ResetSaveTimer();
     void ScrollToItem(int index);
 
-    IRequestViewHost *FHost; // not owned
     std::unique_ptr<request::TRequestDocument> FRequest;
     std::unique_ptr<TSaveTimer> FSaveTimer;
     bool FShowingSaveWarning = false;

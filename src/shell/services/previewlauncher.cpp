@@ -4,7 +4,7 @@
 #include "framework/resourceloader.h"
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
-#include "shell/services/previewtransform.h"
+#include "framework/xml/xslttransform.h"
 #include "shell/services/shellopener.h"
 
 #include <QRandomGenerator>
@@ -163,7 +163,7 @@ void TPreviewLauncher::PreviewDocument(const xml::Document &document, const QStr
     try {
         stylesheet = ReadResource(resourceName);
         page = PreviewTransform ? PreviewTransform(document.toBytes(), stylesheet)
-                                : TransformToHtml(document.toBytes(), stylesheet);
+                                : xml::TransformToHtml(document.toBytes(), stylesheet);
     } catch (const Exception &error) {
         ShowError(error.Message());
         return;

@@ -17,7 +17,7 @@
 #include "framework/verstring.h"
 #include "request/model/nyomtatvany.h"
 #include "request/model/requestdocument.h"
-#include "request/view/visualfirmdoc.h"
+#include "request/view/requestview.h"
 #include "shell/services/clientbase.h"
 #include "shell/services/mrufiles.h"
 #include "shell/services/previewlauncher.h"
@@ -71,7 +71,7 @@ static QByteArray HelpText(QByteArray manual)
 class TForm1::TRequestSaveWarning : public ISaveWarningSource
 {
 public:
-    TkyVisualFirmDoc *View = nullptr; // Not owned; set for each use
+    IRequestView *View = nullptr; // Not owned; set for each use
     bool ShouldShowSaveWarning() const override { return View->ShouldShowSaveWarning(); }
     void StepSaveWarningState() override { View->StepSaveWarningState(); }
     void SaveWarningClicked() override { View->SaveWarningClicked(); }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "framework/countersigner.h"
 #include "framework/xml/dom.h"
-#include "request/view/requestviewhost.h"
 #include "shell/services/delayedposter.h"
 #include "shell/services/shellopener.h"
 #include "shell/services/updatecheckcycle.h"
 #include "shell/ui/clientbasedialogs.h"
-#include "shell/ui/companionview.h"
+#include "shell/ui/documentviewfactory.h"
 #include "shell/ui/fmewizard.h"
 #include "shell/ui/savewarningbanner.h"
 #include "shell/ui/shellopen.h"
@@ -27,7 +27,7 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class IExtractConversion;
-class TkyVisualFirmDoc;
+class IRequestView;
 struct TLawyer;
 
 namespace shell {
@@ -62,13 +62,15 @@ struct TMainWindowServices
     QStringList Arguments;               // the command-line parameters, the program's name left out
     IShellOpen *ShellOpen = nullptr;     // not owned
     IFileChooser *FileChooser = nullptr; // not owned
-    TCompanionViewFactory CompanionFactory;
+    // Makes the editors' views; without it no document opens.
+    TDocumentViewFactory ViewFactory;
     // Reads a document file the user opens; by default a regular file of a bounded size.
     std::function<QByteArray(const QString &fileName)> ReadFile;
     // Shows a modal window (welcome, privacy notice) and returns its result; tests answer it.
     std::function<int(QDialog *dialog)> ExecModal;
-    // Called for each request view as it is made, before it shows a request (tests set seams).
-    std::function<void(TkyVisualFirmDoc *view)> OnRequestViewCreated;
+    // Called for each view as it is made, after the window set it up and before it shows a
+    // document (tests set seams).
+    std::function<void(IDocumentView *view)> OnViewCreated;
     // Adjusts the update check before the window makes it (tests: lock file, folder, machine data).
     std::function<void(TUpdateCheckCycle::TContext &context)> UpdateCheckSetup;
     // Where the exported RTF documents go: the save dialog and the desktop's "open" unless set
@@ -81,7 +83,7 @@ struct TMainWindowServices
 // The program's one main window: the menus, the toolbar, the work area with the start page and
 // the document workspace, the status bar; the start-up messages it sends itself and the commands
 // on documents.
-class TForm1 : public QMainWindow, public IRequestViewHost, public IDelayedReceiver
+class TForm1 : public QMainWindow, public IDelayedReceiver
 {
     Q_OBJECT
 public:
@@ -96,15 +98,14 @@ public:
     explicit TForm1(TMainWindowServices services = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // IRequestViewHost
-    QWidget *MainForm() override { return this; }
     // IDelayedReceiver
     std::intptr_t DeliverDelayed(std::uint32_t msg, std::uintptr_t wParam,
                                  std::intptr_t lParam) override;
 
     // ---- state --------------------------------------------------------------------------------
     TkyVisualDocument *Workspace() const { return FkyVisualDocument; }
-    TkyVisualFirmDoc *RequestView() const;
+    // The request view's own commands; null while no request view stands.
+    IRequestView *RequestView() const;
     xml::Node LawyerNode() const; // the selected lawyer, null when none
     TFrmLawyerHandling *LawyerDialog() const { return FLawyerDialog; }
     QComboBox *LawyerCombo() const { return FLawyerCombo; }
@@ -139,7 +140,8 @@ public:
     void ÚjLétesítőOkirat(TLOType type);
     QMenu *FoundingMenu() const { return FFoundingMenu; }
     void ActFileOpenAccept(const QString &fileName);
-    bool ActFileDoImport(const QString &fileName); // true when imported
+    // True when imported. With the extract already parsed from the file, it is not read again.
+    bool ActFileDoImport(const QString &fileName, std::shared_ptr<xml::Document> extract = {});
     void ActFileSaveExecute();
     void ActFileSaveAsExecute();
     void ActFileBeforePrintExecute();
@@ -205,7 +207,7 @@ private:
                           std::shared_ptr<xml::Document> dom);
     // The selected lawyer as a contract template's countersigner (a lawyer must be selected).
     TCounterSigner CounterSigner() const;
-    bool ImportExtractFile(const QString &fileName);
+    bool ImportExtractFile(const QString &fileName, std::shared_ptr<xml::Document> extract);
     void ToggleChanged(const QString &option, bool checked);
     void UpdateWebPreviewAction();
     void CreateOnlineServices();

@@ -10,7 +10,7 @@
 #include "framework/verstring.h"
 #include "request/model/nyomtatvany.h"
 #include "request/model/requestdocument.h"
-#include "request/view/visualfirmdoc.h"
+#include "request/view/requestview.h"
 #include "shell/services/clientbase.h"
 #include "shell/services/httptransport.h"
 #include "shell/services/mrufiles.h"
@@ -323,7 +323,7 @@ void TForm1::BuildMenus()
     connect(FPrintTEAOR, &QAction::triggered, this, [this](bool checked) {
         ToggleChanged(u"TEÁORNyomtatásaSzerződésmintára"_s, checked);
         if (FkyVisualDocument)
-            FkyVisualDocument->SZMSetPrintTEAOR(checked);
+            FkyVisualDocument->SetPrintTEAOR(checked);
     });
     FErrorFlashing = other->addAction(u"&Villogó hibajelzés"_s);
     FErrorFlashing->setCheckable(true);
@@ -505,9 +505,9 @@ void TForm1::EnableActions()
 
 void TForm1::UpdateActionStates()
 {
-    const bool R = FkyVisualDocument && FkyVisualDocument->IsKYDocumentOpen();
-    const bool C = FkyVisualDocument && (FkyVisualDocument->IsSZMDocumentOpen() ||
-                                         FkyVisualDocument->IsLODocumentOpen());
+    const bool R = FkyVisualDocument && FkyVisualDocument->IsOpen(dkKérelem);
+    const bool C = FkyVisualDocument && (FkyVisualDocument->IsOpen(dkSzerződésminta) ||
+                                         FkyVisualDocument->IsOpen(dkLétesítőOkirat));
     const bool W = FkyVisualDocument != nullptr;
     const bool L = !LawyerNode().isNull();
     const bool requestSheet = W && FkyVisualDocument->ActiveSheet() == TkyVisualDocument::TabSheet1;

@@ -1,10 +1,13 @@
 // The main window's export commands: the "E&xportálás" menu, the lawyer record the exports write
 // and the rules that enable the commands. Every command reaches its document through the document
-// seam (IDocumentView) of the open view of its kind, never through a view's own class.
+// seam (IDocumentView) of the open view of its kind, and a kind's model through that kind's
+// capability interface (IRequestView, IContractTemplateView, IFoundingDocumentView), never through
+// a view's own class.
 
 #include "shell/ui/mainwindow.h"
 
 #include "contract/model/szerzodesminta.h"
+#include "contract/ui/contracttemplateview.h"
 #include "export/placeholders.h"
 #include "export/requestreaders.h"
 #include "export/szmrtfexport.h"
@@ -14,9 +17,11 @@
 #include "export/ui/foundingdeedexport.h"
 #include "export/ui/kypersonchecklist.h"
 #include "founding/model/letesitookirat.h"
+#include "founding/ui/foundingdocumentview.h"
 #include "framework/exception.h"
 #include "framework/usermessages.h"
 #include "request/model/requestdocument.h"
+#include "request/view/requestview.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/frmlawyerhandling.h"
 #include "shell/ui/visualdocument.h"
@@ -146,14 +151,18 @@ void TForm1::ActExportExecute(TExportCommand command)
     auto view = [this](TDocumentKind kind) {
         return FkyVisualDocument ? FkyVisualDocument->View(kind) : nullptr;
     };
-    IDocumentView *request = view(dkKérelem);
+    IDocumentView *requestView = view(dkKérelem);
     IDocumentView *contractView = view(dkSzerződésminta);
-    IDocumentView *foundingView = view(dkLétesítőOkirat);
-    xml::Document *requestXML = request ? request->XMLDocument() : nullptr;
+    xml::Document *requestXML = requestView ? requestView->XMLDocument() : nullptr;
+    // The models are read through each kind's own capability interface.
+    const auto *request = dynamic_cast<const IRequestView *>(requestView);
+    const auto *contractModel = dynamic_cast<const contract::IContractTemplateView *>(contractView);
+    const auto *foundingModel =
+        dynamic_cast<const founding::IFoundingDocumentView *>(view(dkLétesítőOkirat));
     const contract::TSzerződésminta *contract =
-        contractView ? contractView->Szerződésminta() : nullptr;
+        contractModel ? contractModel->Szerződésminta() : nullptr;
     const founding::TLétesítőOkirat *founding =
-        foundingView ? foundingView->LétesítőOkirat() : nullptr;
+        foundingModel ? foundingModel->LétesítőOkirat() : nullptr;
     IRTFDocumentSink *sink = FServices.ExportSink;
     try {
         const TLawyer lawyer = ExportLawyer();

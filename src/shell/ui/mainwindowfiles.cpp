@@ -5,6 +5,7 @@
 
 #include "shell/ui/extractimport.h"
 
+#include "contract/ui/contracttemplateview.h"
 #include "framework/check.h"
 #include "framework/clock.h"
 #include "framework/controls/ky4flasher.h"
@@ -15,7 +16,8 @@
 #include "framework/verstring.h"
 #include "request/model/nyomtatvany.h"
 #include "request/model/requestdocument.h"
-#include "request/view/visualfirmdoc.h"
+#include "request/view/requestview.h"
+#include "request/view/savetimer.h"
 #include "shell/services/clientbase.h"
 #include "shell/services/mrufiles.h"
 #include "shell/services/previewlauncher.h"
@@ -54,16 +56,16 @@ private:
     TForm1 &FForm;
 };
 
-TkyVisualFirmDoc *TForm1::RequestView() const
+IRequestView *TForm1::RequestView() const
 {
-    return FkyVisualDocument ? FkyVisualDocument->kyVisualFirmDoc() : nullptr;
+    return FkyVisualDocument ? FkyVisualDocument->RequestView() : nullptr;
 }
 
 bool TForm1::CreateVisualDocument()
 {
     if (FkyVisualDocument)
         return false;
-    FkyVisualDocument = new TkyVisualDocument(this, FServices.CompanionFactory, FPanel1);
+    FkyVisualDocument = new TkyVisualDocument(FServices.ViewFactory, FPanel1);
     FkyVisualDocument->setObjectName(u"kyVisualDocument"_s);
     FPanel1->layout()->addWidget(FkyVisualDocument);
     FkyVisualDocument->OnTabChanged = [this] { WorkspaceTabChanged(); };
@@ -71,10 +73,11 @@ bool TForm1::CreateVisualDocument()
     if (!FExtractConversion)
         FExtractConversion =
             std::make_unique<TExtractConversion>([this](QDialog *d) { return ExecModal(d); });
-    FkyVisualDocument->OnRequestViewCreated = [this](TkyVisualFirmDoc *view) {
-        view->SetExtractConversion(FExtractConversion.get());
-        if (FServices.OnRequestViewCreated)
-            FServices.OnRequestViewCreated(view);
+    FkyVisualDocument->OnViewCreated = [this](IDocumentView *view) {
+        if (auto *request = dynamic_cast<IRequestView *>(view))
+            request->SetExtractConversion(FExtractConversion.get());
+        if (FServices.OnViewCreated)
+            FServices.OnViewCreated(view);
     };
     return true;
 }
@@ -112,7 +115,7 @@ void TForm1::AddRecentFile(const QString &fileName)
 
 void TForm1::ConnectSaveTimer()
 {
-    if (TkyVisualFirmDoc *view = RequestView())
+    if (IRequestView *view = RequestView())
         view->SaveTimer().OnTimer = [this] { SaveTimerTick(); };
 }
 
@@ -131,14 +134,17 @@ void TForm1::NewRequest(TDocumentType type, TFirmTypeID code)
             FreeWorkspaceIfEmpty();
             return;
         }
-        FkyVisualDocument->OpenEmptyKYDocument(type, code);
+        TNewDocument what;
+        what.RequestType = type;
+        what.FirmTypeID = code;
+        FkyVisualDocument->NewDocument(dkKérelem, what);
         showWorkspace(FkyVisualDocument, FStartPage);
         lawyer = !LawyerNode().isNull();
     }
     EnableActions();
     if (lawyer)
         ActLawyerLoadExecute();
-    if (TkyVisualFirmDoc *view = RequestView())
+    if (IDocumentView *view = FkyVisualDocument ? FkyVisualDocument->View(dkKérelem) : nullptr)
         view->StoreCurrentXML();
     ConnectSaveTimer();
 }
@@ -169,7 +175,9 @@ void TForm1::ÚjLétesítőOkirat(TLOType type)
         }
         // A document that could not be made leaves nothing: its view is gone (it told the user
         // why), no saved state is stored, and an empty workspace goes too.
-        if (!FkyVisualDocument->OpenEmptyLODocument(type)) {
+        TNewDocument what;
+        what.FoundingType = type;
+        if (!FkyVisualDocument->NewDocument(dkLétesítőOkirat, what)) {
             FreeWorkspaceIfEmpty();
         } else {
             showWorkspace(FkyVisualDocument, FStartPage);
@@ -191,10 +199,11 @@ bool TForm1::OpenDocumentFile(TDocumentKind kind, const QString &fileName,
         // A contract template takes the chosen lawyer into its empty countersignature fields and
         // stays modified; the other views have no countersignature.
         if (!LawyerNode().isNull())
-            if (IDocumentView *view = FkyVisualDocument->View(kind))
-                view->FillCounterSigner(CounterSigner());
+            if (auto *contract =
+                    dynamic_cast<contract::IContractTemplateView *>(FkyVisualDocument->View(kind)))
+                contract->FillCounterSigner(CounterSigner());
         showWorkspace(FkyVisualDocument, FStartPage);
-        FkyVisualDocument->SZMSetPrintTEAOR(FPrintTEAOR->isChecked());
+        FkyVisualDocument->SetPrintTEAOR(FPrintTEAOR->isChecked());
         return true;
     } catch (...) {
         ShowFileDamaged();
@@ -216,15 +225,16 @@ TCounterSigner TForm1::CounterSigner() const
     return signer;
 }
 
-bool TForm1::ImportExtractFile(const QString &fileName)
+bool TForm1::ImportExtractFile(const QString &fileName, std::shared_ptr<xml::Document> extract)
 {
     ShowExtractOpenedAsImport();
-    return ActFileDoImport(fileName);
+    return ActFileDoImport(fileName, std::move(extract));
 }
 
 void TForm1::ActFileOpenAccept(const QString &fileName)
 {
-    // The file is read and parsed once: its kind is told from the DOM that its view then loads.
+    // The file is read and parsed once: its kind is told from the DOM that its view then loads, or
+    // that the request's view imports when it is an extract.
     std::shared_ptr<xml::Document> dom;
     TDocumentInformation info;
     try {
@@ -245,7 +255,7 @@ void TForm1::ActFileOpenAccept(const QString &fileName)
             ShowFileDamaged();
     }
     if (extract)
-        opened = ImportExtractFile(fileName);
+        opened = ImportExtractFile(fileName, std::move(dom));
     FreeWorkspaceIfEmpty();
     // Only a file that opened enters the recent files: a failed or cancelled open adds nothing.
     if (FkyVisualDocument) {
@@ -256,7 +266,7 @@ void TForm1::ActFileOpenAccept(const QString &fileName)
     EnableActions();
 }
 
-bool TForm1::ActFileDoImport(const QString &fileName)
+bool TForm1::ActFileDoImport(const QString &fileName, std::shared_ptr<xml::Document> extract)
 {
     bool lawyer = false;
     bool imported = false;
@@ -264,7 +274,7 @@ bool TForm1::ActFileDoImport(const QString &fileName)
     try {
         if (PrepareSlot(dkKérelem)) {
             TSuspendActions suspend(*this);
-            if (FkyVisualDocument->ImportFile(fileName)) {
+            if (FkyVisualDocument->ImportFile(fileName, std::move(extract))) {
                 imported = true;
                 showWorkspace(FkyVisualDocument, FStartPage);
                 lawyer = !LawyerNode().isNull();
@@ -314,14 +324,14 @@ void TForm1::ActFileBeforePrintExecute()
     EnableActions();
     if (!FkyVisualDocument)
         return;
-    FkyVisualDocument->SZMSetPrintTEAOR(FPrintTEAOR->isChecked());
+    FkyVisualDocument->SetPrintTEAOR(FPrintTEAOR->isChecked());
     FkyVisualDocument->PrintActiveDocument();
 }
 
 void TForm1::ActFilePrintAPEHExecute()
 {
     EnableActions();
-    if (TkyVisualFirmDoc *view = RequestView())
+    if (IRequestView *view = RequestView())
         view->PrintApeh();
 }
 

@@ -10,7 +10,7 @@
 #include "framework/verstring.h"
 #include "request/model/nyomtatvany.h"
 #include "request/model/requestdocument.h"
-#include "request/view/visualfirmdoc.h"
+#include "request/view/requestview.h"
 #include "shell/services/clientbase.h"
 #include "shell/services/mrufiles.h"
 #include "shell/services/previewlauncher.h"
@@ -118,8 +118,8 @@ void TForm1::ActLawyerLoadExecute()
         EnableActions();
         return;
     }
-    if (TkyVisualFirmDoc *view = RequestView())
-        FLawyerDialog->WriteLawyerToDocumentsNode(view->Request().JogiKépviselőAdatai());
+    if (IRequestView *view = RequestView())
+        FLawyerDialog->WriteLawyerToDocumentsNode(view->JogiKépviselőAdatai());
     EnableActions();
 }
 

@@ -10,7 +10,7 @@
 #include "framework/verstring.h"
 #include "request/model/nyomtatvany.h"
 #include "request/model/requestdocument.h"
-#include "request/view/visualfirmdoc.h"
+#include "request/view/requestview.h"
 #include "shell/services/clientbase.h"
 #include "shell/services/mrufiles.h"
 #include "shell/services/previewlauncher.h"
@@ -63,12 +63,12 @@ void TForm1::RefreshSaveWarningBanner()
 
 void TForm1::ActFileWebPreviewExecute()
 {
-    TkyVisualFirmDoc *view = RequestView();
+    IRequestView *view = RequestView();
     if (!view || !FPreviewLauncher->Available())
         return;
     try {
-        std::unique_ptr<xml::Document> clean;
-        if (!request::CloneToCleanDocument(*view->kyDocument(), clean, u"Stylesheet"_s) || !clean)
+        const std::unique_ptr<xml::Document> clean = view->PreviewDocument();
+        if (!clean)
             return;
         FPreviewLauncher->PreviewDocument(*clean, u"Stylesheet"_s);
     } catch (const Exception &error) {
@@ -78,7 +78,8 @@ void TForm1::ActFileWebPreviewExecute()
 
 void TForm1::ActExportGeneratePDFExecute()
 {
-    IDocumentView *founding = FkyVisualDocument ? FkyVisualDocument->kyVisualLODoc() : nullptr;
+    IDocumentView *founding =
+        FkyVisualDocument ? FkyVisualDocument->View(dkLétesítőOkirat) : nullptr;
     if (!founding || !founding->DocumentSaved()) {
         ShowSaveBeforePDF();
         return;

@@ -1,16 +1,12 @@
 #include "shell/ui/visualdocument.h"
 
+#include "contract/ui/contracttemplateview.h"
 #include "framework/check.h"
 #include "framework/docutils.h"
-#include "framework/kydocument.h"
 #include "framework/usermessages.h"
-#include "request/model/altalanosadatok.h"
-#include "request/model/cegbejegyzesikerelem.h"
 #include "request/model/clientbaseholder.h"
-#include "request/model/requestdocument.h"
 #include "request/model/sections/rovat_09.h"
-#include "request/view/kypaper.h"
-#include "request/view/visualfirmdoc.h"
+#include "request/view/requestview.h"
 
 #include <QStackedWidget>
 #include <QTabBar>
@@ -76,10 +72,8 @@ bool IsCompanion(TDocumentKind kind)
 
 } // namespace
 
-TkyVisualDocument::TkyVisualDocument(IRequestViewHost *host, TDocumentViewFactory factory,
-                                     QWidget *parent)
+TkyVisualDocument::TkyVisualDocument(TDocumentViewFactory factory, QWidget *parent)
     : QWidget(parent)
-    , FHost(host)
     , FFactory(std::move(factory))
     , FTabs(new QTabBar(this))
     , FStack(new QStackedWidget(this))
@@ -140,6 +134,11 @@ IDocumentView *TkyVisualDocument::View(TDocumentKind kind) const
     return sheet == NoSheet ? nullptr : FViews[sheet].get();
 }
 
+IRequestView *TkyVisualDocument::RequestView() const
+{
+    return dynamic_cast<IRequestView *>(View(dkKérelem));
+}
+
 bool TkyVisualDocument::IsDocumentOpen() const
 {
     for (const auto &view : FViews)
@@ -185,16 +184,6 @@ bool TkyVisualDocument::CreateView(TDocumentKind kind)
     std::unique_ptr<IDocumentView> &slot = FViews[sheet];
     if (slot)
         return true;
-    if (kind == dkKérelem) {
-        auto *view = new TkyVisualFirmDoc(FHost, FSheets[sheet]);
-        slot.reset(view);
-        FRequestView = view;
-        FSheets[sheet]->layout()->addWidget(view);
-        if (OnRequestViewCreated)
-            OnRequestViewCreated(view);
-        view->Paper()->InitDisplay();
-        return true;
-    }
     if (FFactory)
         slot = FFactory(kind, FSheets[sheet]);
     if (!slot)
@@ -204,6 +193,8 @@ bool TkyVisualDocument::CreateView(TDocumentKind kind)
         FSheets[sheet]->layout()->addWidget(widget);
         widget->show();
     }
+    if (OnViewCreated)
+        OnViewCreated(slot.get());
     return true;
 }
 
@@ -212,8 +203,6 @@ void TkyVisualDocument::FreeView(TDocumentKind kind)
     const TSheet sheet = SheetOf(kind);
     if (sheet == NoSheet)
         return;
-    if (kind == dkKérelem)
-        FRequestView = nullptr;
     FViews[sheet].reset();
 }
 
@@ -264,21 +253,6 @@ bool TkyVisualDocument::NewDocument(TDocumentKind kind, const TNewDocument &what
     return true;
 }
 
-void TkyVisualDocument::OpenEmptyKYDocument(TDocumentType type, TFirmTypeID code)
-{
-    TNewDocument what;
-    what.RequestType = type;
-    what.FirmTypeID = code;
-    NewDocument(dkKérelem, what);
-}
-
-bool TkyVisualDocument::OpenEmptyLODocument(TLOType type)
-{
-    TNewDocument what;
-    what.FoundingType = type;
-    return NewDocument(dkLétesítőOkirat, what);
-}
-
 bool TkyVisualDocument::OpenFile(TDocumentKind kind, const QString &fileName,
                                  std::shared_ptr<xml::Document> dom)
 {
@@ -301,24 +275,21 @@ bool TkyVisualDocument::OpenFile(TDocumentKind kind, const QString &fileName,
     return result;
 }
 
-bool TkyVisualDocument::ImportFile(const QString &fileName)
+bool TkyVisualDocument::ImportFile(const QString &fileName, std::shared_ptr<xml::Document> extract)
 {
     CreateView(dkKérelem);
-    KY_CHECK(FRequestView, return false);
+    IRequestView *request = RequestView();
+    KY_CHECK(request, return false);
     bool result = false;
-    TkyPaper *paper = FRequestView->Paper();
-    paper->DisableUpdate();
     try {
-        result = FRequestView->OpenAndConvertFile(fileName);
+        result = request->ImportExtract(fileName, std::move(extract));
     } catch (...) {
-        paper->EnableUpdate();
         FreeView(dkKérelem);
         UpdateTabVisibility();
         throw;
     }
-    paper->EnableUpdate();
     if (result)
-        FRequestView->AfterShown();
+        View(dkKérelem)->AfterShown();
     else
         FreeView(dkKérelem);
     UpdateTabVisibility();
@@ -394,21 +365,17 @@ void TkyVisualDocument::PrintActiveDocument()
         view->Print();
 }
 
-void TkyVisualDocument::SZMSetPrintTEAOR(bool value)
+void TkyVisualDocument::SetPrintTEAOR(bool value)
 {
     for (const auto &view : FViews)
-        if (view)
-            view->SetPrintTEAOR(value);
+        if (auto *contract = dynamic_cast<contract::IContractTemplateView *>(view.get()))
+            contract->SetPrintTEAOR(value);
 }
 
 const request::TRovat_09 *TkyVisualDocument::RequestActivities() const
 {
-    if (!IsKYDocumentOpen() || !FRequestView)
-        return nullptr;
-    const request::TCégbejegyzésiKérelem *registration =
-        FRequestView->Request().CégbejegyzésiKérelem();
-    return registration && registration->ÁltalánosAdatok ? registration->ÁltalánosAdatok->Rovat_09
-                                                         : nullptr;
+    const IRequestView *request = RequestView();
+    return request ? request->RegistrationActivities() : nullptr;
 }
 
 TDocumentType TkyVisualDocument::ActivityRequestType() const
@@ -444,7 +411,7 @@ void TkyVisualDocument::UpdateTabVisibility()
     for (const TKindRules &rules : Kinds())
         companion = companion || (rules.Companion && IsOpen(rules.Kind));
     // Tabs show only while a request and a companion document are open together.
-    const bool together = IsKYDocumentOpen() && companion;
+    const bool together = IsOpen(dkKérelem) && companion;
     const TSheet active = ActiveSheet();
     FSettingTab = true;
     for (int i = 0; i < 3; ++i)
@@ -457,7 +424,8 @@ void TkyVisualDocument::UpdateTabVisibility()
 
 void TkyVisualDocument::CheckDocumentsMatch()
 {
-    xml::Document *request = FRequestView ? FRequestView->XMLDocument() : nullptr;
+    IDocumentView *requestView = View(dkKérelem);
+    xml::Document *request = requestView ? requestView->XMLDocument() : nullptr;
     if (!request)
         return;
     for (const TKindRules &rules : Kinds()) {

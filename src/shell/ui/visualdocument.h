@@ -3,8 +3,7 @@
 #include "framework/kytypes.h"
 #include "framework/paper/activityworkspace.h"
 #include "framework/paper/documentview.h"
-#include "request/view/requestviewhost.h"
-#include "shell/ui/companionview.h"
+#include "shell/ui/documentviewfactory.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,7 +14,7 @@
 
 class QStackedWidget;
 class QTabBar;
-class TkyVisualFirmDoc;
+class IRequestView;
 
 namespace request {
 class TRovat_09;
@@ -27,18 +26,18 @@ namespace shell {
 // template and one founding document, each in its view on its own sheet. The sheets sit in a
 // stack under a tab bar that shows only the tabs of the documents open together with a request.
 //
-// Every view is an IDocumentView in the slot of its kind; the commands go to the view of the
-// active sheet, and the kind-bound rules (which kinds are companions of a request, which kind is
-// printed from here) stand in one table, so no command switches on the kind.
+// Every view is an IDocumentView in the slot of its kind, made by the factory; the commands go to
+// the view of the active sheet, and the kind-bound rules (which kinds are companions of a request,
+// which kind is printed from here) stand in one table, so no command switches on the kind. What
+// one kind alone offers is asked of its view's capability interface (IRequestView,
+// IContractTemplateView).
 class TkyVisualDocument : public QWidget, public IActivityWorkspace
 {
     Q_OBJECT
 public:
     enum TSheet { NoSheet = -1, TabSheet1 = 0, TabSheet2 = 1, TabSheet3 = 2 };
 
-    // The request's view is made here; the factory makes the views of the other kinds.
-    TkyVisualDocument(IRequestViewHost *host, TDocumentViewFactory factory,
-                      QWidget *parent = nullptr);
+    explicit TkyVisualDocument(TDocumentViewFactory factory, QWidget *parent = nullptr);
     ~TkyVisualDocument() override;
 
     // ---- the slots --------------------------------------------------------------------------
@@ -51,13 +50,8 @@ public:
     IDocumentView *ActiveView() const { return View(KindOf(ActiveSheet())); }
     bool IsOpen(TDocumentKind kind) const { return View(kind) != nullptr; }
     bool IsDocumentOpen() const;
-
-    bool IsKYDocumentOpen() const { return IsOpen(dkKérelem); }
-    bool IsSZMDocumentOpen() const { return IsOpen(dkSzerződésminta); }
-    bool IsLODocumentOpen() const { return IsOpen(dkLétesítőOkirat); }
-    TkyVisualFirmDoc *kyVisualFirmDoc() const { return FRequestView; }
-    IDocumentView *kyVisualSZMDoc() const { return View(dkSzerződésminta); }
-    IDocumentView *kyVisualLODoc() const { return View(dkLétesítőOkirat); }
+    // The request view's own commands; null while no request view stands.
+    IRequestView *RequestView() const;
 
     // ---- through the slot of a kind ---------------------------------------------------------
     // Closes what may not stay open beside a new document of the kind: its own open document
@@ -71,20 +65,11 @@ public:
     // open frees the view. With a parsed DOM the view does not read the file again.
     bool OpenFile(TDocumentKind kind, const QString &fileName,
                   std::shared_ptr<xml::Document> dom = {});
+    // Imports a registry extract into the request's view as a new change request (see
+    // IRequestView::ImportExtract); a failed import frees the view.
+    bool ImportFile(const QString &fileName, std::shared_ptr<xml::Document> extract = {});
     // The view's close (it may ask); the view is freed when it closes. True also when none is open.
     bool CloseDocument(TDocumentKind kind);
-
-    void OpenEmptyKYDocument(TDocumentType type, TFirmTypeID code);
-    // True when the new founding document stands.
-    bool OpenEmptyLODocument(TLOType type);
-    bool OpenKérelem(const QString &fileName) { return OpenFile(dkKérelem, fileName); }
-    bool OpenSZM(const QString &fileName) { return OpenFile(dkSzerződésminta, fileName); }
-    bool OpenLO(const QString &fileName) { return OpenFile(dkLétesítőOkirat, fileName); }
-    bool ImportFile(const QString &fileName);
-
-    bool CloseKYDocument() { return CloseDocument(dkKérelem); }
-    bool CloseSZMDocument() { return CloseDocument(dkSzerződésminta); }
-    bool CloseLODocument() { return CloseDocument(dkLétesítőOkirat); }
 
     // ---- to the active sheet ----------------------------------------------------------------
     bool CloseActiveDocument();
@@ -94,7 +79,7 @@ public:
     // A founding document is not printed from here.
     void PrintActiveDocument();
     // The activity-code printing option, to every view that prints activity codes.
-    void SZMSetPrintTEAOR(bool value);
+    void SetPrintTEAOR(bool value);
 
     TSheet ActiveSheet() const;
     // Activates a sheet from code: the change handler does not run.
@@ -115,8 +100,8 @@ public:
     void kyPageControl1Change();
     // Runs after the workspace's own change handler; the main window re-evaluates its actions.
     std::function<void()> OnTabChanged;
-    // Each request view as it is made, before it holds a request.
-    std::function<void(TkyVisualFirmDoc *view)> OnRequestViewCreated;
+    // Each view as it is made and placed on its sheet, before it holds a document.
+    std::function<void(IDocumentView *view)> OnViewCreated;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -131,14 +116,12 @@ private:
     // change of the sheets and of the views ends here, whatever made the view.
     void UpdateEventHandling();
 
-    IRequestViewHost *FHost; // not owned
     TDocumentViewFactory FFactory;
     QTabBar *FTabs;           // owned (a Qt child)
     QStackedWidget *FStack;   // owned (a Qt child)
     QWidget *FSheets[3] = {}; // owned (children of the stack)
     // One view per sheet; a view's frame is a child of its sheet and freed with the view.
     std::array<std::unique_ptr<IDocumentView>, 3> FViews;
-    TkyVisualFirmDoc *FRequestView = nullptr; // the request's view in FViews[TabSheet1]
     TSheet FActiveTab = NoSheet;
     bool FSettingTab = false;
 };

@@ -11,6 +11,7 @@
 
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
+#include "framework/usermessages.h"
 #include "support/recordingmessages.h"
 
 #include <QFile>
@@ -265,4 +266,27 @@ TEST(ExtractImport, TheFittingsSectionTableIsTheChangeRequests)
         ASSERT_TRUE(table);
         EXPECT_EQ(dependent, *table);
     }
+// An extract handed already parsed is not read again: the file may be gone, and the extract is
+// imported all the same. A parsed document that is no extract is refused as a file would be.
+TEST(ExtractImport, AParsedExtractIsImportedWithoutReadingTheFile)
+{
+    const QString gone = u"/nonexistent/kivonat.xml"_s;
+    RecordingMessages messages;
+    request::TRequestDocument document;
+    const auto pickAll = [](xml::Node) { return true; };
+    std::shared_ptr<xml::Document> extract = xml::Document::load(Fixture("kft.xml"));
+    EXPECT_TRUE(document.OpenAndConvertFile(gone, &ConvertRegistryExtract, pickAll, extract));
+    EXPECT_EQ(messages.texts(), QStringList()) << messages.texts().join(u'\n').toStdString();
+    ASSERT_TRUE(document.kyDocument());
+    EXPECT_EQ(document.kyDocument()->XMLDocument()->documentElement().firstChild().attributeValue(
+                  u"Cégforma"_s),
+              u"09"_s);
+
+    request::TRequestDocument other;
+    std::shared_ptr<xml::Document> notAnExtract = xml::Document::parse(QByteArray("<Más/>"));
+    EXPECT_FALSE(other.OpenAndConvertFile(gone, &ConvertRegistryExtract, pickAll, notAnExtract));
+    RecordingMessages probe;
+    ShowFileNotImportable();
+    EXPECT_EQ(messages.texts(), probe.texts());
+    EXPECT_FALSE(other.kyDocument());
 }

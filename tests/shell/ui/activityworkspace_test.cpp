@@ -7,8 +7,8 @@
 #include "request/model/requestdocument.h"
 #include "request/model/sections/general/alrovat_09.h"
 #include "request/model/sections/rovat_09.h"
-#include "request/view/visualfirmdoc.h"
 
+#include "requestviews.h"
 #include "support/recordingmessages.h"
 
 #include <QWidget>
@@ -18,24 +18,16 @@
 using namespace Qt::Literals::StringLiterals;
 using shell::TkyVisualDocument;
 
-namespace {
-
-class Host : public IRequestViewHost
-{
-public:
-    QWidget *MainForm() override { return &form; }
-    QWidget form;
-};
-
-} // namespace
-
 // The contract template's and the founding document's activity lines ask the workspace for the
 // request beside them; only a registration request models its activity section.
 TEST(TkyVisualDocument, OffersTheActivitiesOfTheRegistrationRequestBesideIt)
 {
     RecordingMessages messages;
-    Host host;
-    TkyVisualDocument workspace(&host, {}, &host.form);
+    QWidget window;
+    TkyVisualDocument workspace(WithRequestView(), &window);
+    auto requestView = [&workspace] {
+        return dynamic_cast<TkyVisualFirmDoc *>(workspace.View(dkKérelem));
+    };
     EXPECT_EQ(workspace.ActivityRequestType(), dtNone);
 
     struct Case
@@ -48,18 +40,24 @@ TEST(TkyVisualDocument, OffersTheActivitiesOfTheRegistrationRequestBesideIt)
                           {"change", dtChange, dtNone}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        workspace.OpenEmptyKYDocument(c.type, 7);
-        ASSERT_TRUE(workspace.IsKYDocumentOpen());
+        TNewDocument what;
+        what.RequestType = c.type;
+        what.FirmTypeID = 7;
+        ASSERT_TRUE(workspace.NewDocument(dkKérelem, what));
+        ASSERT_TRUE(workspace.IsOpen(dkKérelem));
         EXPECT_EQ(workspace.ActivityRequestType(), c.offered);
         // Found from any widget inside it, as the activity lines find it.
-        EXPECT_EQ(FindActivityWorkspace(workspace.kyVisualFirmDoc()), &workspace);
+        EXPECT_EQ(FindActivityWorkspace(requestView()), &workspace);
         EXPECT_EQ(workspace.ToolbarParent(), &workspace);
-        ASSERT_TRUE(workspace.CloseKYDocument());
+        ASSERT_TRUE(workspace.CloseDocument(dkKérelem));
     }
 
-    workspace.OpenEmptyKYDocument(dtRegistration, 7);
+    TNewDocument registration;
+    registration.RequestType = dtRegistration;
+    registration.FirmTypeID = 7;
+    ASSERT_TRUE(workspace.NewDocument(dkKérelem, registration));
     request::TRovat_09 *activities =
-        workspace.kyVisualFirmDoc()->Request().CégbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_09;
+        requestView()->Request().CégbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_09;
     auto *main = static_cast<request::TAlrovat_09 *>(activities->Alrovat1);
     // As a bound control enters a value: it reads the text first.
     for (auto [handler, value] :
@@ -73,6 +71,6 @@ TEST(TkyVisualDocument, OffersTheActivitiesOfTheRegistrationRequestBesideIt)
     ASSERT_GE(list.Count(), 1);
     EXPECT_EQ(list[0], (TRTevékenységiKör{u"6201"_s, u"Számítógépes programozás"_s}));
     messages.answers.append(7); // no save
-    ASSERT_TRUE(workspace.CloseKYDocument());
+    ASSERT_TRUE(workspace.CloseDocument(dkKérelem));
     EXPECT_EQ(workspace.ActivityRequestType(), dtNone);
 }

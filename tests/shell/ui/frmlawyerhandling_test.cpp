@@ -17,7 +17,7 @@
 #include "request/model/jogikepviseloadatai.h"
 #include "request/model/requestdocument.h"
 #include "request/model/tagoltcim.h"
-#include "request/view/visualfirmdoc.h"
+#include "requestviews.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/visualdocument.h"
@@ -268,6 +268,7 @@ TEST_F(LawyerDialog, MainWindowWritesTheLawyerIntoRequests)
     shell::ResetGlobalSettings();
     shell::TMainWindowServices services;
     services.Arguments = {u"-"_s};
+    services.ViewFactory = WithRequestView();
     shell::TForm1 form(services);
     showActive(form);
     EXPECT_TRUE(form.LawyerNode().isNull()); // two lawyers: none chosen
@@ -292,8 +293,8 @@ TEST_F(LawyerDialog, MainWindowWritesTheLawyerIntoRequests)
                 a->trigger();
     };
     newKft();
-    ASSERT_TRUE(form.RequestView());
-    request::TJogiKépviselőAdatai *lawyer = form.RequestView()->Request().JogiKépviselőAdatai();
+    ASSERT_TRUE(RequestView(form));
+    request::TJogiKépviselőAdatai *lawyer = RequestView(form)->Request().JogiKépviselőAdatai();
     ASSERT_TRUE(lawyer);
     EXPECT_EQ(lawyer->Név->XMLNode().text(), u""_s);
     EXPECT_FALSE(form.Action(u"ActLawyerLoad"_s)->isEnabled());
@@ -314,18 +315,18 @@ TEST_F(LawyerDialog, MainWindowWritesTheLawyerIntoRequests)
     form.Action(u"ActLawyerLoad"_s)->trigger();
     EXPECT_EQ(lawyer->Név->XMLNode().text(), u"Ács Béla"_s);
     EXPECT_EQ(lawyer->KamaraiAzonosítóSzám->XMLNode().text(), u"KB-9"_s);
-    EXPECT_TRUE(form.RequestView()->kyDocument()->IsDocumentModified());
+    EXPECT_TRUE(RequestView(form)->kyDocument()->IsDocumentModified());
 
     // A new request with a lawyer selected holds the data and is not modified.
     messages.queueAnswer(idNo); // the modified one is dropped
     form.ActFileCloseExecute();
     ASSERT_FALSE(form.Workspace());
     newKft();
-    ASSERT_TRUE(form.RequestView());
-    lawyer = form.RequestView()->Request().JogiKépviselőAdatai();
+    ASSERT_TRUE(RequestView(form));
+    lawyer = RequestView(form)->Request().JogiKépviselőAdatai();
     EXPECT_EQ(lawyer->Név->XMLNode().text(), u"Ács Béla"_s);
     EXPECT_EQ(lawyer->TagoltCím->Hely->XMLNode().text(), u"Budapest"_s);
-    EXPECT_FALSE(form.RequestView()->kyDocument()->IsDocumentModified());
+    EXPECT_FALSE(RequestView(form)->kyDocument()->IsDocumentModified());
     EXPECT_EQ(shown, 1);
 
     // Closing the window frees the settings; the dialog no longer holds their nodes.
@@ -364,12 +365,12 @@ TEST_F(LawyerDialog, AnOpenedContractTemplateTakesTheLawyerAsItsCountersigner)
                           {kySZMBt, saved(kySZMBt, u"bt.xml"_s)}};
     shell::TMainWindowServices services;
     services.Arguments = {u"-"_s};
-    services.CompanionFactory = [](TDocumentKind kind, QWidget *parent) {
+    services.ViewFactory = WithRequestView([](TDocumentKind kind, QWidget *parent) {
         std::unique_ptr<IDocumentView> view;
         if (kind == dkSzerződésminta)
             view = std::make_unique<contract::TkyVisualSZMDoc>(parent);
         return view;
-    };
+    });
     shell::TForm1 form(services);
     showActive(form);
     const int béla = form.LawyerCombo()->findText(u"Ács Béla"_s);
@@ -384,7 +385,8 @@ TEST_F(LawyerDialog, AnOpenedContractTemplateTakesTheLawyerAsItsCountersigner)
         messages.shown.clear();
         form.ActFileOpenAccept(c.file);
         ASSERT_TRUE(form.Workspace());
-        auto *view = dynamic_cast<contract::TkyVisualSZMDoc *>(form.Workspace()->kyVisualSZMDoc());
+        auto *view =
+            dynamic_cast<contract::TkyVisualSZMDoc *>(form.Workspace()->View(dkSzerződésminta));
         ASSERT_TRUE(view);
         const contract::TZáróRendelkezések *closing =
             view->Szerződésminta()->ÁltalánosAdatok->ZáróRendelkezések;

@@ -21,7 +21,7 @@
 #include "framework/xml/dom.h"
 #include "request/model/clientbaseholder.h"
 #include "request/model/requestdocument.h"
-#include "request/view/visualfirmdoc.h"
+#include "requestviews.h"
 #include "shell/services/mrufiles.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/visualdocument.h"
@@ -48,7 +48,6 @@
 #include <map>
 
 using namespace Qt::StringLiterals;
-using shell::ICompanionView;
 using shell::TForm1;
 using shell::TkyVisualDocument;
 
@@ -75,7 +74,7 @@ public:
 
 // A founding document's view that holds its file's DOM; every command that reaches it is logged
 // with its kind. (The contract template has its real view.)
-class FakeCompanion : public ICompanionView
+class FakeCompanion : public IDocumentView
 {
 public:
     FakeCompanion(TDocumentKind kind, QWidget *parent)
@@ -99,7 +98,7 @@ public:
         StoreCurrentXML();
         return true;
     }
-    bool NewEmptyDocument(TLOType) override { return true; }
+    bool NewDocument(const TNewDocument &what) override { return what.FoundingType != tlotUnknown; }
     bool CloseDocument() override
     {
         Log << Entry(u"close"_s);
@@ -123,7 +122,6 @@ public:
     }
     void StoreCurrentXML() override { FStored = FDocument ? FDocument->toBytes() : QByteArray(); }
     bool IsModified() const override { return FDocument && FDocument->toBytes() != FStored; }
-    void FillCounterSigner(const shell::TCounterSigner &) override {}
     void HandleEvents(bool enabled) override { Handling = enabled; }
     xml::Document *XMLDocument() override { return FDocument.get(); }
     TDocumentInformation DocumentInformation() override
@@ -131,7 +129,6 @@ public:
         return FDocument ? GetDocumentInformationFromXML(*FDocument) : TDocumentInformation{};
     }
     QString Filename() const override { return FFileName; }
-    void SetPrintTEAOR(bool) override {}
 
     inline static bool CloseAnswer = true;
     inline static QStringList Log;
@@ -186,8 +183,8 @@ protected:
                 box->setChecked(keepShowing);
             return int(QDialog::Accepted);
         };
-        services.CompanionFactory = [this](TDocumentKind kind, QWidget *parent) {
-            std::unique_ptr<ICompanionView> view;
+        services.ViewFactory = WithRequestView([this](TDocumentKind kind, QWidget *parent) {
+            std::unique_ptr<IDocumentView> view;
             if (kind == dkSzerződésminta) {
                 auto contract = std::make_unique<contract::TkyVisualSZMDoc>(parent);
                 contract->AskFileName = [this](QWidget *) { return saveName; };
@@ -208,11 +205,11 @@ protected:
                 view = std::make_unique<FakeCompanion>(kind, parent);
             }
             return view;
-        };
+        });
         services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
             context.System = fixedUpdateSystem();
         };
-        services.OnRequestViewCreated = [this](TkyVisualFirmDoc *view) {
+        services.OnViewCreated = OnRequestView([this](TkyVisualFirmDoc *view) {
             view->SetExtractConversion(&conversion);
             view->AskFileName = [this](QWidget *) { return saveName; };
             view->OnPrintDialogShown = [this](QWidget *dialog) {
@@ -220,7 +217,7 @@ protected:
                 if (auto *d = qobject_cast<QDialog *>(dialog))
                     d->reject();
             };
-        };
+        });
         return services;
     }
 
@@ -295,9 +292,9 @@ protected:
     }
     static founding::TkyVisualLODoc *FoundingView(TForm1 &form)
     {
-        return form.Workspace()
-                   ? dynamic_cast<founding::TkyVisualLODoc *>(form.Workspace()->kyVisualLODoc())
-                   : nullptr;
+        return form.Workspace() ? dynamic_cast<founding::TkyVisualLODoc *>(
+                                      form.Workspace()->View(dkLétesítőOkirat))
+                                : nullptr;
     }
 
     StoreFolders folders;
@@ -367,8 +364,8 @@ TEST_F(MainWindow, StartWithAFileOpensItAndShowsNoStartUpWindow)
     const QString file = SavedRequest(u"kft.xml"_s, 7);
     TForm1 form(Services({file}));
     showActive(form);
-    ASSERT_TRUE(QTest::qWaitFor([&form] { return form.RequestView() != nullptr; }, 3000));
-    EXPECT_EQ(form.RequestView()->Filename(), file);
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return RequestView(form) != nullptr; }, 3000));
+    EXPECT_EQ(RequestView(form)->Filename(), file);
     QTest::qWait(1300);
     EXPECT_TRUE(modals.isEmpty());
     EXPECT_EQ(form.DelayedPoster().QueuedCount(), 0);
@@ -506,10 +503,10 @@ TEST_F(MainWindow, NewKftRegistrationAndTheActionStates)
     EXPECT_FALSE(enabled("ActFileBeforePrint"));
 
     NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
-    ASSERT_TRUE(form.RequestView());
-    EXPECT_TRUE(form.RequestView()->IsRegRequest());
-    EXPECT_FALSE(form.RequestView()->kyDocument()->IsDocumentModified());
-    EXPECT_TRUE(form.RequestView()->SaveTimer().OnTimer != nullptr);
+    ASSERT_TRUE(RequestView(form));
+    EXPECT_TRUE(RequestView(form)->IsRegRequest());
+    EXPECT_FALSE(RequestView(form)->kyDocument()->IsDocumentModified());
+    EXPECT_TRUE(RequestView(form)->SaveTimer().OnTimer != nullptr);
     struct State
     {
         const char *action;
@@ -552,8 +549,8 @@ TEST_F(MainWindow, NewKftRegistrationAndTheActionStates)
     QMenu *change = SubMenu(SubMenu(form.FileMenu(), u"Ú&j"_s), u"&Változásbejegyzési kérelem"_s);
     ASSERT_TRUE(change);
     MenuItem(change, u"Betéti társaság"_s)->trigger();
-    ASSERT_TRUE(form.RequestView());
-    EXPECT_TRUE(form.RequestView()->IsChangeRequest());
+    ASSERT_TRUE(RequestView(form));
+    EXPECT_TRUE(RequestView(form)->IsChangeRequest());
     EXPECT_FALSE(enabled("ActFilePrintAPEH"));
     EXPECT_TRUE(enabled("ActFileSave"));
 }
@@ -587,7 +584,7 @@ TEST_F(MainWindow, OpenDispatchesByKindAndFillsRecentFilesOnlyWhenOpened)
         probe.shown.clear();
         form.ActFileOpenAccept(c.file);
         EXPECT_EQ(probe.texts(), c.texts);
-        EXPECT_EQ(form.RequestView() != nullptr, c.opens);
+        EXPECT_EQ(RequestView(form) != nullptr, c.opens);
         EXPECT_EQ(form.Workspace() != nullptr, c.opens);
     }
     EXPECT_EQ(form.MRUFiles().Files(), QStringList{request});
@@ -595,8 +592,8 @@ TEST_F(MainWindow, OpenDispatchesByKindAndFillsRecentFilesOnlyWhenOpened)
     probe.shown.clear();
     form.ActFileOpenAccept(missing);
     EXPECT_EQ(form.MRUFiles().Files(), QStringList{request});
-    ASSERT_TRUE(form.RequestView());
-    EXPECT_EQ(form.RequestView()->Filename(), request);
+    ASSERT_TRUE(RequestView(form));
+    EXPECT_EQ(RequestView(form)->Filename(), request);
 }
 
 TEST_F(MainWindow, SaveAndSaveAsFillTheRecentFilesAFailedSaveAsDoesNot)
@@ -604,7 +601,7 @@ TEST_F(MainWindow, SaveAndSaveAsFillTheRecentFilesAFailedSaveAsDoesNot)
     TForm1 form(Services({u"-"_s}));
     showActive(form);
     NewRegistration(form, u"Betéti társaság"_s);
-    ASSERT_TRUE(form.RequestView());
+    ASSERT_TRUE(RequestView(form));
     messages.shown.clear();
 
     // Cancelled file name: nothing saved, nothing listed.
@@ -632,7 +629,7 @@ TEST_F(MainWindow, SaveAndSaveAsFillTheRecentFilesAFailedSaveAsDoesNot)
     const QString second = folders.work() + u"bt2.xml"_s;
     QFile::copy(saveName, second);
     form.ActFileOpenAccept(second); // unmodified: replaces the request without asking
-    ASSERT_TRUE(form.RequestView());
+    ASSERT_TRUE(RequestView(form));
     messages.queueAnswer(idOK);
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(form.MRUFiles().Files(), (QStringList{second, saveName}));
@@ -643,16 +640,16 @@ TEST_F(MainWindow, ClosingTheWindowWithAModifiedRequestAndCancelKeepsItRunning)
     TForm1 form(Services({u"-"_s}));
     showActive(form);
     NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
-    ASSERT_TRUE(form.RequestView());
-    xml::Document *dom = form.RequestView()->kyDocument()->XMLDocument();
+    ASSERT_TRUE(RequestView(form));
+    xml::Document *dom = RequestView(form)->kyDocument()->XMLDocument();
     dom->documentElement().setAttribute(u"próba"_s, u"1"_s);
-    ASSERT_TRUE(form.RequestView()->kyDocument()->IsDocumentModified());
+    ASSERT_TRUE(RequestView(form)->kyDocument()->IsDocumentModified());
     messages.shown.clear();
     messages.queueAnswer(idCancel);
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.Exiting());
-    ASSERT_TRUE(form.RequestView());
+    ASSERT_TRUE(RequestView(form));
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_FALSE(shell::GlobalSettings().SettingsDocument() == nullptr);
 
@@ -661,8 +658,8 @@ TEST_F(MainWindow, ClosingTheWindowWithAModifiedRequestAndCancelKeepsItRunning)
     messages.shown.clear();
     messages.queueAnswer(idCancel);
     form.ActFileOpenAccept(other);
-    ASSERT_TRUE(form.RequestView());
-    EXPECT_TRUE(form.RequestView()->Filename().isEmpty());
+    ASSERT_TRUE(RequestView(form));
+    EXPECT_TRUE(RequestView(form)->Filename().isEmpty());
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(form.MRUFiles().Files().isEmpty());
 
@@ -697,12 +694,12 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         NewRegistration(form, names.at(c.code));
-        ASSERT_TRUE(form.RequestView());
+        ASSERT_TRUE(RequestView(form));
         TkyVisualDocument *workspace = form.Workspace();
         EXPECT_FALSE(workspace->TabStripVisible()); // one document: no tabs
         probe.shown.clear();
         form.ActFileOpenAccept(kftTemplate);
-        ASSERT_TRUE(workspace->IsSZMDocumentOpen());
+        ASSERT_TRUE(workspace->IsOpen(dkSzerződésminta));
         // The template's old-format notice, then the mismatch.
         QStringList expected{OldFormatNotice()};
         if (!c.matchesKftTemplate)
@@ -713,7 +710,7 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
         EXPECT_FALSE(workspace->TabVisible(TkyVisualDocument::TabSheet3));
         EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet2);
         EXPECT_EQ(request::ClientBaseHolder::Instance().PersonDualPickerXML(),
-                  workspace->kyVisualSZMDoc()->XMLDocument());
+                  workspace->View(dkSzerződésminta)->XMLDocument());
         EXPECT_FALSE(form.Action(u"ActFileOpen"_s)->isEnabled());
         EXPECT_FALSE(form.Action(u"ActFilePrintAPEH"_s)->isEnabled()); // not on its sheet
 
@@ -726,11 +723,11 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
         // Closing the request leaves the template alone, without tabs.
         form.ActFileCloseExecute();
         ASSERT_TRUE(form.Workspace());
-        EXPECT_FALSE(workspace->IsKYDocumentOpen());
+        EXPECT_FALSE(workspace->IsOpen(dkKérelem));
         EXPECT_FALSE(workspace->TabStripVisible());
         EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet2);
         // A failed close keeps the globals; a closed template clears them.
-        auto *szm = dynamic_cast<contract::TkyVisualSZMDoc *>(workspace->kyVisualSZMDoc());
+        auto *szm = dynamic_cast<contract::TkyVisualSZMDoc *>(workspace->View(dkSzerződésminta));
         ASSERT_TRUE(szm);
         TkyNodeHandler *name = szm->Szerződésminta()->ÁltalánosAdatok->CégNeveÉsRövidNeve->CégNév;
         (void)name->NodeText();
@@ -747,11 +744,11 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
     NewRegistration(form, u"Végrehajtói iroda"_s);
     probe.shown.clear();
     form.ActFileOpenAccept(FoundingDocument(u"lo.xml"_s, "VégrehajtóiIrodaAlapítóOkirat"));
-    ASSERT_TRUE(form.Workspace()->IsLODocumentOpen());
+    ASSERT_TRUE(form.Workspace()->IsOpen(dkLétesítőOkirat));
     EXPECT_TRUE(probe.shown.isEmpty());
     EXPECT_TRUE(form.Workspace()->TabVisible(TkyVisualDocument::TabSheet3));
     EXPECT_EQ(request::ClientBaseHolder::Instance().PersonDualPickerXML(),
-              form.Workspace()->kyVisualLODoc()->XMLDocument());
+              form.Workspace()->View(dkLétesítőOkirat)->XMLDocument());
 }
 
 namespace {
@@ -800,7 +797,7 @@ TEST_F(MainWindow, TheWorkspaceTabCaptionsContrastWithTheirTabs)
     form.resize(1024, 768);
     showActive(form);
     NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
-    ASSERT_TRUE(form.RequestView());
+    ASSERT_TRUE(RequestView(form));
     form.ActFileOpenAccept(ContractTemplate(u"szm.xml"_s, kySZMKft));
     TkyVisualDocument *workspace = form.Workspace();
     ASSERT_TRUE(workspace->TabStripVisible());
@@ -831,7 +828,7 @@ TEST_F(MainWindow, ADamagedContractTemplateLeavesNoViewBesideTheRequest)
     TForm1 form(Services({u"-"_s}));
     showActive(form);
     NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
-    ASSERT_TRUE(form.RequestView());
+    ASSERT_TRUE(RequestView(form));
     const QString damaged =
         WriteFile(u"hibas.xml"_s,
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SzerződésMinta><ÁltalánosAdatok>"
@@ -843,7 +840,7 @@ TEST_F(MainWindow, ADamagedContractTemplateLeavesNoViewBesideTheRequest)
     ASSERT_EQ(probe.shown.size(), 2);
     EXPECT_EQ(probe.shown[0].text, probe.shown[1].text);
     ASSERT_TRUE(form.Workspace());
-    EXPECT_FALSE(form.Workspace()->IsSZMDocumentOpen());
+    EXPECT_FALSE(form.Workspace()->IsOpen(dkSzerződésminta));
     EXPECT_FALSE(form.Workspace()->TabStripVisible());
     EXPECT_EQ(form.Workspace()->ActiveSheet(), TkyVisualDocument::TabSheet1);
     EXPECT_FALSE(request::ClientBaseHolder::Instance().PersonDualPickerXML());
@@ -864,18 +861,18 @@ TEST_F(MainWindow, AnExtractOpensAsAnImportAndAContractTemplateWithoutItsViewFai
     ShowExtractOpenedAsImport();
     ASSERT_EQ(probe.shown.size(), 2);
     EXPECT_EQ(probe.shown[0].text, probe.shown[1].text); // the import notice came first
-    ASSERT_TRUE(form.RequestView());
-    EXPECT_TRUE(form.RequestView()->IsChangeRequest());
-    EXPECT_TRUE(form.RequestView()->Filename().isEmpty());
-    EXPECT_TRUE(form.RequestView()->kyDocument()->IsDocumentModified());
-    EXPECT_TRUE(form.RequestView()->SaveTimer().OnTimer != nullptr);
+    ASSERT_TRUE(RequestView(form));
+    EXPECT_TRUE(RequestView(form)->IsChangeRequest());
+    EXPECT_TRUE(RequestView(form)->Filename().isEmpty());
+    EXPECT_TRUE(RequestView(form)->kyDocument()->IsDocumentModified());
+    EXPECT_TRUE(RequestView(form)->SaveTimer().OnTimer != nullptr);
     // An imported extract enters the recent files, as any file that opened.
     EXPECT_EQ(form.MRUFiles().Files(), QStringList{extract});
     EXPECT_FALSE(form.Action(u"ActFileImport"_s)->isEnabled());
 
     // This build has no contract-template view: the file cannot be opened, the request stays.
     shell::TMainWindowServices bare = Services({u"-"_s});
-    bare.CompanionFactory = nullptr;
+    bare.ViewFactory = WithRequestView();
     TForm1 plain(bare);
     const QString szm = ContractTemplate(u"szm.xml"_s, kySZMKft);
     probe.shown.clear();
@@ -940,8 +937,8 @@ TEST_F(MainWindow, AReadOnlyConfigurationFolderFailsEveryStoreWriteWithItsMessag
     TForm1 form(Services({u"-"_s}));
     showActive(form);
     NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
-    ASSERT_TRUE(form.RequestView());
-    TkyDocument *request = form.RequestView()->kyDocument();
+    ASSERT_TRUE(RequestView(form));
+    TkyDocument *request = RequestView(form)->kyDocument();
     request->XMLDocument()->documentElement().setAttribute(u"próba"_s, u"1"_s);
     ASSERT_TRUE(request->IsDocumentModified());
     QMenu *other = nullptr;
@@ -996,8 +993,8 @@ TEST_F(MainWindow, AReadOnlyConfigurationFolderFailsEveryStoreWriteWithItsMessag
         ASSERT_FALSE(texts.isEmpty());
         EXPECT_TRUE(texts.last().startsWith(c.message)) << texts.last().toStdString();
         EXPECT_TRUE(c.holds());
-        ASSERT_TRUE(form.RequestView());
-        EXPECT_EQ(form.RequestView()->kyDocument(), request);
+        ASSERT_TRUE(RequestView(form));
+        EXPECT_EQ(RequestView(form)->kyDocument(), request);
         EXPECT_TRUE(request->IsDocumentModified());
     }
     EXPECT_EQ(fileBytes(folders.settingsFile()), settingsBefore);
@@ -1119,8 +1116,8 @@ TEST_F(MainWindow, OpeningARequestReadsItsFileOnce)
     TForm1 form(services);
     form.ActFileOpenAccept(file);
     EXPECT_EQ(reads, 1);
-    ASSERT_TRUE(form.RequestView());
-    EXPECT_EQ(form.RequestView()->Filename(), file);
+    ASSERT_TRUE(RequestView(form));
+    EXPECT_EQ(RequestView(form)->Filename(), file);
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(form.MRUFiles().Files().contains(file));
     form.close();
@@ -1182,7 +1179,7 @@ TEST_F(MainWindow, TheFoundingSubmenuMakesEachTypeUnmodifiedAndClosesWithoutAQue
 
     // A contract template keeps the submenu disabled too.
     form.ActFileOpenAccept(ContractTemplate(u"szm.xml"_s, kySZMKft));
-    ASSERT_TRUE(form.Workspace() && form.Workspace()->IsSZMDocumentOpen());
+    ASSERT_TRUE(form.Workspace() && form.Workspace()->IsOpen(dkSzerződésminta));
     EXPECT_FALSE(menu->menuAction()->isEnabled());
 }
 
@@ -1204,7 +1201,7 @@ TEST_F(MainWindow, AFoundingDocumentThatCannotBeMadeLeavesNothing)
     messages.shown.clear();
     FoundingMenu(form)->actions().at(0)->trigger();
     ASSERT_TRUE(form.Workspace());
-    EXPECT_FALSE(form.Workspace()->IsLODocumentOpen());
+    EXPECT_FALSE(form.Workspace()->IsOpen(dkLétesítőOkirat));
     EXPECT_FALSE(form.Workspace()->TabStripVisible());
     EXPECT_EQ(form.Workspace()->ActiveSheet(), TkyVisualDocument::TabSheet1);
 }
@@ -1270,7 +1267,7 @@ TEST_F(MainWindow, OpeningBesideAModifiedFoundingDocumentAsksAndCancelKeepsIt)
         ASSERT_EQ(messages.shown.size(), 1);
         EXPECT_EQ(FoundingView(form), view);
         EXPECT_EQ(view->Model()->LOType(), tlotKftTársaságiSzerződés);
-        EXPECT_FALSE(form.Workspace()->IsSZMDocumentOpen());
+        EXPECT_FALSE(form.Workspace()->IsOpen(dkSzerződésminta));
         EXPECT_TRUE(form.MRUFiles().Files().isEmpty());
         messages.queueAnswer(idNo);
         form.ActFileCloseExecute();
@@ -1310,8 +1307,8 @@ TEST_F(MainWindow, BesideARequestOnlyTheActiveSheetHandlesTheKeyboard)
     // Ctrl+F4 closes the document of the active tab only.
     form.ActFileCloseExecute();
     ASSERT_TRUE(form.Workspace());
-    EXPECT_FALSE(workspace->IsLODocumentOpen());
-    EXPECT_TRUE(workspace->IsKYDocumentOpen());
+    EXPECT_FALSE(workspace->IsOpen(dkLétesítőOkirat));
+    EXPECT_TRUE(workspace->IsOpen(dkKérelem));
 }
 
 TEST_F(MainWindow, ANewFoundingDocumentBesideARequestIsCheckedOnceAgainstItsCompanyForm)
@@ -1339,7 +1336,7 @@ TEST_F(MainWindow, ANewFoundingDocumentBesideARequestIsCheckedOnceAgainstItsComp
     for (const Case &c : cases) {
         SCOPED_TRACE(c.request.toStdString());
         NewRegistration(form, c.request);
-        ASSERT_TRUE(form.RequestView());
+        ASSERT_TRUE(RequestView(form));
         for (int item = 0; item < 9; ++item) {
             SCOPED_TRACE(item);
             probe.shown.clear();
@@ -1351,7 +1348,7 @@ TEST_F(MainWindow, ANewFoundingDocumentBesideARequestIsCheckedOnceAgainstItsComp
             form.ActFileCloseExecute(); // the founding document's tab is the active one
             EXPECT_TRUE(probe.shown.isEmpty());
             ASSERT_TRUE(form.Workspace());
-            EXPECT_FALSE(form.Workspace()->IsLODocumentOpen());
+            EXPECT_FALSE(form.Workspace()->IsOpen(dkLétesítőOkirat));
         }
         form.ActFileCloseExecute(); // the request, unchanged: no question
         EXPECT_TRUE(probe.shown.isEmpty());

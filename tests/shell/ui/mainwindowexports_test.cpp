@@ -16,12 +16,14 @@
 #include "support/widgettesting.h"
 
 #include "contract/model/contractdocument.h"
+#include "contract/ui/contracttemplateview.h"
 #include "export/placeholders.h"
 #include "export/rtftext.h"
 #include "export/ui/foundingdialogs.h"
 #include "export/ui/kypersonchecklist.h"
 #include "export/ui/kysubscriberpicker.h"
 #include "founding/model/foundingdocument.h"
+#include "founding/ui/foundingdocumentview.h"
 #include "framework/clock.h"
 #include "framework/codepage.h"
 #include "framework/controls/kyedit.h"
@@ -33,7 +35,7 @@
 #include "framework/verstring.h"
 #include "request/model/jogikepviseloadatai.h"
 #include "request/model/requestdocument.h"
-#include "request/view/visualfirmdoc.h"
+#include "requestviews.h"
 #include "shell/services/httptransport.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/aboutwindows.h"
@@ -88,8 +90,11 @@ public:
 };
 
 // A contract-template or founding-document view without a frame of its own that holds the real
-// model of its file: the stand-in of the editors for the commands that read their models.
-class ModelView : public IDocumentView
+// model of its file: the stand-in of the editors for the commands that read their models, which
+// they find through the kinds' capability interfaces.
+class ModelView : public IDocumentView,
+                  public contract::IContractTemplateView,
+                  public founding::IFoundingDocumentView
 {
 public:
     ModelView(TDocumentKind kind, QWidget *parent)
@@ -130,6 +135,8 @@ public:
     QString Filename() const override { return Service().Filename(); }
     bool IsModified() const override { return Service().IsDocumentModified(); }
     void HandleEvents(bool) override {}
+    void FillCounterSigner(const TCounterSigner &) override {}
+    void SetPrintTEAOR(bool) override {}
     const contract::TSzerződésminta *Szerződésminta() const override
     {
         return FContract ? FContract->Szerződésminta() : nullptr;
@@ -197,12 +204,12 @@ protected:
             modals << dialog->objectName();
             return int(QDialog::Accepted);
         };
-        services.CompanionFactory = [](TDocumentKind kind, QWidget *parent) {
+        services.ViewFactory = WithRequestView([](TDocumentKind kind, QWidget *parent) {
             std::unique_ptr<IDocumentView> view;
             if (kind == dkSzerződésminta || kind == dkLétesítőOkirat)
                 view = std::make_unique<ModelView>(kind, parent);
             return view;
-        };
+        });
         services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
             context.System = fixedUpdateSystem();
         };
@@ -520,12 +527,12 @@ private:
 TEST_F(MainWindowExports, EnablingFollowsTheOpenDocuments)
 {
     shell::TMainWindowServices services = Services();
-    services.CompanionFactory = [](TDocumentKind kind, QWidget *parent) {
+    services.ViewFactory = WithRequestView([](TDocumentKind kind, QWidget *parent) {
         std::unique_ptr<IDocumentView> view;
         if (kind == dkSzerződésminta || kind == dkLétesítőOkirat)
             view = std::make_unique<InfoView>(kind, parent);
         return view;
-    };
+    });
     auto write = [this](const QString &name, const QByteArray &xml) {
         const QString file = dir.filePath(name);
         QFile out(file);
@@ -757,16 +764,16 @@ TEST_F(MainWindowExports, StartPageAreasRunTheirTasks)
     // not modified; the page then lies under the workspace and its areas do nothing.
     AddLawyer(form);
     QTest::mouseClick(page->Shape(3), Qt::MiddleButton);
-    ASSERT_TRUE(form.RequestView());
-    const TDocumentInformation info = form.RequestView()->DocumentInformation();
+    ASSERT_TRUE(RequestView(form));
+    const TDocumentInformation info = RequestView(form)->DocumentInformation();
     EXPECT_EQ(info.KYDocumentType, dtRegistration);
     EXPECT_EQ(info.FirmTypeID, 7);
-    EXPECT_EQ(form.RequestView()->Request().JogiKépviselőAdatai()->Név->XMLNode().text(),
+    EXPECT_EQ(RequestView(form)->Request().JogiKépviselőAdatai()->Név->XMLNode().text(),
               lawyerName);
-    EXPECT_FALSE(form.RequestView()->IsModified());
+    EXPECT_FALSE(RequestView(form)->IsModified());
     EXPECT_FALSE(page->isVisible());
     emit page->AreaClicked(4);
-    EXPECT_EQ(form.RequestView()->DocumentInformation().KYDocumentType, dtRegistration);
+    EXPECT_EQ(RequestView(form)->DocumentInformation().KYDocumentType, dtRegistration);
     emit page->AreaClicked(10);
     EXPECT_EQ(shellOpen.Opened.size(), 1);
 }

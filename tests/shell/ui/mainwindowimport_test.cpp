@@ -9,13 +9,15 @@
 #include "support/widgettesting.h"
 
 #include "framework/kydocument.h"
+#include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "request/model/clientbaseholder.h"
-#include "request/view/visualfirmdoc.h"
+#include "requestviews.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/visualdocument.h"
 #include "upgrade/ui/frmconvertgui.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -82,6 +84,7 @@ protected:
         services.Arguments = {u"-"_s};
         services.ShellOpen = &shellOpen;
         services.FileChooser = &chooser;
+        services.ViewFactory = WithRequestView();
         services.ExecModal = [this](QDialog *dialog) {
             if (auto *picker = qobject_cast<TFrmConvertGUI *>(dialog)) {
                 ++pickers;
@@ -136,18 +139,18 @@ TEST_F(MainWindowImport, ImportKeepsTheTickedItemsInANewChangeRequest)
 
     EXPECT_EQ(pickers, 1);
     EXPECT_EQ(messages.texts(), QStringList());
-    ASSERT_TRUE(form.RequestView());
-    EXPECT_TRUE(form.RequestView()->IsChangeRequest());
-    EXPECT_TRUE(form.RequestView()->Filename().isEmpty());
-    EXPECT_TRUE(form.RequestView()->kyDocument()->IsDocumentModified());
+    ASSERT_TRUE(RequestView(form));
+    EXPECT_TRUE(RequestView(form)->IsChangeRequest());
+    EXPECT_TRUE(RequestView(form)->Filename().isEmpty());
+    EXPECT_TRUE(RequestView(form)->kyDocument()->IsDocumentModified());
     const xml::Node request =
-        form.RequestView()->kyDocument()->XMLDocument()->documentElement().firstChild();
+        RequestView(form)->kyDocument()->XMLDocument()->documentElement().firstChild();
     EXPECT_EQ(request.attributeValue(u"cégjegyzékszám"_s), u"0109123456"_s);
     EXPECT_EQ(picked, request);
     EXPECT_EQ(pickedGeneral, (QStringList{u"Cégnév"_s, u"CégSzékhelye"_s}));
     EXPECT_EQ(pickedDependent, QStringList());
     // The model shows the other sections empty: nothing of the unticked items is left.
-    const QString text = form.RequestView()->kyDocument()->XMLDocument()->toString();
+    const QString text = RequestView(form)->kyDocument()->XMLDocument()->toString();
     EXPECT_TRUE(text.contains(u"Példa Kft."_s));
     EXPECT_TRUE(text.contains(u"Fő utca 1."_s));
     for (const QString &gone : {u"Kiss Anna"_s, u"Revízor"_s, u"info@pelda.hu"_s, u"angol"_s})
@@ -204,9 +207,44 @@ TEST_F(MainWindowImport, OpeningAnExtractImportsIt)
     ShowImportLeftOut({u"5. A cég székhelye, /1. Cím:  Irányítószám: 6720  Helységnév: Szeged: "
                        u"Cím:  Irányítószám: 6721  Helységnév: Szeged"_s});
     EXPECT_EQ(messages.texts(), probe.texts());
-    ASSERT_TRUE(form.RequestView());
+    ASSERT_TRUE(RequestView(form));
     const xml::Node request =
-        form.RequestView()->kyDocument()->XMLDocument()->documentElement().firstChild();
+        RequestView(form)->kyDocument()->XMLDocument()->documentElement().firstChild();
     EXPECT_EQ(request.attributeValue(u"Cégforma"_s), u"10/Z"_s);
     EXPECT_EQ(pickedGeneral, (QStringList{u"Cégnév"_s, u"CégSzékhelye"_s}));
+}
+
+// An extract opened with File > Megnyitás is read once: the import converts the DOM the window
+// told its kind from. The file vanishes right after that read, and the extract is still imported.
+TEST_F(MainWindowImport, OpeningAnExtractReadsItOnce)
+{
+    const QString extract = folders.work() + u"kivonat.xml"_s;
+    ASSERT_TRUE(QFile::copy(Fixture("kft.xml"), extract));
+    int reads = 0;
+    shell::TMainWindowServices services = Services();
+    services.ReadFile = [&reads, extract](const QString &fileName) {
+        if (fileName != extract) // the start-up's parameter
+            return ReadRegularFile(fileName);
+        ++reads;
+        QFile in(fileName);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        in.close();
+        QFile::remove(fileName);
+        return bytes;
+    };
+    TForm1 form(services);
+    showActive(form);
+    messages.shown.clear();
+    form.ActFileOpenAccept(extract);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(pickers, 1);
+    RecordingMessages probe;
+    ShowExtractOpenedAsImport();
+    EXPECT_EQ(messages.texts(), probe.texts()); // the notice only
+    ASSERT_TRUE(RequestView(form));
+    EXPECT_TRUE(RequestView(form)->IsChangeRequest());
+    const xml::Node request =
+        RequestView(form)->kyDocument()->XMLDocument()->documentElement().firstChild();
+    EXPECT_EQ(request.attributeValue(u"cégjegyzékszám"_s), u"0109123456"_s);
 }

@@ -21,7 +21,7 @@
 #include "framework/xml/dom.h"
 #include "request/model/clientbaseholder.h"
 #include "request/model/requestdocument.h"
-#include "request/view/visualfirmdoc.h"
+#include "requestviews.h"
 #include "shell/services/previewlauncher.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/downloadcompanyextract.h"
@@ -47,7 +47,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using shell::ICompanionView;
 using shell::TForm1;
 
 namespace {
@@ -88,7 +87,7 @@ private:
 };
 
 // A founding document's view whose saved state the test sets.
-class FakeFounding : public ICompanionView
+class FakeFounding : public IDocumentView
 {
 public:
     explicit FakeFounding(QWidget *parent)
@@ -102,13 +101,12 @@ public:
         FDocument = xml::Document::load(fileName);
         return true;
     }
-    bool NewEmptyDocument(TLOType) override { return true; }
+    bool NewDocument(const TNewDocument &what) override { return what.FoundingType != tlotUnknown; }
     bool CloseDocument() override { return true; }
     bool SaveFile() override { return true; }
     bool SaveFileAs() override { return true; }
     void Print() override {}
     void StoreCurrentXML() override {}
-    void FillCounterSigner(const shell::TCounterSigner &) override {}
     void HandleEvents(bool) override {}
     xml::Document *XMLDocument() override { return FDocument.get(); }
     TDocumentInformation DocumentInformation() override
@@ -116,7 +114,6 @@ public:
         return FDocument ? GetDocumentInformationFromXML(*FDocument) : TDocumentInformation{};
     }
     QString Filename() const override { return FFileName; }
-    void SetPrintTEAOR(bool) override {}
     bool DocumentSaved() const override { return Saved; }
     TkyState StoredState() const override { return State; }
 
@@ -158,8 +155,8 @@ protected:
                 return onModal(dialog);
             return int(QDialog::Accepted);
         };
-        services.CompanionFactory = [this](TDocumentKind kind, QWidget *parent) {
-            std::unique_ptr<ICompanionView> view;
+        services.ViewFactory = WithRequestView([this](TDocumentKind kind, QWidget *parent) {
+            std::unique_ptr<IDocumentView> view;
             if (kind == dkLétesítőOkirat && realFounding) {
                 auto founding = std::make_unique<founding::TkyVisualLODoc>(parent);
                 founding->AskFileName = [this](QWidget *) { return saveName; };
@@ -168,12 +165,12 @@ protected:
                 view = std::make_unique<FakeFounding>(parent);
             }
             return view;
-        };
-        services.OnRequestViewCreated = [this](TkyVisualFirmDoc *view) {
+        });
+        services.OnViewCreated = OnRequestView([this](TkyVisualFirmDoc *view) {
             if (!realConversion)
                 view->SetExtractConversion(&conversion);
             view->AskFileName = [this](QWidget *) { return saveName; };
-        };
+        });
         services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
             context.System = fixedUpdateSystem();
             context.RunningVersion = u"1.0.0.0"_s;
@@ -369,7 +366,7 @@ TEST_F(MainWindowOnline, TheBannerFollowsTheRequestViewsSaveTimer)
     EXPECT_FALSE(banner->isVisible());
 
     NewKftRegistration(form);
-    TkyVisualFirmDoc *view = form.RequestView();
+    TkyVisualFirmDoc *view = RequestView(form);
     ASSERT_TRUE(view);
     auto tick = [view] { view->SaveTimer().OnTimer(); };
     tick(); // unmodified: the reminder's showing state shows nothing
@@ -411,7 +408,7 @@ TEST_F(MainWindowOnline, TheBannerFollowsTheRequestViewsSaveTimer)
     // A click on the hidden banner does nothing; closing the request keeps it hidden.
     QTest::mouseClick(banner, Qt::LeftButton);
     form.Action(u"ActFileClose"_s)->trigger();
-    EXPECT_FALSE(form.RequestView());
+    EXPECT_FALSE(RequestView(form));
     EXPECT_FALSE(banner->isVisible());
 }
 
@@ -422,7 +419,7 @@ TEST_F(MainWindowOnline, TheWebPreviewServesACleanCopyAndIsDisabledWhileItRuns)
     QAction *preview = form.Action(u"ActFileWebPreview"_s);
     EXPECT_FALSE(preview->isEnabled()); // no request
     NewKftRegistration(form);
-    ASSERT_TRUE(form.RequestView());
+    ASSERT_TRUE(RequestView(form));
     EXPECT_TRUE(preview->isEnabled());
 
     QTest::keyClick(&form, Qt::Key_W, Qt::ControlModifier);
@@ -574,10 +571,10 @@ TEST_F(MainWindowOnline, TheOnlineCommandsDownloadSaveAndImportANewChangeRequest
     EXPECT_EQ(messages.shown[1].text, expectedText([] { ShowFileNotSaved(); }));
     EXPECT_EQ(chooser.Asked, QStringList(2, u"XML dokumentumok (*.xml)|.xml"_s));
     EXPECT_EQ(fileBytes(target), extractXML);
-    ASSERT_TRUE(form.RequestView());
-    EXPECT_TRUE(form.RequestView()->IsChangeRequest());
-    EXPECT_TRUE(form.RequestView()->Filename().isEmpty());
-    EXPECT_TRUE(form.RequestView()->SaveTimer().OnTimer != nullptr);
+    ASSERT_TRUE(RequestView(form));
+    EXPECT_TRUE(RequestView(form)->IsChangeRequest());
+    EXPECT_TRUE(RequestView(form)->Filename().isEmpty());
+    EXPECT_TRUE(RequestView(form)->SaveTimer().OnTimer != nullptr);
     // A request is open: no second new one, but downloading stays.
     EXPECT_FALSE(form.Action(u"ActOnlineNew"_s)->isEnabled());
     EXPECT_TRUE(form.Action(u"ActOnlineDownload"_s)->isEnabled());
@@ -634,10 +631,10 @@ TEST_F(MainWindowOnline, ANewChangeRequestFromTheServersExtractKeepsWhatIsTicked
     }
     EXPECT_EQ(pickers, 1);
     EXPECT_EQ(messages.shown.size(), 1); // only the offer
-    ASSERT_TRUE(form.RequestView());
-    EXPECT_TRUE(form.RequestView()->IsChangeRequest());
-    EXPECT_TRUE(form.RequestView()->Filename().isEmpty());
-    const QString text = form.RequestView()->kyDocument()->XMLDocument()->toString();
+    ASSERT_TRUE(RequestView(form));
+    EXPECT_TRUE(RequestView(form)->IsChangeRequest());
+    EXPECT_TRUE(RequestView(form)->Filename().isEmpty());
+    const QString text = RequestView(form)->kyDocument()->XMLDocument()->toString();
     EXPECT_TRUE(text.contains(u"Példa Kft."_s));
     EXPECT_FALSE(text.contains(u"Revízor"_s)); // an auditor left unticked
 }
@@ -661,7 +658,7 @@ TEST_F(MainWindowOnline, ThePDFCommandUploadsOnlyASavedFoundingDocument)
         WriteFile(u"alapito.xml"_s, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><LétesítőOkirat>"
                                     "<VégrehajtóiIrodaAlapítóOkirat/></LétesítőOkirat>");
     form.ActFileOpenAccept(source);
-    ASSERT_TRUE(form.Workspace() && form.Workspace()->IsLODocumentOpen());
+    ASSERT_TRUE(form.Workspace() && form.Workspace()->IsOpen(dkLétesítőOkirat));
     EXPECT_TRUE(command->isEnabled());
 
     const QString saveFirst = expectedText([] { ShowSaveBeforePDF(); });
@@ -725,7 +722,7 @@ TEST_F(MainWindowOnline, ThePDFOfANewKftNeedsItSavedAndUploadsTheSavedFile)
     QMenu *foundingMenu =
         MenuItem(MenuItem(form.FileMenu(), u"Ú&j"_s)->menu(), u"&Szerződésminta"_s)->menu();
     MenuItem(foundingMenu, u"&Korlátolt felelősségű társaság"_s)->trigger();
-    auto *view = dynamic_cast<founding::TkyVisualLODoc *>(form.Workspace()->kyVisualLODoc());
+    auto *view = dynamic_cast<founding::TkyVisualLODoc *>(form.Workspace()->View(dkLétesítőOkirat));
     ASSERT_TRUE(view);
     EXPECT_TRUE(command->isEnabled());
     const QString saveFirst = expectedText([] { ShowSaveBeforePDF(); });
@@ -787,7 +784,7 @@ TEST_F(MainWindowOnline, TheBannerStaysAsItIsWhileTheWindowCloses)
     TForm1 form(Services());
     showActive(form);
     NewKftRegistration(form);
-    TkyVisualFirmDoc *view = form.RequestView();
+    TkyVisualFirmDoc *view = RequestView(form);
     ASSERT_TRUE(view);
     view->kyDocument()->XMLDocument()->documentElement().setAttribute(u"proba"_s, u"1"_s);
     view->SaveTimer().OnTimer(); // 15 minutes passed

@@ -1,4 +1,4 @@
-#include "shell/services/previewtransform.h"
+#include "framework/xml/xslttransform.h"
 
 #include "framework/exception.h"
 
@@ -18,7 +18,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace shell {
+namespace xml {
 
 namespace {
 
@@ -127,4 +127,4 @@ QByteArray TransformToHtml(const QByteArray &document, const QByteArray &stylesh
     return html;
 }
 
-} // namespace shell
+} // namespace xml

@@ -1,4 +1,4 @@
-#include "shell/services/previewtransform.h"
+#include "framework/xml/xslttransform.h"
 
 #include "framework/exception.h"
 #include "framework/resourceloader.h"
@@ -6,14 +6,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
-using namespace shell;
+using namespace xml;
 
 namespace {
 
@@ -24,6 +29,43 @@ QByteArray stylesheetWith(const QByteArray &top, const QByteArray &body)
            top + "<xsl:output method=\"html\" encoding=\"UTF-8\"/><xsl:template match=\"/\">" +
            body + "</xsl:template></xsl:stylesheet>";
 }
+
+// A listening socket on a free port of the loopback: whether anything connected to it.
+class LocalListener
+{
+public:
+    LocalListener()
+        : FSocket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (FSocket < 0 || ::bind(FSocket, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+            ::listen(FSocket, 4) != 0 ||
+            ::getsockname(FSocket, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        FPort = ntohs(address.sin_port);
+    }
+    ~LocalListener()
+    {
+        if (FSocket >= 0)
+            ::close(FSocket);
+    }
+    LocalListener(const LocalListener &) = delete;
+    LocalListener &operator=(const LocalListener &) = delete;
+
+    int Port() const { return FPort; }
+    bool Connected() const
+    {
+        pollfd waiting{FSocket, POLLIN, 0};
+        return ::poll(&waiting, 1, 0) > 0;
+    }
+
+private:
+    int FSocket;
+    int FPort = 0;
+};
 
 } // namespace
 
@@ -64,10 +106,9 @@ TEST(PreviewTransform, NothingBesidesTheTwoBuffersIsReadWrittenOrFetched)
     }
     const QByteArray secretUrl = QUrl::fromLocalFile(secretPath).toEncoded();
     const QByteArray written = dir.filePath(u"written.html"_s).toUtf8();
-    QTcpServer listener;
-    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
-    const QByteArray httpUrl =
-        "http://127.0.0.1:" + QByteArray::number(listener.serverPort()) + "/";
+    const LocalListener listener;
+    ASSERT_NE(listener.Port(), 0);
+    const QByteArray httpUrl = "http://127.0.0.1:" + QByteArray::number(listener.Port()) + "/";
     const QByteArray plainDocument = "<r>ok</r>";
     const QByteArray valueOf = stylesheetWith({}, "<p><xsl:value-of select=\".\"/></p>");
 
@@ -109,7 +150,7 @@ TEST(PreviewTransform, NothingBesidesTheTwoBuffersIsReadWrittenOrFetched)
         }
         EXPECT_FALSE(html.contains("TITOK-42")) << html.constData();
         EXPECT_FALSE(QFile::exists(QString::fromUtf8(written)));
-        EXPECT_FALSE(listener.waitForNewConnection(0));
+        EXPECT_FALSE(listener.Connected());
     }
 }
 

@@ -1,0 +1,463 @@
+// The node handler's text and its change propagation, its bound control and its options.
+
+#include "framework/kynodehandler.h"
+
+#include "framework/exception.h"
+#include "framework/kydocument.h"
+#include "framework/unshownvalue.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Sets a flag for the lifetime of a scope, also when the scope is left by an exception.
+class FlagGuard
+{
+public:
+    explicit FlagGuard(bool &flag)
+        : FFlag(flag)
+    {
+        FFlag = true;
+    }
+    ~FlagGuard() { FFlag = false; }
+
+private:
+    bool &FFlag;
+};
+
+} // namespace
+
+// ---- change propagation -------------------------------------------------------------------------
+
+int TkyNodeHandler::IndexOfXMLNode() const
+{
+    return FXMLNode.parent().indexOf(FXMLNode);
+}
+
+QString TkyNodeHandler::NodeText() const
+{
+    return FXMLNode && NodeHoldsText(FXMLNode) ? FXMLNode.text() : QString();
+}
+
+namespace {
+
+quint32 gChangedMemoEpoch = 0; // of the outermost ChangedMemo alive; 0 when none is
+quint32 gLastChangedMemoEpoch = 0;
+int gChangedMemoDepth = 0;
+
+} // namespace
+
+TkyNodeHandler::ChangedMemo::ChangedMemo()
+{
+    if (gChangedMemoDepth++ > 0)
+        return;
+    if (++gLastChangedMemoEpoch == 0) // wrapped: no handler may still hold an answer of epoch 1
+        gLastChangedMemoEpoch = 1;
+    gChangedMemoEpoch = gLastChangedMemoEpoch;
+}
+
+TkyNodeHandler::ChangedMemo::~ChangedMemo()
+{
+    if (--gChangedMemoDepth == 0)
+        gChangedMemoEpoch = 0;
+}
+
+namespace {
+
+// Set by an answer of Changed() that may change while the DOM does not (a handler with a rule of
+// its own below): whoever asked then keeps no answer built on it.
+bool gChangedUnsettled = false;
+
+} // namespace
+
+bool TkyNodeHandler::Changed() const
+{
+    if ((FChangedStamp != 0 && FXMLNode.unchangedSince(FChangedStamp)) ||
+        (gChangedMemoEpoch != 0 && FChangedMemoEpoch == gChangedMemoEpoch)) {
+        gChangedUnsettled = gChangedUnsettled || !FChangedSettled || FChangedOwnRule;
+        return FChangedMemo;
+    }
+    const bool outerUnsettled = gChangedUnsettled;
+    gChangedUnsettled = false;
+    bool changed = false;
+    if (FXMLNode.isTextElement() || FXMLNode.isAttribute()) {
+        changed = FXMLNode.text() != DefaultValue();
+    } else if (TkyDocument *document = OwnerDocument(); document && FXMLNode.isElement()) {
+        for (xml::Node a = FXMLNode.attribute(0); a && !changed; a = a.nextAttribute())
+            if (TkyNodeHandler *handler = document->GetHandler(a))
+                changed = handler->Changed();
+        for (xml::Node child = FXMLNode.firstChild(); child && !changed;
+             child = child.nextSibling())
+            if (TkyNodeHandler *handler = document->GetHandler(child))
+                changed = handler->Changed();
+    }
+    const bool settled = !gChangedUnsettled;
+    gChangedUnsettled = outerUnsettled || !settled || FChangedOwnRule;
+    FChangedMemo = changed;
+    FChangedSettled = settled;
+    FChangedStamp = 0;
+    FChangedMemoEpoch = gChangedMemoEpoch;
+    // Reading a text may have normalised an empty element, so the stamp is read afterwards.
+    if (settled && FXMLNode)
+        if (xml::Document *dom = FXMLNode.ownerDocument())
+            FChangedStamp = dom->readChangeStamp();
+    return changed;
+}
+
+void TkyNodeHandler::SetDefaultValue(const QString &value)
+{
+    if (DefaultValue() == value)
+        return;
+    rare().DefaultValue = value;
+    // The answer of Changed() of this node and of everything above it may differ now.
+    FXMLNode.noteSubtreeChange();
+}
+
+void TkyNodeHandler::XMLInputChanged()
+{
+    SetXMLValueFromControl();
+}
+
+void TkyNodeHandler::ChildNodeChanged()
+{
+    // Every ancestor is invalidated before anybody hears of the change.
+    InvalidateState();
+    TkyNodeHandler *reportTo =
+        FRare && FRare->ReportToNode ? FRare->ReportToNode : DOMParentHandler();
+    if (reportTo) {
+        reportTo->ChildNodeChanged();
+    } else if (TkyDocument *document = OwnerDocument()) {
+        document->NodeTextChanged();
+    }
+    if (FDestroying || !FRare)
+        return;
+    QList<TNotifyEvent> &subscribers = FRare->ChangeNotificationList;
+    for (qsizetype i = 0; i < subscribers.size();) {
+        try {
+            const TNotifyEvent event = subscribers.at(i);
+            event(this);
+            ++i;
+        } catch (...) {
+            // A failing subscriber is dropped; the next one is not skipped.
+            if (i < subscribers.size())
+                subscribers.removeAt(i);
+        }
+    }
+}
+
+void TkyNodeHandler::SubscribeToOnChange(const TNotifyEvent &event)
+{
+    rare().ChangeNotificationList.append(event);
+}
+
+void TkyNodeHandler::UnsubscribeFromOnChange(const TNotifyEvent &event)
+{
+    if (FRare)
+        FRare->ChangeNotificationList.removeOne(event);
+}
+
+void TkyNodeHandler::SetXMLNodeText(const QString &value)
+{
+    if (!(FXMLNode.isTextElement() || FXMLNode.isAttribute()) || FXMLNode.text() == value)
+        return;
+    if (!xml::isXmlText(value))
+        throw Exception(u"A beírt szöveg olyan vezérlőkaraktert tartalmaz, amely nem menthető. "
+                        u"Távolítsa el, és próbálja újra!"_s);
+    FXMLNode.setText(value);
+    if (FXMLInput)
+        SetControlValueFromXML();
+    ChildNodeChanged();
+}
+
+bool TkyNodeHandler::Clear()
+{
+    const QString &defaultValue = DefaultValue();
+    if (!(FXMLNode.isTextElement() || FXMLNode.isAttribute()) || FXMLNode.text() == defaultValue)
+        return false;
+    FXMLNode.setText(defaultValue);
+    if (FXMLInput)
+        SetControlValueFromXML();
+    InvalidateState();
+    ChildNodeChanged();
+    return true;
+}
+
+// ---- binding ------------------------------------------------------------------------------------
+
+void TkyNodeHandler::SetXMLNode(const xml::Node &node)
+{
+    if (FXMLNode == node)
+        return;
+    FXMLNode = node;
+    FChangedStamp = 0; // kept for the other node
+    SetControlValueFromXML();
+    SetXMLValueFromControl();
+}
+
+QString UnshownValueOf(IkyXMLInputControl *control)
+{
+    const auto *keeper = dynamic_cast<const IUnshownValueKeeper *>(control);
+    return keeper ? keeper->UnshownXMLValue() : QString();
+}
+
+void TkyNodeHandler::SetXMLInputControl(IkyXMLInputControl *control)
+{
+    if (XMLInputControl() == control)
+        return;
+    if (IkyXMLInputControl *old = XMLInputControl()) {
+        old->ShowXMLError(false, QString());
+        old->RemoveTextChangeNotification(this);
+        if (FRare)
+            QObject::disconnect(FRare->ControlConnection);
+    }
+    if (control || FRare)
+        rare().XMLInputControl = control;
+    if (!control)
+        return;
+    if (QObject *component = control->GetComponent())
+        rare().ControlConnection =
+            QObject::connect(component, &QObject::destroyed, [this] { ForgetControl(); });
+    control->TextChangeNotification(this);
+    SetXMLInput(true);
+    // The XML wins: the control shows the node's text first, and only a value the control then
+    // still differs in is written back.
+    SetControlValueFromXML();
+    SetXMLValueFromControl();
+    UpdateErrorDisplay();
+    // A value the control keeps without showing it is told in the state of the handler and of
+    // everything above it.
+    if (!UnshownValueOf(control).isEmpty()) {
+        TkyNodeHandler *top = this;
+        for (TkyNodeHandler *h = this; h; h = h->DOMParentHandler()) {
+            h->InvalidateState();
+            top = h;
+        }
+        (void)top->State();
+    }
+}
+
+void TkyNodeHandler::ForgetControl()
+{
+    if (FRare) {
+        FRare->XMLInputControl = nullptr;
+        QObject::disconnect(FRare->ControlConnection);
+        FRare->PrintingXMLInputControl = nullptr;
+    }
+}
+
+void TkyNodeHandler::SetXMLInput(bool value)
+{
+    if (FXMLInput != value)
+        FXMLInput = XMLInputControl() ? true : value;
+}
+
+void TkyNodeHandler::SetControlValueFromXML()
+{
+    FlagGuard guard(FSettingControlValue);
+    IkyXMLInputControl *control = XMLInputControl();
+    if (FXMLNode && control && NodeHoldsText(FXMLNode))
+        control->SetXMLValue(FXMLNode.text());
+}
+
+void TkyNodeHandler::SetXMLValueFromControl()
+{
+    IkyXMLInputControl *control = XMLInputControl();
+    if (!FXMLNode || FSettingControlValue || !control || !NodeHoldsText(FXMLNode))
+        return;
+    // Characters that XML cannot hold never enter the document, whatever the control let in;
+    // the control then shows what was stored.
+    const QString typed = control->GetXMLValue();
+    const QString value = xml::isXmlText(typed) ? typed : xml::withoutNonXmlCharacters(typed);
+    if (FXMLNode.text() != value) {
+        FXMLNode.setText(value);
+        ChildNodeChanged();
+    }
+    if (value != typed)
+        SetControlValueFromXML();
+}
+
+void TkyNodeHandler::ClearLinks()
+{
+    if (!FRare)
+        return;
+    while (TNodeHandlerLink *link = FRare->FirstLink)
+        link->Unlink();
+}
+
+void TNodeHandlerLink::Set(TkyNodeHandler *handler)
+{
+    if (handler == FHandler)
+        return;
+    if (FHandler)
+        Unlink();
+    if (!handler)
+        return;
+    TNodeHandlerLink *&first = handler->rare().FirstLink;
+    FNext = first;
+    if (first)
+        first->FPrevious = this;
+    first = this;
+    FHandler = handler;
+}
+
+void TNodeHandlerLink::Unlink()
+{
+    (FPrevious ? FPrevious->FNext : FHandler->FRare->FirstLink) = FNext;
+    if (FNext)
+        FNext->FPrevious = FPrevious;
+    FHandler = nullptr;
+    FPrevious = FNext = nullptr;
+}
+
+TkyNodeHandler::Rare &TkyNodeHandler::rare()
+{
+    if (!FRare)
+        FRare = std::make_unique<Rare>();
+    return *FRare;
+}
+
+namespace {
+
+const TQueryState gNoQueryState;
+const QString gNoDefaultValue;
+
+} // namespace
+
+const QString &TkyNodeHandler::DefaultValue() const
+{
+    return FRare ? FRare->DefaultValue : gNoDefaultValue;
+}
+
+const TQueryState &TkyNodeHandler::OnQueryState() const
+{
+    return FRare ? FRare->OnQueryState : gNoQueryState;
+}
+
+void TkyNodeHandler::SetOnQueryState(TQueryState value)
+{
+    if (value || FRare)
+        rare().OnQueryState = std::move(value);
+}
+
+const TQueryState &TkyNodeHandler::OnCheckWarning() const
+{
+    return FRare ? FRare->OnCheckWarning : gNoQueryState;
+}
+
+void TkyNodeHandler::SetOnCheckWarning(TQueryState value)
+{
+    if (value || FRare)
+        rare().OnCheckWarning = std::move(value);
+}
+
+namespace {
+
+// The mandatory messages of all handlers. They are fixed texts of the models, so the table stays
+// small; a text is added on its first use and kept for the program's lifetime.
+class MandatoryMessages
+{
+public:
+    QString At(quint32 index)
+    {
+        const QMutexLocker lock(&FMutex);
+        return FTexts.at(index);
+    }
+    quint32 IndexOf(const QString &text)
+    {
+        if (text.isEmpty())
+            return 0;
+        const QMutexLocker lock(&FMutex);
+        // A model hands the same literal to handler after handler: a text of static storage
+        // is known by its address, which no other text can take over.
+        const bool literal = !text.data_ptr().isMutable();
+        if (literal && text.constData() == FLastLiteral && text.size() == FLastLiteralSize)
+            return FLastLiteralIndex;
+        quint32 index = 0;
+        if (const auto found = FIndex.constFind(text); found != FIndex.cend()) {
+            index = found.value();
+        } else {
+            index = quint32(FTexts.size());
+            FTexts.append(text);
+            FIndex.insert(text, index);
+        }
+        if (literal) {
+            FLastLiteral = text.constData();
+            FLastLiteralSize = text.size();
+            FLastLiteralIndex = index;
+        }
+        return index;
+    }
+
+private:
+    QMutex FMutex;
+    QList<QString> FTexts{QString()};
+    QHash<QString, quint32> FIndex;
+    const QChar *FLastLiteral = nullptr;
+    qsizetype FLastLiteralSize = 0;
+    quint32 FLastLiteralIndex = 0;
+};
+
+MandatoryMessages &mandatoryMessages()
+{
+    static auto *messages = new MandatoryMessages; // never destroyed: handlers may outlive statics
+    return *messages;
+}
+
+} // namespace
+
+QString TkyNodeHandler::GetMandatoryMessage() const
+{
+    return FMandatoryMessage ? mandatoryMessages().At(FMandatoryMessage) : QString();
+}
+
+void TkyNodeHandler::SetMandatoryMessage(const QString &value)
+{
+    FMandatoryMessage = mandatoryMessages().IndexOf(value);
+}
+
+TkyNodeHandler *TkyNodeHandler::ReportToNode() const
+{
+    if (FRare && FRare->ReportToNode)
+        return FRare->ReportToNode;
+    return FReportsToParent ? DOMParentHandler() : nullptr;
+}
+
+void TkyNodeHandler::SetReportToNode(TkyNodeHandler *value)
+{
+    // The parent node's handler is where a change goes anyway: only another one is kept.
+    FReportsToParent = value && value == DOMParentHandler();
+    if (!FReportsToParent && (value || FRare))
+        rare().ReportToNode = value;
+    else if (FRare)
+        FRare->ReportToNode = nullptr;
+}
+
+void TkyNodeHandler::SetInPrintingMode(bool value)
+{
+    if (FInPrintingMode == value)
+        return;
+    FInPrintingMode = value;
+    if (value) {
+        // Printing draws the value itself; the control is parked meanwhile, and forgotten if it
+        // is destroyed before printing ends.
+        IkyXMLInputControl *control = XMLInputControl();
+        SetXMLInputControl(nullptr);
+        if (!control)
+            return;
+        rare().PrintingXMLInputControl = control;
+        if (control->GetComponent())
+            FRare->ControlConnection = QObject::connect(
+                control->GetComponent(), &QObject::destroyed, [this] { ForgetControl(); });
+    } else if (FRare) {
+        QObject::disconnect(FRare->ControlConnection);
+        IkyXMLInputControl *parked = FRare->PrintingXMLInputControl;
+        FRare->PrintingXMLInputControl = nullptr;
+        SetXMLInputControl(parked);
+    }
+}
