@@ -266,6 +266,8 @@ TEST(ExtractImport, TheFittingsSectionTableIsTheChangeRequests)
         ASSERT_TRUE(table);
         EXPECT_EQ(dependent, *table);
     }
+}
+
 // An extract handed already parsed is not read again: the file may be gone, and the extract is
 // imported all the same. A parsed document that is no extract is refused as a file would be.
 TEST(ExtractImport, AParsedExtractIsImportedWithoutReadingTheFile)
