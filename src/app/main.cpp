@@ -20,17 +20,16 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <cstdio>
+#include <exception>
+
 using namespace Qt::StringLiterals;
 
-int main(int argc, char *argv[])
+namespace {
+
+// The program up to the end of its event loop; what it cannot go on without throws.
+int runProgram(shell::TQuintaroApplication &application)
 {
-    shell::TQuintaroApplication application(argc, argv);
-    application.setApplicationName(u"Quintaro"_s);
-    const std::unique_ptr<QTranslator> qtTexts = shell::LoadQtTranslation();
-    if (qtTexts)
-        QCoreApplication::installTranslator(qtTexts.get());
-    TMessageBoxService messages;
-    SetUserMessages(&messages);
     InstallFontSubstitutes();
     request::RegisterRequestPages(); // request views lay their pages out with the page library
     try {
@@ -41,20 +40,15 @@ int main(int argc, char *argv[])
 
     shell::TInstanceLock instanceLock;
     shell::TProcessInstallerLauncher launcher;
-    try {
-        shell::TStartupInstallContext context;
-        context.ProgramFolder = QCoreApplication::applicationDirPath() + u'/';
-        context.RunningVersion = GetProgramVersion();
-        context.UpdateFolder = shell::StoredSettings::UpdateFolder();
-        context.InstanceLock = &instanceLock;
-        context.Launcher = &launcher;
-        context.DigestOfFile = &MD5HexOfFile;
-        if (shell::StartPendingInstaller(context))
-            return 0; // the installer runs; no window opens
-    } catch (const Exception &error) {
-        ShowError(error.Message());
-        return 1;
-    }
+    shell::TStartupInstallContext context;
+    context.ProgramFolder = QCoreApplication::applicationDirPath() + u'/';
+    context.RunningVersion = GetProgramVersion();
+    context.UpdateFolder = shell::StoredSettings::UpdateFolder();
+    context.InstanceLock = &instanceLock;
+    context.Launcher = &launcher;
+    context.DigestOfFile = &MD5HexOfFile;
+    if (shell::StartPendingInstaller(context))
+        return 0; // the installer runs; no window opens
 
     shell::TMainWindowServices services;
     services.Arguments = application.arguments().mid(1);
@@ -78,6 +72,43 @@ int main(int argc, char *argv[])
         form.setWindowTitle(ApplicationTitle());
         form.showMaximized();
         result = application.exec();
+    }
+    return result;
+}
+
+// A fault that stops the program before or after its event loop (a configuration folder that
+// cannot be made, say): told on the standard error stream and in a box, and the program ends.
+void reportFatal(const QString &message)
+{
+    std::fprintf(stderr, "Quintaro: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    try {
+        ShowError(message + u"\r\n\r\nA program leáll."_s);
+    } catch (...) {
+        // the stream has it
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    shell::TQuintaroApplication application(argc, argv);
+    application.setApplicationName(u"Quintaro"_s);
+    const std::unique_ptr<QTranslator> qtTexts = shell::LoadQtTranslation();
+    if (qtTexts)
+        QCoreApplication::installTranslator(qtTexts.get());
+    TMessageBoxService messages;
+    SetUserMessages(&messages);
+    int result = 1;
+    try {
+        result = runProgram(application);
+    } catch (const Exception &error) {
+        reportFatal(error.Message());
+    } catch (const std::exception &error) {
+        reportFatal(u"Váratlan hiba történt: %1"_s.arg(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        reportFatal(u"Váratlan hiba történt."_s);
     }
     SetUserMessages(nullptr);
     return result;
