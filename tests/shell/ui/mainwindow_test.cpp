@@ -5,6 +5,7 @@
 #include "support/fakeconversion.h"
 #include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
+#include "support/shellscripts.h"
 #include "support/widgettesting.h"
 
 #include "contract/model/contractdocument.h"
@@ -52,25 +53,6 @@ using shell::TForm1;
 using shell::TkyVisualDocument;
 
 namespace {
-
-class RecordingShellOpen : public shell::IShellOpen
-{
-public:
-    bool Open(const QUrl &url) override
-    {
-        Opened << url;
-        return true;
-    }
-    QList<QUrl> Opened;
-};
-
-class ScriptedChooser : public shell::IFileChooser
-{
-public:
-    QString OpenFileName(QWidget *, const QString &) override { return Next; }
-    QString SaveFileName(QWidget *, const QString &, const QString &) override { return Next; }
-    QString Next;
-};
 
 // A founding document's view that holds its file's DOM; every command that reaches it is logged
 // with its kind. (The contract template has its real view.)

@@ -11,6 +11,7 @@
 #include "export/ui/dialogscript.h"
 #include "onlinetesting.h"
 #include "support/recordingmessages.h"
+#include "support/shellscripts.h"
 #include "support/shots.h"
 #include "support/typing.h"
 #include "support/widgettesting.h"
@@ -69,25 +70,6 @@ using shell::TExportCommand;
 using shell::TForm1;
 
 namespace {
-
-class RecordingShellOpen : public shell::IShellOpen
-{
-public:
-    bool Open(const QUrl &url) override
-    {
-        Opened << url;
-        return true;
-    }
-    QList<QUrl> Opened;
-};
-
-class ScriptedChooser : public shell::IFileChooser
-{
-public:
-    QString OpenFileName(QWidget *, const QString &) override { return Next; }
-    QString SaveFileName(QWidget *, const QString &, const QString &) override { return Next; }
-    QString Next;
-};
 
 // A contract-template or founding-document view without a frame of its own that holds the real
 // model of its file: the stand-in of the editors for the commands that read their models, which

@@ -10,6 +10,7 @@
 #include "onlinetesting.h"
 #include "support/fakeconversion.h"
 #include "support/recordingmessages.h"
+#include "support/shellscripts.h"
 #include "support/typing.h"
 #include "support/widgettesting.h"
 
@@ -57,17 +58,6 @@ QString expectedText(const std::function<void()> &show)
     show();
     return recording.last().text;
 }
-
-class RecordingShellOpen : public shell::IShellOpen
-{
-public:
-    bool Open(const QUrl &url) override
-    {
-        Opened << url;
-        return true;
-    }
-    QList<QUrl> Opened;
-};
 
 // Answers the file dialogs in turn: "" (cancel) once the answers are used up.
 class QueuedChooser : public shell::IFileChooser

@@ -1,0 +1,30 @@
+#pragma once
+
+// Stand-ins for the desktop that the main window's tests hand it: a shell "open" that records
+// what the program opens, and a file chooser that answers with the name the test put in Next.
+// Header-only, for the shell's tests, which link the shell.
+
+#include "shell/ui/shellopen.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+class RecordingShellOpen : public shell::IShellOpen
+{
+public:
+    bool Open(const QUrl &url) override
+    {
+        Opened << url;
+        return true;
+    }
+    QList<QUrl> Opened;
+};
+
+class ScriptedChooser : public shell::IFileChooser
+{
+public:
+    QString OpenFileName(QWidget *, const QString &) override { return Next; }
+    QString SaveFileName(QWidget *, const QString &, const QString &) override { return Next; }
+    QString Next;
+};
