@@ -147,23 +147,16 @@ TkySZMType TemplateType(const xml::Document &dom)
     return SZMTypeFromText(TextAtPath(Root(dom), u"ÁltalánosAdatok/CégTípus"_s));
 }
 
-// The company form's long name after the full name, its abbreviation after the short name.
+// The company form's long name after the full name, its abbreviation after the short name; a
+// sole proprietorship's name takes neither.
 std::pair<QString, QString> NameSuffixes(TkySZMType type)
 {
-    switch (type) {
-    case kySZMKft:
-    case kySZM1szKft:
-        return {u" Korlátolt Felelősségű Társaság"_s, u" Kft."_s};
-    case kySZMBt:
-        return {u" Betéti Társaság"_s, u" Bt."_s};
-    case kySZMKkt:
-        return {u" Közkereseti Társaság"_s, u" Kkt."_s};
-    case kySZMZrt:
-    case kySZM1szZrt:
-        return {u" Zártkörűen Működő Részvénytársaság"_s, u" Zrt."_s};
-    default:
+    if (type == kySZMEc)
         return {};
-    }
+    const contract::TCompanyFormNames names = contract::CompanyFormNames(type);
+    if (names.Long.isEmpty())
+        return {};
+    return {u' ' + names.Long, u' ' + names.Short};
 }
 
 QString CompanyName(const xml::Document &dom, const QString &element, bool full)

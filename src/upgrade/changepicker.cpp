@@ -122,6 +122,8 @@ const QList<TCaption> &CompoundCaptions()
     return captions;
 }
 
+} // namespace
+
 // Every text below node, in document order: what a leaf shows even when it holds elements.
 QString DescendantText(const xml::Node &node)
 {
@@ -134,8 +136,6 @@ QString DescendantText(const xml::Node &node)
     }
     return text;
 }
-
-} // namespace
 
 void AppendNodeCaption(const xml::Node &node, QStringList &entries)
 {

@@ -36,6 +36,8 @@ QList<TPickerGroup> BuildPickerTree(const xml::Node &requestElement);
 QString BuildItemCaption(const xml::Node &item);
 // Appends the entries of node (and, for a compound element, of its children) to entries.
 void AppendNodeCaption(const xml::Node &node, QStringList &entries);
+// Every text below node, in document order: what a leaf shows even when it holds elements.
+QString DescendantText(const xml::Node &node);
 // Removes from both groups every item not in keep and every section left without children; the
 // data sheet and the groups themselves stay.
 void RemoveUnkeptNodes(const xml::Node &requestElement, const QSet<xml::Node> &keep);

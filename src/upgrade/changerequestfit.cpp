@@ -110,18 +110,6 @@ const QHash<QString, QStringList> &ItemShapes()
 
 // ---- the fitting ------------------------------------------------------------------------------
 
-QString DescendantText(const xml::Node &node)
-{
-    QString text;
-    for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
-        if (child.isTextNode())
-            text += child.nodeValue();
-        else if (child.isElement())
-            text += DescendantText(child);
-    }
-    return text;
-}
-
 // A dropped element as the lawyer reads it: its captions and values as the picker writes them,
 // or its own name and text for an element the picker does not show.
 QString Describe(const xml::Node &node)

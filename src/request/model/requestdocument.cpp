@@ -283,6 +283,34 @@ bool TRequestDocument::OpenAndConvertFile(const QString &fileName, const TExtrac
     return false;
 }
 
+namespace {
+
+// Calls f(group, section, item, sectionNode, itemNode) for every item of the request's sections,
+// the data sheet aside; the numbers count from 0 within their parent. f returns true to stop.
+template<class F>
+bool ForEachSectionItem(const xml::Node &request, F &&f)
+{
+    int g = 0;
+    for (const xml::Node &groupNode : ChildElements(request)) {
+        if (groupNode.localName() == u"Adatlap"_s)
+            continue;
+        int s = 0;
+        for (const xml::Node &sectionNode : ChildElements(groupNode)) {
+            int i = 0;
+            for (const xml::Node &itemNode : ChildElements(sectionNode)) {
+                if (f(g, s, i, sectionNode, itemNode))
+                    return true;
+                ++i;
+            }
+            ++s;
+        }
+        ++g;
+    }
+    return false;
+}
+
+} // namespace
+
 bool TRequestDocument::FindUnimportableItem(const QString &picked, TFirmTypeID firmTypeID,
                                             TUnimportableItem &fault) const
 {
@@ -296,22 +324,12 @@ bool TRequestDocument::FindUnimportableItem(const QString &picked, TFirmTypeID f
             trial.document = std::make_unique<TkyDocument>(
                 std::shared_ptr<xml::Document>(xml::Document::parse(picked)));
             const xml::Node request = trial.document->XMLDocument()->documentElement().firstChild();
-            int g = 0;
-            for (const xml::Node &groupNode : ChildElements(request)) {
-                if (groupNode.localName() == u"Adatlap"_s)
-                    continue;
-                int s = 0;
-                for (const xml::Node &sectionNode : ChildElements(groupNode)) {
-                    int i = 0;
-                    for (const xml::Node &itemNode : ChildElements(sectionNode)) {
-                        if (g != group || s != section || i != item)
-                            xml::Node(sectionNode).removeChild(itemNode);
-                        ++i;
-                    }
-                    ++s;
-                }
-                ++g;
-            }
+            ForEachSectionItem(request, [&](int g, int s, int i, const xml::Node &sectionNode,
+                                            const xml::Node &itemNode) {
+                if (g != group || s != section || i != item)
+                    xml::Node(sectionNode).removeChild(itemNode);
+                return false;
+            });
             BuildRequestHandlers(trial, firmTypeID);
             RequestRuleFlags::Instance() = flags;
             return true;
@@ -324,26 +342,14 @@ bool TRequestDocument::FindUnimportableItem(const QString &picked, TFirmTypeID f
     QString reason;
     if (!tryItem(-1, -1, -1, reason))
         return false; // the fault is not in one item
-    const xml::Node request = target->documentElement().firstChild();
-    int g = 0;
-    for (const xml::Node &groupNode : ChildElements(request)) {
-        if (groupNode.localName() == u"Adatlap"_s)
-            continue;
-        int s = 0;
-        for (const xml::Node &sectionNode : ChildElements(groupNode)) {
-            int i = 0;
-            for (const xml::Node &itemNode : ChildElements(sectionNode)) {
-                if (!tryItem(g, s, i, reason)) {
-                    fault = {SectionCaption(sectionNode), ItemCaption(itemNode), reason};
-                    return true;
-                }
-                ++i;
-            }
-            ++s;
-        }
-        ++g;
-    }
-    return false;
+    return ForEachSectionItem(
+        target->documentElement().firstChild(),
+        [&](int g, int s, int i, const xml::Node &sectionNode, const xml::Node &itemNode) {
+            if (tryItem(g, s, i, reason))
+                return false;
+            fault = {SectionCaption(sectionNode), ItemCaption(itemNode), reason};
+            return true;
+        });
 }
 
 // ---- saving -------------------------------------------------------------------------------------
