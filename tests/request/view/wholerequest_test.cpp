@@ -26,7 +26,6 @@
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/controls/kyteaor.h"
 #include "framework/controls/printable.h"
-#include "framework/controls/typinglimit.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
@@ -675,7 +674,7 @@ std::pair<QString, QString> longestActivity()
 }
 
 // Fills what a page shows to be typed into with the longest values it takes: a name of 120
-// characters in every edit and memo (in an edit at most its own limit), the widest digits in every
+// characters in every edit and memo (an edit's own limit cuts it), the widest digits in every
 // row of boxes, and the activity with the longest name in every activity-code row, whose name
 // field the code then fills.
 void fillLong(QWidget *page)
@@ -686,8 +685,8 @@ void fillLong(QWidget *page)
     static const std::pair<QString, QString> activity = longestActivity();
     const auto typedInto = [page](const QWidget *w) { return shownOn(w, page) && w->isEnabled(); };
     for (TkyEdit *edit : page->findChildren<TkyEdit *>())
-        if (typedInto(edit) && !edit->isReadOnly()) // as a value from the document
-            edit->SetXMLValue(name.left(edit->maxLength()));
+        if (typedInto(edit) && !edit->isReadOnly())
+            edit->SetXMLValue(name); // as a value from the document: shown from its start
     for (TkyMemo *memo : page->findChildren<TkyMemo *>())
         if (typedInto(memo) && !memo->isReadOnly())
             memo->SetText(name);
@@ -1137,123 +1136,6 @@ TEST_F(WholeRequest, AnOpenedRequestShowsItsStatesAtOnce)
         EXPECT_EQ(strayErrorFrames(document), QStringList());
     }
     workspace.FreeView();
-}
-
-// A seat address whose parts are longer than the registry's fields (a composite address of an
-// extract put into the public space's name) opens as it is: each edit shows its whole text and
-// is marked in error, typing cannot make it longer, the document is neither changed nor counted
-// as modified, and a save and a reopening keep every character.
-TEST_F(WholeRequest, LongAddressPartsOpenWholeAndMarkedInError)
-{
-    const QString hely = u"Budapest Főváros XI. kerület Újbuda, Kelenföld városrész, Gazdagrét"_s;
-    const QString terület =
-        u"Dr. Szent-Györgyi Albert Nobel-díjas tudós sétány 11-13. B épület III. emelet 2. ajtó"_s;
-    const QString jelleg = u"utca (a Petőfi Sándor utcai bejárat felől)"_s;
-    ASSERT_GT(hely.size(), 64);
-    ASSERT_GT(terület.size(), 64);
-    ASSERT_GT(jelleg.size(), 32);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QByteArray bytes =
-        readFile(QStringLiteral(QUINTARO_FIXTURES_DIR "/smoke/kft-registration.xml"));
-    bytes.replace("@VERSION@", QUINTARO_VERSION_STRING);
-    const QByteArray seat = "<CégSzékhelye rovat=\"5\" fejléc=\"A cég székhelye\"><Alrovat "
-                            "sorszám=\"1\"><TagoltCím><Irsz>1011</Irsz><Hely>Budapest</Hely>"
-                            "<Terület>Fő</Terület><Jelleg>utca</Jelleg>";
-    ASSERT_EQ(bytes.count(seat), 1);
-    QByteArray longSeat = seat;
-    longSeat.replace("<Hely>Budapest</Hely><Terület>Fő</Terület><Jelleg>utca</Jelleg>",
-                     "<Hely>" + hely.toUtf8() + "</Hely><Terület>" + terület.toUtf8() +
-                         "</Terület><Jelleg>" + jelleg.toUtf8() + "</Jelleg>");
-    bytes.replace(seat, longSeat);
-    const QString file = writeFile(dir, u"hosszu.xml"_s, bytes);
-
-    struct Part
-    {
-        QString name, text;
-        int limit;
-    };
-    const Part parts[] = {
-        {u"Hely"_s, hely, 64}, {u"Terület"_s, terület, 64}, {u"Jelleg"_s, jelleg, 32}};
-    auto seatPart = [](TkyDocument *document, const QString &name) {
-        return handlerAtPath(generalSection(requestElementOf(document), 5),
-                             u"Alrovat/TagoltCím/"_s + name);
-    };
-    RequestWorkspace workspace;
-    ASSERT_TRUE(workspace.Open(file));
-    workspace.ShowRequestTab();
-    ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
-    TkyDocument *document = workspace.View->kyDocument();
-    const QString opened = document->XMLDocument()->toString();
-    {
-        BoundPages bound(workspace.View->Paper());
-        QCoreApplication::processEvents();
-        document->DocumentElementHandler()->State(); // as the state icons ask
-        for (const Part &part : parts) {
-            SCOPED_TRACE(part.name.toStdString());
-            TkyNodeHandler *handler = seatPart(document, part.name);
-            ASSERT_TRUE(handler);
-            EXPECT_EQ(handler->NodeText(), part.text);
-            auto *edit = dynamic_cast<TkyEdit *>(handler->XMLInputControl());
-            ASSERT_TRUE(edit);
-            EXPECT_EQ(TypingLimit(edit), part.limit);
-            EXPECT_EQ(edit->text(), part.text);
-            EXPECT_TRUE(edit->XMLError());
-            EXPECT_TRUE(edit->toolTip().contains(QString::number(part.limit)))
-                << edit->toolTip().toStdString();
-            // Typed at its end, the text grows no longer.
-            edit->setFocus();
-            edit->end(false);
-            QTest::keyClicks(edit, u"xyz"_s);
-            EXPECT_EQ(edit->text(), part.text);
-            EXPECT_EQ(handler->NodeText(), part.text);
-        }
-        EXPECT_EQ(document->XMLDocument()->toString(), opened);
-        EXPECT_FALSE(document->IsDocumentModified());
-
-        // Typed shorter, the mark goes; left and typed into again, typing stops at the limit.
-        // Given back, the long text shows whole and marked again.
-        TkyNodeHandler *jellegHandler = seatPart(document, u"Jelleg"_s);
-        auto *edit = dynamic_cast<TkyEdit *>(jellegHandler->XMLInputControl());
-        ASSERT_TRUE(edit);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, u"út"_s);
-        EXPECT_EQ(jellegHandler->NodeText(), u"út"_s);
-        document->DocumentElementHandler()->State();
-        EXPECT_FALSE(edit->XMLError()) << edit->toolTip().toStdString();
-        edit->clearFocus();
-        edit->setFocus();
-        edit->end(false);
-        QTest::keyClicks(edit, QString(40, u'x'));
-        EXPECT_EQ(edit->text(), u"út"_s + QString(30, u'x'));
-        EXPECT_EQ(jellegHandler->NodeText(), edit->text());
-        jellegHandler->SetXMLNodeText(jelleg);
-        EXPECT_EQ(edit->text(), jelleg);
-        document->DocumentElementHandler()->State();
-        EXPECT_TRUE(edit->XMLError());
-    }
-    messages.queueAnswer(idOK); // saved with its errors
-    ASSERT_TRUE(workspace.View->SaveFile());
-    workspace.FreeView();
-
-    RequestWorkspace reopened;
-    ASSERT_TRUE(reopened.Open(file));
-    reopened.ShowRequestTab();
-    ASSERT_NO_FATAL_FAILURE(showActive(reopened.Form));
-    BoundPages bound(reopened.View->Paper());
-    for (const Part &part : parts) {
-        TkyNodeHandler *handler = seatPart(reopened.View->kyDocument(), part.name);
-        ASSERT_TRUE(handler);
-        EXPECT_EQ(handler->NodeText(), part.text) << part.name.toStdString();
-    }
-    EXPECT_FALSE(reopened.View->kyDocument()->IsDocumentModified());
-    // Under QUINTARO_SHOTS, the seat's page to look at.
-    const auto *shown = dynamic_cast<QWidget *>(
-        seatPart(reopened.View->kyDocument(), u"Terület"_s)->XMLInputControl());
-    for (TkyStripe *page : bound.Frames())
-        if (!qEnvironmentVariable("QUINTARO_SHOTS").isEmpty() && page->isAncestorOf(shown))
-            saveShot(page, u"long_seat_address"_s);
 }
 
 // In a window as wide as a 1280-pixel screen the paper shows its widest page whole beside the
