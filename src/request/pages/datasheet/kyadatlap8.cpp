@@ -123,12 +123,7 @@ int AddText(QWidget *page, const QString &text, int left, int top, int width, bo
     if (bold)
         label->setFont(BoldFont(label->font()));
     label->setWordWrap(true);
-    // As high as the text is on screen or on paper, whichever is more.
-    const int height = std::max(
-        label->heightForWidth(width),
-        textmeasure::ScreenAndPaperRect(label->font(), QRect(0, 0, width, 10000),
-                                        Qt::TextWordWrap, text)
-            .height());
+    const int height = label->heightForWidth(width);
     label->setGeometry(left, top, width, height);
     return top + height + 2;
 }
@@ -137,11 +132,9 @@ int AddText(QWidget *page, const QString &text, int left, int top, int width, bo
 int PlaceBox(TkyCheckBox *box, int left, int top, int width)
 {
     const int captionWidth = width - box->BoxSize() * 7 / 4 - 2;
-    // Printed, the caption may take a line more than on screen.
-    const int textHeight =
-        textmeasure::ScreenAndPaperRect(box->font(), QRect(0, 0, captionWidth, 10000),
-                                        Qt::TextWordWrap, box->Caption())
-            .height();
+    const int textHeight = textmeasure::BoundingRect(box->font(), QRect(0, 0, captionWidth, 10000),
+                                                     Qt::TextWordWrap, box->Caption())
+                               .height();
     const int height = qMax(box->BoxSize() + 4, textHeight + 4);
     box->setGeometry(left, top, width, height);
     return top + height + 2;
