@@ -447,10 +447,9 @@ TEST_F(CompanyFormPages, ALoadedManagementTypeTicksItsButton)
         ASSERT_TRUE(page);
         for (int i = 0; i < page->RadioButtons().size(); ++i)
             EXPECT_EQ(page->RadioButtons().at(i)->Checked(), i + 1 == c.ticked) << i + 1;
-        // Binding writes back what the group then holds: a value no button stands for is lost,
-        // which is why the third button takes the request's term before the group is bound.
-        EXPECT_EQ(childAt(page->Alrovat(), u"Típus"_s)->NodeText(),
-                  c.ticked ? c.stored : QString());
+        // Binding never changes the stored term: one no button stands for stays in the file until
+        // a button is chosen.
+        EXPECT_EQ(childAt(page->Alrovat(), u"Típus"_s)->NodeText(), c.stored);
         EXPECT_TRUE(workspace.Close());
     }
 }
