@@ -195,17 +195,17 @@ int PlaceContainer(TkyRepeatStripeContainer *container, TkyRepeatStripe *design,
 
 } // namespace
 
-TkySZM_cegjegyzes::TkySZM_cegjegyzes(QWidget *parent, const TSpec &spec)
+TkySZM_cegjegyzes::TkySZM_cegjegyzes(QWidget *parent, const TOutline &outline)
     : TkySZMFrame<TCégjegyzés>(parent)
     , kyRepeatStripeContainer1(new TkyRepeatStripeContainer(this))
     , kyRepeatStripeContainer2(new TkyRepeatStripeContainer(this))
 {
     resize(kIndent + kRowWidth, 200);
-    int y =
-        Heading(this, QString::fromUtf8(spec.Point1), u"Az önálló cégjegyzésre jogosultak:"_s, 0);
+    int y = Heading(this, QString::fromUtf8(outline.Point1),
+                    u"Az önálló cégjegyzésre jogosultak:"_s, 0);
     auto *sole = new TkySZMRS_cegjegyzes_nev(kyRepeatStripeContainer1);
     y = PlaceContainer(kyRepeatStripeContainer1, sole, kIndent, y, "kyRepeatStripeContainer1");
-    y = Heading(this, QString::fromUtf8(spec.Point2),
+    y = Heading(this, QString::fromUtf8(outline.Point2),
                 u"Az együttes cégjegyzési joggal rendelkezők:"_s, y);
     auto *joint = new TkySZMRS_cegjegyzes_egyuttes(kyRepeatStripeContainer2);
     y = PlaceContainer(kyRepeatStripeContainer2, joint, kIndent, y, "kyRepeatStripeContainer2");
@@ -215,7 +215,7 @@ TkySZM_cegjegyzes::TkySZM_cegjegyzes(QWidget *parent, const TSpec &spec)
         kyRepeatStripeContainer1, sole, [](TCégjegyzés *c) { return c->Önálló; }, 2, true);
     Container(
         kyRepeatStripeContainer2, joint, [](TCégjegyzés *c) { return c->Együttes; },
-        spec.JointMinimum, spec.JointSecondItem);
+        outline.JointMinimum, outline.JointSecondItem);
 }
 
 TkySZM_cegjegyzes_bt::TkySZM_cegjegyzes_bt(QWidget *parent)

@@ -108,14 +108,14 @@ class TkySZM_cegjegyzes : public TkySZMFrame<TCégjegyzés>
 {
     Q_OBJECT
 public:
-    struct TSpec
+    struct TOutline
     {
         const char *Point1;
         const char *Point2;
         int JointMinimum;
         bool JointSecondItem;
     };
-    TkySZM_cegjegyzes(QWidget *parent, const TSpec &spec);
+    TkySZM_cegjegyzes(QWidget *parent, const TOutline &outline);
 
     TkyRepeatStripeContainer *kyRepeatStripeContainer1; // the sole signatories
     TkyRepeatStripeContainer *kyRepeatStripeContainer2; // the joint groups

@@ -177,16 +177,16 @@ TkySZM_cegnev_szekhely_telephely::TkySZM_cegnev_szekhely_telephely(QWidget *pare
 {}
 
 TkySZM_cegnev_szekhely_telephely::TkySZM_cegnev_szekhely_telephely(QWidget *parent,
-                                                                   const TSpec &spec)
+                                                                   const TOutline &outline)
     : TkySZMFrame<TÁltalánosAdatok>(parent)
 {
-    Build(spec);
+    Build(outline);
 }
 
-void TkySZM_cegnev_szekhely_telephely::Build(const TSpec &spec)
+void TkySZM_cegnev_szekhely_telephely::Build(const TOutline &outline)
 {
-    const TWordingTexts &w = Wording(spec.Wording);
-    const bool kft = spec.Wording == wKft;
+    const TWordingTexts &w = Wording(outline.Wording);
+    const bool kft = outline.Wording == wKft;
     int y = 0;
 
     HintAt(this, kft ? u"Kitöltése kötelező "_s : QString(), y);
@@ -197,9 +197,9 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TSpec &spec)
     y = Point(this, w.Points[1], w.Captions[1], y);
     kyMemo2 = NameMemo(this, kPoint, y, kMemoWidth, "kyMemo2");
     y = kyMemo2->geometry().bottom() + 6;
-    if (spec.Suffix1) {
-        kylblSuffix1 = DeedLabel(this, QString::fromUtf8(spec.Suffix1), 0, 0, 0, "kylblSuffix1");
-        kylblSuffix2 = DeedLabel(this, QString::fromUtf8(spec.Suffix2), 0, 0, 0, "kylblSuffix2");
+    if (outline.Suffix1) {
+        kylblSuffix1 = DeedLabel(this, QString::fromUtf8(outline.Suffix1), 0, 0, 0, "kylblSuffix1");
+        kylblSuffix2 = DeedLabel(this, QString::fromUtf8(outline.Suffix2), 0, 0, 0, "kylblSuffix2");
         for (TkyLabel *suffix : {kylblSuffix1, kylblSuffix2}) {
             suffix->setWordWrap(false);
             suffix->adjustSize();
@@ -215,8 +215,8 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TSpec &spec)
             memo->SetOnHeightChanged([this](QObject *, int) { AlignSuffixes(); });
             connect(memo, &QPlainTextEdit::textChanged, this, [this] { ShowSuffixes(); });
         }
-        FForm = {QString::fromUtf8(spec.Suffix1).trimmed(),
-                 QString::fromUtf8(spec.Suffix2).trimmed()};
+        FForm = {QString::fromUtf8(outline.Suffix1).trimmed(),
+                 QString::fromUtf8(outline.Suffix2).trimmed()};
     }
 
     // Foreign names: the Kft numbers their two lines as points of their own.
@@ -226,7 +226,7 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TSpec &spec)
     }
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
     auto *foreign =
-        static_cast<TkyRepeatStripe *>(spec.ForeignRow->Create(kyRepeatStripeContainer1));
+        static_cast<TkyRepeatStripe *>(outline.ForeignRow->Create(kyRepeatStripeContainer1));
     PlaceContainer(this, foreign, y, "kyRepeatStripeContainer1");
     if (kft)
         DeedLabel(this, w.Points[3], 0, y + foreign->height() / 2 + 2, kPoint - 4);
@@ -249,9 +249,9 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TSpec &spec)
                     kPoint, y, kWidth, "kyCheckTextGroup1");
     kyCheckBox1 = findChild<TkyCheckText *>(u"kyCheckBox1"_s);
     kyCheckBox2 = findChild<TkyCheckText *>(u"kyCheckBox2"_s);
-    if (spec.FirstOptionNumber)
-        kyCheckBox1->SetNumberingValue(QString::fromUtf8(spec.FirstOptionNumber));
-    kyCheckBox2->SetNumbered(spec.SecondOptionNumbered);
+    if (outline.FirstOptionNumber)
+        kyCheckBox1->SetNumberingValue(QString::fromUtf8(outline.FirstOptionNumber));
+    kyCheckBox2->SetNumbered(outline.SecondOptionNumbered);
     y += 3;
 
     HintAt(this,
@@ -267,14 +267,15 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TSpec &spec)
     HintAt(this, kft ? u"Szükség esetén kitöltendő "_s : QString(), y);
     y = Point(this, w.Points[7], w.Captions[7], y);
     kyRepeatStripeContainer2 = new TkyRepeatStripeContainer(this);
-    auto *site = static_cast<TkyRepeatStripe *>(spec.SiteRow->Create(kyRepeatStripeContainer2));
+    auto *site = static_cast<TkyRepeatStripe *>(outline.SiteRow->Create(kyRepeatStripeContainer2));
     PlaceContainer(this, site, y, "kyRepeatStripeContainer2");
     y = kyRepeatStripeContainer2->geometry().bottom() + 6;
 
     HintAt(this, kft ? u"Szükség esetén kitöltendő "_s : QString(), y);
     y = Point(this, w.Points[8], w.Captions[8], y);
     kyRepeatStripeContainer3 = new TkyRepeatStripeContainer(this);
-    auto *branch = static_cast<TkyRepeatStripe *>(spec.SiteRow->Create(kyRepeatStripeContainer3));
+    auto *branch =
+        static_cast<TkyRepeatStripe *>(outline.SiteRow->Create(kyRepeatStripeContainer3));
     PlaceContainer(this, branch, y, "kyRepeatStripeContainer3");
     y = kyRepeatStripeContainer3->geometry().bottom() + 6;
     resize(kPoint + kWidth + 30, y);
@@ -292,7 +293,7 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TSpec &spec)
     Container(
         kyRepeatStripeContainer1, foreign,
         [](TÁltalánosAdatok *d) { return d->CégIdegenNeveÉsRövidNeve; }, 1, false,
-        spec.ForeignNamesAtMost);
+        outline.ForeignNamesAtMost);
     Container(kyRepeatStripeContainer2, site, [](TÁltalánosAdatok *d) { return d->CégTelephelye; });
     Container(kyRepeatStripeContainer3, branch,
               [](TÁltalánosAdatok *d) { return d->CégFióktelepe; });

@@ -104,7 +104,7 @@ public:
 
 protected:
     enum TWording { wBase, wKft, wEc };
-    struct TSpec
+    struct TOutline
     {
         TWording Wording;
         int ForeignNamesAtMost; // 0: no limit
@@ -115,12 +115,12 @@ protected:
         const TkyStripeClass *ForeignRow;
         const TkyStripeClass *SiteRow;
     };
-    TkySZM_cegnev_szekhely_telephely(QWidget *parent, const TSpec &spec);
+    TkySZM_cegnev_szekhely_telephely(QWidget *parent, const TOutline &outline);
     void AssignMore(TÁltalánosAdatok *data) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void Build(const TSpec &spec);
+    void Build(const TOutline &outline);
 
     TCompanyFormNames FForm; // the suffixes' spellings
 };

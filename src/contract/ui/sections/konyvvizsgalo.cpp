@@ -31,13 +31,13 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent)
     : TkySZM_konyvvizsgalo(parent, {wBase, nullptr, nullptr})
 {}
 
-TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TSpec &spec)
+TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TOutline &outline)
     : TkySZMFrame<TKönyvvizsgáló>(parent)
 {
-    const bool kft = spec.Wording == wKft;
+    const bool kft = outline.Wording == wKft;
     int y = 0;
-    if (spec.Point2) {
-        MightBreakBefore(DeedLabel(this, QString::fromUtf8(spec.Point1), 0, y, kPoint - 4));
+    if (outline.Point2) {
+        MightBreakBefore(DeedLabel(this, QString::fromUtf8(outline.Point1), 0, y, kPoint - 4));
         y = DeedLabel(this, u"A társaságnál állandó könyvvizsgáló"_s, kPoint, y, 500)
                 ->geometry()
                 .bottom() +
@@ -48,7 +48,7 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TSpec &spec)
                                         kPoint, y, 500, "kyCheckTextGroup1");
         y += 6;
     }
-    const char *point = spec.Point2 ? spec.Point2 : spec.Point1;
+    const char *point = outline.Point2 ? outline.Point2 : outline.Point1;
     if (point)
         MightBreakBefore(DeedLabel(this, QString::fromUtf8(point), 0, y, kPoint - 4));
     auto *body = new QWidget(this); // the auditor's data, laid out under the point's text

@@ -33,13 +33,13 @@ public:
 
 protected:
     enum TWording { wBase, wKft };
-    struct TSpec
+    struct TOutline
     {
         TWording Wording;
         const char *Point1; // the permanent-auditor point, or the only point
         const char *Point2; // after the permanent-auditor options; null without them
     };
-    TkySZM_konyvvizsgalo(QWidget *parent, const TSpec &spec);
+    TkySZM_konyvvizsgalo(QWidget *parent, const TOutline &outline);
 };
 
 #define QUINTARO_AUDITOR(Class)                                                                    \

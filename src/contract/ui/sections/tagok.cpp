@@ -230,22 +230,22 @@ void TkySZMRS_tarsasag_kultagja_bt::UpdateSorszám()
 
 // ---- chapters -----------------------------------------------------------------------------------
 
-TkySZM_tagok_adatai::TkySZM_tagok_adatai(QWidget *parent, const TSpec &spec)
+TkySZM_tagok_adatai::TkySZM_tagok_adatai(QWidget *parent, const TOutline &outline)
     : TkySZMFrame<TSZMRovat>(parent)
     , kyRepeatStripeContainer1(new TkyRepeatStripeContainer(this))
-    , FHideNumber(spec.HideNumber)
+    , FHideNumber(outline.HideNumber)
 {
     int y = 0;
-    if (spec.Heading)
-        y = DeedLabel(this, QString::fromUtf8(spec.Heading), 0, 0, 600)->geometry().bottom() + 4;
+    if (outline.Heading)
+        y = DeedLabel(this, QString::fromUtf8(outline.Heading), 0, 0, 600)->geometry().bottom() + 4;
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
-    auto *design = static_cast<TkyRepeatStripe *>(spec.Row->Create(kyRepeatStripeContainer1));
+    auto *design = static_cast<TkyRepeatStripe *>(outline.Row->Create(kyRepeatStripeContainer1));
     kyRepeatStripeContainer1->setGeometry(0, y, kRowWidth, design->height());
     resize(kRowWidth + 10, kyRepeatStripeContainer1->geometry().bottom() + 6);
     Container(
-        kyRepeatStripeContainer1, design, [](TSZMRovat *section) { return section; }, spec.Minimum,
-        spec.SecondItem, spec.Maximum);
-    kyRepeatStripeContainer1->SetButtonsVisible(spec.Buttons);
+        kyRepeatStripeContainer1, design, [](TSZMRovat *section) { return section; },
+        outline.Minimum, outline.SecondItem, outline.Maximum);
+    kyRepeatStripeContainer1->SetButtonsVisible(outline.Buttons);
     if (FHideNumber)
         static_cast<TkySZMRS_tag_base *>(design)->kyLabel1->hide();
     // A row set changed: after a delete the item leaves the model only once the rows were

@@ -188,7 +188,7 @@ public:
     TkyRepeatStripeContainer *kyRepeatStripeContainer1;
 
 protected:
-    struct TSpec
+    struct TOutline
     {
         const TkyStripeClass *Row;
         const char *Heading;
@@ -198,7 +198,7 @@ protected:
         bool Buttons;
         bool HideNumber;
     };
-    TkySZM_tagok_adatai(QWidget *parent, const TSpec &spec);
+    TkySZM_tagok_adatai(QWidget *parent, const TOutline &outline);
 
 private:
     void InstallTagChange();

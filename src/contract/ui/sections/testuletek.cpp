@@ -201,13 +201,13 @@ TkySZMRS_felugyelobizottsag_tagja_egysz_kft::TkySZMRS_felugyelobizottsag_tagja_e
     : TkySZMRS_felugyelobizottsag_tagja(parent, ". A felügyelőbizottsági tag adatai ")
 {}
 
-TkySZM_felugyelobizottsag::TkySZM_felugyelobizottsag(QWidget *parent, const TSpec &spec)
+TkySZM_felugyelobizottsag::TkySZM_felugyelobizottsag(QWidget *parent, const TOutline &outline)
     : TkySZMFrame<TFelügyelőBizottság>(parent)
     , kyRepeatStripeContainer1(new TkyRepeatStripeContainer(this))
 {
-    const bool kft = spec.Chapter == 0;
-    const auto number = [&spec](int n) {
-        return spec.Chapter ? u"%1.%2."_s.arg(spec.Chapter).arg(n) : QString();
+    const bool kft = outline.Chapter == 0;
+    const auto number = [&outline](int n) {
+        return outline.Chapter ? u"%1.%2."_s.arg(outline.Chapter).arg(n) : QString();
     };
     int y = 0;
     if (kft)
@@ -233,7 +233,7 @@ TkySZM_felugyelobizottsag::TkySZM_felugyelobizottsag(QWidget *parent, const TSpe
     y = Point(this, number(3),
               kft ? u"3. A felügyelőbizottság tagjai "_s : u"A felügyelőbizottság tagjai:"_s, y);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
-    auto *design = static_cast<TkyRepeatStripe *>(spec.Row->Create(kyRepeatStripeContainer1));
+    auto *design = static_cast<TkyRepeatStripe *>(outline.Row->Create(kyRepeatStripeContainer1));
     kyRepeatStripeContainer1->setGeometry(kft ? 0 : kPoint, y, design->width(), design->height());
     resize(kPoint + kRowWidth + 10, kyRepeatStripeContainer1->geometry().bottom() + 8);
 

@@ -80,12 +80,12 @@ public:
     TkyRepeatStripeContainer *kyRepeatStripeContainer1;
 
 protected:
-    struct TSpec
+    struct TOutline
     {
         int Chapter; // 0: the Kft wording
         const TkyStripeClass *Row;
     };
-    TkySZM_felugyelobizottsag(QWidget *parent, const TSpec &spec);
+    TkySZM_felugyelobizottsag(QWidget *parent, const TOutline &outline);
 };
 
 #define QUINTARO_BODY(Class)                                                                       \

@@ -85,27 +85,27 @@ QUINTARO_FIXED_TEXT_FRAME(TkySZM_tarsasag_megszunese_egysz_zrt, kySZM1szZrt,
 
 // ---- closing chapters ---------------------------------------------------------------------------
 
-TkySZM_zaro_rendelkezesek::TkySZM_zaro_rendelkezesek(QWidget *parent, const TSpec &spec)
+TkySZM_zaro_rendelkezesek::TkySZM_zaro_rendelkezesek(QWidget *parent, const TOutline &outline)
     : TkySZMFrame<TZáróRendelkezések>(parent)
 {
-    const auto point = [&spec](int n) { return u"%1.%2."_s.arg(spec.Chapter).arg(n); };
+    const auto point = [&outline](int n) { return u"%1.%2."_s.arg(outline.Chapter).arg(n); };
     int y = 0;
     int n = 1;
-    if (spec.Declarations) {
-        y = Paragraph(this, point(n++), FixedText(spec.Form, u"zaro.1"_s), y);
-        y = Paragraph(this, point(n++), FixedText(spec.Form, u"zaro.2"_s), y);
+    if (outline.Declarations) {
+        y = Paragraph(this, point(n++), FixedText(outline.Form, u"zaro.1"_s), y);
+        y = Paragraph(this, point(n++), FixedText(outline.Form, u"zaro.2"_s), y);
     }
     y = Paragraph(this, point(n++), kPublication, y);
-    kyCheckTextGroup1 =
-        OptionGroup(this,
-                    {{u"a Cégközlönyben"_s, u"a Cégközlönyben"_s, "kyCheckBox1"},
-                     {QString::fromUtf8(spec.OptionB), u"a társaság honlapján"_s, "kyCheckBox2"}},
-                    kPoint, y, kWidth, "kyCheckTextGroup1");
+    kyCheckTextGroup1 = OptionGroup(
+        this,
+        {{u"a Cégközlönyben"_s, u"a Cégközlönyben"_s, "kyCheckBox1"},
+         {QString::fromUtf8(outline.OptionB), u"a társaság honlapján"_s, "kyCheckBox2"}},
+        kPoint, y, kWidth, "kyCheckTextGroup1");
     y = DeedLabel(this, u"tesz eleget."_s, kPoint, y, kWidth)->geometry().bottom() + 8;
     y = Paragraph(this, point(n++),
-                  FixedText(spec.Form, spec.Declarations ? u"zaro.4"_s : u"zaro.2"_s), y);
-    kyEditKelt = EditUnder(this, u"Kelt:"_s, y, spec.KeltName);
-    y = DeedLabel(this, QString::fromUtf8(spec.Signatures), kPoint, y, kWidth)
+                  FixedText(outline.Form, outline.Declarations ? u"zaro.4"_s : u"zaro.2"_s), y);
+    kyEditKelt = EditUnder(this, u"Kelt:"_s, y, outline.KeltName);
+    y = DeedLabel(this, QString::fromUtf8(outline.Signatures), kPoint, y, kWidth)
             ->geometry()
             .bottom() +
         4;

@@ -108,7 +108,7 @@ public:
     TkyEdit *kyEdit3; // KASZ
 
 protected:
-    struct TSpec
+    struct TOutline
     {
         TkySZMType Form;
         int Chapter;       // the points' chapter number
@@ -117,7 +117,7 @@ protected:
         const char *OptionB;
         const char *KeltName;
     };
-    TkySZM_zaro_rendelkezesek(QWidget *parent, const TSpec &spec);
+    TkySZM_zaro_rendelkezesek(QWidget *parent, const TOutline &outline);
 };
 
 #define QUINTARO_CLOSING(Class)                                                                    \
