@@ -293,7 +293,8 @@ QPoint TCRBase::GlyphPosition() const
 QRect TCRBase::CaptionTextRect() const
 {
     const QRect area = CaptionArea().adjusted(1, 1, -1, -1);
-    QRect text = textmeasure::BoundingRect(font(), area, CaptionFlags(FWordWrap), FCaption);
+    // As much room as the caption takes on screen or on paper, whichever is more.
+    QRect text = textmeasure::ScreenAndPaperRect(font(), area, CaptionFlags(FWordWrap), FCaption);
     text.moveTop(area.top() + (area.height() - text.height()) / 2);
     return text;
 }

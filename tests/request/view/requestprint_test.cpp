@@ -128,6 +128,10 @@ TEST_F(RequestPrint, AKftRegistrationPrintsItsActivityCodeItsWholeSeatAndItsForm
         << "the code with its edition";
     EXPECT_TRUE(text.contains(u"97"_s)) << "the seat's door";
     EXPECT_TRUE(text.contains(u"A korlátolt felelősségű társaság adatai"_s));
+    // The VAT statement's longest box, to its last line.
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(u"tőle\\s+szolgáltatást\\s+igénybe\\s+veszünk\\."_s)))
+        << "statement f) (7) whole";
     EXPECT_FALSE(text.contains(u"... adatai"_s));
     if (qEnvironmentVariableIsSet("DUMP_PDF"))
         qWarning().noquote() << text;

@@ -123,7 +123,12 @@ int AddText(QWidget *page, const QString &text, int left, int top, int width, bo
     if (bold)
         label->setFont(BoldFont(label->font()));
     label->setWordWrap(true);
-    const int height = label->heightForWidth(width);
+    // As high as the text is on screen or on paper, whichever is more.
+    const int height = std::max(
+        label->heightForWidth(width),
+        textmeasure::ScreenAndPaperRect(label->font(), QRect(0, 0, width, 10000),
+                                        Qt::TextWordWrap, text)
+            .height());
     label->setGeometry(left, top, width, height);
     return top + height + 2;
 }
@@ -132,9 +137,11 @@ int AddText(QWidget *page, const QString &text, int left, int top, int width, bo
 int PlaceBox(TkyCheckBox *box, int left, int top, int width)
 {
     const int captionWidth = width - box->BoxSize() * 7 / 4 - 2;
-    const int textHeight = textmeasure::BoundingRect(box->font(), QRect(0, 0, captionWidth, 10000),
-                                                     Qt::TextWordWrap, box->Caption())
-                               .height();
+    // Printed, the caption may take a line more than on screen.
+    const int textHeight =
+        textmeasure::ScreenAndPaperRect(box->font(), QRect(0, 0, captionWidth, 10000),
+                                        Qt::TextWordWrap, box->Caption())
+            .height();
     const int height = qMax(box->BoxSize() + 4, textHeight + 4);
     box->setGeometry(left, top, width, height);
     return top + height + 2;
