@@ -11,6 +11,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 using namespace Qt::Literals::StringLiterals;
@@ -85,6 +86,27 @@ TStripeGeometry GeometryOf(TkyStripe *stripe)
         geometry.TopMargin = stripe->Margins().top();
         geometry.BottomMargin = stripe->Margins().bottom();
     }
+    return geometry;
+}
+
+TStripeGeometry ScaledGeometry(TStripeGeometry geometry, double scale)
+{
+    if (scale == 1.0)
+        return geometry;
+    const auto down = [scale](int row) { return int(std::floor(row * scale)); };
+    const auto up = [scale](int row) { return int(std::ceil(row * scale)); };
+    geometry.Height = up(geometry.Height);
+    for (int &breakpoint : geometry.Breakpoints)
+        breakpoint = down(breakpoint);
+    geometry.Breakpoints.erase(
+        std::unique(geometry.Breakpoints.begin(), geometry.Breakpoints.end()),
+        geometry.Breakpoints.end());
+    for (auto &[first, last] : geometry.Lines) {
+        first = down(first);
+        last = up(last);
+    }
+    geometry.TopMargin = up(geometry.TopMargin);
+    geometry.BottomMargin = up(geometry.BottomMargin);
     return geometry;
 }
 
@@ -367,17 +389,41 @@ void TkyPrinter::PrintHeader()
     FFlow.ReserveHeader();
 }
 
+double TkyPrinter::PrintScale(const TkyStripe *stripe) const
+{
+    const int room = FFlow.PageSize.width() - FFlow.PageMargins.Left - FFlow.PageMargins.Right;
+    return room > 0 && stripe->width() > room ? double(room) / stripe->width() : 1.0;
+}
+
+TStripeGeometry TkyPrinter::PrintedGeometryOf(TkyStripe *stripe) const
+{
+    return ScaledGeometry(GeometryOf(stripe), PrintScale(stripe));
+}
+
 void TkyPrinter::PrintStripe(TkyStripe *stripe)
 {
     if (!stripe)
         return;
     FFlow.HeaderHeight = HeaderReserve();
+    const double scale = PrintScale(stripe);
     FFlow.PlaceStripe(
-        GeometryOf(stripe), [this] { NewPage(); },
-        [this, stripe](const TStripePiece &piece) {
-            if (piece.Output && FCurrentCanvas)
+        PrintedGeometryOf(stripe), [this] { NewPage(); },
+        [this, stripe, scale](const TStripePiece &piece) {
+            if (!piece.Output || !FCurrentCanvas)
+                return;
+            if (scale == 1.0) {
                 stripe->DrawFromTo(FCurrentCanvas.get(), FFlow.PageMargins.Left, piece.Y,
                                    piece.From, piece.Till);
+                return;
+            }
+            // The piece's rows of the page, drawn from the stripe's rows they were scaled from.
+            QPainter *canvas = FCurrentCanvas.get();
+            canvas->save();
+            canvas->translate(FFlow.PageMargins.Left, piece.Y);
+            canvas->scale(scale, scale);
+            stripe->DrawFromTo(canvas, 0, 0, qRound(piece.From / scale),
+                               qRound(piece.Till / scale));
+            canvas->restore();
         });
 }
 
@@ -394,7 +440,7 @@ int TkyPrinter::GetNumberOfPages(const QList<TkyStripe *> &stripes) const
     geometries.reserve(stripes.size());
     for (TkyStripe *stripe : stripes) {
         if (stripe)
-            geometries << GeometryOf(stripe);
+            geometries << PrintedGeometryOf(stripe);
     }
     return CountPages(geometries, FFlow.PageSize, FFlow.PageMargins);
 }

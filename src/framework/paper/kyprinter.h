@@ -41,6 +41,9 @@ struct TStripeGeometry
 };
 // Fills the stripe's breakpoints and reads its geometry.
 TStripeGeometry GeometryOf(TkyStripe *stripe);
+// The geometry of a stripe drawn at scale (1 leaves it as it is): its rows scaled, a printed
+// control's rows widened to whole rows.
+TStripeGeometry ScaledGeometry(TStripeGeometry geometry, double scale);
 
 // One piece of a stripe: its rows from..till-1 at y of logical page Page.
 struct TStripePiece
@@ -186,7 +189,10 @@ public:
     QPrinter *SystemPrinter();
 
     void StartPrinting();
+    // A stripe wider than the page between its margins (the header's width) prints scaled down to
+    // that width, so that nothing of it is cut at the paper's edge.
     void PrintStripe(TkyStripe *stripe);
+    double PrintScale(const TkyStripe *stripe) const;
     // On a new page unless the current one holds no stripe yet. Not for use with a range.
     void PrintStripeOnNewPage(TkyStripe *stripe);
     // Outputs the current page and opens the next one with the header on it.
@@ -206,6 +212,7 @@ private:
     void OpenPage();
     void OutputPage();
     int HeaderReserve() const;
+    TStripeGeometry PrintedGeometryOf(TkyStripe *stripe) const;
 
     TPageFlow FFlow;
     QPointer<TkyStripe> FFejléc;

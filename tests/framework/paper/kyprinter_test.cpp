@@ -525,3 +525,54 @@ TEST(TkyPrinter, APrintedStripeOfBoundControlsEmbedsTheMetricCompatibleFonts)
     EXPECT_TRUE(fonts.contains(u"LiberationSans"_s)) << fonts.toStdString();
     EXPECT_FALSE(fonts.contains(u"DejaVu"_s)) << fonts.toStdString();
 }
+
+// A stripe wider than the page between its margins, which is the header's width, prints scaled
+// down to that width: nothing of it reaches the paper's edge, and a stripe that fits prints as it
+// is.
+TEST(TkyPrinter, AWideStripePrintsWithinTheMargins)
+{
+    const auto inkExtent = [](const QImage &page) {
+        QRect extent;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128)
+                    extent |= QRect(x, y, 1, 1);
+        return extent;
+    };
+    const auto blackStripe = [](int width, int height) {
+        auto stripe = std::make_unique<TkyStripe>();
+        stripe->resize(width, height);
+        auto *block = new QWidget(stripe.get());
+        block->setGeometry(0, 0, width, height);
+        new TPrintable(block, [block](QPainter *painter, int x, int y) {
+            painter->fillRect(x, y, block->width(), block->height(), Qt::black);
+        });
+        return stripe;
+    };
+    struct Case
+    {
+        int width, height;
+        QRect printed; // on the 800-wide page with margins of 60
+    };
+    const Case cases[] = {
+        {680, 100, {60, 60, 680, 100}},
+        {600, 100, {60, 60, 600, 100}},
+        {1360, 200, {60, 60, 680, 100}},
+        {770, 385, {60, 60, 680, 340}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.width);
+        RecordingPrinter p;
+        auto stripe = blackStripe(c.width, c.height);
+        EXPECT_EQ(p.printer.GetNumberOfPages({stripe.get()}), 1);
+        p.printer.StartPrinting();
+        p.printer.PrintStripe(stripe.get());
+        p.printer.FinishPrinting();
+        ASSERT_EQ(p.backend.Pages.size(), 1);
+        const QRect printed = inkExtent(p.backend.RenderPage(0));
+        EXPECT_EQ(printed.left(), c.printed.left());
+        EXPECT_EQ(printed.top(), c.printed.top());
+        EXPECT_NEAR(printed.width(), c.printed.width(), 1);
+        EXPECT_NEAR(printed.height(), c.printed.height(), 1);
+    }
+}
