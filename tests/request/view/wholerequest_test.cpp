@@ -46,6 +46,7 @@
 #include "request/model/requestnodes.h"
 #include "request/model/sections/rovat_09.h"
 #include "request/pages/datasheet/kyadatlap9.h"
+#include "request/pages/kyfejlec.h"
 #include "request/view/kypaper.h"
 
 #include "programversion.h"
@@ -568,6 +569,41 @@ QStringList splitLines(TkyStripe *page, int room)
     return faults;
 }
 
+// Printed alone on the program's pages, where a page inks the paper outside the columns of the
+// header, which stands between the page's side margins.
+QStringList paperFaults(TkyStripe *page)
+{
+    TRecordingPrintBackend backend;
+    TkyPrinter printer;
+    printer.SetBackend(&backend);
+    printer.StartPrinting();
+    printer.PrintStripe(page);
+    printer.FinishPrinting();
+    static const int headerWidth = TkyFejlec().width();
+    const int left = printer.PageMargins().Left;
+    QStringList faults;
+    for (int i = 0; i < backend.Pages.size(); ++i) {
+        const QImage sheet = backend.RenderPage(i).convertToFormat(QImage::Format_RGB32);
+        int inkLeft = sheet.width();
+        int inkRight = -1;
+        for (int y = 0; y < sheet.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
+            for (int x = 0; x < sheet.width(); ++x)
+                if (isInk(line[x])) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+        }
+        if (inkRight >= left + headerWidth || (inkRight >= 0 && inkLeft < left))
+            faults << u"sheet %1 inks columns %2..%3 beside the header's %4..%5"_s.arg(i + 1)
+                          .arg(inkLeft)
+                          .arg(inkRight)
+                          .arg(left)
+                          .arg(left + headerWidth - 1);
+    }
+    return faults;
+}
+
 // Every handler of a document, elements and attributes.
 void forEachHandler(TkyDocument *document, const std::function<void(TkyNodeHandler *)> &visit)
 {
@@ -912,6 +948,10 @@ TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
                         ADD_FAILURE() << pageClass.toStdString() << ": state icon "
                                       << nameOf(icon).toStdString() << " "
                                       << rectText(onPage(icon, page)).toStdString();
+                // On paper, within the header's width.
+                for (const QString &fault : paperFaults(page))
+                    ADD_FAILURE() << pageClass.toStdString()
+                                  << " on paper: " << fault.toStdString();
                 // Printed on short pages, no control is split between two of them.
                 TkyStripe *frame = page;
                 if (frame->height() > 250)
