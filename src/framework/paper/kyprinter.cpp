@@ -95,9 +95,12 @@ TStripeGeometry ScaledGeometry(TStripeGeometry geometry, double scale)
         return geometry;
     const auto down = [scale](int row) { return int(std::floor(row * scale)); };
     const auto up = [scale](int row) { return int(std::ceil(row * scale)); };
-    geometry.Height = up(geometry.Height);
+    // A breakpoint at the stripe's end stays at its end: rounded down there, it would leave an
+    // empty last row that takes a page of its own.
+    const int height = geometry.Height;
+    geometry.Height = up(height);
     for (int &breakpoint : geometry.Breakpoints)
-        breakpoint = down(breakpoint);
+        breakpoint = breakpoint >= height ? geometry.Height : down(breakpoint);
     geometry.Breakpoints.erase(
         std::unique(geometry.Breakpoints.begin(), geometry.Breakpoints.end()),
         geometry.Breakpoints.end());

@@ -576,3 +576,46 @@ TEST(TkyPrinter, AWideStripePrintsWithinTheMargins)
         EXPECT_NEAR(printed.height(), c.printed.height(), 1);
     }
 }
+
+// Scaled down, a stripe that may break after its last row still ends on a breakpoint: the stripes
+// that fitted on one page unscaled fit on it scaled, and no sheet is given to an empty piece.
+TEST(TkyPrinter, WideStripesThatMayBreakAfterThemselvesShareThePage)
+{
+    struct Case
+    {
+        int width, height, count;
+    };
+    const Case cases[] = {
+        {700, 300, 3}, // 680 / 700 of 300 rows is no whole number
+        {777, 250, 3},
+        {1360, 500, 2},
+        {681, 451, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.width);
+        std::vector<std::unique_ptr<TkyStripe>> stripes;
+        QList<TkyStripe *> pointers;
+        for (int i = 0; i < c.count; ++i) {
+            stripes.push_back(std::make_unique<TkyStripe>());
+            stripes.back()->resize(c.width, c.height);
+            stripes.back()->PrintSettings()->SetMightBreakAfter(true);
+            pointers << stripes.back().get();
+        }
+        // Scaled, each is no higher than it was, so all of them fit on the 972 rows.
+        const TStripeGeometry scaled =
+            ScaledGeometry(GeometryOf(pointers.first()), 680.0 / c.width);
+        EXPECT_LE(scaled.Height, c.height);
+        ASSERT_FALSE(scaled.Breakpoints.isEmpty());
+        EXPECT_EQ(scaled.Breakpoints.last(), scaled.Height);
+
+        RecordingPrinter p;
+        EXPECT_EQ(p.printer.GetNumberOfPages(pointers), 1);
+        p.printer.StartPrinting();
+        for (TkyStripe *stripe : pointers)
+            p.printer.PrintStripe(stripe);
+        p.printer.FinishPrinting();
+        EXPECT_EQ(p.backend.Pages.size(), 1);
+        EXPECT_FALSE(p.backend.Calls.contains(u"newSheet"_s))
+            << p.backend.Calls.join(u' ').toStdString();
+    }
+}
