@@ -18,6 +18,8 @@ void TLakóhelyType::Build()
     int position = 0;
     TagoltCím = Construct<TTagoltCím>(this, u"TagoltCím"_s, position);
     TagoltCím->MakeMandatory(u"A cím kitöltése kötelező."_s);
+    // A residence is optional: left empty, nothing of it is in error.
+    TagoltCím->SetRequiredOnlyWhenFilled(true);
     CheckNoUnreadChildNode(XMLNode(), position);
 }
 

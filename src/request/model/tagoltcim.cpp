@@ -44,6 +44,22 @@ protected:
     }
 };
 
+// The settlement, required as its address says.
+template<void (TTagoltCím::*Check)()>
+class THely : public TTagoltCímRész<Check>
+{
+public:
+    using TTagoltCímRész<Check>::TTagoltCímRész;
+
+protected:
+    void UpdateState() override
+    {
+        if (auto *cím = dynamic_cast<TTagoltCím *>(this->ParentNode()))
+            this->SetMandatory(cím->SettlementRequired());
+        TTagoltCímRész<Check>::UpdateState();
+    }
+};
+
 template<void (TTagoltCím::*Check)()>
 TkyParentedNodeHandler *createPart(TTagoltCím *cím, const QString &name, int &position)
 {
@@ -60,7 +76,7 @@ void TTagoltCím::Build()
     // The postal code is judged again whenever the settlement is, and the message belongs to the
     // postal code's field in both cases.
     Irsz = createPart<&TTagoltCím::CheckIrsz>(this, u"Irsz"_s, position);
-    Hely = createPart<&TTagoltCím::CheckIrsz>(this, u"Hely"_s, position);
+    Hely = Construct<THely<&TTagoltCím::CheckIrsz>>(this, u"Hely"_s, position);
     Hely->MakeMandatory(u"A helységnév kitöltése kötelező."_s);
     Kerület = Create(this, u"Ker"_s, position);
     Terület = Create(this, u"Terület"_s, position);
@@ -148,9 +164,33 @@ void TTagoltCím::InvalidateCountryDependentParts()
     Jelleg->InvalidateState();
 }
 
+void TTagoltCím::SetRequiredOnlyWhenFilled(bool value)
+{
+    if (FRequiredOnlyWhenFilled == value)
+        return;
+    FRequiredOnlyWhenFilled = value;
+    Hely->InvalidateState();
+    InvalidateState();
+}
+
+bool TTagoltCím::SettlementRequired() const
+{
+    return !FRequiredOnlyWhenFilled || Changed();
+}
+
 void TTagoltCím::UpdateState()
 {
     InvalidateCountryDependentParts();
+    // An empty address of an optional block is judged as an address nobody requires.
+    const bool required = Mandatory();
+    if (FRequiredOnlyWhenFilled && !Changed())
+        SetMandatory(false);
+    struct Restore
+    {
+        TTagoltCím *cím;
+        bool required;
+        ~Restore() { cím->SetMandatory(required); }
+    } restore{this, required};
     TkyParentedNodeHandler::UpdateState();
 }
 

@@ -23,6 +23,13 @@ public:
     void SetHungarianAddressChecksAllowed(bool value);
     bool JellegNeeded() const { return FJellegNeeded; }
     void SetJellegNeeded(bool value);
+    // The address of an optional block, such as a residence: the address's own required rule and
+    // its settlement's apply only while the address holds something.
+    bool RequiredOnlyWhenFilled() const { return FRequiredOnlyWhenFilled; }
+    void SetRequiredOnlyWhenFilled(bool value);
+    // Whether the settlement must be given: always, except in an empty address of an optional
+    // block.
+    bool SettlementRequired() const;
 
     void GetCím(TCím &cím) override;
     void SetCím(const TCím &cím) override;
@@ -66,6 +73,7 @@ private:
     bool FNoCountryCodeAllowed = false;
     bool FHungarianAddressChecksAllowed = true;
     bool FJellegNeeded = true;
+    bool FRequiredOnlyWhenFilled = false;
 };
 
 } // namespace request

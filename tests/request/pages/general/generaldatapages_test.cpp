@@ -729,3 +729,73 @@ TEST(GeneralDataPages, Section13WithThreeItemsShowsThreePagesUnderOneListItem)
     ClearPageClassRegistry();
     QFile::remove(file);
 }
+
+// A person's residences are optional blocks: an empty one is not in error, not even its settlement,
+// which the block requires only once it holds something; and so it stays after saving and opening
+// the request again.
+TEST(GeneralDataPages, Page13EmptyResidenceIsNotFramedRed)
+{
+    const QString file =
+        QDir(QDir::tempPath())
+            .filePath(u"quintaro-alt13-residence-%1.xml"_s.arg(QCoreApplication::applicationPid()));
+    View view(dtChange);
+    const auto person = [&view] {
+        auto *page = dynamic_cast<TkyAlt13 *>(view.Show(u"TkyAlt13"_s));
+        return page ? page->kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1 : nullptr;
+    };
+    const auto retype = [](QWidget *edit, const QString &text) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        if (!text.isEmpty())
+            typeText(edit, text);
+        QCoreApplication::processEvents();
+    };
+    TkyTermSzemelyX *shown = person();
+    ASSERT_TRUE(shown);
+    struct Residence
+    {
+        const char *name;
+        TkyAddress *block;
+    };
+    // Untouched, neither residence marks its settlement.
+    for (const Residence &r :
+         {Residence{"home", shown->kyAddress1}, Residence{"abroad", shown->kyAddress2}}) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(r.block->TagoltCím());
+        EXPECT_FALSE(r.block->kyEditWithList2->XMLError());
+        EXPECT_NE(r.block->TagoltCím()->State(), kysError);
+    }
+
+    // Something entered abroad: the settlement is required there; taken out again, it is not.
+    TkyAddress *abroad = shown->kyAddress2;
+    struct Step
+    {
+        const char *entered;
+        bool marked;
+    };
+    for (const Step &step : {Step{"1010", true}, Step{"", false}}) {
+        SCOPED_TRACE(step.entered);
+        retype(abroad->kyEdit1, QString::fromUtf8(step.entered));
+        EXPECT_EQ(abroad->kyEditWithList2->XMLError(), step.marked);
+        EXPECT_EQ(abroad->TagoltCím()->State() == kysError, step.marked);
+        if (step.marked) {
+            EXPECT_EQ(abroad->TagoltCím()->StateString(), u"A helységnév kitöltése kötelező."_s);
+        }
+    }
+
+    // The person lives at home; saved and opened again, the empty foreign residence stays clean.
+    retype(shown->kyEdit1, u"Kiss Péter"_s);
+    retype(shown->kyAddress1->kyEditWithList2, u"Budapest"_s);
+    EXPECT_FALSE(abroad->kyEditWithList2->XMLError());
+    ASSERT_TRUE(view.workspace.View->Request().SaveFileAs(file));
+    ASSERT_TRUE(view.workspace.Open(file));
+    view.workspace.ShowRequestTab();
+    showActive(view.workspace.Form);
+    shown = person();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->kyAddress1->kyEditWithList2->text(), u"Budapest"_s);
+    EXPECT_FALSE(shown->kyAddress2->kyEditWithList2->XMLError());
+    EXPECT_NE(shown->kyAddress2->TagoltCím()->State(), kysError);
+    QFile::remove(file);
+}
