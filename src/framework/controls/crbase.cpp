@@ -306,7 +306,11 @@ void TCRBase::PaintCaption(QPainter &painter, bool printing)
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setBrush(Qt::NoBrush);
-    painter.drawText(text, CaptionFlags(FWordWrap), FCaption);
+    // Wrapped in the caption's whole width, as it was measured: in the narrower width of the
+    // lines the screen shows, a printer's wider glyphs would wrap a line more than the box holds.
+    const QRect wrapped(text.topLeft(),
+                        QPoint(CaptionArea().adjusted(1, 1, -1, -1).right(), text.bottom()));
+    painter.drawText(wrapped, CaptionFlags(FWordWrap), FCaption);
     if (!printing && hasFocus() && !FCaption.isEmpty()) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRect(text.adjusted(-1, -1, 0, 0));

@@ -99,6 +99,36 @@ protected:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
+    // The printed words of the PDF PrintAll wrote, each with its sheet and its box.
+    struct Word
+    {
+        QString text;
+        int sheet;
+        QRectF box;
+    };
+    QList<Word> PrintedWords()
+    {
+        QList<Word> words;
+        QProcess process;
+        process.start(QStandardPaths::findExecutable(u"pdftotext"_s),
+                      {u"-bbox"_s, dir.filePath(u"kerelem.pdf"_s), u"-"_s});
+        EXPECT_TRUE(process.waitForFinished(30000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        static const QRegularExpression element(
+            uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
+        int sheet = 0;
+        for (const QRegularExpressionMatch &m : element.globalMatch(text)) {
+            if (m.captured(5).isEmpty() && m.captured(0).startsWith(u"<page"_s)) {
+                ++sheet;
+                continue;
+            }
+            words.append({m.captured(5), sheet,
+                          QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                 QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        }
+        return words;
+    }
+
     RecordingMessages messages;
     RequestWorkspace workspace;
     QTemporaryDir dir;
@@ -132,6 +162,22 @@ TEST_F(RequestPrint, AKftRegistrationPrintsItsActivityCodeItsWholeSeatAndItsForm
     EXPECT_TRUE(
         text.contains(QRegularExpression(u"tőle\\s+szolgáltatást\\s+igénybe\\s+veszünk\\."_s)))
         << "statement f) (7) whole";
+    // Nor is its last line drawn over by the heading that follows it.
+    const auto words = PrintedWords();
+    const auto find = [&words](const QString &word, qsizetype from = 0) {
+        for (qsizetype i = from; i < words.size(); ++i)
+            if (words.at(i).text == word)
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype last = find(u"veszünk."_s, find(u"szolgáltatást"_s));
+    const qsizetype heading = find(u"MNB-"_s);
+    ASSERT_GE(last, 0);
+    ASSERT_GE(heading, 0);
+    if (words.at(last).sheet == words.at(heading).sheet) {
+        EXPECT_LE(words.at(last).box.bottom(), words.at(heading).box.top())
+            << "the statement's last line runs into the next heading";
+    }
     EXPECT_FALSE(text.contains(u"... adatai"_s));
     if (qEnvironmentVariableIsSet("DUMP_PDF"))
         qWarning().noquote() << text;
