@@ -16,6 +16,7 @@
 #include "../pagetesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
+#include "support/shots.h"
 #include "support/typing.h"
 #include "support/widgettesting.h"
 
@@ -766,6 +767,7 @@ TEST(GeneralDataPages, Page13EmptyResidenceIsNotFramedRed)
         EXPECT_FALSE(r.block->kyEditWithList2->XMLError());
         EXPECT_NE(r.block->TagoltCím()->State(), kysError);
     }
+    saveShot(shown, u"alt13-residences-untouched"_s);
 
     // Something entered abroad: the settlement is required there; taken out again, it is not.
     TkyAddress *abroad = shown->kyAddress2;
@@ -777,6 +779,7 @@ TEST(GeneralDataPages, Page13EmptyResidenceIsNotFramedRed)
     for (const Step &step : {Step{"1010", true}, Step{"", false}}) {
         SCOPED_TRACE(step.entered);
         retype(abroad->kyEdit1, QString::fromUtf8(step.entered));
+        saveShot(shown, u"alt13-abroad-%1"_s.arg(step.marked ? u"filled"_s : u"emptied"_s));
         EXPECT_EQ(abroad->kyEditWithList2->XMLError(), step.marked);
         EXPECT_EQ(abroad->TagoltCím()->State() == kysError, step.marked);
         if (step.marked) {
@@ -797,5 +800,6 @@ TEST(GeneralDataPages, Page13EmptyResidenceIsNotFramedRed)
     EXPECT_EQ(shown->kyAddress1->kyEditWithList2->text(), u"Budapest"_s);
     EXPECT_FALSE(shown->kyAddress2->kyEditWithList2->XMLError());
     EXPECT_NE(shown->kyAddress2->TagoltCím()->State(), kysError);
+    saveShot(shown, u"alt13-reopened"_s);
     QFile::remove(file);
 }
