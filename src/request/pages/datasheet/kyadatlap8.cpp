@@ -124,11 +124,11 @@ int AddText(QWidget *page, const QString &text, int left, int top, int width, bo
         label->setFont(BoldFont(label->font()));
     label->setWordWrap(true);
     // As high as the text is on screen or on paper, whichever is more.
-    const int height = std::max(
-        label->heightForWidth(width),
-        textmeasure::ScreenAndPaperRect(label->font(), QRect(0, 0, width, 10000),
-                                        Qt::TextWordWrap, text)
-            .height());
+    const int height =
+        std::max(label->heightForWidth(width),
+                 textmeasure::ScreenAndPaperRect(label->font(), QRect(0, 0, width, 10000),
+                                                 Qt::TextWordWrap, text)
+                     .height());
     label->setGeometry(left, top, width, height);
     return top + height + 2;
 }
