@@ -139,8 +139,9 @@ TkySZMRS_cegjegyzes_egyuttes_kft::TkySZMRS_cegjegyzes_egyuttes_kft(QWidget *pare
     auto *design = new TkySZMRS_cegjegyzes_nev_kft(Container);
     design->resize(kRowWidth - kButtonsWidth, design->height());
     Container->setGeometry(0, 0, kRowWidth - kButtonsWidth, design->height());
+    // A group names two at least: a list of one gets its second name, as the chapter's lists do.
     TkySZMFrame::Container(
-        Container, design, [](TAlrovat_Együttes *group) { return group->EgyüttJegyzők; }, 2);
+        Container, design, [](TAlrovat_Együttes *group) { return group->EgyüttJegyzők; }, 2, true);
     kyLabelEgyuttesen = DeedLabel(this, u"együttesen jogosultak cégjegyzésre."_s, 0,
                                   Container->geometry().bottom() + 3, 400, "kyLabel2");
     resize(kRowWidth, kyLabelEgyuttesen->geometry().bottom() + 6);
