@@ -255,6 +255,8 @@ TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndA
         }
         for (const QString &fault : cutListCaptions(list))
             ADD_FAILURE() << "chapter list: " << fault.toStdString();
+        if (c.filled)
+            saveShot(list, u"chapter-list-"_s + QString::fromLatin1(c.filled).section(u'.', 0, 0));
         if (c.filled && (c.form == kySZMKft || c.form == kySZMZrt))
             keepPrint(bench.view, QString::fromLatin1(c.filled).section(u'.', 0, 0));
     }
