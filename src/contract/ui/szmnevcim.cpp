@@ -14,6 +14,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace contract {
@@ -34,40 +36,58 @@ TkySZM_nev_cim::TkySZM_nev_cim(QWidget *parent)
     kyEdit1->setObjectName(u"kyEdit1"_s);
     Button1->setObjectName(u"Button1"_s);
     kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);
-    pagedesign::Label(this, u"Név:"_s, 0, 2, 0)->setObjectName(u"kyLabel1"_s);
+    TkyLabel *name = pagedesign::Label(this, u"Név:"_s, 0, 2, 0);
+    name->setObjectName(u"kyLabel1"_s);
     Button1->setGeometry(0, 0, 60, 22);
     Button1->setFocusPolicy(Qt::NoFocus);
     Button1->raise();
-    pagedesign::Label(this, u"Lakcím:"_s, 0, kRow + 2, 0)->setObjectName(u"kyLabel2"_s);
+    TkyLabel *address = pagedesign::Label(this, u"Lakcím:"_s, 0, kRow + 2, 0);
+    address->setObjectName(u"kyLabel2"_s);
     kySZM_Address_field1->setGeometry(kCaption, kRow, 370, 27);
-    FNextTop = 2 * kRow + 2;
-    resize(kCaption + 380, FNextTop);
+    FRows = {{name, kyEdit1}, {address, kySZM_Address_field1}};
+    StackRows();
     connect(Button1, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { LaunchPersonPicker(); }); });
 }
 
 void TkySZM_nev_cim::SetCaptions(const QString &name, const QString &address)
 {
-    if (auto *label = findChild<TkyLabel *>(u"kyLabel1"_s, Qt::FindDirectChildrenOnly)) {
-        label->setText(name);
-        label->adjustSize();
-        // The button covers its printable caption on the screen.
-        Button1->setGeometry(0, 0, std::min(kCaption - 6, label->width() + 8), Button1->height());
-    }
-    if (auto *label = findChild<TkyLabel *>(u"kyLabel2"_s, Qt::FindDirectChildrenOnly)) {
-        label->setText(address);
-        label->adjustSize();
-    }
+    FRows.at(0).first->setText(name);
+    FRows.at(1).first->setText(address);
     Button1->setText(name.trimmed());
+    StackRows();
+}
+
+// Each caption wraps within the caption column; a row is as tall as the taller of its caption and
+// its control, and the frame as tall as its rows.
+void TkySZM_nev_cim::StackRows()
+{
+    int y = 0;
+    for (const auto &[label, control] : std::as_const(FRows)) {
+        label->setWordWrap(true);
+        label->setGeometry(0, y + 2, kCaption - 4,
+                           std::max(19, label->heightForWidth(kCaption - 4)));
+        control->move(kCaption, y);
+        y += std::max({kRow, label->height() + 8, control->height() + 3});
+    }
+    // The button covers the caption's first line on the screen; the caption prints.
+    const TkyLabel *name = FRows.at(0).first;
+    const int oneLine = name->fontMetrics().horizontalAdvance(name->text()) + 8;
+    Button1->setGeometry(0, 0, std::min(kCaption - 6, oneLine), Button1->height());
+    // A caption longer than the button shows its beginning there, and whole in the tooltip.
+    const QString caption = name->text().trimmed();
+    const QString shown =
+        Button1->fontMetrics().elidedText(caption, Qt::ElideRight, Button1->width() - 12);
+    Button1->setText(shown);
+    Button1->setToolTip(shown == caption ? QString() : caption);
+    FNextTop = y + 2;
+    resize(kCaption + 370, FNextTop);
 }
 
 void TkySZM_nev_kamara_cim::SetChamberCaption(const QString &caption)
 {
-    if (auto *label = findChild<TkyLabel *>(u"kyLabel4"_s, Qt::FindDirectChildrenOnly)) {
-        label->setText(caption);
-        label->setWordWrap(true);
-        label->resize(kCaption - 4, std::max(19, label->heightForWidth(kCaption - 4)));
-    }
+    FRows.last().first->setText(caption);
+    StackRows();
 }
 
 void TkySZM_nev_cim::LaunchPersonPicker()
@@ -94,9 +114,9 @@ TkySZM_nev_an_cim::TkySZM_nev_an_cim(QWidget *parent)
     , kyEdit2(pagedesign::Edit(this, kCaption, FNextTop, 370))
 {
     kyEdit2->setObjectName(u"kyEdit2"_s);
-    pagedesign::Label(this, u"Anyja születési neve:"_s, 0, FNextTop + 2, 0);
-    FNextTop += kRow;
-    resize(width(), FNextTop);
+    FRows.append(
+        {pagedesign::Label(this, u"Anyja születési neve:"_s, 0, FNextTop + 2, 0), kyEdit2});
+    StackRows();
 }
 
 void TkySZM_nev_an_cim::ApplyPersonChoice(TkySZMPersonPicker &picker)
@@ -110,10 +130,11 @@ TkySZM_nev_kamara_cim::TkySZM_nev_kamara_cim(QWidget *parent)
     , kyEdit3(pagedesign::Edit(this, kCaption, FNextTop, 370))
 {
     kyEdit3->setObjectName(u"kyEdit3"_s);
-    pagedesign::Label(this, u"Kamarai nyilvántartási száma:"_s, 0, FNextTop + 2, 0)
-        ->setObjectName(u"kyLabel4"_s);
-    FNextTop += kRow;
-    resize(width(), FNextTop);
+    TkyLabel *chamber =
+        pagedesign::Label(this, u"Kamarai nyilvántartási száma:"_s, 0, FNextTop + 2, 0);
+    chamber->setObjectName(u"kyLabel4"_s);
+    FRows.append({chamber, kyEdit3});
+    StackRows();
 }
 
 } // namespace contract

@@ -2,8 +2,13 @@
 
 #include "framework/paper/kystripe.h"
 
+#include <QList>
+
+#include <utility>
+
 class QPushButton;
 class TkyEdit;
+class TkyLabel;
 
 namespace contract {
 
@@ -33,8 +38,12 @@ public:
 protected:
     // The name, and the person's one address into the bound address.
     virtual void ApplyPersonChoice(TkySZMPersonPicker &picker);
+    // Lays the rows out from the top and sizes the frame to them.
+    void StackRows();
     // The next free top for the rows a derived frame adds.
     int FNextTop = 0;
+    // The rows top-down: each caption and the control beside it (Qt children of the frame).
+    QList<std::pair<TkyLabel *, QWidget *>> FRows;
 };
 
 // With the mother's name.

@@ -21,6 +21,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace contract {
@@ -74,6 +76,9 @@ TkyVisualSZMDoc::TkyVisualSZMDoc(QWidget *parent)
         BuildChapters(form, model);
     };
     FService->OnClearing = [this] { ClearChapters(); };
+    // A long chapter caption goes on to a second line in the list rather than off its edge.
+    FListView->setWordWrap(true);
+    FListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HandleEvents(true);
 }
 
@@ -96,9 +101,13 @@ TkyStripe *TkyVisualSZMDoc::AddChapterHeading(const TkyStripeClass *frameClass,
     TkyStripe *frame = frameClass->Create(heading);
     frame->setObjectName(QString());
     const int width = std::max(heading->width(), frame->width());
-    heading->resize(width, kHeadingHeight + frame->height());
-    heading->kyLabel1->setGeometry(0, 8, width, kHeadingHeight - 16);
-    frame->move(0, kHeadingHeight);
+    // A caption of two lines makes the band taller; the frame stands below it.
+    const int captionHeight =
+        std::max(kHeadingHeight - 16, heading->kyLabel1->heightForWidth(width));
+    const int top = captionHeight + 16;
+    heading->resize(width, top + frame->height());
+    heading->kyLabel1->setGeometry(0, 8, width, captionHeight);
+    frame->move(0, top);
     frame->show();
     FPaper->AddStripe(heading);
     return frame;

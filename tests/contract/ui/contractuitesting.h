@@ -6,15 +6,20 @@
 
 #include "framework/alrovatlist.h"
 #include "framework/rovat.h"
+#include "framework/verstring.h"
 
 #include "support/typing.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 
@@ -65,4 +70,30 @@ inline void Search(contract::TfmeNameSelector *selector, const QString &text)
     selector->edtSearch->selectAll();
     QTest::keyClick(selector->edtSearch, Qt::Key_Backspace);
     typeText(selector->edtSearch, text);
+}
+
+// The filled template of each form in the fixtures: its lists hold two rows (one seat, one end of
+// operation, one member in the one-member forms) and every text box the form shows holds a value.
+inline const struct
+{
+    TkySZMType Form;
+    const char *File;
+} kFilledTemplates[] = {{kySZMKft, "filled-kft.xml"},      {kySZM1szKft, "filled-1szkft.xml"},
+                        {kySZMBt, "filled-bt.xml"},        {kySZMKkt, "filled-kkt.xml"},
+                        {kySZMEc, "filled-ec.xml"},        {kySZMZrt, "filled-zrt.xml"},
+                        {kySZM1szZrt, "filled-1szzrt.xml"}};
+
+// The fixture with this build's version, written into dir; its path.
+inline QString FilledTemplate(const QTemporaryDir &dir, const char *name)
+{
+    QFile fixture(QStringLiteral(QUINTARO_FIXTURES_DIR) + QStringLiteral("/contract/") +
+                  QLatin1String(name));
+    QString text =
+        fixture.open(QIODevice::ReadOnly) ? QString::fromUtf8(fixture.readAll()) : QString();
+    text.replace(QStringLiteral("@VERSION3@"), GetProgramVersion3());
+    text.replace(QStringLiteral("@VERSION@"), GetProgramVersion());
+    const QString path = dir.filePath(QLatin1String(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0);
+    return path;
 }

@@ -964,30 +964,6 @@ TEST(TkyVisualSZMDoc, EveryControlOfEachFormEditsExactlyOneElement)
 
 namespace {
 
-// The filled template of each form in the fixtures: its lists hold two rows (one seat, one end of
-// operation, one member in the one-member forms) and every text box the form shows holds a value.
-const struct
-{
-    TkySZMType Form;
-    const char *File;
-} kFilled[] = {{kySZMKft, "filled-kft.xml"},      {kySZM1szKft, "filled-1szkft.xml"},
-               {kySZMBt, "filled-bt.xml"},        {kySZMKkt, "filled-kkt.xml"},
-               {kySZMEc, "filled-ec.xml"},        {kySZMZrt, "filled-zrt.xml"},
-               {kySZM1szZrt, "filled-1szzrt.xml"}};
-
-// The fixture with this build's version, written into dir; its path.
-QString filledTemplate(const QTemporaryDir &dir, const char *name)
-{
-    QString text = QString::fromUtf8(
-        readAll(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/contract/"_s + QLatin1String(name)));
-    text.replace(u"@VERSION3@"_s, GetProgramVersion3());
-    text.replace(u"@VERSION@"_s, GetProgramVersion());
-    const QString path = dir.filePath(QLatin1String(name));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0);
-    return path;
-}
-
 // The controls of the view that edit each element: the bound controls that list it, and the
 // control the element's handler names, when it stands in the view.
 QHash<const TkyNodeHandler *, QSet<const IkyXMLInputControl *>> controlsByElement(QWidget *view)
@@ -1135,10 +1111,10 @@ TEST(TkyVisualSZMDoc, BelowItsChaptersEveryTextElementOfEachFormHasExactlyOneCon
     for (const auto &row : unshownTable)
         for (TkySZMType form : row.Forms)
             unshown[form].insert(row.Path, row.Reason);
-    for (const auto &filled : kFilled) {
+    for (const auto &filled : kFilledTemplates) {
         SCOPED_TRACE(filled.File);
         ViewBench bench;
-        ASSERT_TRUE(bench.Open(filledTemplate(bench.dir, filled.File)));
+        ASSERT_TRUE(bench.Open(FilledTemplate(bench.dir, filled.File)));
         const TkyDocument *doc = bench.view->kyDocument();
         const auto controls = controlsByElement(bench.view);
         const auto controlsOf = [&](const TkyNodeHandler *handler) {

@@ -20,6 +20,8 @@ namespace {
 constexpr int kRowWidth = 600;
 constexpr int kButtonsWidth = 40; // the row's own add and delete buttons at its right edge
 constexpr int kIndent = 40;       // the containers stand under the headings' text
+// A name's row holds its memo, a line and its frame tall, and the row's buttons.
+constexpr int kNameRowHeight = 34;
 
 // The "Név:" caption: a printable label with the picker's button over it on the screen.
 QPushButton *PickerButton(QWidget *row, const QString &caption, int x, int y, int width,
@@ -55,7 +57,7 @@ TkySZMRS_cegjegyzes_nev::TkySZMRS_cegjegyzes_nev(QWidget *parent)
     , Button1(PickerButton(this, u"Név:"_s, 0, 4, 50, "Button1", "kyLabel1"))
     , kyMemo1(NameMemo(this, 56, 4, kRowWidth - 56 - kButtonsWidth, "kyMemo1"))
 {
-    resize(kRowWidth, 30);
+    resize(kRowWidth, kNameRowHeight);
     Bind(kyMemo1, [](TAlrovat_Név *item) { return item->Név; });
     PickInto(this, Button1, kyMemo1);
 }
@@ -70,9 +72,10 @@ TkySZMRS_cegjegyzes_egyuttes::TkySZMRS_cegjegyzes_egyuttes(QWidget *parent)
     , Button2(PickerButton(this, u"Név:"_s, 322, 4, 44, "Button2"))
     , kyMemo2(NameMemo(this, 370, 4, kRowWidth - 370 - kButtonsWidth, "kyMemo2"))
 {
-    resize(kRowWidth, 54);
+    resize(kRowWidth, 58);
     DeedLabel(this, u"és"_s, 298, 6, 20);
-    TkyLabel *together = DeedLabel(this, u"együttesen jogosultak cégjegyzésre."_s, 24, 30, 400);
+    // Below the names' memos, which are a line and their frame tall.
+    TkyLabel *together = DeedLabel(this, u"együttesen jogosultak cégjegyzésre."_s, 24, 34, 400);
     together->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     Bind(kyMemo1, [](TAlrovat_Együttes *group) { return group->EgyikJegyző; });
     Bind(kyMemo2, [](TAlrovat_Együttes *group) { return group->MásikJegyző; });
@@ -97,7 +100,7 @@ TkySZMRS_cegjegyzes_nev_kft::TkySZMRS_cegjegyzes_nev_kft(QWidget *parent)
     kyLabel1->setWordWrap(false);
     Button1->setObjectName(u"Button1"_s);
     Button1->setFocusPolicy(Qt::NoFocus);
-    resize(kRowWidth, 30);
+    resize(kRowWidth, kNameRowHeight);
     Bind(kyMemo1, [](TAlrovat_Név *item) { return item->Név; });
     PickInto(this, Button1, kyMemo1);
     RefreshSorszámVisuals();
@@ -139,8 +142,9 @@ TkySZMRS_cegjegyzes_egyuttes_kft::TkySZMRS_cegjegyzes_egyuttes_kft(QWidget *pare
     auto *design = new TkySZMRS_cegjegyzes_nev_kft(Container);
     design->resize(kRowWidth - kButtonsWidth, design->height());
     Container->setGeometry(0, 0, kRowWidth - kButtonsWidth, design->height());
+    // A group names two at least: a list of one gets its second name, as the chapter's lists do.
     TkySZMFrame::Container(
-        Container, design, [](TAlrovat_Együttes *group) { return group->EgyüttJegyzők; }, 2);
+        Container, design, [](TAlrovat_Együttes *group) { return group->EgyüttJegyzők; }, 2, true);
     kyLabelEgyuttesen = DeedLabel(this, u"együttesen jogosultak cégjegyzésre."_s, 0,
                                   Container->geometry().bottom() + 3, 400, "kyLabel2");
     resize(kRowWidth, kyLabelEgyuttesen->geometry().bottom() + 6);

@@ -204,12 +204,11 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TOutline &outline)
             suffix->setWordWrap(false);
             suffix->adjustSize();
         }
-        // The Kft's hints stand right of the controls: its memos leave room for the long form.
-        if (kft) {
-            const int room = kWidth - 4 - std::max(kylblSuffix1->width(), kylblSuffix2->width());
-            for (TkyMemo *memo : {kyMemo1, kyMemo2})
-                memo->resize(std::min(kMemoWidth, room), memo->height());
-        }
+        // The memos leave room for the longer form beside them, within the controls' width (the
+        // Kft's hints stand right of it).
+        const int room = kWidth - 4 - std::max(kylblSuffix1->width(), kylblSuffix2->width());
+        for (TkyMemo *memo : {kyMemo1, kyMemo2})
+            memo->resize(std::min(kMemoWidth, room), memo->height());
         // The memo grows after the frame did: the suffixes follow the memo itself.
         for (TkyMemo *memo : {kyMemo1, kyMemo2}) {
             memo->SetOnHeightChanged([this](QObject *, int) { AlignSuffixes(); });

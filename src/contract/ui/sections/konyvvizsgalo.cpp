@@ -58,8 +58,8 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TOutline &outl
         Hint(body,
              {u"Kitöltése csak akkor kötelező, ha a társaságnál "_s,
               u"könyvvizsgáló megbízására kerül sor. "_s},
-             kWidth - 20, b);
-        Hint(body, {u"Természetes személy könyvvizsgáló esetén kell kitölteni. "_s}, kWidth - 20,
+             kWidth + 4, b);
+        Hint(body, {u"Természetes személy könyvvizsgáló esetén kell kitölteni. "_s}, kWidth + 4,
              b + 24);
         b = DeedLabel(body, u"a) Természetes személy könyvvizsgáló adatai: "_s, 0, b, 500)
                 ->geometry()
@@ -71,11 +71,12 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TOutline &outl
     kySZM_nev_cim1 = Embedded<TkySZM_nev_cim>(body, b, "kySZM_nev_cim1");
     if (kft)
         kySZM_nev_cim1->SetCaptions(u"aa) Név "_s, u"ab) Lakcím "_s);
+    b = kySZM_nev_cim1->geometry().bottom() + 6;
     kyEdit1 = CaptionedEdit(
         body, kft ? u"ac) Kamarai nyilvántartási száma "_s : u"Kamarai nyilvántartási száma:"_s, b,
         "kyEdit1");
     if (kft) {
-        Hint(body, {u"Könyvvizsgáló szervezet esetén kell kitölteni. "_s}, kWidth - 20, b);
+        Hint(body, {u"Könyvvizsgáló szervezet esetén kell kitölteni. "_s}, kWidth + 4, b);
         b = DeedLabel(body, u"b) Könyvvizsgáló szervezet adatai: "_s, 0, b, 500)
                 ->geometry()
                 .bottom() +
@@ -100,6 +101,8 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TOutline &outl
         kySZM_nev_kamara_cim1->SetChamberCaption(
             u"bf) A könyvvizsgálat elvégzéséért személyében felelős természetes személy kamarai "
             u"nyilvántartási száma "_s);
+    // The wrapped captions made the frame taller.
+    b = kySZM_nev_kamara_cim1->geometry().bottom() + 6;
     if (!kft) {
         b = DeedLabel(body, u"Helyettes könyvvizsgáló neve:"_s, 0, b, 500)->geometry().bottom() + 3;
         kySZM_nev_cim2 = Embedded<TkySZM_nev_cim>(body, b, "kySZM_nev_cim2");

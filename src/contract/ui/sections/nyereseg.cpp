@@ -22,7 +22,7 @@ namespace contract {
 namespace {
 
 constexpr int kRowWidth = 620;
-constexpr QLatin1StringView kChoose("Valamelyik pont jelölendő ");
+constexpr QStringView kChoose(u"Valamelyik pont jelölendő ");
 
 QPushButton *NameButton(QWidget *parent, const QString &caption, int x, int y, int width)
 {
@@ -135,7 +135,7 @@ TkySZM_nyereseg_felosztasa_kft::TkySZM_nyereseg_felosztasa_kft(QWidget *parent)
     y = Point(this, u"2."_s, FixedText(kySZMKft, u"nyereseg.2"_s), y + 3);
 
     y = Point(this, u"3."_s, u"Az eredmény a tagok között "_s, y + 3);
-    Hint(this, {QString(kChoose)}, kPointText + kPointWidth + 4, y - 20);
+    Hint(this, {kChoose.toString()}, kPointText + kPointWidth + 4, y - 20);
     kyCheckTextGroup1 = OptionGroup(this,
                                     {{u"a törzsbetétek arányában oszlik meg. "_s,
                                       u"a törzsbetétek arányában oszlik meg."_s, "kyCheckBox1"},
@@ -153,7 +153,7 @@ TkySZM_nyereseg_felosztasa_kft::TkySZM_nyereseg_felosztasa_kft(QWidget *parent)
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
 
     y = Point(this, u"5."_s, u"Osztalékra az a tag jogosult, aki "_s, y);
-    Hint(this, {QString(kChoose)}, kPointText + kPointWidth + 4, y - 20);
+    Hint(this, {kChoose.toString()}, kPointText + kPointWidth + 4, y - 20);
     kyCheckTextGroup2 = OptionGroup(
         this,
         {{u"az osztalékfizetésről szóló döntés meghozatalának időpontjában a társasággal "
@@ -191,7 +191,7 @@ TkySZM_nyereseg_felosztasa_kft::TkySZM_nyereseg_felosztasa_kft(QWidget *parent)
     y += 28;
 
     y = Point(this, u"6."_s, u"Az ügyvezető "_s, y);
-    Hint(this, {QString(kChoose)}, kPointText + kPointWidth + 4, y - 20);
+    Hint(this, {kChoose.toString()}, kPointText + kPointWidth + 4, y - 20);
     kyCheckTextGroup3 = InterimDividend(this, y);
     kyCheckBox1 = findChild<TkyCheckText *>(u"kyCheckBox1"_s);
     kyCheckBox2 = findChild<TkyCheckText *>(u"kyCheckBox2"_s);
@@ -249,7 +249,7 @@ TkySZM_nyereseg_felosztasa_egysz_kft::TkySZM_nyereseg_felosztasa_egysz_kft(QWidg
 {
     int y = Point(this, u"1."_s, FixedText(kySZM1szKft, u"nyereseg.1"_s), 0);
     y = Point(this, u"2."_s, u"Az ügyvezető "_s, y + 3);
-    Hint(this, {QString(kChoose)}, kPointText + kPointWidth + 4, y - 20);
+    Hint(this, {kChoose.toString()}, kPointText + kPointWidth + 4, y - 20);
     kyCheckTextGroup3 = InterimDividend(this, y);
     resize(kPointText + kPointWidth + 30, y + 6);
     Bind(kyCheckTextGroup3, [](TNyereségFelosztása *p) { return p->OsztalékelőlegHatározat; });

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kRowWidth = 600;
 constexpr int kFrameWidth = kPointText + kPointWidth + 30;
-constexpr QLatin1StringView kChoose("Valamelyik pont jelölendő ");
+constexpr QStringView kChoose(u"Valamelyik pont jelölendő ");
 
 QPushButton *NameButton(QWidget *parent, const QString &caption, int x, int y, int width)
 {
@@ -303,7 +303,7 @@ TkySZM_tarsasag_taggyulese_kft::TkySZM_tarsasag_taggyulese_kft(QWidget *parent)
     : TkySZM_gyules_frame<TTársaságTaggyűlése>(parent)
 {
     const auto choose = [this](int y) {
-        Hint(this, {QString(kChoose)}, kPointText + kPointWidth + 4, y - 20);
+        Hint(this, {kChoose.toString()}, kPointText + kPointWidth + 4, y - 20);
     };
     int y = Point(this, u"1."_s, FixedText(kySZMKft, u"taggyules.1"_s), 0) + 3;
 

@@ -139,12 +139,27 @@ TkySZMRS_felugyelobizottsag_tagja::TkySZMRS_felugyelobizottsag_tagja(QWidget *pa
                                     kft ? u"bd) Képviseletére jogosult neve "_s
                                         : u"Képviseletre jogosult neve:"_s,
                                     kft ? u"be) Képviseletére jogosult lakcíme "_s : u"Lakcím:"_s);
+    const int mandateTop = y;
     kyCheckTextGroup1 = Mandate(this, y, kft, u"határozott időre,"_s);
+    const int startTop = y;
     kyEdit1 = CaptionedEdit(
         this, kft ? u"d) A megbízatás kezdő időpontja "_s : u"A megbízatás kezdő időpontja: "_s, y,
         "kyEdit1", 140);
+    const int endTop = y;
     kyEdit2 = CaptionedEdit(this, kft ? u"e) A megbízatás lejárta "_s : u"A megbízatás lejárta: "_s,
                             y, "kyEdit2", 140);
+    if (kft) {
+        // The mandate's hints stand right of the dates' edits, on the lines they speak of.
+        const int hintX = kyEdit1->geometry().right() + 8;
+        Hint(this, {u"Valamelyik pont jelölendő "_s}, hintX, mandateTop)
+            ->setObjectName(u"kyInfo2"_s);
+        Hint(this, {u"Kitöltése kötelező "_s}, hintX, startTop + 2)->setObjectName(u"kyInfo3"_s);
+        Hint(
+            this,
+            {u"A XV. pont 3. alpont 3.1. pont c) alpont ca) pontja jelölése esetén kitöltendő. "_s},
+            hintX, endTop + 2)
+            ->setObjectName(u"kyInfo4"_s);
+    }
     resize(kRowWidth, y + 4);
 
     using TItem = TAlrovat_FelügyelőBizottságiTag;

@@ -101,8 +101,9 @@ TkySZMRS_ugyvezeto_kft::TkySZMRS_ugyvezeto_kft(QWidget *parent)
     Button1->setGeometry(0, firmTop, 120, 22);
     Button1->setFocusPolicy(Qt::NoFocus);
     const int numberTop = y;
-    kyEdit4 = CaptionedEdit(this, u"bb) Nyilvántartási szám "_s, y, "kyEdit4");
-    Hint(this, {u"Cég esetén cégjegyzékszám "_s}, kCaptionColumn + 376, numberTop + 2);
+    // The number's edit leaves room for its hint within the row.
+    kyEdit4 = CaptionedEdit(this, u"bb) Nyilvántartási szám "_s, y, "kyEdit4", 350);
+    Hint(this, {u"Cég esetén cégjegyzékszám "_s}, kCaptionColumn + 356, numberTop + 2);
     kySZM_Address_field1 =
         Beside(this, u"bc) Székhely "_s, new TkySZM_Address_field(this), y, 370, 27);
     kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);

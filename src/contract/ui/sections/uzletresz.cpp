@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kRowWidth = 650;
 constexpr int kFrameWidth = kPointText + kPointWidth + 30;
-constexpr QLatin1StringView kChoose("Valamelyik pont jelölendő ");
+constexpr QStringView kChoose(u"Valamelyik pont jelölendő ");
 
 TkyNumEdit *Percent(QWidget *parent, int x, int y, const char *name)
 {
@@ -157,7 +157,7 @@ TkySZM_uzletresz_atruhazas_kft::TkySZM_uzletresz_atruhazas_kft(QWidget *parent)
     : TkySZMFrame<TÜzletrészÁtruházás>(parent)
 {
     const auto choose = [this](int y) {
-        Hint(this, {QString(kChoose)}, kPointText + kPointWidth + 4, y - 20);
+        Hint(this, {kChoose.toString()}, kPointText + kPointWidth + 4, y - 20);
     };
     int y = Point(this, u"1."_s, u"Az üzletrész a társaság tagjaira szabadon átruházható. "_s, 0);
     y = Point(this, u"2."_s, FixedText(kySZMKft, u"atruhazas.2"_s), y + 3);

@@ -149,7 +149,9 @@ TkySZM_egyeb_rendelkezesek_kft_base::TkySZM_egyeb_rendelkezesek_kft_base(QWidget
     : TkySZMFrame<TZáróRendelkezések>(parent)
 {
     const TkySZMType form = oneMember ? kySZM1szKft : kySZMKft;
-    Hint(this, {u"Valamelyik pont jelölendő "_s}, kPoint + kWidth - 20, 0);
+    // The hints stand right of the text, clear of its lines.
+    constexpr int kHintColumn = kPoint + kWidth + 4;
+    Hint(this, {u"Valamelyik pont jelölendő "_s}, kHintColumn, 0);
     int y = Paragraph(this, u"1. "_s,
                       u"Azokban az esetekben, amikor a Polgári Törvénykönyvről szóló 2013. évi V. "
                       u"törvény (Ptk.) a társaságot kötelezi arra, hogy közleményt tegyen közzé, "
@@ -164,7 +166,7 @@ TkySZM_egyeb_rendelkezesek_kft_base::TkySZM_egyeb_rendelkezesek_kft_base(QWidget
     Hint(this,
          {u"E pont választása esetén a cégjegyzéknek "_s,
           u"tartalmaznia kell a társaság honlapjának címét. "_s},
-         kPoint + kWidth - 20, optionB);
+         kHintColumn, optionB);
     y += 6;
     if (oneMember) {
         y = Paragraph(this, u"2. "_s, FixedText(form, u"egyeb.2"_s), y);
@@ -172,7 +174,7 @@ TkySZM_egyeb_rendelkezesek_kft_base::TkySZM_egyeb_rendelkezesek_kft_base(QWidget
         y = Paragraph(this, u"2. "_s, FixedText(form, u"egyeb.2"_s), y);
         y = Paragraph(this, u"3. "_s, FixedText(form, u"egyeb.3"_s), y);
     }
-    Hint(this, {u"Keltezés a hely és dátum megadásával. "_s}, kPoint + kWidth - 20, y);
+    Hint(this, {u"Keltezés a hely és dátum megadásával. "_s}, kHintColumn, y);
     kyEdit7 = EditUnder(this, u"Kelt:"_s, y, "kyEdit7");
     y = DeedLabel(this, oneMember ? u"Egyedüli tag aláírása: "_s : u"Tagok aláírása:"_s, kPoint, y,
                   kWidth)
@@ -190,7 +192,7 @@ TkySZM_egyeb_rendelkezesek_kft_base::TkySZM_egyeb_rendelkezesek_kft_base(QWidget
     kyMemo1->setObjectName(u"kyMemo1"_s);
     kyMemo1->SetAutoHeight(true);
     y = kyMemo1->geometry().bottom() + 8;
-    resize(kPoint + kWidth + 10, y);
+    resize(kHintColumn + 20, y);
 
     Bind(kyCheckTextGroup1, [](TZáróRendelkezések *z) { return z->KözzétételMódja->Érték; });
     Bind(kyEdit7, [](TZáróRendelkezések *z) { return z->Kelt; });

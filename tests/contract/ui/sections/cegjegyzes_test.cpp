@@ -228,6 +228,108 @@ TEST(TkySZM_cegjegyzes_kft, NamesLetterThroughAllGroupsAndRelabelAtOnce)
     EXPECT_EQ(KftCaptions(frame->kyRepeatStripeContainer1).last(), u"c) Név (Elnevezés) "_s);
 }
 
+namespace {
+
+// The number of names each joint group holds in a saved file.
+QList<int> SavedGroupSizes(const QString &saved)
+{
+    auto dom = xml::Document::parse(saved.toUtf8());
+    xml::Node node = dom->documentElement();
+    for (const QString &name : {u"ÁltalánosAdatok"_s, u"Cégjegyzés"_s, u"Együttes"_s})
+        node = FindChildElement(node, name);
+    QList<int> sizes;
+    for (xml::Node group = node.firstChild(); group; group = group.nextSibling()) {
+        if (!group.isElement())
+            continue;
+        int names = 0;
+        xml::Node list = FindChildElement(group, u"EgyüttJegyzők"_s);
+        for (xml::Node name = list.firstChild(); name; name = name.nextSibling())
+            names += name.isElement() ? 1 : 0;
+        sizes << names;
+    }
+    return sizes;
+}
+
+QList<int> ShownGroupSizes(TkyRepeatStripeContainer *groups)
+{
+    QList<int> sizes;
+    for (TkyRepeatStripe *row : groups->RepeatStripes())
+        sizes << static_cast<TkySZMRS_cegjegyzes_egyuttes_kft *>(row)
+                     ->Container->RepeatStripes()
+                     .size();
+    return sizes;
+}
+
+TkyMemo *FirstNameMemo(TkySZMRS_cegjegyzes_egyuttes_kft *group)
+{
+    return static_cast<TkySZMRS_cegjegyzes_nev_kft *>(group->Container->RepeatStripes().at(0))
+        ->kyMemo1;
+}
+
+// A joint group whose one name is filled in, as a file that names one joint signatory.
+void OneJointName(TSzerződésminta *model)
+{
+    auto *group = static_cast<TAlrovat_Együttes *>(ItemAt(CégjegyzésOf(model)->Együttes, 0));
+    Enter(static_cast<TAlrovat_Név *>(ItemAt(group->EgyüttJegyzők, 0))->Név, u"Egyedül Ede"_s);
+}
+
+} // namespace
+
+TEST(TkySZM_cegjegyzes_kft, AJointGroupShowsAndSavesTwoNamesAtLeast)
+{
+    struct Case
+    {
+        const char *name;
+        TkySZMType form;
+        std::function<void(TSzerződésminta *)> prepare;
+    };
+    const Case cases[] = {
+        {"new Kft", kySZMKft, {}},
+        {"new one-member Kft", kySZM1szKft, {}},
+        {"Kft opened with one joint name", kySZMKft, OneJointName},
+        {"one-member Kft opened with one joint name", kySZM1szKft, OneJointName},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ChapterBench<TkySZM_cegjegyzes_kft> bench(c.form, c.prepare);
+        bench.Bind(BindCégjegyzés);
+        TkyRepeatStripeContainer *groups = bench.frame->kyRepeatStripeContainer2;
+        ASSERT_EQ(groups->RepeatStripes().size(), 1);
+        ASSERT_EQ(ShownGroupSizes(groups), QList<int>{2});
+        EXPECT_EQ(GroupNameCaptions(groups),
+                  (QStringList{u"a) Név (Elnevezés) "_s, u"b) Név (Elnevezés) "_s}));
+        auto *group =
+            static_cast<TkySZMRS_cegjegyzes_egyuttes_kft *>(groups->RepeatStripes().at(0));
+        // The second name stands between the first and the closing words.
+        const QRect second =
+            group->Container->RepeatStripes().at(1)->geometry().translated(group->Container->pos());
+        EXPECT_LE(second.bottom(), group->kyLabelEgyuttesen->y());
+        // Two names are the least: neither can be deleted.
+        EXPECT_EQ(DeleteButtonsShown(group->Container), 0);
+        if (c.prepare) {
+            EXPECT_EQ(FirstNameMemo(group)->toPlainText(), u"Egyedül Ede"_s);
+        } else {
+            FirstNameMemo(group)->setFocus();
+            typeText(FirstNameMemo(group), u"Első Elek"_s);
+        }
+        EXPECT_EQ(SavedGroupSizes(bench.SavedXml()), QList<int>{2});
+
+        // A group added with the row's "+" names two as well; its first name typed, the file
+        // holds both groups of two.
+        QTest::mouseClick(group->AddButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ShownGroupSizes(groups), (QList<int>{2, 2}));
+        EXPECT_EQ(GroupNameCaptions(groups).size(), 4);
+        EXPECT_EQ(GroupNameCaptions(groups).last(), u"d) Név (Elnevezés) "_s);
+        auto *added =
+            static_cast<TkySZMRS_cegjegyzes_egyuttes_kft *>(groups->RepeatStripes().at(1));
+        FirstNameMemo(added)->setFocus();
+        typeText(FirstNameMemo(added), u"Második Mária"_s);
+        EXPECT_EQ(SavedGroupSizes(bench.SavedXml()), (QList<int>{2, 2}));
+        bench.Shot(QStringLiteral("cegjegyzes-kft-groups-%1").arg(int(c.form)));
+    }
+}
+
 // ---- the name picker of a row -----------------------------------------------------------------
 
 namespace {

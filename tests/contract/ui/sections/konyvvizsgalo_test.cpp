@@ -62,6 +62,34 @@ void PrintsEveryFilledField(TkySZMType form, const char *trace)
 
 } // namespace
 
+// The person responsible for the audit is a natural person of the template's format, mother's name
+// included (a name the file must hold): each form's field for it writes that element, and the
+// file keeps it.
+TEST(TkySZM_konyvvizsgalo, TheResponsiblePersonsMothersNameIsWrittenAndSaved)
+{
+    const auto check = [](auto &bench) {
+        bench.Bind(Auditor);
+        TkyEdit *mother = bench.frame->kySZM_nev_kamara_cim1->kyEdit2;
+        ASSERT_TRUE(mother->isVisibleTo(bench.frame));
+        mother->setFocus();
+        typeText(mother, u"Anya Anna"_s);
+        TSzemélymutató *person =
+            bench.Model()->ÁltalánosAdatok->Könyvvizsgáló->SzemélyiFelelős->Személymutató;
+        EXPECT_EQ(person->AnyjaNeve->XMLNode().text(), u"Anya Anna"_s);
+        EXPECT_TRUE(bench.SavedXml().contains(u"<AnyjaNeve>Anya Anna</AnyjaNeve>"_s));
+    };
+    {
+        SCOPED_TRACE("Kft");
+        ChapterBench<TkySZM_konyvvizsgalo_kft> bench(kySZMKft, FilledAuditor);
+        check(bench);
+    }
+    {
+        SCOPED_TRACE("Zrt");
+        ChapterBench<TkySZM_konyvvizsgalo_zrt> bench(kySZMZrt, FilledAuditor);
+        check(bench);
+    }
+}
+
 TEST(TkySZM_konyvvizsgalo, TheFormsBindWhatTheyShow)
 {
     {

@@ -2,6 +2,7 @@
 
 #include "framework/controls/kychecktext.h"
 #include "framework/controls/kyedit.h"
+#include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/docutils.h"
@@ -12,6 +13,8 @@
 #include "support/pickertesting.h"
 
 #include <QToolButton>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,47 @@ TEST(TkySZMRS_felugyelobizottsag_tagja, TheFirmPickerLeavesThePersonAlone)
     EXPECT_EQ(row->Element()->CégAzonosító->TagoltCím->Hely->XMLNode().peekText(), u"Szeged"_s);
     EXPECT_EQ(row->Element()->Személymutató->Név->XMLNode().text(), u"Felügyelő Ferenc"_s);
     EXPECT_EQ(row->kySZM_nev_cim1->kyEdit1->text(), u"Felügyelő Ferenc"_s);
+}
+
+// A Kft member's row tells which of its parts to fill in, on the lines they speak of, in top-down
+// order, in both Kft forms.
+TEST(TkySZMRS_felugyelobizottsag_tagja, KftRowsCarryTheirFourHints)
+{
+    const QList<QStringList> expected = {
+        {u"A felügyelőbizottsági tag személyétől függően az a) "_s,
+         u"vagy a b) pontot kell kitölteni "_s},
+        {u"Valamelyik pont jelölendő "_s},
+        {u"Kitöltése kötelező "_s},
+        {u"A XV. pont 3. alpont 3.1. pont c) alpont ca) pontja jelölése esetén kitöltendő. "_s},
+    };
+    const auto hintsOf = [](TkyRepeatStripeContainer *members) {
+        auto *row = members->RepeatStripes().at(0);
+        QList<TkyInfo *> icons = row->findChildren<TkyInfo *>(Qt::FindDirectChildrenOnly);
+        std::sort(icons.begin(), icons.end(),
+                  [](const TkyInfo *a, const TkyInfo *b) { return a->y() < b->y(); });
+        QList<QStringList> hints;
+        for (const TkyInfo *icon : icons) {
+            EXPECT_TRUE(icon->isVisibleTo(row));
+            hints << icon->FormattedHint();
+        }
+        return hints;
+    };
+    const auto board = [](TSzerződésminta *m) {
+        return m->CégformátólFüggőAdatok->FelügyelőBizottság;
+    };
+    {
+        SCOPED_TRACE("Kft");
+        ChapterBench<TkySZM_felugyelobizottsag_kft> bench(kySZMKft, OneOfEach);
+        bench.Bind(board);
+        EXPECT_EQ(hintsOf(bench.frame->kyRepeatStripeContainer1), expected);
+        bench.Shot(u"felugyelobizottsag-kft-hints"_s);
+    }
+    {
+        SCOPED_TRACE("one-member Kft");
+        ChapterBench<TkySZM_felugyelobizottsag_egysz_kft> bench(kySZM1szKft, OneOfEach);
+        bench.Bind(board);
+        EXPECT_EQ(hintsOf(bench.frame->kyRepeatStripeContainer1), expected);
+    }
 }
 
 TEST(TkySZM_igazgatosag_vezerigazgato, BoardOfThreeAndTheChiefExecutivesValues)

@@ -1,0 +1,267 @@
+// The chapters of every template form laid out by the real view, new and filled: each chapter's
+// captions and controls stand apart, inside the chapter's band and the paper, and every caption
+// shows whole at its font; so does every caption of the chapter list.
+#include "contract/ui/visualszmdoc.h"
+
+#include "framework/controls/printable.h"
+#include "framework/paper/kyprinter.h"
+#include "framework/paper/oiletpaper.h"
+#include "framework/paper/sectionlist.h"
+
+#include "contractuitesting.h"
+#include "support/pagegeometry.h"
+#include "support/recordingmessages.h"
+#include "support/shots.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyleOptionViewItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace contract;
+using pagegeometry::geometryFaults;
+using pagegeometry::nameOf;
+using pagegeometry::pageControls;
+using pagegeometry::rectText;
+
+namespace {
+
+// The program's view in a window of the size of the screen it is tried on.
+struct SweepBench
+{
+    SweepBench()
+    {
+        window.resize(1600, 1200);
+        view = new TkyVisualSZMDoc(&window);
+        view->setGeometry(window.rect());
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // Brings the chapter of the list's item up, as a click on the item does, and lets the paper
+    // lay it out.
+    void ShowChapter(int index)
+    {
+        view->ListView1()->setCurrentItem(view->ListView1()->RowOf(index));
+        QCoreApplication::processEvents();
+    }
+
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    QWidget window;
+    TkyVisualSZMDoc *view = nullptr; // a Qt child of the window
+};
+
+// The stripe of the paper that holds the chapter's frame (its heading band), or the frame itself.
+TkyStripe *paperStripeOf(TOiletPaper *paper, TkyStripe *frame)
+{
+    for (QWidget *w = frame; w; w = w->parentWidget())
+        if (auto *stripe = qobject_cast<TkyStripe *>(w);
+            stripe && paper->Stripes().contains(stripe))
+            return stripe;
+    return nullptr;
+}
+
+// A picker's button over its printed caption: the button shows the caption (or its beginning,
+// cut short with an ellipsis) on the screen and the label prints it, starting at the same place
+// on the same line.
+bool pickerOverItsCaption(const QWidget *a, const QWidget *b)
+{
+    const auto *label = qobject_cast<const QLabel *>(a);
+    const auto *button = qobject_cast<const QAbstractButton *>(b);
+    if (!label || !button || PrintableOf(const_cast<QWidget *>(b)) || button->text().isEmpty())
+        return false;
+    QString shown = button->text();
+    if (shown.endsWith(QChar(0x2026)))
+        shown.chop(1);
+    return label->text().trimmed().startsWith(shown) && label->x() == button->x() &&
+           std::abs(label->y() - button->y()) <= 3;
+}
+
+// What is wrong with one chapter as laid out: the faults of its frame (controls over each other,
+// outside the frame's band, cut captions), of its heading band, and a band wider than the paper.
+QStringList chapterFaults(TOiletPaper *paper, TkyStripe *frame)
+{
+    QStringList faults = geometryFaults(frame, pickerOverItsCaption);
+    // A control standing out of the frame it is embedded in is cut at that frame's edge.
+    for (const QWidget *w : pageControls(frame)) {
+        const QWidget *parent = w->parentWidget();
+        if (parent != frame && !parent->rect().contains(w->geometry()))
+            faults << u"%1 %2 is cut by %3 (%4)"_s.arg(nameOf(w), rectText(w->geometry()),
+                                                       nameOf(parent), rectText(parent->rect()));
+    }
+    TkyStripe *band = paperStripeOf(paper, frame);
+    if (!band)
+        return faults << u"the chapter's frame is on no stripe of the paper"_s;
+    if (band != frame) {
+        // The heading band's own: its caption, and the frame inside the band. What the frame
+        // holds was told above.
+        QStringList own;
+        for (const QWidget *child : band->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            own << nameOf(child) + u" "_s + rectText(child->geometry());
+        for (const QString &fault : geometryFaults(band, pickerOverItsCaption))
+            if (std::any_of(own.cbegin(), own.cend(),
+                            [&fault](const QString &w) { return fault.startsWith(w); }))
+                faults << fault;
+    }
+    const int printable = paper->PaperWidth() - paper->Padding().left() - paper->Padding().right();
+    if (band->width() > printable)
+        faults << u"the band %1 is wider than the paper's %2 pixels"_s
+                      .arg(rectText(band->geometry()))
+                      .arg(printable);
+    return faults;
+}
+
+// The list's captions that do not show whole in their rows.
+QStringList cutListCaptions(TSectionList *list)
+{
+    QStringList cut;
+    for (int i = 0; i < list->Count(); ++i) {
+        QListWidgetItem *row = list->RowOf(i);
+        const QModelIndex index = list->indexFromItem(row);
+        const QRect shown = list->visualItemRect(row);
+        QStyleOptionViewItem option;
+        option.initFrom(list->viewport());
+        option.rect = shown;
+        option.decorationSize = list->iconSize();
+        option.font = list->font();
+        if (list->wordWrap())
+            option.features |= QStyleOptionViewItem::WrapText;
+        const QSize needed = list->itemDelegate()->sizeHint(option, index);
+        const int room = list->viewport()->width();
+        if (needed.width() > std::min(shown.width(), room) || needed.height() > shown.height())
+            cut << u"\"%1\" needs %2x%3 in %4"_s.arg(list->At(i)->Caption)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(rectText(shown));
+    }
+    return cut;
+}
+
+// Under QUINTARO_SHOTS, the template printed whole to a PDF there, to look at.
+void keepPrint(TkyVisualSZMDoc *view, const QString &name)
+{
+    const QString shots = qEnvironmentVariable("QUINTARO_SHOTS");
+    if (shots.isEmpty())
+        return;
+    QPrinter *printer = DocumentPrinter().SystemPrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(shots + u"/print-"_s + name + u".pdf"_s);
+    view->ExecPrintDialog = [](TSZMPrintRange &) { return true; };
+    view->Print();
+    ResetDocumentPrinter();
+}
+
+// Faults the sweep finds in chapters whose layout is still to be mended, each matched as
+// "chapter caption: fault" by a regular expression. Any other fault fails at once, and so does a
+// row that no chapter matches any more.
+struct TOpenFault
+{
+    const char *Pattern;
+};
+const TOpenFault kOpenFaults[] = {
+    // The short name's memo grows to its frame's height after the foreign names were placed.
+    {R"(^(1|I)\. .*: kyMemo2 .* and kyRepeatStripeContainer1 .* overlap$)"},
+    // Row frames wider than their containers leave the row's add and delete buttons over them.
+    {R"(^\d+\. A társaság (tagjai|beltagja\(i\)|kültagja\(i\)|alapítói \(részvényesei\)): kySZM_nev_cim1 .* and QToolButton "\+" .* overlap$)"},
+    {R"(^\d+\. Az alaptőke rendelkezésre bocsátása, .*: (kySZM_nev_cim1 .* and QToolButton "\+" .* overlap|QToolButton "\+" .* is cut by contract::TkySZMRS_reszvenyek_megoszlasa_zrt_nem_penzbeli .*)$)"},
+    {R"(^\d+\. Az ügyvezetés és képviselet: kySZM_nev_cim1 .* and QToolButton "[+×]" .* overlap$)"},
+    {R"(^(\d+\. A nyereség felosztása, a veszteség viselése|X\. A nyereség felosztása|\d+\. A tagok gyűlése|XI\. A társaság taggyűlése): kyMemo1 .* and QToolButton "\+" .* overlap$)"},
+    {R"(^(\d+|III)\. A(z egyéni cég| társaság) tevékenységi köre\(i\): (Panel .* and QToolButton "\+"|kyRepeatStripeContainer1 .* and kyLabelTovabbi .*) .*overlap$)"},
+    {R"(^\d+\. A társaság alaptőkéje: (QToolButton "\+" .* is cut by .*|TkyLabel "Ft," .* and QToolButton "\+" .* overlap)$)"},
+    {R"(^\d+\. A társaság vagyona: (QToolButton "\+" .* is cut by .*|kyRepeatStripeContainer1 .* and TkyLabel "A nem pénzbeli .* overlap)$)"},
+    // Captions wider than the column their edits start at.
+    {R"(^\d+\. A nyereség felosztása, a veszteség viselése: TkyLabel "(nyereség megosztásának|veszteség viselésének) aránya:.*" .* and kyEdit[12] .* overlap$)"},
+    {R"(^VI\. A(z egyes tagok| tag) törzsbetétje: TkyLabel "b\) Nem pénzbeli vagyoni hozzájárulás " .* and kyRepeatStripeContainer1 .* overlap$)"},
+    // The heading above the joint signatories grows after the list below it was placed.
+    {R"(^\d+\. Cégjegyzés: kyRepeatStripeContainer2 .* and TkyLabel "Az együttes cégjegyzési .* overlap$)"},
+    // The partnerships' management rows and the Kft's business-share rows are wider than their
+    // chapters.
+    {R"(^\d+\. Az ügyvezetés és képviselet: .*(leaves the page|is cut by|overlap).*$)"},
+    {R"(^VIII\. Üzletrész: .*(leaves the page|is cut by|overlap).*$)"},
+};
+
+const TkySZMType kForms[] = {kySZMKft, kySZM1szKft, kySZMBt,    kySZMKkt,
+                             kySZMEc,  kySZMZrt,    kySZM1szZrt};
+
+} // namespace
+
+// Every chapter of every form, new and filled from the fixtures, read after the view laid it out:
+// no two captions or controls over each other, nothing outside its band or the paper, no caption
+// cut.
+TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndApart)
+{
+    struct Case
+    {
+        TkySZMType form;
+        const char *filled; // null: a new template
+    };
+    QList<Case> cases;
+    for (const TkySZMType form : kForms)
+        cases.append({form, nullptr});
+    for (const auto &filled : kFilledTemplates)
+        cases.append({filled.Form, filled.File});
+
+    int chapters = 0;
+    QSet<const char *> seenOpen;
+    for (const Case &c : cases) {
+        const QString trace =
+            c.filled ? QString::fromLatin1(c.filled) : u"new form %1"_s.arg(int(c.form));
+        SCOPED_TRACE(trace.toStdString());
+        SweepBench bench;
+        if (c.filled) {
+            ASSERT_TRUE(bench.view->OpenFile(FilledTemplate(bench.dir, c.filled)));
+        } else {
+            bench.view->NewEmptyDocument(c.form);
+        }
+        QCoreApplication::processEvents();
+        TSectionList *list = bench.view->ListView1();
+        ASSERT_GT(list->Count(), 5);
+        for (int i = 0; i < list->Count(); ++i) {
+            bench.ShowChapter(i);
+            TkyStripe *frame = bench.view->ChapterFrame(i);
+            ASSERT_NE(frame, nullptr);
+            ++chapters;
+            const QString caption = list->At(i)->Caption;
+            for (const QString &fault : chapterFaults(bench.view->Paper(), frame)) {
+                const QString line = caption + u": "_s + fault;
+                const auto open = std::find_if(
+                    std::begin(kOpenFaults), std::end(kOpenFaults), [&line](const TOpenFault &f) {
+                        return QRegularExpression(QString::fromUtf8(f.Pattern))
+                            .match(line)
+                            .hasMatch();
+                    });
+                if (open != std::end(kOpenFaults))
+                    seenOpen.insert(open->Pattern);
+                else
+                    ADD_FAILURE() << line.toStdString();
+            }
+            if (c.filled)
+                saveShot(paperStripeOf(bench.view->Paper(), frame),
+                         u"chapter-%1-%2"_s.arg(QString::fromLatin1(c.filled).section(u'.', 0, 0))
+                             .arg(i, 2, 10, QChar(u'0')));
+        }
+        for (const QString &fault : cutListCaptions(list))
+            ADD_FAILURE() << "chapter list: " << fault.toStdString();
+        if (c.filled)
+            saveShot(list, u"chapter-list-"_s + QString::fromLatin1(c.filled).section(u'.', 0, 0));
+        if (c.filled && (c.form == kySZMKft || c.form == kySZMZrt))
+            keepPrint(bench.view, QString::fromLatin1(c.filled).section(u'.', 0, 0));
+    }
+    EXPECT_GT(chapters, 14 * 2 * 7);
+    // A fault of the list that no chapter shows any more was mended: its row goes.
+    for (const TOpenFault &f : kOpenFaults)
+        EXPECT_TRUE(seenOpen.contains(f.Pattern)) << "no longer found: " << f.Pattern;
+}
