@@ -16,8 +16,13 @@
 
 #include "contracttemplates.h"
 #include "guibench.h"
+#include "heapmemory.h"
+#include "idleloop.h"
 #include "ratioreporter.h"
 #include "viewbench.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <QApplication>
 #include <QFile>
@@ -139,6 +144,47 @@ void BM_KeystrokeInMemberName(benchmark::State &state)
 }
 BENCHMARK(BM_KeystrokeInMemberName)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// The close of the largest template in the view, and the event loop until it is free for the
+// user's input again (a timer posted after the close fires), set against xmlFreeDoc of the file's
+// DOM; then the resident memory watched: how much of what the template held goes back, and how
+// soon.
+void BM_ViewCloseUntilFree(benchmark::State &state)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        GiveFreeMemoryBack();
+        const double beforeOpen = ResidentMiB();
+        auto view = OpenInView<TkyVisualSZMDoc>(f.path, state);
+        if (!view)
+            return;
+        QCoreApplication::processEvents();
+        const double opened = ResidentMiB();
+        state.ResumeTiming();
+        view.reset();
+        RunUntilEventLoopFree();
+        state.PauseTiming();
+        CountGivingBack(state, beforeOpen, opened);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ViewCloseUntilFree)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BareFree(benchmark::State &state)
+{
+    QFile file(fixture(int(state.range(0))).path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    for (auto _ : state) {
+        state.PauseTiming();
+        xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr,
+                                      XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+        state.ResumeTiming();
+        xmlFreeDoc(doc);
+    }
+}
+BENCHMARK(BM_BareFree)->Arg(200)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -163,6 +209,7 @@ int main(int argc, char **argv)
     ratios.push_back({"BM_ViewOpen/200", "BM_ViewOpen/50"});
     ratios.push_back({"BM_ViewOpen/50", "BM_ViewOpen/10"});
     ratios.push_back({"BM_KeystrokeInMemberName/200", "BM_KeystrokeInMemberName/10"});
+    ratios.push_back({"BM_ViewCloseUntilFree/200", "BM_BareFree/200"});
     const int result = RunWithRatios(argc, argv, ratios);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -18,6 +18,7 @@
 
 #include "foundingfiles.h"
 #include "guibench.h"
+#include "heapmemory.h"
 #include "idleloop.h"
 #include "ratioreporter.h"
 #include "viewbench.h"
@@ -32,10 +33,6 @@
 #include <QWidget>
 
 #include <sys/resource.h>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <cstdio>
 #include <map>
@@ -141,9 +138,7 @@ int openInView(const Fixture &f, benchmark::State &state, THeap heap)
     if (heap == THeap::GivenBack) {
         state.PauseTiming();
         QCoreApplication::processEvents();
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
+        GiveFreeMemoryBack();
         state.ResumeTiming();
     }
     int stripes = -1;
@@ -222,19 +217,27 @@ BENCHMARK(BM_ViewOpenSites)
 
 // The close of a large document in the view, and the event loop until it is free for the user's
 // input again (a timer posted after the close fires): the freed memory is given back to the system
-// meanwhile. Set against xmlFreeDoc of the file's DOM. Once: the open alone takes seconds.
+// meanwhile. Set against xmlFreeDoc of the file's DOM. Once: the open alone takes seconds. The
+// resident memory is then watched: how much of what the document held goes back, and how soon.
 void BM_ViewCloseUntilFree(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
+        QCoreApplication::processEvents();
+        GiveFreeMemoryBack();
+        const double beforeOpen = ResidentMiB();
         auto view = OpenInView<TkyVisualLODoc>(f.path, state);
         if (!view)
             return;
         QCoreApplication::processEvents();
+        const double opened = ResidentMiB();
         state.ResumeTiming();
         view.reset();
         RunUntilEventLoopFree();
+        state.PauseTiming();
+        CountGivingBack(state, beforeOpen, opened);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_ViewCloseUntilFree)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -13,10 +13,15 @@
 #include "framework/usermessages.h"
 
 #include "guibench.h"
+#include "heapmemory.h"
+#include "idleloop.h"
 #include "kftmembers.h"
 #include "ratioreporter.h"
 #include "silentmessages.h"
 #include "support/requestworkspace.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <QApplication>
 #include <QFile>
@@ -47,9 +52,8 @@ std::unique_ptr<RequestWorkspace> openInView(const QString &path)
     return workspace;
 }
 
-// The model's close. As the program runs it, the service gives a large document's freed memory
-// back to the system once the event loop is idle (malloc_trim), and the view's close below runs the
-// event loop, so it pays for that return too: with returningMemory the baseline does the same work.
+// The model's close. The view's close below runs the event loop after the close: with
+// returningMemory the baseline runs it too.
 void modelClose(benchmark::State &state, bool returningMemory)
 {
     const QString &path = kftmembers::Request(int(state.range(0)));
@@ -110,6 +114,52 @@ BENCHMARK(BM_ViewClose)
     ->Arg(4000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// The close as the main window does it, and the event loop until it is free for the user's input
+// again (a timer posted after the close fires), set against xmlFreeDoc of the file's DOM; then the
+// resident memory watched: how much of what the request held goes back, and how soon.
+void BM_ViewCloseUntilFree(benchmark::State &state)
+{
+    const QString &path = kftmembers::Request(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        GiveFreeMemoryBack();
+        const double beforeOpen = ResidentMiB();
+        auto workspace = openInView(path);
+        if (!workspace) {
+            state.SkipWithError("the view did not open the request");
+            return;
+        }
+        const double opened = ResidentMiB();
+        state.ResumeTiming();
+        if (!workspace->Close()) {
+            state.SkipWithError("the view did not close");
+            return;
+        }
+        RunUntilEventLoopFree();
+        state.PauseTiming();
+        CountGivingBack(state, beforeOpen, opened);
+        workspace.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ViewCloseUntilFree)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BareFree(benchmark::State &state)
+{
+    QFile file(kftmembers::Request(int(state.range(0))));
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    for (auto _ : state) {
+        state.PauseTiming();
+        xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr,
+                                      XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+        state.ResumeTiming();
+        xmlFreeDoc(doc);
+    }
+}
+BENCHMARK(BM_BareFree)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The last member taken away in the model; put back outside the measured time.
 void BM_ModelRemoveMember(benchmark::State &state)
@@ -190,7 +240,8 @@ int main(int argc, char **argv)
                                       {"BM_ViewClose/4000", "BM_ModelClose/4000"},
                                       {"BM_ViewClose/4000", "BM_ViewClose/250"},
                                       {"BM_ModelClose/4000", "BM_ModelClose/250"},
-                                      {"BM_ViewRemoveMember", "BM_ModelRemoveMember"}});
+                                      {"BM_ViewRemoveMember", "BM_ModelRemoveMember"},
+                                      {"BM_ViewCloseUntilFree/500", "BM_BareFree/500"}});
     std::printf("view close per member, 4,000 / 250 members: the ratio BM_ViewClose/4000 / "
                 "BM_ViewClose/250 above divided by 16\n");
     SetUserMessages(nullptr);

@@ -9,42 +9,9 @@
 #include "framework/visualdoccommon.h"
 #include "framework/xml/domvalues.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include <exception>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// A document of this many handlers leaves tens of megabytes of freed blocks behind.
-constexpr int LargeDocumentHandlers = 20000;
-
-// glibc keeps freed blocks for later unless asked to give them back, so after a large document
-// the program would stay at its largest size. Giving them back costs tens of milliseconds on a
-// heap that large, so it is done once the closing command has returned, when the event loop is
-// idle; a small document is not worth it.
-void ReturnFreedMemorySoon()
-{
-#if defined(__GLIBC__)
-    static bool pending = false;
-    QCoreApplication *application = QCoreApplication::instance();
-    if (pending || !application)
-        return;
-    pending = true;
-    QTimer::singleShot(0, application, [] {
-        pending = false;
-        malloc_trim(0);
-    });
-#endif
-}
-
-} // namespace
 
 // ---- TkyDocumentService -------------------------------------------------------------------------
 
@@ -211,11 +178,8 @@ bool TkyDocumentService::CloseDocument()
 
 void TkyDocumentService::ClearDocument()
 {
-    const bool large = FkyDocument && FkyDocument->RegisteredCount() >= LargeDocumentHandlers;
     FkyDocument.reset();
     FFilename.clear();
-    if (large)
-        ReturnFreedMemorySoon();
 }
 
 // ---- TkyFileInfoDocumentService -----------------------------------------------------------------

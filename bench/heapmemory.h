@@ -1,0 +1,74 @@
+#pragma once
+
+// The heap as the benchmarks see it: how much of the process is resident, how much of what a
+// closed document held goes back to the system and how soon, and the heap's free memory given
+// back at once, so that a run can start from a heap that holds none.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <string>
+
+#include <unistd.h>
+
+#if defined(QUINTARO_JEMALLOC)
+extern "C" int mallctl(const char *name, void *oldp, size_t *oldlenp, void *newp, size_t newlen);
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+// The process's resident memory in MiB; 0 when it cannot be read.
+inline double ResidentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    if (fields.size() < 2)
+        return 0;
+    return fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+inline void GiveFreeMemoryBack()
+{
+#if defined(QUINTARO_JEMALLOC)
+    // 4096: every arena.
+    mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0);
+#elif defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// After a close, with the event loop free again and the clock stopped: the resident memory
+// watched for three seconds while the event loop idles, as the program's does. Counters: what the
+// open added (MiB), the share of it given back once the event loop was free, after one second and
+// after three, and the milliseconds until half of it was back (-1: not within three seconds).
+inline void CountGivingBack(benchmark::State &state, double beforeOpen, double opened)
+{
+    const double held = opened - beforeOpen;
+    const auto share = [&](double now) { return held > 0 ? (opened - now) / held : 0.0; };
+    state.counters["held_MiB"] = held;
+    state.counters["back_at_free"] = share(ResidentMiB());
+    double halfAfter = -1;
+    QElapsedTimer clock;
+    clock.start();
+    bool oneSecond = false;
+    while (clock.elapsed() < 3000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+        const double back = share(ResidentMiB());
+        if (halfAfter < 0 && back >= 0.5)
+            halfAfter = double(clock.elapsed());
+        if (!oneSecond && clock.elapsed() >= 1000) {
+            oneSecond = true;
+            state.counters["back_1s"] = back;
+        }
+    }
+    state.counters["back_3s"] = share(ResidentMiB());
+    state.counters["ms_to_half"] = halfAfter;
+}
