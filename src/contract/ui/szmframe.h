@@ -6,10 +6,10 @@
 
 #include "framework/alrovatlist.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/boundframe.h"
 #include "framework/paper/kyrepeatstripe.h"
 #include "framework/paper/kyrepeatstripecontainer.h"
 #include "framework/paper/kystripe.h"
-#include "framework/paper/pagebindings.h"
 
 #include <QList>
 #include <QPointer>
@@ -43,92 +43,26 @@ QString PositionCaption(const TkyNodeHandler *item);
 // The letter caption of a row numbered by its item's number: "a)" for number 1; "" unbound.
 QString NumberCaption(const TAlrovat *item);
 
-// The plumbing every chapter and row frame of the contract template shares: the typed reference
-// to its model element (another class is ignored, the frame stays unbound), the table of
-// bindings from controls to handlers below that element, and the inline containers with their
-// limits and design rows. A frame describes itself as data in its constructor (Bind, Container)
-// and keeps only the rules between its controls as code.
+// The contract template's frame: a bound frame (its element, its table of bindings, its rule for
+// an element of another class) with the address lines and the inline containers with their
+// limits and design rows. A frame describes itself as data in its constructor (Bind,
+// BindAddress, BindPerson, Container) and keeps only the rules between its controls as code.
 //
 // E is the element class, Base the stripe class (TkyStripe for chapters, TkyRepeatStripe for
 // rows). The frame does not own its element: the document's handler registry does.
 template<class E, class Base = TkyStripe>
-class TkySZMFrame : public Base
+class TkySZMFrame : public TkyBoundFrame<E, Base>
 {
+    using TFrame = TkyBoundFrame<E, Base>;
+
 public:
-    using TPath = std::function<IkyXMLHandlerComponent *(E *)>;
+    using typename TFrame::TPath;
 
     explicit TkySZMFrame(QWidget *parent = nullptr)
-        : Base(parent)
+        : TFrame(parent)
     {}
 
-    ~TkySZMFrame() override { FBindings.UnbindAll(); }
-
-    // The bound element, or null while unbound or handed an element of another class.
-    E *Element() const { return FElementLink.Get() ? FElement : nullptr; }
-
-    void SetNodeHandler(IkyXMLHandlerComponent *value) override
-    {
-        Base::SetNodeHandler(value);
-        E *typed = value ? dynamic_cast<E *>(value) : nullptr;
-        if (typed != FElement)
-            FBindings.UnbindAll();
-        FElement = typed;
-        FElementLink.Set(typed);
-        if (!typed)
-            return;
-        for (const TContainer &c : std::as_const(FContainers)) {
-            IkyXMLHandlerComponent *list = c.List(typed);
-            if (c.SecondItem)
-                EnsureSecondItem(dynamic_cast<IAlrovatList *>(list));
-            if (c.FillTo > 0)
-                EnsureItems(dynamic_cast<IAlrovatList *>(list), c.FillTo);
-            BindContainer(c.Container, list);
-        }
-        AfterBinding(typed);
-    }
-
-    void AssignControls() override
-    {
-        Base::AssignControls();
-        FBindings.UnbindAll();
-        E *element = Element();
-        if (!element)
-            return;
-        for (const TBinding &b : std::as_const(FTable))
-            FBindings.Bind(b.Path(element), b.Control);
-        for (const TAddressBinding &b : std::as_const(FAddresses)) {
-            if (!b.Field)
-                continue;
-            b.Field->SetNodeHandler(b.Path(element));
-            FBindings.Record([field = b.Field] {
-                if (field)
-                    field->UnassignControls();
-            });
-        }
-        AssignMore(element);
-        for (const TContainer &c : std::as_const(FContainers)) {
-            if (!c.Container)
-                continue;
-            c.Container->AssignControls();
-            c.Container->SorszámFrissítés();
-        }
-    }
-
-    void UnassignControls() override
-    {
-        FBindings.UnbindAll();
-        Base::UnassignControls();
-    }
-
-    // The recorded bindings (tests and derived frames that bind by hand).
-    TPageBindings &Bindings() { return FBindings; }
-
 protected:
-    // One row of the binding table: the control takes the handler path gives for the element.
-    void Bind(IkyXMLInputControl *control, TPath path)
-    {
-        FTable.append({control, std::move(path)});
-    }
     // An address line takes the address path gives for the element.
     void BindAddress(TkySZM_Address_field *field, TPath path)
     {
@@ -138,7 +72,7 @@ protected:
     // the residence.
     void BindPerson(TkySZM_nev_cim *frame, std::function<TSzemélymutató *(E *)> person)
     {
-        Bind(frame->kyEdit1, [person](E *e) { return person(e)->Név; });
+        this->Bind(frame->kyEdit1, [person](E *e) { return person(e)->Név; });
         BindAddress(frame->kySZM_Address_field1,
                     [person](E *e) { return person(e)->Lakóhely->TagoltCím; });
     }
@@ -162,11 +96,39 @@ protected:
     virtual void AssignMore(E *) {}
 
 private:
-    struct TBinding
+    void ElementSet(E *element) final
     {
-        IkyXMLInputControl *Control; // not owned: a Qt child of the frame
-        TPath Path;
-    };
+        for (const TContainer &c : std::as_const(FContainers)) {
+            IkyXMLHandlerComponent *list = c.List(element);
+            if (c.SecondItem)
+                EnsureSecondItem(dynamic_cast<IAlrovatList *>(list));
+            if (c.FillTo > 0)
+                EnsureItems(dynamic_cast<IAlrovatList *>(list), c.FillTo);
+            BindContainer(c.Container, list);
+        }
+        AfterBinding(element);
+    }
+
+    void BindExtension(E *element) final
+    {
+        for (const TAddressBinding &b : std::as_const(FAddresses)) {
+            if (!b.Field)
+                continue;
+            b.Field->SetNodeHandler(b.Path(element));
+            this->Bindings().Record([field = b.Field] {
+                if (field)
+                    field->UnassignControls();
+            });
+        }
+        AssignMore(element);
+        for (const TContainer &c : std::as_const(FContainers)) {
+            if (!c.Container)
+                continue;
+            c.Container->AssignControls();
+            c.Container->SorszámFrissítés();
+        }
+    }
+
     struct TAddressBinding
     {
         QPointer<TkySZM_Address_field> Field; // a Qt child of the frame
@@ -180,12 +142,8 @@ private:
         int FillTo;
     };
 
-    E *FElement = nullptr;         // not owned
-    TNodeHandlerLink FElementLink; // clears when the document frees the element
-    QList<TBinding> FTable;
     QList<TAddressBinding> FAddresses;
     QList<TContainer> FContainers;
-    TPageBindings FBindings;
 };
 
 // A row frame: one item of a repeated list.
