@@ -2,6 +2,7 @@
 
 #include "contract/model/complextypes.h"
 #include "contract/ui/szmaddress.h"
+#include "contract/ui/szmdesign.h"
 #include "contract/ui/szmnevcim.h"
 
 #include "framework/alrovatlist.h"
@@ -14,16 +15,10 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
 class QWidget;
-class TkyCheckTextGroup;
-class TkyEdit;
-class TkyLabel;
-class TkyMemo;
-class TkyInfo;
 
 namespace contract {
 
@@ -149,51 +144,5 @@ private:
 // A row frame: one item of a repeated list.
 template<class E>
 using TkySZMRowFrame = TkySZMFrame<E, TkyRepeatStripe>;
-
-// ---- the frames' design, as data
-// -----------------------------------------------------------------
-
-// A printable label of the deed's fixed wording, word-wrapped to width.
-TkyLabel *DeedLabel(QWidget *parent, const QString &text, int x, int y, int width,
-                    const char *name = nullptr);
-// A hint icon with its lines (trailing blanks kept).
-TkyInfo *Hint(QWidget *parent, const QStringList &lines, int x, int y);
-// A growing memo for a name.
-TkyMemo *NameMemo(QWidget *parent, int x, int y, int width, const char *name);
-// The printed page of a frame may end before the widget.
-void MightBreakBefore(QWidget *widget);
-// Moves what was laid out on container, a plain widget that neither prints its children nor
-// grows with them, onto the container's parent at the same place, names kept, and deletes the
-// container: the frame then prints those controls and grows with them.
-void Unwrap(QWidget *container);
-
-// The left column of the captioned rows, where their controls start.
-inline constexpr int kCaptionColumn = 270;
-// A caption at the left, wrapped to the column, and the control beside it; y moves below the
-// taller of the two.
-void PlaceBeside(QWidget *parent, const QString &caption, QWidget *control, int &y, int width = 370,
-                 int height = 22);
-template<class Control>
-Control *Beside(QWidget *parent, const QString &caption, Control *control, int &y, int width = 370,
-                int height = 22)
-{
-    PlaceBeside(parent, caption, control, y, width, height);
-    return control;
-}
-// An edit with that object name, captioned at the left; y moves below it.
-TkyEdit *CaptionedEdit(QWidget *parent, const QString &caption, int &y, const char *name,
-                       int width = 370);
-
-// One option of a clause: its caption and the value it stands for in the element.
-struct TOption
-{
-    QString Caption;
-    QString Value;
-    const char *Name;
-};
-// The options of one clause stacked from y (which moves below them), joined by a group that the
-// frame binds; the group is a Qt child of the parent.
-TkyCheckTextGroup *OptionGroup(QWidget *parent, const QList<TOption> &options, int x, int &y,
-                               int width, const char *groupName);
 
 } // namespace contract

@@ -7,6 +7,7 @@
 #include "framework/paper/boundframe.h"
 #include "framework/paper/kystripe.h"
 #include "framework/paper/pagebindings.h"
+#include "framework/paper/pagedesign.h"
 
 #include <QList>
 #include <QPointer>
@@ -72,9 +73,9 @@ void ShowErrorMark(kyShape *mark, bool show);
 // ---- layout and input helpers
 // ---------------------------------------------------------------------
 
-// Every change of the number fills the words edit with the number in Hungarian words, while
-// active() says so (a stripe's controls are assigned).
-void FillWordsOnChange(TkyNumEdit *number, TkyEdit *words, std::function<bool()> active);
+// The words follow the number while a stripe's controls are assigned.
+using pagedesign::FillWordsOnChange;
+
 // The tab order runs from after through the blocks in order (each block's own controls keep
 // their order); null blocks (alternatives not shown) are passed over.
 void ArrangeTabOrder(QWidget *after, const QList<QWidget *> &blocks);
