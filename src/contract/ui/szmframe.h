@@ -2,28 +2,23 @@
 
 #include "contract/model/complextypes.h"
 #include "contract/ui/szmaddress.h"
+#include "contract/ui/szmdesign.h"
 #include "contract/ui/szmnevcim.h"
 
 #include "framework/alrovatlist.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/boundframe.h"
 #include "framework/paper/kyrepeatstripe.h"
 #include "framework/paper/kyrepeatstripecontainer.h"
 #include "framework/paper/kystripe.h"
-#include "framework/paper/pagebindings.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
 class QWidget;
-class TkyCheckTextGroup;
-class TkyEdit;
-class TkyLabel;
-class TkyMemo;
-class TkyInfo;
 
 namespace contract {
 
@@ -43,92 +38,26 @@ QString PositionCaption(const TkyNodeHandler *item);
 // The letter caption of a row numbered by its item's number: "a)" for number 1; "" unbound.
 QString NumberCaption(const TAlrovat *item);
 
-// The plumbing every chapter and row frame of the contract template shares: the typed reference
-// to its model element (another class is ignored, the frame stays unbound), the table of
-// bindings from controls to handlers below that element, and the inline containers with their
-// limits and design rows. A frame describes itself as data in its constructor (Bind, Container)
-// and keeps only the rules between its controls as code.
+// The contract template's frame: a bound frame (its element, its table of bindings, its rule for
+// an element of another class) with the address lines and the inline containers with their
+// limits and design rows. A frame describes itself as data in its constructor (Bind,
+// BindAddress, BindPerson, Container) and keeps only the rules between its controls as code.
 //
 // E is the element class, Base the stripe class (TkyStripe for chapters, TkyRepeatStripe for
 // rows). The frame does not own its element: the document's handler registry does.
 template<class E, class Base = TkyStripe>
-class TkySZMFrame : public Base
+class TkySZMFrame : public TkyBoundFrame<E, Base>
 {
+    using TFrame = TkyBoundFrame<E, Base>;
+
 public:
-    using TPath = std::function<IkyXMLHandlerComponent *(E *)>;
+    using typename TFrame::TPath;
 
     explicit TkySZMFrame(QWidget *parent = nullptr)
-        : Base(parent)
+        : TFrame(parent)
     {}
 
-    ~TkySZMFrame() override { FBindings.UnbindAll(); }
-
-    // The bound element, or null while unbound or handed an element of another class.
-    E *Element() const { return FElementLink.Get() ? FElement : nullptr; }
-
-    void SetNodeHandler(IkyXMLHandlerComponent *value) override
-    {
-        Base::SetNodeHandler(value);
-        E *typed = value ? dynamic_cast<E *>(value) : nullptr;
-        if (typed != FElement)
-            FBindings.UnbindAll();
-        FElement = typed;
-        FElementLink.Set(typed);
-        if (!typed)
-            return;
-        for (const TContainer &c : std::as_const(FContainers)) {
-            IkyXMLHandlerComponent *list = c.List(typed);
-            if (c.SecondItem)
-                EnsureSecondItem(dynamic_cast<IAlrovatList *>(list));
-            if (c.FillTo > 0)
-                EnsureItems(dynamic_cast<IAlrovatList *>(list), c.FillTo);
-            BindContainer(c.Container, list);
-        }
-        AfterBinding(typed);
-    }
-
-    void AssignControls() override
-    {
-        Base::AssignControls();
-        FBindings.UnbindAll();
-        E *element = Element();
-        if (!element)
-            return;
-        for (const TBinding &b : std::as_const(FTable))
-            FBindings.Bind(b.Path(element), b.Control);
-        for (const TAddressBinding &b : std::as_const(FAddresses)) {
-            if (!b.Field)
-                continue;
-            b.Field->SetNodeHandler(b.Path(element));
-            FBindings.Record([field = b.Field] {
-                if (field)
-                    field->UnassignControls();
-            });
-        }
-        AssignMore(element);
-        for (const TContainer &c : std::as_const(FContainers)) {
-            if (!c.Container)
-                continue;
-            c.Container->AssignControls();
-            c.Container->SorszámFrissítés();
-        }
-    }
-
-    void UnassignControls() override
-    {
-        FBindings.UnbindAll();
-        Base::UnassignControls();
-    }
-
-    // The recorded bindings (tests and derived frames that bind by hand).
-    TPageBindings &Bindings() { return FBindings; }
-
 protected:
-    // One row of the binding table: the control takes the handler path gives for the element.
-    void Bind(IkyXMLInputControl *control, TPath path)
-    {
-        FTable.append({control, std::move(path)});
-    }
     // An address line takes the address path gives for the element.
     void BindAddress(TkySZM_Address_field *field, TPath path)
     {
@@ -138,7 +67,7 @@ protected:
     // the residence.
     void BindPerson(TkySZM_nev_cim *frame, std::function<TSzemélymutató *(E *)> person)
     {
-        Bind(frame->kyEdit1, [person](E *e) { return person(e)->Név; });
+        this->Bind(frame->kyEdit1, [person](E *e) { return person(e)->Név; });
         BindAddress(frame->kySZM_Address_field1,
                     [person](E *e) { return person(e)->Lakóhely->TagoltCím; });
     }
@@ -162,11 +91,39 @@ protected:
     virtual void AssignMore(E *) {}
 
 private:
-    struct TBinding
+    void ElementSet(E *element) final
     {
-        IkyXMLInputControl *Control; // not owned: a Qt child of the frame
-        TPath Path;
-    };
+        for (const TContainer &c : std::as_const(FContainers)) {
+            IkyXMLHandlerComponent *list = c.List(element);
+            if (c.SecondItem)
+                EnsureSecondItem(dynamic_cast<IAlrovatList *>(list));
+            if (c.FillTo > 0)
+                EnsureItems(dynamic_cast<IAlrovatList *>(list), c.FillTo);
+            BindContainer(c.Container, list);
+        }
+        AfterBinding(element);
+    }
+
+    void BindExtension(E *element) final
+    {
+        for (const TAddressBinding &b : std::as_const(FAddresses)) {
+            if (!b.Field)
+                continue;
+            b.Field->SetNodeHandler(b.Path(element));
+            this->Bindings().Record([field = b.Field] {
+                if (field)
+                    field->UnassignControls();
+            });
+        }
+        AssignMore(element);
+        for (const TContainer &c : std::as_const(FContainers)) {
+            if (!c.Container)
+                continue;
+            c.Container->AssignControls();
+            c.Container->SorszámFrissítés();
+        }
+    }
+
     struct TAddressBinding
     {
         QPointer<TkySZM_Address_field> Field; // a Qt child of the frame
@@ -180,62 +137,12 @@ private:
         int FillTo;
     };
 
-    E *FElement = nullptr;         // not owned
-    TNodeHandlerLink FElementLink; // clears when the document frees the element
-    QList<TBinding> FTable;
     QList<TAddressBinding> FAddresses;
     QList<TContainer> FContainers;
-    TPageBindings FBindings;
 };
 
 // A row frame: one item of a repeated list.
 template<class E>
 using TkySZMRowFrame = TkySZMFrame<E, TkyRepeatStripe>;
-
-// ---- the frames' design, as data
-// -----------------------------------------------------------------
-
-// A printable label of the deed's fixed wording, word-wrapped to width.
-TkyLabel *DeedLabel(QWidget *parent, const QString &text, int x, int y, int width,
-                    const char *name = nullptr);
-// A hint icon with its lines (trailing blanks kept).
-TkyInfo *Hint(QWidget *parent, const QStringList &lines, int x, int y);
-// A growing memo for a name.
-TkyMemo *NameMemo(QWidget *parent, int x, int y, int width, const char *name);
-// The printed page of a frame may end before the widget.
-void MightBreakBefore(QWidget *widget);
-// Moves what was laid out on container, a plain widget that neither prints its children nor
-// grows with them, onto the container's parent at the same place, names kept, and deletes the
-// container: the frame then prints those controls and grows with them.
-void Unwrap(QWidget *container);
-
-// The left column of the captioned rows, where their controls start.
-inline constexpr int kCaptionColumn = 270;
-// A caption at the left, wrapped to the column, and the control beside it; y moves below the
-// taller of the two.
-void PlaceBeside(QWidget *parent, const QString &caption, QWidget *control, int &y, int width = 370,
-                 int height = 22);
-template<class Control>
-Control *Beside(QWidget *parent, const QString &caption, Control *control, int &y, int width = 370,
-                int height = 22)
-{
-    PlaceBeside(parent, caption, control, y, width, height);
-    return control;
-}
-// An edit with that object name, captioned at the left; y moves below it.
-TkyEdit *CaptionedEdit(QWidget *parent, const QString &caption, int &y, const char *name,
-                       int width = 370);
-
-// One option of a clause: its caption and the value it stands for in the element.
-struct TOption
-{
-    QString Caption;
-    QString Value;
-    const char *Name;
-};
-// The options of one clause stacked from y (which moves below them), joined by a group that the
-// frame binds; the group is a Qt child of the parent.
-TkyCheckTextGroup *OptionGroup(QWidget *parent, const QList<TOption> &options, int x, int &y,
-                               int width, const char *groupName);
 
 } // namespace contract

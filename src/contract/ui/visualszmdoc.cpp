@@ -232,9 +232,10 @@ void TkyVisualSZMDoc::ClearChapters()
 
 void TkyVisualSZMDoc::NewEmptyDocument(TkySZMType form)
 {
-    if (kyDocument() && !CloseDocument())
-        return;
-    FService->NewEmptyDocument(form);
+    ReplaceDocument([&] {
+        FService->NewEmptyDocument(form);
+        return kyDocument() != nullptr;
+    });
 }
 
 void TkyVisualSZMDoc::FillCounterSigner(const TCounterSigner &signer)

@@ -54,7 +54,6 @@ public:
     // ---- IDocumentView ------------------------------------------------------------------------
     // The print dialog over the pages of every chapter, then the pages chosen.
     void Print() override;
-    void StoreCurrentXML() override { FService->StoreCurrentXML(); }
     TDocumentInformation DocumentInformation() override { return FService->DocumentInformation(); }
 
     // ---- IContractTemplateView ----------------------------------------------------------------

@@ -110,15 +110,6 @@ void ShowErrorMark(kyShape *mark, bool show)
 
 // ---- layout and input helpers -------------------------------------------------------------------
 
-void FillWordsOnChange(TkyNumEdit *number, TkyEdit *words, std::function<bool()> active)
-{
-    QObject::connect(number, &QLineEdit::textChanged, words,
-                     [number, words, active = std::move(active)] {
-                         if (!active || active())
-                             FillAmountInWords(number, words);
-                     });
-}
-
 QList<QWidget *> FocusableControls(QWidget *block)
 {
     QList<QWidget *> controls;

@@ -4,8 +4,10 @@
 
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/boundframe.h"
 #include "framework/paper/kystripe.h"
 #include "framework/paper/pagebindings.h"
+#include "framework/paper/pagedesign.h"
 
 #include <QList>
 #include <QPointer>
@@ -71,9 +73,9 @@ void ShowErrorMark(kyShape *mark, bool show);
 // ---- layout and input helpers
 // ---------------------------------------------------------------------
 
-// Every change of the number fills the words edit with the number in Hungarian words, while
-// active() says so (a stripe's controls are assigned).
-void FillWordsOnChange(TkyNumEdit *number, TkyEdit *words, std::function<bool()> active);
+// The words follow the number while a stripe's controls are assigned.
+using pagedesign::FillWordsOnChange;
+
 // The tab order runs from after through the blocks in order (each block's own controls keep
 // their order); null blocks (alternatives not shown) are passed over.
 void ArrangeTabOrder(QWidget *after, const QList<QWidget *> &blocks);
@@ -106,32 +108,30 @@ void LoadNestedStripes(QWidget *owner);
 //         UseQueryStateHook();          // QueryState() runs as the element's OnQueryState
 //     }
 //
-// SetNodeHandler keeps the element when it is of class E (another class leaves the element as
-// it was) and hands the nested stripes and containers their elements; AssignControls binds the
-// table, assigns the nested stripes, subscribes the state icons, then installs the hook and runs
-// it once; UnassignControls takes the hook off first, then undoes everything in reverse order.
+// SetNodeHandler keeps the element when it is of class E (a null handler leaves the element as
+// it was; one of another class unbinds the stripe, as for every bound frame) and hands the
+// nested stripes and containers their elements; AssignControls binds the table, assigns the
+// nested stripes, subscribes the state icons, then installs the hook and runs it once;
+// UnassignControls takes the hook off first, then undoes everything in reverse order.
 //
 // E is the element class, Base the stripe class: TkyStripe, TkyLORepeatStripe for rows, or a
 // choice stripe. The stripe does not own its element: the document does.
 template<class E, class Base = TkyStripe>
-class TkyLOFrame : public Base, public ILOStripe
+class TkyLOFrame : public TkyBoundFrame<E, Base>, public ILOStripe
 {
+    using TFrame = TkyBoundFrame<E, Base>;
+
 public:
     template<class Element = E>
     using TPathOf = std::function<IkyXMLHandlerComponent *(Element *)>;
     using TPath = TPathOf<E>;
 
     explicit TkyLOFrame(QWidget *parent = nullptr)
-        : Base(parent)
+        : TFrame(parent)
     {}
-    ~TkyLOFrame() override
-    {
-        FHook.Remove();
-        FBindings.UnbindAll();
-    }
+    ~TkyLOFrame() override { FHook.Remove(); }
 
-    // The element; null while unbound (or once the document freed it).
-    E *Element() const { return FElementLink.Get() ? FElement : nullptr; }
+    using TFrame::Element;
     // True between the end of AssignControls and the start of UnassignControls.
     bool ControlsAssigned() const { return FControlsAssigned; }
     // The stripe's OnQueryState hook is installed.
@@ -149,105 +149,15 @@ public:
     void SetNodeHandler(IkyXMLHandlerComponent *value) override
     {
         EnsureLoaded();
-        Base::SetNodeHandler(value);
-        if (E *typed = dynamic_cast<E *>(value)) {
-            FElement = typed;
-            FElementLink.Set(typed);
-        }
-        E *element = Element();
-        if (!element)
-            return;
-        for (const TNested &n : std::as_const(FNested))
-            if (n.Stripe)
-                n.Stripe->SetNodeHandler(n.Path(element));
-        for (const TContainer &c : std::as_const(FContainers)) {
-            if (!c.Container)
-                continue;
-            c.Container->SetNamedSequence(c.Sequence(element));
-            c.Container->SetNodeHandler(c.Holder(element));
-        }
-        PassOn(element);
-    }
-
-    void AssignControls() override
-    {
-        Base::AssignControls();
-        FHook.Remove();
-        FBindings.UnbindAll();
-        E *element = Element();
-        if (!element)
-            return;
-        for (const TBinding &b : std::as_const(FTable)) {
-            IkyXMLHandlerComponent *handler = b.Path(element);
-            FBindings.Bind(handler, b.Control);
-            if (b.Notify && handler)
-                handler->ChildNodeChanged();
-        }
-        for (const TNested &n : std::as_const(FNested)) {
-            if (!n.Stripe)
-                continue;
-            n.Stripe->AssignControls();
-            FBindings.Record([stripe = n.Stripe] {
-                if (stripe)
-                    stripe->UnassignControls();
-            });
-        }
-        for (const TContainer &c : std::as_const(FContainers)) {
-            if (!c.Container)
-                continue;
-            c.Container->AssignControls();
-            FBindings.Record([container = c.Container] {
-                if (container)
-                    container->UnassignControls();
-            });
-        }
-        for (const TStateIcon &s : std::as_const(FStates)) {
-            IkyXMLHandlerComponent *handler = s.Path(element);
-            if (!handler || !s.Icon)
-                continue;
-            handler->StateChangeNotification(s.Icon);
-            // The icon shows the state at once, not only after the next change.
-            s.Icon->SetKYStateAndHint(handler->State(), handler->StateString());
-            auto link = std::make_shared<TNodeHandlerLink>();
-            link->Set(handler);
-            FBindings.Record([link, icon = s.Icon] {
-                if (IkyXMLHandlerComponent *h = link->Get(); h && icon)
-                    h->RemoveStateChangeNotification(icon);
-            });
-        }
-        AssignMore(element);
-        FControlsAssigned = true;
-        if (FWantsHook) {
-            FHook.Install(element, [this] { QueryState(); });
-            QueryState();
-        }
-    }
-
-    void UnassignControls() override
-    {
-        FControlsAssigned = false;
-        FHook.Remove();
-        UpdateHiba(); // unbound: every mark hides
-        UnassignMore();
-        FBindings.UnbindAll();
-        FElement = nullptr;
-        FElementLink.Set(nullptr);
-        Base::UnassignControls();
+        TFrame::SetNodeHandler(value);
     }
 
     bool Unassignable() const override { return true; }
 
-    // The recorded bindings, for stripes that bind more by hand.
-    TPageBindings &Bindings() { return FBindings; }
-
 protected:
     // ---- the design, as data (constructor) ----
-    // The control takes the child path gives; notify: ChildNodeChanged once bound, so its state
-    // and the icons above it are evaluated at once.
-    void Bind(IkyXMLInputControl *control, TPath path, bool notify = false)
-    {
-        FTable.append({control, std::move(path), notify});
-    }
+    // Bind: the control takes the child path gives; notify: ChildNodeChanged once bound, so its
+    // state and the icons above it are evaluated at once.
     // A nested stripe (address input, block, section stripe) takes the element path gives.
     void Nest(TkyStripe *stripe, TPath path) { FNested.append({stripe, std::move(path)}); }
     // A container of rows: the design row is its first row and the class of new rows; the
@@ -278,7 +188,7 @@ protected:
         handler->SubscribeToOnChange(event);
         auto link = std::make_shared<TNodeHandlerLink>();
         link->Set(handler);
-        FBindings.Record([link, event, token] {
+        this->Bindings().Record([link, event, token] {
             if (IkyXMLHandlerComponent *h = link->Get())
                 h->UnsubscribeFromOnChange(event);
         });
@@ -320,12 +230,74 @@ protected:
     virtual void UpdateHiba() {}
 
 private:
-    struct TBinding
+    bool KeepsElementWhenCleared() const final { return true; }
+    void BeforeRebinding() final { FHook.Remove(); }
+    // The hook goes first, then the marks hide and what AssignMore did by hand is undone.
+    void LetGo() final
     {
-        IkyXMLInputControl *Control; // not owned: a Qt child of the stripe
-        TPath Path;
-        bool Notify;
-    };
+        FControlsAssigned = false;
+        FHook.Remove();
+        UpdateHiba(); // unbound: every mark hides
+        UnassignMore();
+    }
+
+    void ElementSet(E *element) final
+    {
+        for (const TNested &n : std::as_const(FNested))
+            if (n.Stripe)
+                n.Stripe->SetNodeHandler(n.Path(element));
+        for (const TContainer &c : std::as_const(FContainers)) {
+            if (!c.Container)
+                continue;
+            c.Container->SetNamedSequence(c.Sequence(element));
+            c.Container->SetNodeHandler(c.Holder(element));
+        }
+        PassOn(element);
+    }
+
+    void BindExtension(E *element) final
+    {
+        TPageBindings &bindings = this->Bindings();
+        for (const TNested &n : std::as_const(FNested)) {
+            if (!n.Stripe)
+                continue;
+            n.Stripe->AssignControls();
+            bindings.Record([stripe = n.Stripe] {
+                if (stripe)
+                    stripe->UnassignControls();
+            });
+        }
+        for (const TContainer &c : std::as_const(FContainers)) {
+            if (!c.Container)
+                continue;
+            c.Container->AssignControls();
+            bindings.Record([container = c.Container] {
+                if (container)
+                    container->UnassignControls();
+            });
+        }
+        for (const TStateIcon &s : std::as_const(FStates)) {
+            IkyXMLHandlerComponent *handler = s.Path(element);
+            if (!handler || !s.Icon)
+                continue;
+            handler->StateChangeNotification(s.Icon);
+            // The icon shows the state at once, not only after the next change.
+            s.Icon->SetKYStateAndHint(handler->State(), handler->StateString());
+            auto link = std::make_shared<TNodeHandlerLink>();
+            link->Set(handler);
+            bindings.Record([link, icon = s.Icon] {
+                if (IkyXMLHandlerComponent *h = link->Get(); h && icon)
+                    h->RemoveStateChangeNotification(icon);
+            });
+        }
+        AssignMore(element);
+        FControlsAssigned = true;
+        if (FWantsHook) {
+            FHook.Install(element, [this] { QueryState(); });
+            QueryState();
+        }
+    }
+
     struct TNested
     {
         QPointer<TkyStripe> Stripe; // a Qt child of the stripe
@@ -345,13 +317,9 @@ private:
         TPath Path;
     };
 
-    E *FElement = nullptr;         // not owned
-    TNodeHandlerLink FElementLink; // clears when the document frees the element
-    QList<TBinding> FTable;
     QList<TNested> FNested;
     QList<TContainer> FContainers;
     QList<TStateIcon> FStates;
-    TPageBindings FBindings;
     TQueryStateHook FHook;
     bool FWantsHook = false;
     bool FLoaded = false;

@@ -153,11 +153,12 @@ void TkyVisualLODoc::AfterOpen(bool opened)
 
 bool TkyVisualLODoc::NewEmptyDocument(TLOType type)
 {
-    if (kyDocument() && !CloseDocument())
-        return false;
-    const bool made = FService->NewEmptyDocument(type);
-    AfterOpen(made);
-    if (!made)
+    bool tried = false;
+    const bool made = ReplaceDocument([&] {
+        tried = true;
+        return FService->NewEmptyDocument(type);
+    });
+    if (tried && !made)
         ShowError(FService->LastError());
     return made;
 }

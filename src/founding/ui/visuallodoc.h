@@ -32,7 +32,6 @@ public:
     // ---- IDocumentView ------------------------------------------------------------------------
     // A founding document has no print: its printable form is an export.
     void Print() override {}
-    void StoreCurrentXML() override { FService->StoreCurrentXML(); }
     TDocumentInformation DocumentInformation() override;
     bool DocumentSaved() const override { return FService->DocumentSaved(); }
     TkyState StoredState() const override { return FService->StoredState(); }

@@ -8,6 +8,7 @@
 #include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
+#include "framework/controls/kynumedit.h"
 #include "framework/controls/textmeasure.h"
 
 #include <algorithm>
@@ -190,6 +191,15 @@ void FitWidth(QWidget *page, int minWidth, int margin, const QWidget *skip)
         if (child != skip)
             right = std::max(right, RightOf(child, margin));
     page->resize(right, page->height());
+}
+
+void FillWordsOnChange(TkyNumEdit *number, TkyEdit *words, std::function<bool()> active)
+{
+    QObject::connect(number, &QLineEdit::textChanged, words,
+                     [number, words, active = std::move(active)] {
+                         if (!active || active())
+                             FillAmountInWords(number, words);
+                     });
 }
 
 } // namespace pagedesign

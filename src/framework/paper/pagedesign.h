@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 class TkyCheckBox;
 class TkyDate;
@@ -10,6 +12,7 @@ class TkyEdit;
 class TkyInfo;
 class TkyLabel;
 class TkyMemo;
+class TkyNumEdit;
 
 // The builders every page and frame design uses (positions in pixels); the designs keep only
 // their own places and sizes (namespaces altpage, pageplaces, cegfpage, the contract frames).
@@ -38,6 +41,9 @@ TkyInfo *Info(QWidget *parent, const QStringList &hintLines, int x, int y);
 // ---- behaviour ----
 // The text the user types is kept in upper (or lower) case, and so is what the handler gets.
 void KeepCase(TkyEdit *edit, bool upper);
+// Every change of the number fills the words edit with the number in Hungarian words, while
+// active() says so (none: always).
+void FillWordsOnChange(TkyNumEdit *number, TkyEdit *words, std::function<bool()> active = {});
 
 // ---- placing ----
 // Where a control beside this one starts.

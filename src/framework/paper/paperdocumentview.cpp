@@ -96,24 +96,26 @@ void TPaperDocumentView::AfterOpen(bool opened)
         ClearChapters();
 }
 
-bool TPaperDocumentView::OpenFile(const QString &fileName)
+bool TPaperDocumentView::ReplaceDocument(const std::function<bool()> &make)
 {
     // The service builds the new stripes before it lets the open document go, so the open
     // document is closed first, as the user answers.
     if (kyDocument() && !CloseDocument())
         return false;
-    const bool opened = FDocumentService->OpenFile(fileName);
+    const bool opened = make();
     AfterOpen(opened);
     return opened;
 }
 
+bool TPaperDocumentView::OpenFile(const QString &fileName)
+{
+    return ReplaceDocument([&] { return FDocumentService->OpenFile(fileName); });
+}
+
 bool TPaperDocumentView::OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
 {
-    if (kyDocument() && !CloseDocument())
-        return false;
-    const bool opened = FDocumentService->OpenParsedFile(fileName, std::move(dom));
-    AfterOpen(opened);
-    return opened;
+    return ReplaceDocument(
+        [&] { return FDocumentService->OpenParsedFile(fileName, std::move(dom)); });
 }
 
 bool TPaperDocumentView::CloseDocument()
@@ -133,6 +135,11 @@ bool TPaperDocumentView::SaveFileAs()
     const QString name =
         FDocumentService->OnAskFileName ? FDocumentService->OnAskFileName() : QString();
     return !name.isEmpty() && FDocumentService->SaveFileAs(name);
+}
+
+void TPaperDocumentView::StoreCurrentXML()
+{
+    FDocumentService->StoreCurrentXML();
 }
 
 xml::Document *TPaperDocumentView::XMLDocument()

@@ -51,6 +51,7 @@ public:
     bool SaveFile() override;
     // The save dialog; Cancel gives false and writes nothing.
     bool SaveFileAs() override;
+    void StoreCurrentXML() override;
     xml::Document *XMLDocument() override;
     QString Filename() const override;
     bool IsModified() const override;
@@ -75,6 +76,9 @@ protected:
     // Runs after an open (or a new document) whatever its outcome: a failed one that left no
     // document leaves no stripes either.
     virtual void AfterOpen(bool opened);
+    // Closes the open document first (the user may keep it: false), then make opens or makes
+    // the new one; AfterOpen follows whatever make gives.
+    bool ReplaceDocument(const std::function<bool()> &make);
     // Frees every stripe and list item; the subclass's ClearChapters.
     virtual void ClearChapters() = 0;
     // The paper as wide as its widest stripe, laid out once (building lays nothing out).

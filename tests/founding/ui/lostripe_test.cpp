@@ -10,6 +10,7 @@
 
 #include "support/foundingpaper.h"
 #include "support/typing.h"
+#include "support/warninglog.h"
 
 #include <QLineEdit>
 
@@ -155,16 +156,36 @@ TEST(TQueryStateHook, AHookThatWentAwayIsNeverCalled)
     EXPECT_FALSE(amount->OnQueryState());
 }
 
-TEST(TkyLOFrame, AnotherClassLeavesTheElementAsItWas)
+TEST(TkyLOFrame, ANullHandlerKeepsTheElementAndAnotherClassUnbindsTheStripe)
 {
     FoundingPaper fp(tlotKftTársaságiSzerződés);
     auto *amount = fp.As<TMoneyType>(kAmount);
     auto *stripe = fp.AddStripe<TMoneyStripe>(amount);
     EXPECT_EQ(stripe->Element(), amount);
-    stripe->SetNodeHandler(fp.At(u"Tagok/Tag/TörzsBetét"_s)); // a TTörzsBetét
-    EXPECT_EQ(stripe->Element(), amount);
     stripe->SetNodeHandler(nullptr);
     EXPECT_EQ(stripe->Element(), amount);
+    EXPECT_EQ(amount->Számmal->XMLInputControl(), stripe->Szám);
+
+    // An element of another class: nothing of it is bound, the stripe lets go of its own and the
+    // log says why.
+    auto *contribution = fp.At(u"Tagok/Tag/TörzsBetét"_s); // a TTörzsBetét
+    WarningLog log;
+    stripe->SetNodeHandler(contribution);
+    stripe->AssignControls();
+    EXPECT_EQ(stripe->Element(), nullptr);
+    EXPECT_EQ(stripe->Bindings().Count(), 0);
+    EXPECT_FALSE(stripe->HookAssigned());
+    EXPECT_FALSE(amount->OnQueryState());
+    EXPECT_EQ(amount->Számmal->XMLInputControl(), nullptr);
+    ASSERT_EQ(log.Warnings().size(), 1);
+    EXPECT_TRUE(log.Warnings().at(0).contains(u"TörzsBetét>"_s))
+        << log.Warnings().at(0).toStdString();
+    EXPECT_TRUE(log.Warnings().at(0).contains(u"TMoneyStripe"_s))
+        << log.Warnings().at(0).toStdString();
+    const QString number = amount->Számmal->XMLNode().text();
+    typeText(stripe->Szám, u"5"_s);
+    EXPECT_EQ(amount->Számmal->XMLNode().text(), number);
+
     stripe->UnassignControls();
     EXPECT_EQ(stripe->Element(), nullptr);
 }

@@ -29,22 +29,6 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kIndent = 30;
 
-TkyNumEdit *Number(QWidget *parent, int x, int y, int width, const char *name)
-{
-    auto *edit = new TkyNumEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(x, y, width, 22);
-    edit->setAlignment(Qt::AlignRight);
-    return edit;
-}
-
-TkyEdit *TextEdit(QWidget *parent, int x, int y, int width, const char *name)
-{
-    TkyEdit *edit = pagedesign::Edit(parent, x, y, width);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
 // Lays a sentence out from left to right: captions and controls on one line, a new line when
 // the next piece does not fit.
 class TLine
@@ -126,25 +110,6 @@ private:
     QPointer<TkyCheckText> FOption;
 };
 
-// A name-and-address frame embedded at y, which moves below it.
-TkySZM_nev_cim *Person(QWidget *parent, int x, int &y, const char *name)
-{
-    auto *frame = new TkySZM_nev_cim(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->move(x, y);
-    y = frame->geometry().bottom() + 6;
-    return frame;
-}
-
-// The words of an amount follow it as it is typed, not while a frame binds.
-void WordsFollow(QObject *context, const bool &assigning, TkyNumEdit *number, TkyEdit *words)
-{
-    QObject::connect(number, &QLineEdit::textChanged, context, [&assigning, number, words] {
-        if (!assigning)
-            FillAmountInWords(number, words);
-    });
-}
-
 } // namespace
 
 // ---- the capital --------------------------------------------------------------------------------
@@ -188,7 +153,7 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
     Point(this, PointNumber(1), {}, y);
     TLine line(this, kPointText, y);
     line.Text(u"A társaság alaptőkéje"_s);
-    kyNumEdit1 = line.Put(Number(this, 0, 0, 110, "kyNumEdit1"), 110);
+    kyNumEdit1 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit1"), 110);
     line.Text(u"Ft,"_s);
     line.Text(u"azaz"_s);
     kyEdit1 = line.Put(TextEdit(this, 0, 0, 300, "kyEdit1"), 300);
@@ -198,7 +163,7 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
     // a) the cash part.
     MightBreakBefore(InlineText(this, u"a)"_s, kPointText, y));
     line = TLine(this, kPointText + kIndent, y);
-    kyNumEdit2 = line.Put(Number(this, 0, 0, 110, "kyNumEdit2"), 110);
+    kyNumEdit2 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit2"), 110);
     line.Text(u"Ft, azaz"_s);
     kyEdit2 = line.Put(TextEdit(this, 0, 0, 300, "kyEdit2"), 300);
     line.Break();
@@ -207,7 +172,7 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
     line.Text(u"százaléka."_s);
     line.Break();
     line.Text(u"Ebből az alapításkor befizetett összeg "_s);
-    kyNumEdit3 = line.Put(Number(this, 0, 0, 110, "kyNumEdit3"), 110);
+    kyNumEdit3 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit3"), 110);
     line.Text(u"Ft, amely"_s);
     line.Break();
     kyEdit4 = line.Put(TextEdit(this, 0, 0, 50, "kyEdit4"), 50);
@@ -219,7 +184,7 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
     // b) the non-cash part: its amount and percentage; the forms differ below.
     MightBreakBefore(InlineText(this, u"b)"_s, kPointText, y));
     line = TLine(this, kPointText + kIndent, y);
-    kyNumEdit4 = line.Put(Number(this, 0, 0, 110, "kyNumEdit4"), 110);
+    kyNumEdit4 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit4"), 110);
     line.Text(u"Ft, azaz"_s);
     kyEdit5 = line.Put(TextEdit(this, 0, 0, 300, "kyEdit5"), 300);
     line.Break();
@@ -228,9 +193,9 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
     line.Text(u"százaléka."_s);
     FNextTop = line.End();
 
-    WordsFollow(this, FAssigning, kyNumEdit1, kyEdit1);
-    WordsFollow(this, FAssigning, kyNumEdit2, kyEdit2);
-    WordsFollow(this, FAssigning, kyNumEdit4, kyEdit5);
+    pagedesign::FillWordsOnChange(kyNumEdit1, kyEdit1, [this] { return !FAssigning; });
+    pagedesign::FillWordsOnChange(kyNumEdit2, kyEdit2, [this] { return !FAssigning; });
+    pagedesign::FillWordsOnChange(kyNumEdit4, kyEdit5, [this] { return !FAssigning; });
 
     using TAssets = TTársaságVagyona;
     Bind(kyNumEdit1, [](TAssets *a) { return a->Összeg; });
@@ -261,7 +226,7 @@ int TkySZM_tarsasag_alaptokeje_base::LayOutRest(int y)
         {{u"jelen alapszabály melléklete,"_s, u"jelen alapszabály melléklete,"_s, "kyCheckText5"}},
         kPointText, y, kPointWidth, "kyCheckTextGroup3");
     y = Paragraph(this, u"és a nem pénzbeli vagyoni hozzájárulás előzetes felülvizsgálatát"_s, y);
-    kySZM_nev_cim1 = Person(this, 0, y, "kySZM_nev_cim1");
+    kySZM_nev_cim1 = Embedded<TkySZM_nev_cim>(this, y, "kySZM_nev_cim1", 0);
     kyMemo1 = Beside(this, u"Cégnév:"_s, new TkyMemo(this), y);
     kyMemo1->setObjectName(u"kyMemo1"_s);
     kyMemo1->SetAutoHeight(true);
@@ -283,9 +248,9 @@ int TkySZM_tarsasag_alaptokeje_base::LayOutRest(int y)
     Point(this, PointNumber(3), {}, y, true);
     TLine line(this, kPointText, y);
     line.Text(u"A társaság alaptőkéje"_s);
-    kyNumEdit6 = line.Put(Number(this, 0, 0, 90, "kyNumEdit6"), 90);
+    kyNumEdit6 = line.Put(RightNumber(this, 0, 0, 90, "kyNumEdit6"), 90);
     line.Text(u"darab"_s);
-    kyNumEdit7 = line.Put(Number(this, 0, 0, 110, "kyNumEdit7"), 110);
+    kyNumEdit7 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit7"), 110);
     line.Text(u"Ft névértékű névre szóló"_s);
     line.Text(u"törzsrészvényből áll."_s);
     y = line.End();
@@ -335,7 +300,7 @@ TkySZM_tarsasag_alaptokeje_zrt::TkySZM_tarsasag_alaptokeje_zrt(QWidget *parent)
 {
     TLine line(this, kPointText + kIndent, NextTop());
     line.Text(u"Ebből az alapításkor rendelkezésre bocsátott érték"_s);
-    kyNumEdit5 = line.Put(Number(this, 0, 0, 110, "kyNumEdit5"), 110);
+    kyNumEdit5 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit5"), 110);
     line.Text(u"Ft, amely"_s);
     line.Break();
     kyEdit7 = line.Put(TextEdit(this, 0, 0, 50, "kyEdit7"), 50);
@@ -360,7 +325,7 @@ TkySZM_tarsasag_alaptokeje_zrt::TkySZM_tarsasag_alaptokeje_zrt(QWidget *parent)
     const QRect b = kyCheckText10->geometry();
     kyCheckText10->setGeometry(b.left(), b.top(), kyCheckText10->NumberingWidth() + 12, b.height());
     line = TLine(this, kyCheckText10->geometry().right() + 4, b.top() - 1);
-    kyNumEdit8 = line.Put(Number(this, 0, 0, 110, "kyNumEdit8"), 110);
+    kyNumEdit8 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit8"), 110);
     line.Text(u"Ft, azaz"_s);
     kyEdit9 = line.Put(TextEdit(this, 0, 0, 280, "kyEdit9"), 280);
     TkyLabel *forint = line.Text(u"forint."_s);
@@ -374,7 +339,7 @@ TkySZM_tarsasag_alaptokeje_zrt::TkySZM_tarsasag_alaptokeje_zrt(QWidget *parent)
               y);
     resize(kPointText + kPointWidth + 30, y + 6);
 
-    WordsFollow(this, FAssigning, kyNumEdit8, kyEdit9);
+    pagedesign::FillWordsOnChange(kyNumEdit8, kyEdit9, [this] { return !FAssigning; });
     kyCheckText9->SetOnCheckChanged([this](QObject *) {
         if (!FAssigning && kyCheckText9->Checked()) {
             Clear(kyEdit9);
@@ -428,7 +393,7 @@ TkySZMRS_tarsasag_alaptokeje_egysz_zrt::TkySZMRS_tarsasag_alaptokeje_egysz_zrt(Q
     line.Text(u"megnevezése:"_s);
     kyEdit1 = line.Put(TextEdit(this, 0, 0, 250, "kyEdit1"), 250);
     line.Text(u", értéke: "_s);
-    kyNumEdit1 = line.Put(Number(this, 0, 0, 110, "kyNumEdit1"), 110);
+    kyNumEdit1 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit1"), 110);
     line.Text(u"Ft,"_s);
     resize(kWidth - kPointText - kIndent, line.End());
     Bind(kyEdit1, [](TAlrovat_Hozzájárulás *item) { return item->Megnevezés; });
@@ -447,11 +412,11 @@ TkySZM_tarsasag_alaptokeje_egysz_zrt::TkySZM_tarsasag_alaptokeje_egysz_zrt(QWidg
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
     TLine line(this, kPointText + kIndent, y);
     line.Text(u"Részvények száma: a  pénzbeli hozzájárulás után: "_s);
-    kyNumEdit5 = line.Put(Number(this, 0, 0, 90, "kyNumEdit5"), 90);
+    kyNumEdit5 = line.Put(RightNumber(this, 0, 0, 90, "kyNumEdit5"), 90);
     line.Text(u" db."_s);
     line.Break();
     line.Text(u"Részvények száma a nem pénzbeli vagyoni hozzájárulás után:"_s);
-    kyNumEdit9 = line.Put(Number(this, 0, 0, 60, "kyNumEdit9"), 60);
+    kyNumEdit9 = line.Put(RightNumber(this, 0, 0, 60, "kyNumEdit9"), 60);
     line.Text(u" db."_s);
     line.Break();
     line.Text(u"A nem pénzbeli vagyoni hozzájárulás értéke az átvenni vállalt részvények"_s);
@@ -467,7 +432,7 @@ TkySZM_tarsasag_alaptokeje_egysz_zrt::TkySZM_tarsasag_alaptokeje_egysz_zrt(QWidg
     kyCheckText9 = findChild<TkyCheckText *>(u"kyCheckText9"_s);
     line = TLine(this, kPointText, y);
     line.Text(u"b)"_s);
-    kyNumEdit8 = line.Put(Number(this, 0, 0, 110, "kyNumEdit8"), 110);
+    kyNumEdit8 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit8"), 110);
     line.Text(u"Ft."_s);
     y = line.End();
     y = Point(this, PointNumber(6), {}, y);
@@ -513,7 +478,7 @@ TkySZMRS_reszvenyek_megoszlasa_zrt_nem_penzbeli::TkySZMRS_reszvenyek_megoszlasa_
     line.Text(u"megnevezése: "_s);
     kyMemo1 = line.Put(NameMemo(this, 0, 0, 250, "kyMemo1"), 250);
     line.Text(u" értéke: "_s);
-    kyNumEdit1 = line.Put(Number(this, 0, 0, 110, "kyNumEdit1"), 110);
+    kyNumEdit1 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit1"), 110);
     line.Text(u"Ft,"_s);
     resize(kWidth - 40, line.End());
     using TItem = TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás;
@@ -528,7 +493,7 @@ TkySZMRS_reszvenyek_megoszlasa_zrt::TkySZMRS_reszvenyek_megoszlasa_zrt(QWidget *
     kyLabel1 = DeedLabel(this, u"6.1."_s, 0, y, 60, "kyLabel1");
     kyLabel1->setWordWrap(false);
     y += 24;
-    kySZM_nev_cim1 = Person(this, 0, y, "kySZM_nev_cim1");
+    kySZM_nev_cim1 = Embedded<TkySZM_nev_cim>(this, y, "kySZM_nev_cim1", 0);
     const int firmTop = y;
     kyEdit1 = CaptionedEdit(this, u"Cégnév (név):"_s, y, "kyEdit1");
     Button1 = new QPushButton(u"Cégnév (név):"_s, this);
@@ -538,22 +503,22 @@ TkySZMRS_reszvenyek_megoszlasa_zrt::TkySZMRS_reszvenyek_megoszlasa_zrt(QWidget *
     kyEdit2 = CaptionedEdit(this, u"Cégjegyzékszám (nyilvántartási szám):"_s, y, "kyEdit2");
     kySZM_Address_field1 = Beside(this, u"Székhely:"_s, new TkySZM_Address_field(this), y, 370, 27);
     kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);
-    kySZM_nev_cim2 = Person(this, 0, y, "kySZM_nev_cim2");
+    kySZM_nev_cim2 = Embedded<TkySZM_nev_cim>(this, y, "kySZM_nev_cim2", 0);
     kySZM_nev_cim2->SetCaptions(u"Képviseletre jogosult neve:"_s, u"Lakcím:"_s);
 
     TLine line(this, 0, y);
     line.Text(u"Vagyoni hozzájárulás:"_s);
-    kyNumEdit1 = line.Put(Number(this, 0, 0, 110, "kyNumEdit1"), 110);
+    kyNumEdit1 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit1"), 110);
     line.Text(u"Ft, amelyből"_s);
     y = line.End();
     line = TLine(this, 20, y);
     line.Text(u"a)"_s);
     line.Text(u" készpénz:"_s);
-    kyNumEdit2 = line.Put(Number(this, 0, 0, 110, "kyNumEdit2"), 110);
+    kyNumEdit2 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit2"), 110);
     line.Text(u"Ft,"_s);
     line.Break();
     line.Text(u"ebből az alapításkor befizetésre kerül "_s);
-    kyNumEdit6 = line.Put(Number(this, 0, 0, 110, "kyNumEdit6"), 110);
+    kyNumEdit6 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit6"), 110);
     line.Text(u"Ft a társaság pénzforgalmi számlájára;"_s);
     y = line.End();
     line = TLine(this, 20, y);
@@ -581,15 +546,15 @@ TkySZMRS_reszvenyek_megoszlasa_zrt::TkySZMRS_reszvenyek_megoszlasa_zrt(QWidget *
     y = line.End();
     line = TLine(this, 0, y);
     line.Text(u"Részvények száma: a pénzbeli hozzájárulás után:"_s);
-    kyNumEdit3 = line.Put(Number(this, 0, 0, 90, "kyNumEdit3"), 90);
+    kyNumEdit3 = line.Put(RightNumber(this, 0, 0, 90, "kyNumEdit3"), 90);
     line.Text(u"db,"_s);
     line.Break();
     line.Text(u"a nem pénzbeli hozzájárulás után:"_s);
-    kyNumEdit4 = line.Put(Number(this, 0, 0, 90, "kyNumEdit4"), 90);
+    kyNumEdit4 = line.Put(RightNumber(this, 0, 0, 90, "kyNumEdit4"), 90);
     line.Text(u"db,"_s);
     line.Break();
     line.Text(u"összesen:"_s);
-    kyNumEdit5 = line.Put(Number(this, 0, 0, 90, "kyNumEdit5"), 90);
+    kyNumEdit5 = line.Put(RightNumber(this, 0, 0, 90, "kyNumEdit5"), 90);
     line.Text(u"db."_s);
     resize(kWidth, line.End() + 6);
 

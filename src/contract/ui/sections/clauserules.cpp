@@ -34,14 +34,6 @@ void Unnumbered(const QList<TkyCheckText *> &options)
         option->SetNumbered(false);
 }
 
-TkyLabel *InlineText(QWidget *parent, const QString &text, int x, int y, const char *name)
-{
-    TkyLabel *label = DeedLabel(parent, text, x, y + 2, 0, name);
-    label->setWordWrap(false);
-    label->adjustSize();
-    return label;
-}
-
 kyShape *UnderlineBelow(QWidget *parent, const QWidget *label, const char *name)
 {
     auto *line = new kyShape(parent);

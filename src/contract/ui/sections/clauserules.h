@@ -26,9 +26,6 @@ int Point(QWidget *parent, const QString &number, const QString &text, int y,
 int Paragraph(QWidget *parent, const QString &text, int y, int gap = 6);
 // Options of one clause written inline, without letters.
 void Unnumbered(const QList<TkyCheckText *> &options);
-// A printable label on one line at (x, y), as wide as its text.
-TkyLabel *InlineText(QWidget *parent, const QString &text, int x, int y,
-                     const char *name = nullptr);
 // A one-pixel line under the label, hidden until its option is chosen.
 kyShape *UnderlineBelow(QWidget *parent, const QWidget *label, const char *name);
 // Only the bold bit of the control's font changes.

@@ -15,16 +15,6 @@ namespace {
 constexpr int kPoint = 50;
 constexpr int kWidth = 640;
 
-template<class Frame>
-Frame *Embedded(QWidget *parent, int &y, const char *name)
-{
-    auto *frame = new Frame(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->move(0, y);
-    y = frame->geometry().bottom() + 6;
-    return frame;
-}
-
 } // namespace
 
 TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent)

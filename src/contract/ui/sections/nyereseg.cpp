@@ -22,16 +22,6 @@ namespace contract {
 namespace {
 
 constexpr int kRowWidth = 620;
-constexpr QStringView kChoose(u"Valamelyik pont jelölendő ");
-
-QPushButton *NameButton(QWidget *parent, const QString &caption, int x, int y, int width)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(u"Button1"_s);
-    button->setGeometry(x, y, width, 22);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
 
 // The interim-dividend options of the Kft forms.
 TkyCheckTextGroup *InterimDividend(QWidget *parent, int &y)

@@ -51,14 +51,6 @@ TWording WordingOf(TkySZMType form)
     }
 }
 
-TkyNumEdit *Number(QWidget *parent, int x, int y, int width, const char *name)
-{
-    auto *edit = new TkyNumEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(x, y, width, 22);
-    return edit;
-}
-
 } // namespace
 
 TkySZM_potbefizetes_frame::TkySZM_potbefizetes_frame(QWidget *parent, TkySZMType form)

@@ -24,24 +24,6 @@ namespace {
 
 constexpr int kRowWidth = 600;
 constexpr int kFrameWidth = kPointText + kPointWidth + 30;
-constexpr QStringView kChoose(u"Valamelyik pont jelölendő ");
-
-QPushButton *NameButton(QWidget *parent, const QString &caption, int x, int y, int width)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(u"Button1"_s);
-    button->setGeometry(x, y, width, 22);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-TkyNumEdit *Number(QWidget *parent, int x, int y, int width, const char *name)
-{
-    auto *edit = new TkyNumEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(x, y, width, 22);
-    return edit;
-}
 
 // An option whose caption is a blank: the sentence goes on in the control beside it.
 TkyCheckText *NarrowOption(QWidget *frame, const char *name)

@@ -22,17 +22,6 @@ constexpr int kPoint = 50;
 constexpr int kWidth = 600;
 constexpr int kRowWidth = 660;
 
-TkySZM_nev_cim *NameAndAddress(QWidget *row, int &y, const char *name, const QString &caption1,
-                               const QString &caption2)
-{
-    auto *frame = new TkySZM_nev_cim(row);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->move(0, y);
-    frame->SetCaptions(caption1, caption2);
-    y = frame->geometry().bottom() + 6;
-    return frame;
-}
-
 // The mandate's period: the Kft's captions end the sentence themselves.
 TkyCheckTextGroup *Mandate(QWidget *row, int &y, bool kft, const QString &fixedValue)
 {

@@ -23,31 +23,6 @@ namespace {
 constexpr int kWidth = 620;
 constexpr int kHintX = kWidth + 4;
 
-TkyNumEdit *Number(QWidget *parent, int x, int y, int width, const char *name)
-{
-    auto *edit = new TkyNumEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(x, y, width, 22);
-    edit->setAlignment(Qt::AlignRight);
-    return edit;
-}
-
-TkyEdit *TextEdit(QWidget *parent, int x, int y, int width, const char *name)
-{
-    TkyEdit *edit = pagedesign::Edit(parent, x, y, width);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
-// A label on the line at x, not wrapped.
-TkyLabel *Inline(QWidget *parent, const QString &text, int x, int y)
-{
-    TkyLabel *label = DeedLabel(parent, text, x, y + 2, 0);
-    label->setWordWrap(false);
-    label->adjustSize();
-    return label;
-}
-
 int After(const QWidget *widget)
 {
     return widget->geometry().right() + 4;
@@ -69,12 +44,11 @@ int Paragraph(QWidget *parent, const QString &text, int x, int y, int width = kW
 int AmountLine(QWidget *parent, int x, int y, TkyNumEdit *&number, const char *numberName,
                TkyEdit *&words, const char *wordsName, TkyEdit *&currency, const char *currencyName)
 {
-    number = Number(parent, x, y, 110, numberName);
-    TkyLabel *azaz = Inline(parent, u", azaz"_s, After(number), y);
+    number = RightNumber(parent, x, y, 110, numberName);
+    TkyLabel *azaz = InlineText(parent, u", azaz"_s, After(number), y);
     words = TextEdit(parent, After(azaz), y, kWidth - After(azaz) - 70, wordsName);
     currency = TextEdit(parent, After(words), y, 60, currencyName);
-    QObject::connect(number, &QLineEdit::textChanged, parent,
-                     [number, w = words] { FillAmountInWords(number, w); });
+    pagedesign::FillWordsOnChange(number, words);
     return y + 28;
 }
 
@@ -91,7 +65,7 @@ TkySZM_tarsasag_torzstokeje::TkySZM_tarsasag_torzstokeje(QWidget *parent, bool o
     : TkySZMFrame<TTársaságVagyona>(parent)
 {
     int y = 0;
-    TkyLabel *point1 = Inline(this, u"1. A társaság törzstőkéjének összege "_s, 0, y);
+    TkyLabel *point1 = InlineText(this, u"1. A társaság törzstőkéjének összege "_s, 0, y);
     Hint(this,
          {u"Kitöltése kötelező.Az összeget számmal és betűvel, "_s,
           u"a pénznemet rövidítéssel kiírva kell megadni. "_s},
@@ -99,28 +73,29 @@ TkySZM_tarsasag_torzstokeje::TkySZM_tarsasag_torzstokeje(QWidget *parent, bool o
     y += 26;
     y = AmountLine(this, 20, y, kyEdit1, "kyEdit1", kyEdit2, "kyEdit2", kyEdit7, "kyEdit7");
 
-    TkyLabel *point2 = Inline(this,
-                              oneMember ? u"2. Az alapító vagyoni hozzájárulásának összetétele "_s
-                                        : u"2. A tagok vagyoni hozzájárulásának összetétele "_s,
-                              0, y);
+    TkyLabel *point2 =
+        InlineText(this,
+                   oneMember ? u"2. Az alapító vagyoni hozzájárulásának összetétele "_s
+                             : u"2. A tagok vagyoni hozzájárulásának összetétele "_s,
+                   0, y);
     MightBreakBefore(point2);
     Hint(this, {u"A vagyoni hozzájárulás fajtájától függően kell kitölteni. "_s}, After(point2), y);
     y += 26;
     const QStringList amountHint{Amounts(), u"pénznemet rövidítéssel kiírva kell megadni. "_s};
-    TkyLabel *a = Inline(this, u"a) Pénzbeli vagyon hozzájárulás összege "_s, 20, y);
+    TkyLabel *a = InlineText(this, u"a) Pénzbeli vagyon hozzájárulás összege "_s, 20, y);
     Hint(this, amountHint, After(a), y);
     y += 26;
     y = AmountLine(this, 40, y, kyEdit3, "kyEdit3", kyEdit4, "kyEdit4", kyEdit8, "kyEdit8");
-    TkyLabel *b = Inline(this, u"b) Nem pénzbeli vagyoni hozzájárulás összege "_s, 20, y);
+    TkyLabel *b = InlineText(this, u"b) Nem pénzbeli vagyoni hozzájárulás összege "_s, 20, y);
     Hint(this, amountHint, After(b), y);
     y += 26;
     y = AmountLine(this, 40, y, kyEdit5, "kyEdit5", kyEdit6, "kyEdit6", kyEdit9, "kyEdit9");
     TkyLabel *c =
-        Inline(this, u"c) A nem pénzbeli vagyoni hozzájárulás aránya a törzstőkében "_s, 20, y);
-    kyEdit10 = Number(this, After(c), y, 60, "kyEdit10");
+        InlineText(this, u"c) A nem pénzbeli vagyoni hozzájárulás aránya a törzstőkében "_s, 20, y);
+    kyEdit10 = RightNumber(this, After(c), y, 60, "kyEdit10");
     kyEdit10->SetDecimalPointAllowed(true);
     kyEdit10->setToolTip(u"Százalékos adattal megadva"_s);
-    kyLabelPercent = Inline(this, u"% "_s, After(kyEdit10), y);
+    kyLabelPercent = InlineText(this, u"% "_s, After(kyEdit10), y);
     kyLabelPercent->setObjectName(u"kyLabelPercent"_s);
     Hint(this,
          {u"Az V. pont 2. alpont b) pontja kitöltése esetén "_s,
@@ -186,36 +161,36 @@ TkySZM_tarsasag_torzstokeje_ec::TkySZM_tarsasag_torzstokeje_ec(QWidget *parent)
     : TkySZMFrame<TTársaságVagyona>(parent)
 {
     int y = 0;
-    TkyLabel *intro = Inline(this, u"5.1. A társaság jegyzett tőkéje"_s, 0, y);
-    kyEdit1 = Number(this, After(intro), y, 110, "kyEdit1");
-    TkyLabel *azaz = Inline(this, u"Ft, azaz"_s, After(kyEdit1), y);
+    TkyLabel *intro = InlineText(this, u"5.1. A társaság jegyzett tőkéje"_s, 0, y);
+    kyEdit1 = RightNumber(this, After(intro), y, 110, "kyEdit1");
+    TkyLabel *azaz = InlineText(this, u"Ft, azaz"_s, After(kyEdit1), y);
     kyEdit2 = TextEdit(this, After(azaz), y, kWidth - After(azaz), "kyEdit2");
     y += 26;
-    y = Below(Inline(this, u"forint, amely"_s, 0, y), 6);
+    y = Below(InlineText(this, u"forint, amely"_s, 0, y), 6);
 
-    TkyLabel *a = Inline(this, u"a)"_s, 20, y);
-    kyEdit3 = Number(this, After(a), y, 110, "kyEdit3");
-    azaz = Inline(this, u"Ft, azaz"_s, After(kyEdit3), y);
+    TkyLabel *a = InlineText(this, u"a)"_s, 20, y);
+    kyEdit3 = RightNumber(this, After(a), y, 110, "kyEdit3");
+    azaz = InlineText(this, u"Ft, azaz"_s, After(kyEdit3), y);
     kyEdit4 = TextEdit(this, After(azaz), y, kWidth - After(azaz), "kyEdit4");
     y += 26;
-    TkyLabel *cash = Inline(this, u"forint készpénzből áll, amely a jegyzett tőke"_s, 40, y);
-    kyEdit7 = Number(this, After(cash), y, 50, "kyEdit7");
+    TkyLabel *cash = InlineText(this, u"forint készpénzből áll, amely a jegyzett tőke"_s, 40, y);
+    kyEdit7 = RightNumber(this, After(cash), y, 50, "kyEdit7");
     kyEdit7->SetDecimalPointAllowed(true);
-    Inline(this, u"%-a"_s, After(kyEdit7), y);
+    InlineText(this, u"%-a"_s, After(kyEdit7), y);
     y += 28;
 
-    TkyLabel *b = Inline(this, u"b)"_s, 20, y);
-    kyEdit5 = Number(this, After(b), y, 110, "kyEdit5");
-    azaz = Inline(this, u"Ft, azaz"_s, After(kyEdit5), y);
+    TkyLabel *b = InlineText(this, u"b)"_s, 20, y);
+    kyEdit5 = RightNumber(this, After(b), y, 110, "kyEdit5");
+    azaz = InlineText(this, u"Ft, azaz"_s, After(kyEdit5), y);
     kyEdit6 = TextEdit(this, After(azaz), y, kWidth - After(azaz), "kyEdit6");
     y += 26;
-    y = Below(Inline(this, u"forint nem pénzbeli hozzájárulásból áll."_s, 40, y), 6);
+    y = Below(InlineText(this, u"forint nem pénzbeli hozzájárulásból áll."_s, 40, y), 6);
     y = Paragraph(this,
                   u"A pénzbeli és a nem pénzbeli hozzájárulást az alapításkor rendelkezésre kell "
                   u"bocsátani. "_s,
                   0, y);
 
-    TkyLabel *dividend = Inline(this, u"5.2. Osztalékelőleg fizetésére"_s, 0, y);
+    TkyLabel *dividend = InlineText(this, u"5.2. Osztalékelőleg fizetésére"_s, 0, y);
     MightBreakBefore(dividend);
     y += 24;
     kyCheckTextGroup2 =
@@ -228,8 +203,7 @@ TkySZM_tarsasag_torzstokeje_ec::TkySZM_tarsasag_torzstokeje_ec(QWidget *parent)
     // The caption after each words edit supplies "forint": the words are the bare amount.
     for (auto [number, words] :
          {std::pair{kyEdit1, kyEdit2}, std::pair{kyEdit3, kyEdit4}, std::pair{kyEdit5, kyEdit6}})
-        connect(number, &QLineEdit::textChanged, this,
-                [number = number, words = words] { FillAmountInWords(number, words); });
+        pagedesign::FillWordsOnChange(number, words);
 
     using TAssets = TTársaságVagyona;
     Bind(kyEdit1, [](TAssets *a) { return a->Összeg; });
@@ -251,17 +225,18 @@ TkySZMRS_tagok_torzsbeteje_nem_penzbeli::TkySZMRS_tagok_torzsbeteje_nem_penzbeli
 {
     constexpr int x = 20;
     int y = 2;
-    TkyLabel *name = Inline(this, u"ba) megnevezése "_s, x, y);
+    TkyLabel *name = InlineText(this, u"ba) megnevezése "_s, x, y);
     name->setObjectName(u"kyLabelName"_s);
     kyMemo1 = NameMemo(this, 180, y, kWidth - 200, "kyMemo1");
     y = Below(kyMemo1, 6);
-    TkyLabel *value = Inline(this, u"bb) értéke "_s, x, y);
+    TkyLabel *value = InlineText(this, u"bb) értéke "_s, x, y);
     value->setObjectName(u"kyLabelValue"_s);
     Hint(this, {Amounts(), u"pénznemet rövidítéssel kiírva kell megadni. "_s}, 150, y);
     y = AmountLine(this, 180, y, kyEdit1, "kyEdit1", kyEdit2, "kyEdit2", kyEdit3, "kyEdit3");
     FCaptions = {name, value};
     if (!oneMember) {
-        TkyLabel *when = Inline(this, u"bc) A tag a nem pénzbeli vagyoni hozzájárulást "_s, x, y);
+        TkyLabel *when =
+            InlineText(this, u"bc) A tag a nem pénzbeli vagyoni hozzájárulást "_s, x, y);
         when->setObjectName(u"kyLabelWhen"_s);
         FCaptions << when;
         Hint(this, {u"Valamelyik kötelezően jelölendő "_s}, After(when), y);
@@ -273,9 +248,9 @@ TkySZMRS_tagok_torzsbeteje_nem_penzbeli::TkySZMRS_tagok_torzsbeteje_nem_penzbeli
             x + 20, y, 300, "kyCheckTextGroup1");
         for (auto *option : findChildren<TkyCheckText *>())
             option->SetNumbered(false);
-        TkyLabel *by = Inline(this, u"bocsátja a társaság rendelkezésére "_s, x + 20, y);
+        TkyLabel *by = InlineText(this, u"bocsátja a társaság rendelkezésére "_s, x + 20, y);
         kyEdit4 = TextEdit(this, After(by), y, 110, "kyEdit4");
-        TkyLabel *till = Inline(this, u"-ig. "_s, After(kyEdit4), y);
+        TkyLabel *till = InlineText(this, u"-ig. "_s, After(kyEdit4), y);
         Hint(this,
              {u"Naptári nap szerint meghatározandó, azonban az időpont "_s,
               u"nem lehet a cégbejegyzéstől számított három évet meghaladó. "_s},
@@ -353,7 +328,7 @@ TkySZMRS_tagok_torzsbeteje::TkySZMRS_tagok_torzsbeteje(QWidget *parent, bool one
     , FOneMember(oneMember)
 {
     int y = 2;
-    kyLabelPoint = Inline(this, u"1. "_s, 0, y);
+    kyLabelPoint = InlineText(this, u"1. "_s, 0, y);
     kyLabelPoint->setObjectName(u"kyLabelPoint"_s);
     kyMemo1 = NameMemo(this, 30, y, 360, "kyMemo1");
     Button1 = new QPushButton(u"tag"_s, this);
@@ -366,26 +341,26 @@ TkySZMRS_tagok_torzsbeteje::TkySZMRS_tagok_torzsbeteje(QWidget *parent, bool one
                   u"mértéke, összetétele: "_s,
                   0, y);
     const QStringList amountHint{Amounts(), u"pénznemet rövidítéssel kiírva kell megadni. "_s};
-    FPoint1 = Inline(this, u"1.1. A tag törzsbetétjének mértéke "_s, 0, y);
+    FPoint1 = InlineText(this, u"1.1. A tag törzsbetétjének mértéke "_s, 0, y);
     Hint(this, amountHint, After(FPoint1), y);
     y += 26;
     y = AmountLine(this, 20, y, kyEdit1, "kyEdit1", kyEdit2, "kyEdit2", kyEdit3, "kyEdit3");
-    FPoint2 = Inline(this, u"1.2. A tag törzsbetétjének összetétele "_s, 0, y);
+    FPoint2 = InlineText(this, u"1.2. A tag törzsbetétjének összetétele "_s, 0, y);
     Hint(this, {u"A törzsbetét összetételétől függően kitöltendő. "_s}, After(FPoint2), y);
     y += 26;
-    TkyLabel *a = Inline(this, u"a) Pénzbeli vagyon betét összege "_s, 20, y);
+    TkyLabel *a = InlineText(this, u"a) Pénzbeli vagyon betét összege "_s, 20, y);
     Hint(this,
          {u"Pénzbeli vagyoni betét estén kötelezően kitöltendő, "_s,
           u"az összeget számmal és betűvel, a pénznemet "_s, u"rövidítéssel kell megadni. "_s},
          After(a), y);
     y += 26;
     y = AmountLine(this, 40, y, kyEdit4, "kyEdit4", kyEdit5, "kyEdit5", kyEdit6, "kyEdit6");
-    TkyLabel *aa = Inline(
+    TkyLabel *aa = InlineText(
         this, u"aa) A cégbejegyzésig szolgáltatandó pénzbeli vagyoni betét összege "_s, 40, y);
     Hint(this, amountHint, After(aa), y);
     y += 26;
     y = AmountLine(this, 60, y, kyEdit7, "kyEdit7", kyEdit8, "kyEdit8", kyEdit9, "kyEdit9");
-    TkyLabel *ab = Inline(
+    TkyLabel *ab = InlineText(
         this, u"ab) A tag cégbejegyzésig szolgáltatandó pénzbeli vagyoni betétet befizeti "_s, 40,
         y);
     Hint(this, {u"Valamelyik kötelezően jelölendő "_s}, After(ab), y);
@@ -403,7 +378,7 @@ TkySZMRS_tagok_torzsbeteje::TkySZMRS_tagok_torzsbeteje(QWidget *parent, bool one
     kyCheckText1->SetNumbered(false);
     kyCheckText2->SetNumbered(false);
     y += 4;
-    TkyLabel *ac = Inline(this, u"ac) "_s, 40, y);
+    TkyLabel *ac = InlineText(this, u"ac) "_s, 40, y);
     y = Paragraph(this,
                   u"A fennmaradó összegnek a tag által a társaság pénzfogalmi számlájára történő "
                   u"befizetésének határideje."_s,
@@ -417,7 +392,7 @@ TkySZMRS_tagok_torzsbeteje::TkySZMRS_tagok_torzsbeteje(QWidget *parent, bool one
           u"megjelölt időpontnál. "_s},
          After(kyEdit10), y);
     y += 30;
-    TkyLabel *b = Inline(this, u"b) Nem pénzbeli vagyoni hozzájárulás "_s, 20, y);
+    TkyLabel *b = InlineText(this, u"b) Nem pénzbeli vagyoni hozzájárulás "_s, 20, y);
     Hint(this, {u"Nem pénzbeli vagyoni hozzájárulás esetén kötelezően kitöltendő. "_s}, After(b),
          y);
     y += 24;

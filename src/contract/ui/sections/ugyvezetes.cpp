@@ -22,18 +22,6 @@ namespace {
 constexpr int kRowWidth = 650;
 constexpr int kFrameWidth = kPointText + kPointWidth + 30;
 
-// A name-and-address frame at y with the frame's captions; y moves below it.
-TkySZM_nev_cim *Person(QWidget *parent, const char *name, const QString &nameCaption,
-                       const QString &addressCaption, int x, int &y)
-{
-    auto *frame = new TkySZM_nev_cim(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->move(x, y);
-    frame->SetCaptions(nameCaption, addressCaption);
-    y = frame->geometry().bottom() + 6;
-    return frame;
-}
-
 // The representative of a firm: item 0 of its list, made when the list is empty.
 TKépviselőAdatai *Representative(TCégAzonosító *firm)
 {
@@ -67,8 +55,7 @@ TkySZM_nev *PartnerName(QWidget *parent, int y)
     auto *name = new TkySZM_nev(parent);
     name->setObjectName(u"kySZM_nev1"_s);
     name->move(0, y);
-    QObject::connect(name->Button1, &QPushButton::clicked, name,
-                     [name] { RunGuarded([name] { name->LaunchSimpleNameMemberPicker(); }); });
+    PickMembers(name);
     return name;
 }
 
@@ -89,7 +76,7 @@ TkySZMRS_ugyvezeto_kft::TkySZMRS_ugyvezeto_kft(QWidget *parent)
                 ->geometry()
                 .bottom() +
             4;
-    kySZM_nev_cim1 = Person(this, "kySZM_nev_cim1", u"aa) Név "_s, u"ab) Lakcím "_s, 0, y);
+    kySZM_nev_cim1 = NameAndAddress(this, y, "kySZM_nev_cim1", u"aa) Név "_s, u"ab) Lakcím "_s);
     y = DeedLabel(this, u"b) A nem természetes személy ügyvezető adatai: "_s, 0, y, 400)
             ->geometry()
             .bottom() +
@@ -107,8 +94,9 @@ TkySZMRS_ugyvezeto_kft::TkySZMRS_ugyvezeto_kft(QWidget *parent)
     kySZM_Address_field1 =
         Beside(this, u"bc) Székhely "_s, new TkySZM_Address_field(this), y, 370, 27);
     kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);
-    kySZM_nev_cim2 = Person(this, "kySZM_nev_cim2", u"bd) Képviseletére jogosult neve "_s,
-                            u"be) Képviseletére jogosult lakcíme "_s, 0, y);
+    kySZM_nev_cim2 =
+        NameAndAddress(this, y, "kySZM_nev_cim2", u"bd) Képviseletére jogosult neve "_s,
+                       u"be) Képviseletére jogosult lakcíme "_s);
 
     const int termTop = y;
     y = DeedLabel(this, u"c) Az ügyvezetői megbízatás "_s, 0, y, 400)->geometry().bottom() + 3;
@@ -184,7 +172,7 @@ TkySZMRS_ugyvezeto_ec::TkySZMRS_ugyvezeto_ec(QWidget *parent)
     : TkySZMRowFrame<TAlrovat_TársaságÜgyvezetője>(parent)
 {
     int y = 2;
-    kySZM_nev_cim1 = Person(this, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s, 0, y);
+    kySZM_nev_cim1 = NameAndAddress(this, y, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s);
     y = InlineText(this, u"A megbízatás"_s, 0, y)->geometry().bottom() + 3;
     kyCheckTextGroup1 =
         OptionGroup(this,
@@ -251,7 +239,7 @@ int BuildPartnerRow(Row *row, Item *)
             ->geometry()
             .bottom() +
         3;
-    row->kySZM_nev_cim1 = Person(row, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s, 20, y);
+    row->kySZM_nev_cim1 = NameAndAddress(row, y, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s, 20);
     row->kyEdit1 = CaptionedEdit(row, u"A jogviszony kezdete: "_s, y, "kyEdit1", 110);
     return y;
 }
@@ -442,7 +430,7 @@ TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *pa
             ->geometry()
             .bottom() +
         3;
-    kySZM_nev_cim1 = Person(this, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s, x, y);
+    kySZM_nev_cim1 = NameAndAddress(this, y, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s, x);
     kyEdit7 = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, "kyEdit7", 110);
     kyCheckTextGroup4 = Relationship(x, y, "kyCheckTextGroup4");
     resize(kFrameWidth + 40, y + 6);

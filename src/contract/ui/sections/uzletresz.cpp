@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kRowWidth = 650;
 constexpr int kFrameWidth = kPointText + kPointWidth + 30;
-constexpr QStringView kChoose(u"Valamelyik pont jelölendő ");
 
 TkyNumEdit *Percent(QWidget *parent, int x, int y, const char *name)
 {
@@ -31,13 +30,6 @@ TkyNumEdit *Percent(QWidget *parent, int x, int y, const char *name)
     edit->setGeometry(x, y, 70, 22);
     edit->setAlignment(Qt::AlignRight);
     return edit;
-}
-
-// The name frame's button runs the member picker.
-void PickMembers(TkySZM_nev *name)
-{
-    QObject::connect(name->Button1, &QPushButton::clicked, name,
-                     [name] { RunGuarded([name] { name->LaunchSimpleNameMemberPicker(); }); });
 }
 
 } // namespace

@@ -21,29 +21,10 @@ namespace {
 
 constexpr int kWidth = 620;
 
-TkyNumEdit *Number(QWidget *parent, int x, int y, int width, const char *name)
-{
-    auto *edit = new TkyNumEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(x, y, width, 22);
-    edit->setAlignment(Qt::AlignRight);
-    return edit;
-}
-
-TkyEdit *Words(QWidget *parent, int x, int y, int width, const char *name)
-{
-    TkyEdit *edit = pagedesign::Edit(parent, x, y, width);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
 // A label on the line at x; its right edge.
 int Text(QWidget *parent, const QString &text, int x, int y)
 {
-    TkyLabel *label = DeedLabel(parent, text, x, y + 2, 0);
-    label->setWordWrap(false);
-    label->adjustSize();
-    return label->geometry().right() + 4;
+    return InlineText(parent, text, x, y)->geometry().right() + 4;
 }
 
 // An amount with its words: "<number> Ft, azaz <words> <after>"; the next free top.
@@ -51,14 +32,13 @@ int Amount(QWidget *parent, const QString &before, TkyNumEdit *&number, const ch
            TkyEdit *&words, const char *wordsName, const QString &after, int y)
 {
     int x = before.isEmpty() ? 0 : Text(parent, before, 0, y);
-    number = Number(parent, x, y, 110, numberName);
+    number = RightNumber(parent, x, y, 110, numberName);
     x = Text(parent, u"Ft, azaz"_s, number->geometry().right() + 4, y);
-    words = Words(parent, x, y, kWidth - x - 10, wordsName);
+    words = TextEdit(parent, x, y, kWidth - x - 10, wordsName);
     y += 26;
     if (!after.isEmpty())
         y = DeedLabel(parent, after, 0, y, kWidth)->geometry().bottom() + 4;
-    QObject::connect(number, &QLineEdit::textChanged, parent,
-                     [number, words] { FillAmountInWords(number, words); });
+    pagedesign::FillWordsOnChange(number, words);
     return y;
 }
 
@@ -71,7 +51,7 @@ TkySZMRS_tarsasag_vagyona_kkt_bt::TkySZMRS_tarsasag_vagyona_kkt_bt(QWidget *pare
 {
     kyMemo1 = NameMemo(this, 0, 4, 360, "kyMemo1");
     const int x = Text(this, u" értéke: "_s, 364, 4);
-    kyNumEdit1 = Number(this, x, 4, 110, "kyNumEdit1");
+    kyNumEdit1 = RightNumber(this, x, 4, 110, "kyNumEdit1");
     Text(this, u"Ft"_s, kyNumEdit1->geometry().right() + 4, 4);
     resize(kWidth, 32);
     Bind(kyMemo1, [](TAlrovat_Hozzájárulás *item) { return item->Megnevezés; });
@@ -139,17 +119,17 @@ TkySZMRS_tagok_vagyoni_hozzajarulasa::TkySZMRS_tagok_vagyoni_hozzajarulasa(QWidg
     kyMemo1 = NameMemo(this, 186, y, kWidth - 230, "kyMemo1");
     y = kyMemo1->geometry().bottom() + 6;
     int x = Text(this, u"vagyoni hozzájárulás összege:"_s, 60, y);
-    kyNumEdit1 = Number(this, x, y, 110, "kyNumEdit1");
+    kyNumEdit1 = RightNumber(this, x, y, 110, "kyNumEdit1");
     Text(this, u"Ft."_s, kyNumEdit1->geometry().right() + 4, y);
     y += 26;
     y = DeedLabel(this, u"A vagyoni hozzájárulás összetétele:"_s, 60, y, 500)->geometry().bottom() +
         3;
     x = Text(this, u"a)"_s, 60, y);
-    kyNumEdit2 = Number(this, x, y, 110, "kyNumEdit2");
+    kyNumEdit2 = RightNumber(this, x, y, 110, "kyNumEdit2");
     x = Text(this, u"Ft készpénz, amelynek"_s, kyNumEdit2->geometry().right() + 4, y);
     y += 26;
     x = Text(this, u"rendelkezésre bocsátásának ideje:"_s, 80, y);
-    kyEdit1 = Words(this, x, y, 110, "kyEdit1");
+    kyEdit1 = TextEdit(this, x, y, 110, "kyEdit1");
     Text(this, u","_s, kyEdit1->geometry().right() + 2, y);
     y += 26;
     y = DeedLabel(this, u"módja: befizetés "_s, 80, y, 400)->geometry().bottom() + 2;
@@ -168,12 +148,12 @@ TkySZMRS_tagok_vagyoni_hozzajarulasa::TkySZMRS_tagok_vagyoni_hozzajarulasa(QWidg
     kyMemo2 = NameMemo(this, x, y, 300, "kyMemo2");
     Text(this, u"megnevezésű"_s, kyMemo2->geometry().right() + 4, y);
     y = kyMemo2->geometry().bottom() + 4;
-    kyNumEdit3 = Number(this, 80, y, 110, "kyNumEdit3");
+    kyNumEdit3 = RightNumber(this, 80, y, 110, "kyNumEdit3");
     Text(this, u"Ft értékű nem pénzbeli vagyoni hozzájárulás, amely"_s,
          kyNumEdit3->geometry().right() + 4, y);
     y += 26;
     x = Text(this, u"rendelkezésre bocsátásának ideje:"_s, 80, y);
-    kyEdit2 = Words(this, x, y, 110, "kyEdit2");
+    kyEdit2 = TextEdit(this, x, y, 110, "kyEdit2");
     resize(kWidth, y + 32);
 
     using TItem = TAlrovat_TagokTörzsbetétje;
