@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
