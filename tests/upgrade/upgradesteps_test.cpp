@@ -84,6 +84,24 @@ TEST(UpgradeSteps, TheKftStepLeavesATemplateItHasMadeAsItIs)
     EXPECT_EQ(QString::fromUtf8(document->canonicalText()), made);
 }
 
+// A founding document that already has the shape the restructuring step gives is left as it is
+// when the step meets it again: its members' shares keep one size each and its meeting one
+// answer on decisions made outside it.
+TEST(UpgradeSteps, TheFoundingStepLeavesADocumentItHasMadeAsItIs)
+{
+    const TUpgradeStep step = stepOf(LOUpgradeSteps(), u"4.25.1"_s);
+    ASSERT_TRUE(step);
+    for (const char *name : {"4.25.1", "4.25.1-onemember"}) {
+        SCOPED_TRACE(name);
+        auto document =
+            loadFixture(fixturePath(u"founding/"_s + QString::fromLatin1(name) + u".after.xml"_s));
+        const QString made = QString::fromUtf8(document->canonicalText());
+        bool changed = false;
+        step(*document, changed);
+        EXPECT_EQ(QString::fromUtf8(document->canonicalText()), made);
+    }
+}
+
 // Capital-merger predecessors and successors stay only for the company forms that can have them.
 TEST(UpgradeSteps, CapitalMergersByKindAndCompanyForm)
 {
