@@ -62,10 +62,13 @@ inline QTemporaryDir &WorkFolder()
 inline QString WriteInputFile(const uint8_t *data, size_t size, const QString &fileName)
 {
     const QString path = WorkFolder().filePath(fileName);
+    // Written in one call, past the device's buffer: its chunks would cost each input an
+    // allocation more than the open that the target measures.
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return {};
-    file.write(reinterpret_cast<const char *>(data), qint64(size));
+    if (file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
+        return {};
     return path;
 }
 

@@ -154,9 +154,12 @@ void OpenRegularFile(QFile &file, const QString &fileName)
 {
     file.close();
     // The program's own resources are compiled in: nothing to guard against there.
+    // Both readers read in blocks of their own: the device's buffer would only copy every byte a
+    // second time, through chunks allocated afresh for each file.
+    constexpr QIODevice::OpenMode mode = QIODevice::ReadOnly | QIODevice::Unbuffered;
     if (fileName.startsWith(u":/"_s)) {
         file.setFileName(fileName);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(mode))
             throw notReadable(fileName, file.errorString());
         return;
     }
@@ -172,7 +175,7 @@ void OpenRegularFile(QFile &file, const QString &fileName)
         ::close(fd);
         throw notReadable(fileName, u"nem közönséges fájl"_s);
     }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         throw notReadable(fileName, file.errorString());
     }

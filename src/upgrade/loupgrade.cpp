@@ -76,6 +76,9 @@ void membersMeeting(xml::Document &document)
     const xml::Node meeting = ChildPath(deed, {u"TagGyűlés"_s});
     if (!meeting)
         return;
+    // A meeting that already tells whether decisions are made outside it keeps that answer.
+    if (ChildPath(meeting, {u"DöntéshozatalGyűlésenKivülIs"_s}))
+        return;
     xml::Node outside = InsertNewElement(meeting, 0, u"DöntéshozatalGyűlésenKivülIs"_s);
     if (const xml::Node decision = ChildPath(meeting, {u"Döntéshozatal"_s})) {
         const QString text = ElementText(decision);
@@ -226,10 +229,11 @@ void membersBusinessShares(xml::Document &document)
     for (const xml::Node &member :
          ChildElements(ChildPath(kftDeed(document), {u"Tagok"_s}), u"Tag"_s)) {
         const xml::Node share = ChildPath(member, {u"Üzletrész"_s});
-        if (!share)
+        const xml::Node own = ChildPath(share, {u"ÖnállóÜzletrész"_s});
+        // A share that already states its size directly is left as it is.
+        if (!share || (!own && ChildPath(share, {u"ÜzletrészMértéke"_s})))
             continue;
         xml::Node size = AppendNewElement(share, u"ÜzletrészMértéke"_s);
-        const xml::Node own = ChildPath(share, {u"ÖnállóÜzletrész"_s});
         if (const xml::Node oldSize = ChildPath(own, {u"ÜzletrészMértéke"_s}))
             size.setText(ElementText(oldSize));
         DeleteChildByName(share, u"ÖnállóÜzletrész"_s);

@@ -436,13 +436,15 @@ void memberContribution(const xml::Node &member)
     }
 }
 
-// The two signatories of a joint group become the names of a list.
+// The two signatories of a joint group become the names of a list. A group that already has
+// the list keeps it, and a signatory with no name adds none: the step leaves a group that it has
+// already made as it is.
 void jointSignatories(const xml::Node &group)
 {
-    const xml::Node names = AppendNewElement(group, u"EgyüttJegyzők"_s);
+    const xml::Node names = appendedIfMissing(group, u"EgyüttJegyzők"_s);
     for (const QString &name : {u"EgyikJegyző"_s, u"MásikJegyző"_s}) {
         const xml::Node signatory = ChildPath(group, {name});
-        if (!signatory)
+        if (!signatory || ElementText(signatory).isEmpty())
             continue;
         const xml::Node item = AppendNewElement(names, u"Alrovat"_s);
         SetElementText(AppendNewElement(item, u"Név"_s), ElementText(signatory));

@@ -69,6 +69,39 @@ TEST(UpgradeSteps, EachStepAloneTurnsItsFixtureIntoTheExpectedOne)
     EXPECT_GE(pairs, 40);
 }
 
+// A Kft template that already has the shape the Kft step gives (joint groups listing their
+// signatories, the shares in one list) is left as it is when the step meets it again: no second
+// list of signatories, no empty names.
+TEST(UpgradeSteps, TheKftStepLeavesATemplateItHasMadeAsItIs)
+{
+    const TUpgradeStep step = stepOf(SZMUpgradeSteps(), u"4.23.5"_s);
+    ASSERT_TRUE(step);
+    auto document = loadFixture(fixturePath(u"contract/4.23.5.after.xml"_s));
+    const QString made = QString::fromUtf8(document->canonicalText());
+    ASSERT_EQ(made.count(u"<EgyüttJegyzők>"_s), 1);
+    bool changed = false;
+    step(*document, changed);
+    EXPECT_EQ(QString::fromUtf8(document->canonicalText()), made);
+}
+
+// A founding document that already has the shape the restructuring step gives is left as it is
+// when the step meets it again: its members' shares keep one size each and its meeting one
+// answer on decisions made outside it.
+TEST(UpgradeSteps, TheFoundingStepLeavesADocumentItHasMadeAsItIs)
+{
+    const TUpgradeStep step = stepOf(LOUpgradeSteps(), u"4.25.1"_s);
+    ASSERT_TRUE(step);
+    for (const char *name : {"4.25.1", "4.25.1-onemember"}) {
+        SCOPED_TRACE(name);
+        auto document =
+            loadFixture(fixturePath(u"founding/"_s + QString::fromLatin1(name) + u".after.xml"_s));
+        const QString made = QString::fromUtf8(document->canonicalText());
+        bool changed = false;
+        step(*document, changed);
+        EXPECT_EQ(QString::fromUtf8(document->canonicalText()), made);
+    }
+}
+
 // Capital-merger predecessors and successors stay only for the company forms that can have them.
 TEST(UpgradeSteps, CapitalMergersByKindAndCompanyForm)
 {

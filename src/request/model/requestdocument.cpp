@@ -13,8 +13,10 @@
 #include "framework/kydocument.h"
 #include "framework/kyparentednodehandler.h"
 #include "framework/usermessages.h"
+#include "framework/valuelimits.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
+#include "framework/xml/domvalues.h"
 #include "upgrade/changerequestfit.h"
 #include "upgrade/kyupgrade.h"
 #include "upgrade/upgradedoccommon.h"
@@ -231,6 +233,12 @@ bool TRequestDocument::OpenAndConvertFile(const QString &fileName, const TExtrac
     }
     if (kind != dkKiadmány) {
         ShowFileNotImportable();
+        return false;
+    }
+    // The bound of every opened file: a value longer than any field holds is damage, told before
+    // the conversion and the picker would carry it into a request.
+    if (xml::LongestValue(*extract) > MaxDocumentValueLength) {
+        ShowFileDamaged();
         return false;
     }
     const RequestRuleFlags flags = RequestRuleFlags::Instance();

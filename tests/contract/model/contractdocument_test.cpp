@@ -445,25 +445,15 @@ TEST(TContractDocument, OlderTemplatesOpenUpdated)
 }
 
 // Every template the upgrade steps are tested on, as its step leaves it, opens in the editor: the
-// rest of the chain brings it up to date and the model takes it, whatever its company form. The
-// fragments below were made for one step's rule (an item without its data, an element beside the
-// items of a list) and hold elements no template of their version has.
+// rest of the chain brings it up to date (its own step again first, as the file still carries
+// the old stamp) and the model takes it, whatever its company form.
 TEST(TContractDocument, EveryUpgradeFixtureOpens)
 {
-    const QStringList fragments{u"4.10.0-bank"_s,  u"4.10.0-nodeadline"_s,
-                                u"4.10.0-other"_s, u"4.10.0-penztar"_s,
-                                u"4.10.19"_s,      u"4.10.2"_s,
-                                u"4.10.4-bt"_s,    u"4.10.4-kkt"_s,
-                                u"4.10.4-zrt"_s,   u"4.23.5"_s,
-                                u"4.5.1"_s};
     const QDir folder(QStringLiteral(QUINTARO_FIXTURES_DIR "/upgrade/contract"));
     const QStringList files = folder.entryList({u"*.after.xml"_s}, QDir::Files);
     ASSERT_GE(files.size(), 30);
     QTemporaryDir dir;
-    int opened = 0;
     for (const QString &file : files) {
-        if (fragments.contains(file.section(u".after"_s, 0, 0)))
-            continue;
         SCOPED_TRACE(file.toStdString());
         const QString path = dir.filePath(file);
         ASSERT_TRUE(QFile::copy(folder.filePath(file), path));
@@ -471,9 +461,7 @@ TEST(TContractDocument, EveryUpgradeFixtureOpens)
         TContractDocument document;
         EXPECT_TRUE(document.OpenFile(path)) << messages.texts().join(u'|').toStdString();
         EXPECT_FALSE(messages.texts().contains(messageOf(ShowFileDamaged)));
-        ++opened;
     }
-    EXPECT_EQ(opened, files.size() - fragments.size());
 }
 
 // A one-member Kft kept its non-cash items' delivery dates through the 4.10 steps; the later step

@@ -12,6 +12,7 @@
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
+#include "framework/valuelimits.h"
 #include "support/recordingmessages.h"
 
 #include <QFile>
@@ -291,4 +292,42 @@ TEST(ExtractImport, AParsedExtractIsImportedWithoutReadingTheFile)
     ShowFileNotImportable();
     EXPECT_EQ(messages.texts(), probe.texts());
     EXPECT_FALSE(other.kyDocument());
+}
+
+// An extract takes the bound every opened file takes: a value longer than any field holds is
+// damage, refused before the conversion with the damaged-file message and no document; a value
+// just within the bound is imported.
+TEST(ExtractImport, AValueLongerThanAnyFieldIsRefused)
+{
+    const QByteArray extract = ReadFile(Fixture("kft.xml"));
+    ASSERT_TRUE(extract.contains("<Név>Példa Kft.</Név>"));
+    const QString damaged = [] {
+        RecordingMessages recorder;
+        ShowFileDamaged();
+        return recorder.last().text;
+    }();
+    struct Case
+    {
+        qsizetype length;
+        bool imported;
+    };
+    for (const Case c :
+         {Case{MaxDocumentValueLength, true}, Case{MaxDocumentValueLength + 1, false}}) {
+        SCOPED_TRACE(c.length);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"kivonat.xml"_s);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray name = "<Név>" + QByteArray(c.length, 'x') + "</Név>";
+        ASSERT_TRUE(file.write(QByteArray(extract).replace("<Név>Példa Kft.</Név>", name)) > 0);
+        file.close();
+        RecordingMessages messages;
+        request::TRequestDocument document;
+        EXPECT_EQ(document.OpenAndConvertFile(path, &ConvertRegistryExtract, KeepAllBut()),
+                  c.imported);
+        EXPECT_EQ(bool(document.kyDocument()), c.imported);
+        if (!c.imported) {
+            EXPECT_EQ(messages.texts(), QStringList{damaged});
+        }
+    }
 }
