@@ -59,6 +59,8 @@ bool CompanyFormsMatch(xml::Document &requestXML, xml::Document &otherXML);
 
 // The first child element with that local name; null when there is none.
 xml::Node FindChildElement(const xml::Node &node, const QString &localName);
+// The text of the first child element with that local name; empty when there is none.
+QString ChildElementText(const xml::Node &node, const QString &localName);
 // The same, but a missing element throws Exception "Hibás XML elem: <localName>".
 xml::Node RequiredChildElement(const xml::Node &node, const QString &localName);
 

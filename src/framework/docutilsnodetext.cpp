@@ -31,6 +31,12 @@ xml::Node FindChildElement(const xml::Node &node, const QString &localName)
     return {};
 }
 
+QString ChildElementText(const xml::Node &node, const QString &localName)
+{
+    const xml::Node child = FindChildElement(node, localName);
+    return child ? child.peekText() : QString();
+}
+
 xml::Node RequiredChildElement(const xml::Node &node, const QString &localName)
 {
     const xml::Node child = FindChildElement(node, localName);

@@ -11,11 +11,6 @@ const QString kÁllapot = u"állapot"_s;
 const QString kHatályos = u"Hatályos"_s;
 const QString kAlrovat = u"Alrovat"_s;
 
-bool IsNamed(const xml::Node &node, const QString &name)
-{
-    return node.isElement() && node.nodeName() == name;
-}
-
 // The last child whose "állapot" (fetched) reads "Hatályos"; null when there is none.
 xml::Node LastInForceChild(const xml::Node &node)
 {

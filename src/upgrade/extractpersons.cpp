@@ -9,11 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-bool IsNamed(const xml::Node &node, const QString &name)
-{
-    return node.isElement() && node.nodeName() == name;
-}
-
 bool IsDigit(QChar c, char from)
 {
     return c >= QLatin1Char(from) && c <= u'9';

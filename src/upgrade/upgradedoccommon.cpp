@@ -40,6 +40,11 @@ bool isNumberCharacter(QChar ch)
 
 } // namespace
 
+bool IsNamed(const xml::Node &node, const QString &name)
+{
+    return node.isElement() && node.nodeName() == name;
+}
+
 xml::Node RenameElement(xml::Node node, const QString &newName)
 {
     xml::Node parent = node.parent();

@@ -30,6 +30,8 @@ public:
 // default one is left behind when the new name is unprefixed, so the new element stays in the
 // namespace it was created in once the text is read again.
 xml::Node RenameElement(xml::Node node, const QString &newName);
+// Whether node is an element of that name.
+bool IsNamed(const xml::Node &node, const QString &name);
 
 // Sets every attribute of source on target (same qualified name and value, overwriting). Namespace
 // declarations travel too; with skipXmlns the default one does not, nor an attribute whose name is

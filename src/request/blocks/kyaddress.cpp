@@ -42,12 +42,6 @@ const QStringList &NinePartNames()
     return names;
 }
 
-QString PartText(const xml::Node &tagoltCím, const QString &name)
-{
-    const xml::Node part = FindChildElement(tagoltCím, name);
-    return part ? part.peekText() : QString();
-}
-
 void WritePart(const xml::Node &tagoltCím, const QString &name, const QString &value)
 {
     xml::Node part = FindChildElement(tagoltCím, name);
@@ -417,13 +411,13 @@ void TkyAddress::UnassignControls()
 
 void TkyAddress::FillFromXMLNode(const xml::Node &tagoltCím)
 {
-    kyEditWithList1->SetText(PartText(tagoltCím, u"Ország"_s));
-    const QString irsz = PartText(tagoltCím, u"Irsz"_s);
+    kyEditWithList1->SetText(ChildElementText(tagoltCím, u"Ország"_s));
+    const QString irsz = ChildElementText(tagoltCím, u"Irsz"_s);
     kyEdit1->SetText(irsz);
     kyZipNoHandler1->SetXMLValue(irsz);
     const QList<TkyEdit *> fields = NineFields();
     for (int i = 0; i < fields.size(); ++i)
-        fields[i]->SetText(PartText(tagoltCím, NinePartNames().at(i)));
+        fields[i]->SetText(ChildElementText(tagoltCím, NinePartNames().at(i)));
 }
 
 void TkyAddress::SaveTo(const xml::Node &tagoltCím) const

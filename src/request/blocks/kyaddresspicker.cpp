@@ -22,12 +22,6 @@ namespace request {
 
 namespace {
 
-QString PartText(const xml::Node &tagoltCím, const QString &name)
-{
-    const xml::Node part = FindChildElement(tagoltCím, name);
-    return part ? part.peekText() : QString();
-}
-
 TkyEditWithList *NewPickerList(QWidget *parent)
 {
     auto *list = new TkyEditWithList(parent);
@@ -116,8 +110,8 @@ void TkyAddressPicker::FillAddressLists()
 void TkyAddressPicker::ShowChosen(const xml::Node &tagoltCím)
 {
     if (kyAddress1->CountryShown())
-        kyAddress1->kyEditWithList1->SetText(PartText(tagoltCím, u"Ország"_s));
-    const QString irsz = PartText(tagoltCím, u"Irsz"_s);
+        kyAddress1->kyEditWithList1->SetText(ChildElementText(tagoltCím, u"Ország"_s));
+    const QString irsz = ChildElementText(tagoltCím, u"Irsz"_s);
     if (!kyAddress1->kyEdit1->isHidden())
         kyAddress1->kyEdit1->SetText(irsz);
     else
@@ -129,7 +123,7 @@ void TkyAddressPicker::ShowChosen(const xml::Node &tagoltCím)
         {kyAddress1->kyEdit7, u"Lépcsőház"_s},    {kyAddress1->kyEdit8, u"Szint"_s},
         {kyAddress1->kyEdit9, u"Ajtó"_s}};
     for (const auto &[edit, name] : nine)
-        edit->SetText(PartText(tagoltCím, name));
+        edit->SetText(ChildElementText(tagoltCím, name));
 }
 
 void TkyAddressPicker::kyEditWithList1Change()

@@ -18,15 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-namespace {
-
-QString ChildText(const xml::Node &node, const QString &name)
-{
-    const xml::Node child = FindChildElement(node, name);
-    return child ? child.peekText() : QString();
-}
-
-} // namespace
+namespace {} // namespace
 
 TkyFirmPickerBase::TkyFirmPickerBase(QWidget *parent)
     : TkyPartyPickerBase(parent)
@@ -93,29 +85,29 @@ void TkyFirmPickerBase::FillFieldsFromXMLNode(const xml::Node &firm)
 {
     const xml::Node c = FindChildElement(firm, u"CégAzonosító"_s);
     TkyNemTermSzemelyXAdo *block = kyNemTermSzemelyXAdo1;
-    block->kyFirmRegNo1->SetXMLValue(ChildText(c, u"Cégjegyzékszám"_s));
-    block->kyEdit1->SetText(ChildText(c, u"NyilvántartásiSzám"_s));
-    block->kyEdit2->SetText(ChildText(c, u"KülföldiNyilvántartásiSzám"_s));
-    block->kyMemo1->SetText(ChildText(c, u"KülföldiNyilvántartóHatóságNeve"_s));
-    block->kyEdit5->SetText(ChildText(c, u"EUID"_s));
-    block->kyCheckBox3->SetXMLValue(ChildText(c, u"NincsEUID"_s));
-    block->kyMemo2->SetText(ChildText(c, u"Név"_s));
+    block->kyFirmRegNo1->SetXMLValue(ChildElementText(c, u"Cégjegyzékszám"_s));
+    block->kyEdit1->SetText(ChildElementText(c, u"NyilvántartásiSzám"_s));
+    block->kyEdit2->SetText(ChildElementText(c, u"KülföldiNyilvántartásiSzám"_s));
+    block->kyMemo1->SetText(ChildElementText(c, u"KülföldiNyilvántartóHatóságNeve"_s));
+    block->kyEdit5->SetText(ChildElementText(c, u"EUID"_s));
+    block->kyCheckBox3->SetXMLValue(ChildElementText(c, u"NincsEUID"_s));
+    block->kyMemo2->SetText(ChildElementText(c, u"Név"_s));
     ShowSeat(FindChildElement(c, u"TagoltCím"_s));
-    block->kyEdit3->SetText(ChildText(c, u"Adószám"_s));
-    block->kyEdit4->SetText(ChildText(c, u"KülföldiAdószám"_s));
-    block->kyEditWithList1->SetText(ChildText(c, u"Ország"_s));
+    block->kyEdit3->SetText(ChildElementText(c, u"Adószám"_s));
+    block->kyEdit4->SetText(ChildElementText(c, u"KülföldiAdószám"_s));
+    block->kyEditWithList1->SetText(ChildElementText(c, u"Ország"_s));
 }
 
 void TkyFirmPickerBase::FillFromFoundingDocumentFirm(const xml::Node &firm)
 {
     TkyNemTermSzemelyXAdo *block = kyNemTermSzemelyXAdo1;
-    block->kyFirmRegNo1->SetXMLValue(ChildText(firm, u"Cégjegyzékszám"_s).trimmed());
-    block->kyEdit1->SetText(ChildText(firm, u"NyilvántartásiSzám"_s).trimmed());
+    block->kyFirmRegNo1->SetXMLValue(ChildElementText(firm, u"Cégjegyzékszám"_s).trimmed());
+    block->kyEdit1->SetText(ChildElementText(firm, u"NyilvántartásiSzám"_s).trimmed());
     block->kyEdit2->SetText({});
     block->kyMemo1->SetText({});
     block->kyEdit5->SetText({});
     block->kyCheckBox3->SetXMLValue({});
-    block->kyMemo2->SetText(ChildText(firm, u"Elnevezés"_s).trimmed());
+    block->kyMemo2->SetText(ChildElementText(firm, u"Elnevezés"_s).trimmed());
     ShowSeat(FindChildElement(FindChildElement(firm, u"Székhely"_s), u"TagoltCím"_s));
     block->kyEdit3->SetText({});
     block->kyEdit4->SetText({});

@@ -24,12 +24,6 @@ namespace request {
 
 namespace {
 
-QString ChildText(const xml::Node &node, const QString &name)
-{
-    const xml::Node child = FindChildElement(node, name);
-    return child ? child.peekText() : QString();
-}
-
 xml::Node AddressOf(const xml::Node &person, const QString &holder)
 {
     return FindChildElement(FindChildElement(person, holder), u"TagoltCím"_s);
@@ -236,13 +230,13 @@ void TkyPersonPickerBase::ShowLowerAddress(const xml::Node &tagoltCím)
 void TkyPersonPickerBase::FillFieldsFromXMLNode(const xml::Node &person, TPersonSource source)
 {
     TkyTermSzemelyXSzuletesiIdoAdo *block = kyTermSzemelyXSzuletesiIdoAdo1;
-    block->kyEdit1->SetText(ChildText(person, u"Név"_s));
-    block->kyDateSimple1->SetXMLValue(ChildText(person, u"SzületésiIdő"_s));
-    block->kyEdit5->SetText(ChildText(person, u"SzületésiHely"_s));
-    block->kyEdit2->SetText(ChildText(person, u"AnyjaNeve"_s));
-    block->kyEdit3->SetText(ChildText(person, u"AdóazonosítóJel"_s));
-    block->kyEdit4->SetText(ChildText(person, u"KülföldiAdóazonosítóJel"_s));
-    block->kyEditWithList1->SetText(ChildText(person, u"Ország"_s));
+    block->kyEdit1->SetText(ChildElementText(person, u"Név"_s));
+    block->kyDateSimple1->SetXMLValue(ChildElementText(person, u"SzületésiIdő"_s));
+    block->kyEdit5->SetText(ChildElementText(person, u"SzületésiHely"_s));
+    block->kyEdit2->SetText(ChildElementText(person, u"AnyjaNeve"_s));
+    block->kyEdit3->SetText(ChildElementText(person, u"AdóazonosítóJel"_s));
+    block->kyEdit4->SetText(ChildElementText(person, u"KülföldiAdóazonosítóJel"_s));
+    block->kyEditWithList1->SetText(ChildElementText(person, u"Ország"_s));
     const xml::Node lakóhely = AddressOf(person, u"Lakóhely"_s);
     const xml::Node külföldi = AddressOf(person, u"KülföldiLakóhely"_s);
     if (source == TPersonSource::ContractTemplate && IsForeignAddressNode(lakóhely)) {
@@ -264,7 +258,7 @@ void TkyPersonPickerBase::FillFieldsFromXMLNode(const xml::Node &person, TPerson
 void TkyPersonPickerBase::FillFromFoundingDocumentPerson(const xml::Node &person)
 {
     TkyTermSzemelyXSzuletesiIdoAdo *block = kyTermSzemelyXSzuletesiIdoAdo1;
-    block->kyEdit1->SetText(ChildText(person, u"Név"_s));
+    block->kyEdit1->SetText(ChildElementText(person, u"Név"_s));
     block->kyDateSimple1->SetXMLValue({});
     block->kyEdit5->SetText({});
     block->kyEdit2->SetText({});

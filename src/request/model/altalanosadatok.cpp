@@ -12,7 +12,7 @@ namespace request {
 
 namespace {
 
-struct SectionInfo
+struct GeneralSectionInfo
 {
     int number;
     const char16_t *element;
@@ -21,7 +21,7 @@ struct SectionInfo
     bool mandatoryInRegistration;
 };
 
-const SectionInfo Sections[] = {
+const GeneralSectionInfo GeneralSections[] = {
     {2, u"Cégnév", u"A cég elnevezése", "TAlrovat_02", true},
     {3, u"CégRövidNeve", u"A cég rövidített elnevezése", "TAlrovat_03", false},
     {4, u"CégIdegenNeve",
@@ -78,9 +78,9 @@ const SectionInfo Sections[] = {
      "TAlrovat_64", false},
 };
 
-const SectionInfo &sectionInfo(int number)
+const GeneralSectionInfo &sectionInfo(int number)
 {
-    for (const SectionInfo &info : Sections)
+    for (const GeneralSectionInfo &info : GeneralSections)
         if (info.number == number)
             return info;
     Q_UNREACHABLE();
@@ -89,7 +89,7 @@ const SectionInfo &sectionInfo(int number)
 template<class T = TRovat>
 T *constructRovat(TkyNodeHandler *parent, int number, int &position)
 {
-    const SectionInfo &info = sectionInfo(number);
+    const GeneralSectionInfo &info = sectionInfo(number);
     const bool mandatory = info.mandatoryInRegistration && parent->DocumentType() == dtRegistration;
     return TkyNodeHandler::Construct<T>(
         parent, QString::fromUtf16(info.element), AlrovatClassByName(info.itemClass), position,

@@ -12,7 +12,7 @@ namespace {
 
 enum Kinds { Both, RegistrationOnly, ChangeOnly };
 
-struct SectionInfo
+struct FormSectionInfo
 {
     TFirmTypeID firmTypeID;
     Kinds kinds;
@@ -41,7 +41,7 @@ const char16_t Képviselő[] =
 const char16_t ElőzőSzékhely[] =
     u"Székhelyáthelyezés folytán bejegyzett cég esetén az előző székhely szerinti adatok";
 
-const SectionInfo Sections[] = {
+const FormSectionInfo FormSections[] = {
     {1, ChangeOnly, false, "1(01)", u"VállalatTípusa", u"A vállalat típusa"},
     {1, ChangeOnly, false, "2(01)", u"VállalatIrányításiForma", u"A vállalat irányítási formája"},
     {3, Both, true, "1(03)", u"KözkeresetiTársaságTagjai", TagokAdatai},
@@ -127,7 +127,7 @@ void TCégformátólFüggőAdatok::Build()
     TkyParentedNodeHandler::Build();
     const TDocumentType type = DocumentType();
     int position = 0;
-    for (const SectionInfo &info : Sections) {
+    for (const FormSectionInfo &info : FormSections) {
         if (info.firmTypeID != FFirmTypeID)
             continue;
         if ((info.kinds == RegistrationOnly && type == dtChange) ||

@@ -17,12 +17,6 @@ int CompareEntryTexts(const QString &a, const QString &b)
 }
 
 // The text of the first child element of that name; "" when there is none.
-QString ChildText(const xml::Node &node, const QString &localName)
-{
-    const xml::Node child = FindChildElement(node, localName);
-    return child ? child.peekText() : QString();
-}
-
 // Walks the element children of start depth first; an element named localName is handed to offer
 // and not searched further. A party that cannot be read is left out, whatever it throws.
 template<class Offer>
@@ -79,7 +73,7 @@ QStringList TSortedEntryList::Texts() const
 bool IsForeignAddressNode(const xml::Node &tagoltCím)
 {
     try {
-        const QString ország = ChildText(tagoltCím, u"Ország"_s).toUpper();
+        const QString ország = ChildElementText(tagoltCím, u"Ország"_s).toUpper();
         return !ország.isEmpty() && ország != u"HU"_s;
     } catch (const std::exception &) {
         return false;
@@ -93,7 +87,7 @@ void CollectAddresses(const xml::Node &start, TAddressTypeSet accepted, TSortedE
             return;
         if (!accepted.testFlag(IsForeignAddressNode(address) ? atForeign : atHungarian))
             return;
-        if (ChildText(address, u"Hely"_s).isEmpty())
+        if (ChildElementText(address, u"Hely"_s).isEmpty())
             return;
         list.Add(AddressNodeToText(address), address); // a missing part throws: left out
     });
@@ -102,7 +96,7 @@ void CollectAddresses(const xml::Node &start, TAddressTypeSet accepted, TSortedE
 void CollectPersonNodes(const xml::Node &start, TSortedEntryList &list)
 {
     Walk(start, {u"Személymutató"_s}, [&](const xml::Node &person) {
-        if (ChildText(person, u"Név"_s).trimmed().isEmpty())
+        if (ChildElementText(person, u"Név"_s).trimmed().isEmpty())
             return;
         const QString text = PersonNodeToText(person);
         if (!text.isEmpty()) // an unreadable person gives no text
@@ -120,7 +114,7 @@ void CollectFirmNodes(const xml::Node &start, TSortedEntryList &list)
         bool anyPart = false;
         for (xml::Node part = tagoltCím.firstChild(); part && !anyPart; part = part.nextSibling())
             anyPart = part.isElement() && !part.peekText().trimmed().isEmpty();
-        if (!anyPart || ChildText(cégAzonosító, u"Név"_s).trimmed().isEmpty())
+        if (!anyPart || ChildElementText(cégAzonosító, u"Név"_s).trimmed().isEmpty())
             return;
         const QString text = FirmNodeToText(firm);
         if (!text.isEmpty())
@@ -155,7 +149,7 @@ void CollectFoundingDocumentPersons(const xml::Node &start, TSortedEntryList &li
 void CollectFoundingDocumentFirms(const xml::Node &start, TSortedEntryList &list)
 {
     Walk(start, {u"Cégmutató"_s}, [&](const xml::Node &firm) {
-        const QString elnevezés = ChildText(firm, u"Elnevezés"_s).trimmed();
+        const QString elnevezés = ChildElementText(firm, u"Elnevezés"_s).trimmed();
         if (elnevezés.isEmpty())
             return;
         const xml::Node address =
@@ -166,10 +160,10 @@ void CollectFoundingDocumentFirms(const xml::Node &start, TSortedEntryList &list
         if (line.isEmpty())
             return;
         QString text = elnevezés;
-        const QString nysz = ChildText(firm, u"NyilvántartásiSzám"_s).trimmed();
+        const QString nysz = ChildElementText(firm, u"NyilvántartásiSzám"_s).trimmed();
         if (!nysz.isEmpty())
             text += u"; ny. sz.: "_s + nysz;
-        const QString cjsz = ChildText(firm, u"Cégjegyzékszám"_s).trimmed();
+        const QString cjsz = ChildElementText(firm, u"Cégjegyzékszám"_s).trimmed();
         if (!cjsz.isEmpty())
             text += u"; cjsz.: "_s + cjsz;
         text += u"; "_s + line;

@@ -21,20 +21,10 @@ bool isParty(const xml::Node &node)
     return node.isElement() && (node.localName() == Személymutató || node.localName() == Cégmutató);
 }
 
-bool anyElement(const xml::Node &)
-{
-    return true;
-}
-
 // Reading the document's elements never creates anything in them.
-xml::Node childOf(const xml::Node &parent, const QString &name)
-{
-    return parent.isNull() ? xml::Node() : FindChildElement(parent, name);
-}
-
 QString textOf(const xml::Node &parent, const QString &name)
 {
-    const xml::Node child = childOf(parent, name);
+    const xml::Node child = FindChildElement(parent, name);
     return child.isNull() ? QString() : child.peekText();
 }
 
@@ -104,8 +94,7 @@ QString ClientBase::WriteText()
 
 void ClientBase::FoldIn(const xml::Document &base, const xml::Document &theirs)
 {
-    FoldInByElementText(DocumentElement(), base.documentElement(), theirs.documentElement(),
-                        anyElement);
+    FoldInByElementText(DocumentElement(), base.documentElement(), theirs.documentElement());
 }
 
 void ClientBase::Clear()
@@ -171,15 +160,16 @@ void ClientBase::CopyParty(const xml::Node &source, const xml::Node &dest)
                   {u"Név"_s, u"SzületésiIdő"_s, u"AnyjaNeve"_s, u"AdóazonosítóJel"_s,
                    u"KülföldiAdóazonosítóJel"_s, u"Ország"_s});
         for (const QString &residence : {u"Lakóhely"_s, u"KülföldiLakóhely"_s})
-            copyAddress(childOf(childOf(source, residence), u"TagoltCím"_s),
+            copyAddress(FindChildElement(FindChildElement(source, residence), u"TagoltCím"_s),
                         ChildOrCreate(ChildOrCreate(dest, residence), u"TagoltCím"_s));
     } else if (source.localName() == Cégmutató) {
-        const xml::Node sourceFirm = childOf(source, u"CégAzonosító"_s);
+        const xml::Node sourceFirm = FindChildElement(source, u"CégAzonosító"_s);
         const xml::Node destFirm = ChildOrCreate(dest, u"CégAzonosító"_s);
         copyTexts(sourceFirm, destFirm,
                   {u"Cégjegyzékszám"_s, u"NyilvántartásiSzám"_s, u"KülföldiNyilvántartásiSzám"_s,
                    u"KülföldiNyilvántartóHatóságNeve"_s, u"EUID"_s, u"NincsEUID"_s, u"Név"_s});
-        copyAddress(childOf(sourceFirm, u"TagoltCím"_s), ChildOrCreate(destFirm, u"TagoltCím"_s));
+        copyAddress(FindChildElement(sourceFirm, u"TagoltCím"_s),
+                    ChildOrCreate(destFirm, u"TagoltCím"_s));
         copyTexts(sourceFirm, destFirm, {u"Adószám"_s, u"KülföldiAdószám"_s, u"Ország"_s});
     }
 }

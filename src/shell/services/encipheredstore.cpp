@@ -51,7 +51,7 @@ QList<xml::Node> elementsOf(const xml::Node &parent, bool (*filter)(const xml::N
     if (parent.isNull())
         return result;
     for (xml::Node child = parent.firstChild(); child; child = child.nextSibling())
-        if (child.isElement() && filter(child))
+        if (child.isElement() && (!filter || filter(child)))
             result.append(child);
     return result;
 }

@@ -77,8 +77,9 @@ protected:
     // regular file of sane size. Throws Exception when it cannot.
     static std::unique_ptr<xml::Document> ReadEncipheredXML(const QString &fileName);
 
+    // Only the child elements filter accepts take part; no filter: every child element.
     static void FoldInByElementText(xml::Node ours, const xml::Node &base, const xml::Node &theirs,
-                                    bool (*filter)(const xml::Node &element));
+                                    bool (*filter)(const xml::Node &element) = nullptr);
 
 private:
     std::unique_ptr<xml::Document> ParseStoreBytes(const QByteArray &fileBytes);

@@ -20,11 +20,6 @@ namespace shell {
 
 namespace {
 
-QString withSlash(const QString &folder)
-{
-    return folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
 bool existsOrLink(const QString &path)
 {
     const QFileInfo info(path);
@@ -47,7 +42,7 @@ QString canonicalUpdateFolder(const QString &updateFolder)
 bool liesInside(const QString &path, const QString &canonicalFolder)
 {
     return !path.isEmpty() && !canonicalFolder.isEmpty() &&
-           (path == canonicalFolder || path.startsWith(withSlash(canonicalFolder)));
+           (path == canonicalFolder || path.startsWith(FolderWithSlash(canonicalFolder)));
 }
 
 // Only this user may have put it there or changed it since.
@@ -97,8 +92,8 @@ void RunStartupInstallCheck(const TStartupInstallContext &context, QString &inst
 {
     installerPath.clear();
     const QString programFolder =
-        withSlash(context.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                  : context.ProgramFolder);
+        FolderWithSlash(context.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                        : context.ProgramFolder);
     const bool runAsUsually = existsOrLink(programFolder + u".RunInstallAsUsually"_s);
     const bool dontRun = existsOrLink(programFolder + u".DontRunInstall"_s);
 

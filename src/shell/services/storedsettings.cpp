@@ -22,34 +22,24 @@ namespace {
 const QString On = u"Bekapcsolva"_s;
 const QString Off = u"Kikapcsolva"_s;
 
-QString withSlash(const QString &folder)
-{
-    return folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
 QString createdFolder(const QString &folder, const QString &failure)
 {
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
         throw Exception(failure);
-    return withSlash(folder);
-}
-
-xml::Node childOf(const xml::Node &parent, const QString &name)
-{
-    return parent.isNull() ? xml::Node() : FindChildElement(parent, name);
-}
-
-bool anyElement(const xml::Node &)
-{
-    return true;
+    return FolderWithSlash(folder);
 }
 
 } // namespace
 
+QString FolderWithSlash(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
 StoredSettings::StoredSettings(const QString &programFolder, QObject *parent)
     : EncipheredStore(parent)
-    , FProgramFolder(withSlash(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                       : programFolder))
+    , FProgramFolder(FolderWithSlash(
+          programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder))
 {}
 
 void StoredSettings::Load()
@@ -126,8 +116,8 @@ void StoredSettings::FoldIn(const xml::Document &base, const xml::Document &thei
 
     // Options by name: the other instance's value wherever this one left the option alone.
     xml::Node ours = ProgramBeállításai();
-    const xml::Node baseOptions = childOf(baseRoot, u"ProgramBeállításai"_s);
-    const xml::Node theirOptions = childOf(theirRoot, u"ProgramBeállításai"_s);
+    const xml::Node baseOptions = FindChildElement(baseRoot, u"ProgramBeállításai"_s);
+    const xml::Node theirOptions = FindChildElement(theirRoot, u"ProgramBeállításai"_s);
     QStringList names;
     for (const xml::Node &options : {baseOptions, theirOptions})
         for (xml::Node option = options.isNull() ? xml::Node() : options.firstChild(); option;
@@ -137,7 +127,7 @@ void StoredSettings::FoldIn(const xml::Document &base, const xml::Document &thei
     for (const QString &name : std::as_const(names)) {
         if (FWrittenOptions.contains(name))
             continue;
-        const xml::Node theirOption = childOf(theirOptions, name);
+        const xml::Node theirOption = FindChildElement(theirOptions, name);
         xml::Node ourOption = FindChildElement(ours, name);
         try {
             if (theirOption) {
@@ -147,7 +137,7 @@ void StoredSettings::FoldIn(const xml::Document &base, const xml::Document &thei
                 if (value.isEmpty() && !ourOption.hasChildNodes())
                     continue; // a presence flag
                 ourOption.setText(value);
-            } else if (ourOption && childOf(baseOptions, name)) {
+            } else if (ourOption && FindChildElement(baseOptions, name)) {
                 ours.removeChild(ourOption);
             }
         } catch (const xml::Error &) {
@@ -155,11 +145,11 @@ void StoredSettings::FoldIn(const xml::Document &base, const xml::Document &thei
         }
     }
 
-    FoldInByElementText(Ügyvédek(), childOf(baseRoot, u"Ügyvédek"_s),
-                        childOf(theirRoot, u"Ügyvédek"_s), anyElement);
+    FoldInByElementText(Ügyvédek(), FindChildElement(baseRoot, u"Ügyvédek"_s),
+                        FindChildElement(theirRoot, u"Ügyvédek"_s));
 
     const xml::Node ourUpgrades = ChildOrCreate(DocumentElement(), u"SettingsUpgrades"_s);
-    if (const xml::Node theirUpgrades = childOf(theirRoot, u"SettingsUpgrades"_s))
+    if (const xml::Node theirUpgrades = FindChildElement(theirRoot, u"SettingsUpgrades"_s))
         for (xml::Node marker = theirUpgrades.firstChild(); marker; marker = marker.nextSibling())
             if (marker.isElement())
                 ChildOrCreate(ourUpgrades, marker.localName());

@@ -9,6 +9,9 @@
 
 namespace shell {
 
+// The folder with one slash at its end.
+QString FolderWithSlash(const QString &folder);
+
 // The program's options, the lawyer list and the record of the downloaded installer: one XML
 // document with the root "Quintaro", enciphered in "Quintaro.dat" in the configuration folder.
 // Its users read and change the document directly (the lawyer list) or through the option

@@ -111,12 +111,10 @@ struct ViewBench
     TkyVisualSZMDoc *view = nullptr; // a Qt child of the window
 };
 
-// The chapters of each deed as the lawyer reads them: caption and the class of the chapter's
-// frame; fixed texts have no element.
+// The chapters of each deed as the lawyer reads them; a chapter of fixed text edits no element.
 struct TDeedChapter
 {
     QString Caption;
-    const char *Frame;
     bool Fixed = false;
 };
 
@@ -125,165 +123,139 @@ QList<TDeedChapter> deedChapters(TkySZMType form)
     switch (form) {
     case kySZMKft:
         return {
-            {u"I. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s,
-             "contract::TkySZM_cegnev_szekhely_telephely_kft"},
-            {u"II. A társaság tagjai"_s, "contract::TkySZM_tagok_adatai_kft"},
-            {u"III. A társaság tevékenységi köre(i)"_s,
-             "contract::TkySZM_tevekenysegi_kor_numbered"},
-            {u"IV. A társaság működésének időtartama"_s, "contract::TkySZM_mukodes_idotartama_kft"},
-            {u"V. A társaság törzstőkéje"_s, "contract::TkySZM_tarsasag_torzstokeje_kft"},
-            {u"VI. Az egyes tagok törzsbetétje"_s, "contract::TkySZM_tag_torzsbetetje_kft"},
-            {u"VII. Pótbefizetés"_s, "contract::TkySZM_potbefizetes_kft"},
-            {u"VIII. Üzletrész"_s, "contract::TkySZM_uzletresz_kft"},
-            {u"IX. Az üzletrészek átruházása, felosztása"_s,
-             "contract::TkySZM_uzletresz_atruhazas_kft"},
-            {u"X. A nyereség felosztása"_s, "contract::TkySZM_nyereseg_felosztasa_kft"},
-            {u"XI. A társaság taggyűlése"_s, "contract::TkySZM_tarsasag_taggyulese_kft"},
-            {u"XII. Az ügyvezetés és képviselet"_s, "contract::TkySZM_ugyvezeto_kft"},
-            {u"XIII. Cégvezető"_s, "contract::TkySZM_cegvezeto_kft"},
-            {u"XIV. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_kft"},
-            {u"XV. Felügyelőbizottság"_s, "contract::TkySZM_felugyelobizottsag_kft"},
-            {u"XVI. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo_kft"},
-            {u"XVII. A társaság megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_kft", true},
-            {u"XVIII. Egyéb rendelkezések"_s, "contract::TkySZM_egyeb_rendelkezesek_kft"},
+            {u"I. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s},
+            {u"II. A társaság tagjai"_s},
+            {u"III. A társaság tevékenységi köre(i)"_s},
+            {u"IV. A társaság működésének időtartama"_s},
+            {u"V. A társaság törzstőkéje"_s},
+            {u"VI. Az egyes tagok törzsbetétje"_s},
+            {u"VII. Pótbefizetés"_s},
+            {u"VIII. Üzletrész"_s},
+            {u"IX. Az üzletrészek átruházása, felosztása"_s},
+            {u"X. A nyereség felosztása"_s},
+            {u"XI. A társaság taggyűlése"_s},
+            {u"XII. Az ügyvezetés és képviselet"_s},
+            {u"XIII. Cégvezető"_s},
+            {u"XIV. Cégjegyzés"_s},
+            {u"XV. Felügyelőbizottság"_s},
+            {u"XVI. Könyvvizsgáló"_s},
+            {u"XVII. A társaság megszűnése"_s, true},
+            {u"XVIII. Egyéb rendelkezések"_s},
         };
     case kySZM1szKft:
         return {
-            {u"I. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s,
-             "contract::TkySZM_cegnev_szekhely_telephely_egysz_kft"},
-            {u"II. A társaság alapítója"_s, "contract::TkySZM_tagok_adatai_egysz_kft"},
-            {u"III. A társaság tevékenységi köre(i)"_s,
-             "contract::TkySZM_tevekenysegi_kor_numbered"},
-            {u"IV. A társaság működésének időtartama"_s,
-             "contract::TkySZM_mukodes_idotartama_egysz_kft"},
-            {u"V. A társaság törzstőkéje"_s, "contract::TkySZM_tarsasag_torzstokeje_egysz_kft"},
-            {u"VI. A tag törzsbetétje"_s, "contract::TkySZM_tag_torzsbetetje_egysz_kft"},
-            {u"VII. A pótbefizetés"_s, "contract::TkySZM_potbefizetes_egysz_kft", true},
-            {u"VIII. Üzletrész"_s, "contract::TkySZM_uzletresz_egysz_kft", true},
-            {u"IX. Az egyszemélyes társaság működése"_s,
-             "contract::TkySZM_uzletresz_atruhazas_egysz_kft", true},
-            {u"X. A nyereség felosztása"_s, "contract::TkySZM_nyereseg_felosztasa_egysz_kft"},
-            {u"XI. Az alapítói határozat"_s, "contract::TkySZM_alapitoi_hatarozat_egysz_kft", true},
-            {u"XII. Az ügyvezetés és képviselet"_s, "contract::TkySZM_ugyvezeto_kft"},
-            {u"XIII. Cégvezető"_s, "contract::TkySZM_cegvezeto_kft"},
-            {u"XIV. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_kft"},
-            {u"XV. Felügyelőbizottság"_s, "contract::TkySZM_felugyelobizottsag_egysz_kft"},
-            {u"XVI. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo_kft"},
-            {u"XVII. A társaság megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_egysz_kft",
-             true},
-            {u"XVIII. Egyéb rendelkezések"_s, "contract::TkySZM_egyeb_rendelkezesek_egysz_kft"},
+            {u"I. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s},
+            {u"II. A társaság alapítója"_s},
+            {u"III. A társaság tevékenységi köre(i)"_s},
+            {u"IV. A társaság működésének időtartama"_s},
+            {u"V. A társaság törzstőkéje"_s},
+            {u"VI. A tag törzsbetétje"_s},
+            {u"VII. A pótbefizetés"_s, true},
+            {u"VIII. Üzletrész"_s, true},
+            {u"IX. Az egyszemélyes társaság működése"_s, true},
+            {u"X. A nyereség felosztása"_s},
+            {u"XI. Az alapítói határozat"_s, true},
+            {u"XII. Az ügyvezetés és képviselet"_s},
+            {u"XIII. Cégvezető"_s},
+            {u"XIV. Cégjegyzés"_s},
+            {u"XV. Felügyelőbizottság"_s},
+            {u"XVI. Könyvvizsgáló"_s},
+            {u"XVII. A társaság megszűnése"_s, true},
+            {u"XVIII. Egyéb rendelkezések"_s},
         };
     case kySZMBt:
         return {
-            {u"1. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s,
-             "contract::TkySZM_cegnev_szekhely_telephely_bt"},
-            {u"2. A társaság beltagja(i)"_s, "contract::TkySZM_tarsasag_beltagja_bt"},
-            {u"3. A társaság kültagja(i)"_s, "contract::TkySZM_tarsasag_kultagja_bt"},
-            {u"4. A társaság tevékenységi köre(i)"_s, "contract::TkySZM_tevekenysegi_kor"},
-            {u"5. A társaság működésének időtartama"_s, "contract::TkySZM_mukodes_idotartama"},
-            {u"6. A tagok felelőssége"_s, "contract::TkySZM_tagok_felelossege_bt", true},
-            {u"7. A társaság vagyona"_s, "contract::TkySZM_tarsasag_vagyona_bt"},
-            {u"8. Az egyes tagok vagyoni hozzájárulása, rendelkezésre bocsátásának ideje"_s,
-             "contract::TkySZM_tagok_vagyoni_hozzajarulasa_bt"},
-            {u"9. Pótbefizetés"_s, "contract::TkySZM_potbefizetes_bt"},
-            {u"10. A nyereség felosztása, a veszteség viselése"_s,
-             "contract::TkySZM_nyereseg_felosztasa_bt"},
-            {u"11. A tagok gyűlése"_s, "contract::TkySZM_tagok_gyulese_bt"},
-            {u"12. Az ügyvezetés és képviselet"_s, "contract::TkySZM_uzletvezetes_kepviselet_bt"},
-            {u"13. Cégvezető"_s, "contract::TkySZM_cegvezeto_bt"},
-            {u"14. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_bt"},
-            {u"15. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo"},
-            {u"16. A tagsági viszony megszűnése"_s, "contract::TkySZM_jogviszony_megszunese", true},
-            {u"17. A társaság megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_bt_kkt", true},
-            {u"18. Vegyes és záró rendelkezések, nyilatkozatok"_s,
-             "contract::TkySZM_zaro_rendelkezesek_bt"},
+            {u"1. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s},
+            {u"2. A társaság beltagja(i)"_s},
+            {u"3. A társaság kültagja(i)"_s},
+            {u"4. A társaság tevékenységi köre(i)"_s},
+            {u"5. A társaság működésének időtartama"_s},
+            {u"6. A tagok felelőssége"_s, true},
+            {u"7. A társaság vagyona"_s},
+            {u"8. Az egyes tagok vagyoni hozzájárulása, rendelkezésre bocsátásának ideje"_s},
+            {u"9. Pótbefizetés"_s},
+            {u"10. A nyereség felosztása, a veszteség viselése"_s},
+            {u"11. A tagok gyűlése"_s},
+            {u"12. Az ügyvezetés és képviselet"_s},
+            {u"13. Cégvezető"_s},
+            {u"14. Cégjegyzés"_s},
+            {u"15. Könyvvizsgáló"_s},
+            {u"16. A tagsági viszony megszűnése"_s, true},
+            {u"17. A társaság megszűnése"_s, true},
+            {u"18. Vegyes és záró rendelkezések, nyilatkozatok"_s},
         };
     case kySZMKkt:
         return {
-            {u"1. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s,
-             "contract::TkySZM_cegnev_szekhely_telephely_kkt"},
-            {u"2. A társaság tagjai"_s, "contract::TkySZM_tagok_adatai_kkt"},
-            {u"3. A társaság tevékenységi köre(i)"_s, "contract::TkySZM_tevekenysegi_kor"},
-            {u"4. A társaság működésének időtartama"_s, "contract::TkySZM_mukodes_idotartama"},
-            {u"5. A tagok felelőssége"_s, "contract::TkySZM_tagok_felelossege_kkt", true},
-            {u"6. A társaság vagyona"_s, "contract::TkySZM_tarsasag_vagyona_kkt"},
-            {u"7. Az egyes tagok vagyoni hozzájárulása, rendelkezésre bocsátásának ideje"_s,
-             "contract::TkySZM_tagok_vagyoni_hozzajarulasa_kkt"},
-            {u"8. Pótbefizetés"_s, "contract::TkySZM_potbefizetes_kkt"},
-            {u"9. A nyereség felosztása, a veszteség viselése"_s,
-             "contract::TkySZM_nyereseg_felosztasa_kkt"},
-            {u"10. A tagok gyűlése"_s, "contract::TkySZM_tagok_gyulese_kkt"},
-            {u"11. Az ügyvezetés és képviselet"_s, "contract::TkySZM_uzletvezetes_kepviselet_kkt"},
-            {u"12. Cégvezető"_s, "contract::TkySZM_cegvezeto_kkt"},
-            {u"13. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_kkt"},
-            {u"14. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo_kkt"},
-            {u"15. A tagsági viszony megszűnése"_s, "contract::TkySZM_jogviszony_megszunese", true},
-            {u"16. A társaság megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_bt_kkt", true},
-            {u"17. Vegyes és záró rendelkezések, nyilatkozatok"_s,
-             "contract::TkySZM_zaro_rendelkezesek_kkt"},
+            {u"1. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s},
+            {u"2. A társaság tagjai"_s},
+            {u"3. A társaság tevékenységi köre(i)"_s},
+            {u"4. A társaság működésének időtartama"_s},
+            {u"5. A tagok felelőssége"_s, true},
+            {u"6. A társaság vagyona"_s},
+            {u"7. Az egyes tagok vagyoni hozzájárulása, rendelkezésre bocsátásának ideje"_s},
+            {u"8. Pótbefizetés"_s},
+            {u"9. A nyereség felosztása, a veszteség viselése"_s},
+            {u"10. A tagok gyűlése"_s},
+            {u"11. Az ügyvezetés és képviselet"_s},
+            {u"12. Cégvezető"_s},
+            {u"13. Cégjegyzés"_s},
+            {u"14. Könyvvizsgáló"_s},
+            {u"15. A tagsági viszony megszűnése"_s, true},
+            {u"16. A társaság megszűnése"_s, true},
+            {u"17. Vegyes és záró rendelkezések, nyilatkozatok"_s},
         };
     case kySZMEc:
         return {
-            {u"1. Az egyéni cég cégneve, székhelye, telephelye(i), fióktelepe(i)"_s,
-             "contract::TkySZM_cegnev_szekhely_telephely_ec"},
-            {u"2. Az egyéni cég tagja"_s, "contract::TkySZM_tag_adatai_ec"},
-            {u"3. Az egyéni cég tevékenységi köre(i)"_s, "contract::TkySZM_tevekenysegi_kor_ec"},
-            {u"4. Az egyéni cég működésének időtartama"_s,
-             "contract::TkySZM_mukodes_idotartama_ec"},
-            {u"5. Az egyéni cég jegyzett tőkéje"_s, "contract::TkySZM_tarsasag_torzstokeje_ec"},
-            {u"6. Az ügyvezetés és képviselet"_s, "contract::TkySZM_ugyvezeto_ec"},
-            {u"7. Cégvezető"_s, "contract::TkySZM_cegvezeto_ec"},
-            {u"8. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_ec"},
-            {u"9. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo"},
-            {u"10. Az egyéni cég megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_ec", true},
-            {u"11. Egyéb rendelkezések"_s, "contract::TkySZM_egyeb_rendelkezesek_egysz_ec"},
+            {u"1. Az egyéni cég cégneve, székhelye, telephelye(i), fióktelepe(i)"_s},
+            {u"2. Az egyéni cég tagja"_s},
+            {u"3. Az egyéni cég tevékenységi köre(i)"_s},
+            {u"4. Az egyéni cég működésének időtartama"_s},
+            {u"5. Az egyéni cég jegyzett tőkéje"_s},
+            {u"6. Az ügyvezetés és képviselet"_s},
+            {u"7. Cégvezető"_s},
+            {u"8. Cégjegyzés"_s},
+            {u"9. Könyvvizsgáló"_s},
+            {u"10. Az egyéni cég megszűnése"_s, true},
+            {u"11. Egyéb rendelkezések"_s},
         };
     case kySZMZrt:
         return {
-            {u"1. A társaság neve, székhelye, telephelye(i), fióktelepe(i)"_s,
-             "contract::TkySZM_cegnev_szekhely_telephely_zrt"},
-            {u"2. A társaság alapítói (részvényesei)"_s, "contract::TkySZM_tagok_adatai_zrt"},
-            {u"3. A társaság tevékenységi köre(i)"_s, "contract::TkySZM_tevekenysegi_kor"},
-            {u"4. A társaság működésének időtartama"_s, "contract::TkySZM_mukodes_idotartama_zrt"},
-            {u"5. A társaság alaptőkéje"_s, "contract::TkySZM_tarsasag_alaptokeje_zrt"},
+            {u"1. A társaság neve, székhelye, telephelye(i), fióktelepe(i)"_s},
+            {u"2. A társaság alapítói (részvényesei)"_s},
+            {u"3. A társaság tevékenységi köre(i)"_s},
+            {u"4. A társaság működésének időtartama"_s},
+            {u"5. A társaság alaptőkéje"_s},
             {u"6. Az alaptőke rendelkezésre bocsátása, a részvényeknek a részvényesek közötti "
-             u"megoszlása"_s,
-             "contract::TkySZM_reszvenyek_megoszlasa_zrt"},
-            {u"7. Pótbefizetés"_s, "contract::TkySZM_potbefizetes_zrt"},
-            {u"8. A részvény átruházásának korlátozása"_s,
-             "contract::TkySZM_reszveny_atruhazasanak_korlatozasa"},
-            {u"9. A nyereség felosztása"_s, "contract::TkySZM_nyereseg_felosztasa_zrt"},
-            {u"10. A közgyűlés"_s, "contract::TkySZM_kozgyules_zrt"},
-            {u"11. Az igazgatóság, a vezérigazgató, a képviselet"_s,
-             "contract::TkySZM_igazgatosag_vezerigazgato_zrt"},
-            {u"12. Cégvezető"_s, "contract::TkySZM_cegvezeto_zrt"},
-            {u"13. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_zrt"},
-            {u"14. Felügyelőbizottság"_s, "contract::TkySZM_felugyelobizottsag_zrt"},
-            {u"15. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo_zrt"},
-            {u"16. A társaság megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_zrt", true},
-            {u"17. Egyéb rendelkezések"_s, "contract::TkySZM_zaro_rendelkezesek_zrt"},
+             u"megoszlása"_s},
+            {u"7. Pótbefizetés"_s},
+            {u"8. A részvény átruházásának korlátozása"_s},
+            {u"9. A nyereség felosztása"_s},
+            {u"10. A közgyűlés"_s},
+            {u"11. Az igazgatóság, a vezérigazgató, a képviselet"_s},
+            {u"12. Cégvezető"_s},
+            {u"13. Cégjegyzés"_s},
+            {u"14. Felügyelőbizottság"_s},
+            {u"15. Könyvvizsgáló"_s},
+            {u"16. A társaság megszűnése"_s, true},
+            {u"17. Egyéb rendelkezések"_s},
         };
     case kySZM1szZrt:
         return {
-            {u"1. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s,
-             "contract::TkySZM_cegnev_szekhely_telephely_zrt"},
-            {u"2. A társaság részvényese"_s, "contract::TkySZM_tagok_adatai_egysz_zrt"},
-            {u"3. A társaság tevékenységi köre(i)"_s, "contract::TkySZM_tevekenysegi_kor"},
-            {u"4. A társaság működésének időtartama"_s, "contract::TkySZM_mukodes_idotartama_zrt"},
-            {u"5. A társaság alaptőkéje"_s, "contract::TkySZM_tarsasag_alaptokeje_egysz_zrt"},
-            {u"6. A pótbefizetés"_s, "contract::TkySZM_potbefizetes_egysz_zrt", true},
-            {u"7. A nyereség felosztása"_s, "contract::TkySZM_nyereseg_felosztasa_egysz_zrt"},
-            {u"8. Az alapítói (részvényesi) határozat"_s,
-             "contract::TkySZM_alapitoi_hatarozat_egysz_zrt", true},
-            {u"9. Az igazgatóság, a vezérigazgató, a képviselet"_s,
-             "contract::TkySZM_igazgatosag_vezerigazgato_egysz_zrt"},
-            {u"10. Cégvezető"_s, "contract::TkySZM_cegvezeto_egysz_zrt"},
-            {u"11. Cégjegyzés"_s, "contract::TkySZM_cegjegyzes_egysz_zrt"},
-            {u"12. Felügyelőbizottság"_s, "contract::TkySZM_felugyelobizottsag_egysz_zrt"},
-            {u"13. Könyvvizsgáló"_s, "contract::TkySZM_konyvvizsgalo_egysz_zrt"},
-            {u"14. A társaság megszűnése"_s, "contract::TkySZM_tarsasag_megszunese_egysz_zrt",
-             true},
-            {u"15. Egyéb rendelkezések"_s, "contract::TkySZM_zaro_rendelkezesek_egysz_zrt"},
+            {u"1. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_s},
+            {u"2. A társaság részvényese"_s},
+            {u"3. A társaság tevékenységi köre(i)"_s},
+            {u"4. A társaság működésének időtartama"_s},
+            {u"5. A társaság alaptőkéje"_s},
+            {u"6. A pótbefizetés"_s, true},
+            {u"7. A nyereség felosztása"_s},
+            {u"8. Az alapítói (részvényesi) határozat"_s, true},
+            {u"9. Az igazgatóság, a vezérigazgató, a képviselet"_s},
+            {u"10. Cégvezető"_s},
+            {u"11. Cégjegyzés"_s},
+            {u"12. Felügyelőbizottság"_s},
+            {u"13. Könyvvizsgáló"_s},
+            {u"14. A társaság megszűnése"_s, true},
+            {u"15. Egyéb rendelkezések"_s},
         };
     default:
         return {};
@@ -301,8 +273,9 @@ QStringList layoutCaptions(TkySZMType form)
 
 } // namespace
 
-// Every form lays its heading and chapters out in the order of its table, each chapter that edits
-// an element with a state icon; a saved template of the form opens unmodified with the same list.
+// Every form lists its heading and its chapters in the order a lawyer reads the deed, each chapter
+// that edits an element with a state icon and bound to it, a chapter of fixed text unbound; a
+// saved template of the form opens unmodified with the same list.
 TEST(TkyVisualSZMDoc, EachFormListsItsHeadingAndChaptersAndOpensUnmodified)
 {
     const QStringList headings = {u"Társasági szerződés"_s, u"Alapító okirat"_s,
@@ -315,22 +288,19 @@ TEST(TkyVisualSZMDoc, EachFormListsItsHeadingAndChaptersAndOpensUnmodified)
         ViewBench bench;
         bench.view->NewEmptyDocument(form);
         const QStringList captions = bench.Captions();
+        const QList<TDeedChapter> chapters = deedChapters(form);
         QStringList deed{headings[i]};
-        QStringList frames;
         int withElement = 0;
-        for (const TDeedChapter &chapter : deedChapters(form)) {
+        for (const TDeedChapter &chapter : chapters) {
             deed << chapter.Caption;
-            frames << QString::fromLatin1(chapter.Frame);
             withElement += !chapter.Fixed;
         }
         EXPECT_EQ(captions, deed);
-        EXPECT_EQ(captions, layoutCaptions(form));
-        ASSERT_FALSE(captions.isEmpty());
+        ASSERT_EQ(captions.size(), chapters.size() + 1);
         EXPECT_EQ(bench.view->Paper()->Stripes().size(), captions.size());
-        QStringList shown;
         for (int c = 1; c < captions.size(); ++c)
-            shown << QString::fromLatin1(bench.view->ChapterFrame(c)->metaObject()->className());
-        EXPECT_EQ(shown, frames);
+            EXPECT_EQ(bench.view->ChapterFrame(c)->NodeHandler() == nullptr, chapters[c - 1].Fixed)
+                << captions[c].toStdString();
         EXPECT_EQ(bench.view->ListView1()->StateWatchCount(), withElement);
         EXPECT_FALSE(bench.view->IsModified());
         EXPECT_EQ(bench.view->Title(), u"Új szerződésminta"_s);
@@ -998,6 +968,33 @@ bool hasElementChild(const xml::Node &node)
 }
 
 } // namespace
+
+// What each chapter of a filled template shows: every chapter that edits an element shows values
+// of the file in controls of its own part of the paper.
+TEST(TkyVisualSZMDoc, EachChapterOfAFilledTemplateShowsValuesOfTheFile)
+{
+    for (const auto &filled : kFilled) {
+        SCOPED_TRACE(filled.File);
+        ViewBench bench;
+        ASSERT_TRUE(bench.Open(filledTemplate(bench.dir, filled.File)));
+        const auto controls = controlsByElement(bench.view);
+        for (int c = 1; c < bench.view->ListView1()->Count(); ++c) {
+            TkyStripe *chapter = bench.view->ChapterFrame(c);
+            if (!chapter->NodeHandler())
+                continue;
+            int shown = 0;
+            for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+                const xml::Node &node = it.key()->XMLNode();
+                if (hasElementChild(node) || node.text().trimmed().isEmpty())
+                    continue;
+                for (const IkyXMLInputControl *control : it.value())
+                    shown += standsIn(control, chapter);
+            }
+            EXPECT_GT(shown, 0) << bench.view->ListView1()->At(c)->Caption.toStdString()
+                                << " shows no value of the file";
+        }
+    }
+}
 
 // Below the chapters a form binds, every element that carries text has exactly one control in
 // the view, but for what the chapters leave unshown on purpose, each with its reason. An address
