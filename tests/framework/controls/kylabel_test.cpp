@@ -11,13 +11,13 @@
 #include "support/printing.h"
 #include "support/shots.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST(TkyLabel, ShowsTheColoursOfItsPaletteOnScreen)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QScrollArea area;
+        QAbstractScrollArea area; // as the paper: its viewport takes the edit roles
         area.resize(320, 80);
         QWidget page;
         QWidget *parent = c.onViewport ? area.viewport() : &page;
