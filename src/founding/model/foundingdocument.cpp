@@ -22,6 +22,19 @@ namespace founding {
 
 namespace {
 
+// Every state at and below the node is worked out again on its next evaluation.
+void InvalidateStates(const TkyDocument &document, const xml::Node &node)
+{
+    if (TkyNodeHandler *handler = document.GetHandler(node))
+        handler->InvalidateState();
+    for (xml::Node attribute = node.attribute(0); attribute; attribute = attribute.nextAttribute())
+        if (TkyNodeHandler *handler = document.GetHandler(attribute))
+            handler->InvalidateState();
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        if (child.isElement())
+            InvalidateStates(document, child);
+}
+
 TXMLCleanerConfig CleanerConfig()
 {
     TXMLCleanerConfig config;
@@ -209,6 +222,10 @@ void TFoundingDocument::Install(Built &built)
     InstallDocument(std::move(built.Document), built.FileName);
     FLétesítőOkirat = built.Root;
     FkyDocument->SetXMLInputErrorsDisplayed(true);
+    // The editor bound its controls, and they showed their states, while the errors were not yet
+    // displayed: every state is worked out again, so each control marks what is missing from the
+    // start. Only the displays change, never the document.
+    InvalidateStates(*FkyDocument, FkyDocument->XMLDocument()->documentElement());
     WatchDocumentChanges();
     (void)FLétesítőOkirat->State();
 }

@@ -111,7 +111,9 @@ TkyLOKezdete::TkyLOKezdete(QWidget *parent, const QString &minta, const QString 
     palette.setColor(QPalette::WindowText, Qt::red);
     palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
     kylblInfo->setPalette(palette);
-    kylblInfo->setGeometry(0, 72, kBandWidth, kHeadingHeight - 72);
+    // Right below the document kind, so its three lines have the room they take.
+    kylblInfo->setGeometry(0, kylblSzerzodes->geometry().bottom() + 1, kBandWidth,
+                           kHeadingHeight - kylblSzerzodes->geometry().bottom() - 1);
 }
 
 void TkyLOKezdete::AssignControls()

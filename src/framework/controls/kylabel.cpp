@@ -22,6 +22,10 @@ TkyLabel::TkyLabel(const QString &text, QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     static TControlPalette black;
     setPalette(black.Over(palette(), {{QPalette::All, QPalette::WindowText, Qt::black}}));
+    // Its own roles wherever it stands: on a scroll area's viewport (the paper) a label would
+    // take the viewport's edit roles and paint neither its text colour nor its background.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setText(text);
 }
 

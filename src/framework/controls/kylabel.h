@@ -7,8 +7,9 @@
 class TPrintable;
 
 // The printable label of the document pages: Arial 16 pixels, black, top left, plain text (a "&"
-// is shown as it stands). It prints in black whatever its font colour, so that coloured hints on
-// screen come out as ordinary text on paper.
+// is shown as it stands). On screen it shows the text and window colours of its palette, on the
+// paper too; it prints in black whatever its font colour, so that coloured hints on screen come
+// out as ordinary text on paper.
 class TkyLabel : public QLabel
 {
     Q_OBJECT

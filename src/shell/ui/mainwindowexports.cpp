@@ -8,6 +8,7 @@
 
 #include "contract/model/szerzodesminta.h"
 #include "contract/ui/contracttemplateview.h"
+#include "export/foundingdeclarations.h"
 #include "export/placeholders.h"
 #include "export/requestreaders.h"
 #include "export/szmrtfexport.h"
@@ -108,6 +109,8 @@ void TForm1::BuildExportMenu()
     // The request's content decides some of its commands: they are tested as the menu drops down.
     connect(FRequestExportMenu, &QMenu::aboutToShow, this, [this] { UpdateActionStates(); });
     QMenu *contractMenu = FExportMenu->addMenu(u"&Szerződésmintából"_s);
+    // So does the founding document's: whether it names a non-cash contribution.
+    connect(contractMenu, &QMenu::aboutToShow, this, [this] { UpdateActionStates(); });
     auto add = [this](QMenu *menu, const TExportItem &item) {
         QAction *action =
             NewAction(QString::fromUtf16(item.Name), QString::fromUtf16(item.Caption));
@@ -237,6 +240,12 @@ void TForm1::UpdateExportActionStates()
     const TkySZMType contractType =
         contract ? contract->DocumentInformation().SZMDocumentType : kySZMUndefined;
     const bool F23 = founding && IsKftFoundingType(founding->DocumentInformation().LODocumentType);
+    // The non-cash contribution declaration has something to declare only where the document
+    // names such a contribution with its value.
+    const auto *foundingView = dynamic_cast<const founding::IFoundingDocumentView *>(founding);
+    const founding::TLétesítőOkirat *foundingModel =
+        foundingView ? foundingView->LétesítőOkirat() : nullptr;
+    const bool nonCash = F23 && foundingModel && HasNonCashContribution(*foundingModel);
     const bool partnership = contractType == kySZMBt || contractType == kySZMKkt;
 
     for (const TExportItem &item : requestExports)
@@ -244,9 +253,9 @@ void TForm1::UpdateExportActionStates()
     Action(u"ActExportPropertyUsage"_s)->setEnabled(propertyUsage);
     Action(u"ActExportAuthorization"_s)->setEnabled(partnership || F23);
     Action(u"ActExportFoundingDecision"_s)->setEnabled(partnership || F23);
-    for (const char16_t *name :
-         {u"ActExportDepositPayment", u"ActExportMembersList", u"ActExportApportPayment"})
+    for (const char16_t *name : {u"ActExportDepositPayment", u"ActExportMembersList"})
         Action(QString::fromUtf16(name))->setEnabled(F23);
+    Action(u"ActExportApportPayment"_s)->setEnabled(nonCash);
     // The editable deed: a Kft or single-member Kft founding document, or a template whose
     // company form has a deed (the template's export while one is open).
     Action(u"ActExportSZMRtf"_s)->setEnabled(F23 || HasContractDeed(contractType));

@@ -9,7 +9,7 @@
 #include "framework/paper/sectionlist.h"
 
 #include "contractuitesting.h"
-#include "support/pagegeometry.h"
+#include "support/geometryfaults.h"
 #include "support/recordingmessages.h"
 #include "support/shots.h"
 
@@ -31,10 +31,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
-using pagegeometry::geometryFaults;
-using pagegeometry::nameOf;
-using pagegeometry::pageControls;
-using pagegeometry::rectText;
 
 namespace {
 
@@ -94,13 +90,14 @@ bool pickerOverItsCaption(const QWidget *a, const QWidget *b)
 // outside the frame's band, cut captions), of its heading band, and a band wider than the paper.
 QStringList chapterFaults(TOiletPaper *paper, TkyStripe *frame)
 {
-    QStringList faults = geometryFaults(frame, pickerOverItsCaption);
+    QStringList faults = geometry::GeometryFaults(frame, {.OverByDesign = pickerOverItsCaption});
     // A control standing out of the frame it is embedded in is cut at that frame's edge.
-    for (const QWidget *w : pageControls(frame)) {
+    for (const QWidget *w : geometry::PageControls(frame)) {
         const QWidget *parent = w->parentWidget();
         if (parent != frame && !parent->rect().contains(w->geometry()))
-            faults << u"%1 %2 is cut by %3 (%4)"_s.arg(nameOf(w), rectText(w->geometry()),
-                                                       nameOf(parent), rectText(parent->rect()));
+            faults << u"%1 %2 is cut by %3 (%4)"_s.arg(
+                geometry::NameOf(w), geometry::RectText(w->geometry()), geometry::NameOf(parent),
+                geometry::RectText(parent->rect()));
     }
     TkyStripe *band = paperStripeOf(paper, frame);
     if (!band)
@@ -110,8 +107,9 @@ QStringList chapterFaults(TOiletPaper *paper, TkyStripe *frame)
         // holds was told above.
         QStringList own;
         for (const QWidget *child : band->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            own << nameOf(child) + u" "_s + rectText(child->geometry());
-        for (const QString &fault : geometryFaults(band, pickerOverItsCaption))
+            own << geometry::NameOf(child) + u" "_s + geometry::RectText(child->geometry());
+        for (const QString &fault :
+             geometry::GeometryFaults(band, {.OverByDesign = pickerOverItsCaption}))
             if (std::any_of(own.cbegin(), own.cend(),
                             [&fault](const QString &w) { return fault.startsWith(w); }))
                 faults << fault;
@@ -119,7 +117,7 @@ QStringList chapterFaults(TOiletPaper *paper, TkyStripe *frame)
     const int printable = paper->PaperWidth() - paper->Padding().left() - paper->Padding().right();
     if (band->width() > printable)
         faults << u"the band %1 is wider than the paper's %2 pixels"_s
-                      .arg(rectText(band->geometry()))
+                      .arg(geometry::RectText(band->geometry()))
                       .arg(printable);
     return faults;
 }
@@ -145,7 +143,7 @@ QStringList cutListCaptions(TSectionList *list)
             cut << u"\"%1\" needs %2x%3 in %4"_s.arg(list->At(i)->Caption)
                        .arg(needed.width())
                        .arg(needed.height())
-                       .arg(rectText(shown));
+                       .arg(geometry::RectText(shown));
     }
     return cut;
 }

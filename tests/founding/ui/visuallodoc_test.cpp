@@ -3,7 +3,9 @@
 #include "founding/model/letesitookirat.h"
 #include "founding/ui/lochapters.h"
 #include "founding/ui/lokezdete.h"
+#include "founding/ui/stripes/altalanos.h"
 #include "founding/ui/stripes/potbefizetes.h"
+#include "founding/ui/stripes/tagsag.h"
 #include "founding/ui/stripes/zaro.h"
 
 #include "founding/ui/loaddressinput.h"
@@ -17,6 +19,7 @@
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/kyradiobutton.h"
 #include "framework/controls/kyradiobuttongroup.h"
+#include "framework/controls/kyshape.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
@@ -900,4 +903,57 @@ TEST(TkyVisualLODoc, ANewKftHeadingTurnsFromErrorToOkOnceItsMandatoryContentIsTy
     EXPECT_EQ(typed->ÁltalánosAdatok->Cégnév->NodeText(), u"Minta Kft."_s);
     EXPECT_EQ(typed->ÁltalánosAdatok->Székhely->TagoltCím->Hely->NodeText(), u"Budapest"_s);
     EXPECT_EQ(typed->Kelt->Hely->NodeText(), u"Budapest"_s);
+}
+
+// ---- marks of what is missing
+// ----------------------------------------------------------------------
+
+// A new Kft, and the same document saved and opened again, marks what is required from the
+// start, before anything is touched: the company name and the seat framed red with the reason
+// as their hint, each member's choice of person or firm framed red. Marking changes nothing.
+TEST(TkyVisualLODoc, RequiredFieldsAreMarkedAsTheDocumentOpens)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(u"ujkft.xml"_s);
+    {
+        TFoundingDocument document;
+        ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+        ASSERT_TRUE(document.SaveFileAs(saved));
+    }
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "saved and opened" : "new");
+        ShownView shown(QSize(1100, 800));
+        TkyVisualLODoc &view = *shown.view;
+        if (reopened)
+            ASSERT_TRUE(view.OpenFile(saved));
+        else
+            ASSERT_TRUE(view.NewEmptyDocument(tlotKftTársaságiSzerződés));
+        shown.Settle();
+
+        auto *general = stripeOf<TkyLOAltalanosAltalanosAdatok>(view);
+        ASSERT_NE(general, nullptr);
+        const auto *names = view.Model()->KftTársaságiSzerződés->ÁltalánosAdatok;
+        EXPECT_TRUE(general->kymemName->XMLError());
+        EXPECT_EQ(general->kymemName->toolTip(), names->Cégnév->StateString());
+        EXPECT_FALSE(general->kymemName->toolTip().isEmpty());
+        TkyMemo *seat = general->kyloaiSzekhely->kymemAddress;
+        EXPECT_TRUE(seat->XMLError());
+        EXPECT_FALSE(seat->toolTip().isEmpty());
+        // What needs nothing stays unmarked.
+        EXPECT_FALSE(general->kymemForeignName->XMLError());
+
+        auto *members = stripeOf<TkyLOTagsagKFTTagok>(view);
+        ASSERT_NE(members, nullptr);
+        const QList<TkyLOCommonSzemely *> choices = members->findChildren<TkyLOCommonSzemely *>();
+        ASSERT_FALSE(choices.isEmpty());
+        for (const TkyLOCommonSzemely *choice : choices)
+            EXPECT_FALSE(choice->ChoiceMark()->isHidden());
+
+        if (reopened) {
+            EXPECT_FALSE(view.IsModified());
+            EXPECT_TRUE(view.CloseDocument());
+        }
+    }
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
 }

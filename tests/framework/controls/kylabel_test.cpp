@@ -11,7 +11,10 @@
 #include "support/printing.h"
 #include "support/shots.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,6 +62,65 @@ TEST(TkyLabel, PrintsInBlackWhateverItsFontColour)
 
     label.hide();
     EXPECT_TRUE(inkedRows(printed(&label)).isEmpty());
+}
+
+// On screen the label shows the colours of its palette, wherever it stands: on a plain page and
+// on a scroll area's viewport (the paper), whose own roles are the edit colours. Only the
+// printout is black.
+TEST(TkyLabel, ShowsTheColoursOfItsPaletteOnScreen)
+{
+    const QColor red(0xFF, 0x00, 0x00);
+    const QColor lightYellow(0xFF, 0xFF, 0xE0);
+    struct Case
+    {
+        const char *name;
+        bool onViewport;
+        bool coloured;
+        QColor text;
+        QColor background;
+    };
+    const Case cases[] = {
+        {"plain, on a page", false, false, Qt::black, Qt::white},
+        {"coloured, on a page", false, true, red, lightYellow},
+        {"plain, on a viewport", true, false, Qt::black, Qt::white},
+        {"coloured, on a viewport", true, true, red, lightYellow},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QAbstractScrollArea area; // as the paper: its viewport takes the edit roles
+        area.resize(320, 80);
+        QWidget page;
+        QWidget *parent = c.onViewport ? area.viewport() : &page;
+        QPalette white = parent->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        white.setColor(QPalette::Base, Qt::white);
+        parent->setPalette(white);
+        parent->setAutoFillBackground(true);
+        auto *label = new TkyLabel(u"Ez a nyomtatvány"_s, parent);
+        label->setGeometry(10, 10, 250, 30);
+        if (c.coloured) {
+            label->setAutoFillBackground(true);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, red);
+            palette.setColor(QPalette::Window, lightYellow);
+            label->setPalette(palette);
+        }
+        area.show();
+        page.show();
+        QCoreApplication::processEvents();
+        const QImage shown = label->grab().toImage();
+        QHash<QRgb, int> colours;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                ++colours[shown.pixel(x, y) | 0xFF000000u];
+        // The background is the most frequent colour; the text's own colour is there too.
+        QRgb mostFrequent = 0;
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+            if (it.value() > colours.value(mostFrequent))
+                mostFrequent = it.key();
+        EXPECT_EQ(QColor(mostFrequent), c.background);
+        EXPECT_GT(colours.value(c.text.rgb()), 10) << "no pixel of the text colour";
+    }
 }
 
 TEST(TkyXMLLabel, ShowsTheNodeAndNeverWritesIt)

@@ -5,7 +5,7 @@
 
 #include "../pages/pagetesting.h"
 #include "../pages/pendingpages.h"
-#include "support/pagegeometry.h"
+#include "support/geometryfaults.h"
 #include "support/printing.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
@@ -380,12 +380,6 @@ QStringList listCaptions(TSectionList *list)
 
 // ---- page geometry ----
 
-using pagegeometry::geometryFaults;
-using pagegeometry::nameOf;
-using pagegeometry::onPage;
-using pagegeometry::rectText;
-using pagegeometry::shownOn;
-
 // The printed controls of a page that hold no printed control themselves (texts, boxes, lines),
 // as rows top..bottom of the page.
 QList<std::pair<QString, std::pair<int, int>>> printedLeaves(QWidget *page)
@@ -402,9 +396,9 @@ QList<std::pair<QString, std::pair<int, int>>> printedLeaves(QWidget *page)
             leaf = leaf && !(PrintableOf(child) && IsVisibleForPrinting(child));
         if (!leaf)
             continue;
-        const QRect r = onPage(w, page);
+        const QRect r = geometry::OnPage(w, page);
         if (r.height() > 0)
-            leaves.append({nameOf(w), {r.top(), r.bottom()}});
+            leaves.append({geometry::NameOf(w), {r.top(), r.bottom()}});
     }
     return leaves;
 }
@@ -494,7 +488,7 @@ QStringList iconStates(const BoundPages &bound)
     for (int i = 0; i < bound.Frames().size(); ++i) {
         TkyStripe *frame = bound.Frames().at(i);
         for (const TkyStatusThumbnail *icon : frame->findChildren<TkyStatusThumbnail *>())
-            if (shownOn(icon, frame))
+            if (geometry::ShownOn(icon, frame))
                 states << u"%1 %2/%3: %4"_s.arg(i)
                               .arg(bound.Names().at(i), icon->objectName())
                               .arg(int(icon->KYState()));
@@ -549,7 +543,9 @@ void fillLong(QWidget *page)
         u"Árvíztűrő Tükörfúrógép Kereskedelmi és Szolgáltató Korlátolt "
         u"Felelősségű Társaság Magyarországi Fióktelepe Budapest Wágner"_s.left(120);
     static const std::pair<QString, QString> activity = longestActivity();
-    const auto typedInto = [page](const QWidget *w) { return shownOn(w, page) && w->isEnabled(); };
+    const auto typedInto = [page](const QWidget *w) {
+        return geometry::ShownOn(w, page) && w->isEnabled();
+    };
     for (TkyEdit *edit : page->findChildren<TkyEdit *>())
         if (typedInto(edit) && !edit->isReadOnly())
             edit->SetXMLValue(name); // as a value from the document: shown from its start
@@ -806,14 +802,16 @@ TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
                 TkyStripe *page = bound.Frames().at(i);
                 fillLong(page);
                 keepShots(page, pageClass);
-                for (const QString &fault : geometryFaults(bound.Frames().at(i)))
+                for (const QString &fault : geometry::GeometryFaults(bound.Frames().at(i)))
                     ADD_FAILURE() << pageClass.toStdString() << ": " << fault.toStdString();
                 // State icons are of one size on every page.
                 for (const TkyStatusThumbnail *icon : page->findChildren<TkyStatusThumbnail *>())
-                    if (shownOn(icon, page) && (icon->width() > 16 || icon->height() > 16))
-                        ADD_FAILURE() << pageClass.toStdString() << ": state icon "
-                                      << nameOf(icon).toStdString() << " "
-                                      << rectText(onPage(icon, page)).toStdString();
+                    if (geometry::ShownOn(icon, page) &&
+                        (icon->width() > 16 || icon->height() > 16))
+                        ADD_FAILURE()
+                            << pageClass.toStdString() << ": state icon "
+                            << geometry::NameOf(icon).toStdString() << " "
+                            << geometry::RectText(geometry::OnPage(icon, page)).toStdString();
                 // On paper, within the header's width.
                 for (const QString &fault : paperFaults(page))
                     ADD_FAILURE() << pageClass.toStdString()

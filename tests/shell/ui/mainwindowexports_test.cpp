@@ -24,6 +24,8 @@
 #include "export/ui/kypersonchecklist.h"
 #include "export/ui/kysubscriberpicker.h"
 #include "founding/model/foundingdocument.h"
+#include "founding/model/letesitookirat.h"
+#include "founding/model/tagok.h"
 #include "founding/ui/foundingdocumentview.h"
 #include "framework/clock.h"
 #include "framework/codepage.h"
@@ -89,6 +91,7 @@ public:
     }
     ~ModelView() override { delete FWidget; }
     QWidget *Widget() override { return FWidget; }
+    founding::TFoundingDocument *Founding() const { return FFounding.get(); }
     TkyDocumentService &Service() const
     {
         return FContract ? static_cast<TkyDocumentService &>(*FContract) : *FFounding;
@@ -526,10 +529,10 @@ TEST_F(MainWindowExports, EnablingFollowsTheOpenDocuments)
                                  u"ActExportGenerateSignatureTemplate"_s, u"ActExportSupervisor"_s};
     const QStringList partnership = {u"ActExportAuthorization"_s, u"ActExportFoundingDecision"_s};
     const QStringList deed = {u"ActExportSZMRtf"_s};
-    const QStringList kftFounding = {u"ActExportApportPayment"_s,  u"ActExportAuthorization"_s,
-                                     u"ActExportDepositPayment"_s, u"ActExportFoundingDecision"_s,
-                                     u"ActExportGeneratePDF"_s,    u"ActExportMembersList"_s,
-                                     u"ActExportSZMRtf"_s};
+    // A bare Kft founding document names no non-cash contribution: no declaration of one.
+    const QStringList kftFounding = {u"ActExportAuthorization"_s,    u"ActExportDepositPayment"_s,
+                                     u"ActExportFoundingDecision"_s, u"ActExportGeneratePDF"_s,
+                                     u"ActExportMembersList"_s,      u"ActExportSZMRtf"_s};
     const QStringList pdf = {u"ActExportGeneratePDF"_s};
 
     // Requests, each kind, as saved files.
@@ -611,6 +614,58 @@ TEST_F(MainWindowExports, EnablingFollowsTheOpenDocuments)
             EXPECT_EQ(Enabled(form), c.enabled);
         }
     }
+}
+
+// The non-cash contribution declaration is offered only while the open Kft or one-member Kft
+// founding document names a contribution with its value; the menu tells as it drops down.
+TEST_F(MainWindowExports, TheNonCashDeclarationIsOfferedOnlyForANonCashContribution)
+{
+    shell::TMainWindowServices services = Services();
+    struct Case
+    {
+        const char *name;
+        QString fixture;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"one-member Kft with a car", u"eszkft-company.xml"_s, true},
+        {"one-member Kft without a contribution", u"eszkft-nameless.xml"_s, false},
+        {"Kft with contributions", u"kft-filled.xml"_s, true},
+        {"new Kft", u"newkft.xml"_s, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm1 form(services);
+        showActive(form);
+        form.ActFileOpenAccept(FoundingFixture(c.fixture));
+        ASSERT_NE(form.Workspace(), nullptr);
+        QAction *apport = form.Action(u"ActExportApportPayment"_s);
+        EXPECT_EQ(apport->isEnabled(), c.offered);
+        // The other declarations stand for every Kft.
+        EXPECT_TRUE(form.Action(u"ActExportDepositPayment"_s)->isEnabled());
+        EXPECT_TRUE(form.Action(u"ActExportMembersList"_s)->isEnabled());
+        QMenu *contractMenu = form.ExportMenu()->actions().at(1)->menu();
+        emit contractMenu->aboutToShow();
+        EXPECT_EQ(apport->isEnabled(), c.offered);
+    }
+
+    // The value of the one-member Kft's car taken away while the document is open: the menu no
+    // longer offers the declaration when it drops down.
+    TForm1 form(services);
+    showActive(form);
+    form.ActFileOpenAccept(FoundingFixture(u"eszkft-company.xml"_s));
+    auto *view = dynamic_cast<ModelView *>(form.Workspace()->View(dkLétesítőOkirat));
+    ASSERT_NE(view, nullptr);
+    QAction *apport = form.Action(u"ActExportApportPayment"_s);
+    ASSERT_TRUE(apport->isEnabled());
+    auto *contributions =
+        view->Founding()
+            ->LétesítőOkirat()
+            ->ESzKftAlapítóOkirat->Alapító->TörzsBetét->NemPénzbeliVagyoniHozzájárulás.get();
+    static_cast<founding::TNemPénzbeliVagyoniHozzájárulás *>(contributions->Item(0))
+        ->Érték->Számmal->Clear();
+    emit form.ExportMenu()->actions().at(1)->menu()->aboutToShow();
+    EXPECT_FALSE(apport->isEnabled());
 }
 
 TEST_F(MainWindowExports, AFailedWriteAndAMissingTemplateGiveOneErrorEach)

@@ -4,8 +4,10 @@
 #include "founding/ui/stripes/lodesign.h"
 
 #include "framework/controls/kycheckbox.h"
+#include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kyshape.h"
+#include "framework/paper/pagedesign.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -102,9 +104,9 @@ TkyLOAltalanosVHIAltalanosAdatok::TkyLOAltalanosVHIAltalanosAdatok(QWidget *pare
     Hint(this, {u"Valamelyik pont kötelezően választandó. "_s}, y + 4);
     kycbHelyeMegegyezikASzekhellyel = TrueBox(this, "kycbHelyeMegegyezikASzekhellyel",
                                               u"helye megegyezik a székhellyel "_s, kColumn, y + 4);
-    kyloaiAKozpontiUgyintezesCime =
-        CaptionedAddress(this, QString(), kColumn + 44, y + 30, "kyloaiAKozpontiUgyintezesCime");
-    Caption(this, u"címe: "_s, kColumn, y + 35);
+    TkyLabel *címe = Caption(this, u"címe: "_s, kColumn, y + 35);
+    kyloaiAKozpontiUgyintezesCime = CaptionedAddress(this, QString(), pagedesign::RightOf(címe, 2),
+                                                     y + 30, "kyloaiAKozpontiUgyintezesCime");
     shpKozpontiUgyintezesHiba =
         ErrorMark(this, {kColumn - 6, y, kLineWidth + 12, 62}, u"shpKozpontiUgyintezesHiba"_s);
     y += 66;
@@ -182,6 +184,10 @@ TkyLOAltalanosAltalanosAdatok::TkyLOAltalanosAltalanosAdatok(QWidget *parent)
                                           FExtraTop + 32, "kymemForeignShortName");
     kymemShortName->SetAutoHeight(true);
     kymemForeignShortName->SetAutoHeight(true);
+    // Made after the seat, they stand above it: Tab takes them between the foreign name and the
+    // seat, as they stand.
+    setTabOrder(kymemForeignName, kymemShortName);
+    setTabOrder(kymemShortName, kymemForeignShortName);
 }
 
 void TkyLOAltalanosAltalanosAdatok::AssignMore(TVHIÁltalánosAdatok *element)

@@ -12,6 +12,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
@@ -114,6 +116,9 @@ TkyLOAtruhazasReszvenyAtruhazas::TkyLOAtruhazasReszvenyAtruhazas(QWidget *parent
     kycbBeleegyezesNemKell = TrueBox(
         this, "kycbBeleegyezesNemKell",
         u"A részvények átruházásához a részvénytársaság beleegyezésére nincs szükség"_s, 8, 6);
+    // The long caption ends left of the help icon beside it.
+    kycbBeleegyezesNemKell->resize(std::min(kycbBeleegyezesNemKell->width(), kInfo - 2 - 8),
+                                   kycbBeleegyezesNemKell->height());
     kycbBeleegyezesNemKell->SetRadioButtonGroup(kyrgBeleegyezesNemKell);
     kycbBeleegyezesNemKell->setEnabled(false);
     kycbBeleegyezesNemKell->setToolTip(u"Automatikusan kerül kitöltésre"_s);

@@ -13,6 +13,8 @@
 #include "framework/controls/kyshape.h"
 #include "framework/paper/pagedesign.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
@@ -76,8 +78,14 @@ void SetWrappingCaption(TkyStripe *stripe, TkyLabel *label, const QString &capti
     const int width = kCaptionColumn - 12;
     const bool wraps = label->fontMetrics().horizontalAdvance(caption) > width;
     label->setWordWrap(wraps);
-    label->setGeometry(8, wraps ? 2 : 6, width, wraps ? 36 : 19);
-    const int height = wraps ? 40 : 30;
+    // Two lines take what the font's lines take, a pixel more than two rows of 18.
+    const int lines = wraps ? label->fontMetrics()
+                                  .boundingRect(QRect(0, 0, width, 1000),
+                                                Qt::TextWordWrap | label->alignment(), caption)
+                                  .height()
+                            : 19;
+    label->setGeometry(8, wraps ? 2 : 6, width, std::max(lines, wraps ? 36 : 19));
+    const int height = wraps ? std::max(40, label->geometry().bottom() + 4) : 30;
     if (stripe->height() != height)
         stripe->resize(stripe->width(), height);
 }
@@ -143,7 +151,7 @@ TkyLOCommonMegbizatasIdeje::TkyLOCommonMegbizatasIdeje(QWidget *parent)
     kydsVegDatum->move(pagedesign::RightOf(határozott, 2), 34);
     // As wide as its letters, so that it ends left of the help icon.
     TkyLabel *ig = pagedesign::Label(this, u"-ig "_s, pagedesign::RightOf(kydsVegDatum, 2), 36, 0);
-    ig->resize(ig->fontMetrics().horizontalAdvance(u"-ig"_s) + 2, ig->height());
+    ig->resize(ig->fontMetrics().horizontalAdvance(ig->text()), ig->height());
     pagedesign::Info(this, {u"Vagy a 'határozatlan' jelölendő, vagy a végdátum kitöltendő. "_s},
                      kInfoColumn, 38);
     shpMegbizatasKezdeteHiba =

@@ -23,7 +23,8 @@ namespace founding {
 namespace {
 
 constexpr int kControls = 160; // where the controls start, right of the captions
-constexpr int kWidth = 470;
+// The help icon right of the controls stays clear of a repeated row's buttons at the right edge.
+constexpr int kWidth = 460;
 
 TkyLOAddressInput *AddressInput(QWidget *parent, const QString &caption, int y, const char *name)
 {
@@ -45,7 +46,7 @@ TkyLOCommonTermeszetesSzemely::TkyLOCommonTermeszetesSzemely(QWidget *parent)
     , kymemNev(lodesign::GrowingMemo(this, "kymemNev", kControls, 26, kWidth))
     , kyLOAILakcim(AddressInput(this, u"Lakcím: "_s, 56, "kyLOAILakcim"))
     , kyInfoEgyuttes(pagedesign::Info(this, {u"A név és a lakcím együttes megadása kötelező"_s},
-                                      kControls + kWidth + 8, 30))
+                                      kControls + kWidth + 6, 30))
 {
     resize(666, 90);
     kymemNev->SetAutoHeight(true);

@@ -22,7 +22,7 @@ using namespace lodesign;
 namespace {
 
 constexpr int kWidth = 666;
-constexpr int kColumn = 345; // right of the responsible person's long captions
+constexpr int kColumn = 348; // right of the responsible person's long captions
 constexpr int kLine = 270;
 
 TkyLOAddressInput *Address(QWidget *parent, const QString &caption, int y, const char *name)

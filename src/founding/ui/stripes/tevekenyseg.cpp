@@ -222,13 +222,16 @@ TkyLOIdoMukodesIdotartama::TkyLOIdoMukodesIdotartama(QWidget *parent)
     , kycbHatarozatlan(TrueBox(this, "kycbHatarozatlan", u"határozatlan"_s, kInputs, 6))
     , kydsVegDatum(new TkyDateSimple(this))
 {
-    resize(kWidth, 34);
-    Caption(this, u"A társaság működésének időtartama: "_s, 8, 6);
-    TkyLabel *határozott =
-        Caption(this, u"határozott, "_s, pagedesign::RightOf(kycbHatarozatlan, 16), 6);
+    TkyLabel *caption = Caption(this, u"A társaság működésének időtartama: "_s, 8, 6);
+    // Right of its caption, so that the caption neither covers it nor takes its clicks; the
+    // end date, the other choice, on the line below it.
+    const int x = std::max(kInputs, pagedesign::RightOf(caption, 4));
+    kycbHatarozatlan->move(x, kycbHatarozatlan->y());
+    TkyLabel *határozott = Caption(this, u"határozott, "_s, x, 34);
     kydsVegDatum->setObjectName(u"kydsVegDatum"_s);
-    kydsVegDatum->move(pagedesign::RightOf(határozott), 4);
-    Caption(this, u"-ig "_s, pagedesign::RightOf(kydsVegDatum, 2), 6);
+    kydsVegDatum->move(pagedesign::RightOf(határozott), 32);
+    Caption(this, u"-ig "_s, pagedesign::RightOf(kydsVegDatum, 2), 34);
+    resize(kWidth, kydsVegDatum->geometry().bottom() + 6);
     Hint(this, {u"Vagy a 'határozatlan' jelölendő, vagy a végdátum kitöltendő. "_s}, 6);
     Bind(kycbHatarozatlan, [](TMűködésIdőtartama *e) { return e->Határozatlan; });
     Bind(kydsVegDatum, [](TMűködésIdőtartama *e) { return e->VégDátum; });

@@ -7,11 +7,14 @@
 #include "founding/ui/stripes/lodesign.h"
 
 #include "framework/controls/kyinfo.h"
+#include "framework/controls/kylabel.h"
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/kyradiobutton.h"
 #include "framework/controls/kyradiobuttongroup.h"
 #include "framework/controls/kyshape.h"
 #include "framework/paper/pagedesign.h"
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -56,13 +59,14 @@ TkyLOCommonNumber *Count(QWidget *parent, const QString &caption, int &y, const 
 // The rate of a contribution in kind: at most five characters, two of them decimals.
 TkyNumEdit *Rate(QWidget *parent, int &y)
 {
-    Caption(parent, u"A nem pénzbeli vagyoni hozzájárulás aránya "_s, 8, y + 4);
-    TkyNumEdit *rate =
-        Number(parent, "kyneAranya", kCaptionColumn, y + 2, 60, u"Százalékos adattal megadva"_s);
+    TkyLabel *caption = Caption(parent, u"A nem pénzbeli vagyoni hozzájárulás aránya "_s, 8, y + 4);
+    // Right of its caption, which is wider than the caption column.
+    const int x = std::max(kCaptionColumn, pagedesign::RightOf(caption, 4));
+    TkyNumEdit *rate = Number(parent, "kyneAranya", x, y + 2, 60, u"Százalékos adattal megadva"_s);
     rate->setMaxLength(5);
     rate->SetDecimalPointAllowed(true);
     rate->SetMaxFracDigits(2);
-    Caption(parent, u"% "_s, kCaptionColumn + 64, y + 4);
+    Caption(parent, u"% "_s, pagedesign::RightOf(rate, 4), y + 4);
     pagedesign::Info(parent,
                      {u"Nem pénzbeli vagyoni hozzájárulás  esetén "_s,
                       u"kötelezően kitöltendő, százalékos adattal megadva. "_s},

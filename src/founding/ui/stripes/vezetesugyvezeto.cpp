@@ -9,6 +9,7 @@
 
 #include "framework/controls/kydatesimple.h"
 #include "framework/controls/kylabel.h"
+#include "framework/paper/pagedesign.h"
 
 #include <QScopedValueRollback>
 
@@ -261,10 +262,11 @@ TkyLOVezeteseVHIUgyvezetes::TkyLOVezeteseVHIUgyvezetes(QWidget *parent)
     , kydsMegbizatasKezdete(new TkyDateSimple(this))
 {
     resize(666, 34);
-    Caption(this, u"Megbízatás kezdete: "_s, 8, 6);
+    TkyLabel *caption = Caption(this, u"Megbízatás kezdete: "_s, 8, 6);
     Hint(this, {u"Kitöltése kötelező "_s}, 6);
     kydsMegbizatasKezdete->setObjectName(u"kydsMegbizatasKezdete"_s);
-    kydsMegbizatasKezdete->move(kInputs, 4);
+    // Right of its caption, which is wider than the caption column.
+    kydsMegbizatasKezdete->move(std::max(kInputs, pagedesign::RightOf(caption, 4)), 4);
     Bind(kydsMegbizatasKezdete, [](TeVHIÜgyvezetés *e) { return e->MegbízatásKezdete; });
 }
 

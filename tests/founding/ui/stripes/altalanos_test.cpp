@@ -12,6 +12,8 @@
 #include "../chapterchecks.h"
 #include "support/typing.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -195,4 +197,48 @@ TEST(TkyLOAltalanosAltalanosAdatok, DeletingAFilledSiteAsksAnEmptyOneGoesSilentl
     EXPECT_TRUE(fp.messages.last().text.contains(u"A fióktelep adatai"_s));
     EXPECT_EQ(s->Element()->CégFióktelepek->Fióktelep->Count(), 1);
     EXPECT_FALSE(fp.Xml().contains(u"Soproni"_s));
+}
+
+// Tab runs down the chapter as it stands on the paper: the company name, the foreign name, the
+// two short names, then the seat. What is typed after each Tab lands in the field below.
+TEST(TkyLOAltalanosAltalanosAdatok, TabFollowsTheFieldsFromTheNameToTheSeat)
+{
+    FoundingPaper fp(tlotKftTársaságiSzerződés);
+    auto *s = fp.AddStripe<TkyLOAltalanosAltalanosAdatok>(kGeneral);
+    auto *e = dynamic_cast<TÁltalánosAdatok *>(s->Element());
+    ASSERT_NE(e, nullptr);
+    struct Step
+    {
+        QWidget *field;
+        QString typed;
+        TkyNodeHandler *element;
+    };
+    const Step steps[] = {
+        {s->kymemName, u"Minta Kft"_s, e->Cégnév},
+        {s->kymemForeignName, u"Sample Ltd"_s, e->CégIdegenNeve},
+        {s->kymemShortName, u"SUN"_s, e->CégRövidNeve},
+        {s->kymemForeignShortName, u"SUN Ltd"_s, e->CégIdegenRövidNeve},
+    };
+    s->kymemName->setFocus();
+    flush();
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.field->objectName().toStdString());
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(focus == step.field || step.field->isAncestorOf(focus))
+            << "the focus is on " << focus->objectName().toStdString() << " of "
+            << (focus->parentWidget() ? focus->parentWidget()->objectName().toStdString() : "");
+        QTest::keyClicks(focus, step.typed);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        flush();
+        EXPECT_EQ(step.element->NodeText(), step.typed);
+    }
+    // Then the seat, still empty.
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == s->kyloaiSzekhely || s->kyloaiSzekhely->isAncestorOf(focus) ||
+                (s->kyloaiSzekhely->Editor() && s->kyloaiSzekhely->Editor()->isAncestorOf(focus)))
+        << "the focus is on " << focus->objectName().toStdString();
+    EXPECT_EQ(e->Székhely->TagoltCím->Ország->NodeText(), QString());
+    EXPECT_FALSE(e->Székhely->TagoltCím->Changed());
 }

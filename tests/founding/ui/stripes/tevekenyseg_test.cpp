@@ -22,7 +22,9 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -356,6 +358,37 @@ TEST(TkyLOIdoMukodesIdotartama, IndefiniteAndAnEndDateExcludeEachOther)
     EXPECT_EQ(term->VégDátum->NodeText(), u"2031-01-15"_s);
     EXPECT_EQ(term->Határozatlan->NodeText(), QString());
     EXPECT_FALSE(s->kycbHatarozatlan->Checked());
+}
+
+// The box is ticked and unticked with the mouse where the lawyer sees it, on its glyph and on its
+// caption: the click goes to whatever lies on top there, which must be the box.
+TEST(TkyLOIdoMukodesIdotartama, TheMouseTicksTheIndefiniteBoxWhereItShows)
+{
+    FoundingPaper fp(tlotKftTársaságiSzerződés);
+    auto *s = fp.AddStripe<TkyLOIdoMukodesIdotartama>(u"MűködésIdőtartama"_s);
+    TMűködésIdőtartama *term = s->Element();
+    TkyCheckBox *box = s->kycbHatarozatlan;
+    const struct
+    {
+        const char *name;
+        QPoint at; // in the box
+        QString stored;
+    } clicks[] = {
+        {"glyph", box->GlyphPosition() + QPoint(4, 4), u"true"_s},
+        {"caption", box->CaptionTextRect().center(), QString()},
+    };
+    for (const auto &c : clicks) {
+        SCOPED_TRACE(c.name);
+        QWidget *top = box->window();
+        const QPoint at = box->mapTo(top, c.at);
+        const QWidget *under = top->childAt(at);
+        EXPECT_EQ(under, box) << "under the pointer: "
+                              << (under ? under->objectName().toStdString() : "nothing");
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+        flush();
+        EXPECT_EQ(term->Határozatlan->NodeText(), c.stored);
+        EXPECT_EQ(box->Checked(), !c.stored.isEmpty());
+    }
 }
 
 TEST_F(ActivityStripes, AFrameDestroyedWithItsToolbarShownReleasesIt)

@@ -1,8 +1,9 @@
-#pragma once
+#include "support/geometryfaults.h"
 
 #include "framework/controls/crbase.h"
 #include "framework/controls/kyshape.h"
 #include "framework/controls/printable.h"
+#include "framework/paper/kystripe.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -10,26 +11,48 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QList>
-#include <QRect>
-#include <QString>
-#include <QStringList>
 #include <QTextDocument>
 #include <QWidget>
 
-#include <functional>
-
-// The geometry of a laid-out page as the user sees it: which controls show, where they stand on
-// the page, and what is wrong with them (outside the page, over a sibling, a caption that does
-// not fit its label). The request pages and the contract template's chapters are checked with
-// the same rules.
-namespace pagegeometry {
-
 using namespace Qt::Literals::StringLiterals;
 
-// Shown on its page: the control and every parent up to the page (which itself may be off
-// screen) are not hidden.
-inline bool shownOn(const QWidget *control, const QWidget *page)
+namespace geometry {
+
+namespace {
+
+// A control whose own children are the toolkit's business (an edit's viewport, a box's glyph).
+bool closedControl(const QWidget *w)
+{
+    return qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w);
+}
+
+// Backgrounds and frames that stand under other controls by design.
+bool background(const QWidget *w)
+{
+    return qobject_cast<const kyShape *>(w) != nullptr;
+}
+
+// A block that only holds controls: a nested stripe, a plain panel.
+bool block(const QWidget *w)
+{
+    return qobject_cast<const TkyStripe *>(w) || w->metaObject() == &QWidget::staticMetaObject;
+}
+
+// A caption label under its button of the same text: the button shows on screen, the label
+// prints.
+bool printedCaptionUnder(const QWidget *a, const QWidget *b)
+{
+    const auto *label = qobject_cast<const QLabel *>(a);
+    const auto *button = qobject_cast<const QAbstractButton *>(b);
+    return label && button && label->geometry() == button->geometry() &&
+           label->text() == button->text() && !PrintableOf(const_cast<QWidget *>(b));
+}
+
+} // namespace
+
+bool ShownOn(const QWidget *control, const QWidget *page)
 {
     for (const QWidget *w = control; w && w != page; w = w->parentWidget())
         if (w->isHidden() || w->isWindow())
@@ -37,20 +60,11 @@ inline bool shownOn(const QWidget *control, const QWidget *page)
     return true;
 }
 
-// A control whose own children are the toolkit's business (an edit's viewport, a box's glyph).
-inline bool closedControl(const QWidget *w)
-{
-    return qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QComboBox *>(w) ||
-           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QLineEdit *>(w) ||
-           qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w);
-}
-
-// The controls of a page the user sees: shown, not inside a closed control.
-inline QList<QWidget *> pageControls(QWidget *page)
+QList<QWidget *> PageControls(QWidget *page)
 {
     QList<QWidget *> controls;
     for (QWidget *w : page->findChildren<QWidget *>()) {
-        if (!shownOn(w, page))
+        if (!ShownOn(w, page))
             continue;
         bool inside = false;
         for (const QWidget *p = w->parentWidget(); p && p != page; p = p->parentWidget())
@@ -61,7 +75,7 @@ inline QList<QWidget *> pageControls(QWidget *page)
     return controls;
 }
 
-inline QString nameOf(const QWidget *w)
+QString NameOf(const QWidget *w)
 {
     QString text;
     if (const auto *label = qobject_cast<const QLabel *>(w))
@@ -75,47 +89,25 @@ inline QString nameOf(const QWidget *w)
     return name;
 }
 
-inline QString rectText(const QRect &r)
+QString RectText(const QRect &r)
 {
     return u"(%1,%2 %3x%4)"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-inline QRect onPage(const QWidget *w, const QWidget *page)
+QRect OnPage(const QWidget *w, const QWidget *page)
 {
     return {w->mapTo(page, QPoint()), w->size()};
 }
 
-// Backgrounds and frames that stand under other controls by design.
-inline bool background(const QWidget *w)
-{
-    return qobject_cast<const kyShape *>(w) != nullptr;
-}
-
-// A caption label under its button of the same text: the button shows on screen, the label
-// prints.
-inline bool printedCaptionUnder(const QWidget *a, const QWidget *b)
-{
-    const auto *label = qobject_cast<const QLabel *>(a);
-    const auto *button = qobject_cast<const QAbstractButton *>(b);
-    return label && button && label->geometry() == button->geometry() &&
-           label->text() == button->text() && !PrintableOf(const_cast<QWidget *>(b));
-}
-
-// Two sibling controls that stand over each other by design, besides the rules above.
-using TOverByDesign = std::function<bool(const QWidget *a, const QWidget *b)>;
-
-// What is wrong with a page's geometry: a shown control outside the page, two shown sibling
-// controls over each other (unless overByDesign says they stand so on purpose), a caption that
-// does not fit its label.
-inline QStringList geometryFaults(QWidget *page, const TOverByDesign &overByDesign = {})
+QStringList GeometryFaults(QWidget *page, const Rules &rules)
 {
     QStringList faults;
-    const QList<QWidget *> controls = pageControls(page);
+    const QList<QWidget *> controls = PageControls(page);
     for (const QWidget *w : controls) {
-        const QRect r = onPage(w, page);
+        const QRect r = OnPage(w, page);
         if (!page->rect().contains(r))
-            faults << u"%1 %2 leaves the page %3"_s.arg(nameOf(w), rectText(r),
-                                                        rectText(page->rect()));
+            faults << u"%1 %2 leaves the page %3"_s.arg(NameOf(w), RectText(r),
+                                                        RectText(page->rect()));
     }
     // A one-line caption fits its label; one cut on purpose shows itself whole in its tooltip.
     for (const QWidget *w : controls) {
@@ -126,7 +118,7 @@ inline QStringList geometryFaults(QWidget *page, const TOverByDesign &overByDesi
         const int room = label->contentsRect().width() - 2 * label->margin();
         if (needed > room && label->toolTip() != label->text())
             faults << u"%1 %2 needs %3 pixels for its caption"_s
-                          .arg(nameOf(w), rectText(onPage(w, page)))
+                          .arg(NameOf(w), RectText(OnPage(w, page)))
                           .arg(needed);
     }
     // A wrapped caption has the height of its lines; a box's caption fits beside its glyph.
@@ -141,7 +133,7 @@ inline QStringList geometryFaults(QWidget *page, const TOverByDesign &overByDesi
                     .height();
             if (needed > room.height())
                 faults << u"%1 %2 needs %3 pixels of height for its caption"_s
-                              .arg(nameOf(w), rectText(onPage(w, page)))
+                              .arg(NameOf(w), RectText(OnPage(w, page)))
                               .arg(needed);
         }
         const auto *box = qobject_cast<const TCRBase *>(w);
@@ -151,7 +143,7 @@ inline QStringList geometryFaults(QWidget *page, const TOverByDesign &overByDesi
             if (text.top() < area.top() || text.bottom() > area.bottom() ||
                 text.right() > area.right())
                 faults << u"%1 \"%2\" %3 needs %4 for its caption"_s.arg(
-                    nameOf(w), box->Caption().left(40), rectText(onPage(w, page)), rectText(text));
+                    NameOf(w), box->Caption().left(40), RectText(OnPage(w, page)), RectText(text));
         }
     }
     for (int i = 0; i < controls.size(); ++i)
@@ -160,13 +152,30 @@ inline QStringList geometryFaults(QWidget *page, const TOverByDesign &overByDesi
             const QWidget *b = controls.at(j);
             if (a->parentWidget() != b->parentWidget() || background(a) || background(b) ||
                 printedCaptionUnder(a, b) || printedCaptionUnder(b, a) ||
-                (overByDesign && (overByDesign(a, b) || overByDesign(b, a))))
+                (rules.OverByDesign && (rules.OverByDesign(a, b) || rules.OverByDesign(b, a))))
                 continue;
-            if (a->geometry().intersects(b->geometry()))
-                faults << u"%1 %2 and %3 %4 overlap"_s.arg(nameOf(a), rectText(onPage(a, page)),
-                                                           nameOf(b), rectText(onPage(b, page)));
+            if (!a->geometry().intersects(b->geometry()))
+                continue;
+            const bool blockA = block(a);
+            if (rules.BlocksByTheirControls && blockA != block(b)) {
+                const QWidget *holder = blockA ? a : b;
+                const QWidget *other = blockA ? b : a;
+                const QRect over = OnPage(other, page);
+                const QWidget *covered = nullptr;
+                for (const QWidget *w : controls)
+                    if (!covered && holder->isAncestorOf(w) && !block(w) && !background(w) &&
+                        OnPage(w, page).intersects(over))
+                        covered = w;
+                if (covered)
+                    faults << u"%1 %2 and %3 %4 overlap"_s.arg(NameOf(covered),
+                                                               RectText(OnPage(covered, page)),
+                                                               NameOf(other), RectText(over));
+                continue;
+            }
+            faults << u"%1 %2 and %3 %4 overlap"_s.arg(NameOf(a), RectText(OnPage(a, page)),
+                                                       NameOf(b), RectText(OnPage(b, page)));
         }
     return faults;
 }
 
-} // namespace pagegeometry
+} // namespace geometry
