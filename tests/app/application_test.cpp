@@ -4,10 +4,10 @@
 
 #include "../shell/services/storetesting.h"
 #include "../shell/ui/onlinetesting.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 #include "support/testenv.h"
 #include "support/testresets.h"
-#include "support/widgettesting.h"
 
 #include "../shell/ui/requestviews.h"
 #include "framework/controls/ky4flasher.h"

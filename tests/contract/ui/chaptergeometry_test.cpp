@@ -9,9 +9,9 @@
 #include "framework/paper/sectionlist.h"
 
 #include "contractuitesting.h"
-#include "support/geometryfaults.h"
+#include "support/gui/geometryfaults.h"
+#include "support/gui/shots.h"
 #include "support/recordingmessages.h"
-#include "support/shots.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>

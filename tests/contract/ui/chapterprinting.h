@@ -3,7 +3,7 @@
 #include "framework/paper/kyprinter.h"
 #include "framework/paper/kystripe.h"
 
-#include "support/printing.h"
+#include "support/gui/printing.h"
 
 #include <QImage>
 #include <QWidget>

@@ -8,7 +8,7 @@
 #include "framework/rovat.h"
 #include "framework/verstring.h"
 
-#include "support/typing.h"
+#include "support/gui/typing.h"
 
 #include <QCoreApplication>
 #include <QFile>

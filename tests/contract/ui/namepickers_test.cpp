@@ -9,8 +9,8 @@
 #include "request/blocks/kytermszemelyx.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/pickertesting.h"
-#include "support/shots.h"
+#include "support/gui/pickertesting.h"
+#include "support/gui/shots.h"
 
 #include <QComboBox>
 #include <QGroupBox>

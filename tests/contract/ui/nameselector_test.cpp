@@ -7,8 +7,8 @@
 
 #include "contract/ui/contractuitesting.h"
 #include "support/documents.h"
-#include "support/pickertesting.h"
-#include "support/widgettesting.h"
+#include "support/gui/pickertesting.h"
+#include "support/gui/widgettesting.h"
 
 #include <QListWidget>
 #include <QTextCursor>

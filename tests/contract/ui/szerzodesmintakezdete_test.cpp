@@ -4,7 +4,7 @@
 #include "framework/resourceloader.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/shots.h"
+#include "support/gui/shots.h"
 
 #include <gtest/gtest.h>
 

@@ -16,10 +16,10 @@
 #include "framework/xml/dom.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/pickertesting.h"
+#include "support/gui/pickertesting.h"
+#include "support/gui/shots.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
-#include "support/shots.h"
-#include "support/widgettesting.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,8 +5,8 @@
 
 #include "framework/controls/kymemo.h"
 
-#include "support/chapterbench.h"
-#include "support/typing.h"
+#include "support/gui/chapterbench.h"
+#include "support/gui/typing.h"
 #include "support/warninglog.h"
 
 #include "contract/ui/contractuitesting.h"

@@ -26,10 +26,10 @@
 #include "framework/xml/dom.h"
 
 #include "contractuitesting.h"
+#include "support/gui/shots.h"
+#include "support/gui/typing.h"
 #include "support/recordingmessages.h"
-#include "support/shots.h"
 #include "support/textelements.h"
-#include "support/typing.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "framework/controls/modalrun.h"
 
-#include "support/shots.h"
+#include "support/gui/shots.h"
 
 #include <QApplication>
 #include <QDialog>

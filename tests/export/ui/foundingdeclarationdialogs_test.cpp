@@ -3,8 +3,8 @@
 #include "export/foundingdeedtesting.h"
 #include "export/recordingsink.h"
 #include "export/ui/dialogscript.h"
+#include "support/gui/shots.h"
 #include "support/recordingmessages.h"
-#include "support/shots.h"
 
 #include "framework/exception.h"
 

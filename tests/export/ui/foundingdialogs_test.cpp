@@ -9,8 +9,8 @@
 #include "export/minutestesting.h"
 #include "export/recordingsink.h"
 #include "export/ui/dialogscript.h"
+#include "support/gui/typing.h"
 #include "support/recordingmessages.h"
-#include "support/typing.h"
 
 #include <QComboBox>
 #include <QDir>

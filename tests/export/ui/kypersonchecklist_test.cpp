@@ -7,8 +7,8 @@
 
 #include "export/exporttesting.h"
 #include "export/recordingsink.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
-#include "support/widgettesting.h"
 
 #include <QApplication>
 #include <QFile>

@@ -14,9 +14,9 @@
 #include "export/exporttesting.h"
 #include "export/recordingsink.h"
 #include "export/ui/dialogscript.h"
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
-#include "support/typing.h"
-#include "support/widgettesting.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -7,8 +7,8 @@
 #include "framework/paper/kystripe.h"
 #include "framework/recordhandlers.h"
 
-#include "support/clientbasetesting.h"
-#include "support/foundingpaper.h"
+#include "support/gui/clientbasetesting.h"
+#include "support/gui/foundingpaper.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -11,10 +11,10 @@
 #include "framework/paper/sectionlist.h"
 #include "framework/verstring.h"
 
-#include "support/geometryfaults.h"
+#include "support/gui/geometryfaults.h"
+#include "support/gui/shots.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
-#include "support/shots.h"
-#include "support/widgettesting.h"
 
 #include <QCoreApplication>
 #include <QFile>

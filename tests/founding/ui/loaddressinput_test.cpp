@@ -8,8 +8,8 @@
 #include "framework/controls/kymemo.h"
 #include "framework/paper/kyaddressedit.h"
 
-#include "support/foundingpaper.h"
-#include "support/typing.h"
+#include "support/gui/foundingpaper.h"
+#include "support/gui/typing.h"
 
 #include <QApplication>
 #include <QPointer>

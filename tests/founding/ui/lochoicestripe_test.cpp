@@ -10,7 +10,7 @@
 #include "framework/controls/kyshape.h"
 #include "framework/usermessages.h"
 
-#include "support/foundingpaper.h"
+#include "support/gui/foundingpaper.h"
 
 #include <QTest>
 

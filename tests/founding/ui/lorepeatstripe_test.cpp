@@ -9,8 +9,8 @@
 #include "framework/usermessages.h"
 
 #include "support/documents.h"
-#include "support/foundingpaper.h"
-#include "support/typing.h"
+#include "support/gui/foundingpaper.h"
+#include "support/gui/typing.h"
 
 #include <QApplication>
 #include <QToolButton>

@@ -8,8 +8,8 @@
 #include "framework/controls/kyshape.h"
 #include "framework/controls/kystatusthumbnail.h"
 
-#include "support/foundingpaper.h"
-#include "support/typing.h"
+#include "support/gui/foundingpaper.h"
+#include "support/gui/typing.h"
 #include "support/warninglog.h"
 
 #include <QLineEdit>

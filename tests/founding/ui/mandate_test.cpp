@@ -6,7 +6,7 @@
 #include "framework/controls/kyradiobutton.h"
 #include "framework/controls/kyshape.h"
 
-#include "support/foundingpaper.h"
+#include "support/gui/foundingpaper.h"
 
 #include <QTest>
 

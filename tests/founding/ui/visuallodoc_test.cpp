@@ -29,9 +29,9 @@
 #include "framework/teaor.h"
 #include "framework/verstring.h"
 
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
-#include "support/typing.h"
-#include "support/widgettesting.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -14,8 +14,8 @@
 #include "framework/controls/kyzipnohandler.h"
 #include "framework/kyinterfaces.h"
 
-#include "support/shots.h"
-#include "support/widgettesting.h"
+#include "support/gui/shots.h"
+#include "support/gui/widgettesting.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kymemo.h"
 
-#include "support/widgettesting.h"
+#include "support/gui/widgettesting.h"
 
 #include <QCursor>
 #include <QGuiApplication>

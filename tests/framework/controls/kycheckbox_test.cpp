@@ -6,9 +6,9 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
-#include "support/printing.h"
-#include "support/shots.h"
-#include "support/widgettesting.h"
+#include "support/gui/printing.h"
+#include "support/gui/shots.h"
+#include "support/gui/widgettesting.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

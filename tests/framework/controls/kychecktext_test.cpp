@@ -6,7 +6,7 @@
 #include "framework/kyparentednodehandler.h"
 
 #include "support/documents.h"
-#include "support/widgettesting.h"
+#include "support/gui/widgettesting.h"
 
 #include <QAction>
 #include <QImage>

@@ -6,9 +6,9 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
-#include "support/shots.h"
-#include "support/typing.h"
-#include "support/widgettesting.h"
+#include "support/gui/shots.h"
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
-#include "support/widgettesting.h"
+#include "support/gui/widgettesting.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -8,8 +8,8 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
-#include "support/printing.h"
-#include "support/shots.h"
+#include "support/gui/printing.h"
+#include "support/gui/shots.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>

@@ -4,10 +4,10 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
-#include "support/printing.h"
-#include "support/shots.h"
-#include "support/typing.h"
-#include "support/widgettesting.h"
+#include "support/gui/printing.h"
+#include "support/gui/shots.h"
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 
 #include <QAction>
 #include <QImage>

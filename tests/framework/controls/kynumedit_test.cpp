@@ -2,7 +2,7 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
-#include "support/typing.h"
+#include "support/gui/typing.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
-#include "support/typing.h"
+#include "support/gui/typing.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/printable.h"
 
-#include "support/printing.h"
+#include "support/gui/printing.h"
 
 #include <QImage>
 #include <QPainter>

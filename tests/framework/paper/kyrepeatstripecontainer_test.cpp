@@ -8,8 +8,8 @@
 
 #include "support/alrovatlist.h"
 #include "support/documents.h"
-#include "support/typing.h"
-#include "support/widgettesting.h"
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "framework/rovat.h"
 
 #include "support/documents.h"
+#include "support/gui/shots.h"
 #include "support/recordingmessages.h"
-#include "support/shots.h"
 
 #include <QTest>
 

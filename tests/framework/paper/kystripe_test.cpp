@@ -4,7 +4,7 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
-#include "support/widgettesting.h"
+#include "support/gui/widgettesting.h"
 
 #include <QDialog>
 #include <QLineEdit>

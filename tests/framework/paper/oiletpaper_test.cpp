@@ -2,7 +2,7 @@
 
 #include "framework/paper/kystripe.h"
 
-#include "support/widgettesting.h"
+#include "support/gui/widgettesting.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "framework/paper/sectionlist.h"
 
-#include "support/widgettesting.h"
+#include "support/gui/widgettesting.h"
 
 #include <QImage>
 #include <QStringList>

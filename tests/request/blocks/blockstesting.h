@@ -11,7 +11,7 @@
 #include "request/model/clientbaseholder.h"
 
 #include "support/documents.h"
-#include "support/pickertesting.h"
+#include "support/gui/pickertesting.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -15,10 +15,10 @@
 #include "request/model/tagoltcim.h"
 
 #include "blockstesting.h"
-#include "support/printing.h"
-#include "support/shots.h"
-#include "support/typing.h"
-#include "support/widgettesting.h"
+#include "support/gui/printing.h"
+#include "support/gui/shots.h"
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>

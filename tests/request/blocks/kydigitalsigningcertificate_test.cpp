@@ -4,8 +4,8 @@
 #include "framework/kyparentednodehandler.h"
 
 #include "support/documents.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
-#include "support/widgettesting.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -15,7 +15,7 @@
 #include "request/model/termeszetesszemely.h"
 
 #include "blockstesting.h"
-#include "support/typing.h"
+#include "support/gui/typing.h"
 
 #include <QAction>
 #include <QPushButton>

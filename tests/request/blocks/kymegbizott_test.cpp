@@ -19,8 +19,8 @@
 #include "request/model/termeszetesszemely.h"
 
 #include "blockstesting.h"
+#include "support/gui/typing.h"
 #include "support/recordingmessages.h"
-#include "support/typing.h"
 
 #include <QAction>
 

@@ -15,8 +15,8 @@
 #include "request/model/termeszetesszemely.h"
 
 #include "blockstesting.h"
+#include "support/gui/typing.h"
 #include "support/recordingmessages.h"
-#include "support/typing.h"
 
 #include <QAction>
 #include <QMenu>

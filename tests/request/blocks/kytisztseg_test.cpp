@@ -7,8 +7,8 @@
 #include "request/model/tisztseg.h"
 
 #include "support/documents.h"
-#include "support/typing.h"
-#include "support/widgettesting.h"
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 
 #include <QTest>
 

@@ -21,8 +21,8 @@
 
 #include "blockstesting.h"
 #include "support/documents.h"
+#include "support/gui/typing.h"
 #include "support/recordingmessages.h"
-#include "support/typing.h"
 
 #include <QAction>
 

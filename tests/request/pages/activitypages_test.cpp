@@ -1,12 +1,12 @@
 // The activity pages of section 9 on the paper of a real registration request.
 #include "request/pages/general/kyalt9.h"
 
-#include "support/printing.h"
+#include "support/gui/printing.h"
+#include "support/gui/shots.h"
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
-#include "support/shots.h"
-#include "support/typing.h"
-#include "support/widgettesting.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kylabel.h"

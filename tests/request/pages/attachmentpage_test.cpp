@@ -7,9 +7,9 @@
 #include "request/model/mellekletek.h"
 
 #include "pagetesting.h"
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
-#include "support/typing.h"
-#include "support/widgettesting.h"
 
 #include <QCoreApplication>
 #include <QListWidget>

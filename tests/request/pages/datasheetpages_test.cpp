@@ -9,8 +9,8 @@
 #include "request/pages/datasheet/kyadatlap9.h"
 #include "request/pages/datasheet/kynevfogl1.h"
 
+#include "support/gui/typing.h"
 #include "support/recordingmessages.h"
-#include "support/typing.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kyedit.h"

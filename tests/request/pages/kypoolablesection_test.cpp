@@ -2,9 +2,9 @@
 #include "request/pages/kypoolablesection.h"
 
 #include "pagetesting.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
-#include "support/widgettesting.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"

@@ -4,9 +4,9 @@
 #include "framework/paper/sectionlist.h"
 #include "request/view/kypaper.h"
 #include "request/view/visualfirmdoc.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
-#include "support/widgettesting.h"
 
 #include "framework/kydocument.h"
 #include "framework/paper/kyprinter.h"

@@ -1,8 +1,8 @@
 #include "request/view/kypaper.h"
 
 #include "fixturepages.h"
+#include "support/gui/widgettesting.h"
 #include "support/requestworkspace.h"
-#include "support/widgettesting.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -4,10 +4,10 @@
 #include "framework/paper/sectionlist.h"
 #include "request/view/extractconversion.h"
 #include "request/view/kypaper.h"
-#include "support/fakeconversion.h"
+#include "support/gui/fakeconversion.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
-#include "support/widgettesting.h"
 
 #include "../model/modeltesting.h"
 #include "framework/controls/kymemowithlist.h"

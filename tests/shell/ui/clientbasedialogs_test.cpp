@@ -1,11 +1,11 @@
 #include "shell/ui/clientbasedialogs.h"
 
 #include "../services/storetesting.h"
+#include "support/gui/shots.h"
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 #include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
-#include "support/shots.h"
-#include "support/typing.h"
-#include "support/widgettesting.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydatesimple.h"

@@ -1,10 +1,10 @@
 #include "shell/ui/frmlawyerhandling.h"
 
 #include "../services/storetesting.h"
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 #include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
-#include "support/typing.h"
-#include "support/widgettesting.h"
 
 #include "contract/model/contractdocument.h"
 #include "contract/model/szerzodesminta.h"

@@ -2,11 +2,11 @@
 
 #include "../services/storetesting.h"
 #include "onlinetesting.h"
-#include "support/fakeconversion.h"
+#include "support/gui/fakeconversion.h"
+#include "support/gui/widgettesting.h"
 #include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
 #include "support/shellscripts.h"
-#include "support/widgettesting.h"
 
 #include "contract/model/contractdocument.h"
 #include "contract/model/szerzodesminta.h"

@@ -5,8 +5,8 @@
 
 #include "../services/storetesting.h"
 #include "onlinetesting.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
-#include "support/widgettesting.h"
 
 #include "framework/kydocument.h"
 #include "framework/safefile.h"

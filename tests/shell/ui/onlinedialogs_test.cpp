@@ -7,8 +7,8 @@
 #include "shell/services/creationdocument.h"
 #include "shell/services/httptransport.h"
 #include "shell/services/shellopener.h"
+#include "support/gui/typing.h"
 #include "support/recordingmessages.h"
-#include "support/typing.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "upgrade/ui/frmconvertgui.h"
 
 #include "framework/usermessages.h"
-#include "support/shots.h"
+#include "support/gui/shots.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -13,8 +13,8 @@
 #include "framework/kydocument.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/chapterbench.h"
-#include "support/pickertesting.h"
+#include "support/gui/chapterbench.h"
+#include "support/gui/pickertesting.h"
 
 #include <QTest>
 #include <QToolButton>

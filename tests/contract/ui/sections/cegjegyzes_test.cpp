@@ -7,8 +7,8 @@
 #include "framework/docutils.h"
 #include "framework/xml/dom.h"
 
-#include "support/chapterbench.h"
-#include "support/pickertesting.h"
+#include "support/gui/chapterbench.h"
+#include "support/gui/pickertesting.h"
 
 #include "contract/ui/contractuitesting.h"
 

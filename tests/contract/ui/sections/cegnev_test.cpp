@@ -10,8 +10,8 @@
 #include "framework/paper/kyaddressedit.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/chapterbench.h"
-#include "support/widgettesting.h"
+#include "support/gui/chapterbench.h"
+#include "support/gui/widgettesting.h"
 
 #include <QToolButton>
 

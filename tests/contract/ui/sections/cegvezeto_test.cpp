@@ -5,8 +5,8 @@
 #include "framework/controls/kylabel.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/chapterbench.h"
-#include "support/widgettesting.h"
+#include "support/gui/chapterbench.h"
+#include "support/gui/widgettesting.h"
 
 #include <QApplication>
 

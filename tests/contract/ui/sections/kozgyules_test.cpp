@@ -8,7 +8,7 @@
 #include "framework/paper/kyaddressedit.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/chapterbench.h"
+#include "support/gui/chapterbench.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "framework/controls/kyshape.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/chapterbench.h"
+#include "support/gui/chapterbench.h"
 
 #include <gtest/gtest.h>
 

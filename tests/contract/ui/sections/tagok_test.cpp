@@ -11,9 +11,9 @@
 #include "framework/xml/dom.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/chapterbench.h"
-#include "support/pickertesting.h"
-#include "support/widgettesting.h"
+#include "support/gui/chapterbench.h"
+#include "support/gui/pickertesting.h"
+#include "support/gui/widgettesting.h"
 
 #include <QApplication>
 #include <QToolButton>

@@ -10,7 +10,7 @@
 
 #include "contract/ui/chapterprinting.h"
 #include "contract/ui/contractuitesting.h"
-#include "support/chapterbench.h"
+#include "support/gui/chapterbench.h"
 
 #include <QToolButton>
 

@@ -9,8 +9,8 @@
 #include "framework/xml/dom.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/chapterbench.h"
-#include "support/pickertesting.h"
+#include "support/gui/chapterbench.h"
+#include "support/gui/pickertesting.h"
 
 #include <QToolButton>
 

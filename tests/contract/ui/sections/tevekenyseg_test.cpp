@@ -13,8 +13,8 @@
 #include "framework/records.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/chapterbench.h"
-#include "support/shots.h"
+#include "support/gui/chapterbench.h"
+#include "support/gui/shots.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -12,7 +12,7 @@
 #include "framework/docutils.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/chapterbench.h"
+#include "support/gui/chapterbench.h"
 
 #include <QTest>
 

@@ -11,8 +11,8 @@
 
 #include "contract/ui/chapterprinting.h"
 #include "contract/ui/contractuitesting.h"
-#include "support/chapterbench.h"
-#include "support/pickertesting.h"
+#include "support/gui/chapterbench.h"
+#include "support/gui/pickertesting.h"
 
 #include <QComboBox>
 

@@ -9,7 +9,7 @@
 #include "framework/controls/kynumedit.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/chapterbench.h"
+#include "support/gui/chapterbench.h"
 
 #include <gtest/gtest.h>
 

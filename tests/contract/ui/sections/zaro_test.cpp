@@ -11,8 +11,8 @@
 #include "framework/controls/kymemo.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/chapterbench.h"
-#include "support/printing.h"
+#include "support/gui/chapterbench.h"
+#include "support/gui/printing.h"
 
 #include <QToolButton>
 

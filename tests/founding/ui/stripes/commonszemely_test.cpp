@@ -11,11 +11,11 @@
 #include "framework/controls/kyshape.h"
 #include "framework/usermessages.h"
 
-#include "support/clientbasetesting.h"
 #include "support/documents.h"
-#include "support/foundingpaper.h"
-#include "support/typing.h"
-#include "support/widgettesting.h"
+#include "support/gui/clientbasetesting.h"
+#include "support/gui/foundingpaper.h"
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 
 #include <QLabel>
 #include <QLineEdit>

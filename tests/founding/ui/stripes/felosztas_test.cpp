@@ -8,7 +8,7 @@
 #include "framework/recordhandlers.h"
 
 #include "../chapterchecks.h"
-#include "support/typing.h"
+#include "support/gui/typing.h"
 
 #include <QSignalSpy>
 

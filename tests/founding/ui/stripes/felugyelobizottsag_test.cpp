@@ -14,7 +14,7 @@
 #include "framework/usermessages.h"
 
 #include "../chapterchecks.h"
-#include "support/typing.h"
+#include "support/gui/typing.h"
 
 #include <QToolButton>
 

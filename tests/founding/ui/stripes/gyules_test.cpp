@@ -12,7 +12,7 @@
 #include "framework/controls/kyshape.h"
 
 #include "../chapterchecks.h"
-#include "support/typing.h"
+#include "support/gui/typing.h"
 
 #include <gtest/gtest.h>
 

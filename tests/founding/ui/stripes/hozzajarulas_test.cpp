@@ -13,8 +13,8 @@
 #include "framework/docutils.h"
 #include "framework/usermessages.h"
 
-#include "support/foundingpaper.h"
-#include "support/typing.h"
+#include "support/gui/foundingpaper.h"
+#include "support/gui/typing.h"
 
 #include <QToolButton>
 

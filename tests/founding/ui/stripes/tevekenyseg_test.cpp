@@ -18,7 +18,7 @@
 #include "framework/records.h"
 
 #include "../chapterchecks.h"
-#include "support/typing.h"
+#include "support/gui/typing.h"
 
 #include <QApplication>
 #include <QPushButton>

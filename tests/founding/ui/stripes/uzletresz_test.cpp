@@ -11,8 +11,8 @@
 #include "framework/usermessages.h"
 
 #include "../chapterchecks.h"
-#include "support/clientbasetesting.h"
-#include "support/typing.h"
+#include "support/gui/clientbasetesting.h"
+#include "support/gui/typing.h"
 
 #include <QPushButton>
 #include <QToolButton>

@@ -13,7 +13,7 @@
 #include "framework/usermessages.h"
 
 #include "../chapterchecks.h"
-#include "support/typing.h"
+#include "support/gui/typing.h"
 
 #include <QToolButton>
 

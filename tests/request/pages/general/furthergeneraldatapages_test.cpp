@@ -23,9 +23,9 @@
 
 #include "../pagetesting.h"
 
+#include "support/gui/typing.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
-#include "support/typing.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"

@@ -14,11 +14,11 @@
 #include "request/pages/languagelist.h"
 
 #include "../pagetesting.h"
+#include "support/gui/shots.h"
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
-#include "support/shots.h"
-#include "support/typing.h"
-#include "support/widgettesting.h"
 
 #include "framework/clock.h"
 #include "framework/controls/kycheckbox.h"

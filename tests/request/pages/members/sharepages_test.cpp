@@ -7,10 +7,10 @@
 
 #include "request/pages/pagefinding.h"
 #include "request/pages/pagetesting.h"
+#include "support/gui/shots.h"
+#include "support/gui/typing.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
-#include "support/shots.h"
-#include "support/typing.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"

@@ -1,4 +1,4 @@
-#include "support/geometryfaults.h"
+#include "support/gui/geometryfaults.h"
 
 #include "framework/controls/crbase.h"
 #include "framework/controls/kyshape.h"

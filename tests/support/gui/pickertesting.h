@@ -7,7 +7,7 @@
 #include "request/blocks/kypersonpicker.h"
 #include "request/model/clientbaseholder.h"
 
-#include "support/clientbasetesting.h"
+#include "support/gui/clientbasetesting.h"
 
 #include <QDialog>
 #include <QList>

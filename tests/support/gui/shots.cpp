@@ -1,4 +1,4 @@
-#include "support/shots.h"
+#include "support/gui/shots.h"
 
 #include <QDir>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "support/typing.h"
+#include "support/gui/typing.h"
 
 #include <QTest>
 #include <QWidget>

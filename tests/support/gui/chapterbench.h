@@ -5,8 +5,8 @@
 #include "framework/paper/kystripe.h"
 #include "framework/paper/oiletpaper.h"
 
+#include "support/gui/shots.h"
 #include "support/recordingmessages.h"
-#include "support/shots.h"
 
 #include <QCoreApplication>
 #include <QFile>

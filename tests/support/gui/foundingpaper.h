@@ -9,10 +9,10 @@
 #include "framework/paper/kystripe.h"
 #include "framework/paper/oiletpaper.h"
 
+#include "support/gui/shots.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
-#include "support/shots.h"
 #include "support/textelements.h"
-#include "support/widgettesting.h"
 
 #include <QCoreApplication>
 #include <QFile>
