@@ -183,7 +183,6 @@ const TOpenFault kOpenFaults[] = {
     {R"(^\d+\. A társaság alaptőkéje: (QToolButton "\+" .* is cut by .*|TkyLabel "Ft," .* and QToolButton "\+" .* overlap)$)"},
     {R"(^\d+\. A társaság vagyona: (QToolButton "\+" .* is cut by .*|kyRepeatStripeContainer1 .* and TkyLabel "A nem pénzbeli .* overlap)$)"},
     // Captions wider than the column their edits start at.
-    {R"(^VI\. A(z egyes tagok| tag) törzsbetétje: TkyLabel "b\) Nem pénzbeli vagyoni hozzájárulás " .* and kyRepeatStripeContainer1 .* overlap$)"},
     // The heading above the joint signatories grows after the list below it was placed.
     {R"(^\d+\. Cégjegyzés: kyRepeatStripeContainer2 .* and TkyLabel "Az együttes cégjegyzési .* overlap$)"},
     // The partnerships' management rows and the Kft's business-share rows are wider than their
