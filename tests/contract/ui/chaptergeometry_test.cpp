@@ -183,8 +183,6 @@ const TOpenFault kOpenFaults[] = {
     {R"(^\d+\. A társaság alaptőkéje: (QToolButton "\+" .* is cut by .*|TkyLabel "Ft," .* and QToolButton "\+" .* overlap)$)"},
     {R"(^\d+\. A társaság vagyona: (QToolButton "\+" .* is cut by .*|kyRepeatStripeContainer1 .* and TkyLabel "A nem pénzbeli .* overlap)$)"},
     // Captions wider than the column their edits start at.
-    // The heading above the joint signatories grows after the list below it was placed.
-    {R"(^\d+\. Cégjegyzés: kyRepeatStripeContainer2 .* and TkyLabel "Az együttes cégjegyzési .* overlap$)"},
     // The partnerships' management rows and the Kft's business-share rows are wider than their
     // chapters.
     {R"(^\d+\. Az ügyvezetés és képviselet: .*(leaves the page|is cut by|overlap).*$)"},
