@@ -21,6 +21,13 @@ namespace {
 
 constexpr int kRowWidth = 650;
 constexpr int kFrameWidth = kPointText + kPointWidth + 30;
+// The partnerships' chapter: its width, where its lists of entitled partners start, and how wide
+// their rows are to end at the chapter's edge.
+constexpr int kPartnershipWidth = kFrameWidth + 40;
+constexpr int kPartnerListLeft = kPointText + 20;
+constexpr int kPartnerRowWidth = kPartnershipWidth - kPartnerListLeft;
+// Right of a row's controls: the row's add and delete buttons.
+constexpr int kRowButtons = 20;
 
 // A name-and-address frame at y with the frame's captions; y moves below it.
 TkySZM_nev_cim *Person(QWidget *parent, const char *name, const QString &nameCaption,
@@ -246,12 +253,14 @@ int BuildPartnerRow(Row *row, Item *)
 {
     int y = 2;
     row->kySZM_nev1 = PartnerName(row, y);
+    row->kySZM_nev1->SetWidth(kPartnerRowWidth - kRowButtons);
     y = row->kySZM_nev1->geometry().bottom() + 6;
     y = DeedLabel(row, u"A jogi személy tag által kijelölt természetes személy:"_s, 0, y, 500)
             ->geometry()
             .bottom() +
         3;
     row->kySZM_nev_cim1 = Person(row, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s, 20, y);
+    row->kySZM_nev_cim1->SetWidth(kPartnerRowWidth - kRowButtons - 20);
     row->kyEdit1 = CaptionedEdit(row, u"A jogviszony kezdete: "_s, y, "kyEdit1", 110);
     return y;
 }
@@ -268,7 +277,7 @@ TkySZMRS_uzletvezetes_korlatozas_nelkul::TkySZMRS_uzletvezetes_korlatozas_nelkul
             .bottom() +
         3;
     kyCheckTextGroup1 = RelationshipOptions(this, 20, y, "kyCheckTextGroup1");
-    resize(kRowWidth, y + 4);
+    resize(kPartnerRowWidth, y + 4);
     Bind(kySZM_nev1->kyEdit1, [](TItem *i) { return i->Név; });
     BindPerson(kySZM_nev_cim1, [](TItem *i) { return i->KijelöltTermészetesSzemély; });
     Bind(kyEdit1, [](TItem *i) { return i->JogviszonyKezdete; });
@@ -292,7 +301,7 @@ TkySZMRS_uzletvezetes_hatarozott_ideig::TkySZMRS_uzletvezetes_hatarozott_ideig(Q
             .bottom() +
         3;
     kyCheckTextGroup1 = RelationshipOptions(this, 20, y, "kyCheckTextGroup1");
-    resize(kRowWidth, y + 4);
+    resize(kPartnerRowWidth, y + 4);
     Bind(kySZM_nev1->kyEdit1, [](TItem *i) { return i->Név; });
     BindPerson(kySZM_nev_cim1, [](TItem *i) { return i->KijelöltTermészetesSzemély; });
     Bind(kyEdit1, [](TItem *i) { return i->JogviszonyKezdete; });
@@ -393,7 +402,7 @@ TkyRepeatStripeContainer *PlaceContainer(TkyRepeatStripeContainer *container,
                                          TkyRepeatStripe *design, const char *name, int &y)
 {
     container->setObjectName(QString::fromLatin1(name));
-    container->setGeometry(kPointText + 20, y, design->width(), design->height());
+    container->setGeometry(kPartnerListLeft, y, design->width(), design->height());
     y = container->geometry().bottom() + 6;
     return container;
 }
@@ -408,7 +417,7 @@ TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *pa
     kyCheckTextGroup1 = new TkyCheckTextGroup(this);
     kyCheckTextGroup1->setObjectName(u"kyCheckTextGroup1"_s);
     OptionAt(this, kyCheckTextGroup1, w.A, y, false);
-    const int x = kPointText + 20;
+    const int x = kPartnerListLeft;
     kyEdit3 = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, "kyEdit3", 110);
     kyCheckTextGroup2 = Relationship(x, y, "kyCheckTextGroup2");
 
@@ -436,6 +445,7 @@ TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *pa
              y, true);
     kySZM_nev1 = PartnerName(this, y);
     kySZM_nev1->move(x, y);
+    kySZM_nev1->SetWidth(kPartnershipWidth - x);
     FNév = kySZM_nev1;
     y = kySZM_nev1->geometry().bottom() + 6;
     y = DeedLabel(this, u"A jogi személy tag által kijelölt természetes személy:"_s, x, y, 500)
@@ -443,9 +453,10 @@ TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *pa
             .bottom() +
         3;
     kySZM_nev_cim1 = Person(this, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s, x, y);
+    kySZM_nev_cim1->SetWidth(kPartnershipWidth - x);
     kyEdit7 = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, "kyEdit7", 110);
     kyCheckTextGroup4 = Relationship(x, y, "kyCheckTextGroup4");
-    resize(kFrameWidth + 40, y + 6);
+    resize(kPartnershipWidth, y + 6);
 
     using TM = TBetétiTársaságÜzletvezetésKépviselet;
     Bind(kyCheckTextGroup1, [](TM *m) { return m->Érték; });
@@ -478,7 +489,7 @@ TkySZM_uzletvezetes_kepviselet_kkt::TkySZM_uzletvezetes_kepviselet_kkt(QWidget *
     kyCheckTextGroup1 = new TkyCheckTextGroup(this);
     kyCheckTextGroup1->setObjectName(u"kyCheckTextGroup1"_s);
     OptionAt(this, kyCheckTextGroup1, w.A, y, false);
-    const int x = kPointText + 20;
+    const int x = kPartnerListLeft;
     kyEdit1 = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, "kyEdit1", 110);
     kyCheckTextGroup2 = Relationship(x, y, "kyCheckTextGroup2");
 
@@ -496,7 +507,7 @@ TkySZM_uzletvezetes_kepviselet_kkt::TkySZM_uzletvezetes_kepviselet_kkt(QWidget *
     PlaceContainer(kyRepeatStripeContainer2,
                    new TkySZMRS_uzletvezetes_hatarozott_ideig(kyRepeatStripeContainer2),
                    "kyRepeatStripeContainer2", y);
-    resize(kFrameWidth + 40, y + 6);
+    resize(kPartnershipWidth, y + 6);
 
     using TM = TKözkeresetiTársaságÜzletvezetésKépviselet;
     Bind(kyCheckTextGroup1, [](TM *m) { return m->Érték; });
