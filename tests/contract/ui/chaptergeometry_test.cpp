@@ -185,7 +185,6 @@ const TOpenFault kOpenFaults[] = {
     // Captions wider than the column their edits start at.
     // The partnerships' management rows and the Kft's business-share rows are wider than their
     // chapters.
-    {R"(^VIII\. Üzletrész: .*(leaves the page|is cut by|overlap).*$)"},
 };
 
 const TkySZMType kForms[] = {kySZMKft, kySZM1szKft, kySZMBt,    kySZMKkt,
