@@ -172,8 +172,6 @@ struct TOpenFault
     const char *Pattern;
 };
 const TOpenFault kOpenFaults[] = {
-    // The short name's memo grows to its frame's height after the foreign names were placed.
-    {R"(^(1|I)\. .*: kyMemo2 .* and kyRepeatStripeContainer1 .* overlap$)"},
     // Row frames wider than their containers leave the row's add and delete buttons over them.
     {R"(^\d+\. A társaság (tagjai|beltagja\(i\)|kültagja\(i\)|alapítói \(részvényesei\)): kySZM_nev_cim1 .* and QToolButton "\+" .* overlap$)"},
     {R"(^\d+\. Az alaptőke rendelkezésre bocsátása, .*: (kySZM_nev_cim1 .* and QToolButton "\+" .* overlap|QToolButton "\+" .* is cut by contract::TkySZMRS_reszvenyek_megoszlasa_zrt_nem_penzbeli .*)$)"},
