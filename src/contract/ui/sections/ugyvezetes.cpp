@@ -192,6 +192,7 @@ TkySZMRS_ugyvezeto_ec::TkySZMRS_ugyvezeto_ec(QWidget *parent)
 {
     int y = 2;
     kySZM_nev_cim1 = Person(this, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s, 0, y);
+    kySZM_nev_cim1->SetWidth(kRowWidth - kRowButtons);
     y = InlineText(this, u"A megbízatás"_s, 0, y)->geometry().bottom() + 3;
     kyCheckTextGroup1 =
         OptionGroup(this,
