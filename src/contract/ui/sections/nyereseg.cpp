@@ -24,6 +24,8 @@ namespace contract {
 namespace {
 
 constexpr int kRowWidth = 620;
+// Right of a row's name: the row's add and delete buttons.
+constexpr int kRowButtons = 20;
 constexpr QStringView kChoose(u"Valamelyik pont jelölendő ");
 
 QPushButton *NameButton(QWidget *parent, const QString &caption, int x, int y, int width)
@@ -71,7 +73,7 @@ TkySZMRS_nyereseg_felosztasa_kft::TkySZMRS_nyereseg_felosztasa_kft(QWidget *pare
         InlineText(this, u"4.1. A tagot megillető, a törzsbetét arányától eltérő részesedés:  "_s,
                    0, 0, "kyLabel1");
     Button1 = NameButton(this, u"a) A tag neve (elnevezése) "_s, 20, 26, 190);
-    kyMemo1 = NameMemo(this, 216, 26, kRowWidth - 220, "kyMemo1");
+    kyMemo1 = NameMemo(this, 216, 26, kRowWidth - 220 - kRowButtons, "kyMemo1");
     const TkyLabel *rate = InlineText(this, u"b) A részesedés mértéke: "_s, 20, 56);
     auto *number = new TkyNumEdit(this);
     number->setObjectName(u"kyEdit1"_s);
@@ -101,7 +103,7 @@ TkySZMRS_nyereseg_felosztasa_bt::TkySZMRS_nyereseg_felosztasa_bt(QWidget *parent
     : TkySZMRS_nyereseg_felosztasa(parent)
 {
     Button1 = NameButton(this, u"Név (Cégnév):"_s, 0, 2, 120);
-    kyMemo1 = NameMemo(this, 126, 2, kRowWidth - 130, "kyMemo1");
+    kyMemo1 = NameMemo(this, 126, 2, kRowWidth - 130 - kRowButtons, "kyMemo1");
     // Both rates' edits start at one column, right of the wider caption.
     const TkyLabel *profit = InlineText(this, u"nyereség megosztásának aránya: "_s, 20, 32);
     const TkyLabel *loss = InlineText(this, u"veszteség viselésének aránya:"_s, 20, 60);
