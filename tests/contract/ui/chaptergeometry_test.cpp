@@ -177,9 +177,6 @@ const TOpenFault kOpenFaults[] = {
     {R"(^(\d+|III)\. A(z egyéni cég| társaság) tevékenységi köre\(i\): (Panel .* and QToolButton "\+"|kyRepeatStripeContainer1 .* and kyLabelTovabbi .*) .*overlap$)"},
     {R"(^\d+\. A társaság alaptőkéje: (QToolButton "\+" .* is cut by .*|TkyLabel "Ft," .* and QToolButton "\+" .* overlap)$)"},
     {R"(^\d+\. A társaság vagyona: (QToolButton "\+" .* is cut by .*|kyRepeatStripeContainer1 .* and TkyLabel "A nem pénzbeli .* overlap)$)"},
-    // Captions wider than the column their edits start at.
-    // The partnerships' management rows and the Kft's business-share rows are wider than their
-    // chapters.
 };
 
 const TkySZMType kForms[] = {kySZMKft, kySZM1szKft, kySZMBt,    kySZMKkt,
