@@ -38,6 +38,12 @@ TkySZM_nev::TkySZM_nev(QWidget *parent)
     resize(kCaptionColumn + 372, 24);
 }
 
+void TkySZM_nev::SetWidth(int width)
+{
+    kyEdit1->resize(width - 2 - kCaptionColumn, kyEdit1->height());
+    resize(width, height());
+}
+
 void TkySZM_nev::LaunchSimpleNameMemberPicker()
 {
     LaunchSimpleMemberPicker(this, HandlerOf(this),

@@ -26,6 +26,8 @@ public:
     // natural persons as their representatives; "<firm> <role> képviseletében <person>", or the
     // name alone for a natural person.
     void LaunchComplexNamePicker();
+    // The frame takes this width, the name edit reaching its right edge.
+    void SetWidth(int width);
 
     TkyLabel *kyLabel1; // "Név:"
     TkyEdit *kyEdit1;

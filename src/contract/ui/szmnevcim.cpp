@@ -81,7 +81,15 @@ void TkySZM_nev_cim::StackRows()
     Button1->setText(shown);
     Button1->setToolTip(shown == caption ? QString() : caption);
     FNextTop = y + 2;
-    resize(kCaption + 370, FNextTop);
+    resize(FWidth, FNextTop);
+}
+
+void TkySZM_nev_cim::SetWidth(int width)
+{
+    FWidth = width;
+    for (const auto &[label, control] : std::as_const(FRows))
+        control->resize(width - kCaption, control->height());
+    StackRows();
 }
 
 void TkySZM_nev_kamara_cim::SetChamberCaption(const QString &caption)

@@ -30,6 +30,8 @@ public:
     void LaunchPersonPicker();
     // The containing frame's wording of the two captions (the button takes the first, trimmed).
     void SetCaptions(const QString &name, const QString &address);
+    // The frame takes this width, the controls beside the captions reaching its right edge.
+    void SetWidth(int width);
 
     TkyEdit *kyEdit1;
     QPushButton *Button1;
@@ -42,6 +44,8 @@ protected:
     void StackRows();
     // The next free top for the rows a derived frame adds.
     int FNextTop = 0;
+    // The frame's width: the caption column and the controls beside it.
+    int FWidth = 640;
     // The rows top-down: each caption and the control beside it (Qt children of the frame).
     QList<std::pair<TkyLabel *, QWidget *>> FRows;
 };

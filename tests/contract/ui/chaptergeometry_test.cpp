@@ -170,25 +170,11 @@ struct TOpenFault
     const char *Pattern;
 };
 const TOpenFault kOpenFaults[] = {
-    // The short name's memo grows to its frame's height after the foreign names were placed.
-    {R"(^(1|I)\. .*: kyMemo2 .* and kyRepeatStripeContainer1 .* overlap$)"},
     // Row frames wider than their containers leave the row's add and delete buttons over them.
-    {R"(^\d+\. A társaság (tagjai|beltagja\(i\)|kültagja\(i\)|alapítói \(részvényesei\)): kySZM_nev_cim1 .* and QToolButton "\+" .* overlap$)"},
     {R"(^\d+\. Az alaptőke rendelkezésre bocsátása, .*: (kySZM_nev_cim1 .* and QToolButton "\+" .* overlap|QToolButton "\+" .* is cut by contract::TkySZMRS_reszvenyek_megoszlasa_zrt_nem_penzbeli .*)$)"},
-    {R"(^\d+\. Az ügyvezetés és képviselet: kySZM_nev_cim1 .* and QToolButton "[+×]" .* overlap$)"},
-    {R"(^(\d+\. A nyereség felosztása, a veszteség viselése|X\. A nyereség felosztása|\d+\. A tagok gyűlése|XI\. A társaság taggyűlése): kyMemo1 .* and QToolButton "\+" .* overlap$)"},
     {R"(^(\d+|III)\. A(z egyéni cég| társaság) tevékenységi köre\(i\): (Panel .* and QToolButton "\+"|kyRepeatStripeContainer1 .* and kyLabelTovabbi .*) .*overlap$)"},
     {R"(^\d+\. A társaság alaptőkéje: (QToolButton "\+" .* is cut by .*|TkyLabel "Ft," .* and QToolButton "\+" .* overlap)$)"},
     {R"(^\d+\. A társaság vagyona: (QToolButton "\+" .* is cut by .*|kyRepeatStripeContainer1 .* and TkyLabel "A nem pénzbeli .* overlap)$)"},
-    // Captions wider than the column their edits start at.
-    {R"(^\d+\. A nyereség felosztása, a veszteség viselése: TkyLabel "(nyereség megosztásának|veszteség viselésének) aránya:.*" .* and kyEdit[12] .* overlap$)"},
-    {R"(^VI\. A(z egyes tagok| tag) törzsbetétje: TkyLabel "b\) Nem pénzbeli vagyoni hozzájárulás " .* and kyRepeatStripeContainer1 .* overlap$)"},
-    // The heading above the joint signatories grows after the list below it was placed.
-    {R"(^\d+\. Cégjegyzés: kyRepeatStripeContainer2 .* and TkyLabel "Az együttes cégjegyzési .* overlap$)"},
-    // The partnerships' management rows and the Kft's business-share rows are wider than their
-    // chapters.
-    {R"(^\d+\. Az ügyvezetés és képviselet: .*(leaves the page|is cut by|overlap).*$)"},
-    {R"(^VIII\. Üzletrész: .*(leaves the page|is cut by|overlap).*$)"},
 };
 
 const TkySZMType kForms[] = {kySZMKft, kySZM1szKft, kySZMBt,    kySZMKkt,

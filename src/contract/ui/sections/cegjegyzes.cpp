@@ -211,6 +211,9 @@ TkySZM_cegjegyzes::TkySZM_cegjegyzes(QWidget *parent, const TOutline &outline)
     y = PlaceContainer(kyRepeatStripeContainer1, sole, kIndent, y, "kyRepeatStripeContainer1");
     y = Heading(this, QString::fromUtf8(outline.Point2),
                 u"Az együttes cégjegyzési joggal rendelkezők:"_s, y);
+    // The container stands at its place before its row is made: the row grows while it is laid
+    // out, and the container pushes down what lies below its top, which must not be the heading.
+    kyRepeatStripeContainer2->move(kIndent, y);
     auto *joint = new TkySZMRS_cegjegyzes_egyuttes(kyRepeatStripeContainer2);
     y = PlaceContainer(kyRepeatStripeContainer2, joint, kIndent, y, "kyRepeatStripeContainer2");
     resize(width(), y);

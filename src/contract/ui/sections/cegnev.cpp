@@ -224,6 +224,10 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TOutline &outline)
         DeedLabel(this, w.Points[2], 0, y + 2, kPoint - 4);
     }
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
+    // The container stands at its place before its row is made: the row grows while it is laid
+    // out, and the container pushes down what lies below its top, which must not be the names
+    // above it.
+    kyRepeatStripeContainer1->move(kPoint, y);
     auto *foreign =
         static_cast<TkyRepeatStripe *>(outline.ForeignRow->Create(kyRepeatStripeContainer1));
     PlaceContainer(this, foreign, y, "kyRepeatStripeContainer1");

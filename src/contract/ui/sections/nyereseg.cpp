@@ -15,6 +15,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace contract {
@@ -22,6 +24,8 @@ namespace contract {
 namespace {
 
 constexpr int kRowWidth = 620;
+// Right of a row's name: the row's add and delete buttons.
+constexpr int kRowButtons = 20;
 
 // The interim-dividend options of the Kft forms.
 TkyCheckTextGroup *InterimDividend(QWidget *parent, int &y)
@@ -59,7 +63,7 @@ TkySZMRS_nyereseg_felosztasa_kft::TkySZMRS_nyereseg_felosztasa_kft(QWidget *pare
         InlineText(this, u"4.1. A tagot megillető, a törzsbetét arányától eltérő részesedés:  "_s,
                    0, 0, "kyLabel1");
     Button1 = NameButton(this, u"a) A tag neve (elnevezése) "_s, 20, 26, 190);
-    kyMemo1 = NameMemo(this, 216, 26, kRowWidth - 220, "kyMemo1");
+    kyMemo1 = NameMemo(this, 216, 26, kRowWidth - 220 - kRowButtons, "kyMemo1");
     const TkyLabel *rate = InlineText(this, u"b) A részesedés mértéke: "_s, 20, 56);
     auto *number = new TkyNumEdit(this);
     number->setObjectName(u"kyEdit1"_s);
@@ -89,20 +93,22 @@ TkySZMRS_nyereseg_felosztasa_bt::TkySZMRS_nyereseg_felosztasa_bt(QWidget *parent
     : TkySZMRS_nyereseg_felosztasa(parent)
 {
     Button1 = NameButton(this, u"Név (Cégnév):"_s, 0, 2, 120);
-    kyMemo1 = NameMemo(this, 126, 2, kRowWidth - 130, "kyMemo1");
-    int y = 32;
-    const auto rate = [this, &y](const QString &caption, const char *name) {
-        const TkyLabel *label = InlineText(this, caption, 20, y);
-        TkyEdit *edit = pagedesign::Edit(this, 230, y, 70);
+    kyMemo1 = NameMemo(this, 126, 2, kRowWidth - 130 - kRowButtons, "kyMemo1");
+    // Both rates' edits start at one column, right of the wider caption.
+    const TkyLabel *profit = InlineText(this, u"nyereség megosztásának aránya: "_s, 20, 32);
+    const TkyLabel *loss = InlineText(this, u"veszteség viselésének aránya:"_s, 20, 60);
+    const int column = std::max(profit->geometry().right(), loss->geometry().right()) + 6;
+    const auto rate = [this, column](const TkyLabel *label, const char *name) {
+        const int y = label->y() - 2; // the caption stands 2 px below its line
+        TkyEdit *edit = pagedesign::Edit(this, column, y, 70);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setAlignment(Qt::AlignRight);
         InlineText(this, u" %"_s, edit->geometry().right() + 2, y);
-        Q_UNUSED(label);
-        y += 28;
         return edit;
     };
-    kyEdit1 = rate(u"nyereség megosztásának aránya: "_s, "kyEdit1");
-    kyEdit2 = rate(u"veszteség viselésének aránya:"_s, "kyEdit2");
+    kyEdit1 = rate(profit, "kyEdit1");
+    kyEdit2 = rate(loss, "kyEdit2");
+    const int y = 88;
     resize(kRowWidth, y + 2);
 
     Bind(kyMemo1, [](TAlrovat_NyereségFelosztása *item) { return item->Név; });

@@ -19,6 +19,9 @@ namespace contract {
 namespace {
 
 constexpr int kRowWidth = 640;
+// A member's controls end short of the row's add and delete buttons at its right.
+constexpr int kControlsRight = kRowWidth - 20;
+constexpr int kControlWidth = kControlsRight - kCaptionColumn;
 
 const TkySZMRS_tag_base::TCaptions &KftCaptions()
 {
@@ -73,6 +76,7 @@ TkySZMRS_tag_base::TkySZMRS_tag_base(QWidget *parent, const TCaptions &captions)
     kySZM_nev_cim1->setObjectName(u"kySZM_nev_cim1"_s);
     kySZM_nev_cim1->move(0, y);
     kySZM_nev_cim1->SetCaptions(captions.Name, captions.Address);
+    kySZM_nev_cim1->SetWidth(kControlsRight);
     y = kySZM_nev_cim1->geometry().bottom() + 6;
     if (captions.Kft)
         y = DeedLabel(this, u"b) A nem természetes személy adatai: "_s, 0, y, 400)
@@ -80,19 +84,21 @@ TkySZMRS_tag_base::TkySZMRS_tag_base(QWidget *parent, const TCaptions &captions)
                 .bottom() +
             4;
     const int firmTop = y;
-    kyEdit1 = CaptionedEdit(this, captions.FirmName, y, "kyEdit1");
+    kyEdit1 = CaptionedEdit(this, captions.FirmName, y, "kyEdit1", kControlWidth);
     Button1 = new QPushButton(captions.FirmName.trimmed(), this);
     Button1->setObjectName(u"Button1"_s);
     Button1->setGeometry(0, firmTop, std::min(kCaptionColumn - 6, Button1->sizeHint().width() + 8),
                          22);
     Button1->setFocusPolicy(Qt::NoFocus);
-    kyEdit2 = CaptionedEdit(this, captions.FirmNumber, y, "kyEdit2");
-    kySZM_Address_field1 = Beside(this, captions.Seat, new TkySZM_Address_field(this), y, 370, 27);
+    kyEdit2 = CaptionedEdit(this, captions.FirmNumber, y, "kyEdit2", kControlWidth);
+    kySZM_Address_field1 =
+        Beside(this, captions.Seat, new TkySZM_Address_field(this), y, kControlWidth, 27);
     kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);
     kySZM_nev_cim2 = new TkySZM_nev_cim(this);
     kySZM_nev_cim2->setObjectName(u"kySZM_nev_cim2"_s);
     kySZM_nev_cim2->move(0, y);
     kySZM_nev_cim2->SetCaptions(captions.Representative, captions.RepresentativeAddress);
+    kySZM_nev_cim2->SetWidth(kControlsRight);
     y = kySZM_nev_cim2->geometry().bottom() + 8;
     resize(kRowWidth, y);
 

@@ -23,6 +23,8 @@ namespace contract {
 namespace {
 
 constexpr int kRowWidth = 600;
+// Right of a row's name: the row's add and delete buttons.
+constexpr int kRowButtons = 20;
 constexpr int kFrameWidth = kPointText + kPointWidth + 30;
 
 // An option whose caption is a blank: the sentence goes on in the control beside it.
@@ -52,7 +54,7 @@ TkySZMRS_tagok_gyulese::TkySZMRS_tagok_gyulese(QWidget *parent)
     : TkySZMRowFrame<TAlrovat_SzavazatMegosztása>(parent)
 {
     Button1 = NameButton(this, u"Név (Cégnév):"_s, 0, 2, 120);
-    kyMemo1 = NameMemo(this, 126, 2, kRowWidth - 130, "kyMemo1");
+    kyMemo1 = NameMemo(this, 126, 2, kRowWidth - 130 - kRowButtons, "kyMemo1");
     const TkyLabel *votes = InlineText(this, u"szavazat száma: "_s, 20, 32);
     kyEdit1 = pagedesign::Edit(this, votes->geometry().right() + 6, 32, 60);
     kyEdit1->setObjectName(u"kyEdit1"_s);
@@ -80,7 +82,7 @@ TkySZMRS_tarsasag_taggyulese_kft::TkySZMRS_tarsasag_taggyulese_kft(QWidget *pare
 {
     kyLabel1 = InlineText(this, u"5.1. A tag szavazata "_s, 0, 0, "kyLabel1");
     Button1 = NameButton(this, u"a) Név (Elnevezés)"_s, 20, 26, 150);
-    kyMemo1 = NameMemo(this, 176, 26, kRowWidth - 180, "kyMemo1");
+    kyMemo1 = NameMemo(this, 176, 26, kRowWidth - 180 - kRowButtons, "kyMemo1");
     const TkyLabel *votes = InlineText(this, u"aa) szavazatszám "_s, 20, 56);
     kyEdit1 = Number(this, 170, 56, 70, "kyEdit1");
     kyEdit1->setToolTip(u"Számmal megadva"_s);

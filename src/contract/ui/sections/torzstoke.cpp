@@ -5,6 +5,7 @@
 
 #include "framework/controls/kychecktext.h"
 #include "framework/controls/kyedit.h"
+#include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kynumedit.h"
@@ -13,6 +14,8 @@
 #include "framework/paper/pagedesign.h"
 
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -393,9 +396,10 @@ TkySZMRS_tagok_torzsbeteje::TkySZMRS_tagok_torzsbeteje(QWidget *parent, bool one
          After(kyEdit10), y);
     y += 30;
     TkyLabel *b = InlineText(this, u"b) Nem pénzbeli vagyoni hozzájárulás "_s, 20, y);
-    Hint(this, {u"Nem pénzbeli vagyoni hozzájárulás esetén kötelezően kitöltendő. "_s}, After(b),
-         y);
-    y += 24;
+    const QWidget *bHint = Hint(
+        this, {u"Nem pénzbeli vagyoni hozzájárulás esetén kötelezően kitöltendő. "_s}, After(b), y);
+    // The contributions' list starts below both the caption and its hint.
+    y = std::max({y + 24, b->geometry().bottom() + 6, bHint->geometry().bottom() + 2});
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
     TkyRepeatStripe *design =

@@ -21,6 +21,13 @@ namespace {
 
 constexpr int kRowWidth = 650;
 constexpr int kFrameWidth = kPointText + kPointWidth + 30;
+// The partnerships' chapter: its width, where its lists of entitled partners start, and how wide
+// their rows are to end at the chapter's edge.
+constexpr int kPartnershipWidth = kFrameWidth + 40;
+constexpr int kPartnerListLeft = kPointText + 20;
+constexpr int kPartnerRowWidth = kPartnershipWidth - kPartnerListLeft;
+// Right of a row's controls: the row's add and delete buttons.
+constexpr int kRowButtons = 20;
 
 // The representative of a firm: item 0 of its list, made when the list is empty.
 TKépviselőAdatai *Representative(TCégAzonosító *firm)
@@ -173,6 +180,7 @@ TkySZMRS_ugyvezeto_ec::TkySZMRS_ugyvezeto_ec(QWidget *parent)
 {
     int y = 2;
     kySZM_nev_cim1 = NameAndAddress(this, y, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s);
+    kySZM_nev_cim1->SetWidth(kRowWidth - kRowButtons);
     y = InlineText(this, u"A megbízatás"_s, 0, y)->geometry().bottom() + 3;
     kyCheckTextGroup1 =
         OptionGroup(this,
@@ -234,12 +242,14 @@ int BuildPartnerRow(Row *row, Item *)
 {
     int y = 2;
     row->kySZM_nev1 = PartnerName(row, y);
+    row->kySZM_nev1->SetWidth(kPartnerRowWidth - kRowButtons);
     y = row->kySZM_nev1->geometry().bottom() + 6;
     y = DeedLabel(row, u"A jogi személy tag által kijelölt természetes személy:"_s, 0, y, 500)
             ->geometry()
             .bottom() +
         3;
     row->kySZM_nev_cim1 = NameAndAddress(row, y, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s, 20);
+    row->kySZM_nev_cim1->SetWidth(kPartnerRowWidth - kRowButtons - 20);
     row->kyEdit1 = CaptionedEdit(row, u"A jogviszony kezdete: "_s, y, "kyEdit1", 110);
     return y;
 }
@@ -256,7 +266,7 @@ TkySZMRS_uzletvezetes_korlatozas_nelkul::TkySZMRS_uzletvezetes_korlatozas_nelkul
             .bottom() +
         3;
     kyCheckTextGroup1 = RelationshipOptions(this, 20, y, "kyCheckTextGroup1");
-    resize(kRowWidth, y + 4);
+    resize(kPartnerRowWidth, y + 4);
     Bind(kySZM_nev1->kyEdit1, [](TItem *i) { return i->Név; });
     BindPerson(kySZM_nev_cim1, [](TItem *i) { return i->KijelöltTermészetesSzemély; });
     Bind(kyEdit1, [](TItem *i) { return i->JogviszonyKezdete; });
@@ -280,7 +290,7 @@ TkySZMRS_uzletvezetes_hatarozott_ideig::TkySZMRS_uzletvezetes_hatarozott_ideig(Q
             .bottom() +
         3;
     kyCheckTextGroup1 = RelationshipOptions(this, 20, y, "kyCheckTextGroup1");
-    resize(kRowWidth, y + 4);
+    resize(kPartnerRowWidth, y + 4);
     Bind(kySZM_nev1->kyEdit1, [](TItem *i) { return i->Név; });
     BindPerson(kySZM_nev_cim1, [](TItem *i) { return i->KijelöltTermészetesSzemély; });
     Bind(kyEdit1, [](TItem *i) { return i->JogviszonyKezdete; });
@@ -381,7 +391,7 @@ TkyRepeatStripeContainer *PlaceContainer(TkyRepeatStripeContainer *container,
                                          TkyRepeatStripe *design, const char *name, int &y)
 {
     container->setObjectName(QString::fromLatin1(name));
-    container->setGeometry(kPointText + 20, y, design->width(), design->height());
+    container->setGeometry(kPartnerListLeft, y, design->width(), design->height());
     y = container->geometry().bottom() + 6;
     return container;
 }
@@ -396,7 +406,7 @@ TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *pa
     kyCheckTextGroup1 = new TkyCheckTextGroup(this);
     kyCheckTextGroup1->setObjectName(u"kyCheckTextGroup1"_s);
     OptionAt(this, kyCheckTextGroup1, w.A, y, false);
-    const int x = kPointText + 20;
+    const int x = kPartnerListLeft;
     kyEdit3 = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, "kyEdit3", 110);
     kyCheckTextGroup2 = Relationship(x, y, "kyCheckTextGroup2");
 
@@ -424,6 +434,7 @@ TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *pa
              y, true);
     kySZM_nev1 = PartnerName(this, y);
     kySZM_nev1->move(x, y);
+    kySZM_nev1->SetWidth(kPartnershipWidth - x);
     FNév = kySZM_nev1;
     y = kySZM_nev1->geometry().bottom() + 6;
     y = DeedLabel(this, u"A jogi személy tag által kijelölt természetes személy:"_s, x, y, 500)
@@ -431,9 +442,10 @@ TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *pa
             .bottom() +
         3;
     kySZM_nev_cim1 = NameAndAddress(this, y, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s, x);
+    kySZM_nev_cim1->SetWidth(kPartnershipWidth - x);
     kyEdit7 = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, "kyEdit7", 110);
     kyCheckTextGroup4 = Relationship(x, y, "kyCheckTextGroup4");
-    resize(kFrameWidth + 40, y + 6);
+    resize(kPartnershipWidth, y + 6);
 
     using TM = TBetétiTársaságÜzletvezetésKépviselet;
     Bind(kyCheckTextGroup1, [](TM *m) { return m->Érték; });
@@ -466,7 +478,7 @@ TkySZM_uzletvezetes_kepviselet_kkt::TkySZM_uzletvezetes_kepviselet_kkt(QWidget *
     kyCheckTextGroup1 = new TkyCheckTextGroup(this);
     kyCheckTextGroup1->setObjectName(u"kyCheckTextGroup1"_s);
     OptionAt(this, kyCheckTextGroup1, w.A, y, false);
-    const int x = kPointText + 20;
+    const int x = kPartnerListLeft;
     kyEdit1 = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, "kyEdit1", 110);
     kyCheckTextGroup2 = Relationship(x, y, "kyCheckTextGroup2");
 
@@ -484,7 +496,7 @@ TkySZM_uzletvezetes_kepviselet_kkt::TkySZM_uzletvezetes_kepviselet_kkt(QWidget *
     PlaceContainer(kyRepeatStripeContainer2,
                    new TkySZMRS_uzletvezetes_hatarozott_ideig(kyRepeatStripeContainer2),
                    "kyRepeatStripeContainer2", y);
-    resize(kFrameWidth + 40, y + 6);
+    resize(kPartnershipWidth, y + 6);
 
     using TM = TKözkeresetiTársaságÜzletvezetésKépviselet;
     Bind(kyCheckTextGroup1, [](TM *m) { return m->Érték; });

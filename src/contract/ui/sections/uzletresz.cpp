@@ -19,6 +19,11 @@ namespace contract {
 namespace {
 
 constexpr int kRowWidth = 650;
+// Right of a row's controls: the row's add and delete buttons.
+constexpr int kRowButtons = 20;
+// A share's joint holders' list, indented in the share's row and ending short of its buttons.
+constexpr int kHolderIndent = 20;
+constexpr int kHolderRowWidth = kRowWidth - kHolderIndent - kRowButtons;
 constexpr int kFrameWidth = kPointText + kPointWidth + 30;
 
 TkyNumEdit *Percent(QWidget *parent, int x, int y, const char *name)
@@ -44,7 +49,9 @@ TkySZMRS_uzletresz_tulajdonos::TkySZMRS_uzletresz_tulajdonos(QWidget *parent)
     kySZM_nev1->kyLabel1->hide();
     kySZM_nev1->Button1->setText(u"Név"_s);
     kySZM_nev1->move(0, 2);
-    resize(kySZM_nev1->width() + 10, kySZM_nev1->height() + 4);
+    kySZM_nev1->SetWidth(kHolderRowWidth - kRowButtons);
+    // Tall enough for the add button below the delete button at the row's right.
+    resize(kHolderRowWidth, kySZM_nev1->height() + 10);
     PickMembers(kySZM_nev1);
     Bind(kySZM_nev1->kyEdit1, [](TAlrovat_Név *item) { return item->Név; });
 }
@@ -72,6 +79,7 @@ TkySZMRS_uzletreszek_kft::TkySZMRS_uzletreszek_kft(QWidget *parent)
     kySZM_nev1->kyLabel1->setText(u"ab) a tag neve "_s);
     kySZM_nev1->Button1->setText(u"ab) a tag neve"_s);
     kySZM_nev1->move(20, y);
+    kySZM_nev1->SetWidth(kRowWidth - 20 - kRowButtons);
     y = kySZM_nev1->geometry().bottom() + 8;
 
     y = DeedLabel(this, u"b) Közös üzletrész esetén: "_s, 20, y, 400)->geometry().bottom() + 4;
@@ -87,12 +95,13 @@ TkySZMRS_uzletreszek_kft::TkySZMRS_uzletreszek_kft(QWidget *parent)
         3;
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
     auto *holder = new TkySZMRS_uzletresz_tulajdonos(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(20, y, holder->width(), holder->height());
+    kyRepeatStripeContainer1->setGeometry(kHolderIndent, y, holder->width(), holder->height());
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
     kySZM_nev_cim1 = new TkySZM_nev_cim(this);
     kySZM_nev_cim1->setObjectName(u"kySZM_nev_cim1"_s);
     kySZM_nev_cim1->move(20, y);
     kySZM_nev_cim1->SetCaptions(u"bc) közös képviselő neve "_s, u"bd) közös képviselő lakcíme. "_s);
+    kySZM_nev_cim1->SetWidth(kRowWidth - 20 - kRowButtons);
     resize(kRowWidth, kySZM_nev_cim1->geometry().bottom() + 8);
 
     PrintsWithValue(kyEdit1, kyLabel2);
