@@ -86,11 +86,12 @@ TEST(TProcessShellOpener, ThePreviewHearsOfABrowserThatFailsLater)
         TProcessShellOpener opener(u"xdg-open"_s, 100);
         TPreviewLauncher launcher(&opener);
         launcher.PreviewDocument(*document, u"Stylesheet"_s);
-        ASSERT_EQ(fake.Opened().size(), 1);
         EXPECT_FALSE(launcher.Available());
         EXPECT_TRUE(messages.shown.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(opener.RunningCount(), 0, 5000);
         QCoreApplication::processEvents();
+        // The opener writes down what it was given as it runs: read once it has ended.
+        ASSERT_EQ(fake.Opened().size(), 1);
         EXPECT_EQ(launcher.Available(), c.told);
         EXPECT_EQ(launcher.Timer().isActive(), !c.told);
         ASSERT_EQ(messages.shown.size(), c.told ? 1 : 0);
