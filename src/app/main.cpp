@@ -18,7 +18,6 @@
 #include "shell/ui/quintaroapplication.h"
 
 #include <QStringList>
-#include <QTranslator>
 
 #include <cstdio>
 #include <exception>
@@ -95,9 +94,7 @@ int main(int argc, char *argv[])
 {
     shell::TQuintaroApplication application(argc, argv);
     application.setApplicationName(u"Quintaro"_s);
-    const std::unique_ptr<QTranslator> qtTexts = shell::LoadQtTranslation();
-    if (qtTexts)
-        QCoreApplication::installTranslator(qtTexts.get());
+    application.SpeakHungarian();
     TMessageBoxService messages;
     SetUserMessages(&messages);
     int result = 1;

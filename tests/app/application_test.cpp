@@ -21,6 +21,8 @@
 #include "shell/ui/mainwindow.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractFileIconProvider>
+#include <QCalendarWidget>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
@@ -28,8 +30,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <QWidget>
 
@@ -213,6 +217,48 @@ TEST(QuintaroApplication, QtsOwnDialogsSpeakHungarian)
         EXPECT_EQ(dialog.windowTitle(), u"Mentés másként"_s);
     }
     QCoreApplication::removeTranslator(translator.get());
+}
+
+// After the application's start-up routine, what Qt's own widgets show is Hungarian: the type of
+// a folder in the file dialog's list, the month of a calendar popup, the save dialog's caption.
+TEST(QuintaroApplication, StartUpMakesQtsOwnWidgetsHungarian)
+{
+    const QLocale previousLocale;
+    QTranslator *translator = application().SpeakHungarian();
+    ASSERT_NE(translator, nullptr)
+        << "Qt's Hungarian translation (qt6-translations-l10n) is missing";
+    EXPECT_EQ(translator->parent(), &application());
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QCalendarWidget calendar;
+    calendar.setCurrentPage(2026, 3);
+    const auto *monthButton = calendar.findChild<QToolButton *>(u"qt_calendar_monthbutton"_s);
+    ASSERT_NE(monthButton, nullptr);
+    QFileDialog saveDialog(nullptr, QString());
+    saveDialog.setOption(QFileDialog::DontUseNativeDialog);
+    saveDialog.setAcceptMode(QFileDialog::AcceptSave);
+
+    const struct
+    {
+        const char *what;
+        QString shown;
+        QString expected;
+    } cases[] = {
+        {"folder type in the file list", QAbstractFileIconProvider().type(QFileInfo(folder.path())),
+         u"Mappa"_s},
+        {"file dialog's own folder text", QCoreApplication::translate("QFileDialog", "Folder"),
+         u"Mappa"_s},
+        {"calendar month", monthButton->text(), u"március"_s},
+        {"save dialog caption", saveDialog.windowTitle(), u"Mentés másként"_s},
+        {"default locale", QLocale().name(), u"hu_HU"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.shown, c.expected) << c.what;
+
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    QLocale::setDefault(previousLocale);
 }
 
 // The program runs on Qt's own event loop: GLib's is woken with a write for every posted event,

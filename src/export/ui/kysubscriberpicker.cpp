@@ -165,6 +165,8 @@ void TkySubscriberPicker::kyEditWithListChange()
     const qsizetype line = kyEditWithList1->Lines().indexOf(kyEditWithList1->text());
     if (line < 0)
         return;
+    // The line is longer than the field: its start, the name, is what tells the persons apart.
+    kyEditWithList1->setCursorPosition(0);
     Button1->setEnabled(true);
     FillFieldsFromXMLNode(FPersons.at(line));
 }

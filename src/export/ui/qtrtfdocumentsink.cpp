@@ -12,7 +12,12 @@ TQtRTFDocumentSink::TQtRTFDocumentSink(QWidget *parent)
 
 QString TQtRTFDocumentSink::ChooseFileName()
 {
-    QFileDialog dialog(FParent, u"Generált dokumentum mentése..."_s);
+    // The choice dialog that asked for the document is closed (or was never shown when there was
+    // nothing to choose); the save dialog is centred on the first shown window above it.
+    QWidget *parent = FParent;
+    while (parent && !parent->isVisible())
+        parent = parent->parentWidget();
+    QFileDialog dialog(parent ? parent : FParent.data(), u"Generált dokumentum mentése..."_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(u"Rich Text formátum (*.rtf)"_s);

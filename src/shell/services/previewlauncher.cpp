@@ -144,6 +144,19 @@ TPreviewLauncher::TPreviewLauncher(IShellOpener *opener, QObject *parent)
 {
     FTimer.setSingleShot(false);
     connect(&FTimer, &QTimer::timeout, this, &TPreviewLauncher::TimerTick);
+    // A browser that gives up after the opener's wait: the user hears it, and the command comes
+    // back at once instead of after the 30 seconds.
+    if (FOpener) {
+        const QPointer<TPreviewLauncher> self(this);
+        FOpener->SetOnLateFailure([self](const QUrl &url) {
+            if (!self || !self->FPreviewServer || url != QUrl(self->FPreviewURL))
+                return;
+            self->FreeServer();
+            ShowError(u"Az előnézet nem jeleníthető meg, mert a webböngésző hibával állt le. "
+                      u"Kérjük, próbálja újra, vagy állítson be másik alapértelmezett "
+                      u"webböngészőt."_s);
+        });
+    }
 }
 
 TPreviewLauncher::~TPreviewLauncher() = default;

@@ -58,7 +58,11 @@ bool TProcessShellOpener::OpenURL(const QUrl &url)
     // Still running: something is showing the address. The opener is kept until it ends.
     QProcess *running = process.release();
     running->setParent(FRunning.get());
-    QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
+    QObject::connect(running, &QProcess::finished, running, [this, running, url] {
+        running->deleteLater();
+        if (!endedWell(*running) && FOnLateFailure)
+            FOnLateFailure(url);
+    });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -16,6 +17,15 @@ class IShellOpener
 public:
     virtual ~IShellOpener() = default;
     virtual bool OpenURL(const QUrl &url) = 0; // false when nothing could open it
+    // Told when an opening that counted as opened fails after all, later (the opener's handler
+    // ends with a failure after the wait); the address is the one given to OpenURL.
+    virtual void SetOnLateFailure(std::function<void(const QUrl &url)> handler)
+    {
+        FOnLateFailure = std::move(handler);
+    }
+
+protected:
+    std::function<void(const QUrl &url)> FOnLateFailure;
 };
 
 // Opens through the desktop's opener program (xdg-open), whose exit status tells whether anything

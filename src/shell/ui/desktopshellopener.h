@@ -10,6 +10,10 @@ class TDesktopShellOpener : public IShellOpener
 {
 public:
     bool OpenURL(const QUrl &url) override;
+    void SetOnLateFailure(std::function<void(const QUrl &url)> handler) override
+    {
+        FOpen.SetOnLateFailure(std::move(handler));
+    }
 
 private:
     TDesktopShellOpen FOpen;

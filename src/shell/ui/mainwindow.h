@@ -265,6 +265,10 @@ public:
         : FOpen(open)
     {}
     bool OpenURL(const QUrl &url) override { return FOpen->Open(url); }
+    void SetOnLateFailure(std::function<void(const QUrl &url)> handler) override
+    {
+        FOpen->SetOnLateFailure(std::move(handler));
+    }
 
 private:
     IShellOpen *FOpen; // Not owned

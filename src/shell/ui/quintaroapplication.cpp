@@ -5,7 +5,10 @@
 #include "framework/usermessages.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
+
+#include <cstring>
 
 #include <exception>
 
@@ -14,6 +17,21 @@ using namespace Qt::StringLiterals;
 namespace shell {
 
 namespace {
+
+// Qt 6 moved the file types of the file list (its "Folder", "Drive" and "File") from the file
+// dialog's context to the icon provider's; the translation still has them under the old one.
+class TQtTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (text.isEmpty() && context && std::strcmp(context, "QAbstractFileIconProvider") == 0)
+            text = QTranslator::translate("QFileDialog", sourceText, disambiguation, n);
+        return text;
+    }
+};
 
 // The loop is chosen before QApplication makes it.
 int &SelectingEventLoop(int &argc)
@@ -60,10 +78,21 @@ void TQuintaroApplication::Report(const QString &message)
 
 std::unique_ptr<QTranslator> LoadQtTranslation()
 {
-    auto translator = std::make_unique<QTranslator>();
+    auto translator = std::make_unique<TQtTranslator>();
     if (!translator->load(u"qtbase_hu"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return nullptr;
     return translator;
+}
+
+QTranslator *TQuintaroApplication::SpeakHungarian()
+{
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    std::unique_ptr<QTranslator> translator = LoadQtTranslation();
+    if (!translator)
+        return nullptr;
+    translator->setParent(this);
+    installTranslator(translator.get());
+    return translator.release();
 }
 
 } // namespace shell

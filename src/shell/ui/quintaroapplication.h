@@ -23,6 +23,11 @@ public:
     // How many faults the guard has caught so far.
     int CaughtFaults() const { return FCaughtFaults; }
 
+    // Qt's own widgets in Hungarian: the translation of their texts (owned by the application and
+    // installed; null when Debian's translations are not there) and the Hungarian locale, which
+    // names the months of the calendar popups and writes the dates and numbers Qt shows.
+    QTranslator *SpeakHungarian();
+
 private:
     void Report(const QString &message);
 
@@ -32,6 +37,8 @@ private:
 
 // Qt's own texts (the buttons and captions of its file, print and message dialogs) in Hungarian,
 // from the translations Debian installs; null when they are not there. The caller installs it.
+// Texts Qt 6 asks for under a context the translation still files under the file dialog's (the
+// "Folder" type of the file list) are answered from there.
 std::unique_ptr<QTranslator> LoadQtTranslation();
 
 } // namespace shell

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace shell {
 
 // Opens a file or address with the desktop's handler; tests record what would be opened.
@@ -16,6 +18,8 @@ class IShellOpen
 public:
     virtual ~IShellOpen() = default;
     virtual bool Open(const QUrl &url) = 0;
+    // Told when an opening that counted as opened fails later (see IShellOpener).
+    virtual void SetOnLateFailure(std::function<void(const QUrl &url)>) {}
 };
 
 // Through the desktop's opener program, whose exit status says whether anything opened the
@@ -28,6 +32,10 @@ public:
         if (FOpener.ProgramPath().isEmpty())
             return QDesktopServices::openUrl(url);
         return FOpener.OpenURL(url);
+    }
+    void SetOnLateFailure(std::function<void(const QUrl &url)> handler) override
+    {
+        FOpener.SetOnLateFailure(std::move(handler));
     }
 
 private:

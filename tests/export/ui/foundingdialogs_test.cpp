@@ -12,11 +12,15 @@
 #include "support/gui/typing.h"
 #include "support/recordingmessages.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -336,4 +340,61 @@ TEST(PropertyUsageDialog, OffersLivePropertiesAndTakesATypedRepresentative)
     EXPECT_EQ(never.shown, 0);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.last().text.startsWith(u"Az ingatlanhasználati nyilatkozathoz"_s));
+}
+
+// When nothing is left to choose the property-use export goes straight to its save dialog; that
+// dialog opens centred on the main window, as those behind a shown choice do, not at the corner
+// where the never-shown choice dialog lies.
+TEST(PropertyUsageDialog, TheSaveDialogOpensCentredOnTheMainWindow)
+{
+    RequestFixture registration(9);
+    registration.AddRepresentative(representative(u"Kiss Anna"_s));
+    registration.AddSeat(u"Győr"_s);
+    RequestFixture change(9, true);
+    change.AddRepresentative(representative(u"Kiss Anna"_s));
+    change.AddSeat(u"Győr"_s);
+
+    QWidget mainWindow;
+    // As the program shows it: maximized, the whole screen.
+    mainWindow.setGeometry(QApplication::primaryScreen()->availableGeometry());
+    mainWindow.show();
+    QApplication::processEvents();
+
+    const struct
+    {
+        const char *name;
+        const request::TRequestDocument &request;
+        int choiceDialogs;
+    } cases[] = {
+        {"registration, nothing to choose", registration.request, 0},
+        {"change request, a chosen representative", change.request, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogScript script([](QDialog &d) {
+            auto &p = static_cast<TkyPropertyUsage &>(d);
+            p.ComboBox1->setCurrentIndex(0);
+            p.ComboBox2->setCurrentIndex(0);
+        });
+        QRect saveDialog;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QFileDialog *>(widget);
+                if (dialog && dialog->isVisible()) {
+                    saveDialog = dialog->geometry();
+                    dialog->reject();
+                }
+            }
+        });
+        watch.start();
+        RunPropertyUsage(c.request, FixtureLawyer(), &mainWindow, nullptr);
+        watch.stop();
+        EXPECT_EQ(script.shown, c.choiceDialogs);
+        ASSERT_TRUE(saveDialog.isValid()) << "no save dialog";
+        const QPoint offset = saveDialog.center() - mainWindow.geometry().center();
+        EXPECT_LE(offset.manhattanLength(), 4) << saveDialog.x() << "," << saveDialog.y() << " "
+                                               << saveDialog.width() << "x" << saveDialog.height();
+    }
 }

@@ -18,6 +18,7 @@
 #include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,6 +131,51 @@ TEST_F(SubscriberPicker, TheFocusMovesOnWhenThePersonIsChosenForTheUser)
     EXPECT_EQ(picker.kyEditWithList1->text(), picker.kyEditWithList1->Lines().constFirst());
     EXPECT_EQ(picker.focusWidget(), picker.kyEdit1);
     EXPECT_TRUE(picker.Button1->isEnabled());
+}
+
+// A person's line (name, mother's name, address) is longer than the field: the field shows its
+// start, the name, whether the line came by itself or was picked from the list.
+TEST_F(SubscriberPicker, ThePersonFieldShowsTheStartOfItsLine)
+{
+    const AddressParts longStreet{{},
+                                  u"1011"_s,
+                                  u"Budapest"_s,
+                                  {},
+                                  u"Hosszú Nevű Szent Erzsébet királyné"_s,
+                                  u"útja"_s,
+                                  u"123/B. II. emelet 14. ajtó"_s};
+    RequestFixture one(9);
+    one.AddRepresentative(person(u"Kiss Anna"_s, longStreet));
+    RequestFixture two(9);
+    two.AddRepresentative(person(u"Kiss Anna"_s, longStreet));
+    two.AddRepresentative(person(u"Nagy Béla"_s, longStreet));
+
+    const struct
+    {
+        const char *name;
+        RequestFixture &request;
+        int pick; // -1: chosen by itself
+    } cases[] = {
+        {"the only person, chosen by itself", one, -1},
+        {"the first person picked", two, 0},
+        {"the second person picked", two, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TkySubscriberPicker picker;
+        picker.SetXML(&c.request.Dom());
+        showActive(picker);
+        if (c.pick >= 0)
+            choose(picker, c.pick);
+        QApplication::processEvents();
+        TkyEditWithList *field = picker.kyEditWithList1;
+        ASSERT_FALSE(field->text().isEmpty());
+        ASSERT_GT(field->fontMetrics().horizontalAdvance(field->text()), field->width())
+            << "the line fits; the case shows nothing";
+        EXPECT_EQ(field->cursorPosition(), 0);
+        EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+                  field->fontMetrics().averageCharWidth() * 2);
+    }
 }
 
 TEST_F(SubscriberPicker, ListsCompleteLivePersonsOnceSortedAndShowsTheOffice)

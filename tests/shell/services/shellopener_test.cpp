@@ -64,6 +64,44 @@ TEST(TProcessShellOpener, AnOpenerStillRunningAfterTheWaitCountsAsOpened)
     QTRY_COMPARE_WITH_TIMEOUT(opener.RunningCount(), 0, 5000);
 }
 
+// A browser that fails after the opener's wait: the preview tells it and its command comes back
+// at once; one that ends well later changes nothing.
+TEST(TProcessShellOpener, ThePreviewHearsOfABrowserThatFailsLater)
+{
+    auto document = xml::Document::parse(QByteArray("<Kérelem><Hely>Győr</Hely></Kérelem>"));
+    const struct
+    {
+        const char *name;
+        const char *script;
+        bool told;
+    } cases[] = {
+        {"fails after the wait", "sleep 0.5; exit 3", true},
+        {"killed after the wait", "sleep 0.5; kill -9 $$", true},
+        {"ends well after the wait", "sleep 0.5; exit 0", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingMessages messages;
+        FakeOpener fake(c.script);
+        TProcessShellOpener opener(u"xdg-open"_s, 100);
+        TPreviewLauncher launcher(&opener);
+        launcher.PreviewDocument(*document, u"Stylesheet"_s);
+        EXPECT_FALSE(launcher.Available());
+        EXPECT_TRUE(messages.shown.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(opener.RunningCount(), 0, 5000);
+        QCoreApplication::processEvents();
+        // The opener writes down what it was given as it runs: read once it has ended.
+        ASSERT_EQ(fake.Opened().size(), 1);
+        EXPECT_EQ(launcher.Available(), c.told);
+        EXPECT_EQ(launcher.Timer().isActive(), !c.told);
+        ASSERT_EQ(messages.shown.size(), c.told ? 1 : 0);
+        if (c.told) {
+            EXPECT_EQ(messages.last().kind, TMessageKind::Error);
+            EXPECT_TRUE(messages.last().text.contains(u"webböngésző hibával állt le"_s));
+        }
+    }
+}
+
 TEST(TProcessShellOpener, NoOpenerProgramOpensNothing)
 {
     TProcessShellOpener opener(u"quintaro-no-such-opener"_s);
