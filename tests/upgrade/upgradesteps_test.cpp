@@ -175,7 +175,9 @@ TEST(UpgradeLODocument, NewElementsAreInTheirParentsNamespaceAfterTheReread)
     EXPECT_EQ(deed.nodeName(), u"lo:ESzKftAlapítóOkirat"_s);
     EXPECT_EQ(deed.namespaceUri(), document->documentElement().namespaceUri());
     EXPECT_EQ(deed.attributeValue(u"azonosító"_s), u"1"_s);
-    const xml::Node director = deed.child(5).firstChild();
+    const xml::Node management = deed.child(4);
+    ASSERT_EQ(management.localName(), u"ÜgyvezetésKépviselet"_s);
+    const xml::Node director = management.firstChild();
     EXPECT_EQ(director.firstChild().nodeName(), u"kft:Megbízatás"_s);
     EXPECT_EQ(director.firstChild().namespaceUri(), u"http://example.org/kft"_s);
 }
