@@ -464,6 +464,38 @@ TEST(TContractDocument, EveryUpgradeFixtureOpens)
     }
 }
 
+// A template saved by 4.10.0 already carries each member's cash deadline in the contribution;
+// the rest of the chain, its own step again first, keeps every date it holds.
+TEST(TContractDocument, AKftOf4100KeepsItsMembersDeadlines)
+{
+    struct Case
+    {
+        const char *file;
+        QStringList dates;
+    };
+    const Case cases[] = {
+        {"4.10.0-bank.after.xml", {u"2024-12-31"_s, u"2024-06-30"_s}},
+        {"4.10.0-penztar.after.xml", {u"2025-01-15"_s}},
+        {"4.10.0-onemember.after.xml", {u"2024-12-31"_s, u"2024-06-30"_s}},
+    };
+    const QDir folder(QStringLiteral(QUINTARO_FIXTURES_DIR "/upgrade/contract"));
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = QString::fromLatin1(c.file);
+        const QString path = dir.filePath(file);
+        ASSERT_TRUE(QFile::copy(folder.filePath(file), path));
+        RecordingMessages messages;
+        TContractDocument document;
+        ASSERT_TRUE(document.OpenFile(path)) << messages.texts().join(u'|').toStdString();
+        const QString saved = dir.filePath(u"mentett-"_s + file);
+        ASSERT_TRUE(document.SaveFileAs(saved));
+        const QString text = QString::fromUtf8(readFile(saved));
+        for (const QString &date : c.dates)
+            EXPECT_TRUE(text.contains(u">"_s + date + u"<"_s)) << date.toStdString();
+    }
+}
+
 // A one-member Kft kept its non-cash items' delivery dates through the 4.10 steps; the later step
 // that gives every item a delivery time must not give such an item a second one.
 TEST(TContractDocument, AnOldOneMemberKftWithDeliveryDatesOpens)
