@@ -13,6 +13,7 @@
 #include "upgrade/upgradedoccommon.h"
 
 #include "contracttesting.h"
+#include "oldtemplates.h"
 #include "support/fixedclock.h"
 #include "support/recordingmessages.h"
 #include "support/testfiles.h"
@@ -496,70 +497,16 @@ TEST(TContractDocument, AKftOf4100KeepsItsMembersDeadlines)
     }
 }
 
-namespace {
-
-// Every element below node that holds a value, as "path=text", the path naming each step by its
-// local name and its place among the siblings of that name. Empty elements are left out: they are
-// the model's places for values not given yet, which a save does not write.
-void collectElements(const xml::Node &node, const QString &path, QStringList &out)
-{
-    QHash<QString, int> seen;
-    bool hasElements = false;
-    for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
-        if (!child.isElement())
-            continue;
-        hasElements = true;
-        const QString name = child.localName();
-        collectElements(child, path + u'/' + name + u'[' + QString::number(seen[name]++) + u']',
-                        out);
-    }
-    if (!hasElements && !node.text().isEmpty())
-        out << path + u'=' + node.text();
-}
-
-QStringList elementsOf(const xml::Document &document)
-{
-    QStringList out;
-    const xml::Node root = document.documentElement();
-    collectElements(root, root.localName(), out);
-    return out;
-}
-
-} // namespace
-
 // Templates saved by older versions, with choices worded as no option of today's chapters words
 // them: opened and saved without a change, the saved template holds every value of the upgraded
 // one in its place, and so every old wording.
 TEST(TContractDocument, OldTemplatesSavedUnchangedKeepEveryValue)
 {
-    struct Case
-    {
-        const char *file;
-        QStringList wordings;
-    };
-    const Case cases[] = {
-        {"kft-4.1.0.xml",
-         {u"a tagok a nyereségből a befizetett törzsbetéteik arányában, évente egy összegben "
-          u"részesednek."_s,
-          u"taggyűlés tartásával vagy levélszavazással"_s, u"negyedévente legalább egyszer"_s,
-          u"a társaság mindenkori műhelyében"_s, u"az eredeti időpontot követő nyolcadik napon"_s,
-          u"üzleti évenként legfeljebb kétszer, a taggyűlés döntése szerint"_s}},
-        {"bt-4.10.2.xml",
-         {u"a nyereség felét a beltag, felét a kültag kapja, az üzleti év lezárása után."_s,
-          u"félévente, a beltag hívja össze"_s, u"a beltag lakásán"_s,
-          u"évente egyszer, a tagok gyűlésének döntése szerint"_s}},
-        {"kft-4.23.4.xml",
-         {u"a tagok egyenlő arányban, a beszámoló elfogadását követő hónapban részesednek."_s,
-          u"taggyűlés tartásával, sürgős ügyben telefonon"_s, u"kéthavonta"_s,
-          u"a társaság kertészetében"_s, u"a következő munkanapon, ugyanabban az órában"_s,
-          u"naptári félévenként legfeljebb egyszer"_s}},
-    };
     QTemporaryDir dir;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.file);
-        const QString file = QString::fromLatin1(c.file);
-        const QString path = dir.filePath(file);
-        ASSERT_TRUE(QFile::copy(fixturePath(u"old/"_s + file), path));
+    for (const OldTemplate &c : OldTemplates()) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString path = dir.filePath(c.file);
+        ASSERT_TRUE(QFile::copy(OldTemplatePath(c.file), path));
         const QString original = QString::fromUtf8(readFile(path));
         for (const QString &wording : c.wordings) // the fixture holds what the case names
             ASSERT_TRUE(original.contains(u'>' + wording + u'<')) << wording.toStdString();
@@ -567,11 +514,11 @@ TEST(TContractDocument, OldTemplatesSavedUnchangedKeepEveryValue)
         RecordingMessages messages;
         TContractDocument document;
         ASSERT_TRUE(document.OpenFile(path)) << messages.texts().join(u'|').toStdString();
-        const QStringList opened = elementsOf(*document.kyDocument()->XMLDocument());
+        const QStringList opened = ValuesOf(*document.kyDocument()->XMLDocument());
         ASSERT_TRUE(document.SaveFile()) << messages.texts().join(u'|').toStdString();
 
         const std::unique_ptr<xml::Document> saved = xml::Document::load(path);
-        const QStringList written = elementsOf(*saved);
+        const QStringList written = ValuesOf(*saved);
         for (const QString &element : opened)
             EXPECT_TRUE(written.contains(element)) << element.toStdString();
         const QString text = QString::fromUtf8(readFile(path));
