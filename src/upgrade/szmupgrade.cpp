@@ -145,7 +145,10 @@ void membersCashContributions(xml::Document &document, TkySZMType form)
         return;
     QString deadline;
     QString manner;
-    if (const xml::Node deadlines = ChildPath(formData(document), {u"TörzsbetétekHatárideje"_s})) {
+    // Without the form data's deadlines the template has none to hand on, or has handed them on
+    // already: a cash contribution keeps the deadline and the manner it holds.
+    const xml::Node deadlines = ChildPath(formData(document), {u"TörzsbetétekHatárideje"_s});
+    if (deadlines) {
         if (const xml::Node cash = ChildPath(deadlines, {u"PénzbeliHozzájárulás"_s}))
             deadline = ElementText(cash);
         if (const xml::Node payment = ChildPath(deadlines, {u"BefizetésMódja"_s})) {
@@ -160,8 +163,12 @@ void membersCashContributions(xml::Document &document, TkySZMType form)
         const xml::Node cash = ChildPath(member, {u"Készpénz"_s});
         if (!cash)
             continue;
-        SetElementText(appendedIfMissing(cash, u"RendelkezésreBocsátásIdeje"_s), deadline);
-        SetElementText(appendedIfMissing(cash, u"SzolgáltatásMódja"_s), manner);
+        const xml::Node cashDeadline = appendedIfMissing(cash, u"RendelkezésreBocsátásIdeje"_s);
+        const xml::Node cashManner = appendedIfMissing(cash, u"SzolgáltatásMódja"_s);
+        if (deadlines) {
+            SetElementText(cashDeadline, deadline);
+            SetElementText(cashManner, manner);
+        }
         const xml::Node nonCash = ChildPath(member, {u"NemPénzbeliHozzájárulás"_s});
         if (form != kySZMKft || !nonCash)
             continue;
@@ -181,6 +188,10 @@ void fixedBusinessShares(xml::Document &document)
 {
     const xml::Node shares = ChildPath(formData(document), {u"Üzletrész"_s});
     if (!shares)
+        return;
+    // A list made before, with no old share left to move into it, stays the only one.
+    if (ChildPath(shares, {u"FixÜzletrész"_s}) && !ChildPath(shares, {u"FixÜzletrész1"_s}) &&
+        !ChildPath(shares, {u"FixÜzletrész2"_s}))
         return;
     const xml::Node fixed = AppendNewElement(shares, u"FixÜzletrész"_s);
     int number = 1;

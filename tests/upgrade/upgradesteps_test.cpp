@@ -84,6 +84,26 @@ TEST(UpgradeSteps, TheKftStepLeavesATemplateItHasMadeAsItIs)
     EXPECT_EQ(QString::fromUtf8(document->canonicalText()), made);
 }
 
+// A Kft template that already has the shape the 4.10.0 step gives (each member's cash with its
+// own deadline and manner of payment, the fixed business shares in one list) is left as it is
+// when the step meets it again: the deadline's source is gone, not the deadline.
+TEST(UpgradeSteps, TheKftCashStepLeavesATemplateItHasMadeAsItIs)
+{
+    const TUpgradeStep step = stepOf(SZMUpgradeSteps(), u"4.10.0"_s);
+    ASSERT_TRUE(step);
+    const QDir folder(fixturePath(u"contract"_s));
+    const QStringList files = folder.entryList({u"4.10.0*.after.xml"_s}, QDir::Files);
+    ASSERT_GE(files.size(), 5);
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        auto document = loadFixture(folder.filePath(file));
+        const std::string made = document->canonicalText().toStdString();
+        bool changed = false;
+        step(*document, changed);
+        EXPECT_EQ(document->canonicalText().toStdString(), made);
+    }
+}
+
 // A founding document that already has the shape the restructuring step gives is left as it is
 // when the step meets it again: its members' shares keep one size each and its meeting one
 // answer on decisions made outside it.
@@ -175,7 +195,9 @@ TEST(UpgradeLODocument, NewElementsAreInTheirParentsNamespaceAfterTheReread)
     EXPECT_EQ(deed.nodeName(), u"lo:ESzKftAlapítóOkirat"_s);
     EXPECT_EQ(deed.namespaceUri(), document->documentElement().namespaceUri());
     EXPECT_EQ(deed.attributeValue(u"azonosító"_s), u"1"_s);
-    const xml::Node director = deed.child(5).firstChild();
+    const xml::Node management = deed.child(4);
+    ASSERT_EQ(management.localName(), u"ÜgyvezetésKépviselet"_s);
+    const xml::Node director = management.firstChild();
     EXPECT_EQ(director.firstChild().nodeName(), u"kft:Megbízatás"_s);
     EXPECT_EQ(director.firstChild().namespaceUri(), u"http://example.org/kft"_s);
 }

@@ -13,6 +13,7 @@
 #include "upgrade/upgradedoccommon.h"
 
 #include "contracttesting.h"
+#include "oldtemplates.h"
 #include "support/fixedclock.h"
 #include "support/recordingmessages.h"
 #include "support/testfiles.h"
@@ -461,6 +462,68 @@ TEST(TContractDocument, EveryUpgradeFixtureOpens)
         TContractDocument document;
         EXPECT_TRUE(document.OpenFile(path)) << messages.texts().join(u'|').toStdString();
         EXPECT_FALSE(messages.texts().contains(messageOf(ShowFileDamaged)));
+    }
+}
+
+// A template saved by 4.10.0 already carries each member's cash deadline in the contribution;
+// the rest of the chain, its own step again first, keeps every date it holds.
+TEST(TContractDocument, AKftOf4100KeepsItsMembersDeadlines)
+{
+    struct Case
+    {
+        const char *file;
+        QStringList dates;
+    };
+    const Case cases[] = {
+        {"4.10.0-bank.after.xml", {u"2024-12-31"_s, u"2024-06-30"_s}},
+        {"4.10.0-penztar.after.xml", {u"2025-01-15"_s}},
+        {"4.10.0-onemember.after.xml", {u"2024-12-31"_s, u"2024-06-30"_s}},
+    };
+    const QDir folder(QStringLiteral(QUINTARO_FIXTURES_DIR "/upgrade/contract"));
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = QString::fromLatin1(c.file);
+        const QString path = dir.filePath(file);
+        ASSERT_TRUE(QFile::copy(folder.filePath(file), path));
+        RecordingMessages messages;
+        TContractDocument document;
+        ASSERT_TRUE(document.OpenFile(path)) << messages.texts().join(u'|').toStdString();
+        const QString saved = dir.filePath(u"mentett-"_s + file);
+        ASSERT_TRUE(document.SaveFileAs(saved));
+        const QString text = QString::fromUtf8(readFile(saved));
+        for (const QString &date : c.dates)
+            EXPECT_TRUE(text.contains(u">"_s + date + u"<"_s)) << date.toStdString();
+    }
+}
+
+// Templates saved by older versions, with choices worded as no option of today's chapters words
+// them: opened and saved without a change, the saved template holds every value of the upgraded
+// one in its place, and so every old wording.
+TEST(TContractDocument, OldTemplatesSavedUnchangedKeepEveryValue)
+{
+    QTemporaryDir dir;
+    for (const OldTemplate &c : OldTemplates()) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString path = dir.filePath(c.file);
+        ASSERT_TRUE(QFile::copy(OldTemplatePath(c.file), path));
+        const QString original = QString::fromUtf8(readFile(path));
+        for (const QString &wording : c.wordings) // the fixture holds what the case names
+            ASSERT_TRUE(original.contains(u'>' + wording + u'<')) << wording.toStdString();
+
+        RecordingMessages messages;
+        TContractDocument document;
+        ASSERT_TRUE(document.OpenFile(path)) << messages.texts().join(u'|').toStdString();
+        const QStringList opened = ValuesOf(*document.kyDocument()->XMLDocument());
+        ASSERT_TRUE(document.SaveFile()) << messages.texts().join(u'|').toStdString();
+
+        const std::unique_ptr<xml::Document> saved = xml::Document::load(path);
+        const QStringList written = ValuesOf(*saved);
+        for (const QString &element : opened)
+            EXPECT_TRUE(written.contains(element)) << element.toStdString();
+        const QString text = QString::fromUtf8(readFile(path));
+        for (const QString &wording : c.wordings)
+            EXPECT_EQ(text.count(u'>' + wording + u'<'), 1) << wording.toStdString();
     }
 }
 

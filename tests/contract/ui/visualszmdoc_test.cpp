@@ -25,6 +25,7 @@
 #include "framework/visualdoccommon.h"
 #include "framework/xml/dom.h"
 
+#include "contract/model/oldtemplates.h"
 #include "contractuitesting.h"
 #include "support/gui/shots.h"
 #include "support/gui/typing.h"
@@ -540,6 +541,48 @@ TEST(TkyVisualSZMDoc, OldChoiceWordingsOfEveryFormSurviveOpeningAndSaving)
         const QString saved = reopened.kyDocument()->XMLDocument()->documentElement().xml();
         for (int i : std::as_const(kept))
             EXPECT_TRUE(saved.contains(u">"_s + OldWording(i) + u"<"_s)) << i;
+    }
+}
+
+// The same for templates written as older versions wrote them: opened in the view, each old
+// wording where today's chapters offer options is held by its option group and is its handlers'
+// warning, quoted; saved without a change, the file holds every value of the upgraded template,
+// every wording among them.
+TEST(TkyVisualSZMDoc, HandMadeOldTemplatesKeepTheirWordingsInTheView)
+{
+    for (const OldTemplate &c : OldTemplates()) {
+        SCOPED_TRACE(c.file.toStdString());
+        ViewBench bench;
+        const QString old = bench.dir.filePath(c.file);
+        ASSERT_TRUE(QFile::copy(OldTemplatePath(c.file), old));
+        TContractDocument service;
+        ASSERT_TRUE(service.OpenFile(old));
+        const QStringList upgraded = ValuesOf(*service.kyDocument()->XMLDocument());
+
+        ASSERT_TRUE(bench.Open(old)) << bench.messages.texts().join(u" | "_s).toStdString();
+        EXPECT_TRUE(bench.view->IsModified()); // upgraded
+        QStringList held;
+        for (TkyCheckTextGroup *group : bench.view->findChildren<TkyCheckTextGroup *>()) {
+            if (!c.wordings.contains(group->HeldValue()))
+                continue;
+            held << group->HeldValue();
+            for (IkyXMLHandlerComponent *handler : group->TextChangeNotificationList().Handlers()) {
+                EXPECT_EQ(handler->State(), kysWarning) << group->HeldValue().toStdString();
+                EXPECT_TRUE(handler->StateString().contains(u"„"_s + group->HeldValue()));
+            }
+        }
+        EXPECT_EQ(held.size(), c.choices) << held.join(u" | "_s).toStdString();
+
+        bench.saveName = bench.dir.filePath(u"mentett.xml"_s);
+        ASSERT_TRUE(bench.view->SaveFileAs());
+        const std::unique_ptr<xml::Document> saved = xml::Document::load(bench.saveName);
+        ASSERT_TRUE(saved);
+        const QStringList written = ValuesOf(*saved);
+        for (const QString &value : upgraded)
+            EXPECT_TRUE(written.contains(value)) << value.toStdString();
+        const QString text = QString::fromUtf8(readAll(bench.saveName));
+        for (const QString &wording : c.wordings)
+            EXPECT_EQ(text.count(u'>' + wording + u'<'), 1) << wording.toStdString();
     }
 }
 

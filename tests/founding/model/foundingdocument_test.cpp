@@ -664,6 +664,25 @@ TEST(TFoundingDocument, EveryUpgradeFixtureOpensOrIsRefusedWithAMessage)
     EXPECT_GE(opened, 2);
 }
 
+// Every founding document the upgrade steps are tested on, as its step leaves it, opens through
+// the document service: the rest of the chain brings it up to date and the model takes it.
+TEST(TFoundingDocument, EveryUpgradeFixtureOpens)
+{
+    const QDir fixtures(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/upgrade/founding"_s);
+    const QStringList names = fixtures.entryList({u"*.after.xml"_s}, QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 3);
+    QTemporaryDir dir;
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = dir.filePath(name);
+        writeFile(path, readFile(fixtures.filePath(name)));
+        RecordingMessages messages;
+        TFoundingDocument document;
+        EXPECT_TRUE(document.OpenFile(path)) << messages.texts().join(u'|').toStdString();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+    }
+}
+
 TEST(TFoundingDocument, TheEditorBuildsOnTheNewModelOffToTheSideAndClearsFirst)
 {
     RecordingMessages messages;
