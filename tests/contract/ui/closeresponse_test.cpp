@@ -34,8 +34,14 @@ namespace {
 // megabytes of freed memory behind, and it opens in well under a second.
 constexpr int kItems = 100;
 
-// How long the window may take to answer after a close, in milliseconds.
+// How long the window may take to answer after a close, in milliseconds. The sanitizers' build
+// runs everything several times slower; its bound still catches a trim of the heap on the GUI
+// thread, which took seconds there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kAnswerWithin = 1000;
+#else
 constexpr qint64 kAnswerWithin = 100;
+#endif
 
 // A value entered as a bound control enters it.
 void enter(TkyNodeHandler *handler, const QString &value)
