@@ -35,8 +35,8 @@ namespace {
 constexpr int kItems = 100;
 
 // How long the window may take to answer after a close, in milliseconds. The sanitizers' build
-// runs everything several times slower; its bound still catches a trim of the heap on the GUI
-// thread, which took seconds there.
+// runs everything several times slower and keeps its own allocator: there the test watches the
+// close's paths for memory faults, with a bound that only catches a hang.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr qint64 kAnswerWithin = 1000;
 #else
