@@ -1016,10 +1016,10 @@ bool hasElementChild(const xml::Node &node)
 // of the file in controls of its own part of the paper.
 TEST(TkyVisualSZMDoc, EachChapterOfAFilledTemplateShowsValuesOfTheFile)
 {
-    for (const auto &filled : kFilled) {
+    for (const auto &filled : kFilledTemplates) {
         SCOPED_TRACE(filled.File);
         ViewBench bench;
-        ASSERT_TRUE(bench.Open(filledTemplate(bench.dir, filled.File)));
+        ASSERT_TRUE(bench.Open(FilledTemplate(bench.dir, filled.File)));
         const auto controls = controlsByElement(bench.view);
         for (int c = 1; c < bench.view->ListView1()->Count(); ++c) {
             TkyStripe *chapter = bench.view->ChapterFrame(c);
