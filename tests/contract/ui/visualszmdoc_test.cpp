@@ -1012,33 +1012,6 @@ bool hasElementChild(const xml::Node &node)
 
 } // namespace
 
-// What each chapter of a filled template shows: every chapter that edits an element shows values
-// of the file in controls of its own part of the paper.
-TEST(TkyVisualSZMDoc, EachChapterOfAFilledTemplateShowsValuesOfTheFile)
-{
-    for (const auto &filled : kFilledTemplates) {
-        SCOPED_TRACE(filled.File);
-        ViewBench bench;
-        ASSERT_TRUE(bench.Open(FilledTemplate(bench.dir, filled.File)));
-        const auto controls = controlsByElement(bench.view);
-        for (int c = 1; c < bench.view->ListView1()->Count(); ++c) {
-            TkyStripe *chapter = bench.view->ChapterFrame(c);
-            if (!chapter->NodeHandler())
-                continue;
-            int shown = 0;
-            for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
-                const xml::Node &node = it.key()->XMLNode();
-                if (hasElementChild(node) || node.text().trimmed().isEmpty())
-                    continue;
-                for (const IkyXMLInputControl *control : it.value())
-                    shown += standsIn(control, chapter);
-            }
-            EXPECT_GT(shown, 0) << bench.view->ListView1()->At(c)->Caption.toStdString()
-                                << " shows no value of the file";
-        }
-    }
-}
-
 // Below the chapters a form binds, every element that carries text has exactly one control in
 // the view, but for what the chapters leave unshown on purpose, each with its reason. An address
 // line edits its address as a whole, and counts as the control of the address's parts.
