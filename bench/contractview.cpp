@@ -151,23 +151,7 @@ BENCHMARK(BM_KeystrokeInMemberName)->Arg(10)->Arg(200)->Unit(benchmark::kMicrose
 void BM_ViewCloseUntilFree(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        GiveFreeMemoryBack();
-        const double beforeOpen = ResidentMiB();
-        auto view = OpenInView<TkyVisualSZMDoc>(f.path, state);
-        if (!view)
-            return;
-        QCoreApplication::processEvents();
-        const double opened = ResidentMiB();
-        state.ResumeTiming();
-        view.reset();
-        RunUntilEventLoopFree();
-        state.PauseTiming();
-        CountGivingBack(state, beforeOpen, opened);
-        state.ResumeTiming();
-    }
+    TimeViewCloseUntilFree<TkyVisualSZMDoc>(state, f.path);
 }
 BENCHMARK(BM_ViewCloseUntilFree)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -175,13 +159,7 @@ void BM_BareFree(benchmark::State &state)
 {
     QFile file(fixture(int(state.range(0))).path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    for (auto _ : state) {
-        state.PauseTiming();
-        xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr,
-                                      XML_PARSE_NONET | XML_PARSE_NOBLANKS);
-        state.ResumeTiming();
-        xmlFreeDoc(doc);
-    }
+    TimeBareFree(state, bytes);
 }
 BENCHMARK(BM_BareFree)->Arg(200)->Unit(benchmark::kMillisecond);
 

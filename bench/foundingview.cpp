@@ -222,36 +222,14 @@ BENCHMARK(BM_ViewOpenSites)
 void BM_ViewCloseUntilFree(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        GiveFreeMemoryBack();
-        const double beforeOpen = ResidentMiB();
-        auto view = OpenInView<TkyVisualLODoc>(f.path, state);
-        if (!view)
-            return;
-        QCoreApplication::processEvents();
-        const double opened = ResidentMiB();
-        state.ResumeTiming();
-        view.reset();
-        RunUntilEventLoopFree();
-        state.PauseTiming();
-        CountGivingBack(state, beforeOpen, opened);
-        state.ResumeTiming();
-    }
+    TimeViewCloseUntilFree<TkyVisualLODoc>(state, f.path);
 }
 BENCHMARK(BM_ViewCloseUntilFree)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BareFree(benchmark::State &state)
 {
     const QByteArray &bytes = fixture(int(state.range(0))).bytes;
-    for (auto _ : state) {
-        state.PauseTiming();
-        xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr,
-                                      XML_PARSE_NONET | XML_PARSE_NOBLANKS);
-        state.ResumeTiming();
-        xmlFreeDoc(doc);
-    }
+    TimeBareFree(state, bytes);
 }
 BENCHMARK(BM_BareFree)->Arg(500)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
 #include <cstddef>
 #include <string>
 
@@ -71,4 +74,16 @@ inline void CountGivingBack(benchmark::State &state, double beforeOpen, double o
     }
     state.counters["back_3s"] = share(ResidentMiB());
     state.counters["ms_to_half"] = halfAfter;
+}
+
+// The bare library's side of a close: xmlFreeDoc of the file's DOM, parsed outside the time.
+inline void TimeBareFree(benchmark::State &state, const QByteArray &bytes)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr,
+                                      XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+        state.ResumeTiming();
+        xmlFreeDoc(doc);
+    }
 }

@@ -151,13 +151,7 @@ void BM_BareFree(benchmark::State &state)
 {
     QFile file(kftmembers::Request(int(state.range(0))));
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    for (auto _ : state) {
-        state.PauseTiming();
-        xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr,
-                                      XML_PARSE_NONET | XML_PARSE_NOBLANKS);
-        state.ResumeTiming();
-        xmlFreeDoc(doc);
-    }
+    TimeBareFree(state, bytes);
 }
 BENCHMARK(BM_BareFree)->Arg(500)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "heapmemory.h"
+#include "idleloop.h"
+
 #include <memory>
 
 // The window the views stand in, as big as a laptop's work area and shown, as the program's is.
@@ -39,4 +42,29 @@ std::unique_ptr<View> OpenInView(const QString &path, benchmark::State &state)
     }
     QCoreApplication::processEvents();
     return view;
+}
+
+// The close of a large document in a view, and the event loop until it is free for the user's
+// input again (a timer posted after the close fires); then the resident memory watched: how much
+// of what the document held goes back, and how soon.
+template<class View>
+void TimeViewCloseUntilFree(benchmark::State &state, const QString &path)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        GiveFreeMemoryBack();
+        const double beforeOpen = ResidentMiB();
+        auto view = OpenInView<View>(path, state);
+        if (!view)
+            return;
+        QCoreApplication::processEvents();
+        const double opened = ResidentMiB();
+        state.ResumeTiming();
+        view.reset();
+        RunUntilEventLoopFree();
+        state.PauseTiming();
+        CountGivingBack(state, beforeOpen, opened);
+        state.ResumeTiming();
+    }
 }

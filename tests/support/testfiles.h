@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "framework/verstring.h"
+
 #include <gtest/gtest.h>
 
 // The bytes of a file as a test finds it; empty when it cannot be read.
@@ -21,5 +23,26 @@ inline QString writeFile(const QTemporaryDir &dir, const QString &name, const QB
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     EXPECT_EQ(file.write(bytes), bytes.size());
+    return path;
+}
+
+// A smoke-test fixture with its placeholders filled in and its value old replaced by one of the
+// length (in UTF-16 units: letters outside ASCII and one character outside the BMP), written to
+// the folder: its path.
+inline QString withLongValue(const QString &folder, const QString &fixture, const QByteArray &old,
+                             qsizetype length)
+{
+    QFile source(QStringLiteral(QUINTARO_FIXTURES_DIR "/smoke/") + fixture);
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    text.replace("@VERSION3@", GetProgramVersion3().toUtf8())
+        .replace("@VERSION@", GetProgramVersion().toUtf8());
+    const qsizetype at = text.indexOf(old);
+    EXPECT_GE(at, 0);
+    text.replace(at, old.size(), (QStringLiteral(u"😀") + QString(length - 2, u'ő')).toUtf8());
+    const QString path = folder + u'/' + fixture;
+    QFile target(path);
+    EXPECT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    target.write(text);
     return path;
 }

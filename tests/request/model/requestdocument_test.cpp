@@ -97,27 +97,6 @@ xml::Node lastComment(const xml::Document &document)
     return {};
 }
 
-// A smoke-test fixture with its placeholders filled in and its value old replaced by one of the
-// length (in UTF-16 units: letters outside ASCII and one character outside the BMP), written to
-// the folder: its path.
-QString withLongValue(const QString &folder, const QString &fixture, const QByteArray &old,
-                      qsizetype length)
-{
-    QFile source(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/smoke/"_s + fixture);
-    EXPECT_TRUE(source.open(QIODevice::ReadOnly));
-    QByteArray text = source.readAll();
-    text.replace("@VERSION3@", GetProgramVersion3().toUtf8())
-        .replace("@VERSION@", GetProgramVersion().toUtf8());
-    const qsizetype at = text.indexOf(old);
-    EXPECT_GE(at, 0);
-    text.replace(at, old.size(), (u"😀"_s + QString(length - 2, u'ő')).toUtf8());
-    const QString path = folder + u'/' + fixture;
-    QFile target(path);
-    EXPECT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    target.write(text);
-    return path;
-}
-
 } // namespace
 
 TEST(TRequestDocument, NewRequestSavedAndOpenedAgain)
