@@ -6,14 +6,17 @@
 #include "framework/paper/kystripe.h"
 #include "framework/paper/oiletpaper.h"
 #include "framework/paper/paperscrollhook.h"
+#include "framework/paper/retiringstripes.h"
 #include "framework/paper/sectionlist.h"
 #include "framework/paper/xmlsavedialog.h"
 
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSplitter>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +61,11 @@ TPaperDocumentView::TPaperDocumentView(std::unique_ptr<TkyDocumentService> servi
         ScrollToChapter(FListView->IndexOfRow(row));
     });
 
+    // A closing document whose stripes are retiring goes after them.
+    FDocumentService->OnDocumentLetGo = [this](std::unique_ptr<TkyDocument> document) {
+        if (TRetiringStripes *retiring = std::exchange(FRetiring, nullptr))
+            retiring->Start(std::move(document));
+    };
     FDocumentService->OnAskFileName = [this] {
         QWidget *owner = window();
         return AskFileName ? AskFileName(owner) : AskXMLSaveFileName(owner);
@@ -86,6 +94,32 @@ TPaperDocumentView::~TPaperDocumentView()
     // The subclass has freed its stripes: the document goes before the widgets.
     FDocumentService->OnAskFileName = nullptr;
     FDocumentService.reset();
+    if (TRetiringStripes *retiring = std::exchange(FRetiring, nullptr))
+        retiring->Start(nullptr);
+}
+
+void TPaperDocumentView::ClearChaptersOfClosingDocument()
+{
+    const QScopedValueRollback<bool> closing(FDocumentClosing, kyDocument() != nullptr);
+    ClearChapters();
+}
+
+void TPaperDocumentView::FreeStripes(bool unbindFirst)
+{
+    const QList<TkyStripe *> stripes = FPaper->Stripes();
+    for (qsizetype i = stripes.size() - 1; i >= 0; --i)
+        FPaper->ExtractStripe(stripes.at(i));
+    if (FDocumentClosing && !stripes.isEmpty()) {
+        if (!FRetiring)
+            FRetiring = new TRetiringStripes(unbindFirst);
+        FRetiring->Take(stripes);
+        return;
+    }
+    for (qsizetype i = stripes.size() - 1; i >= 0; --i) {
+        if (unbindFirst)
+            stripes.at(i)->UnassignControls();
+        delete stripes.at(i);
+    }
 }
 
 // ---- the file commands --------------------------------------------------------------------------

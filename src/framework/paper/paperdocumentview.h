@@ -16,6 +16,7 @@ class TkyDocumentService;
 class TkyStripe;
 class TOiletPaper;
 class TPaperScrollHook;
+class TRetiringStripes;
 class TSectionList;
 
 // What the contract-template and founding-document editors share: a paper of stripes with a
@@ -81,6 +82,14 @@ protected:
     bool ReplaceDocument(const std::function<bool()> &make);
     // Frees every stripe and list item; the subclass's ClearChapters.
     virtual void ClearChapters() = 0;
+    // ClearChapters for the open document as it closes (the subclass calls it when its service
+    // clears the document, and in its destructor): the stripes go after the close, a slice at a
+    // time between the window's events, and the document after them.
+    void ClearChaptersOfClosingDocument();
+    // Takes every stripe off the paper and frees it, the last first (each unbound first when
+    // asked); while the open document closes, hands them to the retirement that frees them and
+    // then the document.
+    void FreeStripes(bool unbindFirst);
     // The paper as wide as its widest stripe, laid out once (building lays nothing out).
     void FinishBuilding();
 
@@ -92,4 +101,6 @@ protected:
 
 private:
     std::unique_ptr<TkyDocumentService> FDocumentService;
+    bool FDocumentClosing = false;
+    TRetiringStripes *FRetiring = nullptr; // frees itself once it has freed the closed document
 };

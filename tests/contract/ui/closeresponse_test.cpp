@@ -8,6 +8,7 @@
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 
+#include "support/gui/eventloopanswer.h"
 #include "support/recordingmessages.h"
 
 #include <QCoreApplication>
@@ -125,21 +126,6 @@ protected:
     static inline QTemporaryDir *Dir = nullptr;
 };
 
-// The milliseconds from the command's return until a timer posted right then fires: the moment
-// the event loop is free for the user's input again; -1 when it did not come free within ten
-// seconds.
-qint64 millisecondsUntilEventLoopFree(const std::function<void()> &command)
-{
-    command();
-    QElapsedTimer clock;
-    clock.start();
-    qint64 firedAfter = -1;
-    QTimer::singleShot(0, QCoreApplication::instance(), [&] { firedAfter = clock.elapsed(); });
-    while (firedAfter < 0 && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return firedAfter;
-}
-
 TEST_F(CloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesALargeTemplateAway)
 {
     using View = std::unique_ptr<TkyVisualSZMDoc>;
@@ -160,11 +146,14 @@ TEST_F(CloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesALargeTe
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.command);
+        ASSERT_TRUE(RunUntilClosedDocumentsFreed()); // the previous case's view is gone
+        const int openBefore = OpenDocuments().Count();
         View view = OpenLarge();
         ASSERT_TRUE(view->kyDocument());
         ASSERT_GE(view->kyDocument()->RegisteredCount(), 20000);
+        const TkyDocument *large = view->kyDocument();
         bool done = false;
-        const qint64 answered = millisecondsUntilEventLoopFree([&] { done = c.takeAway(view); });
+        const qint64 answered = MillisecondsUntilEventLoopFree([&] { done = c.takeAway(view); });
         ASSERT_TRUE(done);
         // The large template is gone: what the view holds now, if anything, is a small one.
         if (view && view->kyDocument()) {
@@ -172,6 +161,11 @@ TEST_F(CloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesALargeTe
         }
         EXPECT_GE(answered, 0) << "the event loop did not come free within ten seconds";
         EXPECT_LT(answered, kAnswerWithin);
+        // Its controls and then the template itself are freed while the loop runs.
+        EXPECT_TRUE(RunUntilClosedDocumentsFreed());
+        for (int i = 0; i < OpenDocuments().Count(); ++i)
+            EXPECT_NE(OpenDocuments().Item(i), large);
+        EXPECT_EQ(OpenDocuments().Count(), openBefore + (view && view->kyDocument() ? 1 : 0));
     }
 }
 
