@@ -109,7 +109,9 @@ void TPaperDocumentView::FreeStripes(bool unbindFirst)
     const QList<TkyStripe *> stripes = FPaper->Stripes();
     for (qsizetype i = stripes.size() - 1; i >= 0; --i)
         FPaper->ExtractStripe(stripes.at(i));
-    if (FDocumentClosing && !stripes.isEmpty()) {
+    // Only a shown window waits for the user: one that is hidden, or going with its widgets,
+    // frees them at once.
+    if (FDocumentClosing && !stripes.isEmpty() && window()->isVisible()) {
         if (!FRetiring)
             FRetiring = new TRetiringStripes(unbindFirst);
         FRetiring->Take(stripes);

@@ -87,8 +87,8 @@ protected:
     // time between the window's events, and the document after them.
     void ClearChaptersOfClosingDocument();
     // Takes every stripe off the paper and frees it, the last first (each unbound first when
-    // asked); while the open document closes, hands them to the retirement that frees them and
-    // then the document.
+    // asked); while the open document closes in a shown window, hands them to the retirement
+    // that frees them and then the document.
     void FreeStripes(bool unbindFirst);
     // The paper as wide as its widest stripe, laid out once (building lays nothing out).
     void FinishBuilding();

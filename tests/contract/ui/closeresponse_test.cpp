@@ -133,11 +133,12 @@ TEST_F(CloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesALargeTe
     {
         const char *command;
         std::function<bool(View &)> takeAway;
+        TAnswerFrom from = TAnswerFrom::CommandStart;
     };
     const Case cases[] = {
         {"the template closed", [](View &view) { return view->CloseDocument(); }},
         {"another template opened in its place",
-         [](View &view) { return view->OpenFile(SmallPath()); }},
+         [](View &view) { return view->OpenFile(SmallPath()); }, TAnswerFrom::CommandReturn},
         {"the view closed with its tab",
          [](View &view) {
              view.reset();
@@ -153,7 +154,8 @@ TEST_F(CloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesALargeTe
         ASSERT_GE(view->kyDocument()->RegisteredCount(), 20000);
         const TkyDocument *large = view->kyDocument();
         bool done = false;
-        const qint64 answered = MillisecondsUntilEventLoopFree([&] { done = c.takeAway(view); });
+        const qint64 answered =
+            MillisecondsUntilEventLoopFree([&] { done = c.takeAway(view); }, c.from);
         ASSERT_TRUE(done);
         // The large template is gone: what the view holds now, if anything, is a small one.
         if (view && view->kyDocument()) {

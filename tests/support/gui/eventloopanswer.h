@@ -11,14 +11,21 @@
 
 #include <functional>
 
-// The milliseconds from the command's return until a timer posted right then fires: the moment
-// the event loop is free for the user's input again; -1 when it did not come free within ten
-// seconds.
-inline qint64 MillisecondsUntilEventLoopFree(const std::function<void()> &command)
+// Whether the command's own time counts: a close counts whole, while the open of a document in
+// place of the closed one is not part of the wait the close makes.
+enum class TAnswerFrom { CommandStart, CommandReturn };
+
+// The milliseconds from the command's start (or return) until a timer posted on its return fires:
+// the moment the event loop is free for the user's input again; -1 when it did not come free
+// within ten seconds.
+inline qint64 MillisecondsUntilEventLoopFree(const std::function<void()> &command,
+                                             TAnswerFrom from = TAnswerFrom::CommandStart)
 {
-    command();
     QElapsedTimer clock;
     clock.start();
+    command();
+    if (from == TAnswerFrom::CommandReturn)
+        clock.restart();
     qint64 firedAfter = -1;
     QTimer::singleShot(0, QCoreApplication::instance(), [&] { firedAfter = clock.elapsed(); });
     while (firedAfter < 0 && clock.elapsed() < 10000)
