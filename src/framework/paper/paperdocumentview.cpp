@@ -91,7 +91,8 @@ TPaperDocumentView::TPaperDocumentView(std::unique_ptr<TkyDocumentService> servi
 
 TPaperDocumentView::~TPaperDocumentView()
 {
-    // The subclass has freed its stripes: the document goes before the widgets.
+    // The subclass has freed its stripes, or handed them to a retirement that the document now
+    // follows: the document never goes before the widgets.
     FDocumentService->OnAskFileName = nullptr;
     FDocumentService.reset();
     if (TRetiringStripes *retiring = std::exchange(FRetiring, nullptr))
