@@ -28,29 +28,36 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kIndent = 30;
+// A shareholder's row; its controls end short of its add and delete buttons.
+constexpr int kShareholderWidth = kWidth;
+constexpr int kShareholderControls = kShareholderWidth - kRowButtonsWidth;
+// A shareholder's non-cash contribution, a row inside the shareholder's.
+constexpr int kNonCashLeft = 20;
+constexpr int kNonCashWidth = kShareholderControls - kNonCashLeft;
 
-// Lays a sentence out from left to right: captions and controls on one line, a new line when
-// the next piece does not fit.
+// Lays a sentence out from left to right: captions and controls on one line up to right, a new
+// line when the next piece does not fit.
 class TLine
 {
 public:
-    TLine(QWidget *parent, int left, int y)
+    TLine(QWidget *parent, int left, int y, int right = kWidth)
         : FParent(parent)
         , FLeft(left)
+        , FRight(right)
         , FX(left)
         , FY(y)
     {}
     TkyLabel *Text(const QString &text, const char *name = nullptr)
     {
         TkyLabel *label = InlineText(FParent, text, FX, FY, name);
-        if (FX > FLeft && label->geometry().right() > kWidth) {
+        if (FX > FLeft && label->geometry().right() > FRight) {
             Break();
             label->move(FX, FY + 2);
         }
-        if (label->geometry().right() > kWidth) {
+        if (label->geometry().right() > FRight) {
             // Longer than the line: wrapped, and the sentence goes on below it.
             label->setWordWrap(true);
-            label->resize(kWidth - FX, label->heightForWidth(kWidth - FX));
+            label->resize(FRight - FX, label->heightForWidth(FRight - FX));
             FX = FLeft;
             FY = label->geometry().bottom() + 4;
             return label;
@@ -61,7 +68,7 @@ public:
     template<class Control>
     Control *Put(Control *control, int width)
     {
-        if (FX > FLeft && FX + width > kWidth)
+        if (FX > FLeft && FX + width > FRight)
             Break();
         control->setGeometry(FX, FY, width, control->height() > 0 ? control->height() : 22);
         FX += width + 4;
@@ -79,6 +86,7 @@ public:
 private:
     QWidget *FParent;
     int FLeft;
+    int FRight;
     int FX;
     int FY;
 };
@@ -474,13 +482,13 @@ TkySZMRS_reszvenyek_megoszlasa_zrt_nem_penzbeli::TkySZMRS_reszvenyek_megoszlasa_
     QWidget *parent)
     : TkySZMRowFrame<TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás>(parent)
 {
-    TLine line(this, 20, 2);
+    TLine line(this, 20, 2, kNonCashWidth - kRowButtonsWidth);
     line.Text(u"megnevezése: "_s);
-    kyMemo1 = line.Put(NameMemo(this, 0, 0, 250, "kyMemo1"), 250);
+    kyMemo1 = line.Put(NameMemo(this, 0, 0, 230, "kyMemo1"), 230);
     line.Text(u" értéke: "_s);
     kyNumEdit1 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit1"), 110);
     line.Text(u"Ft,"_s);
-    resize(kWidth - 40, line.End());
+    FitRow(this, kNonCashWidth, line.End());
     using TItem = TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás;
     Bind(kyMemo1, [](TItem *item) { return item->Megnevezés; });
     Bind(kyNumEdit1, [](TItem *item) { return item->Érték; });
@@ -493,18 +501,25 @@ TkySZMRS_reszvenyek_megoszlasa_zrt::TkySZMRS_reszvenyek_megoszlasa_zrt(QWidget *
     kyLabel1 = DeedLabel(this, u"6.1."_s, 0, y, 60, "kyLabel1");
     kyLabel1->setWordWrap(false);
     y += 24;
+    constexpr int controlWidth = kShareholderControls - kCaptionColumn;
     kySZM_nev_cim1 = Embedded<TkySZM_nev_cim>(this, y, "kySZM_nev_cim1", 0);
+    kySZM_nev_cim1->SetWidth(kShareholderControls);
+    y = kySZM_nev_cim1->geometry().bottom() + 6;
     const int firmTop = y;
-    kyEdit1 = CaptionedEdit(this, u"Cégnév (név):"_s, y, "kyEdit1");
+    kyEdit1 = CaptionedEdit(this, u"Cégnév (név):"_s, y, "kyEdit1", controlWidth);
     Button1 = new QPushButton(u"Cégnév (név):"_s, this);
     Button1->setObjectName(u"Button1"_s);
     Button1->setGeometry(0, firmTop, Button1->sizeHint().width() + 8, 22);
     Button1->setFocusPolicy(Qt::NoFocus);
-    kyEdit2 = CaptionedEdit(this, u"Cégjegyzékszám (nyilvántartási szám):"_s, y, "kyEdit2");
-    kySZM_Address_field1 = Beside(this, u"Székhely:"_s, new TkySZM_Address_field(this), y, 370, 27);
+    kyEdit2 =
+        CaptionedEdit(this, u"Cégjegyzékszám (nyilvántartási szám):"_s, y, "kyEdit2", controlWidth);
+    kySZM_Address_field1 =
+        Beside(this, u"Székhely:"_s, new TkySZM_Address_field(this), y, controlWidth, 27);
     kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);
     kySZM_nev_cim2 = Embedded<TkySZM_nev_cim>(this, y, "kySZM_nev_cim2", 0);
     kySZM_nev_cim2->SetCaptions(u"Képviseletre jogosult neve:"_s, u"Lakcím:"_s);
+    kySZM_nev_cim2->SetWidth(kShareholderControls);
+    y = kySZM_nev_cim2->geometry().bottom() + 6;
 
     TLine line(this, 0, y);
     line.Text(u"Vagyoni hozzájárulás:"_s);
@@ -527,8 +542,11 @@ TkySZMRS_reszvenyek_megoszlasa_zrt::TkySZMRS_reszvenyek_megoszlasa_zrt(QWidget *
     y = line.End();
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
+    // In its place before its design row is built: the row growing as it is built (its memo
+    // fitting its text) pushes down nothing laid out above.
+    kyRepeatStripeContainer1->move(kNonCashLeft, y);
     auto *design = new TkySZMRS_reszvenyek_megoszlasa_zrt_nem_penzbeli(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(20, y, design->width(), design->height());
+    kyRepeatStripeContainer1->resize(design->size());
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
     TkyLabel *which = InlineText(this, u"amelyet "_s, 20, y);
     int options = y;
@@ -556,7 +574,7 @@ TkySZMRS_reszvenyek_megoszlasa_zrt::TkySZMRS_reszvenyek_megoszlasa_zrt(QWidget *
     line.Text(u"összesen:"_s);
     kyNumEdit5 = line.Put(RightNumber(this, 0, 0, 90, "kyNumEdit5"), 90);
     line.Text(u"db."_s);
-    resize(kWidth, line.End() + 6);
+    FitRow(this, kShareholderWidth, line.End() + 6);
 
     connect(Button1, &QPushButton::clicked, this, [this] {
         RunGuarded([this] {
@@ -611,8 +629,9 @@ TkySZM_reszvenyek_megoszlasa_zrt::TkySZM_reszvenyek_megoszlasa_zrt(QWidget *pare
                       0);
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
+    kyRepeatStripeContainer1->move(0, y); // in its place before its design row grows
     auto *design = new TkySZMRS_reszvenyek_megoszlasa_zrt(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(0, y, design->width(), design->height());
+    kyRepeatStripeContainer1->resize(design->size());
     y = kyRepeatStripeContainer1->geometry().bottom() + 8;
     kyLabelClosing = DeedLabel(this, u"6.3."_s, 0, y, kPointText - 4, "kyLabelClosing");
     TLine line(this, kPointText, y);
