@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kLineWidth = 560;
 constexpr int kIndent = 50;
+// A further activity's row: its line, and right of it the row's add and delete buttons.
+constexpr int kRowWidth = kLineWidth + kRowButtonsWidth;
 
 } // namespace
 
@@ -108,7 +110,7 @@ TkySZMRS_tevekenysegi_kor::TkySZMRS_tevekenysegi_kor(QWidget *parent)
 {
     Panel->setObjectName(u"Panel"_s);
     Panel->move(0, 2);
-    resize(kLineWidth + 10, Panel->geometry().bottom() + 4);
+    FitRow(this, kRowWidth, Panel->geometry().bottom() + 4);
     Bind(Panel->kyTEAOR1, [](TAlrovat_CégTevékenységiKöre *item) { return item->TEÁOR_08; });
     Bind(Panel->kyMemo1,
          [](TAlrovat_CégTevékenységiKöre *item) { return item->TevékenységiKörMegnevezés; });
@@ -120,7 +122,7 @@ TkySZMRS_tevekenysegi_kor_numbered::TkySZMRS_tevekenysegi_kor_numbered(QWidget *
 {
     Panel->setObjectName(u"Panel"_s);
     Panel->move(0, 2);
-    resize(kLineWidth + 10, Panel->geometry().bottom() + 4);
+    FitRow(this, kRowWidth, Panel->geometry().bottom() + 4);
     Bind(Panel->kyTEAOR1, [](TAlrovat_CégTevékenységiKöre *item) { return item->TEÁOR_08; });
     Bind(Panel->kyMemo1,
          [](TAlrovat_CégTevékenységiKöre *item) { return item->TevékenységiKörMegnevezés; });
@@ -161,12 +163,15 @@ TkySZM_tevekenysegi_kor_base::TkySZM_tevekenysegi_kor_base(QWidget *parent, bool
              kIndent + 310, 2);
     y = further->geometry().bottom() + 4;
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
+    // In its place before its design row is built: the row growing as it is built (its memo
+    // fitting its text) pushes down nothing laid out above.
+    kyRepeatStripeContainer1->move(kIndent, y);
     TkyRepeatStripe *design =
         numbered ? static_cast<TkyRepeatStripe *>(
                        new TkySZMRS_tevekenysegi_kor_numbered(kyRepeatStripeContainer1))
                  : new TkySZMRS_tevekenysegi_kor(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(kIndent, y, design->width(), design->height());
-    resize(kIndent + design->width() + 40, kyRepeatStripeContainer1->geometry().bottom() + 8);
+    kyRepeatStripeContainer1->resize(design->size());
+    resize(kIndent + kRowWidth + 30, kyRepeatStripeContainer1->geometry().bottom() + 8);
 
     Bind(Panel->kyTEAOR1, [](TCégTevékenységiKöre *c) { return c->Főtevékenység->TEÁOR_08; });
     Bind(Panel->kyMemo1,
