@@ -171,7 +171,6 @@ struct TOpenFault
 };
 const TOpenFault kOpenFaults[] = {
     // Row frames wider than their containers leave the row's add and delete buttons over them.
-    {R"(^\d+\. A társaság alaptőkéje: (QToolButton "\+" .* is cut by .*|TkyLabel "Ft," .* and QToolButton "\+" .* overlap)$)"},
     {R"(^\d+\. A társaság vagyona: (QToolButton "\+" .* is cut by .*|kyRepeatStripeContainer1 .* and TkyLabel "A nem pénzbeli .* overlap)$)"},
 };
 

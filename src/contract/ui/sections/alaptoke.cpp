@@ -28,6 +28,9 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kIndent = 30;
+// A non-cash contribution of the one-member Zrt's founder: a row indented under its point, ending
+// at the line's right edge; its controls end short of its add and delete buttons.
+constexpr int kContributionWidth = kWidth - kPointText - kIndent;
 // A shareholder's row; its controls end short of its add and delete buttons.
 constexpr int kShareholderWidth = kWidth;
 constexpr int kShareholderControls = kShareholderWidth - kRowButtonsWidth;
@@ -397,13 +400,13 @@ void TkySZM_tarsasag_alaptokeje_zrt::AssignFromAuditorPicker(TkySZMFirmPicker &p
 TkySZMRS_tarsasag_alaptokeje_egysz_zrt::TkySZMRS_tarsasag_alaptokeje_egysz_zrt(QWidget *parent)
     : TkySZMRowFrame<TAlrovat_Hozzájárulás>(parent)
 {
-    TLine line(this, 0, 2);
+    TLine line(this, 0, 2, kContributionWidth - kRowButtonsWidth);
     line.Text(u"megnevezése:"_s);
-    kyEdit1 = line.Put(TextEdit(this, 0, 0, 250, "kyEdit1"), 250);
+    kyEdit1 = line.Put(TextEdit(this, 0, 0, 220, "kyEdit1"), 220);
     line.Text(u", értéke: "_s);
     kyNumEdit1 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit1"), 110);
     line.Text(u"Ft,"_s);
-    resize(kWidth - kPointText - kIndent, line.End());
+    FitRow(this, kContributionWidth, line.End());
     Bind(kyEdit1, [](TAlrovat_Hozzájárulás *item) { return item->Megnevezés; });
     Bind(kyNumEdit1, [](TAlrovat_Hozzájárulás *item) { return item->Érték; });
 }
@@ -414,9 +417,9 @@ TkySZM_tarsasag_alaptokeje_egysz_zrt::TkySZM_tarsasag_alaptokeje_egysz_zrt(QWidg
     int y = Paragraph(this, u"A nem pénzbeli vagyoni hozzájárulás"_s, NextTop());
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
+    kyRepeatStripeContainer1->move(kPointText + kIndent, y); // in its place before its row grows
     auto *design = new TkySZMRS_tarsasag_alaptokeje_egysz_zrt(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(kPointText + kIndent, y, design->width(),
-                                          design->height());
+    kyRepeatStripeContainer1->resize(design->size());
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
     TLine line(this, kPointText + kIndent, y);
     line.Text(u"Részvények száma: a  pénzbeli hozzájárulás után: "_s);
