@@ -18,8 +18,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPrinter>
-#include <QRegularExpression>
-#include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,18 +160,6 @@ void keepPrint(TkyVisualSZMDoc *view, const QString &name)
     ResetDocumentPrinter();
 }
 
-// Faults the sweep finds in chapters whose layout is still to be mended, each matched as
-// "chapter caption: fault" by a regular expression. Any other fault fails at once, and so does a
-// row that no chapter matches any more.
-struct TOpenFault
-{
-    const char *Pattern;
-};
-const TOpenFault kOpenFaults[] = {
-    // Row frames wider than their containers leave the row's add and delete buttons over them.
-    {R"(^\d+\. A társaság vagyona: (QToolButton "\+" .* is cut by .*|kyRepeatStripeContainer1 .* and TkyLabel "A nem pénzbeli .* overlap)$)"},
-};
-
 const TkySZMType kForms[] = {kySZMKft, kySZM1szKft, kySZMBt,    kySZMKkt,
                              kySZMEc,  kySZMZrt,    kySZM1szZrt};
 
@@ -196,7 +182,6 @@ TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndA
         cases.append({filled.Form, filled.File});
 
     int chapters = 0;
-    QSet<const char *> seenOpen;
     for (const Case &c : cases) {
         const QString trace =
             c.filled ? QString::fromLatin1(c.filled) : u"new form %1"_s.arg(int(c.form));
@@ -216,19 +201,8 @@ TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndA
             ASSERT_NE(frame, nullptr);
             ++chapters;
             const QString caption = list->At(i)->Caption;
-            for (const QString &fault : chapterFaults(bench.view->Paper(), frame)) {
-                const QString line = caption + u": "_s + fault;
-                const auto open = std::find_if(
-                    std::begin(kOpenFaults), std::end(kOpenFaults), [&line](const TOpenFault &f) {
-                        return QRegularExpression(QString::fromUtf8(f.Pattern))
-                            .match(line)
-                            .hasMatch();
-                    });
-                if (open != std::end(kOpenFaults))
-                    seenOpen.insert(open->Pattern);
-                else
-                    ADD_FAILURE() << line.toStdString();
-            }
+            for (const QString &fault : chapterFaults(bench.view->Paper(), frame))
+                ADD_FAILURE() << (caption + u": "_s + fault).toStdString();
             if (c.filled)
                 saveShot(paperStripeOf(bench.view->Paper(), frame),
                          u"chapter-%1-%2"_s.arg(QString::fromLatin1(c.filled).section(u'.', 0, 0))
@@ -242,7 +216,4 @@ TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndA
             keepPrint(bench.view, QString::fromLatin1(c.filled).section(u'.', 0, 0));
     }
     EXPECT_GT(chapters, 14 * 2 * 7);
-    // A fault of the list that no chapter shows any more was mended: its row goes.
-    for (const TOpenFault &f : kOpenFaults)
-        EXPECT_TRUE(seenOpen.contains(f.Pattern)) << "no longer found: " << f.Pattern;
 }

@@ -53,7 +53,7 @@ TkySZMRS_tarsasag_vagyona_kkt_bt::TkySZMRS_tarsasag_vagyona_kkt_bt(QWidget *pare
     const int x = Text(this, u" értéke: "_s, 364, 4);
     kyNumEdit1 = RightNumber(this, x, 4, 110, "kyNumEdit1");
     Text(this, u"Ft"_s, kyNumEdit1->geometry().right() + 4, 4);
-    resize(kWidth, 32);
+    FitRow(this, kWidth, 32);
     Bind(kyMemo1, [](TAlrovat_Hozzájárulás *item) { return item->Megnevezés; });
     Bind(kyNumEdit1, [](TAlrovat_Hozzájárulás *item) { return item->Érték; });
 }
@@ -78,8 +78,11 @@ TkySZM_tarsasag_vagyona::TkySZM_tarsasag_vagyona(QWidget *parent, const QString 
             .bottom() +
         3;
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
+    // In its place before its design row is built: the row growing as it is built (its memo
+    // fitting its text) pushes down nothing laid out above.
+    kyRepeatStripeContainer1->move(0, y);
     auto *design = new TkySZMRS_tarsasag_vagyona_kkt_bt(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(0, y, design->width(), design->height());
+    kyRepeatStripeContainer1->resize(design->size());
     resize(kWidth + 20, kyRepeatStripeContainer1->geometry().bottom() + 8);
 
     using TAssets = TTársaságVagyona;
