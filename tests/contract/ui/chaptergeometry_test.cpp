@@ -186,6 +186,9 @@ TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndA
         const QString trace =
             c.filled ? QString::fromLatin1(c.filled) : u"new form %1"_s.arg(int(c.form));
         SCOPED_TRACE(trace.toStdString());
+        // The pictures of a new form are named by its number, those of a filled one by its file.
+        const QString shots = c.filled ? QString::fromLatin1(c.filled).section(u'.', 0, 0)
+                                       : u"new-form%1"_s.arg(int(c.form));
         SweepBench bench;
         if (c.filled) {
             ASSERT_TRUE(bench.view->OpenFile(FilledTemplate(bench.dir, c.filled)));
@@ -203,17 +206,15 @@ TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndA
             const QString caption = list->At(i)->Caption;
             for (const QString &fault : chapterFaults(bench.view->Paper(), frame))
                 ADD_FAILURE() << (caption + u": "_s + fault).toStdString();
-            if (c.filled)
-                saveShot(paperStripeOf(bench.view->Paper(), frame),
-                         u"chapter-%1-%2"_s.arg(QString::fromLatin1(c.filled).section(u'.', 0, 0))
-                             .arg(i, 2, 10, QChar(u'0')));
+            saveShot(paperStripeOf(bench.view->Paper(), frame),
+                     u"chapter-%1-%2"_s.arg(shots).arg(i, 2, 10, QChar(u'0')));
         }
         for (const QString &fault : cutListCaptions(list))
             ADD_FAILURE() << "chapter list: " << fault.toStdString();
         if (c.filled)
-            saveShot(list, u"chapter-list-"_s + QString::fromLatin1(c.filled).section(u'.', 0, 0));
+            saveShot(list, u"chapter-list-"_s + shots);
         if (c.filled && (c.form == kySZMKft || c.form == kySZMZrt))
-            keepPrint(bench.view, QString::fromLatin1(c.filled).section(u'.', 0, 0));
+            keepPrint(bench.view, shots);
     }
     EXPECT_GT(chapters, 14 * 2 * 7);
 }
