@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace contract_ui_chaptergeometry_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -249,3 +251,5 @@ TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndA
     for (const TOpenFault &f : kOpenFaults)
         EXPECT_TRUE(seenOpen.contains(f.Pattern)) << "no longer found: " << f.Pattern;
 }
+
+} // namespace contract_ui_chaptergeometry_test
