@@ -26,8 +26,8 @@ namespace contract {
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kIndent = 30;
+constexpr int kAlaptokeWidth = 640;
+constexpr int kAlaptokeIndent = 30;
 
 // Lays a sentence out from left to right: captions and controls on one line, a new line when
 // the next piece does not fit.
@@ -43,14 +43,14 @@ public:
     TkyLabel *Text(const QString &text, const char *name = nullptr)
     {
         TkyLabel *label = InlineText(FParent, text, FX, FY, name);
-        if (FX > FLeft && label->geometry().right() > kWidth) {
+        if (FX > FLeft && label->geometry().right() > kAlaptokeWidth) {
             Break();
             label->move(FX, FY + 2);
         }
-        if (label->geometry().right() > kWidth) {
+        if (label->geometry().right() > kAlaptokeWidth) {
             // Longer than the line: wrapped, and the sentence goes on below it.
             label->setWordWrap(true);
-            label->resize(kWidth - FX, label->heightForWidth(kWidth - FX));
+            label->resize(kAlaptokeWidth - FX, label->heightForWidth(kAlaptokeWidth - FX));
             FX = FLeft;
             FY = label->geometry().bottom() + 4;
             return label;
@@ -61,7 +61,7 @@ public:
     template<class Control>
     Control *Put(Control *control, int width)
     {
-        if (FX > FLeft && FX + width > kWidth)
+        if (FX > FLeft && FX + width > kAlaptokeWidth)
             Break();
         control->setGeometry(FX, FY, width, control->height() > 0 ? control->height() : 22);
         FX += width + 4;
@@ -162,7 +162,7 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
 
     // a) the cash part.
     MightBreakBefore(InlineText(this, u"a)"_s, kPointText, y));
-    line = TLine(this, kPointText + kIndent, y);
+    line = TLine(this, kPointText + kAlaptokeIndent, y);
     kyNumEdit2 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit2"), 110);
     line.Text(u"Ft, azaz"_s);
     kyEdit2 = line.Put(TextEdit(this, 0, 0, 300, "kyEdit2"), 300);
@@ -178,12 +178,12 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
     kyEdit4 = line.Put(TextEdit(this, 0, 0, 50, "kyEdit4"), 50);
     line.Text(u"százaléka az átvenni vállalt részvények"_s);
     y = line.End();
-    kyCheckTextGroup1 =
-        ValueType(kPointText + kIndent, y, "kyCheckText1", "kyCheckText2", "kyCheckTextGroup1");
+    kyCheckTextGroup1 = ValueType(kPointText + kAlaptokeIndent, y, "kyCheckText1", "kyCheckText2",
+                                  "kyCheckTextGroup1");
 
     // b) the non-cash part: its amount and percentage; the forms differ below.
     MightBreakBefore(InlineText(this, u"b)"_s, kPointText, y));
-    line = TLine(this, kPointText + kIndent, y);
+    line = TLine(this, kPointText + kAlaptokeIndent, y);
     kyNumEdit4 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit4"), 110);
     line.Text(u"Ft, azaz"_s);
     kyEdit5 = line.Put(TextEdit(this, 0, 0, 300, "kyEdit5"), 300);
@@ -213,8 +213,8 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
 
 int TkySZM_tarsasag_alaptokeje_base::LayOutRest(int y)
 {
-    kyCheckTextGroup2 =
-        ValueType(kPointText + kIndent, y, "kyCheckText3", "kyCheckText4", "kyCheckTextGroup2");
+    kyCheckTextGroup2 = ValueType(kPointText + kAlaptokeIndent, y, "kyCheckText3", "kyCheckText4",
+                                  "kyCheckTextGroup2");
 
     // The auditor's report: made (by the auditor below) or not at all.
     y = Point(this, PointNumber(2),
@@ -298,7 +298,7 @@ void TkySZM_tarsasag_alaptokeje_base::AssignControls()
 TkySZM_tarsasag_alaptokeje_zrt::TkySZM_tarsasag_alaptokeje_zrt(QWidget *parent)
     : TkySZM_tarsasag_alaptokeje_base(parent, false)
 {
-    TLine line(this, kPointText + kIndent, NextTop());
+    TLine line(this, kPointText + kAlaptokeIndent, NextTop());
     line.Text(u"Ebből az alapításkor rendelkezésre bocsátott érték"_s);
     kyNumEdit5 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit5"), 110);
     line.Text(u"Ft, amely"_s);
@@ -395,7 +395,7 @@ TkySZMRS_tarsasag_alaptokeje_egysz_zrt::TkySZMRS_tarsasag_alaptokeje_egysz_zrt(Q
     line.Text(u", értéke: "_s);
     kyNumEdit1 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit1"), 110);
     line.Text(u"Ft,"_s);
-    resize(kWidth - kPointText - kIndent, line.End());
+    resize(kAlaptokeWidth - kPointText - kAlaptokeIndent, line.End());
     Bind(kyEdit1, [](TAlrovat_Hozzájárulás *item) { return item->Megnevezés; });
     Bind(kyNumEdit1, [](TAlrovat_Hozzájárulás *item) { return item->Érték; });
 }
@@ -407,10 +407,10 @@ TkySZM_tarsasag_alaptokeje_egysz_zrt::TkySZM_tarsasag_alaptokeje_egysz_zrt(QWidg
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
     auto *design = new TkySZMRS_tarsasag_alaptokeje_egysz_zrt(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(kPointText + kIndent, y, design->width(),
+    kyRepeatStripeContainer1->setGeometry(kPointText + kAlaptokeIndent, y, design->width(),
                                           design->height());
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
-    TLine line(this, kPointText + kIndent, y);
+    TLine line(this, kPointText + kAlaptokeIndent, y);
     line.Text(u"Részvények száma: a  pénzbeli hozzájárulás után: "_s);
     kyNumEdit5 = line.Put(RightNumber(this, 0, 0, 90, "kyNumEdit5"), 90);
     line.Text(u" db."_s);
@@ -480,7 +480,7 @@ TkySZMRS_reszvenyek_megoszlasa_zrt_nem_penzbeli::TkySZMRS_reszvenyek_megoszlasa_
     line.Text(u" értéke: "_s);
     kyNumEdit1 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit1"), 110);
     line.Text(u"Ft,"_s);
-    resize(kWidth - 40, line.End());
+    resize(kAlaptokeWidth - 40, line.End());
     using TItem = TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás;
     Bind(kyMemo1, [](TItem *item) { return item->Megnevezés; });
     Bind(kyNumEdit1, [](TItem *item) { return item->Érték; });
@@ -556,7 +556,7 @@ TkySZMRS_reszvenyek_megoszlasa_zrt::TkySZMRS_reszvenyek_megoszlasa_zrt(QWidget *
     line.Text(u"összesen:"_s);
     kyNumEdit5 = line.Put(RightNumber(this, 0, 0, 90, "kyNumEdit5"), 90);
     line.Text(u"db."_s);
-    resize(kWidth, line.End() + 6);
+    resize(kAlaptokeWidth, line.End() + 6);
 
     connect(Button1, &QPushButton::clicked, this, [this] {
         RunGuarded([this] {
@@ -622,7 +622,7 @@ TkySZM_reszvenyek_megoszlasa_zrt::TkySZM_reszvenyek_megoszlasa_zrt(QWidget *pare
     kyEdit1 = line.Put(TextEdit(this, 0, 0, 110, "kyEdit1"), 110);
     line.Text(u"-ig befizetni a társaság pénzforgalmi "_s);
     line.Text(u"számlájára."_s);
-    resize(kWidth + 20, line.End() + 6);
+    resize(kAlaptokeWidth + 20, line.End() + 6);
 
     // Two shareholders at least; the closing point follows the last of them.
     Container(
