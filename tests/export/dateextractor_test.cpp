@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace export_dateextractor_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(ExtractDate, ReadsHungarianDatesAndRefusesTheRest)
@@ -61,3 +63,5 @@ TEST(ExtractDate, ReadsHungarianDatesAndRefusesTheRest)
         EXPECT_EQ(date, found ? c.expected : sentinel) << c.text.toStdString();
     }
 }
+
+} // namespace export_dateextractor_test

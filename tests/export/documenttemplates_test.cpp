@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace export_documenttemplates_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -167,3 +169,5 @@ TEST(DocumentTemplates, EachLoadsWithThePageSetUpItsOutlineAndItsPlaceholders)
             EXPECT_TRUE(rtf.contains(FindPlaceholder(name).SearchString)) << name.toStdString();
     }
 }
+
+} // namespace export_documenttemplates_test

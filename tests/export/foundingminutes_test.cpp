@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace export_foundingminutes_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -501,3 +503,5 @@ TEST(FoundingWarrant, TheSignatoryIsReadFromTheHungarianResidenceOnly)
     EXPECT_TRUE(ReadSignatory(abroad->documentElement()).Address.City.isEmpty());
     EXPECT_THROW(ReadSignatory({}), Exception);
 }
+
+} // namespace export_foundingminutes_test

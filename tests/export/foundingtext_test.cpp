@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace export_foundingtext_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -216,3 +218,5 @@ TEST(WriteRTFHeader, FrameOfTheDeed)
               uR"({\*\generator Quintaro )"_s + GetProgramVersion() + uR"(}\viewkind1\uc1 )"_s);
     EXPECT_EQ(lines[3], u"}"_s);
 }
+
+} // namespace export_foundingtext_test

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace export_requestreaders_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -231,3 +233,5 @@ TEST(RequestReaders, PropertyKindContractTemplateAndBrokenDocuments)
     EXPECT_FALSE(HasNamedRepresentative(*other));
     EXPECT_FALSE(IsRegistrationRequest(*other));
 }
+
+} // namespace export_requestreaders_test

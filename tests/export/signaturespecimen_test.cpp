@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace export_signaturespecimen_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -160,3 +162,5 @@ TEST(PropertyUsage, NamesThePropertyKindAndTheCompany)
         EXPECT_TRUE(has(rtf, u"Győr, "_s) && rtf.contains(u" napj\\'e1n\\par"_s));
     }
 }
+
+} // namespace export_signaturespecimen_test

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace export_szmrtfexport_btzrt_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -488,3 +490,5 @@ TEST(SZMDeedZrt, TheChiefExecutivesBlockStandsWithTabsWhenNoneIsRecorded)
     EXPECT_TRUE(has(rtf, u"6.2.\\tab Amennyiben"_s)); // the template's one empty contribution
     EXPECT_TRUE(has(rtf, u"Kelt: "_s + QString(29, QChar(0x2026)) + u".\\par"_s));
 }
+
+} // namespace export_szmrtfexport_btzrt_test

@@ -19,6 +19,8 @@
 
 #include <functional>
 
+namespace export_szmrtfexport_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -946,3 +948,5 @@ TEST(SZMDeedExport, EmptiedRubricsAndRepresentativeListsGiveEmptyValues)
         EXPECT_FALSE(rtf.contains(u'<')) << rtf.toStdString();
     }
 }
+
+} // namespace export_szmrtfexport_test

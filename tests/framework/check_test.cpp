@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_check_test {
+
 namespace {
 
 QStringList gLogged;
@@ -52,3 +54,5 @@ TEST(KyCheck, ABrokenConditionIsLoggedAndTakesTheSafePath)
     EXPECT_EQ(kept, 3);
     EXPECT_TRUE(gLogged.isEmpty());
 }
+
+} // namespace framework_check_test

@@ -10,6 +10,8 @@
 
 #include <limits>
 
+namespace framework_docutils_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -567,3 +569,5 @@ TEST(DocUtils, IntToLetters)
     EXPECT_TRUE(IntToLetters(std::numeric_limits<int>::min())
                     .startsWith(u"-"_s)); // no overflow on the sign
 }
+
+} // namespace framework_docutils_test

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+namespace framework_fieldvaluechecks_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -286,3 +288,5 @@ TEST(FieldValueChecks, TaxIdentifierNormalisers)
         EXPECT_EQ(taxNumber, QString::fromUtf8(c.taxNumberResult));
     }
 }
+
+} // namespace framework_fieldvaluechecks_test

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace framework_kyiconhandler_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -81,3 +83,5 @@ TEST(TkyIconHandler, FollowsTheStateOfAHandler)
     EXPECT_EQ(b->State(), kysError);
     EXPECT_EQ(item.Calls, calls);
 }
+
+} // namespace framework_kyiconhandler_test

@@ -11,6 +11,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace framework_kynodehandler_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(TkyNodeHandler, RunningPositionOverCommentsAndMoves)
@@ -796,3 +798,5 @@ TEST(TNodeHandlerLink, AFreedUnregisteredHandlerClearsItsLinks)
     handler.reset();
     EXPECT_EQ(link.Get(), nullptr);
 }
+
+} // namespace framework_kynodehandler_test

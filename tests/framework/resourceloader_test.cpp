@@ -6,6 +6,8 @@
 
 #include <zlib.h>
 
+namespace framework_resourceloader_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(ResourceLoader, FindsByNameWithoutRegardToCase)
@@ -49,3 +51,5 @@ TEST(ResourceLoader, InflatesZlibAndRefusesDamage)
     EXPECT_EQ(InflateZlib(packed, plain.size()), plain);
     EXPECT_THROW(InflateZlib(packed, plain.size() - 1), Exception);
 }
+
+} // namespace framework_resourceloader_test

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace framework_rovat_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -767,3 +769,5 @@ TEST(TRovat, TheStateTakesTheChildrenBehindTheItemsLast)
         EXPECT_EQ(rovat->StateString(), step.expected);
     }
 }
+
+} // namespace framework_rovat_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_visualdoccommon_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -137,3 +139,5 @@ TEST(FileInfo, HistoryLines)
                            u"2025.03.05 14:07:09 Mentés: "_s + version,
                        }));
 }
+
+} // namespace framework_visualdoccommon_test

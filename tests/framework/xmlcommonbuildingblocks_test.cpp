@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace framework_xmlcommonbuildingblocks_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(BuildOutputDocument, CopiesKeptNodesIntoOneNamespace)
@@ -111,3 +113,5 @@ TEST(BuildOutputDocument, ContractTemplateTexts)
               GetSZMNamespace() + u" Szerzodesminta_"_s + version3 + u".xsd"_s);
     EXPECT_TRUE(GetSZMStylesheetURL().isEmpty());
 }
+
+} // namespace framework_xmlcommonbuildingblocks_test

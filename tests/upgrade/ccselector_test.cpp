@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace upgrade_ccselector_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(CCSelector, TheResourceHoldsTheTwentySevenCodesInOrder)
@@ -39,3 +41,5 @@ TEST(CCSelector, AMissingResourceLeavesTheListAsItWas)
     LoadCountryCodes(u"NincsIlyenErőforrás"_s);
     EXPECT_EQ(CountryCodeList(), before);
 }
+
+} // namespace upgrade_ccselector_test

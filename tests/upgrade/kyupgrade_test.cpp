@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace upgrade_kyupgrade_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -422,3 +424,5 @@ TEST(NormaliseDocumentNamespace, AnOwnPrefixDeclarationDoesNotRebindTheCopy)
         }
     }
 }
+
+} // namespace upgrade_kyupgrade_test

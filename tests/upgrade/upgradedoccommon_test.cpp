@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace upgrade_upgradedoccommon_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -179,3 +181,5 @@ TEST(CopyNodeTree, IntoARootWithoutNamespaceDropsPrefixes)
     EXPECT_EQ(root.xml(), u"<r><b xmlns:ck=\"urn:ck\"><c/></b></r>"_s);
     EXPECT_NO_THROW(xml::Document::parse(target.toString()));
 }
+
+} // namespace upgrade_upgradedoccommon_test

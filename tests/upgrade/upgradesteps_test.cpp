@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace upgrade_upgradesteps_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -232,3 +234,5 @@ TEST(UpgradeKYDocument, WholeChainFromTheFirstKnownVersion)
                   QString::fromUtf8(expected->canonicalText()));
     }
 }
+
+} // namespace upgrade_upgradesteps_test

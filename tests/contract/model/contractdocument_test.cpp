@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+namespace contract_model_contractdocument_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -684,3 +686,5 @@ TEST(TContractDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
         }
     }
 }
+
+} // namespace contract_model_contractdocument_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace contract_model_felsorolas_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -222,3 +224,5 @@ TEST(TFelsorolás, ForeignChildrenRefuseTheFile)
         }
     }
 }
+
+} // namespace contract_model_felsorolas_test

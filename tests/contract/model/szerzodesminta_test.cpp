@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace contract_model_szerzodesminta_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -400,3 +402,5 @@ TEST(TTagokGyűlése, TheVoteListHasAtLeastTwoItems)
     EXPECT_TRUE(votes->Mandatory());
     EXPECT_EQ(votes->MandatoryMessage(), u"A szavazatszámok megadása kötelező."_s);
 }
+
+} // namespace contract_model_szerzodesminta_test

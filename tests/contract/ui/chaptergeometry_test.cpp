@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace contract_ui_chaptergeometry_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -218,3 +220,5 @@ TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndA
     }
     EXPECT_GT(chapters, 14 * 2 * 7);
 }
+
+} // namespace contract_ui_chaptergeometry_test

@@ -25,6 +25,8 @@
 
 #include <unistd.h>
 
+namespace contract_ui_closeresponse_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -211,3 +213,5 @@ TEST_F(CloseResponseTest, TheMemoryOfAClosedLargeTemplateGoesBackToTheSystem)
 }
 
 } // namespace
+
+} // namespace contract_ui_closeresponse_test

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace contract_ui_namepickers_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -124,3 +126,5 @@ TEST(TkySZMPersonPicker, OffersTheTemplatesPersonsWithTheirBirthPlace)
     EXPECT_EQ(birthPlace->text(), u"Pécs"_s);
     EXPECT_EQ(picker.OneAddressType(), request::atForeign);
 }
+
+} // namespace contract_ui_namepickers_test

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+namespace contract_ui_szmaddress_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -397,3 +399,5 @@ TEST(LaunchSimpleMemberPicker, OffersTheMembersAndWritesTheName)
     EXPECT_EQ(element->XMLNode().text(), u"marad"_s);
     element->SetXMLInputControl(nullptr);
 }
+
+} // namespace contract_ui_szmaddress_test

@@ -50,6 +50,8 @@
 
 #include <gtest/gtest.h>
 
+namespace contract_ui_visualszmdoc_test {
+
 using namespace Qt::StringLiterals;
 using namespace contract;
 
@@ -1185,3 +1187,5 @@ TEST(TkyVisualSZMDoc, BelowItsChaptersEveryTextElementOfEachFormHasExactlyOneCon
         EXPECT_EQ(faults.join(u'\n').toStdString(), "");
     }
 }
+
+} // namespace contract_ui_visualszmdoc_test

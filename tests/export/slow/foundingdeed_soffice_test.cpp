@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace export_slow_foundingdeed_soffice_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace deedtesting;
 
@@ -203,3 +205,5 @@ TEST(FoundingDeclarationsInLibreOffice, TextsReadBackFromThePDF)
                                               << t.left(3000).toStdString();
     }
 }
+
+} // namespace export_slow_foundingdeed_soffice_test

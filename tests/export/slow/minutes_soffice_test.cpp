@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace export_slow_minutes_soffice_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(MinutesInLibreOffice, DocumentsReadBackWithTheirAccentsAndValues)
         EXPECT_FALSE(t.contains(u'<')) << t.toStdString();
     }
 }
+
+} // namespace export_slow_minutes_soffice_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace export_slow_soffice_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(DeclarationsInLibreOffice, TextsReadBackWithTheirAccents)
@@ -113,3 +115,5 @@ TEST(DeclarationsInLibreOffice, TextsReadBackWithTheirAccents)
     EXPECT_EQ(text(u"ketto"_s).count(u"NYILATKOZAT"_s), 2);
     EXPECT_EQ(text(u"ketto"_s).count(u"Szerkesztettem és ellenjegyzem:"_s), 2);
 }
+
+} // namespace export_slow_soffice_test

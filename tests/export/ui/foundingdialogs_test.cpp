@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace export_ui_foundingdialogs_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -398,3 +400,5 @@ TEST(PropertyUsageDialog, TheSaveDialogOpensCentredOnTheMainWindow)
                                                << saveDialog.width() << "x" << saveDialog.height();
     }
 }
+
+} // namespace export_ui_foundingdialogs_test

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace export_ui_kypersonchecklist_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -262,3 +264,5 @@ TEST_F(PersonCheckList, TheMainWindowCommands)
     }
     EXPECT_EQ(r.Serialised(), before);
 }
+
+} // namespace export_ui_kypersonchecklist_test

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+namespace founding_model_foundingdocument_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -805,3 +807,5 @@ TEST(TFoundingDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
         }
     }
 }
+
+} // namespace founding_model_foundingdocument_test

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace founding_model_valuetypes_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using lotesting::bind;
@@ -367,3 +369,5 @@ TEST(FoundingElementBase, IndexOfXMLNodeCountsCommentsAndText)
     auto bound = bind<TKelt>(u"<R><!--x--><Kelt/></R>"_s, u"Kelt"_s);
     EXPECT_EQ(bound.Handler->IndexOfXMLNode(), 1);
 }
+
+} // namespace founding_model_valuetypes_test

@@ -27,6 +27,8 @@
 
 #include <optional>
 
+namespace founding_ui_chaptergeometry_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -131,3 +133,5 @@ TEST(FoundingChapterGeometry, EveryChapterKeepsItsCaptionsAndControlsApartWithin
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
     }
 }
+
+} // namespace founding_ui_chaptergeometry_test

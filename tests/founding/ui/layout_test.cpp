@@ -16,6 +16,8 @@
 
 #include <functional>
 
+namespace founding_ui_layout_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -127,3 +129,5 @@ TEST(FoundingChapterLayout, BlocksStackAndCaptionsStayClearOfTheirControls)
         EXPECT_EQ(chapterchecks::CaptionsClear(s), "");
     }
 }
+
+} // namespace founding_ui_layout_test

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace founding_ui_loaddressinput_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -236,5 +238,7 @@ TEST(TkyLOAddressInput, TheLineShowsTheErrorOnlyWhileTheStatusDisplayIsOn)
     s.stripe->UnassignControls();
     EXPECT_EQ(s.input()->TCTagoltCím(), nullptr);
 }
+
+} // namespace founding_ui_loaddressinput_test
 
 #include "loaddressinput_test.moc"

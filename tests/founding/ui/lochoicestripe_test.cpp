@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace founding_ui_lochoicestripe_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -192,5 +194,7 @@ TEST(TkyLOChoiceStripe, AnOptionalUntouchedChoiceShowsNoFrameUntilItHoldsData)
     EXPECT_TRUE(choice->Radio(1)->Checked());
     EXPECT_EQ(fp.messages.shown.size(), 1);
 }
+
+} // namespace founding_ui_lochoicestripe_test
 
 #include "lochoicestripe_test.moc"

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace founding_ui_mandate_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -122,3 +124,5 @@ TEST(TkyLOVezetesKepviseletiJog, EgyuttesWritesItsValueAndAMandatoryEmptyRightIs
         EXPECT_EQ(stripe->shpKepviseletiJogHiba->isVisible(), c.mark);
     }
 }
+
+} // namespace founding_ui_mandate_test

@@ -24,6 +24,8 @@
 
 #include <functional>
 
+namespace framework_controls_controllooks_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -161,3 +163,5 @@ TEST(ControlLooks, NormalFocusedAndErrorDiffer)
             input->ShowXMLError(false, QString());
     }
 }
+
+} // namespace framework_controls_controllooks_test

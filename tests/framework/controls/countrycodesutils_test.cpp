@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_controls_countrycodesutils_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(FillCountryList, OffersEveryCountryAndWritesTheCode)
@@ -21,3 +23,5 @@ TEST(FillCountryList, OffersEveryCountryAndWritesTheCode)
     EXPECT_TRUE(edit.ButtonVisible());
     FillCountryList(nullptr);
 }
+
+} // namespace framework_controls_countrycodesutils_test

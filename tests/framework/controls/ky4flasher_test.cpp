@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace framework_controls_ky4flasher_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -132,3 +134,5 @@ TEST_F(FlasherTest, AFailingOrDestroyedControlDoesNotStopTheOthers)
     TickAt(300);
     EXPECT_EQ(edit.CurrentColorBorder(), edit.ColorBorderError());
 }
+
+} // namespace framework_controls_ky4flasher_test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_controls_kyappearance_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -99,3 +101,5 @@ TEST(TkyAppearance, TheFocusColourFollowsTheFocusOnceTheProgramIsActiveAgain)
                                       : "last edit");
     }
 }
+
+} // namespace framework_controls_kyappearance_test

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_controls_kycheckbox_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -601,3 +603,5 @@ TEST(TCRBase, ScreenshotOfTheStates)
     EXPECT_EQ(saveShot(&form, u"kycheckbox_states"_s),
               !qEnvironmentVariableIsEmpty("QUINTARO_SHOTS"));
 }
+
+} // namespace framework_controls_kycheckbox_test

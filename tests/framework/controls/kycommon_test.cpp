@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_controls_kycommon_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(KyCommon, NodeHoldsText)
@@ -186,3 +188,5 @@ TEST(KyCommon, ControlsTakeTheirColoursOverThePaletteOfTheirPage)
         EXPECT_EQ(edit->palette().color(QPalette::Base), edit->StateColor());
     }
 }
+
+} // namespace framework_controls_kycommon_test

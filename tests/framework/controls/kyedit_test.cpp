@@ -19,6 +19,8 @@
 
 #include <functional>
 
+namespace framework_controls_kyedit_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -391,3 +393,5 @@ TEST(TkyEdit, AStoredValueLongerThanTheLimitIsShownWholeAndMarked)
         value->SetXMLInputControl(nullptr);
     }
 }
+
+} // namespace framework_controls_kyedit_test

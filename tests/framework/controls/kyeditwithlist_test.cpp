@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_controls_kyeditwithlist_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(TkyEditWithList, ButtonWithMoreThanOneLine)
@@ -129,3 +131,5 @@ TEST(TkyEditWithList, TheDropDownButtonIsLargeEnoughToHitAndItsArrowToSee)
     EXPECT_NE(edit.DropList(), nullptr);
     settleDropList(edit);
 }
+
+} // namespace framework_controls_kyeditwithlist_test

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_controls_kylabel_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -296,3 +298,5 @@ TEST(TkyStatusThumbnail, ScreenshotOfTheStateAndInformationPictures)
     EXPECT_EQ(saveShot(&form, u"kystatusthumbnail_pictures"_s),
               !qEnvironmentVariableIsEmpty("QUINTARO_SHOTS"));
 }
+
+} // namespace framework_controls_kylabel_test

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_controls_kymemo_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(TkyMemo, XMLValueKeepsTheLineBreaks)
@@ -155,3 +157,5 @@ TEST(TkyMemo, AnEmptiedControlToldItIsEmptyEndsAsAnyValueLeavesIt)
     edit->SetXMLValue(u"Kovács"_s);
     EXPECT_EQ(edit->cursorPosition(), 0);
 }
+
+} // namespace framework_controls_kymemo_test

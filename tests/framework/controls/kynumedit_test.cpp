@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_controls_kynumedit_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -244,3 +246,5 @@ TEST(TkyNumEdit, AmountInWordsFollowsTheEdit)
     FillAmountInWords(&negative, &words);
     EXPECT_EQ(words.text(), u"nulla"_s);
 }
+
+} // namespace framework_controls_kynumedit_test

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace framework_controls_kytextinput_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 // A pasted control character would make every later save fail: the text controls drop what XML
@@ -96,3 +98,5 @@ TEST(TkyTextInput, WritingTextXmlCannotHoldIsRefused)
     EXPECT_EQ(név->XMLNode().text(), u"Éva"_s);
     EXPECT_EQ(edit.text(), u"Éva"_s);
 }
+
+} // namespace framework_controls_kytextinput_test

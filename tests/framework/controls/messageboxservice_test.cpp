@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace framework_controls_messageboxservice_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -97,3 +99,5 @@ TEST(TMessageBoxService, ReturnsThePressedButton)
 
     SetUserMessages(previous);
 }
+
+} // namespace framework_controls_messageboxservice_test

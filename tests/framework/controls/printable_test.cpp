@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_controls_printable_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -91,3 +93,5 @@ TEST(TPrintable, AnEditPrintsItsTextAndWritingLine)
     edit.hide();
     EXPECT_EQ(printed(printable), blankPage());
 }
+
+} // namespace framework_controls_printable_test

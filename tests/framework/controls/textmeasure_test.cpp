@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_controls_textmeasure_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -68,3 +70,5 @@ TEST(TextMeasure, ManyTextsStayRight)
         ASSERT_EQ(textmeasure::Width(font, text), metrics.horizontalAdvance(text)) << i;
     }
 }
+
+} // namespace framework_controls_textmeasure_test

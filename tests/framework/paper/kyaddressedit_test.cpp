@@ -25,6 +25,8 @@
 
 #include <memory>
 
+namespace framework_paper_kyaddressedit_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -374,5 +376,7 @@ TEST(TkyAddressEdit, DestroyingTheLineWithAnOpenEditorUnbindsTheParts)
 }
 
 } // namespace
+
+} // namespace framework_paper_kyaddressedit_test
 
 #include "kyaddressedit_test.moc"

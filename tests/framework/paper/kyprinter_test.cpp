@@ -28,6 +28,8 @@
 #include <ostream>
 #include <vector>
 
+namespace framework_paper_kyprinter_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -619,3 +621,5 @@ TEST(TkyPrinter, WideStripesThatMayBreakAfterThemselvesShareThePage)
             << p.backend.Calls.join(u' ').toStdString();
     }
 }
+
+} // namespace framework_paper_kyprinter_test

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace framework_paper_kyrepeatstripecontainer_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -477,5 +479,7 @@ TEST(TkyRepeatStripeContainer, RowsGrowingWhileTheyBindAreStackedOnce)
     EXPECT_GT(grown, 0);
     delete page; // the rows before the document
 }
+
+} // namespace framework_paper_kyrepeatstripecontainer_test
 
 #include "kyrepeatstripecontainer_test.moc"

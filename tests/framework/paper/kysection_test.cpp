@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_paper_kysection_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -339,5 +341,7 @@ TEST(TkySection, OnlyTheCurrentBoxCarriesTheEvents)
     EXPECT_FALSE(first->OnCheckedTrue());
     EXPECT_FALSE(first->OnCheckedFalse());
 }
+
+} // namespace framework_paper_kysection_test
 
 #include "kysection_test.moc"

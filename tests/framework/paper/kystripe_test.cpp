@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace framework_paper_kystripe_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -330,3 +332,5 @@ TEST(TkyStripe, ActivationChangesAndModalQuestionsAreNoFocusChangesOfTheWindow)
     secondEdit->setFocus();
     EXPECT_EQ(log, (QStringList{u"first out"_s, u"second in"_s}));
 }
+
+} // namespace framework_paper_kystripe_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_paper_oiletpaper_test {
+
 namespace {
 
 class CountingPaper : public TOiletPaper
@@ -246,3 +248,5 @@ TEST(TOiletPaper, TabBringsTheFocusedControlIntoView)
     edits[1]->setFocus();
     EXPECT_EQ(paper->verticalScrollBar()->value(), position);
 }
+
+} // namespace framework_paper_oiletpaper_test

@@ -23,6 +23,8 @@
 
 #include <cmath>
 
+namespace framework_paper_stripegrowth_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -199,3 +201,5 @@ TEST(TkyMemoWithList, ChoosingALineWritesItsValueAndFitsTheHeight)
     EXPECT_EQ(megnevezés->NodeText(),
               u"Egységes szerkezetű okirat\r\na módosítások kiemelésével"_s);
 }
+
+} // namespace framework_paper_stripegrowth_test

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace framework_paper_stripepool_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -140,5 +142,7 @@ TEST(TStripePool, OwnsWhatItIsGivenAndForgetsWhatOthersFree)
     EXPECT_FALSE(stranger);
     EXPECT_FALSE(active); // frames in use go with the pool too
 }
+
+} // namespace framework_paper_stripepool_test
 
 #include "stripepool_test.moc"

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace framework_paper_stripereference_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -285,3 +287,5 @@ TEST(TStripeReference, BacksAFrameUpAndRestoresItIntoAnother)
     doc->DocumentElementHandler()->RemoveChild(b);
     EXPECT_EQ(reference->NodeHandler(), nullptr);
 }
+
+} // namespace framework_paper_stripereference_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_paper_taborder_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -137,3 +139,5 @@ TEST(TuckNoFocusWidgets, LeavesNothingOfTheBlockAtTheEndOfTheChain)
     EXPECT_EQ(label->nextInFocusChain(), &other);
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
 }
+
+} // namespace framework_paper_taborder_test

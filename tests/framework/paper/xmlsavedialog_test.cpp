@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framework_paper_xmlsavedialog_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -84,3 +86,5 @@ TEST(AskXMLSaveFileName, AnswersTheChosenFileAndNothingWhenCancelled)
         EXPECT_EQ(QDir::cleanPath(AskXMLSaveFileName(nullptr)), QDir::cleanPath(c.expected));
     }
 }
+
+} // namespace framework_paper_xmlsavedialog_test

@@ -17,6 +17,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace framework_xml_xslttransform_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace xml;
 
@@ -199,3 +201,5 @@ TEST(PreviewTransform, BrokenInputFailsWithTheMessageAndEntitiesStayBounded)
     EXPECT_LT(html.size(), 100000);
     EXPECT_LT(clock.elapsed(), 5000);
 }
+
+} // namespace framework_xml_xslttransform_test

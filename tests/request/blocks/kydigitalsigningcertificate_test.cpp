@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace request_blocks_kydigitalsigningcertificate_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -128,3 +130,5 @@ TEST(TkyDigitalSigningCertificate, ARefusedFileKeepsTheElementAndCancelDoesNothi
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(f.element->NodeText(), older);
 }
+
+} // namespace request_blocks_kydigitalsigningcertificate_test

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_blocks_kypersonblocks_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -446,3 +448,5 @@ TEST(PersonBlocks, TheAgentBoxFollowsTheAgentsData)
     block->UnassignControls();
     EXPECT_FALSE(block->kyCheckBox1->Checked());
 }
+
+} // namespace request_blocks_kypersonblocks_test

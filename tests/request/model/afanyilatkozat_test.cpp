@@ -6,6 +6,8 @@
 
 #include <set>
 
+namespace request_model_afanyilatkozat_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -181,3 +183,5 @@ TEST(TÁFANyilatkozat, EmptyBoxesAreNoChoice)
         }
     }
 }
+
+} // namespace request_model_afanyilatkozat_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_model_attachmentnames_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -68,3 +70,5 @@ TEST(AttachmentNames, EveryFormList)
         EXPECT_FALSE(list.contains(QString()));
     }
 }
+
+} // namespace request_model_attachmentnames_test

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_model_cegbejegyzesikerelem_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -223,3 +225,5 @@ TEST(TÁltalánosAdatokBase, RovatByNumberFindsTheSectionOfEachKind)
     EXPECT_EQ(változás->RovatByNumber(1), nullptr);
     EXPECT_EQ(változás->RovatByNumber(9), nullptr);
 }
+
+} // namespace request_model_cegbejegyzesikerelem_test

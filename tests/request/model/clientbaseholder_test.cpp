@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace request_model_clientbaseholder_test {
+
 using namespace Qt::Literals::StringLiterals;
 using request::ClientBaseHolder;
 
@@ -59,3 +61,5 @@ TEST(ClientBaseHolder, KeepsTheReferencesUntilReset)
     EXPECT_EQ(ClientBaseHolder::Instance().FirmDualPickerXML(), nullptr);
     EXPECT_EQ(ClientBaseHolder::Instance().AddressDualPickerXML(), nullptr);
 }
+
+} // namespace request_model_clientbaseholder_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_model_eljarasadatai_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -104,3 +106,5 @@ TEST(TJogiKépviselőAdatai, RequiredPartsAndNoPublicSpaceWarning)
         EXPECT_EQ(jogi->StateString(), c.message);
     }
 }
+
+} // namespace request_model_eljarasadatai_test

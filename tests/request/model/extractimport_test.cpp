@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_model_extractimport_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -331,3 +333,5 @@ TEST(ExtractImport, AValueLongerThanAnyFieldIsRefused)
         }
     }
 }
+
+} // namespace request_model_extractimport_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_model_mellekletek_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -108,3 +110,5 @@ TEST(TNévfoglalások, AtLeastFivePlaces)
     EXPECT_EQ(list->State(), kysError);
     EXPECT_EQ(list->StateString(), u"Az elnevezés megadása kötelező."_s);
 }
+
+} // namespace request_model_mellekletek_test

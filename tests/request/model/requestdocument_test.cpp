@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_model_requestdocument_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -462,3 +464,5 @@ TEST(TRequestDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
         }
     }
 }
+
+} // namespace request_model_requestdocument_test

@@ -30,6 +30,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace request_model_requestfiles_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -298,3 +300,5 @@ TEST(RequestFiles, ANewRegistrationRequestSavesNoEmptyElements)
     const QString saved = QString::fromUtf8(readFile(path));
     EXPECT_FALSE(saved.contains(u"Szerződésminta"_s)) << saved.toStdString();
 }
+
+} // namespace request_model_requestfiles_test

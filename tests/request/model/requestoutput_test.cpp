@@ -34,6 +34,8 @@
 
 #include <functional>
 
+namespace request_model_requestoutput_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -203,3 +205,5 @@ TEST(RequestOutput, SameAsTheGoldenOutputs)
 }
 
 } // namespace
+
+} // namespace request_model_requestoutput_test

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_model_requestupgrade_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -201,3 +203,5 @@ TEST(TRequestDocument, EveryUpgradeFixtureOpensOrIsRefusedWithAMessage)
     }
     EXPECT_GT(stepFixturesOpened, 10);
 }
+
+} // namespace request_model_requestupgrade_test

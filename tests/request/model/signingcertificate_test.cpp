@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace request_model_signingcertificate_test {
+
 using namespace request;
 
 namespace {
@@ -87,3 +89,5 @@ TEST(ReadCertificateFile, RefusesWhatIsNotARegularFile)
     EXPECT_FALSE(ReadCertificateFile(dir.filePath(QStringLiteral("cert.pem"))).has_value());
     EXPECT_FALSE(ReadCertificateFile(QString()).has_value());
 }
+
+} // namespace request_model_signingcertificate_test

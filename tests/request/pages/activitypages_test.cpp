@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_pages_activitypages_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -231,3 +233,5 @@ TEST_F(ActivityPages, APrintedActivityShowsItsCodeAndItsWholeName)
         EXPECT_TRUE(page->rect().contains(memo->geometry()));
     }
 }
+
+} // namespace request_pages_activitypages_test

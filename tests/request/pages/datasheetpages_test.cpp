@@ -35,6 +35,8 @@
 
 #include <memory>
 
+namespace request_pages_datasheetpages_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -283,3 +285,5 @@ TEST(DataSheetPages, SeatPageBindsAHungarianAddressOfEachKind)
         EXPECT_EQ(page->kyLabel1, nullptr);
     }
 }
+
+} // namespace request_pages_datasheetpages_test

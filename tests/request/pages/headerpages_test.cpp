@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_pages_headerpages_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -324,3 +326,5 @@ TEST(VatPages, OnlyTickedBoxesAreJudged)
         }
     }
 }
+
+} // namespace request_pages_headerpages_test

@@ -32,6 +32,8 @@
 
 #include <memory>
 
+namespace request_pages_kypoolablesection_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -443,3 +445,5 @@ TEST(PoolableSection, AFrameScrolledAwayServesTheNextItem)
         workspace.FreeView();
     }
 }
+
+} // namespace request_pages_kypoolablesection_test

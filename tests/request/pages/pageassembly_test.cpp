@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace request_pages_pageassembly_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -181,3 +183,5 @@ TEST(PageTables, ChangeDataSheetBindsTheRegistrationNumberAttribute)
         classes.append(row.PageClass);
     EXPECT_EQ(classes, order);
 }
+
+} // namespace request_pages_pageassembly_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_pages_pageclassregistry_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,3 +27,5 @@ TEST(PageClassRegistry, FindsOnlyWhatWasRegisteredUnderItsName)
     EXPECT_EQ(FindPageClass(u"TkyAdatlap8"_s), nullptr);
     ClearPageClassRegistry();
 }
+
+} // namespace request_pages_pageclassregistry_test

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_view_frmprintpagechoice_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -395,3 +397,5 @@ TEST_F(PrintPageChoice, GroupHeadersShowAboveTheirItemsAndRowsAreOfOneHeight)
     };
     workspace.View->Print();
 }
+
+} // namespace request_view_frmprintpagechoice_test

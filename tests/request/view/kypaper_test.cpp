@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_view_kypaper_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -250,3 +252,5 @@ TEST(TkyPaper, AFrameThatCannotBeUnboundStaysHiddenWithItsPage)
         EXPECT_EQ(active, c.framesAfterScrolling);
     }
 }
+
+} // namespace request_view_kypaper_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_view_pagesinview_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -122,3 +124,5 @@ TEST(PagesInView, TheSectionListOfEveryKindAndCodeFollowsTheTables)
     }
     ClearPageClassRegistry();
 }
+
+} // namespace request_view_pagesinview_test

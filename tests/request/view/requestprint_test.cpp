@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_view_requestprint_test {
+
 using namespace Qt::Literals::StringLiterals;
 using request::ChildHandler;
 
@@ -205,3 +207,5 @@ TEST_F(RequestPrint, EachGroupPrintsUnderItsOwnTitle)
     EXPECT_GT(generalPages, 0);
     EXPECT_GT(formPages, 0);
 }
+
+} // namespace request_view_requestprint_test

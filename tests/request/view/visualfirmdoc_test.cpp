@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_view_visualfirmdoc_test {
+
 using namespace Qt::Literals::StringLiterals;
 using request::ChildHandler;
 
@@ -628,3 +630,5 @@ TEST_F(RequestView, ImportingARegistryExtract)
     // extract.
     EXPECT_EQ(conversion.PickedRequests, QStringList(2, u"VáltozásbejegyzésiKérelem"_s));
 }
+
+} // namespace request_view_visualfirmdoc_test

@@ -67,6 +67,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace request_view_wholerequest_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -1025,3 +1027,5 @@ TEST_F(WholeRequest, TheWidestPageShowsWholeOnAScreen1280PixelsWide)
         << widestClass.toStdString() << " is " << widest << " pixels wide";
     workspace.FreeView();
 }
+
+} // namespace request_view_wholerequest_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_services_clientbase_test {
+
 using namespace Qt::Literals::StringLiterals;
 using shell::ClientBase;
 
@@ -359,3 +361,5 @@ TEST(ClientBase, TwoInstancesKeepEachOthersEntries)
     EXPECT_EQ(entryTexts(DecryptXMLFile(folders.clientBaseFile())->documentElement()), last);
     EXPECT_EQ(entryTexts(a.DocumentElement()), last);
 }
+
+} // namespace shell_services_clientbase_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_services_companyextract_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -173,3 +175,5 @@ TEST(CreationDocument, ReadDocumentText)
     }
     EXPECT_EQ(messages.shown.size(), 2);
 }
+
+} // namespace shell_services_companyextract_test

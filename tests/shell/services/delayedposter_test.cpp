@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace shell_services_delayedposter_test {
+
 using shell::IDelayedReceiver;
 using shell::TDelayedPoster;
 
@@ -129,3 +131,5 @@ TEST(TDelayedPoster, DestructionSendsNothing)
     spin(100);
     EXPECT_TRUE(receiver.received.isEmpty());
 }
+
+} // namespace shell_services_delayedposter_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_services_httptransport_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -315,3 +317,5 @@ TEST(THTTPSThread, HttpsRoundTripTrustsOnlyTheGivenCA)
     }
     SetProductServerEndpoint({});
 }
+
+} // namespace shell_services_httptransport_test

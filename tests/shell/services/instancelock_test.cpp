@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace shell_services_instancelock_test {
+
 using shell::TInstanceLock;
 
 namespace {
@@ -71,3 +73,5 @@ TEST(TInstanceLock, OnlyTheFirstOfTheRunningInstancesIsFirst)
     EXPECT_FALSE(here.IsHeld());
     five.end();
 }
+
+} // namespace shell_services_instancelock_test

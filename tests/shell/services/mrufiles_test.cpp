@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace shell_services_mrufiles_test {
+
 using namespace Qt::Literals::StringLiterals;
 using shell::TMRUFiles;
 
@@ -270,3 +272,5 @@ TEST(TMRUFiles, ADamagedListFileThatCannotBeMovedIsNeverOverwritten)
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(fileBytes(ini), damaged);
 }
+
+} // namespace shell_services_mrufiles_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_services_previewlauncher_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -249,3 +251,5 @@ TEST(TPreviewLauncher, ATransformFailureShowsItsMessageAndStartsNothing)
     EXPECT_EQ(availableChanges, 0);
     EXPECT_FALSE(launcher.PreviewServer());
 }
+
+} // namespace shell_services_previewlauncher_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_services_shellopener_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -145,3 +147,5 @@ TEST(TProcessShellOpener, ThePreviewHearsThatNoBrowserStandsBehindTheOpener)
         EXPECT_TRUE(launcher.Timer().isActive());
     }
 }
+
+} // namespace shell_services_shellopener_test

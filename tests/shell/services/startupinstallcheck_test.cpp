@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace shell_services_startupinstallcheck_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -200,3 +202,5 @@ TEST(StartupInstallCheck, DeleteOtherInstallersActsOnlyInTheUpdateFolder)
     left.sort();
     EXPECT_EQ(left, (QStringList{u"a.exe"_s, u"keep.txt"_s}));
 }
+
+} // namespace shell_services_startupinstallcheck_test

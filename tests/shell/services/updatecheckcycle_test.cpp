@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_services_updatecheckcycle_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -226,3 +228,5 @@ TEST(TUpdateCheckCycle, ShutdownGivesTheCheckUpWithoutReport)
     EXPECT_TRUE(processed.isEmpty());
     EXPECT_EQ(f.bannerRefreshes, 0);
 }
+
+} // namespace shell_services_updatecheckcycle_test

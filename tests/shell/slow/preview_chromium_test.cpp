@@ -16,6 +16,8 @@
 
 #include <unistd.h>
 
+namespace shell_slow_preview_chromium_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -91,3 +93,5 @@ TEST(PreviewInChromium, TheBrowserShowsTheRequestWithoutItsOwnXslt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.Available(); }, 3000));
     EXPECT_TRUE(messages.shown.isEmpty());
 }
+
+} // namespace shell_slow_preview_chromium_test

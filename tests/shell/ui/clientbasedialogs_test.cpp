@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_ui_clientbasedialogs_test {
+
 using namespace Qt::StringLiterals;
 using shell::TkyClientBaseForm;
 using shell::TkyClientBaseNTForm;
@@ -609,3 +611,5 @@ TEST_F(ClientBaseDialogs, AFirmTypedIntoTheRequestBlockIsStoredWhole)
     };
     dialog.ShowModal();
 }
+
+} // namespace shell_ui_clientbasedialogs_test

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_ui_frmlawyerhandling_test {
+
 using namespace Qt::StringLiterals;
 using shell::TFrmLawyerHandling;
 
@@ -516,3 +518,5 @@ TEST_F(LawyerDialog, ATypedPostalCodeFillsTheSettlement)
         dialog.ShowModalInMode(TFrmLawyerHandling::fmAdd);
     }
 }
+
+} // namespace shell_ui_frmlawyerhandling_test

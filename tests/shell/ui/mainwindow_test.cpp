@@ -48,6 +48,8 @@
 
 #include <map>
 
+namespace shell_ui_mainwindow_test {
+
 using namespace Qt::StringLiterals;
 using shell::TForm1;
 using shell::TkyVisualDocument;
@@ -1337,3 +1339,5 @@ TEST_F(MainWindow, ANewFoundingDocumentBesideARequestIsCheckedOnceAgainstItsComp
         EXPECT_FALSE(form.Workspace());
     }
 }
+
+} // namespace shell_ui_mainwindow_test

@@ -67,6 +67,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_ui_mainwindowexports_test {
+
 using namespace Qt::StringLiterals;
 using shell::TExportCommand;
 using shell::TForm1;
@@ -969,3 +971,5 @@ TEST_F(MainWindowExports, TheWelcomeWindowsClearedBoxHidesItLater)
     EXPECT_EQ(shown.first(), u"frmFirstRunAbout"_s);
     EXPECT_TRUE(shell::GlobalSettings().HasFlag(u"ÜdvözlőAblakRejtése"_s));
 }
+
+} // namespace shell_ui_mainwindowexports_test

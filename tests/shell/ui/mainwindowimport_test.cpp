@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_ui_mainwindowimport_test {
+
 using namespace Qt::StringLiterals;
 using shell::TForm1;
 
@@ -248,3 +250,5 @@ TEST_F(MainWindowImport, OpeningAnExtractReadsItOnce)
         RequestView(form)->kyDocument()->XMLDocument()->documentElement().firstChild();
     EXPECT_EQ(request.attributeValue(u"cégjegyzékszám"_s), u"0109123456"_s);
 }
+
+} // namespace shell_ui_mainwindowimport_test

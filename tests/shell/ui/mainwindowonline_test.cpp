@@ -47,6 +47,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_ui_mainwindowonline_test {
+
 using namespace Qt::StringLiterals;
 using shell::TForm1;
 
@@ -799,3 +801,5 @@ TEST_F(MainWindowOnline, TheBannerStaysAsItIsWhileTheWindowCloses)
     view->SaveTimer().OnTimer();
     EXPECT_FALSE(form.TopInfoPanel()->isVisible());
 }
+
+} // namespace shell_ui_mainwindowonline_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_ui_mrumenu_test {
+
 using namespace Qt::Literals::StringLiterals;
 using shell::TMRUFiles;
 using shell::TMRUMenu;
@@ -118,3 +120,5 @@ TEST(TMRUMenu, ItemsCarryTheHintAndOpenTheirFile)
     EXPECT_TRUE(reopen.captions().isEmpty());
     EXPECT_EQ(reopen.menu.actions().size(), 3);
 }
+
+} // namespace shell_ui_mrumenu_test

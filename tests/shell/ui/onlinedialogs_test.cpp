@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_ui_onlinedialogs_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -408,3 +410,5 @@ TEST(GeneratePDFFromFoundingDocument, UploadsAndSavesOnlyAPDF)
     EXPECT_TRUE(server.requests().isEmpty());
     SetCreationDocumentEndpoint({});
 }
+
+} // namespace shell_ui_onlinedialogs_test

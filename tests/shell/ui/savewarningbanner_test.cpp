@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_ui_savewarningbanner_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -86,3 +88,5 @@ TEST(TSaveWarningBanner, FollowsTheRequestViewsReminder)
     banner->SaveTimerTick();
     EXPECT_TRUE(banner->isHidden());
 }
+
+} // namespace shell_ui_savewarningbanner_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shell_ui_shellopen_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -20,3 +22,5 @@ TEST(TDesktopShellOpen, TellsWhetherTheDesktopsOpenerOpenedTheAddress)
         EXPECT_EQ(fake.Opened(), QStringList{url.toString()});
     }
 }
+
+} // namespace shell_ui_shellopen_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace upgrade_ui_frmconvertgui_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -241,3 +243,5 @@ TEST_F(FrmConvertGUI, MissingAttributesAppearEmpty)
               Xml("<ÁltalánosAdatok><Cégnév rovat=\"\" fejléc=\"\"><Alrovat sorszám=\"\">"
                   "<Név>N</Név></Alrovat></Cégnév></ÁltalánosAdatok>"));
 }
+
+} // namespace upgrade_ui_frmconvertgui_test

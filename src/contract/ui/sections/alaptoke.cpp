@@ -26,13 +26,13 @@ namespace contract {
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kIndent = 30;
+constexpr int kAlaptokeWidth = 640;
+constexpr int kAlaptokeIndent = 30;
 // A non-cash contribution of the one-member Zrt's founder: a row indented under its point, ending
 // at the line's right edge; its controls end short of its add and delete buttons.
-constexpr int kContributionWidth = kWidth - kPointText - kIndent;
+constexpr int kContributionWidth = kAlaptokeWidth - kPointText - kAlaptokeIndent;
 // A shareholder's row; its controls end short of its add and delete buttons.
-constexpr int kShareholderWidth = kWidth;
+constexpr int kShareholderWidth = kAlaptokeWidth;
 constexpr int kShareholderControls = kShareholderWidth - kRowButtonsWidth;
 // A shareholder's non-cash contribution, a row inside the shareholder's.
 constexpr int kNonCashLeft = 20;
@@ -43,7 +43,7 @@ constexpr int kNonCashWidth = kShareholderControls - kNonCashLeft;
 class TLine
 {
 public:
-    TLine(QWidget *parent, int left, int y, int right = kWidth)
+    TLine(QWidget *parent, int left, int y, int right = kAlaptokeWidth)
         : FParent(parent)
         , FLeft(left)
         , FRight(right)
@@ -173,7 +173,7 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
 
     // a) the cash part.
     MightBreakBefore(InlineText(this, u"a)"_s, kPointText, y));
-    line = TLine(this, kPointText + kIndent, y);
+    line = TLine(this, kPointText + kAlaptokeIndent, y);
     kyNumEdit2 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit2"), 110);
     line.Text(u"Ft, azaz"_s);
     kyEdit2 = line.Put(TextEdit(this, 0, 0, 300, "kyEdit2"), 300);
@@ -189,12 +189,12 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
     kyEdit4 = line.Put(TextEdit(this, 0, 0, 50, "kyEdit4"), 50);
     line.Text(u"százaléka az átvenni vállalt részvények"_s);
     y = line.End();
-    kyCheckTextGroup1 =
-        ValueType(kPointText + kIndent, y, "kyCheckText1", "kyCheckText2", "kyCheckTextGroup1");
+    kyCheckTextGroup1 = ValueType(kPointText + kAlaptokeIndent, y, "kyCheckText1", "kyCheckText2",
+                                  "kyCheckTextGroup1");
 
     // b) the non-cash part: its amount and percentage; the forms differ below.
     MightBreakBefore(InlineText(this, u"b)"_s, kPointText, y));
-    line = TLine(this, kPointText + kIndent, y);
+    line = TLine(this, kPointText + kAlaptokeIndent, y);
     kyNumEdit4 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit4"), 110);
     line.Text(u"Ft, azaz"_s);
     kyEdit5 = line.Put(TextEdit(this, 0, 0, 300, "kyEdit5"), 300);
@@ -224,8 +224,8 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
 
 int TkySZM_tarsasag_alaptokeje_base::LayOutRest(int y)
 {
-    kyCheckTextGroup2 =
-        ValueType(kPointText + kIndent, y, "kyCheckText3", "kyCheckText4", "kyCheckTextGroup2");
+    kyCheckTextGroup2 = ValueType(kPointText + kAlaptokeIndent, y, "kyCheckText3", "kyCheckText4",
+                                  "kyCheckTextGroup2");
 
     // The auditor's report: made (by the auditor below) or not at all.
     y = Point(this, PointNumber(2),
@@ -309,7 +309,7 @@ void TkySZM_tarsasag_alaptokeje_base::AssignControls()
 TkySZM_tarsasag_alaptokeje_zrt::TkySZM_tarsasag_alaptokeje_zrt(QWidget *parent)
     : TkySZM_tarsasag_alaptokeje_base(parent, false)
 {
-    TLine line(this, kPointText + kIndent, NextTop());
+    TLine line(this, kPointText + kAlaptokeIndent, NextTop());
     line.Text(u"Ebből az alapításkor rendelkezésre bocsátott érték"_s);
     kyNumEdit5 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit5"), 110);
     line.Text(u"Ft, amely"_s);
@@ -417,11 +417,12 @@ TkySZM_tarsasag_alaptokeje_egysz_zrt::TkySZM_tarsasag_alaptokeje_egysz_zrt(QWidg
     int y = Paragraph(this, u"A nem pénzbeli vagyoni hozzájárulás"_s, NextTop());
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
-    kyRepeatStripeContainer1->move(kPointText + kIndent, y); // in its place before its row grows
+    kyRepeatStripeContainer1->move(kPointText + kAlaptokeIndent,
+                                   y); // in its place before its row grows
     auto *design = new TkySZMRS_tarsasag_alaptokeje_egysz_zrt(kyRepeatStripeContainer1);
     kyRepeatStripeContainer1->resize(design->size());
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
-    TLine line(this, kPointText + kIndent, y);
+    TLine line(this, kPointText + kAlaptokeIndent, y);
     line.Text(u"Részvények száma: a  pénzbeli hozzájárulás után: "_s);
     kyNumEdit5 = line.Put(RightNumber(this, 0, 0, 90, "kyNumEdit5"), 90);
     line.Text(u" db."_s);
@@ -644,7 +645,7 @@ TkySZM_reszvenyek_megoszlasa_zrt::TkySZM_reszvenyek_megoszlasa_zrt(QWidget *pare
     kyEdit1 = line.Put(TextEdit(this, 0, 0, 110, "kyEdit1"), 110);
     line.Text(u"-ig befizetni a társaság pénzforgalmi "_s);
     line.Text(u"számlájára."_s);
-    resize(kWidth + 20, line.End() + 6);
+    resize(kAlaptokeWidth + 20, line.End() + 6);
 
     // Two shareholders at least; the closing point follows the last of them.
     Container(

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace contract_ui_sections_kozgyules_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -109,3 +111,5 @@ TEST(TkySZM_kozgyules_zrt, OptionValuesDifferFromCaptions)
         EXPECT_EQ(meeting->KözgyűléstÖsszehívja->Érték->XMLNode().text(), c.value) << c.option;
     }
 }
+
+} // namespace contract_ui_sections_kozgyules_test

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace contract_ui_sections_nyereseg_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -198,3 +200,5 @@ TEST(TkySZM_nyereseg_felosztasa, OptionValuesDifferFromCaptions)
                   u"jogosult"_s);
     }
 }
+
+} // namespace contract_ui_sections_nyereseg_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace contract_ui_sections_potbefizetes_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -129,3 +131,5 @@ TEST(TkySZM_potbefizetes, TheOneMemberFormsShowOneSentence)
     EXPECT_EQ(kft.kyLabel1->text(), sentence + u" "_s);
     EXPECT_EQ(zrt.kyLabel1->text(), sentence);
 }
+
+} // namespace contract_ui_sections_potbefizetes_test

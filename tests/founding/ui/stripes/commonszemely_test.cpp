@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace founding_ui_stripes_commonszemely_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -491,3 +493,5 @@ TEST(TkyLOCommonSzemely, ChoosingTheFirmOpensItsBlockWithTheRepresentative)
     EXPECT_TRUE(firm->shpNyilvantartasiCegjegyzekSzamHiba->isVisible());
     c.fp->Shot(u"founding-person-choice-firm"_s);
 }
+
+} // namespace founding_ui_stripes_commonszemely_test

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace founding_ui_stripes_felosztas_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -272,3 +274,5 @@ TEST(TkyLOFelosztasECNyeresegFelosztas, ThreeButtonsMapToTwoElementsAndLoadBack)
             {u"OsztalékelőlegNemAdható"_s, u"OsztalékelőlegrőlÜgyvezetésHatározhat"_s});
     }
 }
+
+} // namespace founding_ui_stripes_felosztas_test

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace founding_ui_stripes_felugyelobizottsag_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -126,3 +128,5 @@ TEST(TkyLOFelugyeloBizottsagFelugyeloBizottsag,
     EXPECT_FALSE(saved.contains(u"Kiss Anna"_s));
     EXPECT_TRUE(saved.contains(u"Nagy Béla"_s));
 }
+
+} // namespace founding_ui_stripes_felugyelobizottsag_test

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace founding_ui_stripes_hozzajarulas_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -195,3 +197,5 @@ TEST(TkyLOHozzajarulasVagyoniHozzajarulas, ABtMembersContributionBindsEveryTextE
                                                                               u"TörzsBetét"_s))
                      .isEmpty());
 }
+
+} // namespace founding_ui_stripes_hozzajarulas_test

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+namespace founding_ui_stripes_vezetestipus_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -466,3 +468,5 @@ TEST(TkyLOVezetesVezerigazgato, BindsOnlyAChiefExecutiveWithItsMandateAndThePick
     fp.Evaluate();
     EXPECT_FALSE(term->shpMegbizatasKezdeteHiba->isVisible());
 }
+
+} // namespace founding_ui_stripes_vezetestipus_test

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace founding_ui_stripes_vezetesugyvezeto_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -181,3 +183,5 @@ TEST(TkyLOVezetesKFTUgyvezeto, TheDirectorsHookReplacesTheAgentsAndRefreshesTheP
     fp.Evaluate();
     EXPECT_FALSE(choice->ChoiceMark()->isVisible());
 }
+
+} // namespace founding_ui_stripes_vezetesugyvezeto_test

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+namespace founding_ui_stripes_zaro_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -280,3 +282,5 @@ TEST(TkyLOKepviseletKepviselet, TwoLevelsOfGroupsAndThePickerWritesTheNameOnly)
             {});
     }
 }
+
+} // namespace founding_ui_stripes_zaro_test

@@ -61,6 +61,8 @@
 #include <functional>
 #include <typeinfo>
 
+namespace request_model_sections_alrovatok_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -797,3 +799,5 @@ TEST(TAlrovat_NN_MM, TickingDeletedReevaluatesThePersonsAtOnce)
         EXPECT_EQ(alrovat->State(), kysError);
     }
 }
+
+} // namespace request_model_sections_alrovatok_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_model_sections_altalanosalrovatclasses_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -119,3 +121,5 @@ TEST(GeneralDataAlrovatClasses, Section1NeedsTheCompanyFormName)
         EXPECT_EQ(rovat->XMLNode().attributeValue(u"fejléc"_s), u"A választott cégforma"_s);
     }
 }
+
+} // namespace request_model_sections_altalanosalrovatclasses_test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace request_model_sections_szemelyesalrovatok_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -284,3 +286,5 @@ TEST_F(PersonAndSuccessorItems, SuccessorRequirementsFollowTheContentOnEveryEval
         EXPECT_EQ(handler->State(), kysIrrelevant);
     }
 }
+
+} // namespace request_model_sections_szemelyesalrovatok_test

@@ -40,6 +40,8 @@
 
 #include <memory>
 
+namespace request_pages_members_sharepages_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -294,3 +296,5 @@ TEST(SharePages, ALoadedRequestKeepsItsWordsAndOpensUnmodified)
     }
     EXPECT_FALSE(workspace.View->Request().IsDocumentModified());
 }
+
+} // namespace request_pages_members_sharepages_test
