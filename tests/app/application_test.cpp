@@ -41,6 +41,7 @@
 
 #include <stdexcept>
 
+namespace {
 namespace app_application_test {
 
 using namespace Qt::StringLiterals;
@@ -272,6 +273,7 @@ TEST(QuintaroApplication, RunsOnQtsOwnEventLoop)
 }
 
 } // namespace app_application_test
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_dateextractor_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -65,3 +66,4 @@ TEST(ExtractDate, ReadsHungarianDatesAndRefusesTheRest)
 }
 
 } // namespace export_dateextractor_test
+} // namespace

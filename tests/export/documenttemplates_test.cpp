@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_documenttemplates_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -171,3 +172,4 @@ TEST(DocumentTemplates, EachLoadsWithThePageSetUpItsOutlineAndItsPlaceholders)
 }
 
 } // namespace export_documenttemplates_test
+} // namespace

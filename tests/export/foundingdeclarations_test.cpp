@@ -15,6 +15,7 @@
 
 #include <functional>
 
+namespace {
 namespace export_foundingdeclarations_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -615,3 +616,4 @@ TEST(FoundingDeclarations, DirectorsCountryBeforeThePostalCode)
 }
 
 } // namespace export_foundingdeclarations_test
+} // namespace

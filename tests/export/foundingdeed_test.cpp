@@ -14,6 +14,7 @@
 
 #include <functional>
 
+namespace {
 namespace export_foundingdeed_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -924,3 +925,4 @@ TEST(ExportLOToRTF, CancelWritesNothingAndSaveWritesEveryLine)
 }
 
 } // namespace export_foundingdeed_test
+} // namespace

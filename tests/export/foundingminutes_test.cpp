@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_foundingminutes_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -505,3 +506,4 @@ TEST(FoundingWarrant, TheSignatoryIsReadFromTheHungarianResidenceOnly)
 }
 
 } // namespace export_foundingminutes_test
+} // namespace

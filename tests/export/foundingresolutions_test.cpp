@@ -13,6 +13,7 @@
 
 #include <functional>
 
+namespace {
 namespace export_foundingresolutions_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -178,3 +179,4 @@ TEST(FoundingResolutions, FounderDecisionAndWarrant)
 }
 
 } // namespace export_foundingresolutions_test
+} // namespace

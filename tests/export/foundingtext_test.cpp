@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_foundingtext_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -220,3 +221,4 @@ TEST(WriteRTFHeader, FrameOfTheDeed)
 }
 
 } // namespace export_foundingtext_test
+} // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_officerdeclarations_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -453,3 +454,4 @@ TEST(OfficerDeclarations, JoiningDeclarations)
 }
 
 } // namespace export_officerdeclarations_test
+} // namespace

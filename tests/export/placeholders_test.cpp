@@ -11,6 +11,7 @@
 
 #include <ostream>
 
+namespace {
 namespace export_placeholders_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -140,3 +141,4 @@ TEST(Placeholders, TodayTextFollowsTheClock)
 }
 
 } // namespace export_placeholders_test
+} // namespace

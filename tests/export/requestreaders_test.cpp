@@ -7,6 +7,7 @@
 
 #include <functional>
 
+namespace {
 namespace export_requestreaders_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -235,3 +236,4 @@ TEST(RequestReaders, PropertyKindContractTemplateAndBrokenDocuments)
 }
 
 } // namespace export_requestreaders_test
+} // namespace

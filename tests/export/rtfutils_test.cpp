@@ -15,6 +15,7 @@
 
 #include <ostream>
 
+namespace {
 namespace export_rtfutils_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -183,3 +184,4 @@ TEST(RTFEngine, SaveAndOpen)
 }
 
 } // namespace export_rtfutils_test
+} // namespace

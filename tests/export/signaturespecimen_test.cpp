@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_signaturespecimen_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -164,3 +165,4 @@ TEST(PropertyUsage, NamesThePropertyKindAndTheCompany)
 }
 
 } // namespace export_signaturespecimen_test
+} // namespace

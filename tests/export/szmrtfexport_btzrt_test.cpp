@@ -8,6 +8,7 @@
 
 #include <functional>
 
+namespace {
 namespace export_szmrtfexport_btzrt_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -492,3 +493,4 @@ TEST(SZMDeedZrt, TheChiefExecutivesBlockStandsWithTabsWhenNoneIsRecorded)
 }
 
 } // namespace export_szmrtfexport_btzrt_test
+} // namespace

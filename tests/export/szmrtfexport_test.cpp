@@ -19,6 +19,7 @@
 
 #include <functional>
 
+namespace {
 namespace export_szmrtfexport_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -950,3 +951,4 @@ TEST(SZMDeedExport, EmptiedRubricsAndRepresentativeListsGiveEmptyValues)
 }
 
 } // namespace export_szmrtfexport_test
+} // namespace

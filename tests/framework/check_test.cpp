@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_check_test {
 
 namespace {
@@ -56,3 +57,4 @@ TEST(KyCheck, ABrokenConditionIsLoggedAndTakesTheSafePath)
 }
 
 } // namespace framework_check_test
+} // namespace

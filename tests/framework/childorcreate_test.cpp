@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_childorcreate_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,3 +73,4 @@ TEST(ChildAtPath, WalksLocalNamesWithoutCreating)
 }
 
 } // namespace framework_childorcreate_test
+} // namespace

@@ -11,6 +11,7 @@
 
 #include <openssl/evp.h>
 
+namespace {
 namespace framework_cipher_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -204,3 +205,4 @@ TEST(Digests, HexOfStreamsAndFiles)
 }
 
 } // namespace framework_cipher_test
+} // namespace

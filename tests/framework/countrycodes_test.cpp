@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_countrycodes_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -45,3 +46,4 @@ TEST(CountryCodes, FillCountryListInTableOrder)
 }
 
 } // namespace framework_countrycodes_test
+} // namespace

@@ -10,6 +10,7 @@
 
 #include <limits>
 
+namespace {
 namespace framework_docutils_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -571,3 +572,4 @@ TEST(DocUtils, IntToLetters)
 }
 
 } // namespace framework_docutils_test
+} // namespace

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 
+namespace {
 namespace framework_fieldvaluechecks_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -290,3 +291,4 @@ TEST(FieldValueChecks, TaxIdentifierNormalisers)
 }
 
 } // namespace framework_fieldvaluechecks_test
+} // namespace

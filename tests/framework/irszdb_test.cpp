@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_irszdb_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -71,3 +72,4 @@ TEST_F(ZipNoTables, LoadingReplacesTheList)
 }
 
 } // namespace framework_irszdb_test
+} // namespace

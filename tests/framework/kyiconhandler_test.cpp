@@ -10,6 +10,7 @@
 
 #include <memory>
 
+namespace {
 namespace framework_kyiconhandler_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -85,3 +86,4 @@ TEST(TkyIconHandler, FollowsTheStateOfAHandler)
 }
 
 } // namespace framework_kyiconhandler_test
+} // namespace

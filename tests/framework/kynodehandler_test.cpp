@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 
+namespace {
 namespace framework_kynodehandler_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -800,3 +801,4 @@ TEST(TNodeHandlerLink, AFreedUnregisteredHandlerClearsItsLinks)
 }
 
 } // namespace framework_kynodehandler_test
+} // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_namevaluelist_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,3 +25,4 @@ TEST(NameValueList, FirstMatchAndCaseBlindLookups)
 }
 
 } // namespace framework_namevaluelist_test
+} // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_records_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -183,3 +184,4 @@ TEST(TTevékenységiKörList, DecidesByTheNameAlone)
 }
 
 } // namespace framework_records_test
+} // namespace

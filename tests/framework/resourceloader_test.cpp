@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+namespace {
 namespace framework_resourceloader_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -53,3 +54,4 @@ TEST(ResourceLoader, InflatesZlibAndRefusesDamage)
 }
 
 } // namespace framework_resourceloader_test
+} // namespace

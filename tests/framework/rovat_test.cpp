@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 
+namespace {
 namespace framework_rovat_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -771,3 +772,4 @@ TEST(TRovat, TheStateTakesTheChildrenBehindTheItemsLast)
 }
 
 } // namespace framework_rovat_test
+} // namespace

@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
 namespace framework_safefile_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -234,3 +235,4 @@ TEST(SafeFile, ASaveKeepsPermissionsAndLinks)
 }
 
 } // namespace framework_safefile_test
+} // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_teaor_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -59,3 +60,4 @@ TEST_F(ActivityCodes, RefillingEmptiesFirstAndKeepsTheFirstOfRepeats)
 }
 
 } // namespace framework_teaor_test
+} // namespace

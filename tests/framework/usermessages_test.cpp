@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_usermessages_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -131,3 +132,4 @@ TEST(UserMessages, ServicesNestAndTheStandInTakesTheDefault)
 }
 
 } // namespace framework_usermessages_test
+} // namespace

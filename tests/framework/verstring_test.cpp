@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_verstring_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -253,3 +254,4 @@ TEST(VerString, UTCTimeStampFromTheClock)
 }
 
 } // namespace framework_verstring_test
+} // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_visualdoccommon_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -141,3 +142,4 @@ TEST(FileInfo, HistoryLines)
 }
 
 } // namespace framework_visualdoccommon_test
+} // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_xmlcleaner_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -297,3 +298,4 @@ TEST(TXMLCleaner, RepeatedPathsKeepTheirPrefixesCopyAfterCopy)
 }
 
 } // namespace framework_xmlcleaner_test
+} // namespace

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+namespace {
 namespace framework_xmlcommonbuildingblocks_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -115,3 +116,4 @@ TEST(BuildOutputDocument, ContractTemplateTexts)
 }
 
 } // namespace framework_xmlcommonbuildingblocks_test
+} // namespace

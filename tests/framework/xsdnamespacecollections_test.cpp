@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_xsdnamespacecollections_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -104,3 +105,4 @@ TEST(TXSDPathPrefixes, ShippedMapsCoverTheRequestElements)
 }
 
 } // namespace framework_xsdnamespacecollections_test
+} // namespace

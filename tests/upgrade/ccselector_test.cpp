@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace upgrade_ccselector_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,3 +44,4 @@ TEST(CCSelector, AMissingResourceLeavesTheListAsItWas)
 }
 
 } // namespace upgrade_ccselector_test
+} // namespace

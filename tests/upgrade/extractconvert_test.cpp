@@ -8,6 +8,7 @@
 
 #include <functional>
 
+namespace {
 namespace upgrade_extractconvert_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -474,3 +475,4 @@ TEST(ExtractConvert, AttributeNamesThatAreNoQualifiedNamesAreLeftBehind)
 }
 
 } // namespace upgrade_extractconvert_test
+} // namespace

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+namespace {
 namespace upgrade_kyupgrade_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -426,3 +427,4 @@ TEST(NormaliseDocumentNamespace, AnOwnPrefixDeclarationDoesNotRebindTheCopy)
 }
 
 } // namespace upgrade_kyupgrade_test
+} // namespace

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+namespace {
 namespace upgrade_upgradedoccommon_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -183,3 +184,4 @@ TEST(CopyNodeTree, IntoARootWithoutNamespaceDropsPrefixes)
 }
 
 } // namespace upgrade_upgradedoccommon_test
+} // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace upgrade_upgradesteps_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -236,3 +237,4 @@ TEST(UpgradeKYDocument, WholeChainFromTheFirstKnownVersion)
 }
 
 } // namespace upgrade_upgradesteps_test
+} // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_model_aznumber_test {
 
 TEST(AZNumber, LettersInBijectiveBase26)
@@ -17,3 +18,4 @@ TEST(AZNumber, LettersInBijectiveBase26)
 }
 
 } // namespace contract_model_aznumber_test
+} // namespace

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_model_contractdocument_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -688,3 +689,4 @@ TEST(TContractDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
 }
 
 } // namespace contract_model_contractdocument_test
+} // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_model_elements_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -340,3 +341,4 @@ TEST(TRészvények, FurtherChildrenAreLeftAlone)
 }
 
 } // namespace contract_model_elements_test
+} // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_model_felsorolas_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -226,3 +227,4 @@ TEST(TFelsorolás, ForeignChildrenRefuseTheFile)
 }
 
 } // namespace contract_model_felsorolas_test
+} // namespace

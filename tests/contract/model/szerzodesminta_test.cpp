@@ -13,6 +13,7 @@
 
 #include <functional>
 
+namespace {
 namespace contract_model_szerzodesminta_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -404,3 +405,4 @@ TEST(TTagokGyűlése, TheVoteListHasAtLeastTwoItems)
 }
 
 } // namespace contract_model_szerzodesminta_test
+} // namespace

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
 namespace contract_ui_chaptergeometry_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -222,3 +223,4 @@ TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndA
 }
 
 } // namespace contract_ui_chaptergeometry_test
+} // namespace

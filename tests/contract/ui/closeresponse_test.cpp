@@ -25,6 +25,7 @@
 
 #include <unistd.h>
 
+namespace {
 namespace contract_ui_closeresponse_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -215,3 +216,4 @@ TEST_F(CloseResponseTest, TheMemoryOfAClosedLargeTemplateGoesBackToTheSystem)
 } // namespace
 
 } // namespace contract_ui_closeresponse_test
+} // namespace

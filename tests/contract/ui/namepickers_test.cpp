@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_namepickers_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -128,3 +129,4 @@ TEST(TkySZMPersonPicker, OffersTheTemplatesPersonsWithTheirBirthPlace)
 }
 
 } // namespace contract_ui_namepickers_test
+} // namespace

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_nameselector_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -258,3 +259,4 @@ TEST(TkyRTFPainter, HitsFollowEachOther)
 }
 
 } // namespace contract_ui_nameselector_test
+} // namespace

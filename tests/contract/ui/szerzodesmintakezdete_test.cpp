@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_szerzodesmintakezdete_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -157,3 +158,4 @@ TEST(TkySSzerzodesmintaKezdete, EveryHeadingShowsItsWholeText)
 }
 
 } // namespace contract_ui_szerzodesmintakezdete_test
+} // namespace

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_szmaddress_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -401,3 +402,4 @@ TEST(LaunchSimpleMemberPicker, OffersTheMembersAndWritesTheName)
 }
 
 } // namespace contract_ui_szmaddress_test
+} // namespace

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+namespace {
 namespace contract_ui_szmframe_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -106,3 +107,4 @@ TEST(TkySZMFrame, AnElementOfAnotherClassLeavesTheFrameUnboundAndIsLogged)
 }
 
 } // namespace contract_ui_szmframe_test
+} // namespace

@@ -50,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_visualszmdoc_test {
 
 using namespace Qt::StringLiterals;
@@ -1189,3 +1190,4 @@ TEST(TkyVisualSZMDoc, BelowItsChaptersEveryTextElementOfEachFormHasExactlyOneCon
 }
 
 } // namespace contract_ui_visualszmdoc_test
+} // namespace

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_slow_contractdeed_soffice_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -131,3 +132,4 @@ TEST(ContractDeedsInLibreOffice, BothDeedsReadBackWithTheirAccents)
 }
 
 } // namespace export_slow_contractdeed_soffice_test
+} // namespace

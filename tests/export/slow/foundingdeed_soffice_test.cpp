@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_slow_foundingdeed_soffice_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -207,3 +208,4 @@ TEST(FoundingDeclarationsInLibreOffice, TextsReadBackFromThePDF)
 }
 
 } // namespace export_slow_foundingdeed_soffice_test
+} // namespace

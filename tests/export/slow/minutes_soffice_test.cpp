@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_slow_minutes_soffice_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -201,3 +202,4 @@ TEST(MinutesInLibreOffice, DocumentsReadBackWithTheirAccentsAndValues)
 }
 
 } // namespace export_slow_minutes_soffice_test
+} // namespace

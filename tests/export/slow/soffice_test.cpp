@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_slow_soffice_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -117,3 +118,4 @@ TEST(DeclarationsInLibreOffice, TextsReadBackWithTheirAccents)
 }
 
 } // namespace export_slow_soffice_test
+} // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_ui_contractdeedexport_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,3 +44,4 @@ TEST(RunContractDeedExport, WritesOpensAndShowsFailures)
 }
 
 } // namespace export_ui_contractdeedexport_test
+} // namespace

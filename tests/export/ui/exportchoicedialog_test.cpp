@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_ui_exportchoicedialog_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -169,3 +170,4 @@ TEST(ExportChoiceDialog, AFailureIsShownNotThrownAndACancelledSaveWritesNothing)
 }
 
 } // namespace export_ui_exportchoicedialog_test
+} // namespace

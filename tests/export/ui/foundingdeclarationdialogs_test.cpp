@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_ui_foundingdeclarationdialogs_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -277,3 +278,4 @@ TEST(FoundingDeclarationDialogs, ListsAndNamesOfTheSixDialogs)
 }
 
 } // namespace export_ui_foundingdeclarationdialogs_test
+} // namespace

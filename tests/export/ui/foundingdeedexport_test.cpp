@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_ui_foundingdeedexport_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -104,3 +105,4 @@ TEST(RunFoundingDeedExport, OtherTypesAskNothing)
 }
 
 } // namespace export_ui_foundingdeedexport_test
+} // namespace

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_ui_foundingdialogs_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -402,3 +403,4 @@ TEST(PropertyUsageDialog, TheSaveDialogOpensCentredOnTheMainWindow)
 }
 
 } // namespace export_ui_foundingdialogs_test
+} // namespace

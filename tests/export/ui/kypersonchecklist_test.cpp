@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_ui_kypersonchecklist_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -266,3 +267,4 @@ TEST_F(PersonCheckList, TheMainWindowCommands)
 }
 
 } // namespace export_ui_kypersonchecklist_test
+} // namespace

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace export_ui_kysubscriberpicker_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -310,3 +311,4 @@ TEST_F(SubscriberPicker, WithoutACompleteRepresentativeTheCommandOnlyTellsIt)
 }
 
 } // namespace export_ui_kysubscriberpicker_test
+} // namespace

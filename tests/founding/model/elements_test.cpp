@@ -11,6 +11,7 @@
 
 #include <functional>
 
+namespace {
 namespace founding_model_elements_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -512,3 +513,4 @@ TEST(FoundingElements, ClearEmptiesPersonsAndMandates)
 }
 
 } // namespace founding_model_elements_test
+} // namespace

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_model_foundingdocument_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -809,3 +810,4 @@ TEST(TFoundingDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
 }
 
 } // namespace founding_model_foundingdocument_test
+} // namespace

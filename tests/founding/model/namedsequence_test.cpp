@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_model_namedsequence_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -228,3 +229,4 @@ TEST(TNamedSequence, ChangedFollowsTheBounds)
 }
 
 } // namespace founding_model_namedsequence_test
+} // namespace

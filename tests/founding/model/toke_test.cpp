@@ -8,6 +8,7 @@
 
 #include <functional>
 
+namespace {
 namespace founding_model_toke_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -321,3 +322,4 @@ TEST(FoundingCapitalAndMeetings, AuditorShowsErrorsOnlyOnceSomethingIsGiven)
 }
 
 } // namespace founding_model_toke_test
+} // namespace

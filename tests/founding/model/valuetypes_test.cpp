@@ -11,6 +11,7 @@
 
 #include <functional>
 
+namespace {
 namespace founding_model_valuetypes_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -371,3 +372,4 @@ TEST(FoundingElementBase, IndexOfXMLNodeCountsCommentsAndText)
 }
 
 } // namespace founding_model_valuetypes_test
+} // namespace

@@ -27,6 +27,7 @@
 
 #include <optional>
 
+namespace {
 namespace founding_ui_chaptergeometry_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -135,3 +136,4 @@ TEST(FoundingChapterGeometry, EveryChapterKeepsItsCaptionsAndControlsApartWithin
 }
 
 } // namespace founding_ui_chaptergeometry_test
+} // namespace

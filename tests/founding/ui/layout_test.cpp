@@ -16,6 +16,7 @@
 
 #include <functional>
 
+namespace {
 namespace founding_ui_layout_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -131,3 +132,4 @@ TEST(FoundingChapterLayout, BlocksStackAndCaptionsStayClearOfTheirControls)
 }
 
 } // namespace founding_ui_layout_test
+} // namespace

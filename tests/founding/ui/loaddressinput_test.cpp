@@ -20,6 +20,7 @@
 
 #include <memory>
 
+namespace {
 namespace founding_ui_loaddressinput_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -240,5 +241,6 @@ TEST(TkyLOAddressInput, TheLineShowsTheErrorOnlyWhileTheStatusDisplayIsOn)
 }
 
 } // namespace founding_ui_loaddressinput_test
+} // namespace
 
 #include "loaddressinput_test.moc"

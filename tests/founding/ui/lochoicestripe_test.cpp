@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_lochoicestripe_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -196,5 +197,6 @@ TEST(TkyLOChoiceStripe, AnOptionalUntouchedChoiceShowsNoFrameUntilItHoldsData)
 }
 
 } // namespace founding_ui_lochoicestripe_test
+} // namespace
 
 #include "lochoicestripe_test.moc"

@@ -19,6 +19,7 @@
 
 #include <memory>
 
+namespace {
 namespace founding_ui_lorepeatstripe_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -386,5 +387,6 @@ TEST(TkyLORepeatStripeContainer, ADeletedRowTakesItsHookWithIt)
 }
 
 } // namespace founding_ui_lorepeatstripe_test
+} // namespace
 
 #include "lorepeatstripe_test.moc"

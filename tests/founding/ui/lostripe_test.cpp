@@ -18,6 +18,7 @@
 
 #include <memory>
 
+namespace {
 namespace founding_ui_lostripe_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -318,5 +319,6 @@ TEST(ArrangeTabOrder, BlocksFollowOneAnotherEachKeepingItsOrder)
 }
 
 } // namespace founding_ui_lostripe_test
+} // namespace
 
 #include "lostripe_test.moc"

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_mandate_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -126,3 +127,4 @@ TEST(TkyLOVezetesKepviseletiJog, EgyuttesWritesItsValueAndAMandatoryEmptyRightIs
 }
 
 } // namespace founding_ui_mandate_test
+} // namespace

@@ -44,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_visuallodoc_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -961,3 +962,4 @@ TEST(TkyVisualLODoc, RequiredFieldsAreMarkedAsTheDocumentOpens)
 }
 
 } // namespace founding_ui_visuallodoc_test
+} // namespace

@@ -24,6 +24,7 @@
 
 #include <functional>
 
+namespace {
 namespace framework_controls_controllooks_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -165,3 +166,4 @@ TEST(ControlLooks, NormalFocusedAndErrorDiffer)
 }
 
 } // namespace framework_controls_controllooks_test
+} // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_countrycodesutils_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,3 +26,4 @@ TEST(FillCountryList, OffersEveryCountryAndWritesTheCode)
 }
 
 } // namespace framework_controls_countrycodesutils_test
+} // namespace

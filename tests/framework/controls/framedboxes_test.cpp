@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_framedboxes_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -667,3 +668,4 @@ TEST(TkyDate, CaptionsStayInsideTheirStrip)
 }
 
 } // namespace framework_controls_framedboxes_test
+} // namespace

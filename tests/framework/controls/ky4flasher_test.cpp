@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+namespace {
 namespace framework_controls_ky4flasher_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -136,3 +137,4 @@ TEST_F(FlasherTest, AFailingOrDestroyedControlDoesNotStopTheOthers)
 }
 
 } // namespace framework_controls_ky4flasher_test
+} // namespace

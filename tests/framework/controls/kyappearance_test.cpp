@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_kyappearance_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -103,3 +104,4 @@ TEST(TkyAppearance, TheFocusColourFollowsTheFocusOnceTheProgramIsActiveAgain)
 }
 
 } // namespace framework_controls_kyappearance_test
+} // namespace

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_kycheckbox_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -605,3 +606,4 @@ TEST(TCRBase, ScreenshotOfTheStates)
 }
 
 } // namespace framework_controls_kycheckbox_test
+} // namespace

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+namespace {
 namespace framework_controls_kychecktext_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -198,3 +199,4 @@ TEST(TkyCheckText, PrintsLabelAndCaptionWithoutBackgroundAndBindsAlone)
 }
 
 } // namespace framework_controls_kychecktext_test
+} // namespace

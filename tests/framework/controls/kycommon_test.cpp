@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_kycommon_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -190,3 +191,4 @@ TEST(KyCommon, ControlsTakeTheirColoursOverThePaletteOfTheirPage)
 }
 
 } // namespace framework_controls_kycommon_test
+} // namespace

@@ -19,6 +19,7 @@
 
 #include <functional>
 
+namespace {
 namespace framework_controls_kyedit_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -395,3 +396,4 @@ TEST(TkyEdit, AStoredValueLongerThanTheLimitIsShownWholeAndMarked)
 }
 
 } // namespace framework_controls_kyedit_test
+} // namespace

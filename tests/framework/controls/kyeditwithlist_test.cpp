@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_kyeditwithlist_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -133,3 +134,4 @@ TEST(TkyEditWithList, TheDropDownButtonIsLargeEnoughToHitAndItsArrowToSee)
 }
 
 } // namespace framework_controls_kyeditwithlist_test
+} // namespace

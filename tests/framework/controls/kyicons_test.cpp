@@ -10,6 +10,7 @@
 
 #include <memory>
 
+namespace {
 namespace framework_controls_kyicons_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,3 +55,4 @@ TEST(KyIcons, PicturesAreMadeOnceAndShared)
 }
 
 } // namespace framework_controls_kyicons_test
+} // namespace

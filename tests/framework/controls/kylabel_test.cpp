@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_kylabel_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -300,3 +301,4 @@ TEST(TkyStatusThumbnail, ScreenshotOfTheStateAndInformationPictures)
 }
 
 } // namespace framework_controls_kylabel_test
+} // namespace

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_kymemo_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -159,3 +160,4 @@ TEST(TkyMemo, AnEmptiedControlToldItIsEmptyEndsAsAnyValueLeavesIt)
 }
 
 } // namespace framework_controls_kymemo_test
+} // namespace

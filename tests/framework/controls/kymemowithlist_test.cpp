@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_kymemowithlist_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,3 +24,4 @@ TEST(TkyMemoWithList, WithoutLinesItIsAPlainMemo)
 }
 
 } // namespace framework_controls_kymemowithlist_test
+} // namespace

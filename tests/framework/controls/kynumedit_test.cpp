@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_kynumedit_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -248,3 +249,4 @@ TEST(TkyNumEdit, AmountInWordsFollowsTheEdit)
 }
 
 } // namespace framework_controls_kynumedit_test
+} // namespace

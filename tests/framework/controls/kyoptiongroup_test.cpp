@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_kyoptiongroup_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -138,3 +139,4 @@ TEST(TkyCheckTextGroup, KeepsAValueNoOptionStandsForUntilOneIsChosen)
 }
 
 } // namespace framework_controls_kyoptiongroup_test
+} // namespace

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_kyteaor_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -102,3 +103,4 @@ TEST_F(ActivityBoxes, ValueIsAlwaysFourCharacters)
 }
 
 } // namespace framework_controls_kyteaor_test
+} // namespace

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+namespace {
 namespace framework_controls_kytextinput_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -100,3 +101,4 @@ TEST(TkyTextInput, WritingTextXmlCannotHoldIsRefused)
 }
 
 } // namespace framework_controls_kytextinput_test
+} // namespace

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_kyzipnofiller_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -186,3 +187,4 @@ TEST(TkyZipNoFiller, CountryChangeAndForgottenFields)
 }
 
 } // namespace framework_controls_kyzipnofiller_test
+} // namespace

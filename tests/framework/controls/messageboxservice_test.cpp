@@ -11,6 +11,7 @@
 
 #include <functional>
 
+namespace {
 namespace framework_controls_messageboxservice_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -101,3 +102,4 @@ TEST(TMessageBoxService, ReturnsThePressedButton)
 }
 
 } // namespace framework_controls_messageboxservice_test
+} // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_printable_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -95,3 +96,4 @@ TEST(TPrintable, AnEditPrintsItsTextAndWritingLine)
 }
 
 } // namespace framework_controls_printable_test
+} // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_controls_textmeasure_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,3 +73,4 @@ TEST(TextMeasure, ManyTextsStayRight)
 }
 
 } // namespace framework_controls_textmeasure_test
+} // namespace

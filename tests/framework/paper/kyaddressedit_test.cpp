@@ -25,6 +25,7 @@
 
 #include <memory>
 
+namespace {
 namespace framework_paper_kyaddressedit_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -378,5 +379,6 @@ TEST(TkyAddressEdit, DestroyingTheLineWithAnOpenEditorUnbindsTheParts)
 } // namespace
 
 } // namespace framework_paper_kyaddressedit_test
+} // namespace
 
 #include "kyaddressedit_test.moc"

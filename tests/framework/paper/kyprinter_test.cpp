@@ -28,6 +28,7 @@
 #include <ostream>
 #include <vector>
 
+namespace {
 namespace framework_paper_kyprinter_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -623,3 +624,4 @@ TEST(TkyPrinter, WideStripesThatMayBreakAfterThemselvesShareThePage)
 }
 
 } // namespace framework_paper_kyprinter_test
+} // namespace

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
 namespace framework_paper_kyrepeatstripecontainer_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -481,5 +482,6 @@ TEST(TkyRepeatStripeContainer, RowsGrowingWhileTheyBindAreStackedOnce)
 }
 
 } // namespace framework_paper_kyrepeatstripecontainer_test
+} // namespace
 
 #include "kyrepeatstripecontainer_test.moc"

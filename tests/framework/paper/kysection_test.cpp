@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_paper_kysection_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -343,5 +344,6 @@ TEST(TkySection, OnlyTheCurrentBoxCarriesTheEvents)
 }
 
 } // namespace framework_paper_kysection_test
+} // namespace
 
 #include "kysection_test.moc"

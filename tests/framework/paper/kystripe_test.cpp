@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+namespace {
 namespace framework_paper_kystripe_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -334,3 +335,4 @@ TEST(TkyStripe, ActivationChangesAndModalQuestionsAreNoFocusChangesOfTheWindow)
 }
 
 } // namespace framework_paper_kystripe_test
+} // namespace

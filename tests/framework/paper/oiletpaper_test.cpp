@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_paper_oiletpaper_test {
 
 namespace {
@@ -250,3 +251,4 @@ TEST(TOiletPaper, TabBringsTheFocusedControlIntoView)
 }
 
 } // namespace framework_paper_oiletpaper_test
+} // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_paper_paperscrollhook_test {
 
 namespace {
@@ -101,3 +102,4 @@ TEST(TPaperScrollHook, ADisabledHookScrollsNothing)
 }
 
 } // namespace framework_paper_paperscrollhook_test
+} // namespace

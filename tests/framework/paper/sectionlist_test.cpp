@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_paper_sectionlist_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -101,3 +102,4 @@ TEST(TSectionList, AppendedSectionsShowTheRowsOfAListBuiltAtOnce)
 }
 
 } // namespace framework_paper_sectionlist_test
+} // namespace

@@ -23,6 +23,7 @@
 
 #include <cmath>
 
+namespace {
 namespace framework_paper_stripegrowth_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -203,3 +204,4 @@ TEST(TkyMemoWithList, ChoosingALineWritesItsValueAndFitsTheHeight)
 }
 
 } // namespace framework_paper_stripegrowth_test
+} // namespace

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+namespace {
 namespace framework_paper_stripepool_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -144,5 +145,6 @@ TEST(TStripePool, OwnsWhatItIsGivenAndForgetsWhatOthersFree)
 }
 
 } // namespace framework_paper_stripepool_test
+} // namespace
 
 #include "stripepool_test.moc"

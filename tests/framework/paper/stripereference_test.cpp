@@ -13,6 +13,7 @@
 
 #include <functional>
 
+namespace {
 namespace framework_paper_stripereference_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -289,3 +290,4 @@ TEST(TStripeReference, BacksAFrameUpAndRestoresItIntoAnother)
 }
 
 } // namespace framework_paper_stripereference_test
+} // namespace

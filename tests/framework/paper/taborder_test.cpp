@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_paper_taborder_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -141,3 +142,4 @@ TEST(TuckNoFocusWidgets, LeavesNothingOfTheBlockAtTheEndOfTheChain)
 }
 
 } // namespace framework_paper_taborder_test
+} // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace framework_paper_xmlsavedialog_test {
 
 using namespace Qt::StringLiterals;
@@ -88,3 +89,4 @@ TEST(AskXMLSaveFileName, AnswersTheChosenFileAndNothingWhenCancelled)
 }
 
 } // namespace framework_paper_xmlsavedialog_test
+} // namespace

@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+namespace {
 namespace framework_xml_dom_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -852,3 +853,4 @@ TEST(XmlDom, TheLongestValueIsFoundAnywhereInTheTree)
 }
 
 } // namespace framework_xml_dom_test
+} // namespace

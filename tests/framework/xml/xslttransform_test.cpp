@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace {
 namespace framework_xml_xslttransform_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -203,3 +204,4 @@ TEST(PreviewTransform, BrokenInputFailsWithTheMessageAndEntitiesStayBounded)
 }
 
 } // namespace framework_xml_xslttransform_test
+} // namespace

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_blocks_kyaddress_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -478,3 +479,4 @@ TEST(TkyAddressDualPicker, ChoosingInOneListEmptiesTheOther)
 }
 
 } // namespace request_blocks_kyaddress_test
+} // namespace

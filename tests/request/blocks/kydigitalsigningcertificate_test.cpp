@@ -16,6 +16,7 @@
 
 #include <memory>
 
+namespace {
 namespace request_blocks_kydigitalsigningcertificate_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -132,3 +133,4 @@ TEST(TkyDigitalSigningCertificate, ARefusedFileKeepsTheElementAndCancelDoesNothi
 }
 
 } // namespace request_blocks_kydigitalsigningcertificate_test
+} // namespace

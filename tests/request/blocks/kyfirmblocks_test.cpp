@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_blocks_kyfirmblocks_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -392,3 +393,4 @@ TEST(FirmBlocks, LongCaptionsWrapInsteadOfBeingCut)
 }
 
 } // namespace request_blocks_kyfirmblocks_test
+} // namespace

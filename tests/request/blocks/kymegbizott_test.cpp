@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_blocks_kymegbizott_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -360,3 +361,4 @@ TEST(AgentBlocks, SavingToTheClientBase)
 }
 
 } // namespace request_blocks_kymegbizott_test
+} // namespace

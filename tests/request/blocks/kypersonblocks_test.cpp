@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_blocks_kypersonblocks_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -450,3 +451,4 @@ TEST(PersonBlocks, TheAgentBoxFollowsTheAgentsData)
 }
 
 } // namespace request_blocks_kypersonblocks_test
+} // namespace

@@ -18,6 +18,7 @@
 #include <memory>
 #include <ostream>
 
+namespace {
 namespace request_blocks_kytisztseg_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -201,3 +202,4 @@ TEST(TkyTisztseg, RemoveIgazgatóságElnöke)
 }
 
 } // namespace request_blocks_kytisztseg_test
+} // namespace

@@ -30,6 +30,7 @@
 
 #include <memory>
 
+namespace {
 namespace request_blocks_supplementarysheets_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -416,3 +417,4 @@ TEST(SupplementarySheets, TheSoleProprietorsMemberOpensTheAgentOfItsItem)
 }
 
 } // namespace request_blocks_supplementarysheets_test
+} // namespace

@@ -6,6 +6,7 @@
 
 #include <set>
 
+namespace {
 namespace request_model_afanyilatkozat_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -185,3 +186,4 @@ TEST(TÁFANyilatkozat, EmptyBoxesAreNoChoice)
 }
 
 } // namespace request_model_afanyilatkozat_test
+} // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_attachmentnames_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,3 +73,4 @@ TEST(AttachmentNames, EveryFormList)
 }
 
 } // namespace request_model_attachmentnames_test
+} // namespace

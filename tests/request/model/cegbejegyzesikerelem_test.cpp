@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_cegbejegyzesikerelem_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -227,3 +228,4 @@ TEST(TÁltalánosAdatokBase, RovatByNumberFindsTheSectionOfEachKind)
 }
 
 } // namespace request_model_cegbejegyzesikerelem_test
+} // namespace

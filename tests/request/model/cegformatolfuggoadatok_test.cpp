@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 
+namespace {
 namespace request_model_cegformatolfuggoadatok_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -395,3 +396,4 @@ TEST(TRovat, SwitchingTheErrorDisplayOnReachesEveryMember)
 }
 
 } // namespace request_model_cegformatolfuggoadatok_test
+} // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+namespace {
 namespace request_model_clientbaseholder_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -63,3 +64,4 @@ TEST(ClientBaseHolder, KeepsTheReferencesUntilReset)
 }
 
 } // namespace request_model_clientbaseholder_test
+} // namespace

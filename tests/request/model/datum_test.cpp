@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_datum_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -313,3 +314,4 @@ TEST(ValueGroups, FirstMissingPartSpeaks)
 }
 
 } // namespace request_model_datum_test
+} // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_eljarasadatai_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -108,3 +109,4 @@ TEST(TJogiKépviselőAdatai, RequiredPartsAndNoPublicSpaceWarning)
 }
 
 } // namespace request_model_eljarasadatai_test
+} // namespace

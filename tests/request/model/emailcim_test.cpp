@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_emailcim_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -117,3 +118,4 @@ TEST(TSzavazatiJogTerjedelme, AValidValueClearsTheErrorOfItsControl)
 }
 
 } // namespace request_model_emailcim_test
+} // namespace

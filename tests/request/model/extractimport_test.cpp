@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_extractimport_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -335,3 +336,4 @@ TEST(ExtractImport, AValueLongerThanAnyFieldIsRefused)
 }
 
 } // namespace request_model_extractimport_test
+} // namespace

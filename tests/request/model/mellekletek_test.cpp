@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_mellekletek_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -112,3 +113,4 @@ TEST(TNévfoglalások, AtLeastFivePlaces)
 }
 
 } // namespace request_model_mellekletek_test
+} // namespace

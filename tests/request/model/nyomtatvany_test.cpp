@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_nyomtatvany_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -136,3 +137,4 @@ TEST(Nyomtatvány, CleanCopyDropsTheEmptyAttachmentAndStampsOnce)
 }
 
 } // namespace request_model_nyomtatvany_test
+} // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_pickerentries_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -192,3 +193,4 @@ TEST(PickerEntries, CompanionDocumentsByTheirRoot)
 }
 
 } // namespace request_model_pickerentries_test
+} // namespace

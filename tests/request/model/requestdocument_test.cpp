@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_requestdocument_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -466,3 +467,4 @@ TEST(TRequestDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
 }
 
 } // namespace request_model_requestdocument_test
+} // namespace

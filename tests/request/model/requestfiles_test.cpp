@@ -30,6 +30,7 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
 namespace request_model_requestfiles_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -302,3 +303,4 @@ TEST(RequestFiles, ANewRegistrationRequestSavesNoEmptyElements)
 }
 
 } // namespace request_model_requestfiles_test
+} // namespace

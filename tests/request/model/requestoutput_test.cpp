@@ -34,6 +34,7 @@
 
 #include <functional>
 
+namespace {
 namespace request_model_requestoutput_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -207,3 +208,4 @@ TEST(RequestOutput, SameAsTheGoldenOutputs)
 } // namespace
 
 } // namespace request_model_requestoutput_test
+} // namespace

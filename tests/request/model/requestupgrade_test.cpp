@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_requestupgrade_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -205,3 +206,4 @@ TEST(TRequestDocument, EveryUpgradeFixtureOpensOrIsRefusedWithAMessage)
 }
 
 } // namespace request_model_requestupgrade_test
+} // namespace

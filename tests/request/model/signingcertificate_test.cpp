@@ -8,6 +8,7 @@
 
 #include <optional>
 
+namespace {
 namespace request_model_signingcertificate_test {
 
 using namespace request;
@@ -91,3 +92,4 @@ TEST(ReadCertificateFile, RefusesWhatIsNotARegularFile)
 }
 
 } // namespace request_model_signingcertificate_test
+} // namespace

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_szemelymutato_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -476,3 +477,4 @@ TEST(TKérelmezőAdatai, ApplicantAsAFirmRecord)
 }
 
 } // namespace request_model_szemelymutato_test
+} // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_tagoltcim_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -218,3 +219,4 @@ TEST(TTagoltCím, AddressRecordInAndOut)
 }
 
 } // namespace request_model_tagoltcim_test
+} // namespace

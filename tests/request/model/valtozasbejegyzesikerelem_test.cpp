@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_valtozasbejegyzesikerelem_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -197,3 +198,4 @@ TEST_F(RuleFlags, DomesticAndCrossBorderPairs)
 }
 
 } // namespace request_model_valtozasbejegyzesikerelem_test
+} // namespace

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_pages_activitypages_test {
 
 using namespace request;
@@ -235,3 +236,4 @@ TEST_F(ActivityPages, APrintedActivityShowsItsCodeAndItsWholeName)
 }
 
 } // namespace request_pages_activitypages_test
+} // namespace

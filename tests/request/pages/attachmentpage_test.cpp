@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_pages_attachmentpage_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -301,3 +302,4 @@ TEST(AttachmentPage, TheListMayGoBeforeItsRow)
 }
 
 } // namespace request_pages_attachmentpage_test
+} // namespace

@@ -35,6 +35,7 @@
 
 #include <memory>
 
+namespace {
 namespace request_pages_datasheetpages_test {
 
 using namespace request;
@@ -287,3 +288,4 @@ TEST(DataSheetPages, SeatPageBindsAHungarianAddressOfEachKind)
 }
 
 } // namespace request_pages_datasheetpages_test
+} // namespace

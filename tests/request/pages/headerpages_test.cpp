@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_pages_headerpages_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -328,3 +329,4 @@ TEST(VatPages, OnlyTickedBoxesAreJudged)
 }
 
 } // namespace request_pages_headerpages_test
+} // namespace

@@ -32,6 +32,7 @@
 
 #include <memory>
 
+namespace {
 namespace request_pages_kypoolablesection_test {
 
 using namespace request;
@@ -447,3 +448,4 @@ TEST(PoolableSection, AFrameScrolledAwayServesTheNextItem)
 }
 
 } // namespace request_pages_kypoolablesection_test
+} // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+namespace {
 namespace request_pages_pageassembly_test {
 
 using namespace request;
@@ -185,3 +186,4 @@ TEST(PageTables, ChangeDataSheetBindsTheRegistrationNumberAttribute)
 }
 
 } // namespace request_pages_pageassembly_test
+} // namespace

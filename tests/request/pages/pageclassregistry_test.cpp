@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_pages_pageclassregistry_test {
 
 using namespace request;
@@ -29,3 +30,4 @@ TEST(PageClassRegistry, FindsOnlyWhatWasRegisteredUnderItsName)
 }
 
 } // namespace request_pages_pageclassregistry_test
+} // namespace

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_view_frmprintpagechoice_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -399,3 +400,4 @@ TEST_F(PrintPageChoice, GroupHeadersShowAboveTheirItemsAndRowsAreOfOneHeight)
 }
 
 } // namespace request_view_frmprintpagechoice_test
+} // namespace

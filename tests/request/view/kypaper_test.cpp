@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_view_kypaper_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -254,3 +255,4 @@ TEST(TkyPaper, AFrameThatCannotBeUnboundStaysHiddenWithItsPage)
 }
 
 } // namespace request_view_kypaper_test
+} // namespace

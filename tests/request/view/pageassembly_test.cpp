@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_view_pageassembly_test {
 
 using namespace request;
@@ -184,3 +185,4 @@ TEST_F(PageAssembly, ALoadedSectionChainsItsItemsAndDiscontinuingDropsThem)
 }
 
 } // namespace request_view_pageassembly_test
+} // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_view_pagesinview_test {
 
 using namespace request;
@@ -126,3 +127,4 @@ TEST(PagesInView, TheSectionListOfEveryKindAndCodeFollowsTheTables)
 }
 
 } // namespace request_view_pagesinview_test
+} // namespace

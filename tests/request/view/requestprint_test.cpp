@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_view_requestprint_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -209,3 +210,4 @@ TEST_F(RequestPrint, EachGroupPrintsUnderItsOwnTitle)
 }
 
 } // namespace request_view_requestprint_test
+} // namespace

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_view_visualfirmdoc_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -632,3 +633,4 @@ TEST_F(RequestView, ImportingARegistryExtract)
 }
 
 } // namespace request_view_visualfirmdoc_test
+} // namespace

@@ -67,6 +67,7 @@
 #include <algorithm>
 #include <functional>
 
+namespace {
 namespace request_view_wholerequest_test {
 
 using namespace request;
@@ -1029,3 +1030,4 @@ TEST_F(WholeRequest, TheWidestPageShowsWholeOnAScreen1280PixelsWide)
 }
 
 } // namespace request_view_wholerequest_test
+} // namespace

@@ -13,6 +13,7 @@
 
 #include <sys/resource.h>
 
+namespace {
 namespace shell_services_boundedreads_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -87,3 +88,4 @@ TEST(BoundedReads, SmallFilesReadUnderATightAddressSpace)
 }
 
 } // namespace shell_services_boundedreads_test
+} // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_services_clientbase_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -363,3 +364,4 @@ TEST(ClientBase, TwoInstancesKeepEachOthersEntries)
 }
 
 } // namespace shell_services_clientbase_test
+} // namespace

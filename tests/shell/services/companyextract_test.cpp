@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_services_companyextract_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -177,3 +178,4 @@ TEST(CreationDocument, ReadDocumentText)
 }
 
 } // namespace shell_services_companyextract_test
+} // namespace

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+namespace {
 namespace shell_services_delayedposter_test {
 
 using shell::IDelayedReceiver;
@@ -133,3 +134,4 @@ TEST(TDelayedPoster, DestructionSendsNothing)
 }
 
 } // namespace shell_services_delayedposter_test
+} // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_services_httptransport_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -319,3 +320,4 @@ TEST(THTTPSThread, HttpsRoundTripTrustsOnlyTheGivenCA)
 }
 
 } // namespace shell_services_httptransport_test
+} // namespace

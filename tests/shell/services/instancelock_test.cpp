@@ -7,6 +7,7 @@
 
 #include <memory>
 
+namespace {
 namespace shell_services_instancelock_test {
 
 using shell::TInstanceLock;
@@ -75,3 +76,4 @@ TEST(TInstanceLock, OnlyTheFirstOfTheRunningInstancesIsFirst)
 }
 
 } // namespace shell_services_instancelock_test
+} // namespace

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
 namespace shell_services_mrufiles_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -274,3 +275,4 @@ TEST(TMRUFiles, ADamagedListFileThatCannotBeMovedIsNeverOverwritten)
 }
 
 } // namespace shell_services_mrufiles_test
+} // namespace

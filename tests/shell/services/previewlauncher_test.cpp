@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_services_previewlauncher_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -253,3 +254,4 @@ TEST(TPreviewLauncher, ATransformFailureShowsItsMessageAndStartsNothing)
 }
 
 } // namespace shell_services_previewlauncher_test
+} // namespace

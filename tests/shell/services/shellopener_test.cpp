@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_services_shellopener_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -149,3 +150,4 @@ TEST(TProcessShellOpener, ThePreviewHearsThatNoBrowserStandsBehindTheOpener)
 }
 
 } // namespace shell_services_shellopener_test
+} // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+namespace {
 namespace shell_services_startupinstallcheck_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -204,3 +205,4 @@ TEST(StartupInstallCheck, DeleteOtherInstallersActsOnlyInTheUpdateFolder)
 }
 
 } // namespace shell_services_startupinstallcheck_test
+} // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_services_storedsettings_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -468,3 +469,4 @@ TEST(StoredSettings, AFailedWriteSaysWhyItFailed)
 }
 
 } // namespace shell_services_storedsettings_test
+} // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_services_updatecheckcycle_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -230,3 +231,4 @@ TEST(TUpdateCheckCycle, ShutdownGivesTheCheckUpWithoutReport)
 }
 
 } // namespace shell_services_updatecheckcycle_test
+} // namespace

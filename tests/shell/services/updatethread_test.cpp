@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_services_updatethread_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -172,3 +173,4 @@ TEST(TUpdateThread, InstallerFileName)
 }
 
 } // namespace shell_services_updatethread_test
+} // namespace

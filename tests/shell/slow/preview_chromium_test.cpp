@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+namespace {
 namespace shell_slow_preview_chromium_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -95,3 +96,4 @@ TEST(PreviewInChromium, TheBrowserShowsTheRequestWithoutItsOwnXslt)
 }
 
 } // namespace shell_slow_preview_chromium_test
+} // namespace

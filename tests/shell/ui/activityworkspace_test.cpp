@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_ui_activityworkspace_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -78,3 +79,4 @@ TEST(TkyVisualDocument, OffersTheActivitiesOfTheRegistrationRequestBesideIt)
 }
 
 } // namespace shell_ui_activityworkspace_test
+} // namespace

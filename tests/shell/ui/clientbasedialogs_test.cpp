@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_ui_clientbasedialogs_test {
 
 using namespace Qt::StringLiterals;
@@ -613,3 +614,4 @@ TEST_F(ClientBaseDialogs, AFirmTypedIntoTheRequestBlockIsStoredWhole)
 }
 
 } // namespace shell_ui_clientbasedialogs_test
+} // namespace

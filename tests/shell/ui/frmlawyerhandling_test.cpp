@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_ui_frmlawyerhandling_test {
 
 using namespace Qt::StringLiterals;
@@ -520,3 +521,4 @@ TEST_F(LawyerDialog, ATypedPostalCodeFillsTheSettlement)
 }
 
 } // namespace shell_ui_frmlawyerhandling_test
+} // namespace

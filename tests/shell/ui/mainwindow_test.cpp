@@ -48,6 +48,7 @@
 
 #include <map>
 
+namespace {
 namespace shell_ui_mainwindow_test {
 
 using namespace Qt::StringLiterals;
@@ -1341,3 +1342,4 @@ TEST_F(MainWindow, ANewFoundingDocumentBesideARequestIsCheckedOnceAgainstItsComp
 }
 
 } // namespace shell_ui_mainwindow_test
+} // namespace

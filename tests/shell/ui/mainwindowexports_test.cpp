@@ -67,6 +67,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_ui_mainwindowexports_test {
 
 using namespace Qt::StringLiterals;
@@ -973,3 +974,4 @@ TEST_F(MainWindowExports, TheWelcomeWindowsClearedBoxHidesItLater)
 }
 
 } // namespace shell_ui_mainwindowexports_test
+} // namespace

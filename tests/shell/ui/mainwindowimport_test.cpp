@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_ui_mainwindowimport_test {
 
 using namespace Qt::StringLiterals;
@@ -252,3 +253,4 @@ TEST_F(MainWindowImport, OpeningAnExtractReadsItOnce)
 }
 
 } // namespace shell_ui_mainwindowimport_test
+} // namespace

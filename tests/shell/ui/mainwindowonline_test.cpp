@@ -47,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_ui_mainwindowonline_test {
 
 using namespace Qt::StringLiterals;
@@ -803,3 +804,4 @@ TEST_F(MainWindowOnline, TheBannerStaysAsItIsWhileTheWindowCloses)
 }
 
 } // namespace shell_ui_mainwindowonline_test
+} // namespace

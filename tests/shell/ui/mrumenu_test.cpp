@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_ui_mrumenu_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -122,3 +123,4 @@ TEST(TMRUMenu, ItemsCarryTheHintAndOpenTheirFile)
 }
 
 } // namespace shell_ui_mrumenu_test
+} // namespace

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_ui_onlinedialogs_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -412,3 +413,4 @@ TEST(GeneratePDFFromFoundingDocument, UploadsAndSavesOnlyAPDF)
 }
 
 } // namespace shell_ui_onlinedialogs_test
+} // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_ui_savewarningbanner_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -90,3 +91,4 @@ TEST(TSaveWarningBanner, FollowsTheRequestViewsReminder)
 }
 
 } // namespace shell_ui_savewarningbanner_test
+} // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace shell_ui_shellopen_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,3 +25,4 @@ TEST(TDesktopShellOpen, TellsWhetherTheDesktopsOpenerOpenedTheAddress)
 }
 
 } // namespace shell_ui_shellopen_test
+} // namespace

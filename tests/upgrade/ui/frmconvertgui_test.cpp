@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace upgrade_ui_frmconvertgui_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -245,3 +246,4 @@ TEST_F(FrmConvertGUI, MissingAttributesAppearEmpty)
 }
 
 } // namespace upgrade_ui_frmconvertgui_test
+} // namespace

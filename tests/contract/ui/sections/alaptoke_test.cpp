@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_alaptoke_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -234,3 +235,4 @@ TEST(TkySZM_reszvenyek_megoszlasa_zrt, TheClosingPointFollowsTheLastShareholder)
 }
 
 } // namespace contract_ui_sections_alaptoke_test
+} // namespace

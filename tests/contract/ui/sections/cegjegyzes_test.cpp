@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_cegjegyzes_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -408,3 +409,4 @@ TEST(TkySZM_cegjegyzes, ThePickerOffersMembersOfAPartnershipAndMoreElsewhere)
 }
 
 } // namespace contract_ui_sections_cegjegyzes_test
+} // namespace

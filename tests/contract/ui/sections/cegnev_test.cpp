@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_cegnev_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -224,3 +225,4 @@ TEST(TkySZM_cegnev_szekhely_telephely_egysz_kft, OptionNumbering)
 }
 
 } // namespace contract_ui_sections_cegnev_test
+} // namespace

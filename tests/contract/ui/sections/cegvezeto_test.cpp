@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_cegvezeto_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -59,3 +60,4 @@ TEST(TkySZM_cegvezeto_kft, RowsAreCaptionedByNumberAndTabbingLandsInTheName)
 }
 
 } // namespace contract_ui_sections_cegvezeto_test
+} // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_konyvvizsgalo_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -135,3 +136,4 @@ TEST(TkySZM_konyvvizsgalo, EveryFormPrintsTheFieldsItShows)
 }
 
 } // namespace contract_ui_sections_konyvvizsgalo_test
+} // namespace

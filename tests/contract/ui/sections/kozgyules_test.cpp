@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_kozgyules_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -113,3 +114,4 @@ TEST(TkySZM_kozgyules_zrt, OptionValuesDifferFromCaptions)
 }
 
 } // namespace contract_ui_sections_kozgyules_test
+} // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_mukodes_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -143,3 +144,4 @@ TEST(TkySZM_mukodes_idotartama, OpeningAFileWithBothChangesNeither)
 }
 
 } // namespace contract_ui_sections_mukodes_test
+} // namespace

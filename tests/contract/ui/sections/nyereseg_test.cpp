@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_nyereseg_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -202,3 +203,4 @@ TEST(TkySZM_nyereseg_felosztasa, OptionValuesDifferFromCaptions)
 }
 
 } // namespace contract_ui_sections_nyereseg_test
+} // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_potbefizetes_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -133,3 +134,4 @@ TEST(TkySZM_potbefizetes, TheOneMemberFormsShowOneSentence)
 }
 
 } // namespace contract_ui_sections_potbefizetes_test
+} // namespace

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_tagok_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -306,3 +307,4 @@ TEST(TkySZM_tag_adatai_ec, TheRegistryNumbersCaptionIsShownWhole)
 }
 
 } // namespace contract_ui_sections_tagok_test
+} // namespace

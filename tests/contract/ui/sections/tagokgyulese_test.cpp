@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_tagokgyulese_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -178,3 +179,4 @@ TEST(TkySZM_tarsasag_taggyulese_kft, OptionValuesDifferFromCaptions)
 }
 
 } // namespace contract_ui_sections_tagokgyulese_test
+} // namespace

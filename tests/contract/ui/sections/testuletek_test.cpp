@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_testuletek_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -178,3 +179,4 @@ TEST(TkySZM_igazgatosag_vezerigazgato, BoardOfThreeAndTheChiefExecutivesValues)
 }
 
 } // namespace contract_ui_sections_testuletek_test
+} // namespace

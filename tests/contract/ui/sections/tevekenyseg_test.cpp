@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_tevekenyseg_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -349,3 +350,4 @@ TEST(TkySZM_tevekenysegi_kor, TheBtChapterNumberAndThePrintOption)
 }
 
 } // namespace contract_ui_sections_tevekenyseg_test
+} // namespace

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_torzstoke_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -233,3 +234,4 @@ TEST(TkySZM_reszveny_atruhazasanak_korlatozasa, OptionsAndReasonsReachTheirEleme
 }
 
 } // namespace contract_ui_sections_torzstoke_test
+} // namespace

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_ugyvezetes_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -229,3 +230,4 @@ TEST(TkySZMRS_uzletvezetes, PartnerRowsPickFromTheMembers)
 }
 
 } // namespace contract_ui_sections_ugyvezetes_test
+} // namespace

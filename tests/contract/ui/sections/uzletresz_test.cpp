@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_uzletresz_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -203,3 +204,4 @@ TEST(TkySZM_uzletresz_atruhazas_kft, OptionValues)
 }
 
 } // namespace contract_ui_sections_uzletresz_test
+} // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_vagyon_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -111,3 +112,4 @@ TEST(TkySZM_tagok_vagyoni_hozzajarulasa, RowsCaptionsAndThePaymentOptions)
 }
 
 } // namespace contract_ui_sections_vagyon_test
+} // namespace

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace contract_ui_sections_zaro_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -196,3 +197,4 @@ TEST(TkySZM_zaro_rendelkezesek_bt, AFirmMembersLongNameIsShownAndPrintedWhole)
 }
 
 } // namespace contract_ui_sections_zaro_test
+} // namespace

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_altalanos_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -246,3 +247,4 @@ TEST(TkyLOAltalanosAltalanosAdatok, TabFollowsTheFieldsFromTheNameToTheSeat)
 }
 
 } // namespace founding_ui_stripes_altalanos_test
+} // namespace

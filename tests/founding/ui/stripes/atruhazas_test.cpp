@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_atruhazas_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -185,3 +186,4 @@ TEST(TkyLOAtruhazasReszvenyAtruhazas, AFilledStatuteBindsUnchangedAndAFilledReas
 }
 
 } // namespace founding_ui_stripes_atruhazas_test
+} // namespace

@@ -27,6 +27,7 @@
 
 #include <memory>
 
+namespace {
 namespace founding_ui_stripes_commonszemely_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -495,3 +496,4 @@ TEST(TkyLOCommonSzemely, ChoosingTheFirmOpensItsBlockWithTheRepresentative)
 }
 
 } // namespace founding_ui_stripes_commonszemely_test
+} // namespace

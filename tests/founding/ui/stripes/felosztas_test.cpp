@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_felosztas_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -276,3 +277,4 @@ TEST(TkyLOFelosztasECNyeresegFelosztas, ThreeButtonsMapToTwoElementsAndLoadBack)
 }
 
 } // namespace founding_ui_stripes_felosztas_test
+} // namespace

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_felugyelobizottsag_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -130,3 +131,4 @@ TEST(TkyLOFelugyeloBizottsagFelugyeloBizottsag,
 }
 
 } // namespace founding_ui_stripes_felugyelobizottsag_test
+} // namespace

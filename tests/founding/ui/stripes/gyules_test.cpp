@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_gyules_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -262,3 +263,4 @@ TEST(TkyLOGyulesTaggyules, AGeneralMeetingElementLeavesTheKftRowsUnbound)
 }
 
 } // namespace founding_ui_stripes_gyules_test
+} // namespace

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_hozzajarulas_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -199,3 +200,4 @@ TEST(TkyLOHozzajarulasVagyoniHozzajarulas, ABtMembersContributionBindsEveryTextE
 }
 
 } // namespace founding_ui_stripes_hozzajarulas_test
+} // namespace

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_konyvvizsgalo_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -247,3 +248,4 @@ TEST(TkyLOKonyvvizsgaloKonyvvizsgaloCegmutato, ThePickersFillTheFirmAndTheRespon
 }
 
 } // namespace founding_ui_stripes_konyvvizsgalo_test
+} // namespace

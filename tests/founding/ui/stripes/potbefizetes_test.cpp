@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_potbefizetes_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -95,3 +96,4 @@ TEST(TkyLOPotbefizetesPotbefizetes, AnUntouchedBlockShowsNoFrameWhateverTheFrequ
 }
 
 } // namespace founding_ui_stripes_potbefizetes_test
+} // namespace

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_tagsag_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -424,3 +425,4 @@ TEST(TkyLORSTagsagKFTTag, AKftMemberRowWithAFirm)
 }
 
 } // namespace founding_ui_stripes_tagsag_test
+} // namespace

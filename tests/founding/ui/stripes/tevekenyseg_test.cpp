@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_tevekenyseg_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -407,3 +408,4 @@ TEST_F(ActivityStripes, AFrameDestroyedWithItsToolbarShownReleasesIt)
 }
 
 } // namespace founding_ui_stripes_tevekenyseg_test
+} // namespace

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_toke_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -216,3 +217,4 @@ TEST(TkyLOTokeEZRTAlaptoke, AFilledContributionInKindAsksBeforeItGoes)
 }
 
 } // namespace founding_ui_stripes_toke_test
+} // namespace

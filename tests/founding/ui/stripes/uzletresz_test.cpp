@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_uzletresz_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -152,3 +153,4 @@ TEST(TkyLORSUzletreszTagNev, ThePickerWritesTheNameOnly)
 }
 
 } // namespace founding_ui_stripes_uzletresz_test
+} // namespace

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_vezetestipus_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -470,3 +471,4 @@ TEST(TkyLOVezetesVezerigazgato, BindsOnlyAChiefExecutiveWithItsMandateAndThePick
 }
 
 } // namespace founding_ui_stripes_vezetestipus_test
+} // namespace

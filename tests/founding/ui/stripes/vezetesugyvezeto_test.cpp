@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_vezetesugyvezeto_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -185,3 +186,4 @@ TEST(TkyLOVezetesKFTUgyvezeto, TheDirectorsHookReplacesTheAgentsAndRefreshesTheP
 }
 
 } // namespace founding_ui_stripes_vezetesugyvezeto_test
+} // namespace

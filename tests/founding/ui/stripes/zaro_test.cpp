@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace founding_ui_stripes_zaro_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -284,3 +285,4 @@ TEST(TkyLOKepviseletKepviselet, TwoLevelsOfGroupsAndThePickerWritesTheNameOnly)
 }
 
 } // namespace founding_ui_stripes_zaro_test
+} // namespace

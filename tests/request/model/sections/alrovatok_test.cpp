@@ -61,6 +61,7 @@
 #include <functional>
 #include <typeinfo>
 
+namespace {
 namespace request_model_sections_alrovatok_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -801,3 +802,4 @@ TEST(TAlrovat_NN_MM, TickingDeletedReevaluatesThePersonsAtOnce)
 }
 
 } // namespace request_model_sections_alrovatok_test
+} // namespace

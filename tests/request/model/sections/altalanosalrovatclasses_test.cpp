@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_sections_altalanosalrovatclasses_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -123,3 +124,4 @@ TEST(GeneralDataAlrovatClasses, Section1NeedsTheCompanyFormName)
 }
 
 } // namespace request_model_sections_altalanosalrovatclasses_test
+} // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_sections_altalanosalrovatok_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -273,3 +274,4 @@ TEST_F(GeneralDataItems, OwnerRepresentativeIsALegalPersonOfTheRequest)
 }
 
 } // namespace request_model_sections_altalanosalrovatok_test
+} // namespace

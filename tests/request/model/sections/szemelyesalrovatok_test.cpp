@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_model_sections_szemelyesalrovatok_test {
 
 using namespace Qt::Literals::StringLiterals;
@@ -288,3 +289,4 @@ TEST_F(PersonAndSuccessorItems, SuccessorRequirementsFollowTheContentOnEveryEval
 }
 
 } // namespace request_model_sections_szemelyesalrovatok_test
+} // namespace

@@ -51,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_pages_companyform_companyformpages_test {
 
 using namespace request;
@@ -638,3 +639,4 @@ TEST_F(CompanyFormPages, TheRepresentationsEnterpriseIsTheAgentBlocksWhole)
 }
 
 } // namespace request_pages_companyform_companyformpages_test
+} // namespace

@@ -61,6 +61,7 @@
 #include <functional>
 #include <optional>
 
+namespace {
 namespace request_pages_general_furthergeneraldatapages_test {
 
 using namespace request;
@@ -701,3 +702,4 @@ TEST(FurtherGeneralDataPages, TheContinueBoxAddsAPageBoundToTheNextItem)
 }
 
 } // namespace request_pages_general_furthergeneraldatapages_test
+} // namespace

@@ -63,6 +63,7 @@
 #include <functional>
 #include <memory>
 
+namespace {
 namespace request_pages_general_generaldatapages_test {
 
 using namespace request;
@@ -807,3 +808,4 @@ TEST(GeneralDataPages, Page13EmptyResidenceIsNotFramedRed)
 }
 
 } // namespace request_pages_general_generaldatapages_test
+} // namespace

@@ -56,6 +56,7 @@
 
 #include <memory>
 
+namespace {
 namespace request_pages_members_distinctmemberpages_test {
 
 using namespace request;
@@ -620,3 +621,4 @@ TEST(DistinctMemberPages, TheAgentPageOfARegistration)
 }
 
 } // namespace request_pages_members_distinctmemberpages_test
+} // namespace

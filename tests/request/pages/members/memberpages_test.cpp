@@ -47,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace request_pages_members_memberpages_test {
 
 using namespace request;
@@ -716,3 +717,4 @@ TEST(MemberPages, PagesThatChooseTheAgentSheetsNameBothInTheBlocksBox)
 }
 
 } // namespace request_pages_members_memberpages_test
+} // namespace

@@ -40,6 +40,7 @@
 
 #include <memory>
 
+namespace {
 namespace request_pages_members_sharepages_test {
 
 using namespace request;
@@ -298,3 +299,4 @@ TEST(SharePages, ALoadedRequestKeepsItsWordsAndOpensUnmodified)
 }
 
 } // namespace request_pages_members_sharepages_test
+} // namespace
