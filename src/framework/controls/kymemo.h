@@ -110,8 +110,11 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
     void ApplyLook() override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    // Lines break at words, or anywhere when text holds a run too long to wrap at words fast.
+    void FitWrapModeTo(const QString &text);
     void Change();
     // The lines as shown, joined with LF.
     QString ShownText() const;
