@@ -193,12 +193,6 @@ void TkyMemo::SetVáltozott(bool value)
     viewport()->update();
 }
 
-void TkyMemo::SetShortHighlighterMenu(bool value)
-{
-    if (TdmHighlighter *highlighter = Highlighter())
-        highlighter->SetShortMenu(value);
-}
-
 void TkyMemo::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!PopupHighlighter(event))

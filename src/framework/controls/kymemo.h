@@ -56,8 +56,8 @@ public:
     }
 
     // ---- IPopupExtendable ----
-    // Leaves only the two highlight items in the own menu (when there is one).
-    void SetShortHighlighterMenu(bool value);
+    // Leaves only the two highlight items in the own menu (while there is one).
+    using TkyTextInput::SetShortHighlighterMenu;
 
     // ---- height ----
     bool AutoHeight() const { return FAutoHeight; }
