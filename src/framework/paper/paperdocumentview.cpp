@@ -1,6 +1,7 @@
 #include "framework/paper/paperdocumentview.h"
 
 #include "framework/controls/modalrun.h"
+#include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/kydocumentservice.h"
 #include "framework/paper/kystripe.h"
@@ -60,7 +61,11 @@ TPaperDocumentView::TPaperDocumentView(std::unique_ptr<TkyDocumentService> servi
 
     FDocumentService->OnAskFileName = [this] {
         QWidget *owner = window();
-        return AskFileName ? AskFileName(owner) : AskXMLSaveFileName(owner);
+        if (AskFileName)
+            return AskFileName(owner);
+        // The open document's kind: the dialog opens where one of its kind was last saved.
+        const xml::Document *dom = XMLDocument();
+        return AskXMLSaveFileName(owner, dom ? GetDocumentKindFromRoot(*dom) : dkUnknown);
     };
 
     TPaperScrollHook::TTarget target;

@@ -87,7 +87,7 @@ TkyVisualFirmDoc::TkyVisualFirmDoc(QWidget *parent, std::unique_ptr<TSaveTimer> 
     service.OnClearing = [this] { ClearPages(); };
     service.OnSaved = [this] { ResetSaveTimer(); };
     service.OnAskFileName = [this] {
-        return AskFileName ? AskFileName(window()) : AskXMLSaveFileName(window());
+        return AskFileName ? AskFileName(window()) : AskXMLSaveFileName(window(), dkKérelem);
     };
     FPageAssembly = RequestPageAssembly();
 

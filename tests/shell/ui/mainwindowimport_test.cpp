@@ -41,8 +41,11 @@ public:
 class OneFileChooser : public shell::IFileChooser
 {
 public:
-    QString OpenFileName(QWidget *, const QString &) override { return std::exchange(Answer, {}); }
-    QString SaveFileName(QWidget *, const QString &, const QString &) override
+    QString OpenFileName(QWidget *, const QString &, TFileDialogKind) override
+    {
+        return std::exchange(Answer, {});
+    }
+    QString SaveFileName(QWidget *, const QString &, const QString &, TFileDialogKind) override
     {
         return std::exchange(Answer, {});
     }

@@ -66,8 +66,9 @@ QString expectedText(const std::function<void()> &show)
 class QueuedChooser : public shell::IFileChooser
 {
 public:
-    QString OpenFileName(QWidget *, const QString &) override { return next(); }
-    QString SaveFileName(QWidget *, const QString &filter, const QString &proposed) override
+    QString OpenFileName(QWidget *, const QString &, TFileDialogKind) override { return next(); }
+    QString SaveFileName(QWidget *, const QString &filter, const QString &proposed,
+                         TFileDialogKind) override
     {
         Asked << filter + u'|' + proposed;
         return next();
