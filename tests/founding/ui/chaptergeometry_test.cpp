@@ -116,8 +116,8 @@ TEST(FoundingChapterGeometry, EveryChapterKeepsItsCaptionsAndControlsApartWithin
             EXPECT_GE(onPaper.left(), sheet.left()) << where;
             EXPECT_LE(onPaper.right(), sheet.right()) << where;
             // A repeated row's buttons float over the top right corner of the row's blocks.
-            for (const QString &fault :
-                 geometry::GeometryFaults(band, {.BlocksByTheirControls = true}))
+            for (const QString &fault : geometry::GeometryFaults(
+                     band, {.BlocksByTheirControls = true, .OverByDesign = {}}))
                 ADD_FAILURE() << where << ": " << fault.toStdString();
         }
         if (sweep.fixture == u"kft-filled.xml"_s) {
