@@ -24,14 +24,6 @@ std::shared_ptr<xml::Document> parse(const QString &text)
     return xml::Document::parse(text);
 }
 
-template<class F>
-QString messageOf(F showMessage)
-{
-    RecordingMessages recorder;
-    showMessage();
-    return recorder.shown.isEmpty() ? QString() : recorder.last().text;
-}
-
 // What an upgrade did with a document: the message box it showed (if any) and how it ended.
 struct Outcome
 {

@@ -59,14 +59,6 @@ QString fixturePath(const QString &name)
     return QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/contract/"_s + name;
 }
 
-template<class F>
-QString messageOf(F showMessage)
-{
-    RecordingMessages recorder;
-    showMessage();
-    return recorder.shown.isEmpty() ? QString() : recorder.last().text;
-}
-
 // The saved text with the program version masked and the file-information comment cut out (it
 // is returned apart).
 QString masked(const QByteArray &bytes, QString *fileInfo = nullptr)
@@ -657,11 +649,7 @@ TEST(TContractDocument, OnlyRegularFilesAreOpened)
 // whole.
 TEST(TContractDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
 {
-    const QString damaged = [] {
-        RecordingMessages probe;
-        ShowFileDamaged();
-        return probe.last().text;
-    }();
+    const QString damaged = messageOf([] { ShowFileDamaged(); });
     QTemporaryDir dir;
     RecordingMessages messages;
     for (const qsizetype length : {MaxDocumentValueLength, MaxDocumentValueLength + 1}) {

@@ -782,11 +782,7 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsRefusedNamingTheList)
 // whole.
 TEST(TFoundingDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
 {
-    const QString damaged = [] {
-        RecordingMessages probe;
-        ShowFileDamaged();
-        return probe.last().text;
-    }();
+    const QString damaged = messageOf([] { ShowFileDamaged(); });
     QTemporaryDir dir;
     RecordingMessages messages;
     for (const qsizetype length : {MaxDocumentValueLength, MaxDocumentValueLength + 1}) {

@@ -50,14 +50,6 @@ QByteArray requestFile(const QString &request, const QString &stamp = stampComme
         .toUtf8();
 }
 
-template<class F>
-QString messageOf(F showMessage)
-{
-    RecordingMessages recorder;
-    showMessage();
-    return recorder.shown.isEmpty() ? QString() : recorder.last().text;
-}
-
 // Top-level nodes of a file: "stamp", "info" (file information), "pi", the root's name, "comment".
 QStringList topLevel(const xml::Document &document)
 {
@@ -439,11 +431,7 @@ TEST(TRequestDocument, SaveQuestionWhenClosingOrOpening)
 // as damaged before anything is built on it, at once; the longest value allowed opens whole.
 TEST(TRequestDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
 {
-    const QString damaged = [] {
-        RecordingMessages probe;
-        ShowFileDamaged();
-        return probe.last().text;
-    }();
+    const QString damaged = messageOf([] { ShowFileDamaged(); });
     QTemporaryDir dir;
     RecordingMessages messages;
     for (const qsizetype length : {MaxDocumentValueLength, MaxDocumentValueLength + 1}) {

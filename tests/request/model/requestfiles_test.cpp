@@ -38,14 +38,6 @@ using namespace request;
 
 namespace {
 
-template<class F>
-QString messageOf(F showMessage)
-{
-    RecordingMessages recorder;
-    showMessage();
-    return recorder.shown.isEmpty() ? QString() : recorder.last().text;
-}
-
 // A saved registration request whose representative's name is the marker "NÉVHELY", so that a
 // test can put any XML in its place.
 QByteArray savedRequest(const QTemporaryDir &dir)

@@ -128,11 +128,7 @@ TEST(LongestValue, EachKindOpensInItsViewAndTakesAKeyInTheLongFieldAtOnce)
     // The request's pages come from the page library, as the program's start registers them.
     request::ClearPageClassRegistry();
     request::RegisterRequestPages();
-    const QString damaged = [] {
-        RecordingMessages probe;
-        ShowFileDamaged();
-        return probe.last().text;
-    }();
+    const QString damaged = messageOf([] { ShowFileDamaged(); });
     QTemporaryDir dir;
     RecordingShellOpen shellOpen;
     ScriptedChooser chooser;
