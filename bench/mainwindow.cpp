@@ -3,8 +3,16 @@
 // and a new Kft registration made from File > Új (wall and CPU time). What the window adds to the
 // view is its workspace with the tabs, the companion slots, the menus and actions re-evaluated,
 // the recent files, the section list and the status bar.
+//
+// Then the three editors side by side in one run: the request of 500 members, a Kft founding
+// document of 200 members and a Kft template of 200 members, activities and shares, each opened
+// through File > Megnyitás from a heap that has given its free memory back: the wall time and the
+// resident memory the open adds. The founding document and the template should open in at most
+// twice the request's time and memory.
 #include "request/model/requestdocument.h"
 
+#include "contract/ui/visualszmdoc.h"
+#include "founding/ui/visuallodoc.h"
 #include "framework/controls/kycommon.h"
 #include "framework/usermessages.h"
 #include "request/pages/pageassembly.h"
@@ -16,7 +24,10 @@
 #include "shell/ui/quintaroapplication.h"
 #include "shell/ui/visualdocument.h"
 
+#include "contracttemplates.h"
+#include "foundingfiles.h"
 #include "guibench.h"
+#include "heapmemory.h"
 #include "kftmembers.h"
 #include "ratioreporter.h"
 
@@ -27,7 +38,9 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -62,9 +75,16 @@ shell::TForm1 &MainWindow()
         services.ExecModal = [](QDialog *) { return int(QDialog::Accepted); };
         services.ViewFactory = [](TDocumentKind kind,
                                   QWidget *parent) -> std::unique_ptr<IDocumentView> {
-            if (kind == dkKérelem)
+            switch (kind) {
+            case dkKérelem:
                 return std::make_unique<TkyVisualFirmDoc>(parent);
-            return {};
+            case dkSzerződésminta:
+                return std::make_unique<contract::TkyVisualSZMDoc>(parent);
+            case dkLétesítőOkirat:
+                return std::make_unique<founding::TkyVisualLODoc>(parent);
+            default:
+                return {};
+            }
         };
         services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
             context.System.IPv4 = [] { return u"127.0.0.1"_s; };
@@ -161,6 +181,97 @@ void BM_MainWindowNewKft(benchmark::State &state)
 }
 BENCHMARK(BM_MainWindowNewKft)->Unit(benchmark::kMillisecond);
 
+// The three documents of the side-by-side run, by the benchmark's argument.
+enum TDocument { kRequest, kFounding, kTemplate };
+constexpr int kFoundingMembers = 200;
+constexpr int kTemplateMembers = 200;
+
+const char *documentName(int document)
+{
+    switch (document) {
+    case kFounding:
+        return "founding document, 200 members";
+    case kTemplate:
+        return "template, 200 members, activities and shares";
+    default:
+        return "request, 500 members";
+    }
+}
+
+// The file of the document, written once per process; empty when it could not be made.
+const QString &documentFile(int document)
+{
+    static QTemporaryDir dir;
+    static std::map<int, QString> files;
+    auto found = files.find(document);
+    if (found != files.end())
+        return found->second;
+    QString path;
+    if (document == kRequest) {
+        path = kftmembers::Request(kMembers);
+    } else if (document == kFounding) {
+        path = dir.filePath(u"founding.xml"_s);
+        if (!MakeKftFoundingDocument(path, {kFoundingMembers, 0, 0, 0}))
+            path.clear();
+    } else {
+        path = dir.filePath(u"template.xml"_s);
+        if (!MakeKftTemplate(path, {kTemplateMembers, kTemplateMembers, kTemplateMembers, 0}))
+            path.clear();
+    }
+    return files.emplace(document, path).first->second;
+}
+
+// The resident memory each document's open added, in MiB, by the benchmark's argument.
+std::map<int, double> &heldByOpen()
+{
+    static std::map<int, double> held;
+    return held;
+}
+
+// File > Megnyitás of the document, from a heap that has given its free memory back (so each
+// pays for all of its memory), the window painted; the resident memory it added is the counter
+// held_MiB. The close runs untimed.
+void BM_MainWindowOpenDocument(benchmark::State &state)
+{
+    const int document = int(state.range(0));
+    const QString &path = documentFile(document);
+    if (path.isEmpty()) {
+        state.SkipWithError("the document could not be written");
+        return;
+    }
+    shell::TForm1 &form = MainWindow();
+    double held = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        GiveFreeMemoryBack();
+        const double before = ResidentMiB();
+        state.ResumeTiming();
+        form.ActFileOpenAccept(path);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        held = ResidentMiB() - before;
+        const bool opened = form.Workspace() != nullptr;
+        const bool closed = opened && closeInWindow(form, state);
+        state.ResumeTiming();
+        if (!opened) {
+            state.SkipWithError("the main window did not open the document");
+            return;
+        }
+        if (!closed)
+            return;
+    }
+    heldByOpen()[document] = held;
+    state.counters["held_MiB"] = held;
+    state.SetLabel(documentName(document));
+}
+BENCHMARK(BM_MainWindowOpenDocument)
+    ->Arg(kRequest)
+    ->Arg(kFounding)
+    ->Arg(kTemplate)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -176,8 +287,27 @@ int main(int argc, char **argv)
     SetUserMessages(&messages);
     std::printf("%d members: %lld bytes\n", kMembers,
                 static_cast<long long>(QFile(kftmembers::Request(kMembers)).size()));
-    const int result = RunWithRatios(argc, argv, {{"BM_MainWindowOpen", "BM_ModelOpen"}}, {},
-                                     {"BM_MainWindowNewKft"});
+    const std::string request = "BM_MainWindowOpenDocument/" + std::to_string(kRequest);
+    const std::string founding = "BM_MainWindowOpenDocument/" + std::to_string(kFounding);
+    const std::string contract = "BM_MainWindowOpenDocument/" + std::to_string(kTemplate);
+    const int result = RunWithRatios(
+        argc, argv,
+        {{"BM_MainWindowOpen", "BM_ModelOpen"}, {founding, request}, {contract, request}}, {},
+        {"BM_MainWindowNewKft", request, founding, contract});
+    // The memory side of the comparison (target: at most 2 for both).
+    const std::map<int, double> &held = heldByOpen();
+    const auto memory = [&held](int document) {
+        const auto found = held.find(document);
+        return found == held.end() ? 0.0 : found->second;
+    };
+    for (int document : {kRequest, kFounding, kTemplate})
+        if (held.count(document))
+            std::printf("resident memory the open added, %s: %.0f MiB\n", documentName(document),
+                        memory(document));
+    for (int document : {kFounding, kTemplate})
+        if (memory(kRequest) > 0 && memory(document) > 0)
+            std::printf("memory ratio %s / request = %.2f\n", documentName(document),
+                        memory(document) / memory(kRequest));
     delete &MainWindow();
     SetUserMessages(nullptr);
     return result;

@@ -208,9 +208,15 @@ void nonCashContributions(const xml::Node &deposit)
 
 void foundersContribution(xml::Document &document)
 {
-    if (const xml::Node deposit =
-            ChildPath(oneMemberDeed(document), {u"Alapító"_s, u"TörzsBetét"_s}))
-        contributionNames(deposit);
+    const xml::Node deposit = ChildPath(oneMemberDeed(document), {u"Alapító"_s, u"TörzsBetét"_s});
+    if (!deposit)
+        return;
+    contributionNames(deposit);
+    // The sole founder's non-cash contribution is handed over at the founding: the newer deed has
+    // no delivery date for it, and a file that kept the old one would not open.
+    for (const xml::Node &contribution :
+         ChildElements(deposit, u"NemPénzbeliVagyoniHozzájárulás"_s))
+        DeleteChildByName(contribution, u"RendelkezésreBocsájtásIdőpontja"_s);
 }
 
 void membersContributions(xml::Document &document)

@@ -41,6 +41,9 @@
 
 #include <stdexcept>
 
+namespace {
+namespace app_application_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -190,16 +193,6 @@ TEST(QuintaroApplication, AnOpenModifiedRequestSurvivesAThrowingHandlerAndStillS
     shell::ResetGlobalSettings();
 }
 
-int main(int argc, char **argv)
-{
-    prepareTestEnvironment();
-    shell::TQuintaroApplication app(argc, argv);
-    InstallFontSubstitutes();
-    ::testing::InitGoogleTest(&argc, argv);
-    installTestResets();
-    return RUN_ALL_TESTS();
-}
-
 // Qt's own dialogs (file, print, the standard buttons) speak Hungarian with the translation the
 // program installs at start-up.
 TEST(QuintaroApplication, QtsOwnDialogsSpeakHungarian)
@@ -277,4 +270,17 @@ TEST(QuintaroApplication, RunsOnQtsOwnEventLoop)
     QTimer::singleShot(5000, &wait, [&] { wait.exit(1); });
     EXPECT_EQ(wait.exec(), 0);
     EXPECT_EQ(ran, 2);
+}
+
+} // namespace app_application_test
+} // namespace
+
+int main(int argc, char **argv)
+{
+    prepareTestEnvironment();
+    shell::TQuintaroApplication app(argc, argv);
+    InstallFontSubstitutes();
+    ::testing::InitGoogleTest(&argc, argv);
+    installTestResets();
+    return RUN_ALL_TESTS();
 }

@@ -10,6 +10,7 @@
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
+#include "support/textprinting.h"
 
 #include <QSet>
 #include <QString>
@@ -19,11 +20,6 @@
 
 // Contract templates built through the contract model's document service, as the editor fills
 // them (the service switches the countersignature's base64 mode on for the Kft forms).
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Enters a value the way a bound control does.
 inline void Set(TkyNodeHandler *handler, const QString &value)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_dateextractor_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(ExtractDate, ReadsHungarianDatesAndRefusesTheRest)
@@ -61,3 +64,6 @@ TEST(ExtractDate, ReadsHungarianDatesAndRefusesTheRest)
         EXPECT_EQ(date, found ? c.expected : sentinel) << c.text.toStdString();
     }
 }
+
+} // namespace export_dateextractor_test
+} // namespace

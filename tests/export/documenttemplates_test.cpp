@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_documenttemplates_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -167,3 +170,6 @@ TEST(DocumentTemplates, EachLoadsWithThePageSetUpItsOutlineAndItsPlaceholders)
             EXPECT_TRUE(rtf.contains(FindPlaceholder(name).SearchString)) << name.toStdString();
     }
 }
+
+} // namespace export_documenttemplates_test
+} // namespace

@@ -25,6 +25,7 @@
 
 #include "framework/kydocument.h"
 #include "framework/rovat.h"
+#include "support/textprinting.h"
 
 #include <QString>
 
@@ -32,10 +33,6 @@
 
 #ifndef QUINTARO_EXPORT_PRINTTO // shared by the export tests' helpers
 #define QUINTARO_EXPORT_PRINTTO
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 #endif
 
 // An address in the order of the structured address's parts.

@@ -15,6 +15,9 @@
 
 #include <functional>
 
+namespace {
+namespace export_foundingdeclarations_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace deedtesting;
 using namespace founding;
@@ -611,3 +614,6 @@ TEST(FoundingDeclarations, DirectorsCountryBeforeThePostalCode)
         << rtf.toStdString();
     EXPECT_FALSE(rtf.contains(u"XI."_s));
 }
+
+} // namespace export_foundingdeclarations_test
+} // namespace

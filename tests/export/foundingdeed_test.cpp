@@ -14,6 +14,9 @@
 
 #include <functional>
 
+namespace {
+namespace export_foundingdeed_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace deedtesting;
 using namespace founding;
@@ -920,3 +923,6 @@ TEST(ExportLOToRTF, CancelWritesNothingAndSaveWritesEveryLine)
     EXPECT_EQ(kft.Canonical(), canonical);
     EXPECT_FALSE(kft.document.IsDocumentModified());
 }
+
+} // namespace export_foundingdeed_test
+} // namespace

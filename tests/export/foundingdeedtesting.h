@@ -10,6 +10,7 @@
 
 #include "framework/kydocument.h"
 #include "framework/verstring.h"
+#include "support/textprinting.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,10 +22,6 @@
 
 #ifndef QUINTARO_EXPORT_PRINTTO // shared by the export tests' helpers
 #define QUINTARO_EXPORT_PRINTTO
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 #endif
 
 namespace deedtesting {

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_foundingminutes_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -501,3 +504,6 @@ TEST(FoundingWarrant, TheSignatoryIsReadFromTheHungarianResidenceOnly)
     EXPECT_TRUE(ReadSignatory(abroad->documentElement()).Address.City.isEmpty());
     EXPECT_THROW(ReadSignatory({}), Exception);
 }
+
+} // namespace export_foundingminutes_test
+} // namespace

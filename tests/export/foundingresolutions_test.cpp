@@ -13,6 +13,9 @@
 
 #include <functional>
 
+namespace {
+namespace export_foundingresolutions_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace deedtesting;
 using namespace founding;
@@ -174,3 +177,6 @@ TEST(FoundingResolutions, FounderDecisionAndWarrant)
     ASSERT_TRUE(other.NewEmptyDocument(tlotZrtAlapszabály));
     EXPECT_TRUE(GenerateLOFoundingWarrantRTF(*other.LétesítőOkirat(), nullptr, lawyer).isEmpty());
 }
+
+} // namespace export_foundingresolutions_test
+} // namespace

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_foundingtext_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -216,3 +219,6 @@ TEST(WriteRTFHeader, FrameOfTheDeed)
               uR"({\*\generator Quintaro )"_s + GetProgramVersion() + uR"(}\viewkind1\uc1 )"_s);
     EXPECT_EQ(lines[3], u"}"_s);
 }
+
+} // namespace export_foundingtext_test
+} // namespace

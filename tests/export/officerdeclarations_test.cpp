@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_officerdeclarations_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -449,3 +452,6 @@ TEST(OfficerDeclarations, JoiningDeclarations)
     // A document without a body would drop the ones before it: an error, not a shorter file.
     EXPECT_THROW(JoinDeclarations({first, u"{\\rtf1 nincs}"_s, second}), Exception);
 }
+
+} // namespace export_officerdeclarations_test
+} // namespace

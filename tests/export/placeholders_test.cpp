@@ -3,6 +3,7 @@
 #include "export/rtfutils.h"
 
 #include "framework/clock.h"
+#include "support/textprinting.h"
 
 #include <QSet>
 
@@ -10,12 +11,10 @@
 
 #include <ostream>
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+namespace export_placeholders_test {
 
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+using namespace Qt::Literals::StringLiterals;
 
 TEST(Placeholders, TableAndSearchStrings)
 {
@@ -140,3 +139,6 @@ TEST(Placeholders, TodayTextFollowsTheClock)
     EXPECT_EQ(TodayText(), u"1999.12.31"_s);
     SetClock(previous);
 }
+
+} // namespace export_placeholders_test
+} // namespace

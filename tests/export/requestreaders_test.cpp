@@ -7,6 +7,9 @@
 
 #include <functional>
 
+namespace {
+namespace export_requestreaders_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -231,3 +234,6 @@ TEST(RequestReaders, PropertyKindContractTemplateAndBrokenDocuments)
     EXPECT_FALSE(HasNamedRepresentative(*other));
     EXPECT_FALSE(IsRegistrationRequest(*other));
 }
+
+} // namespace export_requestreaders_test
+} // namespace

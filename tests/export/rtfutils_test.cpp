@@ -5,6 +5,7 @@
 #include "framework/exception.h"
 
 #include "recordingsink.h"
+#include "support/textprinting.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -14,12 +15,10 @@
 
 #include <ostream>
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+namespace export_rtfutils_test {
 
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+using namespace Qt::Literals::StringLiterals;
 
 TEST(RTFEngine, TemplatesLoadByEitherCaseWithOneFinalLineEnd)
 {
@@ -183,3 +182,6 @@ TEST(RTFEngine, SaveAndOpen)
     EXPECT_THROW(SaveAndOpenRTF(unwritable, rtf), Exception);
     EXPECT_TRUE(unwritable.Opened.isEmpty());
 }
+
+} // namespace export_rtfutils_test
+} // namespace

@@ -8,6 +8,9 @@
 
 #include <functional>
 
+namespace {
+namespace export_szmrtfexport_btzrt_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -488,3 +491,6 @@ TEST(SZMDeedZrt, TheChiefExecutivesBlockStandsWithTabsWhenNoneIsRecorded)
     EXPECT_TRUE(has(rtf, u"6.2.\\tab Amennyiben"_s)); // the template's one empty contribution
     EXPECT_TRUE(has(rtf, u"Kelt: "_s + QString(29, QChar(0x2026)) + u".\\par"_s));
 }
+
+} // namespace export_szmrtfexport_btzrt_test
+} // namespace

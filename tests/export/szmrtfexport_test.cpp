@@ -19,6 +19,9 @@
 
 #include <functional>
 
+namespace {
+namespace export_szmrtfexport_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -946,3 +949,6 @@ TEST(SZMDeedExport, EmptiedRubricsAndRepresentativeListsGiveEmptyValues)
         EXPECT_FALSE(rtf.contains(u'<')) << rtf.toStdString();
     }
 }
+
+} // namespace export_szmrtfexport_test
+} // namespace

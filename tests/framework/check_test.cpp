@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace framework_check_test {
+
+namespace {
 
 QStringList gLogged;
 
@@ -52,3 +55,6 @@ TEST(KyCheck, ABrokenConditionIsLoggedAndTakesTheSafePath)
     EXPECT_EQ(kept, 3);
     EXPECT_TRUE(gLogged.isEmpty());
 }
+
+} // namespace framework_check_test
+} // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_childorcreate_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(ChildOrCreate, FindsTheFirstOrAppendsAnEmptyOne)
@@ -68,3 +71,6 @@ TEST(ChildAtPath, WalksLocalNamesWithoutCreating)
     EXPECT_TRUE(ChildAtPath(xml::Node(), u"B"_s).isNull());
     EXPECT_EQ(root.xml(), before); // nothing was created
 }
+
+} // namespace framework_childorcreate_test
+} // namespace

@@ -11,6 +11,9 @@
 
 #include <openssl/evp.h>
 
+namespace {
+namespace framework_cipher_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -200,3 +203,6 @@ TEST(Digests, HexOfStreamsAndFiles)
     EXPECT_EQ(QByteArray::fromBase64(Base64Encode(u"őű"_s).toLatin1()), QByteArray("\xF5\xFB"));
     EXPECT_EQ(Base64Decode(Base64Encode(u"Tűzoltó"_s)), u"Tűzoltó"_s);
 }
+
+} // namespace framework_cipher_test
+} // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_countrycodes_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(CountryCodes, IsCountryCode)
@@ -41,3 +44,6 @@ TEST(CountryCodes, FillCountryListInTableOrder)
     ASSERT_EQ(table.Count(), 250);
     EXPECT_EQ(table.Value(table.IndexOfName(u"ae"_s)), u"Egyesült Arab Emírségek"_s);
 }
+
+} // namespace framework_countrycodes_test
+} // namespace

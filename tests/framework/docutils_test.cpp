@@ -10,6 +10,9 @@
 
 #include <limits>
 
+namespace {
+namespace framework_docutils_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -567,3 +570,6 @@ TEST(DocUtils, IntToLetters)
     EXPECT_TRUE(IntToLetters(std::numeric_limits<int>::min())
                     .startsWith(u"-"_s)); // no overflow on the sign
 }
+
+} // namespace framework_docutils_test
+} // namespace

@@ -4,6 +4,9 @@
 
 #include <QElapsedTimer>
 
+namespace {
+namespace framework_fieldvaluechecks_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -286,3 +289,6 @@ TEST(FieldValueChecks, TaxIdentifierNormalisers)
         EXPECT_EQ(taxNumber, QString::fromUtf8(c.taxNumberResult));
     }
 }
+
+} // namespace framework_fieldvaluechecks_test
+} // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_irszdb_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -67,3 +70,6 @@ TEST_F(ZipNoTables, LoadingReplacesTheList)
     ReferenceTables::Reset();
     EXPECT_TRUE(IsZipNoInDB(u"1011"_s, u"Budapest"_s));
 }
+
+} // namespace framework_irszdb_test
+} // namespace

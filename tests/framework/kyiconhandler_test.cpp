@@ -10,6 +10,9 @@
 
 #include <memory>
 
+namespace {
+namespace framework_kyiconhandler_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -81,3 +84,6 @@ TEST(TkyIconHandler, FollowsTheStateOfAHandler)
     EXPECT_EQ(b->State(), kysError);
     EXPECT_EQ(item.Calls, calls);
 }
+
+} // namespace framework_kyiconhandler_test
+} // namespace

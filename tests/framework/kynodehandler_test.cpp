@@ -11,6 +11,9 @@
 #include <functional>
 #include <stdexcept>
 
+namespace {
+namespace framework_kynodehandler_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(TkyNodeHandler, RunningPositionOverCommentsAndMoves)
@@ -796,3 +799,6 @@ TEST(TNodeHandlerLink, AFreedUnregisteredHandlerClearsItsLinks)
     handler.reset();
     EXPECT_EQ(link.Get(), nullptr);
 }
+
+} // namespace framework_kynodehandler_test
+} // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_namevaluelist_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(NameValueList, FirstMatchAndCaseBlindLookups)
@@ -20,3 +23,6 @@ TEST(NameValueList, FirstMatchAndCaseBlindLookups)
     EXPECT_EQ(list.ValuesOfName(u"b"_s), (QStringList{u"2"_s, u"3"_s}));
     EXPECT_TRUE(list.ValuesOfName(u"e"_s).isEmpty());
 }
+
+} // namespace framework_namevaluelist_test
+} // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_records_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -179,3 +182,6 @@ TEST(TTevékenységiKörList, DecidesByTheNameAlone)
         codes.append(item.TEÁOR);
     EXPECT_EQ(codes, (QStringList{u"7022"_s, u"9999"_s})); // added order, the first one removed
 }
+
+} // namespace framework_records_test
+} // namespace

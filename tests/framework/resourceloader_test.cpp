@@ -6,6 +6,9 @@
 
 #include <zlib.h>
 
+namespace {
+namespace framework_resourceloader_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(ResourceLoader, FindsByNameWithoutRegardToCase)
@@ -49,3 +52,6 @@ TEST(ResourceLoader, InflatesZlibAndRefusesDamage)
     EXPECT_EQ(InflateZlib(packed, plain.size()), plain);
     EXPECT_THROW(InflateZlib(packed, plain.size() - 1), Exception);
 }
+
+} // namespace framework_resourceloader_test
+} // namespace

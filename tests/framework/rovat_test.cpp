@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <functional>
 
+namespace {
+namespace framework_rovat_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -767,3 +770,6 @@ TEST(TRovat, TheStateTakesTheChildrenBehindTheItemsLast)
         EXPECT_EQ(rovat->StateString(), step.expected);
     }
 }
+
+} // namespace framework_rovat_test
+} // namespace

@@ -20,6 +20,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+namespace framework_safefile_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -230,3 +233,6 @@ TEST(SafeFile, ASaveKeepsPermissionsAndLinks)
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_THROW(WriteFileAtomically(dir.path(), "új"), Exception); // a folder
 }
+
+} // namespace framework_safefile_test
+} // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_teaor_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -55,3 +58,6 @@ TEST_F(ActivityCodes, RefillingEmptiesFirstAndKeepsTheFirstOfRepeats)
     ReferenceTables::Reset(); // the dictionaries stay empty until the next load
     EXPECT_FALSE(TEAORDictionaries::TEAORExists(u"0001"_s));
 }
+
+} // namespace framework_teaor_test
+} // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_usermessages_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(UserMessages, FixedMessagesShowTheirTextKindAndButtons)
@@ -127,3 +130,6 @@ TEST(UserMessages, ServicesNestAndTheStandInTakesTheDefault)
     EXPECT_EQ(AskWarningYesNo(u"x"_s), idNo);
     EXPECT_EQ(AskWarningYesNoCancel(u"x"_s), idYes);
 }
+
+} // namespace framework_usermessages_test
+} // namespace

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_verstring_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -249,3 +252,6 @@ TEST(VerString, UTCTimeStampFromTheClock)
     ResetClock();
     EXPECT_EQ(stamp, u"2025-03-05T13:07:09Z"_s);
 }
+
+} // namespace framework_verstring_test
+} // namespace

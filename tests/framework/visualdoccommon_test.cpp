@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_visualdoccommon_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -137,3 +140,6 @@ TEST(FileInfo, HistoryLines)
                            u"2025.03.05 14:07:09 Mentés: "_s + version,
                        }));
 }
+
+} // namespace framework_visualdoccommon_test
+} // namespace

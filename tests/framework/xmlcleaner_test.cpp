@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_xmlcleaner_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -293,3 +296,6 @@ TEST(TXMLCleaner, RepeatedPathsKeepTheirPrefixesCopyAfterCopy)
     // The unchanged names of the empty part are left out, and "nem" with them.
     EXPECT_FALSE(clean->toString().contains(u"urn:nem"_s));
 }
+
+} // namespace framework_xmlcleaner_test
+} // namespace

@@ -11,6 +11,9 @@
 
 #include <functional>
 
+namespace {
+namespace framework_xmlcommonbuildingblocks_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(BuildOutputDocument, CopiesKeptNodesIntoOneNamespace)
@@ -111,3 +114,6 @@ TEST(BuildOutputDocument, ContractTemplateTexts)
               GetSZMNamespace() + u" Szerzodesminta_"_s + version3 + u".xsd"_s);
     EXPECT_TRUE(GetSZMStylesheetURL().isEmpty());
 }
+
+} // namespace framework_xmlcommonbuildingblocks_test
+} // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_xsdnamespacecollections_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(XSDPathHash, KnownValues)
@@ -100,3 +103,6 @@ TEST(TXSDPathPrefixes, ShippedMapsCoverTheRequestElements)
     EXPECT_NO_THROW(TXSDNamespacesList().LoadFromZResource(u"LETESITOOKIRAT_NS"_s));
     EXPECT_THROW(TXSDPathPrefixes(u"nincs_ilyen_terkep"_s), Exception);
 }
+
+} // namespace framework_xsdnamespacecollections_test
+} // namespace

@@ -59,14 +59,15 @@ self_check() {
 
 self_check
 [[ $# -gt 0 ]] || { echo "usage: $0 folder..." >&2; exit 2; }
-status=0
-while IFS= read -r -d '' file; do
-    hits=$(finds "$file")
-    if [[ -n $hits ]]; then
-        echo "$file: text that a Latin-1 view garbles:" >&2
-        printf '%s\n' "$hits" >&2
-        status=1
-    fi
-done < <(find "$@" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
-[[ $status -eq 0 ]] && echo "every text of $* reads as written"
-exit $status
+# One search over every file: a process per file cost most of the check's time.
+set +e
+hits=$(grep -rnP --include='*.cpp' --include='*.h' -- "$pattern" "$@")
+found=$?
+set -e
+if [[ $found -eq 0 ]]; then
+    echo "text that a Latin-1 view garbles:" >&2
+    printf '%s\n' "$hits" >&2
+    exit 1
+fi
+[[ $found -eq 1 ]] || exit 2
+echo "every text of $* reads as written"

@@ -4,18 +4,13 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
+#include "support/textprinting.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <ostream>
-
-// Failures show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // A small document of a model's tests whose root element stands in for the element that owns the
 // handler under test. The document type decides which of a request's checks the handlers run

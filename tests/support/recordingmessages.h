@@ -49,3 +49,13 @@ public:
 private:
     IUserMessages *FPrevious = nullptr; // not owned
 };
+
+// The text of the box that showMessage shows (empty when it shows none), recorded without
+// showing it: messageOf([] { ShowFileDamaged(); }).
+template<class F>
+QString messageOf(F showMessage)
+{
+    RecordingMessages recorder;
+    showMessage();
+    return recorder.shown.isEmpty() ? QString() : recorder.last().text;
+}

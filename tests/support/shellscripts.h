@@ -24,7 +24,16 @@ public:
 class ScriptedChooser : public shell::IFileChooser
 {
 public:
-    QString OpenFileName(QWidget *, const QString &) override { return Next; }
-    QString SaveFileName(QWidget *, const QString &, const QString &) override { return Next; }
+    QString OpenFileName(QWidget *, const QString &, TFileDialogKind kind) override
+    {
+        Kinds << kind;
+        return Next;
+    }
+    QString SaveFileName(QWidget *, const QString &, const QString &, TFileDialogKind kind) override
+    {
+        Kinds << kind;
+        return Next;
+    }
     QString Next;
+    QList<TFileDialogKind> Kinds; // of the dialogs asked, in turn
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace upgrade_ccselector_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(CCSelector, TheResourceHoldsTheTwentySevenCodesInOrder)
@@ -39,3 +42,6 @@ TEST(CCSelector, AMissingResourceLeavesTheListAsItWas)
     LoadCountryCodes(u"NincsIlyenErőforrás"_s);
     EXPECT_EQ(CountryCodeList(), before);
 }
+
+} // namespace upgrade_ccselector_test
+} // namespace

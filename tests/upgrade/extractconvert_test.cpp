@@ -8,6 +8,9 @@
 
 #include <functional>
 
+namespace {
+namespace upgrade_extractconvert_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -470,3 +473,6 @@ TEST(ExtractConvert, AttributeNamesThatAreNoQualifiedNamesAreLeftBehind)
               "<Alrovat sorszám=\"1\"><Név>N</Név></Alrovat>");
     EXPECT_NO_THROW(xml::Document::parse(conversion.target->toBytes()));
 }
+
+} // namespace upgrade_extractconvert_test
+} // namespace

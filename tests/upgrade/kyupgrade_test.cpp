@@ -12,6 +12,9 @@
 
 #include <functional>
 
+namespace {
+namespace upgrade_kyupgrade_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -19,14 +22,6 @@ namespace {
 std::shared_ptr<xml::Document> parse(const QString &text)
 {
     return xml::Document::parse(text);
-}
-
-template<class F>
-QString messageOf(F showMessage)
-{
-    RecordingMessages recorder;
-    showMessage();
-    return recorder.shown.isEmpty() ? QString() : recorder.last().text;
 }
 
 // What an upgrade did with a document: the message box it showed (if any) and how it ended.
@@ -422,3 +417,6 @@ TEST(NormaliseDocumentNamespace, AnOwnPrefixDeclarationDoesNotRebindTheCopy)
         }
     }
 }
+
+} // namespace upgrade_kyupgrade_test
+} // namespace

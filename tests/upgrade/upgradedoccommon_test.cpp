@@ -4,6 +4,9 @@
 
 #include <functional>
 
+namespace {
+namespace upgrade_upgradedoccommon_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -179,3 +182,6 @@ TEST(CopyNodeTree, IntoARootWithoutNamespaceDropsPrefixes)
     EXPECT_EQ(root.xml(), u"<r><b xmlns:ck=\"urn:ck\"><c/></b></r>"_s);
     EXPECT_NO_THROW(xml::Document::parse(target.toString()));
 }
+
+} // namespace upgrade_upgradedoccommon_test
+} // namespace

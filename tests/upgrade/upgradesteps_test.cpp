@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace upgrade_upgradesteps_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -232,3 +235,6 @@ TEST(UpgradeKYDocument, WholeChainFromTheFirstKnownVersion)
                   QString::fromUtf8(expected->canonicalText()));
     }
 }
+
+} // namespace upgrade_upgradesteps_test
+} // namespace

@@ -11,9 +11,11 @@
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/modalrun.h"
 #include "framework/controls/printable.h"
+#include "framework/paper/kyrepeatstripe.h"
 #include "framework/paper/pagedesign.h"
 
 #include <QPushButton>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -78,6 +80,13 @@ void Unwrap(QWidget *container)
             control->show();
     }
     delete container;
+}
+
+void FitRow(TkyRepeatStripe *row, int width, int bottom)
+{
+    // The add button stands under the delete button; a pixel is kept free below it as above the
+    // delete button.
+    row->resize(width, std::max(bottom, row->AddButton()->geometry().bottom() + 2));
 }
 
 void PlaceBeside(QWidget *parent, const QString &caption, QWidget *control, int &y, int width,

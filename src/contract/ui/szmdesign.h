@@ -13,6 +13,7 @@ class TkyInfo;
 class TkyLabel;
 class TkyMemo;
 class TkyNumEdit;
+class TkyRepeatStripe;
 
 // The builders the chapter and row frames of the contract template share (positions in pixels):
 // every control gets its component name, so tests and the view find it by that name.
@@ -39,6 +40,13 @@ void MightBreakBefore(QWidget *widget);
 // grows with them, onto the container's parent at the same place, names kept, and deletes the
 // container: the frame then prints those controls and grows with them.
 void Unwrap(QWidget *container);
+
+// A row's controls end this far short of its right edge, where its add and delete buttons stand
+// one under the other.
+inline constexpr int kRowButtonsWidth = 20;
+// Sizes a row frame to width and to its controls, which end above bottom; never lower than its
+// add and delete buttons need.
+void FitRow(TkyRepeatStripe *row, int width, int bottom);
 
 // The left column of the captioned rows, where their controls start.
 inline constexpr int kCaptionColumn = 270;

@@ -67,9 +67,9 @@ TkySZM_Fejezet::TkySZM_Fejezet(QWidget *parent)
 // ---- the view -----------------------------------------------------------------------------------
 
 TkyVisualSZMDoc::TkyVisualSZMDoc(QWidget *parent)
-    : TPaperDocumentView(std::make_unique<TContractDocument>(),
-                         {u"kyVisualSZMDoc"_s, u"Splitter1"_s, u"OiletPaper1"_s, u"ListView1"_s},
-                         parent)
+    : TOiletPaperDocumentView(
+          std::make_unique<TContractDocument>(),
+          {u"kyVisualSZMDoc"_s, u"Splitter1"_s, u"OiletPaper1"_s, u"ListView1"_s}, parent)
     , FService(static_cast<TContractDocument *>(&DocumentService()))
 {
     FService->OnModelCreated = [this](TkySZMType form, TSzerződésminta *model) {
@@ -280,16 +280,8 @@ void TkyVisualSZMDoc::Print()
     TSZMPrintRange range;
     range.MinPage = range.FromPage = 1;
     range.MaxPage = range.ToPage = pages;
-    const bool hooked = HandlingEvents();
-    HandleEvents(false);
-    bool confirmed = false;
-    try {
-        confirmed = ExecPrintDialog ? ExecPrintDialog(range) : DefaultPrintDialog(range);
-    } catch (...) {
-        HandleEvents(hooked);
-        throw;
-    }
-    HandleEvents(hooked);
+    const bool confirmed = WithoutHook(
+        [&] { return ExecPrintDialog ? ExecPrintDialog(range) : DefaultPrintDialog(range); });
     if (!confirmed)
         return;
     printer.StartPrinting();

@@ -4,7 +4,7 @@
 #include "contract/ui/contracttemplateview.h"
 
 #include "framework/paper/kystripe.h"
-#include "framework/paper/paperdocumentview.h"
+#include "framework/paper/oiletpaperdocumentview.h"
 
 #include <functional>
 
@@ -44,7 +44,7 @@ struct TSZMPrintRange
 //
 // The workspace makes it on its "Szerződésminta" sheet. No command makes a new template: the
 // program opens existing ones only; NewEmptyDocument serves the tests and the benchmark.
-class TkyVisualSZMDoc : public TPaperDocumentView, public IContractTemplateView
+class TkyVisualSZMDoc : public TOiletPaperDocumentView, public IContractTemplateView
 {
     Q_OBJECT
 public:

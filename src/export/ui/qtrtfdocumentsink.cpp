@@ -1,5 +1,7 @@
 #include "export/ui/qtrtfdocumentsink.h"
 
+#include "framework/controls/filedialogrun.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QUrl>
@@ -24,9 +26,7 @@ QString TQtRTFDocumentSink::ChooseFileName()
     dialog.setDefaultSuffix(u"rtf"_s);
     dialog.setSizeGripEnabled(true);
     // The overwrite question is the dialog's own (QFileDialog asks unless told not to).
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return RunFileDialog(dialog, fdkExport);
 }
 
 void TQtRTFDocumentSink::OpenDocument(const QString &fileName)

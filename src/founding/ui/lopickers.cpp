@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kRow = 22;
 
-QLabel *Caption(QWidget *parent, const QString &text, int x, int y, int width = 140)
+QLabel *LopickersCaption(QWidget *parent, const QString &text, int x, int y, int width = 140)
 {
     auto *label = new QLabel(text, parent);
     label->setGeometry(x, y, width, kRow);
@@ -140,8 +140,8 @@ TkyLOPickerBase::TkyLOPickerBase(TLétesítőOkirat *root, const QString &captio
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    Caption(this, u"Okirat személyek:"_s, 8, 8);
-    Caption(this, u"Adatbázis személyek:"_s, 8, 36);
+    LopickersCaption(this, u"Okirat személyek:"_s, 8, 8);
+    LopickersCaption(this, u"Adatbázis személyek:"_s, 8, 36);
     btnOK->setDefault(true);
     btnOK->setEnabled(false);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -199,8 +199,8 @@ TkyLOTSzemelyPicker::TkyLOTSzemelyPicker(TLétesítőOkirat *root, QWidget *pare
     , memLakcim(ReadOnlyMemo(this, 150, 96, 436, 36))
 {
     resize(594, 171);
-    Caption(this, u"Név:"_s, 8, 70);
-    Caption(this, u"Lakcím:"_s, 8, 96);
+    LopickersCaption(this, u"Név:"_s, 8, 70);
+    LopickersCaption(this, u"Lakcím:"_s, 8, 96);
     btnOK->setGeometry(420, 140, 80, 25);
     btnCancel->setGeometry(506, 140, 80, 25);
 }
@@ -246,18 +246,18 @@ TkyLONTSzemelyPicker::TkyLONTSzemelyPicker(TLétesítőOkirat *root, QWidget *pa
     : TkyLOPickerBase(root, u"Nem természetes személy kiválasztása"_s, parent)
     , ledtElnevezes(ReadOnlyLine(this, 150, 70, 436))
     , memSzekhely(ReadOnlyMemo(this, 150, 96, 436, 36))
-    , lblCjNySzam(Caption(this, u"Cégjegyzékszám:"_s, 8, 140))
+    , lblCjNySzam(LopickersCaption(this, u"Cégjegyzékszám:"_s, 8, 140))
     , edtNySzam(ReadOnlyLine(this, 150, 140, 200))
     , kyfrnCegjegyzekszam(new TkyFirmRegNo(this))
     , ledtKepviseletreJogosultNev(ReadOnlyLine(this, 150, 196, 436))
     , memKepviseletreJogosultCim(ReadOnlyMemo(this, 150, 222, 436, 36))
 {
     resize(594, 299);
-    Caption(this, u"Elnevezés:"_s, 8, 70);
-    Caption(this, u"Székhely:"_s, 8, 96);
-    Caption(this, u"Képviseletre jogosult:"_s, 8, 170, 200);
-    Caption(this, u"Név:"_s, 8, 196);
-    Caption(this, u"Lakcím:"_s, 8, 222);
+    LopickersCaption(this, u"Elnevezés:"_s, 8, 70);
+    LopickersCaption(this, u"Székhely:"_s, 8, 96);
+    LopickersCaption(this, u"Képviseletre jogosult:"_s, 8, 170, 200);
+    LopickersCaption(this, u"Név:"_s, 8, 196);
+    LopickersCaption(this, u"Lakcím:"_s, 8, 222);
     kyfrnCegjegyzekszam->move(150, 140);
     kyfrnCegjegyzekszam->setEnabled(false);
     kyfrnCegjegyzekszam->hide();

@@ -34,9 +34,9 @@ TkyNodeHandler *ChapterElement(TLétesítőOkirat *model, const QString &name)
 } // namespace
 
 TkyVisualLODoc::TkyVisualLODoc(QWidget *parent)
-    : TPaperDocumentView(std::make_unique<TFoundingDocument>(),
-                         {u"kyVisualLODoc"_s, u"SplitterLO"_s, u"OiletPaperLO"_s, u"ListViewLO"_s},
-                         parent)
+    : TOiletPaperDocumentView(
+          std::make_unique<TFoundingDocument>(),
+          {u"kyVisualLODoc"_s, u"SplitterLO"_s, u"OiletPaperLO"_s, u"ListViewLO"_s}, parent)
     , FService(static_cast<TFoundingDocument *>(&DocumentService()))
 {
     QFont listFont(u"Arial"_s);
@@ -140,7 +140,7 @@ void TkyVisualLODoc::ClearChapters()
 
 void TkyVisualLODoc::AfterOpen(bool opened)
 {
-    TPaperDocumentView::AfterOpen(opened);
+    TOiletPaperDocumentView::AfterOpen(opened);
     if (opened && FHiddenByClear) {
         FHiddenByClear = false;
         show();

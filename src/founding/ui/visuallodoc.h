@@ -4,7 +4,7 @@
 #include "founding/ui/foundingdocumentview.h"
 
 #include "framework/paper/kystripe.h"
-#include "framework/paper/paperdocumentview.h"
+#include "framework/paper/oiletpaperdocumentview.h"
 
 #include <functional>
 
@@ -22,7 +22,7 @@ class TkyLOFejezetCim;
 // document go. A founding document is not printed.
 //
 // The workspace makes it on its "Alapító okirat" sheet, one view per document.
-class TkyVisualLODoc : public TPaperDocumentView, public IFoundingDocumentView
+class TkyVisualLODoc : public TOiletPaperDocumentView, public IFoundingDocumentView
 {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
@@ -31,6 +32,25 @@ QString WithLineFeeds(const QString &value)
     static const QRegularExpression lineBreak(u"\r\n|\r"_s);
     QString text = value;
     return text.replace(lineBreak, u"\n"_s);
+}
+
+// Text laid out word by word pays, on every line a run without a space fills, for the whole rest
+// of the run: the time grows with the square of the run's length (a run of 100,000 letters took
+// more than a second a layout, and one again at every key). No word of a document comes near
+// this many letters; a text with a longer run breaks its lines anywhere, which costs the same for
+// any run.
+constexpr qsizetype kLongestRunWrappedAtWords = 256;
+
+bool HasOverlongRun(const QString &text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            run = 0;
+        else if (++run > kLongestRunWrappedAtWords)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -76,7 +96,30 @@ void TkyMemo::SetText(const QString &value)
         emit textChanged();
         return;
     }
-    setPlainText(WithLineFeeds(value)); // tells the handlers through Change
+    // A text with a long run is laid out anywhere from the start; back to words only once the
+    // old text is gone (Change), which would otherwise be laid out at words once more.
+    const QString text = WithLineFeeds(value);
+    if (HasOverlongRun(text))
+        FitWrapModeTo(text);
+    setPlainText(text); // tells the handlers through Change
+}
+
+void TkyMemo::FitWrapModeTo(const QString &text)
+{
+    const QTextOption::WrapMode mode = HasOverlongRun(text)
+                                           ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
+}
+
+void TkyMemo::insertFromMimeData(const QMimeData *source)
+{
+    // A pasted run too long to wrap at words is laid out anywhere from the start; Change then
+    // fits the mode to the whole text.
+    if (source->hasText() && HasOverlongRun(source->text()))
+        FitWrapModeTo(source->text());
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void TkyMemo::SetWordWrap(bool value)
@@ -100,7 +143,8 @@ void TkyMemo::Change()
 {
     // What XML cannot hold (a pasted control character) is dropped before anyone hears of it;
     // the removal comes back here with the clean text.
-    const QList<qsizetype> dropped = NonXmlPositions(document()->toRawText());
+    const QString raw = document()->toRawText();
+    const QList<qsizetype> dropped = NonXmlPositions(raw);
     if (!dropped.isEmpty()) {
         QTextCursor cursor(document());
         cursor.beginEditBlock();
@@ -112,6 +156,7 @@ void TkyMemo::Change()
         cursor.endEditBlock();
         return;
     }
+    FitWrapModeTo(raw);
     NotifyTextChanged();
     emit Changed();
     if (FAutoHeight)
@@ -146,12 +191,6 @@ void TkyMemo::SetVáltozott(bool value)
     if (FAfterVáltozott)
         FAfterVáltozott(this);
     viewport()->update();
-}
-
-void TkyMemo::SetShortHighlighterMenu(bool value)
-{
-    if (TdmHighlighter *highlighter = Highlighter())
-        highlighter->SetShortMenu(value);
 }
 
 void TkyMemo::contextMenuEvent(QContextMenuEvent *event)

@@ -56,8 +56,8 @@ public:
     }
 
     // ---- IPopupExtendable ----
-    // Leaves only the two highlight items in the own menu (when there is one).
-    void SetShortHighlighterMenu(bool value);
+    // Leaves only the two highlight items in the own menu (while there is one).
+    using TkyTextInput::SetShortHighlighterMenu;
 
     // ---- height ----
     bool AutoHeight() const { return FAutoHeight; }
@@ -110,8 +110,11 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
     void ApplyLook() override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    // Lines break at words, or anywhere when text holds a run too long to wrap at words fast.
+    void FitWrapModeTo(const QString &text);
     void Change();
     // The lines as shown, joined with LF.
     QString ShownText() const;

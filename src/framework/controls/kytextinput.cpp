@@ -75,10 +75,16 @@ void TkyTextInput::SetExtendedPopup(bool value)
     FExtendedPopup = value;
     if (!value) {
         FHighlighter.reset();
-        return;
+        FShortHighlighterMenu = false;
     }
+}
+
+TdmHighlighter *TkyTextInput::Highlighter()
+{
+    if (!FExtendedPopup)
+        return nullptr;
     if (FHighlighter)
-        return;
+        return FHighlighter.get();
     FHighlighter = std::make_unique<TdmHighlighter>(FControl);
     QObject::connect(FHighlighter->miHighlight, &QAction::triggered, FControl,
                      [this] { SetVáltozott(true); });
@@ -86,6 +92,18 @@ void TkyTextInput::SetExtendedPopup(bool value)
                      [this] { SetVáltozott(false); });
     FHighlighter->SetHighlighted(FVáltozott);
     FHighlighter->SetCustomEdit(FControl);
+    if (FShortHighlighterMenu)
+        FHighlighter->SetShortMenu(true);
+    return FHighlighter.get();
+}
+
+void TkyTextInput::SetShortHighlighterMenu(bool value)
+{
+    if (!FExtendedPopup)
+        return;
+    FShortHighlighterMenu = value;
+    if (FHighlighter)
+        FHighlighter->SetShortMenu(value);
 }
 
 void TkyTextInput::DrawBorder(QPainter &painter) const
@@ -100,9 +118,10 @@ void TkyTextInput::DrawBorder(QPainter &painter) const
 
 bool TkyTextInput::PopupHighlighter(QContextMenuEvent *event)
 {
-    if (!FHighlighter)
+    TdmHighlighter *highlighter = Highlighter();
+    if (!highlighter)
         return false;
-    FHighlighter->Popup(event->globalPos());
+    highlighter->Popup(event->globalPos());
     event->accept();
     return true;
 }

@@ -40,7 +40,10 @@ public:
     // ---- IPopupExtendable: the own menu with "Kiemelés" ----
     bool GetExtendedPopup() const override { return FExtendedPopup; }
     void SetExtendedPopup(bool value) override;
-    TdmHighlighter *Highlighter() const { return FHighlighter.get(); }
+    // The own menu while ExtendedPopup is on, else null. It is made when first asked for (most
+    // controls of a page never open it): it then shows the changed mark and the short or full
+    // menu as they stand.
+    TdmHighlighter *Highlighter();
 
 protected:
     static constexpr int kBorderWidth = 2;
@@ -56,13 +59,17 @@ protected:
     bool StoreVáltozott(bool value);
     // Opens the own menu when there is one; false leaves the event to the control.
     bool PopupHighlighter(QContextMenuEvent *event);
+    // Leaves only the two highlight items in the own menu; forgotten when ExtendedPopup goes off.
+    void SetShortHighlighterMenu(bool value);
     // The border, two rings in CurrentColorBorder.
     void DrawBorder(QPainter &painter) const;
 
 private:
     QWidget *FControl; // not owned: the control itself
     bool FVáltozott = false;
-    std::unique_ptr<TdmHighlighter> FHighlighter; // while ExtendedPopup is on
+    // While ExtendedPopup is on, from the first time it is asked for.
+    std::unique_ptr<TdmHighlighter> FHighlighter;
     bool FExtendedPopup = false;
+    bool FShortHighlighterMenu = false;
     bool FTrimXMLText = true;
 };

@@ -4,11 +4,14 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QStyle>
+
+#include <type_traits>
 
 class QResizeEvent;
 
@@ -134,8 +137,17 @@ private:
     {
         if (index >= 0) {
             this->SetText(ChosenValue(index));
-            if (!this->isReadOnly())
+            if constexpr (std::is_base_of_v<QLineEdit, TBase>) {
+                // Selected with the caret at its start: a value longer than the edit shows from
+                // its first letter, and typing still replaces it.
+                const int length = int(this->text().size());
+                if (this->isReadOnly())
+                    this->setCursorPosition(0);
+                else
+                    this->setSelection(length, -length);
+            } else if (!this->isReadOnly()) {
                 this->selectAll();
+            }
         }
         if (this->isEnabled() && this->isVisible() && this->focusPolicy() != Qt::NoFocus)
             this->setFocus(Qt::PopupFocusReason);

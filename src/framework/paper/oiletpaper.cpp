@@ -174,6 +174,32 @@ void TOiletPaper::SetVScrollPos(int newPos)
     RepairStripePosition();
 }
 
+void TOiletPaper::VertScrollBy(int delta)
+{
+    SetVScrollPos(verticalScrollBar()->value() + delta);
+}
+
+void TOiletPaper::HorzScrollBy(int delta)
+{
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + delta);
+}
+
+int TOiletPaper::VertScrollPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+int TOiletPaper::VertScrollRange() const
+{
+    return verticalScrollBar()->maximum();
+}
+
+void TOiletPaper::ScrollToPosition(int position)
+{
+    SetVScrollPos(position);
+    ForceRepairStripePosition();
+}
+
 void TOiletPaper::ScrollControlInView(QWidget *control)
 {
     if (!control || !viewport()->isAncestorOf(control))

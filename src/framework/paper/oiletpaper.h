@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/paper/documentpaper.h"
+
 #include <QAbstractScrollArea>
 #include <QHash>
 #include <QList>
@@ -20,7 +22,7 @@ class TkyStripe;
 // The stripes sit on the viewport; the view that adds them owns them (the paper only forgets a
 // stripe that is freed). A paper freed before its stripes gives each stripe it ever took back to
 // the parent it had before, so the paper never frees a stripe; one that had none is left without.
-class TOiletPaper : public QAbstractScrollArea
+class TOiletPaper : public QAbstractScrollArea, public IDocumentPaper
 {
     Q_OBJECT
 public:
@@ -56,6 +58,17 @@ public:
     // its top first when it is taller than the view. The paper does it by itself whenever the
     // focus goes to a control on it, so that Tab never moves the focus out of sight.
     void ScrollControlInView(QWidget *control);
+    // ---- IDocumentPaper -----------------------------------------------------------------------
+    QWidget *PaperWidget() override { return this; }
+    void VertScrollBy(int delta) override;
+    void HorzScrollBy(int delta) override;
+    int VertScrollPosition() const override;
+    int VertScrollRange() const override;
+    void ScrollInView(QWidget *control) override { ScrollControlInView(control); }
+    // SetVScrollPos, then the stripes near the screen are shown and placed even when the position
+    // stays.
+    void ScrollToPosition(int position) override;
+
     // Visibility belongs to the repair alone.
     void MakeAllStripesVisible() {}
 

@@ -1,10 +1,10 @@
 #include "framework/paper/paperdocumentview.h"
 
-#include "framework/controls/modalrun.h"
+#include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/kydocumentservice.h"
+#include "framework/paper/documentpaper.h"
 #include "framework/paper/kystripe.h"
-#include "framework/paper/oiletpaper.h"
 #include "framework/paper/paperscrollhook.h"
 #include "framework/paper/retiringstripes.h"
 #include "framework/paper/sectionlist.h"
@@ -22,43 +22,44 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kPadding = 60;
-constexpr int kListWidth = 450;
+constexpr int kListMaximumWidth = 450;
 constexpr int kSplitterWidth = 10;
 
 } // namespace
 
 TPaperDocumentView::TPaperDocumentView(std::unique_ptr<TkyDocumentService> service,
-                                       const TNames &names, QWidget *parent)
+                                       TMakePaper makePaper, const TNames &names,
+                                       const TLayout &layout, QWidget *parent)
     : QWidget(parent)
     , FSplitter(new QSplitter(Qt::Horizontal, this))
-    , FPaper(new TOiletPaper(FSplitter))
+    , FDocumentPaper(makePaper(FSplitter))
     , FListView(new TSectionList(FSplitter))
     , FDocumentService(std::move(service))
 {
-    setObjectName(names.View);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FSplitter);
-    FSplitter->setObjectName(names.Splitter);
+    if (!names.View.isEmpty())
+        setObjectName(names.View);
+    auto *frameLayout = new QHBoxLayout(this);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(FSplitter);
+    if (!names.Splitter.isEmpty())
+        FSplitter->setObjectName(names.Splitter);
     FSplitter->setHandleWidth(kSplitterWidth);
-    FSplitter->setOpaqueResize(true);
     FSplitter->setChildrenCollapsible(false);
     FSplitter->setStretchFactor(0, 1);
     FSplitter->setStretchFactor(1, 0);
-    FPaper->setObjectName(names.Paper);
-    FPaper->SetPadding(QMargins(kPadding, kPadding, kPadding, kPadding));
-    FListView->setObjectName(names.List);
-    FListView->SetGroupView(false);
+    if (!names.Paper.isEmpty())
+        FDocumentPaper->PaperWidget()->setObjectName(names.Paper);
+    if (!names.List.isEmpty())
+        FListView->setObjectName(names.List);
     // However the splitter is dragged, the list never grows beyond its width.
-    FListView->setMaximumWidth(kListWidth);
-    FSplitter->setSizes({1000, kListWidth});
+    FListView->setMaximumWidth(kListMaximumWidth);
+    FSplitter->setSizes({1000, layout.ListWidth});
 
     connect(FListView, &QListWidget::currentRowChanged, this,
-            [this] { ScrollToChapter(FListView->IndexOfRow(FListView->currentItem())); });
+            [this] { ScrollToItem(FListView->IndexOfRow(FListView->currentItem())); });
     connect(FListView, &QListWidget::itemClicked, this, [this](QListWidgetItem *row) {
-        // A click on the selected item brings its chapter up again.
-        ScrollToChapter(FListView->IndexOfRow(row));
+        // A click on the selected item brings what it stands for up again.
+        ScrollToItem(FListView->IndexOfRow(row));
     });
 
     // A closing document whose stripes are retiring goes after them.
@@ -68,25 +69,26 @@ TPaperDocumentView::TPaperDocumentView(std::unique_ptr<TkyDocumentService> servi
     };
     FDocumentService->OnAskFileName = [this] {
         QWidget *owner = window();
-        return AskFileName ? AskFileName(owner) : AskXMLSaveFileName(owner);
+        if (AskFileName)
+            return AskFileName(owner);
+        // The open document's kind: the dialog opens where one of its kind was last saved.
+        const xml::Document *dom = XMLDocument();
+        return AskXMLSaveFileName(owner, dom ? GetDocumentKindFromRoot(*dom) : dkUnknown);
     };
 
+    IDocumentPaper *paper = FDocumentPaper;
     TPaperScrollHook::TTarget target;
     target.View = this;
-    target.Paper = FPaper;
+    target.Paper = paper->PaperWidget();
     target.List = FListView;
     target.MainForm = [this] { return window(); };
-    target.VertScrollBy = [this](int delta) {
-        FPaper->SetVScrollPos(FPaper->verticalScrollBar()->value() + delta);
-    };
-    target.HorzScrollBy = [this](int delta) {
-        FPaper->horizontalScrollBar()->setValue(FPaper->horizontalScrollBar()->value() + delta);
-    };
-    target.VertScrollPosition = [this] { return FPaper->verticalScrollBar()->value(); };
-    target.VertScrollRange = [this] { return FPaper->verticalScrollBar()->maximum(); };
-    target.ScrollInView = [this](QWidget *control) { FPaper->ScrollControlInView(control); };
+    target.VertScrollBy = [paper](int delta) { paper->VertScrollBy(delta); };
+    target.HorzScrollBy = [paper](int delta) { paper->HorzScrollBy(delta); };
+    target.VertScrollPosition = [paper] { return paper->VertScrollPosition(); };
+    target.VertScrollRange = [paper] { return paper->VertScrollRange(); };
+    target.ScrollInView = [paper](QWidget *control) { paper->ScrollInView(control); };
     FHook = new TPaperScrollHook(std::move(target), this);
-    FHook->SetWheelStep(2, 1); // twice the wheel's delta
+    FHook->SetWheelStep(layout.WheelMultiplier, layout.WheelDivisor);
 }
 
 TPaperDocumentView::~TPaperDocumentView()
@@ -105,11 +107,8 @@ void TPaperDocumentView::ClearChaptersOfClosingDocument()
     ClearChapters();
 }
 
-void TPaperDocumentView::FreeStripes(bool unbindFirst)
+void TPaperDocumentView::RetireStripes(const QList<TkyStripe *> &stripes, bool unbindFirst)
 {
-    const QList<TkyStripe *> stripes = FPaper->Stripes();
-    for (qsizetype i = stripes.size() - 1; i >= 0; --i)
-        FPaper->ExtractStripe(stripes.at(i));
     // Only a shown window waits for the user: one that is hidden, or going with its widgets,
     // frees them at once.
     if (FDocumentClosing && !stripes.isEmpty() && window()->isVisible()) {
@@ -204,44 +203,15 @@ QString TPaperDocumentView::Title() const
     return FDocumentService->Title();
 }
 
-// ---- building -----------------------------------------------------------------------------------
-
-void TPaperDocumentView::FinishBuilding()
-{
-    FPaper->EnableAlignment();
-    int width = 0;
-    for (TkyStripe *stripe : FPaper->Stripes())
-        width = std::max(width, stripe->width());
-    FPaper->SetPaperWidth(width + FPaper->Padding().left() + FPaper->Padding().right());
-    FPaper->AlignPaper();
-    FPaper->ForceRepairStripePosition();
-}
-
 // ---- scrolling ----------------------------------------------------------------------------------
 
-TkyStripe *TPaperDocumentView::ItemStripe(int index) const
+void TPaperDocumentView::ScrollToItem(int index)
 {
-    return index >= 0 && index < FItemStripes.size() ? FItemStripes.at(index).data() : nullptr;
+    if (const std::optional<int> position = ItemPosition(index))
+        FDocumentPaper->ScrollToPosition(*position);
 }
 
-void TPaperDocumentView::ScrollToChapter(int index)
-{
-    TkyStripe *stripe = ItemStripe(index);
-    if (!stripe)
-        return;
-    // By logical tops: a stripe far from the screen is hidden where it was.
-    int top = 0;
-    if (FPaper->Stripes().contains(stripe)) {
-        top = FPaper->StripeTag(stripe);
-    } else if (auto *band = qobject_cast<TkyStripe *>(stripe->parentWidget());
-               band && FPaper->Stripes().contains(band)) {
-        top = FPaper->StripeTag(band) + stripe->y();
-    } else {
-        return;
-    }
-    FPaper->SetVScrollPos(top - FPaper->Padding().top());
-    FPaper->ForceRepairStripePosition();
-}
+// ---- the keyboard and wheel hook ----------------------------------------------------------------
 
 bool TPaperDocumentView::HandlingEvents() const
 {
@@ -251,4 +221,16 @@ bool TPaperDocumentView::HandlingEvents() const
 void TPaperDocumentView::HandleEvents(bool enabled)
 {
     FHook->SetEnabled(enabled);
+}
+
+TPaperDocumentView::THookPause::THookPause(TPaperDocumentView &view)
+    : FView(view)
+    , FHooked(view.HandlingEvents())
+{
+    FView.HandleEvents(false);
+}
+
+TPaperDocumentView::THookPause::~THookPause()
+{
+    FView.HandleEvents(FHooked);
 }

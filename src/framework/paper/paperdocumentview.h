@@ -2,35 +2,34 @@
 
 #include "framework/paper/documentview.h"
 
-#include <QList>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+class IDocumentPaper;
 class QSplitter;
 class TkyDocument;
 class TkyDocumentService;
-class TkyStripe;
-class TOiletPaper;
 class TPaperScrollHook;
 class TRetiringStripes;
+class TkyStripe;
 class TSectionList;
 
-// What the contract-template and founding-document editors share: a paper of stripes with a
-// chapter list beside it in a splitter (the list never wider than 450 pixels), the keyboard and
-// wheel hook (the wheel moves twice its delta), the stripe each list item stands for, and the
-// file commands, which go to the editor's document service. The subclass makes the service,
-// builds its stripes on the service's new model and frees them before the service lets its
-// document go; the service is freed with the view, after the subclass's destructor has freed the
-// stripes.
+// What the three editors (request, contract template, founding document) share: a paper with a
+// section list beside it in a splitter (the list never wider than 450 pixels), the keyboard and
+// wheel hook over the paper, the list's items scrolling the paper to what they stand for, and the
+// file commands, which go to the editor's document service. The subclass gives the paper (see
+// IDocumentPaper), makes the service, builds its stripes on the service's new model and frees
+// them before the service lets its document go; the service is freed with the view, after the
+// subclass's destructor has freed the stripes.
 class TPaperDocumentView : public QWidget, public IDocumentView
 {
     Q_OBJECT
 public:
-    // The object names of the frame and of its splitter, paper and list.
+    // The object names of the frame and of its splitter, paper and list; empty leaves one unnamed.
     struct TNames
     {
         QString View;
@@ -38,9 +37,17 @@ public:
         QString Paper;
         QString List;
     };
+    // The list's width when the view is made, and the wheel's step (see
+    // TPaperScrollHook::SetWheelStep).
+    struct TLayout
+    {
+        int ListWidth = 450;
+        int WheelMultiplier = 1;
+        int WheelDivisor = 1;
+    };
+    // Makes the paper on the splitter, its parent.
+    using TMakePaper = IDocumentPaper *(*)(QWidget *parent);
 
-    TPaperDocumentView(std::unique_ptr<TkyDocumentService> service, const TNames &names,
-                       QWidget *parent);
     ~TPaperDocumentView() override;
 
     // ---- IDocumentView ------------------------------------------------------------------------
@@ -62,17 +69,18 @@ public:
     TkyDocument *kyDocument() const;
     QString Title() const;
 
-    // The stripe each list item stands for.
-    TkyStripe *ItemStripe(int index) const;
-    // Scrolls the paper so that the item's stripe (or the band a chapter frame stands in, with
-    // the frame's offset) stands at the paper's top padding, as far as the scroll range lets it.
-    void ScrollToChapter(int index);
+    // Scrolls the paper so that what the list's item stands for shows at the top, as far as the
+    // scroll range lets it. Nothing for an item that stands for nothing on the paper.
+    void ScrollToItem(int index);
 
     // ---- seams --------------------------------------------------------------------------------
     // The save dialog: the chosen file, empty when cancelled. By default AskXMLSaveFileName.
     std::function<QString(QWidget *parent)> AskFileName;
 
 protected:
+    TPaperDocumentView(std::unique_ptr<TkyDocumentService> service, TMakePaper makePaper,
+                       const TNames &names, const TLayout &layout, QWidget *parent);
+
     TkyDocumentService &DocumentService() const { return *FDocumentService; }
     // Runs after an open (or a new document) whatever its outcome: a failed one that left no
     // document leaves no stripes either.
@@ -80,26 +88,48 @@ protected:
     // Closes the open document first (the user may keep it: false), then make opens or makes
     // the new one; AfterOpen follows whatever make gives.
     bool ReplaceDocument(const std::function<bool()> &make);
-    // Frees every stripe and list item; the subclass's ClearChapters.
+    // Frees every stripe and list item.
     virtual void ClearChapters() = 0;
+    // The vertical position at which what the list's item stands for shows at the paper's top;
+    // none when the item stands for nothing on the paper.
+    virtual std::optional<int> ItemPosition(int index) const = 0;
     // ClearChapters for the open document as it closes (the subclass calls it when its service
     // clears the document, and in its destructor): the stripes go after the close, a slice at a
     // time between the window's events, and the document after them.
     void ClearChaptersOfClosingDocument();
-    // Takes every stripe off the paper and frees it, the last first (each unbound first when
-    // asked); while the open document closes in a shown window, hands them to the retirement
-    // that frees them and then the document.
-    void FreeStripes(bool unbindFirst);
-    // The paper as wide as its widest stripe, laid out once (building lays nothing out).
-    void FinishBuilding();
+    // Frees stripes taken off the paper, the last first (each unbound first when asked); while
+    // the open document closes in a shown window, hands them to the retirement that frees them
+    // and then the document.
+    void RetireStripes(const QList<TkyStripe *> &stripes, bool unbindFirst);
 
-    QSplitter *FSplitter;                    // owned (a Qt child)
-    TOiletPaper *FPaper;                     // owned (a Qt child)
-    TSectionList *FListView;                 // owned (a Qt child)
-    TPaperScrollHook *FHook;                 // owned (a Qt child)
-    QList<QPointer<TkyStripe>> FItemStripes; // per list item; the stripes are the paper's
+    // Runs a dialog of the view with the hook off, so that the dialog has the keyboard and the
+    // wheel; the hook is as it was afterwards, also when run throws.
+    template<class Run>
+    auto WithoutHook(Run &&run)
+    {
+        const THookPause pause(*this);
+        return run();
+    }
+
+    QSplitter *FSplitter;           // owned (a Qt child)
+    IDocumentPaper *FDocumentPaper; // owned (a Qt child of the splitter)
+    TSectionList *FListView;        // owned (a Qt child)
+    TPaperScrollHook *FHook;        // owned (a Qt child)
 
 private:
+    class THookPause
+    {
+    public:
+        explicit THookPause(TPaperDocumentView &view);
+        ~THookPause();
+        THookPause(const THookPause &) = delete;
+        THookPause &operator=(const THookPause &) = delete;
+
+    private:
+        TPaperDocumentView &FView;
+        bool FHooked;
+    };
+
     std::unique_ptr<TkyDocumentService> FDocumentService;
     bool FDocumentClosing = false;
     TRetiringStripes *FRetiring = nullptr; // frees itself once it has freed the closed document

@@ -1,12 +1,29 @@
 #include "framework/paper/xmlsavedialog.h"
 
+#include "framework/controls/filedialogrun.h"
 #include "framework/controls/modalrun.h"
 
 #include <QFileDialog>
 
 using namespace Qt::StringLiterals;
 
-QString AskXMLSaveFileName(QWidget *parent)
+namespace {
+
+TFileDialogKind dialogKind(TDocumentKind kind)
+{
+    switch (kind) {
+    case dkSzerződésminta:
+        return fdkSzerződésminta;
+    case dkLétesítőOkirat:
+        return fdkLétesítőOkirat;
+    default:
+        return fdkKérelem;
+    }
+}
+
+} // namespace
+
+QString AskXMLSaveFileName(QWidget *parent, TDocumentKind kind)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -14,7 +31,5 @@ QString AskXMLSaveFileName(QWidget *parent)
     dialog.setNameFilter(u"XML file-ok (*.xml)"_s);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return RunFileDialog(dialog, dialogKind(kind), {}, RunModal);
 }

@@ -1,5 +1,6 @@
 #include "request/blocks/kydigitalsigningcertificate.h"
 
+#include "framework/controls/filedialogrun.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/modalrun.h"
 #include "framework/controls/textmeasure.h"
@@ -28,9 +29,7 @@ QString RunFileDialog(QWidget *parent)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setNameFilter(u"Tanúsítványok (*.cer *.crt *.pem *.CER *.CRT *.PEM)"_s);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return ::RunFileDialog(dialog, fdkTanúsítvány);
 }
 
 TCertificateFileDialog &CurrentDialog()

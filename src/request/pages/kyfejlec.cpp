@@ -2,6 +2,7 @@
 
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kyshape.h"
+#include "request/pages/pagedesign.h"
 
 #include <QFont>
 
@@ -11,7 +12,6 @@ namespace request {
 
 namespace {
 
-constexpr int PageWidth = 680;
 constexpr int PageHeight = 91;
 constexpr int TitleLeft = 84;
 constexpr int TitleRight = 10;

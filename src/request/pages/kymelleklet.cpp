@@ -14,6 +14,7 @@
 #include "framework/xml/dom.h"
 #include "request/model/attachmentnames.h"
 #include "request/model/mellekletek.h"
+#include "request/pages/pagedesign.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -35,7 +36,6 @@ namespace request {
 
 namespace {
 
-constexpr int PageWidth = 680;
 constexpr int RowHeight = 32;
 constexpr int NameWidth = 632;
 constexpr int ListHeight = 128;

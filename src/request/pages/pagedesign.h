@@ -5,4 +5,7 @@
 
 namespace request {
 namespace pagedesign = ::pagedesign;
+
+// The width of a request page, as the paper lays its pages out.
+constexpr int PageWidth = 680;
 } // namespace request

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/paper/documentpaper.h"
+
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QMargins>
@@ -46,7 +48,7 @@ private:
 // Coordinates: the client area is the viewport; a logical point (x, y) of the sheet shows at
 // (x + clearance left + inner left margin - horizontal position, y + clearance top + inner top
 // margin - vertical position).
-class TkyCustomPaper : public QAbstractScrollArea
+class TkyCustomPaper : public QAbstractScrollArea, public IDocumentPaper
 {
     Q_OBJECT
 public:
@@ -74,15 +76,19 @@ public:
     void SetPadding(const QMargins &value) { FPadding = value; }
     int ShadowDepth() const { return FShadowDepth; }
 
+    // ---- IDocumentPaper -----------------------------------------------------------------------
+    QWidget *PaperWidget() override { return this; }
     // Scrolls so that the control becomes visible: a control outside the view is scrolled until
     // its nearer edge stands in the middle of the view.
-    void ScrollInView(QWidget *control);
-    void VertScrollBy(int delta);
-    void HorzScrollBy(int delta);
-    int VertScrollPosition() const;
-    int HorzScrollPosition() const;
+    void ScrollInView(QWidget *control) override;
+    void VertScrollBy(int delta) override;
+    void HorzScrollBy(int delta) override;
+    int VertScrollPosition() const override;
     // The largest vertical position.
-    int VertScrollRange() const;
+    int VertScrollRange() const override;
+    void ScrollToPosition(int position) override { VertScrollBy(position - VertScrollPosition()); }
+
+    int HorzScrollPosition() const;
 
     // ---- the sheet, for the tests and the benchmark -------------------------------------------
     const QFrame *PaperShape() const { return FPaperShape; }

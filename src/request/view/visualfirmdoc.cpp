@@ -10,22 +10,14 @@
 #include "framework/kydocument.h"
 #include "framework/kyiconhandler.h"
 #include "framework/paper/kyprinter.h"
-#include "framework/paper/paperscrollhook.h"
 #include "framework/paper/sectionreference.h"
-#include "framework/paper/xmlsavedialog.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/cegbejegyzesikerelem.h"
 #include "request/model/nyomtatvany.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QScrollBar>
-#include <QSplitter>
-#include <QWheelEvent>
 
 using namespace Qt::Literals::StringLiterals;
 using request::RequestPageAssembly;
@@ -45,64 +37,45 @@ TFirmTypeID firmTypeOf(const TkyNodeHandler *request)
     return 0;
 }
 
+TPaperDocumentView::TLayout requestLayout()
+{
+    TPaperDocumentView::TLayout layout;
+    // The list starts narrower than it may grow, so that on a screen 1280 pixels wide the paper
+    // shows its widest pages (the blocks of persons and firms) whole.
+    layout.ListWidth = 300;
+    // Half the wheel's delta.
+    layout.WheelMultiplier = 1;
+    layout.WheelDivisor = 2;
+    return layout;
+}
+
+IDocumentPaper *makeRequestPaper(QWidget *parent)
+{
+    return new TkyPaper(parent);
+}
+
 } // namespace
 
 TkyVisualFirmDoc::TkyVisualFirmDoc(QWidget *parent, std::unique_ptr<TSaveTimer> saveTimer)
-    : QWidget(parent)
-    , FRequest(std::make_unique<request::TRequestDocument>())
+    : TPaperDocumentView(std::make_unique<request::TRequestDocument>(), makeRequestPaper, {},
+                         requestLayout(), parent)
+    , FRequest(static_cast<request::TRequestDocument *>(&DocumentService()))
+    , FPaper(static_cast<TkyPaper *>(FDocumentPaper))
     , FSaveTimer(saveTimer ? std::move(saveTimer) : std::make_unique<TQtSaveTimer>())
-    , FSplitter(new QSplitter(Qt::Horizontal, this))
-    , FPaper(new TkyPaper(FSplitter))
-    , FListView(new TSectionList(FSplitter))
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FSplitter);
-    FSplitter->setHandleWidth(10);
-    FSplitter->setChildrenCollapsible(false);
-    FSplitter->setStretchFactor(0, 1);
-    FSplitter->setStretchFactor(1, 0);
-    // The list never grows beyond 450; it starts narrower, so that on a screen 1280 pixels wide
-    // the paper shows its widest pages (the blocks of persons and firms) whole.
-    FListView->setMaximumWidth(450);
-    FSplitter->setSizes({1000, 300});
-
     FPaper->SetPaperWidth(900);
     FPaper->SetPadding(QMargins(106, 96, 0, 96));
 
     FSaveTimer->SetInterval(kSaveInterval);
     FSaveTimer->Start();
 
-    connect(FListView, &QListWidget::currentRowChanged, this,
-            [this] { ScrollToItem(FListView->IndexOfRow(FListView->currentItem())); });
-    connect(FListView, &QListWidget::itemClicked, this, [this](QListWidgetItem *row) {
-        // A click on the item that is already selected brings its page up too.
-        ScrollToItem(FListView->IndexOfRow(row));
-    });
-
-    request::TRequestDocument &service = *FRequest;
-    service.OnModelCreated = [this](TDocMode mode, TkyNodeHandler *request) {
+    FRequest->OnModelCreated = [this](TDocMode mode, TkyNodeHandler *request) {
         BuildPages(mode, request);
     };
-    service.OnClearing = [this] { ClearPages(); };
-    service.OnSaved = [this] { ResetSaveTimer(); };
-    service.OnAskFileName = [this] {
-        return AskFileName ? AskFileName(window()) : AskXMLSaveFileName(window());
-    };
+    FRequest->OnClearing = [this] { ClearChapters(); };
+    FRequest->OnSaved = [this] { ResetSaveTimer(); };
     FPageAssembly = RequestPageAssembly();
 
-    TPaperScrollHook::TTarget target;
-    target.View = this;
-    target.Paper = FPaper;
-    target.List = FListView;
-    target.MainForm = [this] { return window(); };
-    target.VertScrollBy = [this](int delta) { FPaper->VertScrollBy(delta); };
-    target.HorzScrollBy = [this](int delta) { FPaper->HorzScrollBy(delta); };
-    target.VertScrollPosition = [this] { return FPaper->VertScrollPosition(); };
-    target.VertScrollRange = [this] { return FPaper->VertScrollRange(); };
-    target.ScrollInView = [this](QWidget *control) { FPaper->ScrollInView(control); };
-    FHook = new TPaperScrollHook(std::move(target), this);
-    FHook->SetWheelStep(1, 2); // half the wheel's delta
     HandleEvents(true);
     FPaper->InitDisplay();
 }
@@ -110,10 +83,11 @@ TkyVisualFirmDoc::TkyVisualFirmDoc(QWidget *parent, std::unique_ptr<TSaveTimer> 
 TkyVisualFirmDoc::~TkyVisualFirmDoc()
 {
     HandleEvents(false);
-    // The pages and icons point into the document: they go first.
-    ClearPages();
+    // The pages and icons point into the document: they go first; the base frees the request.
+    ClearChapters();
     FRequest->OnClearing = nullptr;
-    FRequest.reset();
+    FRequest->OnModelCreated = nullptr;
+    FRequest->OnSaved = nullptr;
 }
 
 // ---- building and clearing the pages ------------------------------------------------------------
@@ -153,7 +127,7 @@ void TkyVisualFirmDoc::BuildPages(TDocMode mode, TkyNodeHandler *request)
         // The new document is freed while the error unwinds: nothing may point into it then.
         FPaper->StripeReferenceList().EnableSorting();
         FPaper->EnableUpdate();
-        ClearPages();
+        ClearChapters();
         FBuildingType = dtNone;
         throw;
     }
@@ -162,7 +136,7 @@ void TkyVisualFirmDoc::BuildPages(TDocMode mode, TkyNodeHandler *request)
     FBuildingType = dtNone;
 }
 
-void TkyVisualFirmDoc::ClearPages()
+void TkyVisualFirmDoc::ClearChapters()
 {
     if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
         setFocus();
@@ -177,45 +151,26 @@ void TkyVisualFirmDoc::ClearPages()
 
 void TkyVisualFirmDoc::OpenEmptyRegDocument(TFirmTypeID firmTypeID)
 {
-    if (kyDocument() && !CloseDocument())
-        return;
-    FRequest->OpenEmptyRegDocument(firmTypeID);
+    ReplaceDocument([&] {
+        FRequest->OpenEmptyRegDocument(firmTypeID);
+        return true;
+    });
 }
 
 void TkyVisualFirmDoc::OpenEmptyChangeDocument(TFirmTypeID firmTypeID)
 {
-    if (kyDocument() && !CloseDocument())
-        return;
-    FRequest->OpenEmptyChangeDocument(firmTypeID);
+    ReplaceDocument([&] {
+        FRequest->OpenEmptyChangeDocument(firmTypeID);
+        return true;
+    });
 }
 
 void TkyVisualFirmDoc::OpenEmptyNameResDocument()
 {
-    if (kyDocument() && !CloseDocument())
-        return;
-    FRequest->OpenEmptyNameResDocument();
-}
-
-bool TkyVisualFirmDoc::OpenFile(const QString &fileName)
-{
-    // The service builds the new pages before it lets the open request go, so the open request
-    // is closed first, as the user answers.
-    if (kyDocument() && !CloseDocument())
-        return false;
-    const bool opened = FRequest->OpenFile(fileName);
-    if (!opened && !kyDocument())
-        ClearPages();
-    return opened;
-}
-
-bool TkyVisualFirmDoc::OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
-{
-    if (kyDocument() && !CloseDocument())
-        return false;
-    const bool opened = FRequest->OpenParsedFile(fileName, std::move(dom));
-    if (!opened && !kyDocument())
-        ClearPages();
-    return opened;
+    ReplaceDocument([&] {
+        FRequest->OpenEmptyNameResDocument();
+        return true;
+    });
 }
 
 bool TkyVisualFirmDoc::NewDocument(const TNewDocument &what)
@@ -236,11 +191,6 @@ bool TkyVisualFirmDoc::NewDocument(const TNewDocument &what)
     return false;
 }
 
-xml::Document *TkyVisualFirmDoc::XMLDocument()
-{
-    return kyDocument() ? kyDocument()->XMLDocument() : nullptr;
-}
-
 void TkyVisualFirmDoc::AfterShown()
 {
     FPaper->AutoAdjustPaperSize();
@@ -249,8 +199,6 @@ void TkyVisualFirmDoc::AfterShown()
 bool TkyVisualFirmDoc::OpenAndConvertFile(const QString &fileName,
                                           std::shared_ptr<xml::Document> extract)
 {
-    if (kyDocument() && !CloseDocument())
-        return false;
     request::TRequestDocument::TExtractConverter convert;
     request::TRequestDocument::TConversionPicker pick;
     if (FConversion) {
@@ -258,23 +206,12 @@ bool TkyVisualFirmDoc::OpenAndConvertFile(const QString &fileName,
             return FConversion->Convert(extract, target);
         };
         pick = [this](xml::Node requestElement) {
-            const bool hooked = HandlingEvents();
-            HandleEvents(false);
-            int result = QDialog::Rejected;
-            try {
-                result = FConversion->Pick(window(), requestElement);
-            } catch (...) {
-                HandleEvents(hooked);
-                throw;
-            }
-            HandleEvents(hooked);
-            return result == QDialog::Accepted;
+            return WithoutHook([&] { return FConversion->Pick(window(), requestElement); }) ==
+                   QDialog::Accepted;
         };
     }
-    const bool opened = FRequest->OpenAndConvertFile(fileName, convert, pick, std::move(extract));
-    if (!opened && !kyDocument())
-        ClearPages();
-    return opened;
+    return ReplaceDocument(
+        [&] { return FRequest->OpenAndConvertFile(fileName, convert, pick, std::move(extract)); });
 }
 
 bool TkyVisualFirmDoc::ImportExtract(const QString &fileName,
@@ -314,16 +251,6 @@ std::unique_ptr<xml::Document> TkyVisualFirmDoc::PreviewDocument() const
     return clean;
 }
 
-bool TkyVisualFirmDoc::CloseDocument()
-{
-    return FRequest->CloseDocument();
-}
-
-bool TkyVisualFirmDoc::SaveFile()
-{
-    return FRequest->SaveFile();
-}
-
 bool TkyVisualFirmDoc::SaveFileAs()
 {
     return FRequest->SaveFileAs();
@@ -331,12 +258,13 @@ bool TkyVisualFirmDoc::SaveFileAs()
 
 // ---- the section list ---------------------------------------------------------------------------
 
-void TkyVisualFirmDoc::ScrollToItem(int index)
+std::optional<int> TkyVisualFirmDoc::ItemPosition(int index) const
 {
     if (index < 0 || index >= FListView->Count())
-        return;
+        return std::nullopt;
     if (TStripeReference *reference = FListView->At(index)->Reference)
-        FPaper->VertScrollBy(FPaper->PaperTopOf(reference) - FPaper->VertScrollPosition());
+        return FPaper->PaperTopOf(reference);
+    return std::nullopt;
 }
 
 TDocumentType TkyVisualFirmDoc::DocumentType() const
@@ -457,7 +385,7 @@ void TkyVisualFirmDoc::PrintSections(bool apehOnly)
     dialog->kyDocument = kyDocument();
     dialog->FirmTypeID = FRequest->DocumentInformation().FirmTypeID;
     dialog->OnItemClicked = [this](TStripeReference *reference) {
-        FPaper->VertScrollBy(FPaper->PaperTopOf(reference) - FPaper->VertScrollPosition());
+        FPaper->ScrollToPosition(FPaper->PaperTopOf(reference));
     };
     if (ExecPrintDialog)
         dialog->ExecPrintDialog = ExecPrintDialog;
@@ -467,37 +395,25 @@ void TkyVisualFirmDoc::PrintSections(bool apehOnly)
         dialog->AddItem(item->Caption, item->ImageIndex(), item->GroupId, item->Reference,
                         item->ImageIndex() >= 0);
     }
-    const bool hooked = HandlingEvents();
-    HandleEvents(false);
-    dialog->PrintingApeh = apehOnly;
-    if (apehOnly) {
-        dialog->setWindowFlag(Qt::FramelessWindowHint);
-        dialog->setMinimumSize(0, 0);
-        dialog->resize(0, 0);
-        dialog->show(); // prints while it shows
-    } else if (OnPrintDialogShown) {
-        dialog->show();
-        OnPrintDialogShown(dialog.get());
-    } else {
-        dialog->exec();
-    }
-    const std::exception_ptr failure = dialog->Failure();
-    dialog.reset();
-    HandleEvents(hooked);
+    const std::exception_ptr failure = WithoutHook([&] {
+        dialog->PrintingApeh = apehOnly;
+        if (apehOnly) {
+            dialog->setWindowFlag(Qt::FramelessWindowHint);
+            dialog->setMinimumSize(0, 0);
+            dialog->resize(0, 0);
+            dialog->show(); // prints while it shows
+        } else if (OnPrintDialogShown) {
+            dialog->show();
+            OnPrintDialogShown(dialog.get());
+        } else {
+            dialog->exec();
+        }
+        std::exception_ptr printed = dialog->Failure();
+        dialog.reset();
+        return printed;
+    });
     if (failure)
         std::rethrow_exception(failure);
-}
-
-// ---- the keyboard and wheel hook ----------------------------------------------------------------
-
-bool TkyVisualFirmDoc::HandlingEvents() const
-{
-    return FHook->Enabled();
-}
-
-void TkyVisualFirmDoc::HandleEvents(bool enabled)
-{
-    FHook->SetEnabled(enabled);
 }
 
 // ---- the save reminder --------------------------------------------------------------------------

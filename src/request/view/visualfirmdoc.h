@@ -1,38 +1,30 @@
 #pragma once
 
-#include "framework/paper/documentview.h"
+#include "framework/paper/paperdocumentview.h"
 #include "request/model/requestdocument.h"
 #include "request/pages/requestpagehost.h"
 #include "request/view/requestview.h"
 #include "request/view/savetimer.h"
 
-#include <QPointer>
-#include <QWidget>
-
 #include <functional>
 #include <memory>
-#include <vector>
 
 class IExtractConversion;
 class QPrinter;
-class QSplitter;
-class TkyIconHandler;
 class TkyPaper;
-class TPaperScrollHook;
-class TSectionList;
 
-// The editor of one company-registration request: the paper with the request's pages, the section
-// list beside it with a state icon per section, the save reminder's timer, and a keyboard and
-// wheel hook for scrolling the paper. Every file operation goes through the request-document
+// The editor of one company-registration request: the paper with the request's pages (a TkyPaper,
+// which pools the frames of the pages near the screen), the section list beside it with its groups
+// and a state icon per section, the save reminder's timer, and the keyboard and wheel hook, whose
+// wheel moves the paper half its delta. Every file operation goes through the request-document
 // service; the view builds the pages on the model the service makes (through the page assembly)
 // and frees them before the service lets the request go.
 //
 // The program's view factory makes it on the workspace's "Kérelem" sheet, and the workspace frees
 // it after a failed open or a close. Its dialogs stand over its window, the main form, which must
 // be the active window for the keyboard and wheel hook to act.
-class TkyVisualFirmDoc : public QWidget,
+class TkyVisualFirmDoc : public TPaperDocumentView,
                          public request::IRequestPageHost,
-                         public IDocumentView,
                          public IRequestView
 {
     Q_OBJECT
@@ -43,27 +35,20 @@ public:
     ~TkyVisualFirmDoc() override;
 
     // ---- requests -----------------------------------------------------------------------------
+    // Opening, closing and saving are the base's; a new request or an import closes the open
+    // request first, as an open does (the user may refuse).
     void OpenEmptyRegDocument(TFirmTypeID firmTypeID);
     void OpenEmptyChangeDocument(TFirmTypeID firmTypeID);
     void OpenEmptyNameResDocument();
-    // Closes the open request first (the user may refuse).
-    bool OpenFile(const QString &fileName) override;
-    bool OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom) override;
     // The extract import without the paper's update lock (see ImportExtract).
     bool OpenAndConvertFile(const QString &fileName, std::shared_ptr<xml::Document> extract = {});
-    bool CloseDocument() override;
-    bool SaveFile() override;
-    // The error question first, then the save dialog.
-    bool SaveFileAs() override;
-    void StoreCurrentXML() override { FRequest->StoreCurrentXML(); }
 
     // ---- IDocumentView ------------------------------------------------------------------------
-    QWidget *Widget() override { return this; }
+    // The error question first, then the save dialog.
+    bool SaveFileAs() override;
     // A registration, change or name-reservation request of what's type and company form.
     bool NewDocument(const TNewDocument &what) override;
-    xml::Document *XMLDocument() override;
     TDocumentInformation DocumentInformation() override { return FRequest->DocumentInformation(); }
-    bool IsModified() const override { return FRequest->IsDocumentModified(); }
     // Fits the paper to the pages of the request just shown.
     void AfterShown() override;
 
@@ -71,12 +56,8 @@ public:
     // Opens the section choice.
     void Print() override { PrintSections(false); }
 
-    // ---- hook ---------------------------------------------------------------------------------
-    void HandleEvents(bool enabled) override;
-    bool HandlingEvents() const;
-
     // ---- IRequestView -------------------------------------------------------------------------
-    const request::TRequestDocument *Kérelem() const override { return FRequest.get(); }
+    const request::TRequestDocument *Kérelem() const override { return FRequest; }
     bool IsRegRequest() const override { return FRequest->IsRegRequest(); }
     request::TJogiKépviselőAdatai *JogiKépviselőAdatai() const override;
     const request::TRovat_09 *RegistrationActivities() const override;
@@ -93,9 +74,6 @@ public:
 
     // ---- what the workspace reads -------------------------------------------------------------
     request::TRequestDocument &Request() { return *FRequest; }
-    TkyDocument *kyDocument() const { return FRequest->kyDocument(); }
-    QString Filename() const override { return FRequest->Filename(); }
-    QString Title() const { return FRequest->Title(); }
     request::TDocMode DocumentMode() const { return FRequest->DocumentMode(); }
     bool IsChangeRequest() const { return FRequest->IsChangeRequest(); }
     TkyPaper *Paper() const { return FPaper; }
@@ -105,8 +83,6 @@ public:
     // ---- seams --------------------------------------------------------------------------------
     // The pages' builders; null shows an empty paper and list.
     void SetPageAssembly(request::IRequestPageAssembly *assembly) { FPageAssembly = assembly; }
-    // The save dialog: the chosen file, empty when cancelled. By default AskXMLSaveFileName.
-    std::function<QString(QWidget *parent)> AskFileName;
     // When set, the section choice is shown without a modal loop and handed here (tests answer it
     // in place of a user); it is freed when this returns.
     std::function<void(QWidget *dialog)> OnPrintDialogShown;
@@ -139,21 +115,22 @@ public:
     void SetListItemReference(int index, TStripeReference *reference) override;
     void CreateListIconHandler(int index, IkyXMLHandlerComponent *sectionNodeHandler) override;
 
+protected:
+    // Frees the pages, the list's items and their icons.
+    void ClearChapters() override;
+    // The top of the page the item stands for.
+    std::optional<int> ItemPosition(int index) const override;
+
 private:
     void PrintSections(bool apehOnly);
     void BuildPages(request::TDocMode mode, TkyNodeHandler *request);
-    void ClearPages();
     void StartSaveWarning();
     void ResetSaveTimer();
-    void ScrollToItem(int index);
 
-    std::unique_ptr<request::TRequestDocument> FRequest;
+    request::TRequestDocument *FRequest; // the base's service
+    TkyPaper *FPaper;                    // the base's paper
     std::unique_ptr<TSaveTimer> FSaveTimer;
     bool FShowingSaveWarning = false;
-    QSplitter *FSplitter;                                   // owned (a Qt child)
-    TkyPaper *FPaper;                                       // owned (a Qt child)
-    TSectionList *FListView;                                // owned (a Qt child)
-    TPaperScrollHook *FHook = nullptr;                      // owned (a Qt child)
     request::IRequestPageAssembly *FPageAssembly = nullptr; // not owned
     IExtractConversion *FConversion = nullptr;              // not owned
     TDocumentType FBuildingType = dtNone; // the kind being built, before the service holds it

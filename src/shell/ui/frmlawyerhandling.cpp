@@ -14,6 +14,7 @@
 
 #include <QCollator>
 #include <QComboBox>
+#include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -133,6 +134,8 @@ TFrmLawyerHandling::TFrmLawyerHandling(StoredSettings &settings, QWidget *parent
     layout->addLayout(buttons);
     BtnOK->setDefault(true);
 
+    // A dialog field like the others: the page controls' own font is for the document pages.
+    EdtWLVaros->setFont(QFont());
     EdtWLVaros->SetDefaultLook(true);
     // A typed postal code offers its settlements as the request pages' address blocks do: the
     // only one is filled in, several are listed under the field's button. The focus stays, so
@@ -141,9 +144,11 @@ TFrmLawyerHandling::TFrmLawyerHandling(StoredSettings &settings, QWidget *parent
         const QStringList settlements = code.size() == 4 ? SettlementsOfZipNo(code) : QStringList();
         EdtWLVaros->SetLines(settlements);
         if (settlements.size() == 1) {
-            // Selected, so that a settlement typed there anyway replaces it.
-            EdtWLVaros->setText(settlements.first());
-            EdtWLVaros->selectAll();
+            // Selected, so that a settlement typed there anyway replaces it, with the caret at
+            // its start, so that a name longer than the field shows from its first letter.
+            const QString settlement = settlements.first();
+            EdtWLVaros->setText(settlement);
+            EdtWLVaros->setSelection(int(settlement.size()), -int(settlement.size()));
         }
     });
     connect(CbLawyers, &QComboBox::activated, this, [this](int) { CbLawyersChange(); });
@@ -234,6 +239,11 @@ void TFrmLawyerHandling::FillFields(const xml::Node &lawyer)
     QLineEdit *address[] = {EdtIrsz, EdtWLVaros, EdtUtca, EdtHsz, EdtÉpület, EdtEmelet, EdtAjtó};
     for (int i = 0; i < 7; ++i)
         address[i]->setText(pathText(lawyer, u"IrodaCíme"_s, addressChildren[i]));
+    // The fields are narrow: a text longer than its field shows its start, not its end.
+    for (QLineEdit *edit : {EdtName, EdtMunkáltató, EdtKASZ, EdtEmail, EdtTelefon})
+        edit->setCursorPosition(0);
+    for (QLineEdit *edit : address)
+        edit->setCursorPosition(0);
 }
 
 void TFrmLawyerHandling::WriteFields(const xml::Node &lawyer) const

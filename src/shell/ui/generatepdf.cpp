@@ -1,11 +1,11 @@
 #include "shell/ui/generatepdf.h"
 
+#include "framework/controls/filedialogrun.h"
 #include "framework/usermessages.h"
 #include "shell/services/creationdocument.h"
 #include "shell/ui/waitdialogs.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,16 +27,14 @@ bool writePDF(const QString &path, const QByteArray &body)
 TSaveFileChooser PDFSaveDialog()
 {
     return [](QWidget *parent, const QString &proposedName) {
-        QFileDialog dialog(parent, u"Generált dokumentum mentése..."_s,
-                           QFileInfo(proposedName).path(), u"PDF dokumentum (*.pdf)"_s);
+        QFileDialog dialog(parent, u"Generált dokumentum mentése..."_s, {},
+                           u"PDF dokumentum (*.pdf)"_s);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(u"pdf"_s);
-        dialog.selectFile(QFileInfo(proposedName).fileName());
         dialog.setOption(QFileDialog::ReadOnly, false);
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                   ? dialog.selectedFiles().constFirst()
-                   : QString();
+        // Beside the founding document unless the exports have a folder of their own.
+        return RunFileDialog(dialog, fdkExport, proposedName);
     };
 }
 

@@ -3,6 +3,7 @@
 #include "framework/countersigner.h"
 #include "framework/xml/dom.h"
 #include "shell/services/delayedposter.h"
+#include "shell/services/settingsfiledialogfolders.h"
 #include "shell/services/shellopener.h"
 #include "shell/services/updatecheckcycle.h"
 #include "shell/ui/clientbasedialogs.h"
@@ -216,6 +217,9 @@ private:
     TMainWindowServices FServices;
     TDesktopShellOpen FDesktopShellOpen;
     TDialogFileChooser FDialogFileChooser;
+    // The file dialogs' folders, kept in the settings while the window lives.
+    TSettingsFileDialogFolders FDialogFolders;
+    TFileDialogFoldersScope FDialogFoldersScope{&FDialogFolders};
     std::unique_ptr<ClientBase> FClientBase;
     TDelayedPoster FDelayedPoster;
     std::unique_ptr<TMRUFiles> FMRUFiles;

@@ -186,7 +186,7 @@ void TForm1::BuildMenus()
     auto *actOpen = NewAction(u"ActFileOpen"_s, u"Meg&nyitás"_s, u"Megnyitás"_s,
                               QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(actOpen, &QAction::triggered, this, [this] {
-        const QString name = FServices.FileChooser->OpenFileName(this, xmlFilter);
+        const QString name = FServices.FileChooser->OpenFileName(this, xmlFilter, fdkMegnyitás);
         if (!name.isEmpty())
             ActFileOpenAccept(name);
     });
@@ -198,7 +198,7 @@ void TForm1::BuildMenus()
     auto *actImport =
         NewAction(u"ActFileImport"_s, u"&Importálás"_s, u"Letöltött cégadatok importálása"_s);
     connect(actImport, &QAction::triggered, this, [this] {
-        const QString name = FServices.FileChooser->OpenFileName(this, xmlFilter);
+        const QString name = FServices.FileChooser->OpenFileName(this, xmlFilter, fdkCégkivonat);
         if (!name.isEmpty() && QFileInfo::exists(name))
             ActFileDoImport(name);
     });
@@ -301,7 +301,8 @@ void TForm1::BuildMenus()
     clients->addAction(actClientsSave);
     auto *actClientsLoad = NewAction(u"ActClientsLoad"_s, u"Adatbázis betöltése"_s);
     connect(actClientsLoad, &QAction::triggered, this, [this] {
-        const QString name = FServices.FileChooser->OpenFileName(this, u"dat file-ok (*.dat)"_s);
+        const QString name =
+            FServices.FileChooser->OpenFileName(this, u"dat file-ok (*.dat)"_s, fdkÜgyféladatbázis);
         if (!name.isEmpty())
             FClientBase->Import(name);
     });

@@ -96,17 +96,17 @@ void TForm1::ActExportGeneratePDFExecute()
     default:
         break;
     }
-    GeneratePDFFromFoundingDocument(founding->Filename(), this,
-                                    [this](QWidget *parent, const QString &proposed) {
-                                        return FServices.FileChooser->SaveFileName(
-                                            parent, u"PDF dokumentum (*.pdf)"_s, proposed);
-                                    });
+    GeneratePDFFromFoundingDocument(
+        founding->Filename(), this, [this](QWidget *parent, const QString &proposed) {
+            return FServices.FileChooser->SaveFileName(parent, u"PDF dokumentum (*.pdf)"_s,
+                                                       proposed, fdkExport);
+        });
 }
 
 bool TForm1::ActOnlineSaveAsExecute()
 {
-    FOnlineSaveName =
-        FServices.FileChooser->SaveFileName(this, u"XML dokumentumok (*.xml)"_s, u".xml"_s);
+    FOnlineSaveName = FServices.FileChooser->SaveFileName(this, u"XML dokumentumok (*.xml)"_s,
+                                                          u".xml"_s, fdkCégkivonat);
     return !FOnlineSaveName.isEmpty();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/controls/filedialogrun.h"
+#include "framework/filedialogfolders.h"
 #include "shell/services/shellopener.h"
 
 #include <QDesktopServices>
@@ -9,6 +11,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <utility>
 
 namespace shell {
 
@@ -42,40 +45,52 @@ private:
     TProcessShellOpener FOpener;
 };
 
-// The file dialogs of the commands; the chosen name, empty when cancelled.
+// The file dialogs of the commands; the chosen name, empty when cancelled. Each dialog is of a
+// kind, and opens in the folder last used for its kind.
 class IFileChooser
 {
 public:
     virtual ~IFileChooser() = default;
-    virtual QString OpenFileName(QWidget *parent, const QString &filter) = 0;
+    virtual QString OpenFileName(QWidget *parent, const QString &filter, TFileDialogKind kind) = 0;
     // Asks before overwriting; proposed is the name offered, its suffix the default extension
     // (a bare ".xml" offers no name, only the extension).
-    virtual QString SaveFileName(QWidget *parent, const QString &filter,
-                                 const QString &proposed) = 0;
+    virtual QString SaveFileName(QWidget *parent, const QString &filter, const QString &proposed,
+                                 TFileDialogKind kind) = 0;
 };
 
+// The system's file dialogs; run replaces exec() (tests answer the dialogs through it).
 class TDialogFileChooser : public IFileChooser
 {
 public:
-    QString OpenFileName(QWidget *parent, const QString &filter) override
+    explicit TDialogFileChooser(TModalRun run = {})
+        : FRun(std::move(run))
+    {}
+    QString OpenFileName(QWidget *parent, const QString &filter, TFileDialogKind kind) override
     {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+        QFileDialog dialog(parent);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(filter);
+        return RunFileDialog(dialog, kind, {}, FRun);
     }
-    QString SaveFileName(QWidget *parent, const QString &filter, const QString &proposed) override
+    QString SaveFileName(QWidget *parent, const QString &filter, const QString &proposed,
+                         TFileDialogKind kind) override
     {
         QFileDialog dialog(parent);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilter(filter);
+        QString offered;
         if (proposed.startsWith(u'.')) {
             dialog.setDefaultSuffix(proposed.mid(1));
         } else {
             dialog.setDefaultSuffix(QFileInfo(proposed).suffix());
-            dialog.selectFile(proposed);
+            offered = proposed;
         }
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        return dialog.selectedFiles().constFirst();
+        return RunFileDialog(dialog, kind, offered, FRun);
     }
+
+private:
+    TModalRun FRun;
 };
 
 } // namespace shell

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_model_aznumber_test {
+
 TEST(AZNumber, LettersInBijectiveBase26)
 {
     const struct
@@ -13,3 +16,6 @@ TEST(AZNumber, LettersInBijectiveBase26)
     for (const auto &c : cases)
         EXPECT_EQ(AZNumber(c.Number), QString::fromLatin1(c.Letters)) << c.Number;
 }
+
+} // namespace contract_model_aznumber_test
+} // namespace

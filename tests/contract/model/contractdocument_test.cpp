@@ -26,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_model_contractdocument_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -54,14 +57,6 @@ QString minimalBody(const QString &cégTípus = u"Betéti társaság"_s)
 QString fixturePath(const QString &name)
 {
     return QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/contract/"_s + name;
-}
-
-template<class F>
-QString messageOf(F showMessage)
-{
-    RecordingMessages recorder;
-    showMessage();
-    return recorder.shown.isEmpty() ? QString() : recorder.last().text;
 }
 
 // The saved text with the program version masked and the file-information comment cut out (it
@@ -654,11 +649,7 @@ TEST(TContractDocument, OnlyRegularFilesAreOpened)
 // whole.
 TEST(TContractDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
 {
-    const QString damaged = [] {
-        RecordingMessages probe;
-        ShowFileDamaged();
-        return probe.last().text;
-    }();
+    const QString damaged = messageOf([] { ShowFileDamaged(); });
     QTemporaryDir dir;
     RecordingMessages messages;
     for (const qsizetype length : {MaxDocumentValueLength, MaxDocumentValueLength + 1}) {
@@ -684,3 +675,6 @@ TEST(TContractDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
         }
     }
 }
+
+} // namespace contract_model_contractdocument_test
+} // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_model_elements_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -336,3 +339,6 @@ TEST(TRészvények, FurtherChildrenAreLeftAlone)
     ContractFixture g(u"<K><RészvényekSzáma><Régi>x</Régi></RészvényekSzáma></K>"_s);
     EXPECT_THROW(g.Build<TRészvényekSzáma>(u"RészvényekSzáma"_s), Exception);
 }
+
+} // namespace contract_model_elements_test
+} // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_model_felsorolas_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -222,3 +225,6 @@ TEST(TFelsorolás, ForeignChildrenRefuseTheFile)
         }
     }
 }
+
+} // namespace contract_model_felsorolas_test
+} // namespace

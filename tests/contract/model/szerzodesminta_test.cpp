@@ -13,6 +13,9 @@
 
 #include <functional>
 
+namespace {
+namespace contract_model_szerzodesminta_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -400,3 +403,6 @@ TEST(TTagokGyűlése, TheVoteListHasAtLeastTwoItems)
     EXPECT_TRUE(votes->Mandatory());
     EXPECT_EQ(votes->MandatoryMessage(), u"A szavazatszámok megadása kötelező."_s);
 }
+
+} // namespace contract_model_szerzodesminta_test
+} // namespace

@@ -18,8 +18,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPrinter>
-#include <QRegularExpression>
-#include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +26,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+namespace {
+namespace contract_ui_chaptergeometry_test {
 
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
@@ -162,21 +163,6 @@ void keepPrint(TkyVisualSZMDoc *view, const QString &name)
     ResetDocumentPrinter();
 }
 
-// Faults the sweep finds in chapters whose layout is still to be mended, each matched as
-// "chapter caption: fault" by a regular expression. Any other fault fails at once, and so does a
-// row that no chapter matches any more.
-struct TOpenFault
-{
-    const char *Pattern;
-};
-const TOpenFault kOpenFaults[] = {
-    // Row frames wider than their containers leave the row's add and delete buttons over them.
-    {R"(^\d+\. Az alaptőke rendelkezésre bocsátása, .*: (kySZM_nev_cim1 .* and QToolButton "\+" .* overlap|QToolButton "\+" .* is cut by contract::TkySZMRS_reszvenyek_megoszlasa_zrt_nem_penzbeli .*)$)"},
-    {R"(^(\d+|III)\. A(z egyéni cég| társaság) tevékenységi köre\(i\): (Panel .* and QToolButton "\+"|kyRepeatStripeContainer1 .* and kyLabelTovabbi .*) .*overlap$)"},
-    {R"(^\d+\. A társaság alaptőkéje: (QToolButton "\+" .* is cut by .*|TkyLabel "Ft," .* and QToolButton "\+" .* overlap)$)"},
-    {R"(^\d+\. A társaság vagyona: (QToolButton "\+" .* is cut by .*|kyRepeatStripeContainer1 .* and TkyLabel "A nem pénzbeli .* overlap)$)"},
-};
-
 const TkySZMType kForms[] = {kySZMKft, kySZM1szKft, kySZMBt,    kySZMKkt,
                              kySZMEc,  kySZMZrt,    kySZM1szZrt};
 
@@ -199,11 +185,13 @@ TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndA
         cases.append({filled.Form, filled.File});
 
     int chapters = 0;
-    QSet<const char *> seenOpen;
     for (const Case &c : cases) {
         const QString trace =
             c.filled ? QString::fromLatin1(c.filled) : u"new form %1"_s.arg(int(c.form));
         SCOPED_TRACE(trace.toStdString());
+        // The pictures of a new form are named by its number, those of a filled one by its file.
+        const QString shots = c.filled ? QString::fromLatin1(c.filled).section(u'.', 0, 0)
+                                       : u"new-form%1"_s.arg(int(c.form));
         SweepBench bench;
         if (c.filled) {
             ASSERT_TRUE(bench.view->OpenFile(FilledTemplate(bench.dir, c.filled)));
@@ -219,33 +207,20 @@ TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndA
             ASSERT_NE(frame, nullptr);
             ++chapters;
             const QString caption = list->At(i)->Caption;
-            for (const QString &fault : chapterFaults(bench.view->Paper(), frame)) {
-                const QString line = caption + u": "_s + fault;
-                const auto open = std::find_if(
-                    std::begin(kOpenFaults), std::end(kOpenFaults), [&line](const TOpenFault &f) {
-                        return QRegularExpression(QString::fromUtf8(f.Pattern))
-                            .match(line)
-                            .hasMatch();
-                    });
-                if (open != std::end(kOpenFaults))
-                    seenOpen.insert(open->Pattern);
-                else
-                    ADD_FAILURE() << line.toStdString();
-            }
-            if (c.filled)
-                saveShot(paperStripeOf(bench.view->Paper(), frame),
-                         u"chapter-%1-%2"_s.arg(QString::fromLatin1(c.filled).section(u'.', 0, 0))
-                             .arg(i, 2, 10, QChar(u'0')));
+            for (const QString &fault : chapterFaults(bench.view->Paper(), frame))
+                ADD_FAILURE() << (caption + u": "_s + fault).toStdString();
+            saveShot(paperStripeOf(bench.view->Paper(), frame),
+                     u"chapter-%1-%2"_s.arg(shots).arg(i, 2, 10, QChar(u'0')));
         }
         for (const QString &fault : cutListCaptions(list))
             ADD_FAILURE() << "chapter list: " << fault.toStdString();
         if (c.filled)
-            saveShot(list, u"chapter-list-"_s + QString::fromLatin1(c.filled).section(u'.', 0, 0));
+            saveShot(list, u"chapter-list-"_s + shots);
         if (c.filled && (c.form == kySZMKft || c.form == kySZMZrt))
-            keepPrint(bench.view, QString::fromLatin1(c.filled).section(u'.', 0, 0));
+            keepPrint(bench.view, shots);
     }
     EXPECT_GT(chapters, 14 * 2 * 7);
-    // A fault of the list that no chapter shows any more was mended: its row goes.
-    for (const TOpenFault &f : kOpenFaults)
-        EXPECT_TRUE(seenOpen.contains(f.Pattern)) << "no longer found: " << f.Pattern;
 }
+
+} // namespace contract_ui_chaptergeometry_test
+} // namespace

@@ -26,6 +26,9 @@
 
 #include <unistd.h>
 
+namespace {
+namespace contract_ui_closeresponse_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -206,4 +209,7 @@ TEST_F(CloseResponseTest, TheMemoryOfAClosedLargeTemplateGoesBackToTheSystem)
         << clock.elapsed() << " ms after the close " << now << " MiB";
 }
 
+} // namespace
+
+} // namespace contract_ui_closeresponse_test
 } // namespace

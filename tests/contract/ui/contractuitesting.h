@@ -9,6 +9,7 @@
 #include "framework/verstring.h"
 
 #include "support/gui/typing.h"
+#include "support/textprinting.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,11 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Enters a value the way a bound control does (the control's filling reads the text first).
 inline void Enter(TkyNodeHandler *handler, const QString &value)

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_namepickers_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -124,3 +127,6 @@ TEST(TkySZMPersonPicker, OffersTheTemplatesPersonsWithTheirBirthPlace)
     EXPECT_EQ(birthPlace->text(), u"Pécs"_s);
     EXPECT_EQ(picker.OneAddressType(), request::atForeign);
 }
+
+} // namespace contract_ui_namepickers_test
+} // namespace

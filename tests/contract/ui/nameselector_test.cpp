@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_nameselector_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -254,3 +257,6 @@ TEST(TkyRTFPainter, HitsFollowEachOther)
     EXPECT_GT(three, one);
     EXPECT_EQ(one, int(painter.Document(u"Egy"_s, {}, 100)->size().height()) + 4);
 }
+
+} // namespace contract_ui_nameselector_test
+} // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_szerzodesmintakezdete_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -153,3 +156,6 @@ TEST(TkySSzerzodesmintaKezdete, EveryHeadingShowsItsWholeText)
     ASSERT_NE(title, nullptr);
     EXPECT_GT(title->height(), 19);
 }
+
+} // namespace contract_ui_szerzodesmintakezdete_test
+} // namespace

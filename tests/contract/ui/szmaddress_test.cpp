@@ -32,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_szmaddress_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -397,3 +400,6 @@ TEST(LaunchSimpleMemberPicker, OffersTheMembersAndWritesTheName)
     EXPECT_EQ(element->XMLNode().text(), u"marad"_s);
     element->SetXMLInputControl(nullptr);
 }
+
+} // namespace contract_ui_szmaddress_test
+} // namespace

@@ -16,6 +16,9 @@
 #include <functional>
 #include <memory>
 
+namespace {
+namespace contract_ui_szmframe_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -102,3 +105,6 @@ TEST(TkySZMFrame, AnElementOfAnotherClassLeavesTheFrameUnboundAndIsLogged)
         EXPECT_EQ(r.Written->XMLNode().text(), written);
     }
 }
+
+} // namespace contract_ui_szmframe_test
+} // namespace

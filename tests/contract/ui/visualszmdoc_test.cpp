@@ -50,6 +50,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_visualszmdoc_test {
+
 using namespace Qt::StringLiterals;
 using namespace contract;
 
@@ -1185,3 +1188,6 @@ TEST(TkyVisualSZMDoc, BelowItsChaptersEveryTextElementOfEachFormHasExactlyOneCon
         EXPECT_EQ(faults.join(u'\n').toStdString(), "");
     }
 }
+
+} // namespace contract_ui_visualszmdoc_test
+} // namespace

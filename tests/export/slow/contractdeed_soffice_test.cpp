@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_slow_contractdeed_soffice_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -127,3 +130,6 @@ TEST(ContractDeedsInLibreOffice, BothDeedsReadBackWithTheirAccents)
     }
     EXPECT_TRUE(text(u"kft"_s).contains(u"……"_s)); // the ellipsis fill-ins (empty auditor dates)
 }
+
+} // namespace export_slow_contractdeed_soffice_test
+} // namespace

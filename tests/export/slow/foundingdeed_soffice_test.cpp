@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_slow_foundingdeed_soffice_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace deedtesting;
 
@@ -203,3 +206,6 @@ TEST(FoundingDeclarationsInLibreOffice, TextsReadBackFromThePDF)
                                               << t.left(3000).toStdString();
     }
 }
+
+} // namespace export_slow_foundingdeed_soffice_test
+} // namespace

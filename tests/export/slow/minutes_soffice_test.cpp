@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_slow_minutes_soffice_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -197,3 +200,6 @@ TEST(MinutesInLibreOffice, DocumentsReadBackWithTheirAccentsAndValues)
         EXPECT_FALSE(t.contains(u'<')) << t.toStdString();
     }
 }
+
+} // namespace export_slow_minutes_soffice_test
+} // namespace

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_slow_soffice_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(DeclarationsInLibreOffice, TextsReadBackWithTheirAccents)
@@ -113,3 +116,6 @@ TEST(DeclarationsInLibreOffice, TextsReadBackWithTheirAccents)
     EXPECT_EQ(text(u"ketto"_s).count(u"NYILATKOZAT"_s), 2);
     EXPECT_EQ(text(u"ketto"_s).count(u"Szerkesztettem és ellenjegyzem:"_s), 2);
 }
+
+} // namespace export_slow_soffice_test
+} // namespace

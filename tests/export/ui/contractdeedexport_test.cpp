@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_ui_contractdeedexport_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(RunContractDeedExport, WritesOpensAndShowsFailures)
@@ -39,3 +42,6 @@ TEST(RunContractDeedExport, WritesOpensAndShowsFailures)
     EXPECT_EQ(none.Asked, 0);
     EXPECT_EQ(messages.shown.size(), 1);
 }
+
+} // namespace export_ui_contractdeedexport_test
+} // namespace

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_ui_exportchoicedialog_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -165,3 +168,6 @@ TEST(ExportChoiceDialog, AFailureIsShownNotThrownAndACancelledSaveWritesNothing)
     EXPECT_TRUE(cancelSave.Opened.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
+
+} // namespace export_ui_exportchoicedialog_test
+} // namespace

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_ui_foundingdeclarationdialogs_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace deedtesting;
 using namespace founding;
@@ -273,3 +276,6 @@ TEST(FoundingDeclarationDialogs, ListsAndNamesOfTheSixDialogs)
         saveShot(dialog.get(), u"lo-"_s + c.shot);
     }
 }
+
+} // namespace export_ui_foundingdeclarationdialogs_test
+} // namespace

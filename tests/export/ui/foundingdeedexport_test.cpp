@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_ui_foundingdeedexport_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace deedtesting;
 
@@ -100,3 +103,6 @@ TEST(RunFoundingDeedExport, OtherTypesAskNothing)
     EXPECT_EQ(sink.Asked, 0);
     EXPECT_TRUE(messages.shown.isEmpty());
 }
+
+} // namespace export_ui_foundingdeedexport_test
+} // namespace

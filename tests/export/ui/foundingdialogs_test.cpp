@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_ui_foundingdialogs_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -398,3 +401,6 @@ TEST(PropertyUsageDialog, TheSaveDialogOpensCentredOnTheMainWindow)
                                                << saveDialog.width() << "x" << saveDialog.height();
     }
 }
+
+} // namespace export_ui_foundingdialogs_test
+} // namespace

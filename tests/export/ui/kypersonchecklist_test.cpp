@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_ui_kypersonchecklist_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -262,3 +265,6 @@ TEST_F(PersonCheckList, TheMainWindowCommands)
     }
     EXPECT_EQ(r.Serialised(), before);
 }
+
+} // namespace export_ui_kypersonchecklist_test
+} // namespace

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_ui_kysubscriberpicker_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -306,3 +309,6 @@ TEST_F(SubscriberPicker, WithoutACompleteRepresentativeTheCommandOnlyTellsIt)
     EXPECT_EQ(cancel.shown, 1);
     EXPECT_EQ(sink.Asked, 0);
 }
+
+} // namespace export_ui_kysubscriberpicker_test
+} // namespace

@@ -11,6 +11,9 @@
 
 #include <functional>
 
+namespace {
+namespace founding_model_elements_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using lotesting::bind;
@@ -508,3 +511,6 @@ TEST(FoundingElements, ClearEmptiesPersonsAndMandates)
     EXPECT_FALSE(bound.Handler->Changed());
     EXPECT_FALSE(bound.Handler->Clear());
 }
+
+} // namespace founding_model_elements_test
+} // namespace

@@ -26,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_model_foundingdocument_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -779,11 +782,7 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsRefusedNamingTheList)
 // whole.
 TEST(TFoundingDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
 {
-    const QString damaged = [] {
-        RecordingMessages probe;
-        ShowFileDamaged();
-        return probe.last().text;
-    }();
+    const QString damaged = messageOf([] { ShowFileDamaged(); });
     QTemporaryDir dir;
     RecordingMessages messages;
     for (const qsizetype length : {MaxDocumentValueLength, MaxDocumentValueLength + 1}) {
@@ -805,3 +804,6 @@ TEST(TFoundingDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
         }
     }
 }
+
+} // namespace founding_model_foundingdocument_test
+} // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_model_namedsequence_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using lotesting::bind;
@@ -224,3 +227,6 @@ TEST(TNamedSequence, ChangedFollowsTheBounds)
     }
     Bounds::Min = 0;
 }
+
+} // namespace founding_model_namedsequence_test
+} // namespace

@@ -8,6 +8,9 @@
 
 #include <functional>
 
+namespace {
+namespace founding_model_toke_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using lotesting::bind;
@@ -317,3 +320,6 @@ TEST(FoundingCapitalAndMeetings, AuditorShowsErrorsOnlyOnceSomethingIsGiven)
     EXPECT_EQ(bound.Handler->State(), kysError);
     EXPECT_TRUE(bound.Handler->StatusDisplayEnabled());
 }
+
+} // namespace founding_model_toke_test
+} // namespace

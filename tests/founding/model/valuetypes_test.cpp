@@ -11,6 +11,9 @@
 
 #include <functional>
 
+namespace {
+namespace founding_model_valuetypes_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using lotesting::bind;
@@ -367,3 +370,6 @@ TEST(FoundingElementBase, IndexOfXMLNodeCountsCommentsAndText)
     auto bound = bind<TKelt>(u"<R><!--x--><Kelt/></R>"_s, u"Kelt"_s);
     EXPECT_EQ(bound.Handler->IndexOfXMLNode(), 1);
 }
+
+} // namespace founding_model_valuetypes_test
+} // namespace

@@ -27,6 +27,9 @@
 
 #include <optional>
 
+namespace {
+namespace founding_ui_chaptergeometry_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -113,8 +116,8 @@ TEST(FoundingChapterGeometry, EveryChapterKeepsItsCaptionsAndControlsApartWithin
             EXPECT_GE(onPaper.left(), sheet.left()) << where;
             EXPECT_LE(onPaper.right(), sheet.right()) << where;
             // A repeated row's buttons float over the top right corner of the row's blocks.
-            for (const QString &fault :
-                 geometry::GeometryFaults(band, {.BlocksByTheirControls = true}))
+            for (const QString &fault : geometry::GeometryFaults(
+                     band, {.BlocksByTheirControls = true, .OverByDesign = {}}))
                 ADD_FAILURE() << where << ": " << fault.toStdString();
         }
         if (sweep.fixture == u"kft-filled.xml"_s) {
@@ -131,3 +134,6 @@ TEST(FoundingChapterGeometry, EveryChapterKeepsItsCaptionsAndControlsApartWithin
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
     }
 }
+
+} // namespace founding_ui_chaptergeometry_test
+} // namespace

@@ -19,6 +19,9 @@
 #include <functional>
 #include <memory>
 
+namespace {
+namespace founding_ui_closeresponse_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -147,4 +150,7 @@ TEST_F(FoundingCloseResponseTest, ClosingEveryOpenDocumentFreesAClosedOneAtOnce)
     EXPECT_EQ(OpenDocuments().Count(), openBefore);
 }
 
+} // namespace
+
+} // namespace founding_ui_closeresponse_test
 } // namespace

@@ -16,6 +16,9 @@
 
 #include <functional>
 
+namespace {
+namespace founding_ui_layout_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -127,3 +130,6 @@ TEST(FoundingChapterLayout, BlocksStackAndCaptionsStayClearOfTheirControls)
         EXPECT_EQ(chapterchecks::CaptionsClear(s), "");
     }
 }
+
+} // namespace founding_ui_layout_test
+} // namespace

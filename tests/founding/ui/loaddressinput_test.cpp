@@ -20,6 +20,9 @@
 
 #include <memory>
 
+namespace {
+namespace founding_ui_loaddressinput_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -236,5 +239,8 @@ TEST(TkyLOAddressInput, TheLineShowsTheErrorOnlyWhileTheStatusDisplayIsOn)
     s.stripe->UnassignControls();
     EXPECT_EQ(s.input()->TCTagoltCím(), nullptr);
 }
+
+} // namespace founding_ui_loaddressinput_test
+} // namespace
 
 #include "loaddressinput_test.moc"

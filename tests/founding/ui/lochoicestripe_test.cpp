@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_lochoicestripe_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -192,5 +195,8 @@ TEST(TkyLOChoiceStripe, AnOptionalUntouchedChoiceShowsNoFrameUntilItHoldsData)
     EXPECT_TRUE(choice->Radio(1)->Checked());
     EXPECT_EQ(fp.messages.shown.size(), 1);
 }
+
+} // namespace founding_ui_lochoicestripe_test
+} // namespace
 
 #include "lochoicestripe_test.moc"

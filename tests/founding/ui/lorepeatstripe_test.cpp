@@ -19,6 +19,9 @@
 
 #include <memory>
 
+namespace {
+namespace founding_ui_lorepeatstripe_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -382,5 +385,8 @@ TEST(TkyLORepeatStripeContainer, ADeletedRowTakesItsHookWithIt)
     EXPECT_EQ(f.row(1)->Name->text(), u"n2"_s);
     EXPECT_TRUE(f.row(1)->Hook->HookAssigned());
 }
+
+} // namespace founding_ui_lorepeatstripe_test
+} // namespace
 
 #include "lorepeatstripe_test.moc"

@@ -18,6 +18,9 @@
 
 #include <memory>
 
+namespace {
+namespace founding_ui_lostripe_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -314,5 +317,8 @@ TEST(ArrangeTabOrder, BlocksFollowOneAnotherEachKeepingItsOrder)
             chain << w;
     EXPECT_EQ(chain, (QList<QWidget *>{f1, f2, s1, s2}));
 }
+
+} // namespace founding_ui_lostripe_test
+} // namespace
 
 #include "lostripe_test.moc"

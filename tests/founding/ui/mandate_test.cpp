@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_mandate_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -122,3 +125,6 @@ TEST(TkyLOVezetesKepviseletiJog, EgyuttesWritesItsValueAndAMandatoryEmptyRightIs
         EXPECT_EQ(stripe->shpKepviseletiJogHiba->isVisible(), c.mark);
     }
 }
+
+} // namespace founding_ui_mandate_test
+} // namespace

@@ -44,6 +44,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_visuallodoc_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -957,3 +960,6 @@ TEST(TkyVisualLODoc, RequiredFieldsAreMarkedAsTheDocumentOpens)
     }
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
 }
+
+} // namespace founding_ui_visuallodoc_test
+} // namespace

@@ -24,6 +24,9 @@
 
 #include <functional>
 
+namespace {
+namespace framework_controls_controllooks_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -161,3 +164,6 @@ TEST(ControlLooks, NormalFocusedAndErrorDiffer)
             input->ShowXMLError(false, QString());
     }
 }
+
+} // namespace framework_controls_controllooks_test
+} // namespace

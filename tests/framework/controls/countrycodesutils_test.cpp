@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_countrycodesutils_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(FillCountryList, OffersEveryCountryAndWritesTheCode)
@@ -21,3 +24,6 @@ TEST(FillCountryList, OffersEveryCountryAndWritesTheCode)
     EXPECT_TRUE(edit.ButtonVisible());
     FillCountryList(nullptr);
 }
+
+} // namespace framework_controls_countrycodesutils_test
+} // namespace

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_framedboxes_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -663,3 +666,6 @@ TEST(TkyDate, CaptionsStayInsideTheirStrip)
             inStrip += qGray(page.pixel(x + 10, y + 5)) < 160;
     EXPECT_GT(inStrip, 20);
 }
+
+} // namespace framework_controls_framedboxes_test
+} // namespace

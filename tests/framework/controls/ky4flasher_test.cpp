@@ -8,6 +8,9 @@
 #include <memory>
 #include <stdexcept>
 
+namespace {
+namespace framework_controls_ky4flasher_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -132,3 +135,6 @@ TEST_F(FlasherTest, AFailingOrDestroyedControlDoesNotStopTheOthers)
     TickAt(300);
     EXPECT_EQ(edit.CurrentColorBorder(), edit.ColorBorderError());
 }
+
+} // namespace framework_controls_ky4flasher_test
+} // namespace

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_kyappearance_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -99,3 +102,6 @@ TEST(TkyAppearance, TheFocusColourFollowsTheFocusOnceTheProgramIsActiveAgain)
                                       : "last edit");
     }
 }
+
+} // namespace framework_controls_kyappearance_test
+} // namespace

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_kycheckbox_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -601,3 +604,6 @@ TEST(TCRBase, ScreenshotOfTheStates)
     EXPECT_EQ(saveShot(&form, u"kycheckbox_states"_s),
               !qEnvironmentVariableIsEmpty("QUINTARO_SHOTS"));
 }
+
+} // namespace framework_controls_kycheckbox_test
+} // namespace

@@ -6,6 +6,7 @@
 #include "framework/kyparentednodehandler.h"
 
 #include "support/documents.h"
+#include "support/gui/printing.h"
 #include "support/gui/widgettesting.h"
 
 #include <QAction>
@@ -16,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace {
+namespace framework_controls_kychecktext_test {
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,15 +54,6 @@ struct Clause
         return result;
     }
 };
-
-int inkIn(const QImage &image, const QRect &area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += qGray(image.pixel(x, y)) < 128;
-    return count;
-}
 
 } // namespace
 
@@ -202,3 +197,6 @@ TEST(TkyCheckText, PrintsLabelAndCaptionWithoutBackgroundAndBindsAlone)
     EXPECT_EQ(v->NodeText(), u"nem"_s);
     v->SetXMLInputControl(nullptr);
 }
+
+} // namespace framework_controls_kychecktext_test
+} // namespace

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_kycommon_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(KyCommon, NodeHoldsText)
@@ -186,3 +189,6 @@ TEST(KyCommon, ControlsTakeTheirColoursOverThePaletteOfTheirPage)
         EXPECT_EQ(edit->palette().color(QPalette::Base), edit->StateColor());
     }
 }
+
+} // namespace framework_controls_kycommon_test
+} // namespace

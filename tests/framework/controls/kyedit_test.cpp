@@ -19,6 +19,9 @@
 
 #include <functional>
 
+namespace {
+namespace framework_controls_kyedit_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -391,3 +394,6 @@ TEST(TkyEdit, AStoredValueLongerThanTheLimitIsShownWholeAndMarked)
         value->SetXMLInputControl(nullptr);
     }
 }
+
+} // namespace framework_controls_kyedit_test
+} // namespace

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_kyeditwithlist_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(TkyEditWithList, ButtonWithMoreThanOneLine)
@@ -104,6 +107,39 @@ TEST(TkyEditWithList, ChoosingALineWritesItsValue)
     EXPECT_FALSE(edit->hasSelectedText()); // read-only: nothing selected
 }
 
+// A chosen value longer than the edit shows from its first letter: selected whole in an editable
+// edit, so that typing replaces it, with the caret at its start in either.
+TEST(TkyEditWithList, AChosenValueLongerThanTheEditShowsItsStart)
+{
+    const QString longest = u"Jászfelsőszentgyörgy, Szentgyörgyi Erzsébet tér"_s;
+    const struct
+    {
+        const char *name;
+        bool readOnly;
+    } cases[] = {{"editable", false}, {"read-only", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget page;
+        page.resize(400, 200);
+        auto *edit = new TkyEditWithList(&page);
+        edit->setGeometry(20, 20, 124, 26);
+        edit->SetDropDownWidth(380); // the list shows the whole line
+        edit->SetLines({u"Pécs"_s, longest});
+        edit->SetReadOnly(c.readOnly);
+        ASSERT_NO_FATAL_FAILURE(showActive(page));
+        edit->setFocus();
+        edit->DropListDown();
+        ASSERT_NE(edit->DropList(), nullptr);
+        chooseDropListLine(*edit, 1);
+        ASSERT_EQ(edit->text(), longest);
+        ASSERT_GT(edit->fontMetrics().horizontalAdvance(longest), edit->width());
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+                  edit->FormattingRect().left() + edit->fontMetrics().averageCharWidth() * 2);
+        EXPECT_EQ(edit->selectedText(), c.readOnly ? QString() : longest);
+    }
+}
+
 TEST(TkyEditWithList, TheDropDownButtonIsLargeEnoughToHitAndItsArrowToSee)
 {
     TkyEditWithList edit;
@@ -129,3 +165,6 @@ TEST(TkyEditWithList, TheDropDownButtonIsLargeEnoughToHitAndItsArrowToSee)
     EXPECT_NE(edit.DropList(), nullptr);
     settleDropList(edit);
 }
+
+} // namespace framework_controls_kyeditwithlist_test
+} // namespace

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+namespace {
+namespace framework_controls_kyicons_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 // Every block of a form shows the same few pictures: each is made once and shared, and what is
@@ -50,3 +53,6 @@ TEST(KyIcons, PicturesAreMadeOnceAndShared)
     EXPECT_EQ(CachedStandardIcon(&b, QStyle::SP_FileDialogContentsView).cacheKey(),
               icon.cacheKey());
 }
+
+} // namespace framework_controls_kyicons_test
+} // namespace

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_kylabel_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -296,3 +299,6 @@ TEST(TkyStatusThumbnail, ScreenshotOfTheStateAndInformationPictures)
     EXPECT_EQ(saveShot(&form, u"kystatusthumbnail_pictures"_s),
               !qEnvironmentVariableIsEmpty("QUINTARO_SHOTS"));
 }
+
+} // namespace framework_controls_kylabel_test
+} // namespace

@@ -10,13 +10,24 @@
 #include "support/gui/widgettesting.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+namespace framework_controls_kymemo_test {
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -155,3 +166,97 @@ TEST(TkyMemo, AnEmptiedControlToldItIsEmptyEndsAsAnyValueLeavesIt)
     edit->SetXMLValue(u"Kovács"_s);
     EXPECT_EQ(edit->cursorPosition(), 0);
 }
+
+namespace {
+
+// Where each line of the memo's first paragraph starts, as the memo lays it out.
+QList<int> lineStarts(const TkyMemo &memo)
+{
+    QList<int> starts;
+    const QTextLayout *layout = memo.document()->firstBlock().layout();
+    for (int i = 0; i < layout->lineCount(); ++i)
+        starts << layout->lineAt(i).textStart();
+    return starts;
+}
+
+// The milliseconds a change of the memo takes.
+qint64 millisecondsOf(const std::function<void()> &change)
+{
+    QElapsedTimer clock;
+    clock.start();
+    change();
+    QCoreApplication::processEvents();
+    return clock.elapsed();
+}
+
+} // namespace
+
+// A run of letters without a space as long as the longest value a document may hold (100,000)
+// is laid out in moments however it arrives, and breaks where its lines end; ordinary words still
+// wrap whole, before and after such a run. Laid out word by word, the run took more than a second
+// at every change (the sanitizers' build only watches for a hang).
+TEST(TkyMemo, ALongRunWithoutSpacesIsLaidOutAtOnceAndWordsStillWrapWhole)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qint64 kWithin = 10000;
+#else
+    constexpr qint64 kWithin = 500;
+#endif
+    const QString words = u"Példa Kereskedelmi és Szolgáltató Korlátolt Felelősségű Társaság "
+                          u"székhelye Budapest, Váci utca 12."_s;
+    const QString run(100000, u'ő');
+    // The memo grows on a paper that the window shows a part of, as a page's stripe does.
+    QWidget window;
+    window.resize(300, 200);
+    auto *paper = new QWidget(&window);
+    paper->resize(300, 200);
+    auto *memo = new TkyMemo(paper);
+    memo->SetAutoHeight(true);
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    const auto wrapsWordsWhole = [&] {
+        const QString text = memo->toPlainText();
+        const QList<int> starts = lineStarts(*memo);
+        EXPECT_GT(starts.size(), 2);
+        for (const int start : starts)
+            EXPECT_TRUE(start == 0 || text.at(start - 1) == u' ') << start;
+    };
+
+    memo->SetXMLValue(words);
+    wrapsWordsWhole();
+
+    struct Case
+    {
+        const char *how;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"given", [&] { memo->SetXMLValue(run); }},
+        {"pasted",
+         [&] {
+             memo->SetXMLValue(QString());
+             QApplication::clipboard()->setText(run);
+             memo->setFocus();
+             memo->paste();
+         }},
+        {"typed at its end",
+         [&] {
+             QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClick(memo, Qt::Key_A);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        EXPECT_LT(millisecondsOf(c.change), kWithin);
+        EXPECT_EQ(memo->toPlainText().left(run.size()), run);
+        const QList<int> starts = lineStarts(*memo);
+        EXPECT_GT(starts.size(), 1000); // a few dozen letters a line
+        // Grown to show every line.
+        EXPECT_EQ(memo->height(), memo->MeasureTextHeight());
+    }
+
+    memo->SetXMLValue(words);
+    wrapsWordsWhole();
+}
+
+} // namespace framework_controls_kymemo_test
+} // namespace

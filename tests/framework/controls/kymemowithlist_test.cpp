@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_kymemowithlist_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(TkyMemoWithList, WithoutLinesItIsAPlainMemo)
@@ -19,3 +22,6 @@ TEST(TkyMemoWithList, WithoutLinesItIsAPlainMemo)
     EXPECT_FALSE(memo.ButtonVisible());
     EXPECT_EQ(memo.FormattingRect().right(), fullRight);
 }
+
+} // namespace framework_controls_kymemowithlist_test
+} // namespace

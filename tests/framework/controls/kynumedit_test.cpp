@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_kynumedit_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -244,3 +247,6 @@ TEST(TkyNumEdit, AmountInWordsFollowsTheEdit)
     FillAmountInWords(&negative, &words);
     EXPECT_EQ(words.text(), u"nulla"_s);
 }
+
+} // namespace framework_controls_kynumedit_test
+} // namespace

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_kyoptiongroup_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -134,3 +137,6 @@ TEST(TkyCheckTextGroup, KeepsAValueNoOptionStandsForUntilOneIsChosen)
     EXPECT_EQ(toXml(*q.doc), u"<A><B>%1</B></A>"_s.arg(kOld));
     q.b->SetXMLInputControl(nullptr);
 }
+
+} // namespace framework_controls_kyoptiongroup_test
+} // namespace

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_kyteaor_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -98,3 +101,6 @@ TEST_F(ActivityBoxes, ValueIsAlwaysFourCharacters)
     EXPECT_EQ(boxes.DisplayText(), u"01  '25"_s);
     EXPECT_EQ(boxes.CurrentCell(), 2);
 }
+
+} // namespace framework_controls_kyteaor_test
+} // namespace

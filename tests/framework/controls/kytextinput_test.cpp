@@ -6,12 +6,18 @@
 #include "support/documents.h"
 #include "support/gui/typing.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+namespace {
+namespace framework_controls_kytextinput_test {
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -96,3 +102,72 @@ TEST(TkyTextInput, WritingTextXmlCannotHoldIsRefused)
     EXPECT_EQ(név->XMLNode().text(), u"Éva"_s);
     EXPECT_EQ(edit.text(), u"Éva"_s);
 }
+
+// A page has hundreds of text controls whose own menu is switched on and few are ever opened: the
+// menu is made when it is first opened or asked for, and then shows the changed mark and the
+// short or full menu as they stand by then, as a menu made at once would.
+TEST(TkyTextInput, TheOwnMenuIsMadeWhenFirstNeededAndShowsTheControlAsItStands)
+{
+    struct Case
+    {
+        const char *name;
+        bool marked;
+        bool shortMenu;
+    };
+    const Case cases[] = {
+        {"unmarked, full menu", false, false},
+        {"marked, full menu", true, false},
+        {"marked, short menu", true, true},
+        {"unmarked, short menu", false, true},
+    };
+    const auto menus = [](QWidget *control) { return control->findChildren<QMenu *>().size(); };
+    for (const bool opened : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (opened ? ", opened" : ", asked for"));
+            TkyMemo memo;
+            memo.SetExtendedPopup(true);
+            memo.SetShortHighlighterMenu(c.shortMenu);
+            memo.SetVáltozott(c.marked);
+            EXPECT_EQ(menus(&memo), 0);
+            TdmHighlighter *menu = nullptr;
+            if (opened) {
+                QContextMenuEvent event(QContextMenuEvent::Mouse, {2, 2},
+                                        memo.mapToGlobal(QPoint(2, 2)));
+                QCoreApplication::sendEvent(memo.viewport(), &event);
+                menu = memo.Highlighter();
+                ASSERT_NE(menu, nullptr);
+                EXPECT_TRUE(menu->pmHighlighter()->isVisible());
+                menu->pmHighlighter()->close();
+            } else {
+                menu = memo.Highlighter();
+                ASSERT_NE(menu, nullptr);
+            }
+            EXPECT_EQ(menus(&memo), 1);
+            EXPECT_EQ(memo.Highlighter(), menu); // made once
+            EXPECT_EQ(menu->ShortMenu(), c.shortMenu);
+            EXPECT_EQ(menu->miUndo->isVisible(), !c.shortMenu);
+            EXPECT_EQ(menu->miHighlight->isEnabled(), !c.marked);
+            EXPECT_EQ(menu->miNoHighlight->isEnabled(), c.marked);
+            // The mark keeps the menu's items up to date once it is made.
+            memo.SetVáltozott(!c.marked);
+            EXPECT_EQ(menu->miHighlight->isEnabled(), c.marked);
+            (c.marked ? menu->miHighlight : menu->miNoHighlight)->trigger();
+            EXPECT_EQ(memo.GetVáltozott(), c.marked);
+        }
+    }
+
+    // Switched off, the menu goes with its short form; switched on again it is the full menu.
+    TkyMemo memo;
+    memo.SetExtendedPopup(true);
+    memo.SetShortHighlighterMenu(true);
+    ASSERT_NE(memo.Highlighter(), nullptr);
+    memo.SetExtendedPopup(false);
+    EXPECT_EQ(memo.Highlighter(), nullptr);
+    EXPECT_EQ(menus(&memo), 0);
+    memo.SetExtendedPopup(true);
+    ASSERT_NE(memo.Highlighter(), nullptr);
+    EXPECT_FALSE(memo.Highlighter()->ShortMenu());
+}
+
+} // namespace framework_controls_kytextinput_test
+} // namespace

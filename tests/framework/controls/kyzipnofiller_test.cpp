@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_kyzipnofiller_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -182,3 +185,6 @@ TEST(TkyZipNoFiller, CountryChangeAndForgottenFields)
     EXPECT_EQ(address.filler.City(), nullptr);
     address.irsz->SetXMLNodeText(u"7838"_s); // without a settlement field nothing happens
 }
+
+} // namespace framework_controls_kyzipnofiller_test
+} // namespace

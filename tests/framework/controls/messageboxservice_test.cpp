@@ -11,6 +11,9 @@
 
 #include <functional>
 
+namespace {
+namespace framework_controls_messageboxservice_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -97,3 +100,6 @@ TEST(TMessageBoxService, ReturnsThePressedButton)
 
     SetUserMessages(previous);
 }
+
+} // namespace framework_controls_messageboxservice_test
+} // namespace

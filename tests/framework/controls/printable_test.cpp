@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_printable_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -91,3 +94,6 @@ TEST(TPrintable, AnEditPrintsItsTextAndWritingLine)
     edit.hide();
     EXPECT_EQ(printed(printable), blankPage());
 }
+
+} // namespace framework_controls_printable_test
+} // namespace

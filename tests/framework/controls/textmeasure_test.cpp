@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_controls_textmeasure_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -68,3 +71,6 @@ TEST(TextMeasure, ManyTextsStayRight)
         ASSERT_EQ(textmeasure::Width(font, text), metrics.horizontalAdvance(text)) << i;
     }
 }
+
+} // namespace framework_controls_textmeasure_test
+} // namespace

@@ -25,6 +25,9 @@
 
 #include <memory>
 
+namespace {
+namespace framework_paper_kyaddressedit_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -373,6 +376,9 @@ TEST(TkyAddressEdit, DestroyingTheLineWithAnOpenEditorUnbindsTheParts)
     EXPECT_EQ(f.seat->Parts.Parts[TAddressParts::Hely]->NodeText(), u"Szeged"_s);
 }
 
+} // namespace
+
+} // namespace framework_paper_kyaddressedit_test
 } // namespace
 
 #include "kyaddressedit_test.moc"

@@ -28,6 +28,9 @@
 #include <ostream>
 #include <vector>
 
+namespace {
+namespace framework_paper_kyprinter_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -619,3 +622,6 @@ TEST(TkyPrinter, WideStripesThatMayBreakAfterThemselvesShareThePage)
             << p.backend.Calls.join(u' ').toStdString();
     }
 }
+
+} // namespace framework_paper_kyprinter_test
+} // namespace

@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
+namespace framework_paper_kyrepeatstripecontainer_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -477,5 +480,8 @@ TEST(TkyRepeatStripeContainer, RowsGrowingWhileTheyBindAreStackedOnce)
     EXPECT_GT(grown, 0);
     delete page; // the rows before the document
 }
+
+} // namespace framework_paper_kyrepeatstripecontainer_test
+} // namespace
 
 #include "kyrepeatstripecontainer_test.moc"

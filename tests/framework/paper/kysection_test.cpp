@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_paper_kysection_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -339,5 +342,8 @@ TEST(TkySection, OnlyTheCurrentBoxCarriesTheEvents)
     EXPECT_FALSE(first->OnCheckedTrue());
     EXPECT_FALSE(first->OnCheckedFalse());
 }
+
+} // namespace framework_paper_kysection_test
+} // namespace
 
 #include "kysection_test.moc"

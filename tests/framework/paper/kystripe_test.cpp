@@ -19,6 +19,9 @@
 #include <memory>
 #include <vector>
 
+namespace {
+namespace framework_paper_kystripe_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -330,3 +333,6 @@ TEST(TkyStripe, ActivationChangesAndModalQuestionsAreNoFocusChangesOfTheWindow)
     secondEdit->setFocus();
     EXPECT_EQ(log, (QStringList{u"first out"_s, u"second in"_s}));
 }
+
+} // namespace framework_paper_kystripe_test
+} // namespace

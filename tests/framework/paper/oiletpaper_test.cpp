@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace framework_paper_oiletpaper_test {
+
+namespace {
 
 class CountingPaper : public TOiletPaper
 {
@@ -246,3 +249,6 @@ TEST(TOiletPaper, TabBringsTheFocusedControlIntoView)
     edits[1]->setFocus();
     EXPECT_EQ(paper->verticalScrollBar()->value(), position);
 }
+
+} // namespace framework_paper_oiletpaper_test
+} // namespace

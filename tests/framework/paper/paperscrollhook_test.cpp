@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace framework_paper_paperscrollhook_test {
+
+namespace {
 
 // A window with a paper and a list side by side, and the hook over them; the scrolls are recorded.
 struct HookedWindow
@@ -97,3 +100,6 @@ TEST(TPaperScrollHook, ADisabledHookScrollsNothing)
     EXPECT_EQ(w.vertical, 0);
     EXPECT_FALSE(w.hook.Enabled());
 }
+
+} // namespace framework_paper_paperscrollhook_test
+} // namespace

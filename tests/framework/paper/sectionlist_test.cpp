@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_paper_sectionlist_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -97,3 +100,6 @@ TEST(TSectionList, AppendedSectionsShowTheRowsOfAListBuiltAtOnce)
     EXPECT_EQ(rows(list), appended);
     EXPECT_EQ(list.IndexOfRow(list.currentItem()), 3);
 }
+
+} // namespace framework_paper_sectionlist_test
+} // namespace

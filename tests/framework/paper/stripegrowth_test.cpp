@@ -23,6 +23,9 @@
 
 #include <cmath>
 
+namespace {
+namespace framework_paper_stripegrowth_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -199,3 +202,6 @@ TEST(TkyMemoWithList, ChoosingALineWritesItsValueAndFitsTheHeight)
     EXPECT_EQ(megnevezés->NodeText(),
               u"Egységes szerkezetű okirat\r\na módosítások kiemelésével"_s);
 }
+
+} // namespace framework_paper_stripegrowth_test
+} // namespace

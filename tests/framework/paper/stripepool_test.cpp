@@ -11,6 +11,9 @@
 
 #include <functional>
 
+namespace {
+namespace framework_paper_stripepool_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -140,5 +143,8 @@ TEST(TStripePool, OwnsWhatItIsGivenAndForgetsWhatOthersFree)
     EXPECT_FALSE(stranger);
     EXPECT_FALSE(active); // frames in use go with the pool too
 }
+
+} // namespace framework_paper_stripepool_test
+} // namespace
 
 #include "stripepool_test.moc"

@@ -13,6 +13,9 @@
 
 #include <functional>
 
+namespace {
+namespace framework_paper_stripereference_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -285,3 +288,6 @@ TEST(TStripeReference, BacksAFrameUpAndRestoresItIntoAnother)
     doc->DocumentElementHandler()->RemoveChild(b);
     EXPECT_EQ(reference->NodeHandler(), nullptr);
 }
+
+} // namespace framework_paper_stripereference_test
+} // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace framework_paper_taborder_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -137,3 +140,6 @@ TEST(TuckNoFocusWidgets, LeavesNothingOfTheBlockAtTheEndOfTheChain)
     EXPECT_EQ(label->nextInFocusChain(), &other);
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
 }
+
+} // namespace framework_paper_taborder_test
+} // namespace

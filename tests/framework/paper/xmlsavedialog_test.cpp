@@ -1,6 +1,7 @@
 #include "framework/paper/xmlsavedialog.h"
 
 #include "framework/controls/modalrun.h"
+#include "framework/filedialogfolders.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -8,6 +9,9 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+namespace {
+namespace framework_paper_xmlsavedialog_test {
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +49,7 @@ TEST(AskXMLSaveFileName, TheDialogSavesOneXMLFileAndAsksBeforeOverwriting)
         EXPECT_FALSE(dialog->testOption(QFileDialog::ReadOnly));
         return int(QDialog::Rejected);
     });
-    EXPECT_TRUE(AskXMLSaveFileName(&owner).isEmpty());
+    EXPECT_TRUE(AskXMLSaveFileName(&owner, dkKérelem).isEmpty());
     EXPECT_EQ(runs, 1);
 }
 
@@ -81,6 +85,58 @@ TEST(AskXMLSaveFileName, AnswersTheChosenFileAndNothingWhenCancelled)
                 shown.reject();
             return shown.result();
         });
-        EXPECT_EQ(QDir::cleanPath(AskXMLSaveFileName(nullptr)), QDir::cleanPath(c.expected));
+        EXPECT_EQ(QDir::cleanPath(AskXMLSaveFileName(nullptr, dkKérelem)),
+                  QDir::cleanPath(c.expected));
     }
 }
+
+// Each editor's save dialog opens where a document of its kind was last saved under a new name.
+TEST(AskXMLSaveFileName, OpensWhereADocumentOfItsKindWasLastSaved)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TMemoryFileDialogFolders folders;
+    TFileDialogFoldersScope scope(&folders);
+    const struct
+    {
+        TDocumentKind kind;
+        QString folder;
+    } cases[] = {
+        {dkKérelem, u"kérelmek"_s},
+        {dkSzerződésminta, u"szerződésminták"_s},
+        {dkLétesítőOkirat, u"létesítő okiratok"_s},
+    };
+    for (const auto &c : cases)
+        ASSERT_TRUE(QDir(dir.path()).mkpath(c.folder));
+    const QString working = QDir::cleanPath(QDir::currentPath());
+    QString started;
+    QString choose;
+    ModalRunScope run([&](QDialog &shown) {
+        auto *dialog = qobject_cast<QFileDialog *>(&shown);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        started = QDir::cleanPath(dialog->directory().absolutePath());
+        if (choose.isEmpty()) {
+            shown.reject();
+        } else {
+            dialog->selectFile(choose);
+            shown.accept();
+        }
+        return shown.result();
+    });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        choose = dir.filePath(c.folder) + u"/dokumentum.xml"_s;
+        EXPECT_EQ(QDir::cleanPath(AskXMLSaveFileName(nullptr, c.kind)), choose);
+        EXPECT_EQ(started, working); // none of the kind saved yet
+    }
+    choose.clear();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        AskXMLSaveFileName(nullptr, c.kind);
+        EXPECT_EQ(started, dir.filePath(c.folder));
+    }
+}
+
+} // namespace framework_paper_xmlsavedialog_test
+} // namespace

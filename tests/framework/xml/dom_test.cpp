@@ -13,6 +13,9 @@
 
 #include <sys/stat.h>
 
+namespace {
+namespace framework_xml_dom_test {
+
 using namespace Qt::Literals::StringLiterals;
 using xml::Document;
 using xml::Node;
@@ -848,3 +851,6 @@ TEST(XmlDom, TheLongestValueIsFoundAnywhereInTheTree)
         EXPECT_EQ(xml::LongestValue(*Document::parse(c.xml)), c.longest);
     }
 }
+
+} // namespace framework_xml_dom_test
+} // namespace

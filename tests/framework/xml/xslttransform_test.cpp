@@ -17,6 +17,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace {
+namespace framework_xml_xslttransform_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace xml;
 
@@ -199,3 +202,6 @@ TEST(PreviewTransform, BrokenInputFailsWithTheMessageAndEntitiesStayBounded)
     EXPECT_LT(html.size(), 100000);
     EXPECT_LT(clock.elapsed(), 5000);
 }
+
+} // namespace framework_xml_xslttransform_test
+} // namespace

@@ -12,6 +12,7 @@
 
 #include "support/documents.h"
 #include "support/gui/pickertesting.h"
+#include "support/textprinting.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -23,12 +24,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-// Failures show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // A structured address with its eleven parts.
 inline QString AddressXml(const QString &ország, const QString &irsz, const QString &hely,

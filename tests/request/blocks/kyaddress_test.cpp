@@ -31,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_blocks_kyaddress_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -474,3 +477,6 @@ TEST(TkyAddressDualPicker, ChoosingInOneListEmptiesTheOther)
     EXPECT_EQ(f.Part(u"Hely"_s), u"Szeged"_s);
     EXPECT_EQ(f.Part(u"Irsz"_s), u"6720"_s);
 }
+
+} // namespace request_blocks_kyaddress_test
+} // namespace

@@ -16,6 +16,9 @@
 
 #include <memory>
 
+namespace {
+namespace request_blocks_kydigitalsigningcertificate_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -128,3 +131,6 @@ TEST(TkyDigitalSigningCertificate, ARefusedFileKeepsTheElementAndCancelDoesNothi
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(f.element->NodeText(), older);
 }
+
+} // namespace request_blocks_kydigitalsigningcertificate_test
+} // namespace

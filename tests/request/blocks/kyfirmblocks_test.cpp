@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_blocks_kyfirmblocks_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -388,3 +391,6 @@ TEST(FirmBlocks, LongCaptionsWrapInsteadOfBeingCut)
     ExpectCaptionsReadWhole(f.block);
     EXPECT_GT(x->kyMemo2->y() - x->kyFirmRegNo1->y(), below);
 }
+
+} // namespace request_blocks_kyfirmblocks_test
+} // namespace

@@ -26,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_blocks_kymegbizott_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -356,3 +359,6 @@ TEST(AgentBlocks, SavingToTheClientBase)
     ASSERT_EQ(base.savedNodes.size(), 1);
     EXPECT_EQ(base.savedNodes.first(), firm->XMLNode());
 }
+
+} // namespace request_blocks_kymegbizott_test
+} // namespace

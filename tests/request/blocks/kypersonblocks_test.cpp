@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_blocks_kypersonblocks_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -446,3 +449,6 @@ TEST(PersonBlocks, TheAgentBoxFollowsTheAgentsData)
     block->UnassignControls();
     EXPECT_FALSE(block->kyCheckBox1->Checked());
 }
+
+} // namespace request_blocks_kypersonblocks_test
+} // namespace

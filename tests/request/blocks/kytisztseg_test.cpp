@@ -9,6 +9,7 @@
 #include "support/documents.h"
 #include "support/gui/typing.h"
 #include "support/gui/widgettesting.h"
+#include "support/textprinting.h"
 
 #include <QTest>
 
@@ -17,14 +18,11 @@
 #include <memory>
 #include <ostream>
 
+namespace {
+namespace request_blocks_kytisztseg_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
-
-// Failures show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -202,3 +200,6 @@ TEST(TkyTisztseg, RemoveIgazgatóságElnöke)
     click(f.block->kyCheckBox6);
     EXPECT_EQ(f.leading(), u"igazgató elnök"_s);
 }
+
+} // namespace request_blocks_kytisztseg_test
+} // namespace

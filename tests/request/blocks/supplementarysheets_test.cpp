@@ -30,6 +30,9 @@
 
 #include <memory>
 
+namespace {
+namespace request_blocks_supplementarysheets_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -412,3 +415,6 @@ TEST(SupplementarySheets, TheSoleProprietorsMemberOpensTheAgentOfItsItem)
     EXPECT_EQ(TextAt(item->XMLNode(), {u"KézbesítésiMegbízott"_s, u"Személymutató"_s, u"Név"_s}),
               u"Kovács Ági"_s);
 }
+
+} // namespace request_blocks_supplementarysheets_test
+} // namespace

@@ -6,6 +6,9 @@
 
 #include <set>
 
+namespace {
+namespace request_model_afanyilatkozat_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -181,3 +184,6 @@ TEST(TÁFANyilatkozat, EmptyBoxesAreNoChoice)
         }
     }
 }
+
+} // namespace request_model_afanyilatkozat_test
+} // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_attachmentnames_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -68,3 +71,6 @@ TEST(AttachmentNames, EveryFormList)
         EXPECT_FALSE(list.contains(QString()));
     }
 }
+
+} // namespace request_model_attachmentnames_test
+} // namespace

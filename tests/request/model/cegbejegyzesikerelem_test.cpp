@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_cegbejegyzesikerelem_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -223,3 +226,6 @@ TEST(TÁltalánosAdatokBase, RovatByNumberFindsTheSectionOfEachKind)
     EXPECT_EQ(változás->RovatByNumber(1), nullptr);
     EXPECT_EQ(változás->RovatByNumber(9), nullptr);
 }
+
+} // namespace request_model_cegbejegyzesikerelem_test
+} // namespace

@@ -14,6 +14,9 @@
 #include <functional>
 #include <iterator>
 
+namespace {
+namespace request_model_cegformatolfuggoadatok_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -391,3 +394,6 @@ TEST(TRovat, SwitchingTheErrorDisplayOnReachesEveryMember)
     EXPECT_EQ(control.ErrorText, név(2)->StateString());
     név(2)->SetXMLInputControl(nullptr);
 }
+
+} // namespace request_model_cegformatolfuggoadatok_test
+} // namespace

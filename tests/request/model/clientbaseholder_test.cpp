@@ -4,6 +4,9 @@
 
 #include <memory>
 
+namespace {
+namespace request_model_clientbaseholder_test {
+
 using namespace Qt::Literals::StringLiterals;
 using request::ClientBaseHolder;
 
@@ -59,3 +62,6 @@ TEST(ClientBaseHolder, KeepsTheReferencesUntilReset)
     EXPECT_EQ(ClientBaseHolder::Instance().FirmDualPickerXML(), nullptr);
     EXPECT_EQ(ClientBaseHolder::Instance().AddressDualPickerXML(), nullptr);
 }
+
+} // namespace request_model_clientbaseholder_test
+} // namespace

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_datum_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -309,3 +312,6 @@ TEST(ValueGroups, FirstMissingPartSpeaks)
         EXPECT_EQ(group->StateString(), QString::fromUtf8(c.message));
     }
 }
+
+} // namespace request_model_datum_test
+} // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_eljarasadatai_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -104,3 +107,6 @@ TEST(TJogiKépviselőAdatai, RequiredPartsAndNoPublicSpaceWarning)
         EXPECT_EQ(jogi->StateString(), c.message);
     }
 }
+
+} // namespace request_model_eljarasadatai_test
+} // namespace

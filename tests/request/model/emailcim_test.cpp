@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_emailcim_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -113,3 +116,6 @@ TEST(TSzavazatiJogTerjedelme, AValidValueClearsTheErrorOfItsControl)
     EXPECT_FALSE(control.ErrorShown);
     EXPECT_EQ(f.Xml(), u"<R><V>50.5</V></R>"_s);
 }
+
+} // namespace request_model_emailcim_test
+} // namespace

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_extractimport_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -331,3 +334,6 @@ TEST(ExtractImport, AValueLongerThanAnyFieldIsRefused)
         }
     }
 }
+
+} // namespace request_model_extractimport_test
+} // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_mellekletek_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -108,3 +111,6 @@ TEST(TNévfoglalások, AtLeastFivePlaces)
     EXPECT_EQ(list->State(), kysError);
     EXPECT_EQ(list->StateString(), u"Az elnevezés megadása kötelező."_s);
 }
+
+} // namespace request_model_mellekletek_test
+} // namespace

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_nyomtatvany_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -132,3 +135,6 @@ TEST(Nyomtatvány, CleanCopyDropsTheEmptyAttachmentAndStampsOnce)
     }
     EXPECT_EQ(document.XMLDocument()->toString(), before); // the source is not changed
 }
+
+} // namespace request_model_nyomtatvany_test
+} // namespace

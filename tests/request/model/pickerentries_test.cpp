@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_pickerentries_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -188,3 +191,6 @@ TEST(PickerEntries, CompanionDocumentsByTheirRoot)
         EXPECT_EQ(CollectFrom(c.xml, CollectCompanionFirms).Texts(), c.firms.join(u" | "_s));
     }
 }
+
+} // namespace request_model_pickerentries_test
+} // namespace

@@ -29,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_requestdocument_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -45,14 +48,6 @@ QByteArray requestFile(const QString &request, const QString &stamp = stampComme
     return (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + stamp + u"<Nyomtatvány xmlns=\""_s +
             RequestNamespace() + u"\">"_s + request + u"</Nyomtatvány>"_s)
         .toUtf8();
-}
-
-template<class F>
-QString messageOf(F showMessage)
-{
-    RecordingMessages recorder;
-    showMessage();
-    return recorder.shown.isEmpty() ? QString() : recorder.last().text;
 }
 
 // Top-level nodes of a file: "stamp", "info" (file information), "pi", the root's name, "comment".
@@ -436,11 +431,7 @@ TEST(TRequestDocument, SaveQuestionWhenClosingOrOpening)
 // as damaged before anything is built on it, at once; the longest value allowed opens whole.
 TEST(TRequestDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
 {
-    const QString damaged = [] {
-        RecordingMessages probe;
-        ShowFileDamaged();
-        return probe.last().text;
-    }();
+    const QString damaged = messageOf([] { ShowFileDamaged(); });
     QTemporaryDir dir;
     RecordingMessages messages;
     for (const qsizetype length : {MaxDocumentValueLength, MaxDocumentValueLength + 1}) {
@@ -462,3 +453,6 @@ TEST(TRequestDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
         }
     }
 }
+
+} // namespace request_model_requestdocument_test
+} // namespace

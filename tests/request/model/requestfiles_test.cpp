@@ -30,18 +30,13 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+namespace request_model_requestfiles_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
 namespace {
-
-template<class F>
-QString messageOf(F showMessage)
-{
-    RecordingMessages recorder;
-    showMessage();
-    return recorder.shown.isEmpty() ? QString() : recorder.last().text;
-}
 
 // A saved registration request whose representative's name is the marker "NÉVHELY", so that a
 // test can put any XML in its place.
@@ -298,3 +293,6 @@ TEST(RequestFiles, ANewRegistrationRequestSavesNoEmptyElements)
     const QString saved = QString::fromUtf8(readFile(path));
     EXPECT_FALSE(saved.contains(u"Szerződésminta"_s)) << saved.toStdString();
 }
+
+} // namespace request_model_requestfiles_test
+} // namespace

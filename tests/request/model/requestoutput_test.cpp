@@ -34,6 +34,9 @@
 
 #include <functional>
 
+namespace {
+namespace request_model_requestoutput_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -202,4 +205,7 @@ TEST(RequestOutput, SameAsTheGoldenOutputs)
     }
 }
 
+} // namespace
+
+} // namespace request_model_requestoutput_test
 } // namespace

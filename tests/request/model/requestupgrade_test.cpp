@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_requestupgrade_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -201,3 +204,6 @@ TEST(TRequestDocument, EveryUpgradeFixtureOpensOrIsRefusedWithAMessage)
     }
     EXPECT_GT(stepFixturesOpened, 10);
 }
+
+} // namespace request_model_requestupgrade_test
+} // namespace

@@ -8,6 +8,9 @@
 
 #include <optional>
 
+namespace {
+namespace request_model_signingcertificate_test {
+
 using namespace request;
 
 namespace {
@@ -87,3 +90,6 @@ TEST(ReadCertificateFile, RefusesWhatIsNotARegularFile)
     EXPECT_FALSE(ReadCertificateFile(dir.filePath(QStringLiteral("cert.pem"))).has_value());
     EXPECT_FALSE(ReadCertificateFile(QString()).has_value());
 }
+
+} // namespace request_model_signingcertificate_test
+} // namespace

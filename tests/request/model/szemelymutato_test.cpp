@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_szemelymutato_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -472,3 +475,6 @@ TEST(TKérelmezőAdatai, ApplicantAsAFirmRecord)
     EXPECT_TRUE(back.Cégjegyzékszám.isEmpty());
     EXPECT_EQ(kérelmező->State(), kysWarning); // the seat has no public-space type
 }
+
+} // namespace request_model_szemelymutato_test
+} // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_tagoltcim_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -214,3 +217,6 @@ TEST(TTagoltCím, AddressRecordInAndOut)
     asAddress->GetCím(back);
     EXPECT_EQ(back, cím);
 }
+
+} // namespace request_model_tagoltcim_test
+} // namespace

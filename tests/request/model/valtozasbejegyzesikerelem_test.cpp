@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_valtozasbejegyzesikerelem_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -193,3 +196,6 @@ TEST_F(RuleFlags, DomesticAndCrossBorderPairs)
     EXPECT_FALSE(flags.Pair16And63ForSection16 || flags.Pair16And63ForSection63 ||
                  flags.Pair22And64ForSection22 || flags.Pair22And64ForSection64);
 }
+
+} // namespace request_model_valtozasbejegyzesikerelem_test
+} // namespace

@@ -30,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_pages_activitypages_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -231,3 +234,6 @@ TEST_F(ActivityPages, APrintedActivityShowsItsCodeAndItsWholeName)
         EXPECT_TRUE(page->rect().contains(memo->geometry()));
     }
 }
+
+} // namespace request_pages_activitypages_test
+} // namespace

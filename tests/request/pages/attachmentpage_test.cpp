@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_pages_attachmentpage_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -297,3 +300,6 @@ TEST(AttachmentPage, TheListMayGoBeforeItsRow)
     typeText(memo, u"x"_s);
     EXPECT_EQ(f.page->Rows().size(), 2);
 }
+
+} // namespace request_pages_attachmentpage_test
+} // namespace

@@ -35,6 +35,9 @@
 
 #include <memory>
 
+namespace {
+namespace request_pages_datasheetpages_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -283,3 +286,6 @@ TEST(DataSheetPages, SeatPageBindsAHungarianAddressOfEachKind)
         EXPECT_EQ(page->kyLabel1, nullptr);
     }
 }
+
+} // namespace request_pages_datasheetpages_test
+} // namespace

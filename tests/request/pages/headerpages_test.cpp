@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_pages_headerpages_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -324,3 +327,6 @@ TEST(VatPages, OnlyTickedBoxesAreJudged)
         }
     }
 }
+
+} // namespace request_pages_headerpages_test
+} // namespace

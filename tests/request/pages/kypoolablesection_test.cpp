@@ -32,6 +32,9 @@
 
 #include <memory>
 
+namespace {
+namespace request_pages_kypoolablesection_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -443,3 +446,6 @@ TEST(PoolableSection, AFrameScrolledAwayServesTheNextItem)
         workspace.FreeView();
     }
 }
+
+} // namespace request_pages_kypoolablesection_test
+} // namespace

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+namespace {
+namespace request_pages_pageassembly_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -181,3 +184,6 @@ TEST(PageTables, ChangeDataSheetBindsTheRegistrationNumberAttribute)
         classes.append(row.PageClass);
     EXPECT_EQ(classes, order);
 }
+
+} // namespace request_pages_pageassembly_test
+} // namespace

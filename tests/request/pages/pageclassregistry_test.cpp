@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_pages_pageclassregistry_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,3 +28,6 @@ TEST(PageClassRegistry, FindsOnlyWhatWasRegisteredUnderItsName)
     EXPECT_EQ(FindPageClass(u"TkyAdatlap8"_s), nullptr);
     ClearPageClassRegistry();
 }
+
+} // namespace request_pages_pageclassregistry_test
+} // namespace

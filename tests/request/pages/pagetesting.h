@@ -5,17 +5,12 @@
 #include "request/model/requestdocument.h"
 
 #include "framework/controls/crbase.h"
+#include "support/textprinting.h"
 
 #include <QTest>
 #include <QWidget>
 
 #include <ostream>
-
-// Failures show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // A new registration request of a company form, with a window for the pages under test. The
 // window goes before the request, as a view's pages go before its document.

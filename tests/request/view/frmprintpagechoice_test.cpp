@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_view_frmprintpagechoice_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -395,3 +398,6 @@ TEST_F(PrintPageChoice, GroupHeadersShowAboveTheirItemsAndRowsAreOfOneHeight)
     };
     workspace.View->Print();
 }
+
+} // namespace request_view_frmprintpagechoice_test
+} // namespace

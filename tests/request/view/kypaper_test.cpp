@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_view_kypaper_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -250,3 +253,6 @@ TEST(TkyPaper, AFrameThatCannotBeUnboundStaysHiddenWithItsPage)
         EXPECT_EQ(active, c.framesAfterScrolling);
     }
 }
+
+} // namespace request_view_kypaper_test
+} // namespace

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_view_pageassembly_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -180,3 +183,6 @@ TEST_F(PageAssembly, ALoadedSectionChainsItsItemsAndDiscontinuingDropsThem)
     EXPECT_EQ(Paper()->StripeReferenceList().Count(), pages - 1);
     EXPECT_EQ(List()->Count(), items);
 }
+
+} // namespace request_view_pageassembly_test
+} // namespace

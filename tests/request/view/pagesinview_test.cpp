@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_view_pagesinview_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -122,3 +125,6 @@ TEST(PagesInView, TheSectionListOfEveryKindAndCodeFollowsTheTables)
     }
     ClearPageClassRegistry();
 }
+
+} // namespace request_view_pagesinview_test
+} // namespace

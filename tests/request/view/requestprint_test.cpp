@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_view_requestprint_test {
+
 using namespace Qt::Literals::StringLiterals;
 using request::ChildHandler;
 
@@ -205,3 +208,6 @@ TEST_F(RequestPrint, EachGroupPrintsUnderItsOwnTitle)
     EXPECT_GT(generalPages, 0);
     EXPECT_GT(formPages, 0);
 }
+
+} // namespace request_view_requestprint_test
+} // namespace

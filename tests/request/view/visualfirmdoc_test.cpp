@@ -31,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_view_visualfirmdoc_test {
+
 using namespace Qt::Literals::StringLiterals;
 using request::ChildHandler;
 
@@ -628,3 +631,6 @@ TEST_F(RequestView, ImportingARegistryExtract)
     // extract.
     EXPECT_EQ(conversion.PickedRequests, QStringList(2, u"VáltozásbejegyzésiKérelem"_s));
 }
+
+} // namespace request_view_visualfirmdoc_test
+} // namespace

@@ -67,6 +67,9 @@
 #include <algorithm>
 #include <functional>
 
+namespace {
+namespace request_view_wholerequest_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -1025,3 +1028,6 @@ TEST_F(WholeRequest, TheWidestPageShowsWholeOnAScreen1280PixelsWide)
         << widestClass.toStdString() << " is " << widest << " pixels wide";
     workspace.FreeView();
 }
+
+} // namespace request_view_wholerequest_test
+} // namespace

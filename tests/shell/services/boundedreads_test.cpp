@@ -13,6 +13,9 @@
 
 #include <sys/resource.h>
 
+namespace {
+namespace shell_services_boundedreads_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -83,3 +86,6 @@ TEST(BoundedReads, SmallFilesReadUnderATightAddressSpace)
     EXPECT_TRUE(filesLike(folders.config(), u"*serult*"_s).isEmpty());
     EXPECT_EQ(settings.SettingsDigest().size(), 40);
 }
+
+} // namespace shell_services_boundedreads_test
+} // namespace

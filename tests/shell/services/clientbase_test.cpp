@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_services_clientbase_test {
+
 using namespace Qt::Literals::StringLiterals;
 using shell::ClientBase;
 
@@ -359,3 +362,6 @@ TEST(ClientBase, TwoInstancesKeepEachOthersEntries)
     EXPECT_EQ(entryTexts(DecryptXMLFile(folders.clientBaseFile())->documentElement()), last);
     EXPECT_EQ(entryTexts(a.DocumentElement()), last);
 }
+
+} // namespace shell_services_clientbase_test
+} // namespace

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_services_companyextract_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -173,3 +176,6 @@ TEST(CreationDocument, ReadDocumentText)
     }
     EXPECT_EQ(messages.shown.size(), 2);
 }
+
+} // namespace shell_services_companyextract_test
+} // namespace

@@ -9,6 +9,9 @@
 
 #include <memory>
 
+namespace {
+namespace shell_services_delayedposter_test {
+
 using shell::IDelayedReceiver;
 using shell::TDelayedPoster;
 
@@ -129,3 +132,6 @@ TEST(TDelayedPoster, DestructionSendsNothing)
     spin(100);
     EXPECT_TRUE(receiver.received.isEmpty());
 }
+
+} // namespace shell_services_delayedposter_test
+} // namespace

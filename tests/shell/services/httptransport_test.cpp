@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_services_httptransport_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -315,3 +318,6 @@ TEST(THTTPSThread, HttpsRoundTripTrustsOnlyTheGivenCA)
     }
     SetProductServerEndpoint({});
 }
+
+} // namespace shell_services_httptransport_test
+} // namespace

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+namespace {
+namespace shell_services_instancelock_test {
+
 using shell::TInstanceLock;
 
 namespace {
@@ -71,3 +74,6 @@ TEST(TInstanceLock, OnlyTheFirstOfTheRunningInstancesIsFirst)
     EXPECT_FALSE(here.IsHeld());
     five.end();
 }
+
+} // namespace shell_services_instancelock_test
+} // namespace

@@ -13,6 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+namespace shell_services_mrufiles_test {
+
 using namespace Qt::Literals::StringLiterals;
 using shell::TMRUFiles;
 
@@ -270,3 +273,6 @@ TEST(TMRUFiles, ADamagedListFileThatCannotBeMovedIsNeverOverwritten)
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(fileBytes(ini), damaged);
 }
+
+} // namespace shell_services_mrufiles_test
+} // namespace

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_services_previewlauncher_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -249,3 +252,6 @@ TEST(TPreviewLauncher, ATransformFailureShowsItsMessageAndStartsNothing)
     EXPECT_EQ(availableChanges, 0);
     EXPECT_FALSE(launcher.PreviewServer());
 }
+
+} // namespace shell_services_previewlauncher_test
+} // namespace

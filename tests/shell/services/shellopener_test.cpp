@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_services_shellopener_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -145,3 +148,6 @@ TEST(TProcessShellOpener, ThePreviewHearsThatNoBrowserStandsBehindTheOpener)
         EXPECT_TRUE(launcher.Timer().isActive());
     }
 }
+
+} // namespace shell_services_shellopener_test
+} // namespace

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 
+namespace {
+namespace shell_services_startupinstallcheck_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -200,3 +203,6 @@ TEST(StartupInstallCheck, DeleteOtherInstallersActsOnlyInTheUpdateFolder)
     left.sort();
     EXPECT_EQ(left, (QStringList{u"a.exe"_s, u"keep.txt"_s}));
 }
+
+} // namespace shell_services_startupinstallcheck_test
+} // namespace

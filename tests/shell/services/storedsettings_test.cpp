@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_services_storedsettings_test {
+
 using namespace Qt::Literals::StringLiterals;
 using shell::StoredSettings;
 
@@ -464,3 +467,6 @@ TEST(StoredSettings, AFailedWriteSaysWhyItFailed)
     EXPECT_EQ(failure(), QString());
     EXPECT_TRUE(storeXml(folders.settingsFile()).contains(u"<VillogóHibajelzés>Bekapcsolva<"_s));
 }
+
+} // namespace shell_services_storedsettings_test
+} // namespace

@@ -4,6 +4,7 @@
 // and reading and writing enciphered store files.
 
 #include "framework/cipher.h"
+#include "support/textprinting.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,12 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable failure output.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 // Points QUINTARO_CONFIG_DIR at a fresh folder and makes a fresh folder the working folder (the
 // settings store deletes a debugging file there); both are put back when it goes.

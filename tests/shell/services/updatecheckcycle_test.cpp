@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_services_updatecheckcycle_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -226,3 +229,6 @@ TEST(TUpdateCheckCycle, ShutdownGivesTheCheckUpWithoutReport)
     EXPECT_TRUE(processed.isEmpty());
     EXPECT_EQ(f.bannerRefreshes, 0);
 }
+
+} // namespace shell_services_updatecheckcycle_test
+} // namespace

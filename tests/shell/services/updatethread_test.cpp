@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_services_updatethread_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -168,3 +171,6 @@ TEST(TUpdateThread, InstallerFileName)
     for (const auto &c : cases)
         EXPECT_EQ(TUpdateThread::InstallerFileName(c.url), c.name) << c.url.toStdString();
 }
+
+} // namespace shell_services_updatethread_test
+} // namespace

@@ -16,6 +16,9 @@
 
 #include <unistd.h>
 
+namespace {
+namespace shell_slow_preview_chromium_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -91,3 +94,6 @@ TEST(PreviewInChromium, TheBrowserShowsTheRequestWithoutItsOwnXslt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.Available(); }, 3000));
     EXPECT_TRUE(messages.shown.isEmpty());
 }
+
+} // namespace shell_slow_preview_chromium_test
+} // namespace

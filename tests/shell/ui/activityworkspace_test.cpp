@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_ui_activityworkspace_test {
+
 using namespace Qt::Literals::StringLiterals;
 using shell::TkyVisualDocument;
 
@@ -74,3 +77,6 @@ TEST(TkyVisualDocument, OffersTheActivitiesOfTheRegistrationRequestBesideIt)
     ASSERT_TRUE(workspace.CloseDocument(dkKérelem));
     EXPECT_EQ(workspace.ActivityRequestType(), dtNone);
 }
+
+} // namespace shell_ui_activityworkspace_test
+} // namespace

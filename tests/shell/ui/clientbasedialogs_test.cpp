@@ -37,6 +37,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_ui_clientbasedialogs_test {
+
 using namespace Qt::StringLiterals;
 using shell::TkyClientBaseForm;
 using shell::TkyClientBaseNTForm;
@@ -609,3 +612,6 @@ TEST_F(ClientBaseDialogs, AFirmTypedIntoTheRequestBlockIsStoredWhole)
     };
     dialog.ShowModal();
 }
+
+} // namespace shell_ui_clientbasedialogs_test
+} // namespace

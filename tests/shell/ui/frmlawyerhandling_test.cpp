@@ -1,6 +1,7 @@
 #include "shell/ui/frmlawyerhandling.h"
 
 #include "../services/storetesting.h"
+#include "support/gui/shots.h"
 #include "support/gui/typing.h"
 #include "support/gui/widgettesting.h"
 #include "support/readonlyfolder.h"
@@ -22,9 +23,12 @@
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/visualdocument.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -33,6 +37,11 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+namespace shell_ui_frmlawyerhandling_test {
 
 using namespace Qt::StringLiterals;
 using shell::TFrmLawyerHandling;
@@ -516,3 +525,110 @@ TEST_F(LawyerDialog, ATypedPostalCodeFillsTheSettlement)
         dialog.ShowModalInMode(TFrmLawyerHandling::fmAdd);
     }
 }
+
+// The dialog's fields are narrow: a text longer than its field shows its start, whether the field
+// was filled from the chosen lawyer, from a typed postal code or from the settlements' list. The
+// settlement is written in the font of the other fields.
+TEST_F(LawyerDialog, LongTextsShowTheirStartInTheFieldsFont)
+{
+    LawyerData longer = anna;
+    longer.name = u"Dr. Szentgyörgyváry-Kisfaludy Annamária"_s;
+    longer.email = u"szentgyorgyvary-kisfaludy.annamaria@ugyvediiroda.hu"_s;
+    longer.employer = u"Szentgyörgyváry és Társai Ügyvédi Iroda"_s;
+    longer.zip = u"5111"_s;
+    longer.city = u"Jászfelsőszentgyörgy"_s;
+    longer.street = u"Hosszú Nevű Szent Erzsébet királyné útja"_s;
+    longer.house = u"123/B. hrsz. 4567/8"_s;
+    {
+        TFrmLawyerHandling adding(settings());
+        ASSERT_EQ(Add(adding, longer), QDialog::Accepted);
+    }
+    const auto showsItsStart = [](QLineEdit *field) {
+        SCOPED_TRACE(field->text().toStdString());
+        ASSERT_GT(field->fontMetrics().horizontalAdvance(field->text()), field->width())
+            << "the text fits; the case shows nothing";
+        EXPECT_EQ(field->cursorPosition(), 0);
+        EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+                  field->fontMetrics().averageCharWidth() * 2);
+    };
+    const auto inTheFieldsFont = [](const TFrmLawyerHandling &d) {
+        EXPECT_EQ(d.EdtWLVaros->font(), d.EdtUtca->font());
+        EXPECT_EQ(QFontInfo(d.EdtWLVaros->font()).pixelSize(),
+                  QFontInfo(d.EdtUtca->font()).pixelSize());
+    };
+
+    const struct
+    {
+        const char *name;
+        std::function<QLineEdit *(TFrmLawyerHandling &d)> fill;
+        bool selected; // typing replaces the whole settlement
+    } cases[] = {
+        {"the chosen lawyer's name", [](TFrmLawyerHandling &d) { return d.EdtName; }, false},
+        {"the chosen lawyer's e-mail", [](TFrmLawyerHandling &d) { return d.EdtEmail; }, false},
+        {"the chosen lawyer's employer", [](TFrmLawyerHandling &d) { return d.EdtMunkáltató; },
+         false},
+        {"the chosen lawyer's street", [](TFrmLawyerHandling &d) { return d.EdtUtca; }, false},
+        {"the chosen lawyer's settlement", [](TFrmLawyerHandling &d) { return d.EdtWLVaros; },
+         false},
+        {"the only settlement of a typed postal code",
+         [](TFrmLawyerHandling &d) {
+             QTest::mouseClick(d.BtnOK, Qt::LeftButton); // unlocks the fields
+             d.EdtIrsz->setFocus();
+             d.EdtIrsz->selectAll();
+             d.EdtIrsz->del();
+             d.EdtIrsz->setCursorPosition(0);
+             typeText(d.EdtIrsz, u"5111"_s);
+             return d.EdtWLVaros;
+         },
+         true},
+        {"a settlement picked from the list",
+         [](TFrmLawyerHandling &d) {
+             QTest::mouseClick(d.BtnOK, Qt::LeftButton);
+             d.EdtIrsz->setFocus();
+             d.EdtIrsz->selectAll();
+             d.EdtIrsz->del();
+             d.EdtIrsz->setCursorPosition(0);
+             typeText(d.EdtIrsz, u"7912"_s);
+             const int longest = int(d.EdtWLVaros->Lines().indexOf(u"Nyugotszenterzsébet"_s));
+             EXPECT_GE(longest, 0);
+             d.EdtWLVaros->setFocus();
+             d.EdtWLVaros->DropListDown();
+             EXPECT_TRUE(d.EdtWLVaros->DropList());
+             if (QComboBox *list = d.EdtWLVaros->DropList()) {
+                 // The list is as narrow as the field: the line is clicked near its start.
+                 QAbstractItemView *view = list->view();
+                 const QRect line = view->visualRect(view->model()->index(longest, 0));
+                 QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                                   QPoint(4, line.center().y()));
+                 settleDropList(*d.EdtWLVaros);
+             }
+             EXPECT_EQ(d.EdtWLVaros->text(), u"Nyugotszenterzsébet"_s);
+             return d.EdtWLVaros;
+         },
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TFrmLawyerHandling dialog(settings());
+        dialog.ExecModal = [&](TFrmLawyerHandling *d) {
+            EXPECT_NO_FATAL_FAILURE(showActive(*d));
+            // Every field as narrow as the narrowest on the lawyer's screen, 124 pixels, so that
+            // the settlements run past their fields too.
+            for (QLineEdit *edit : d->findChildren<QLineEdit *>())
+                edit->setFixedWidth(124);
+            QApplication::processEvents();
+            QLineEdit *field = c.fill(*d);
+            QApplication::processEvents();
+            showsItsStart(field);
+            EXPECT_EQ(field->selectedText() == field->text(), c.selected);
+            inTheFieldsFont(*d);
+            saveShot(d, u"lawyer-dialog-"_s + QString::fromLatin1(c.name).replace(u' ', u'-'));
+            d->reject();
+            return d->result();
+        };
+        dialog.ShowModalInMode(TFrmLawyerHandling::fmEdit);
+    }
+}
+
+} // namespace shell_ui_frmlawyerhandling_test
+} // namespace

@@ -31,6 +31,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,6 +48,9 @@
 #include <functional>
 
 #include <map>
+
+namespace {
+namespace shell_ui_mainwindow_test {
 
 using namespace Qt::StringLiterals;
 using shell::TForm1;
@@ -911,6 +915,59 @@ TEST_F(MainWindow, TheClientBaseIsExportedWholeAndImportedBack)
     EXPECT_FALSE(bytesOf(store).isEmpty());
 }
 
+// Each file dialog of the window is of a kind and opens where a file of its kind was last chosen,
+// in this run or an earlier one: the folder is kept in the settings.
+TEST_F(MainWindow, EachFileDialogOpensWhereItsKindWasLastChosen)
+{
+    {
+        TForm1 form(Services({u"-"_s}));
+        for (const char *command :
+             {"ActFileOpen", "ActFileImport", "ActClientsSave", "ActClientsLoad"})
+            form.Action(QString::fromLatin1(command))->trigger();
+        EXPECT_EQ(chooser.Kinds, (QList<TFileDialogKind>{fdkMegnyitás, fdkCégkivonat,
+                                                         fdkÜgyféladatbázis, fdkÜgyféladatbázis}));
+    }
+
+    const QString saved = folders.root() + u"mentések"_s;
+    ASSERT_TRUE(QDir().mkpath(saved));
+    QStringList starts;
+    QString choose; // empty: cancelled
+    shell::TDialogFileChooser dialogs([&](QDialog &d) {
+        auto &dialog = static_cast<QFileDialog &>(d);
+        starts << QDir::cleanPath(dialog.directory().absolutePath());
+        if (choose.isEmpty()) {
+            d.reject();
+        } else {
+            dialog.selectFile(choose);
+            d.accept();
+        }
+        return d.result();
+    });
+    const QString work = QDir::cleanPath(folders.work());
+    {
+        shell::ResetGlobalSettings();
+        shell::TMainWindowServices services = Services({u"-"_s});
+        services.FileChooser = &dialogs;
+        TForm1 form(services);
+        choose = saved + u"/ügyfelek.dat"_s;
+        form.Action(u"ActClientsSave"_s)->trigger();
+        ASSERT_TRUE(QFile::exists(choose));
+        choose.clear();
+        form.Action(u"ActFileOpen"_s)->trigger();    // another kind: where it was
+        form.Action(u"ActClientsLoad"_s)->trigger(); // the same kind
+        EXPECT_EQ(starts, (QStringList{work, work, saved}));
+    }
+    // The next run of the program.
+    starts.clear();
+    shell::ResetGlobalSettings();
+    shell::TMainWindowServices services = Services({u"-"_s});
+    services.FileChooser = &dialogs;
+    TForm1 form(services);
+    form.Action(u"ActClientsLoad"_s)->trigger();
+    form.Action(u"ActFileImport"_s)->trigger();
+    EXPECT_EQ(starts, (QStringList{saved, work}));
+}
+
 // Every store write of the window with the configuration folder read-only: each shows the store's
 // message, none ends the program, the option holds for the session, and an open modified request
 // stays modified and saves elsewhere.
@@ -1337,3 +1394,6 @@ TEST_F(MainWindow, ANewFoundingDocumentBesideARequestIsCheckedOnceAgainstItsComp
         EXPECT_FALSE(form.Workspace());
     }
 }
+
+} // namespace shell_ui_mainwindow_test
+} // namespace

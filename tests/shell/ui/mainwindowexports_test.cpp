@@ -67,6 +67,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_ui_mainwindowexports_test {
+
 using namespace Qt::StringLiterals;
 using shell::TExportCommand;
 using shell::TForm1;
@@ -969,3 +972,6 @@ TEST_F(MainWindowExports, TheWelcomeWindowsClearedBoxHidesItLater)
     EXPECT_EQ(shown.first(), u"frmFirstRunAbout"_s);
     EXPECT_TRUE(shell::GlobalSettings().HasFlag(u"ÜdvözlőAblakRejtése"_s));
 }
+
+} // namespace shell_ui_mainwindowexports_test
+} // namespace

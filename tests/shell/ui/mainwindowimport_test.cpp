@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_ui_mainwindowimport_test {
+
 using namespace Qt::StringLiterals;
 using shell::TForm1;
 
@@ -38,8 +41,11 @@ public:
 class OneFileChooser : public shell::IFileChooser
 {
 public:
-    QString OpenFileName(QWidget *, const QString &) override { return std::exchange(Answer, {}); }
-    QString SaveFileName(QWidget *, const QString &, const QString &) override
+    QString OpenFileName(QWidget *, const QString &, TFileDialogKind) override
+    {
+        return std::exchange(Answer, {});
+    }
+    QString SaveFileName(QWidget *, const QString &, const QString &, TFileDialogKind) override
     {
         return std::exchange(Answer, {});
     }
@@ -248,3 +254,6 @@ TEST_F(MainWindowImport, OpeningAnExtractReadsItOnce)
         RequestView(form)->kyDocument()->XMLDocument()->documentElement().firstChild();
     EXPECT_EQ(request.attributeValue(u"cégjegyzékszám"_s), u"0109123456"_s);
 }
+
+} // namespace shell_ui_mainwindowimport_test
+} // namespace

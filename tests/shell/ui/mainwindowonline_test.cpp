@@ -47,6 +47,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_ui_mainwindowonline_test {
+
 using namespace Qt::StringLiterals;
 using shell::TForm1;
 
@@ -63,8 +66,9 @@ QString expectedText(const std::function<void()> &show)
 class QueuedChooser : public shell::IFileChooser
 {
 public:
-    QString OpenFileName(QWidget *, const QString &) override { return next(); }
-    QString SaveFileName(QWidget *, const QString &filter, const QString &proposed) override
+    QString OpenFileName(QWidget *, const QString &, TFileDialogKind) override { return next(); }
+    QString SaveFileName(QWidget *, const QString &filter, const QString &proposed,
+                         TFileDialogKind) override
     {
         Asked << filter + u'|' + proposed;
         return next();
@@ -799,3 +803,6 @@ TEST_F(MainWindowOnline, TheBannerStaysAsItIsWhileTheWindowCloses)
     view->SaveTimer().OnTimer();
     EXPECT_FALSE(form.TopInfoPanel()->isVisible());
 }
+
+} // namespace shell_ui_mainwindowonline_test
+} // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_ui_mrumenu_test {
+
 using namespace Qt::Literals::StringLiterals;
 using shell::TMRUFiles;
 using shell::TMRUMenu;
@@ -118,3 +121,6 @@ TEST(TMRUMenu, ItemsCarryTheHintAndOpenTheirFile)
     EXPECT_TRUE(reopen.captions().isEmpty());
     EXPECT_EQ(reopen.menu.actions().size(), 3);
 }
+
+} // namespace shell_ui_mrumenu_test
+} // namespace

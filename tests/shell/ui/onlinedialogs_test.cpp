@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_ui_onlinedialogs_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -408,3 +411,6 @@ TEST(GeneratePDFFromFoundingDocument, UploadsAndSavesOnlyAPDF)
     EXPECT_TRUE(server.requests().isEmpty());
     SetCreationDocumentEndpoint({});
 }
+
+} // namespace shell_ui_onlinedialogs_test
+} // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_ui_savewarningbanner_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -86,3 +89,6 @@ TEST(TSaveWarningBanner, FollowsTheRequestViewsReminder)
     banner->SaveTimerTick();
     EXPECT_TRUE(banner->isHidden());
 }
+
+} // namespace shell_ui_savewarningbanner_test
+} // namespace

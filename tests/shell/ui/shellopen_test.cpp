@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace shell_ui_shellopen_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell;
 
@@ -20,3 +23,6 @@ TEST(TDesktopShellOpen, TellsWhetherTheDesktopsOpenerOpenedTheAddress)
         EXPECT_EQ(fake.Opened(), QStringList{url.toString()});
     }
 }
+
+} // namespace shell_ui_shellopen_test
+} // namespace

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace upgrade_ui_frmconvertgui_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -241,3 +244,6 @@ TEST_F(FrmConvertGUI, MissingAttributesAppearEmpty)
               Xml("<ÁltalánosAdatok><Cégnév rovat=\"\" fejléc=\"\"><Alrovat sorszám=\"\">"
                   "<Név>N</Név></Alrovat></Cégnév></ÁltalánosAdatok>"));
 }
+
+} // namespace upgrade_ui_frmconvertgui_test
+} // namespace

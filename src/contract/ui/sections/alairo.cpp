@@ -14,7 +14,7 @@ namespace contract {
 
 namespace {
 
-constexpr int kLineWidth = 320;
+constexpr int kAlairoLineWidth = 320;
 
 QString TrimmedText(const xml::Node &start, const QStringList &path)
 {
@@ -68,10 +68,10 @@ TkySZMRS_egyeb_rendelkezesek_alairo::TkySZMRS_egyeb_rendelkezesek_alairo(QWidget
                                                                          const QString &caption)
     : TkyRepeatStripe(parent)
 {
-    DeedLabel(this, QString(60, u'.'), 0, 20, kLineWidth, "kyLabel1");
+    DeedLabel(this, QString(60, u'.'), 0, 20, kAlairoLineWidth, "kyLabel1");
     DeedLabel(this, caption, 0, 42, 50, "kyLabel3")->setWordWrap(false);
-    kyLabel2 = DeedLabel(this, {}, 50, 42, kLineWidth, "kyLabel2");
-    resize(kLineWidth + 60, 66);
+    kyLabel2 = DeedLabel(this, {}, 50, 42, kAlairoLineWidth, "kyLabel2");
+    resize(kAlairoLineWidth + 60, 66);
     DeleteButton()->hide();
     AddButton()->hide();
 }

@@ -26,31 +26,41 @@ namespace contract {
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kIndent = 30;
+constexpr int kAlaptokeWidth = 640;
+constexpr int kAlaptokeIndent = 30;
+// A non-cash contribution of the one-member Zrt's founder: a row indented under its point, ending
+// at the line's right edge; its controls end short of its add and delete buttons.
+constexpr int kContributionWidth = kAlaptokeWidth - kPointText - kAlaptokeIndent;
+// A shareholder's row; its controls end short of its add and delete buttons.
+constexpr int kShareholderWidth = kAlaptokeWidth;
+constexpr int kShareholderControls = kShareholderWidth - kRowButtonsWidth;
+// A shareholder's non-cash contribution, a row inside the shareholder's.
+constexpr int kNonCashLeft = 20;
+constexpr int kNonCashWidth = kShareholderControls - kNonCashLeft;
 
-// Lays a sentence out from left to right: captions and controls on one line, a new line when
-// the next piece does not fit.
+// Lays a sentence out from left to right: captions and controls on one line up to right, a new
+// line when the next piece does not fit.
 class TLine
 {
 public:
-    TLine(QWidget *parent, int left, int y)
+    TLine(QWidget *parent, int left, int y, int right = kAlaptokeWidth)
         : FParent(parent)
         , FLeft(left)
+        , FRight(right)
         , FX(left)
         , FY(y)
     {}
     TkyLabel *Text(const QString &text, const char *name = nullptr)
     {
         TkyLabel *label = InlineText(FParent, text, FX, FY, name);
-        if (FX > FLeft && label->geometry().right() > kWidth) {
+        if (FX > FLeft && label->geometry().right() > FRight) {
             Break();
             label->move(FX, FY + 2);
         }
-        if (label->geometry().right() > kWidth) {
+        if (label->geometry().right() > FRight) {
             // Longer than the line: wrapped, and the sentence goes on below it.
             label->setWordWrap(true);
-            label->resize(kWidth - FX, label->heightForWidth(kWidth - FX));
+            label->resize(FRight - FX, label->heightForWidth(FRight - FX));
             FX = FLeft;
             FY = label->geometry().bottom() + 4;
             return label;
@@ -61,7 +71,7 @@ public:
     template<class Control>
     Control *Put(Control *control, int width)
     {
-        if (FX > FLeft && FX + width > kWidth)
+        if (FX > FLeft && FX + width > FRight)
             Break();
         control->setGeometry(FX, FY, width, control->height() > 0 ? control->height() : 22);
         FX += width + 4;
@@ -79,6 +89,7 @@ public:
 private:
     QWidget *FParent;
     int FLeft;
+    int FRight;
     int FX;
     int FY;
 };
@@ -162,7 +173,7 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
 
     // a) the cash part.
     MightBreakBefore(InlineText(this, u"a)"_s, kPointText, y));
-    line = TLine(this, kPointText + kIndent, y);
+    line = TLine(this, kPointText + kAlaptokeIndent, y);
     kyNumEdit2 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit2"), 110);
     line.Text(u"Ft, azaz"_s);
     kyEdit2 = line.Put(TextEdit(this, 0, 0, 300, "kyEdit2"), 300);
@@ -178,12 +189,12 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
     kyEdit4 = line.Put(TextEdit(this, 0, 0, 50, "kyEdit4"), 50);
     line.Text(u"százaléka az átvenni vállalt részvények"_s);
     y = line.End();
-    kyCheckTextGroup1 =
-        ValueType(kPointText + kIndent, y, "kyCheckText1", "kyCheckText2", "kyCheckTextGroup1");
+    kyCheckTextGroup1 = ValueType(kPointText + kAlaptokeIndent, y, "kyCheckText1", "kyCheckText2",
+                                  "kyCheckTextGroup1");
 
     // b) the non-cash part: its amount and percentage; the forms differ below.
     MightBreakBefore(InlineText(this, u"b)"_s, kPointText, y));
-    line = TLine(this, kPointText + kIndent, y);
+    line = TLine(this, kPointText + kAlaptokeIndent, y);
     kyNumEdit4 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit4"), 110);
     line.Text(u"Ft, azaz"_s);
     kyEdit5 = line.Put(TextEdit(this, 0, 0, 300, "kyEdit5"), 300);
@@ -213,8 +224,8 @@ TkySZM_tarsasag_alaptokeje_base::TkySZM_tarsasag_alaptokeje_base(QWidget *parent
 
 int TkySZM_tarsasag_alaptokeje_base::LayOutRest(int y)
 {
-    kyCheckTextGroup2 =
-        ValueType(kPointText + kIndent, y, "kyCheckText3", "kyCheckText4", "kyCheckTextGroup2");
+    kyCheckTextGroup2 = ValueType(kPointText + kAlaptokeIndent, y, "kyCheckText3", "kyCheckText4",
+                                  "kyCheckTextGroup2");
 
     // The auditor's report: made (by the auditor below) or not at all.
     y = Point(this, PointNumber(2),
@@ -298,7 +309,7 @@ void TkySZM_tarsasag_alaptokeje_base::AssignControls()
 TkySZM_tarsasag_alaptokeje_zrt::TkySZM_tarsasag_alaptokeje_zrt(QWidget *parent)
     : TkySZM_tarsasag_alaptokeje_base(parent, false)
 {
-    TLine line(this, kPointText + kIndent, NextTop());
+    TLine line(this, kPointText + kAlaptokeIndent, NextTop());
     line.Text(u"Ebből az alapításkor rendelkezésre bocsátott érték"_s);
     kyNumEdit5 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit5"), 110);
     line.Text(u"Ft, amely"_s);
@@ -389,13 +400,13 @@ void TkySZM_tarsasag_alaptokeje_zrt::AssignFromAuditorPicker(TkySZMFirmPicker &p
 TkySZMRS_tarsasag_alaptokeje_egysz_zrt::TkySZMRS_tarsasag_alaptokeje_egysz_zrt(QWidget *parent)
     : TkySZMRowFrame<TAlrovat_Hozzájárulás>(parent)
 {
-    TLine line(this, 0, 2);
+    TLine line(this, 0, 2, kContributionWidth - kRowButtonsWidth);
     line.Text(u"megnevezése:"_s);
-    kyEdit1 = line.Put(TextEdit(this, 0, 0, 250, "kyEdit1"), 250);
+    kyEdit1 = line.Put(TextEdit(this, 0, 0, 220, "kyEdit1"), 220);
     line.Text(u", értéke: "_s);
     kyNumEdit1 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit1"), 110);
     line.Text(u"Ft,"_s);
-    resize(kWidth - kPointText - kIndent, line.End());
+    FitRow(this, kContributionWidth, line.End());
     Bind(kyEdit1, [](TAlrovat_Hozzájárulás *item) { return item->Megnevezés; });
     Bind(kyNumEdit1, [](TAlrovat_Hozzájárulás *item) { return item->Érték; });
 }
@@ -406,11 +417,12 @@ TkySZM_tarsasag_alaptokeje_egysz_zrt::TkySZM_tarsasag_alaptokeje_egysz_zrt(QWidg
     int y = Paragraph(this, u"A nem pénzbeli vagyoni hozzájárulás"_s, NextTop());
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
+    kyRepeatStripeContainer1->move(kPointText + kAlaptokeIndent,
+                                   y); // in its place before its row grows
     auto *design = new TkySZMRS_tarsasag_alaptokeje_egysz_zrt(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(kPointText + kIndent, y, design->width(),
-                                          design->height());
+    kyRepeatStripeContainer1->resize(design->size());
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
-    TLine line(this, kPointText + kIndent, y);
+    TLine line(this, kPointText + kAlaptokeIndent, y);
     line.Text(u"Részvények száma: a  pénzbeli hozzájárulás után: "_s);
     kyNumEdit5 = line.Put(RightNumber(this, 0, 0, 90, "kyNumEdit5"), 90);
     line.Text(u" db."_s);
@@ -474,13 +486,13 @@ TkySZMRS_reszvenyek_megoszlasa_zrt_nem_penzbeli::TkySZMRS_reszvenyek_megoszlasa_
     QWidget *parent)
     : TkySZMRowFrame<TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás>(parent)
 {
-    TLine line(this, 20, 2);
+    TLine line(this, 20, 2, kNonCashWidth - kRowButtonsWidth);
     line.Text(u"megnevezése: "_s);
-    kyMemo1 = line.Put(NameMemo(this, 0, 0, 250, "kyMemo1"), 250);
+    kyMemo1 = line.Put(NameMemo(this, 0, 0, 230, "kyMemo1"), 230);
     line.Text(u" értéke: "_s);
     kyNumEdit1 = line.Put(RightNumber(this, 0, 0, 110, "kyNumEdit1"), 110);
     line.Text(u"Ft,"_s);
-    resize(kWidth - 40, line.End());
+    FitRow(this, kNonCashWidth, line.End());
     using TItem = TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás;
     Bind(kyMemo1, [](TItem *item) { return item->Megnevezés; });
     Bind(kyNumEdit1, [](TItem *item) { return item->Érték; });
@@ -493,18 +505,25 @@ TkySZMRS_reszvenyek_megoszlasa_zrt::TkySZMRS_reszvenyek_megoszlasa_zrt(QWidget *
     kyLabel1 = DeedLabel(this, u"6.1."_s, 0, y, 60, "kyLabel1");
     kyLabel1->setWordWrap(false);
     y += 24;
+    constexpr int controlWidth = kShareholderControls - kCaptionColumn;
     kySZM_nev_cim1 = Embedded<TkySZM_nev_cim>(this, y, "kySZM_nev_cim1", 0);
+    kySZM_nev_cim1->SetWidth(kShareholderControls);
+    y = kySZM_nev_cim1->geometry().bottom() + 6;
     const int firmTop = y;
-    kyEdit1 = CaptionedEdit(this, u"Cégnév (név):"_s, y, "kyEdit1");
+    kyEdit1 = CaptionedEdit(this, u"Cégnév (név):"_s, y, "kyEdit1", controlWidth);
     Button1 = new QPushButton(u"Cégnév (név):"_s, this);
     Button1->setObjectName(u"Button1"_s);
     Button1->setGeometry(0, firmTop, Button1->sizeHint().width() + 8, 22);
     Button1->setFocusPolicy(Qt::NoFocus);
-    kyEdit2 = CaptionedEdit(this, u"Cégjegyzékszám (nyilvántartási szám):"_s, y, "kyEdit2");
-    kySZM_Address_field1 = Beside(this, u"Székhely:"_s, new TkySZM_Address_field(this), y, 370, 27);
+    kyEdit2 =
+        CaptionedEdit(this, u"Cégjegyzékszám (nyilvántartási szám):"_s, y, "kyEdit2", controlWidth);
+    kySZM_Address_field1 =
+        Beside(this, u"Székhely:"_s, new TkySZM_Address_field(this), y, controlWidth, 27);
     kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);
     kySZM_nev_cim2 = Embedded<TkySZM_nev_cim>(this, y, "kySZM_nev_cim2", 0);
     kySZM_nev_cim2->SetCaptions(u"Képviseletre jogosult neve:"_s, u"Lakcím:"_s);
+    kySZM_nev_cim2->SetWidth(kShareholderControls);
+    y = kySZM_nev_cim2->geometry().bottom() + 6;
 
     TLine line(this, 0, y);
     line.Text(u"Vagyoni hozzájárulás:"_s);
@@ -527,8 +546,11 @@ TkySZMRS_reszvenyek_megoszlasa_zrt::TkySZMRS_reszvenyek_megoszlasa_zrt(QWidget *
     y = line.End();
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
+    // In its place before its design row is built: the row growing as it is built (its memo
+    // fitting its text) pushes down nothing laid out above.
+    kyRepeatStripeContainer1->move(kNonCashLeft, y);
     auto *design = new TkySZMRS_reszvenyek_megoszlasa_zrt_nem_penzbeli(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(20, y, design->width(), design->height());
+    kyRepeatStripeContainer1->resize(design->size());
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
     TkyLabel *which = InlineText(this, u"amelyet "_s, 20, y);
     int options = y;
@@ -556,7 +578,7 @@ TkySZMRS_reszvenyek_megoszlasa_zrt::TkySZMRS_reszvenyek_megoszlasa_zrt(QWidget *
     line.Text(u"összesen:"_s);
     kyNumEdit5 = line.Put(RightNumber(this, 0, 0, 90, "kyNumEdit5"), 90);
     line.Text(u"db."_s);
-    resize(kWidth, line.End() + 6);
+    FitRow(this, kShareholderWidth, line.End() + 6);
 
     connect(Button1, &QPushButton::clicked, this, [this] {
         RunGuarded([this] {
@@ -611,8 +633,9 @@ TkySZM_reszvenyek_megoszlasa_zrt::TkySZM_reszvenyek_megoszlasa_zrt(QWidget *pare
                       0);
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
+    kyRepeatStripeContainer1->move(0, y); // in its place before its design row grows
     auto *design = new TkySZMRS_reszvenyek_megoszlasa_zrt(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(0, y, design->width(), design->height());
+    kyRepeatStripeContainer1->resize(design->size());
     y = kyRepeatStripeContainer1->geometry().bottom() + 8;
     kyLabelClosing = DeedLabel(this, u"6.3."_s, 0, y, kPointText - 4, "kyLabelClosing");
     TLine line(this, kPointText, y);
@@ -622,7 +645,7 @@ TkySZM_reszvenyek_megoszlasa_zrt::TkySZM_reszvenyek_megoszlasa_zrt(QWidget *pare
     kyEdit1 = line.Put(TextEdit(this, 0, 0, 110, "kyEdit1"), 110);
     line.Text(u"-ig befizetni a társaság pénzforgalmi "_s);
     line.Text(u"számlájára."_s);
-    resize(kWidth + 20, line.End() + 6);
+    resize(kAlaptokeWidth + 20, line.End() + 6);
 
     // Two shareholders at least; the closing point follows the last of them.
     Container(

@@ -17,9 +17,9 @@ namespace contract {
 
 namespace {
 
-constexpr int kRowWidth = 600;
-constexpr int kButtonsWidth = 40; // the row's own add and delete buttons at its right edge
-constexpr int kIndent = 40;       // the containers stand under the headings' text
+constexpr int kCegjegyzesRowWidth = 600;
+constexpr int kButtonsWidth = 40;     // the row's own add and delete buttons at its right edge
+constexpr int kCegjegyzesIndent = 40; // the containers stand under the headings' text
 // A name's row holds its memo, a line and its frame tall, and the row's buttons.
 constexpr int kNameRowHeight = 34;
 
@@ -55,9 +55,9 @@ void PickInto(Row *row, QPushButton *button, TkyMemo *memo)
 TkySZMRS_cegjegyzes_nev::TkySZMRS_cegjegyzes_nev(QWidget *parent)
     : TkySZMRowFrame<TAlrovat_Név>(parent)
     , Button1(PickerButton(this, u"Név:"_s, 0, 4, 50, "Button1", "kyLabel1"))
-    , kyMemo1(NameMemo(this, 56, 4, kRowWidth - 56 - kButtonsWidth, "kyMemo1"))
+    , kyMemo1(NameMemo(this, 56, 4, kCegjegyzesRowWidth - 56 - kButtonsWidth, "kyMemo1"))
 {
-    resize(kRowWidth, kNameRowHeight);
+    resize(kCegjegyzesRowWidth, kNameRowHeight);
     Bind(kyMemo1, [](TAlrovat_Név *item) { return item->Név; });
     PickInto(this, Button1, kyMemo1);
 }
@@ -70,9 +70,9 @@ TkySZMRS_cegjegyzes_egyuttes::TkySZMRS_cegjegyzes_egyuttes(QWidget *parent)
     , Button1(PickerButton(this, u"Név:"_s, 24, 4, 44, "Button1"))
     , kyMemo1(NameMemo(this, 72, 4, 220, "kyMemo1"))
     , Button2(PickerButton(this, u"Név:"_s, 322, 4, 44, "Button2"))
-    , kyMemo2(NameMemo(this, 370, 4, kRowWidth - 370 - kButtonsWidth, "kyMemo2"))
+    , kyMemo2(NameMemo(this, 370, 4, kCegjegyzesRowWidth - 370 - kButtonsWidth, "kyMemo2"))
 {
-    resize(kRowWidth, 58);
+    resize(kCegjegyzesRowWidth, 58);
     DeedLabel(this, u"és"_s, 298, 6, 20);
     // Below the names' memos, which are a line and their frame tall.
     TkyLabel *together = DeedLabel(this, u"együttesen jogosultak cégjegyzésre."_s, 24, 34, 400);
@@ -100,7 +100,7 @@ TkySZMRS_cegjegyzes_nev_kft::TkySZMRS_cegjegyzes_nev_kft(QWidget *parent)
     kyLabel1->setWordWrap(false);
     Button1->setObjectName(u"Button1"_s);
     Button1->setFocusPolicy(Qt::NoFocus);
-    resize(kRowWidth, kNameRowHeight);
+    resize(kCegjegyzesRowWidth, kNameRowHeight);
     Bind(kyMemo1, [](TAlrovat_Név *item) { return item->Név; });
     PickInto(this, Button1, kyMemo1);
     RefreshSorszámVisuals();
@@ -137,17 +137,17 @@ TkySZMRS_cegjegyzes_egyuttes_kft::TkySZMRS_cegjegyzes_egyuttes_kft(QWidget *pare
     : TkySZMRowFrame<TAlrovat_Együttes>(parent)
     , Container(new TkyRepeatStripeContainer(this))
 {
-    resize(kRowWidth, 100);
+    resize(kCegjegyzesRowWidth, 100);
     Container->setObjectName(u"kyRepeatStripeContainer1"_s);
     auto *design = new TkySZMRS_cegjegyzes_nev_kft(Container);
-    design->resize(kRowWidth - kButtonsWidth, design->height());
-    Container->setGeometry(0, 0, kRowWidth - kButtonsWidth, design->height());
+    design->resize(kCegjegyzesRowWidth - kButtonsWidth, design->height());
+    Container->setGeometry(0, 0, kCegjegyzesRowWidth - kButtonsWidth, design->height());
     // A group names two at least: a list of one gets its second name, as the chapter's lists do.
     TkySZMFrame::Container(
         Container, design, [](TAlrovat_Együttes *group) { return group->EgyüttJegyzők; }, 2, true);
     kyLabelEgyuttesen = DeedLabel(this, u"együttesen jogosultak cégjegyzésre."_s, 0,
                                   Container->geometry().bottom() + 3, 400, "kyLabel2");
-    resize(kRowWidth, kyLabelEgyuttesen->geometry().bottom() + 6);
+    resize(kCegjegyzesRowWidth, kyLabelEgyuttesen->geometry().bottom() + 6);
 }
 
 void TkySZMRS_cegjegyzes_egyuttes_kft::AfterBinding(TAlrovat_Együttes *group)
@@ -181,9 +181,9 @@ namespace {
 // A point number and its heading on one line; the next free top. The page may end before it.
 int Heading(QWidget *frame, const QString &point, const QString &text, int y)
 {
-    TkyLabel *number = DeedLabel(frame, point, 0, y, kIndent - 4);
+    TkyLabel *number = DeedLabel(frame, point, 0, y, kCegjegyzesIndent - 4);
     MightBreakBefore(number);
-    TkyLabel *label = DeedLabel(frame, text, kIndent, y, 560);
+    TkyLabel *label = DeedLabel(frame, text, kCegjegyzesIndent, y, 560);
     return label->geometry().bottom() + 4;
 }
 
@@ -192,8 +192,8 @@ int PlaceContainer(TkyRepeatStripeContainer *container, TkyRepeatStripe *design,
                    const char *name)
 {
     container->setObjectName(QString::fromLatin1(name));
-    design->resize(kRowWidth, design->height());
-    container->setGeometry(x, y, kRowWidth, design->height());
+    design->resize(kCegjegyzesRowWidth, design->height());
+    container->setGeometry(x, y, kCegjegyzesRowWidth, design->height());
     return container->geometry().bottom() + 8;
 }
 
@@ -204,18 +204,20 @@ TkySZM_cegjegyzes::TkySZM_cegjegyzes(QWidget *parent, const TOutline &outline)
     , kyRepeatStripeContainer1(new TkyRepeatStripeContainer(this))
     , kyRepeatStripeContainer2(new TkyRepeatStripeContainer(this))
 {
-    resize(kIndent + kRowWidth, 200);
+    resize(kCegjegyzesIndent + kCegjegyzesRowWidth, 200);
     int y = Heading(this, QString::fromUtf8(outline.Point1),
                     u"Az önálló cégjegyzésre jogosultak:"_s, 0);
     auto *sole = new TkySZMRS_cegjegyzes_nev(kyRepeatStripeContainer1);
-    y = PlaceContainer(kyRepeatStripeContainer1, sole, kIndent, y, "kyRepeatStripeContainer1");
+    y = PlaceContainer(kyRepeatStripeContainer1, sole, kCegjegyzesIndent, y,
+                       "kyRepeatStripeContainer1");
     y = Heading(this, QString::fromUtf8(outline.Point2),
                 u"Az együttes cégjegyzési joggal rendelkezők:"_s, y);
     // The container stands at its place before its row is made: the row grows while it is laid
     // out, and the container pushes down what lies below its top, which must not be the heading.
-    kyRepeatStripeContainer2->move(kIndent, y);
+    kyRepeatStripeContainer2->move(kCegjegyzesIndent, y);
     auto *joint = new TkySZMRS_cegjegyzes_egyuttes(kyRepeatStripeContainer2);
-    y = PlaceContainer(kyRepeatStripeContainer2, joint, kIndent, y, "kyRepeatStripeContainer2");
+    y = PlaceContainer(kyRepeatStripeContainer2, joint, kCegjegyzesIndent, y,
+                       "kyRepeatStripeContainer2");
     resize(width(), y);
 
     Container(
@@ -250,7 +252,7 @@ TkySZM_cegjegyzes_kft::TkySZM_cegjegyzes_kft(QWidget *parent)
     , kyRepeatStripeContainer1(new TkyRepeatStripeContainer(this))
     , kyRepeatStripeContainer2(new TkyRepeatStripeContainer(this))
 {
-    resize(kIndent + kRowWidth, 200);
+    resize(kCegjegyzesIndent + kCegjegyzesRowWidth, 200);
     TkyLabel *first = DeedLabel(this, u"1. Az önálló cégjegyzésre jogosultak "_s, 0, 0, 0);
     first->setWordWrap(false);
     first->adjustSize();
@@ -258,7 +260,8 @@ TkySZM_cegjegyzes_kft::TkySZM_cegjegyzes_kft(QWidget *parent)
          first->geometry().right() + 6, 0)
         ->setObjectName(u"kyInfo1"_s);
     auto *sole = new TkySZMRS_cegjegyzes_nev_kft(kyRepeatStripeContainer1);
-    int y = PlaceContainer(kyRepeatStripeContainer1, sole, kIndent, 26, "kyRepeatStripeContainer1");
+    int y = PlaceContainer(kyRepeatStripeContainer1, sole, kCegjegyzesIndent, 26,
+                           "kyRepeatStripeContainer1");
     TkyLabel *second =
         DeedLabel(this, u"2. Az együttes cégjegyzési joggal rendelkezők "_s, 0, y, 0);
     second->setWordWrap(false);
@@ -270,7 +273,7 @@ TkySZM_cegjegyzes_kft::TkySZM_cegjegyzes_kft(QWidget *parent)
          second->geometry().right() + 6, y)
         ->setObjectName(u"kyInfo2"_s);
     auto *joint = new TkySZMRS_cegjegyzes_egyuttes_kft(kyRepeatStripeContainer2);
-    y = PlaceContainer(kyRepeatStripeContainer2, joint, kIndent, y + 26,
+    y = PlaceContainer(kyRepeatStripeContainer2, joint, kCegjegyzesIndent, y + 26,
                        "kyRepeatStripeContainer2");
     resize(width(), y);
 

@@ -17,10 +17,10 @@ namespace contract {
 
 namespace {
 
-constexpr int kPoint = 44;      // the captions and controls start here
-constexpr int kWidth = 600;     // of the controls
-constexpr int kMemoWidth = 470; // a name memo, its suffix beside it
-constexpr int kRowWidth = 600;
+constexpr int kCegnevPoint = 44;  // the captions and controls start here
+constexpr int kCegnevWidth = 600; // of the controls
+constexpr int kMemoWidth = 470;   // a name memo, its suffix beside it
+constexpr int kCegnevRowWidth = 600;
 
 // The wording of the three variants.
 struct TWordingTexts
@@ -70,15 +70,15 @@ const TWordingTexts &Wording(int wording)
 }
 
 // A point number and its caption; the next free top. The page may end before a point.
-int Point(QWidget *frame, const QString &point, const QString &caption, int y)
+int CegnevPoint(QWidget *frame, const QString &point, const QString &caption, int y)
 {
     if (!point.isEmpty()) {
-        TkyLabel *number = DeedLabel(frame, point, 0, y, kPoint - 4);
+        TkyLabel *number = DeedLabel(frame, point, 0, y, kCegnevPoint - 4);
         MightBreakBefore(number);
     }
     if (caption.isEmpty())
         return y;
-    TkyLabel *label = DeedLabel(frame, caption, kPoint, y, kWidth);
+    TkyLabel *label = DeedLabel(frame, caption, kCegnevPoint, y, kCegnevWidth);
     return label->geometry().bottom() + 3;
 }
 
@@ -86,16 +86,16 @@ int Point(QWidget *frame, const QString &point, const QString &caption, int y)
 void HintAt(QWidget *frame, const QString &hint, int y)
 {
     if (!hint.isEmpty())
-        Hint(frame, {hint}, kPoint + kWidth + 6, y);
+        Hint(frame, {hint}, kCegnevPoint + kCegnevWidth + 6, y);
 }
 
-TkyRepeatStripeContainer *PlaceContainer(QWidget *frame, TkyRepeatStripe *design, int y,
-                                         const char *name)
+TkyRepeatStripeContainer *CegnevPlaceContainer(QWidget *frame, TkyRepeatStripe *design, int y,
+                                               const char *name)
 {
     auto *container = qobject_cast<TkyRepeatStripeContainer *>(design->parentWidget());
     container->setObjectName(QString::fromLatin1(name));
-    design->resize(kRowWidth, design->height());
-    container->setGeometry(kPoint, y, kRowWidth, design->height());
+    design->resize(kCegnevRowWidth, design->height());
+    container->setGeometry(kCegnevPoint, y, kCegnevRowWidth, design->height());
     Q_UNUSED(frame);
     return container;
 }
@@ -109,8 +109,8 @@ TkySZMRS_cim::TkySZMRS_cim(QWidget *parent)
     , kySZM_Address_field1(new TkySZM_Address_field(this))
 {
     kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);
-    kySZM_Address_field1->setGeometry(1, 3, kRowWidth - 40, 27);
-    resize(kRowWidth, 34);
+    kySZM_Address_field1->setGeometry(1, 3, kCegnevRowWidth - 40, 27);
+    resize(kCegnevRowWidth, 34);
     BindAddress(kySZM_Address_field1, [](TAlrovat_Cím *item) { return item->Cím; });
 }
 
@@ -153,12 +153,12 @@ TkySZMRS_tarsasag_idegen_cegneve::TkySZMRS_tarsasag_idegen_cegneve(QWidget *pare
                                                                    const QString &shortName)
     : TkySZMRowFrame<TAlrovat_CégIdegenNeveÉsRövidNeve>(parent)
 {
-    int y = DeedLabel(this, name, 0, 2, kRowWidth - 40, "kyLabel1")->geometry().bottom() + 2;
-    kyMemo3 = NameMemo(this, 0, y, kRowWidth - 40, "kyMemo3");
+    int y = DeedLabel(this, name, 0, 2, kCegnevRowWidth - 40, "kyLabel1")->geometry().bottom() + 2;
+    kyMemo3 = NameMemo(this, 0, y, kCegnevRowWidth - 40, "kyMemo3");
     y = kyMemo3->geometry().bottom() + 4;
-    y = DeedLabel(this, shortName, 0, y, kRowWidth - 40, "kyLabel2")->geometry().bottom() + 2;
-    kyMemo4 = NameMemo(this, 0, y, kRowWidth - 40, "kyMemo4");
-    resize(kRowWidth, kyMemo4->geometry().bottom() + 5);
+    y = DeedLabel(this, shortName, 0, y, kCegnevRowWidth - 40, "kyLabel2")->geometry().bottom() + 2;
+    kyMemo4 = NameMemo(this, 0, y, kCegnevRowWidth - 40, "kyMemo4");
+    resize(kCegnevRowWidth, kyMemo4->geometry().bottom() + 5);
     Bind(kyMemo3, [](TAlrovat_CégIdegenNeveÉsRövidNeve *item) { return item->CégNév; });
     Bind(kyMemo4, [](TAlrovat_CégIdegenNeveÉsRövidNeve *item) { return item->RövidNév; });
 }
@@ -190,12 +190,12 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TOutline &outline)
     int y = 0;
 
     HintAt(this, kft ? u"Kitöltése kötelező "_s : QString(), y);
-    y = Point(this, w.Points[0], w.Captions[0], y);
-    kyMemo1 = NameMemo(this, kPoint, y, kMemoWidth, "kyMemo1");
+    y = CegnevPoint(this, w.Points[0], w.Captions[0], y);
+    kyMemo1 = NameMemo(this, kCegnevPoint, y, kMemoWidth, "kyMemo1");
     y = kyMemo1->geometry().bottom() + 6;
     HintAt(this, kft ? u"Szükség esetén kitöltendő "_s : QString(), y);
-    y = Point(this, w.Points[1], w.Captions[1], y);
-    kyMemo2 = NameMemo(this, kPoint, y, kMemoWidth, "kyMemo2");
+    y = CegnevPoint(this, w.Points[1], w.Captions[1], y);
+    kyMemo2 = NameMemo(this, kCegnevPoint, y, kMemoWidth, "kyMemo2");
     y = kyMemo2->geometry().bottom() + 6;
     if (outline.Suffix1) {
         kylblSuffix1 = DeedLabel(this, QString::fromUtf8(outline.Suffix1), 0, 0, 0, "kylblSuffix1");
@@ -206,7 +206,7 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TOutline &outline)
         }
         // The memos leave room for the longer form beside them, within the controls' width (the
         // Kft's hints stand right of it).
-        const int room = kWidth - 4 - std::max(kylblSuffix1->width(), kylblSuffix2->width());
+        const int room = kCegnevWidth - 4 - std::max(kylblSuffix1->width(), kylblSuffix2->width());
         for (TkyMemo *memo : {kyMemo1, kyMemo2})
             memo->resize(std::min(kMemoWidth, room), memo->height());
         // The memo grows after the frame did: the suffixes follow the memo itself.
@@ -221,35 +221,35 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TOutline &outline)
     // Foreign names: the Kft numbers their two lines as points of their own.
     if (kft) {
         HintAt(this, u"Szükség esetén kitöltendő "_s, y);
-        DeedLabel(this, w.Points[2], 0, y + 2, kPoint - 4);
+        DeedLabel(this, w.Points[2], 0, y + 2, kCegnevPoint - 4);
     }
     kyRepeatStripeContainer1 = new TkyRepeatStripeContainer(this);
     // The container stands at its place before its row is made: the row grows while it is laid
     // out, and the container pushes down what lies below its top, which must not be the names
     // above it.
-    kyRepeatStripeContainer1->move(kPoint, y);
+    kyRepeatStripeContainer1->move(kCegnevPoint, y);
     auto *foreign =
         static_cast<TkyRepeatStripe *>(outline.ForeignRow->Create(kyRepeatStripeContainer1));
-    PlaceContainer(this, foreign, y, "kyRepeatStripeContainer1");
+    CegnevPlaceContainer(this, foreign, y, "kyRepeatStripeContainer1");
     if (kft)
-        DeedLabel(this, w.Points[3], 0, y + foreign->height() / 2 + 2, kPoint - 4);
+        DeedLabel(this, w.Points[3], 0, y + foreign->height() / 2 + 2, kCegnevPoint - 4);
     y = kyRepeatStripeContainer1->geometry().bottom() + 6;
 
     HintAt(this, kft ? u"Kitöltése kötelező "_s : QString(), y);
-    y = Point(this, w.Points[4], w.Captions[4], y);
+    y = CegnevPoint(this, w.Points[4], w.Captions[4], y);
     kySZM_Address_field1 = new TkySZM_Address_field(this);
     kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);
-    kySZM_Address_field1->setGeometry(kPoint, y, kWidth, 27);
+    kySZM_Address_field1->setGeometry(kCegnevPoint, y, kCegnevWidth, 27);
     kySZM_Address_field1->SetCheckJelleg(true);
     y = kySZM_Address_field1->geometry().bottom() + 6;
 
     HintAt(this, kft ? u"Valamelyik pont kötelezően választandó. "_s : QString(), y);
-    y = Point(this, w.Points[5], w.Captions[5], y);
+    y = CegnevPoint(this, w.Points[5], w.Captions[5], y);
     kyCheckTextGroup1 =
         OptionGroup(this,
                     {{u"egyben a központi ügyintézés helye is."_s, u"a"_s, "kyCheckBox1"},
                      {w.OptionB, u"b"_s, "kyCheckBox2"}},
-                    kPoint, y, kWidth, "kyCheckTextGroup1");
+                    kCegnevPoint, y, kCegnevWidth, "kyCheckTextGroup1");
     kyCheckBox1 = findChild<TkyCheckText *>(u"kyCheckBox1"_s);
     kyCheckBox2 = findChild<TkyCheckText *>(u"kyCheckBox2"_s);
     if (outline.FirstOptionNumber)
@@ -261,27 +261,27 @@ void TkySZM_cegnev_szekhely_telephely::Build(const TOutline &outline)
            kft ? u"Az I. pont 6. alpont b) pontja választása esetén kitöltése kötelező. "_s
                : QString(),
            y);
-    y = Point(this, w.Points[6], w.Captions[6], y);
+    y = CegnevPoint(this, w.Points[6], w.Captions[6], y);
     kySZM_Address_field2 = new TkySZM_Address_field(this);
     kySZM_Address_field2->setObjectName(u"kySZM_Address_field2"_s);
-    kySZM_Address_field2->setGeometry(kPoint, y, kWidth, 27);
+    kySZM_Address_field2->setGeometry(kCegnevPoint, y, kCegnevWidth, 27);
     y = kySZM_Address_field2->geometry().bottom() + 6;
 
     HintAt(this, kft ? u"Szükség esetén kitöltendő "_s : QString(), y);
-    y = Point(this, w.Points[7], w.Captions[7], y);
+    y = CegnevPoint(this, w.Points[7], w.Captions[7], y);
     kyRepeatStripeContainer2 = new TkyRepeatStripeContainer(this);
     auto *site = static_cast<TkyRepeatStripe *>(outline.SiteRow->Create(kyRepeatStripeContainer2));
-    PlaceContainer(this, site, y, "kyRepeatStripeContainer2");
+    CegnevPlaceContainer(this, site, y, "kyRepeatStripeContainer2");
     y = kyRepeatStripeContainer2->geometry().bottom() + 6;
 
     HintAt(this, kft ? u"Szükség esetén kitöltendő "_s : QString(), y);
-    y = Point(this, w.Points[8], w.Captions[8], y);
+    y = CegnevPoint(this, w.Points[8], w.Captions[8], y);
     kyRepeatStripeContainer3 = new TkyRepeatStripeContainer(this);
     auto *branch =
         static_cast<TkyRepeatStripe *>(outline.SiteRow->Create(kyRepeatStripeContainer3));
-    PlaceContainer(this, branch, y, "kyRepeatStripeContainer3");
+    CegnevPlaceContainer(this, branch, y, "kyRepeatStripeContainer3");
     y = kyRepeatStripeContainer3->geometry().bottom() + 6;
-    resize(kPoint + kWidth + 30, y);
+    resize(kCegnevPoint + kCegnevWidth + 30, y);
 
     Bind(kyMemo1, [](TÁltalánosAdatok *d) { return d->CégNeveÉsRövidNeve->CégNév; });
     Bind(kyMemo2, [](TÁltalánosAdatok *d) { return d->CégNeveÉsRövidNeve->RövidNév; });

@@ -13,8 +13,8 @@ namespace contract {
 
 namespace {
 
-constexpr int kPoint = 50;
-constexpr int kWidth = 600;
+constexpr int kCegvezetoPoint = 50;
+constexpr int kCegvezetoWidth = 600;
 
 } // namespace
 
@@ -76,14 +76,15 @@ TkySZM_cegvezeto::TkySZM_cegvezeto(QWidget *parent, const char *point1, const ch
     int y = 0;
     const auto point = [this, &y](const QString &number, const QString &text) {
         if (!number.isEmpty())
-            MightBreakBefore(DeedLabel(this, number, 0, y, kPoint - 4));
-        TkyLabel *label = DeedLabel(this, text, number.isEmpty() ? 0 : kPoint, y, kWidth);
+            MightBreakBefore(DeedLabel(this, number, 0, y, kCegvezetoPoint - 4));
+        TkyLabel *label =
+            DeedLabel(this, text, number.isEmpty() ? 0 : kCegvezetoPoint, y, kCegvezetoWidth);
         MightBreakBefore(label);
         y = label->geometry().bottom() + 3;
     };
     const QString tail = kft ? u" "_s : QString();
     if (kft) {
-        Hint(this, {u"Valamelyik pont jelölendő "_s}, kPoint + kWidth, y);
+        Hint(this, {u"Valamelyik pont jelölendő "_s}, kCegvezetoPoint + kCegvezetoWidth, y);
         point({}, u"1. A társaságnál cégvezető kinevezésére "_s);
     } else {
         point(QString::fromUtf8(point1), u"A társaságnál cégvezető kinevezésére"_s);
@@ -92,11 +93,11 @@ TkySZM_cegvezeto::TkySZM_cegvezeto(QWidget *parent, const char *point1, const ch
         OptionGroup(this,
                     {{u"sor kerülhet."_s + tail, u"sor kerülhet."_s, "kyCheckBox1"},
                      {u"nem kerülhet sor."_s + tail, u"nem kerülhet sor."_s, "kyCheckBox2"}},
-                    kPoint, y, kWidth, "kyCheckTextGroup1");
+                    kCegvezetoPoint, y, kCegvezetoWidth, "kyCheckTextGroup1");
     y += 6;
     if (kft) {
         Hint(this, {u"A XIII. pont 1. alpont a) pontja jelölése esetén kitöltendő "_s},
-             kPoint + kWidth, y);
+             kCegvezetoPoint + kCegvezetoWidth, y);
         point({}, u"2. Cégvezetőnek kinevezett munkavállaló(k) adatai "_s);
     } else {
         point(QString::fromUtf8(point2), u"Cégvezetőnek kinevezett munkavállaló(k):"_s);
@@ -110,16 +111,16 @@ TkySZM_cegvezeto::TkySZM_cegvezeto(QWidget *parent, const char *point1, const ch
     if (kft) {
         Hint(this,
              {u"A XIII. pont 1. alpont a) pontja jelölése esetén kitöltendő valamelyik pont. "_s},
-             kPoint + kWidth, y);
+             kCegvezetoPoint + kCegvezetoWidth, y);
         point({}, u"3. Az ügyvezetés a cégvezető számára általános képviseleti jogot "_s);
         kyCheckTextGroup2 =
             OptionGroup(this,
                         {{u"biztosíthat. "_s, u"biztosíthat."_s, "kyCheckBox3"},
                          {u"nem biztosíthat. "_s, u"nem biztosíthat."_s, "kyCheckBox4"}},
-                        kPoint, y, kWidth, "kyCheckTextGroup2");
+                        kCegvezetoPoint, y, kCegvezetoWidth, "kyCheckTextGroup2");
         y += 6;
     }
-    resize(kPoint + kWidth + 30, y);
+    resize(kCegvezetoPoint + kCegvezetoWidth + 30, y);
 
     Bind(kyCheckTextGroup1, [](TCégvezető *c) { return c->Érték; });
     if (kyCheckTextGroup2)

@@ -12,8 +12,8 @@ namespace contract {
 
 namespace {
 
-constexpr int kPoint = 50;
-constexpr int kWidth = 640;
+constexpr int kKonyvvizsgaloPoint = 50;
+constexpr int kKonyvvizsgaloWidth = 640;
 
 } // namespace
 
@@ -27,30 +27,31 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TOutline &outl
     const bool kft = outline.Wording == wKft;
     int y = 0;
     if (outline.Point2) {
-        MightBreakBefore(DeedLabel(this, QString::fromUtf8(outline.Point1), 0, y, kPoint - 4));
-        y = DeedLabel(this, u"A társaságnál állandó könyvvizsgáló"_s, kPoint, y, 500)
+        MightBreakBefore(
+            DeedLabel(this, QString::fromUtf8(outline.Point1), 0, y, kKonyvvizsgaloPoint - 4));
+        y = DeedLabel(this, u"A társaságnál állandó könyvvizsgáló"_s, kKonyvvizsgaloPoint, y, 500)
                 ->geometry()
                 .bottom() +
             2;
         kyCheckTextGroup1 = OptionGroup(this,
                                         {{u"működik."_s, u"működik."_s, "kyCheckBox1"},
                                          {u"nem működik."_s, u"nem működik."_s, "kyCheckBox2"}},
-                                        kPoint, y, 500, "kyCheckTextGroup1");
+                                        kKonyvvizsgaloPoint, y, 500, "kyCheckTextGroup1");
         y += 6;
     }
     const char *point = outline.Point2 ? outline.Point2 : outline.Point1;
     if (point)
-        MightBreakBefore(DeedLabel(this, QString::fromUtf8(point), 0, y, kPoint - 4));
+        MightBreakBefore(DeedLabel(this, QString::fromUtf8(point), 0, y, kKonyvvizsgaloPoint - 4));
     auto *body = new QWidget(this); // the auditor's data, laid out under the point's text
-    body->move(kft ? 0 : kPoint, y);
+    body->move(kft ? 0 : kKonyvvizsgaloPoint, y);
     int b = 0;
     if (kft) {
         Hint(body,
              {u"Kitöltése csak akkor kötelező, ha a társaságnál "_s,
               u"könyvvizsgáló megbízására kerül sor. "_s},
-             kWidth + 4, b);
-        Hint(body, {u"Természetes személy könyvvizsgáló esetén kell kitölteni. "_s}, kWidth + 4,
-             b + 24);
+             kKonyvvizsgaloWidth + 4, b);
+        Hint(body, {u"Természetes személy könyvvizsgáló esetén kell kitölteni. "_s},
+             kKonyvvizsgaloWidth + 4, b + 24);
         b = DeedLabel(body, u"a) Természetes személy könyvvizsgáló adatai: "_s, 0, b, 500)
                 ->geometry()
                 .bottom() +
@@ -66,7 +67,8 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TOutline &outl
         body, kft ? u"ac) Kamarai nyilvántartási száma "_s : u"Kamarai nyilvántartási száma:"_s, b,
         "kyEdit1");
     if (kft) {
-        Hint(body, {u"Könyvvizsgáló szervezet esetén kell kitölteni. "_s}, kWidth + 4, b);
+        Hint(body, {u"Könyvvizsgáló szervezet esetén kell kitölteni. "_s}, kKonyvvizsgaloWidth + 4,
+             b);
         b = DeedLabel(body, u"b) Könyvvizsgáló szervezet adatai: "_s, 0, b, 500)
                 ->geometry()
                 .bottom() +
@@ -103,8 +105,8 @@ TkySZM_konyvvizsgalo::TkySZM_konyvvizsgalo(QWidget *parent, const TOutline &outl
     kyEdit6 = CaptionedEdit(
         body, kft ? u"d) A megbízatás megszűnésének időpontja "_s : u"A megbízatás lejárta:"_s, b,
         "kyEdit6");
-    body->resize(kWidth, b);
-    resize(kPoint + kWidth + 10, body->geometry().bottom() + 6);
+    body->resize(kKonyvvizsgaloWidth, b);
+    resize(kKonyvvizsgaloPoint + kKonyvvizsgaloWidth + 10, body->geometry().bottom() + 6);
     Unwrap(body);
 
     using TAuditor = TKönyvvizsgáló;

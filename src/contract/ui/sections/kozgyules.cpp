@@ -14,8 +14,8 @@ namespace contract {
 
 namespace {
 
-constexpr int kPoint = 50;
-constexpr int kWidth = 600;
+constexpr int kKozgyulesPoint = 50;
+constexpr int kKozgyulesWidth = 600;
 
 // The frame around an option, shown while the option is chosen.
 kyShape *MarkAround(QWidget *frame, const QWidget *option, const char *name)
@@ -36,31 +36,31 @@ TkySZM_kozgyules_zrt::TkySZM_kozgyules_zrt(QWidget *parent)
 {
     int y = 0;
     const auto point = [this, &y](const QString &number, const QString &text) {
-        MightBreakBefore(DeedLabel(this, number, 0, y, kPoint - 4));
-        y = DeedLabel(this, text, kPoint, y, kWidth)->geometry().bottom() + 3;
+        MightBreakBefore(DeedLabel(this, number, 0, y, kKozgyulesPoint - 4));
+        y = DeedLabel(this, text, kKozgyulesPoint, y, kKozgyulesWidth)->geometry().bottom() + 3;
     };
     const auto closing = [this, &y](const QString &text) {
-        y = DeedLabel(this, text, kPoint, y, kWidth)->geometry().bottom() + 8;
+        y = DeedLabel(this, text, kKozgyulesPoint, y, kKozgyulesWidth)->geometry().bottom() + 8;
     };
 
     point(u"10.1."_s, u"A közgyűlést"_s);
     kyCheckTextGroup1 = OptionGroup(this,
                                     {{u"vezérigazgató/"_s, u"a vezérigazgató"_s, "kyCheckText1"},
                                      {u"igazgatóság"_s, u"az igazgatóság"_s, "kyCheckText2"}},
-                                    kPoint, y, kWidth, "kyCheckTextGroup1");
+                                    kKozgyulesPoint, y, kKozgyulesWidth, "kyCheckTextGroup1");
     closing(u"hívja össze."_s);
 
     point(u"10.2."_s, u"A közgyűlést"_s);
     kyNumEdit1 = new TkyNumEdit(this);
     kyNumEdit1->setObjectName(u"kyNumEdit1"_s);
-    kyNumEdit1->setGeometry(kPoint + 20, y, 40, 22);
+    kyNumEdit1->setGeometry(kKozgyulesPoint + 20, y, 40, 22);
     kyNumEdit1->setMaxLength(2);
     const int optionsTop = y;
     kyCheckTextGroup2 =
         OptionGroup(this,
                     {{u"hónapi gyakorisággal"_s, u"hónapi gyakorisággal"_s, "kyCheckText11"},
                      {u"legalább egyszer"_s, u"legalább egyszer"_s, "kyCheckText2b"}},
-                    kPoint + 66, y, kWidth - 66, "kyCheckTextGroup2");
+                    kKozgyulesPoint + 66, y, kKozgyulesWidth - 66, "kyCheckTextGroup2");
     kyCheckText11 = findChild<TkyCheckText *>(u"kyCheckText11"_s);
     kyCheckText2b = findChild<TkyCheckText *>(u"kyCheckText2b"_s);
     kyCheckTextGroup2->SetTxtUnchecked(u"megadott gyakorisággal"_s);
@@ -73,14 +73,14 @@ TkySZM_kozgyules_zrt::TkySZM_kozgyules_zrt(QWidget *parent)
         this,
         {{u"székhelyére vagy telephelyére."_s, u"székhelyére vagy telephelyére"_s, "kyCheckText3a"},
          {u"címre."_s, u"címre."_s, "kyCheckText12"}},
-        kPoint, y, kWidth, "kyCheckTextGroup3");
+        kKozgyulesPoint, y, kKozgyulesWidth, "kyCheckTextGroup3");
     kyCheckText3a = findChild<TkyCheckText *>(u"kyCheckText3a"_s);
     kyCheckText12 = findChild<TkyCheckText *>(u"kyCheckText12"_s);
     kyCheckTextGroup3->SetTxtUnchecked(u"megadott címre"_s);
     kyShape2 = MarkAround(this, kyCheckText12, "kyShape2");
     kySZM_Address_field1 = new TkySZM_Address_field(this);
     kySZM_Address_field1->setObjectName(u"kySZM_Address_field1"_s);
-    kySZM_Address_field1->setGeometry(kPoint, y, kWidth, 27);
+    kySZM_Address_field1->setGeometry(kKozgyulesPoint, y, kKozgyulesWidth, 27);
     y = kySZM_Address_field1->geometry().bottom() + 3;
     closing(u"hívja össze."_s);
 
@@ -89,7 +89,7 @@ TkySZM_kozgyules_zrt::TkySZM_kozgyules_zrt(QWidget *parent)
         OptionGroup(this,
                     {{u"postai úton"_s, u"postai úton"_s, "kyCheckText4a"},
                      {u"elektronikus úton"_s, u"elektronikus úton"_s, "kyCheckText4b"}},
-                    kPoint, y, kWidth, "kyCheckTextGroup4");
+                    kKozgyulesPoint, y, kKozgyulesWidth, "kyCheckTextGroup4");
     closing(u"kell a részvényeseknek megküldeni."_s);
 
     point(u"10.5."_s, u"A közgyűlés"_s);
@@ -97,7 +97,7 @@ TkySZM_kozgyules_zrt::TkySZM_kozgyules_zrt(QWidget *parent)
         this,
         {{u"ülés tartásával"_s, u"ülés tartásával"_s, "kyCheckText5a"},
          {u"írásbeli döntéshozatallal"_s, u"írásbeli döntéshozatallal"_s, "kyCheckText5b"}},
-        kPoint, y, kWidth, "kyCheckTextGroup5");
+        kKozgyulesPoint, y, kKozgyulesWidth, "kyCheckTextGroup5");
     closing(u"hozza meg határozatait."_s);
 
     point(u"10.6."_s, u"A határozatképtelenség miatt megismételt közgyűlés"_s);
@@ -110,11 +110,11 @@ TkySZM_kozgyules_zrt::TkySZM_kozgyules_zrt(QWidget *parent)
                                     {{repeated[0], repeated[0], "kyCheckText6a"},
                                      {repeated[1], repeated[1], "kyCheckText6b"},
                                      {repeated[2], repeated[2], "kyCheckText6c"}},
-                                    kPoint, y, kWidth, "kyCheckTextGroup6");
+                                    kKozgyulesPoint, y, kKozgyulesWidth, "kyCheckTextGroup6");
     y += 6;
     point(u"10.7."_s, u"A közgyűlés hatáskörébe tartozó kérdésekben a Polgári Törvénykönyvről "
                       u"szóló 2013. évi V. törvény rendelkezései szerint kell eljárni."_s);
-    resize(kPoint + kWidth + 10, y + 6);
+    resize(kKozgyulesPoint + kKozgyulesWidth + 10, y + 6);
 
     Bind(kyCheckTextGroup1, [](TKözgyűlés *k) { return k->KözgyűléstÖsszehívja->Érték; });
     Bind(kyCheckTextGroup2, [](TKözgyűlés *k) { return k->KözgyűlésPeriódus->Érték; });

@@ -16,7 +16,7 @@ namespace contract {
 
 namespace {
 
-constexpr int kWidth = 640;
+constexpr int kMukodesWidth = 640;
 
 // The first item of the section, made when the section has none.
 TAlrovat_MűködésBefejezése *FirstItem(TSZMRovat *section)
@@ -104,7 +104,7 @@ TkySZM_mukodes_idotartama_frame::TkySZM_mukodes_idotartama_frame(QWidget *parent
     kyEdit1->setObjectName(u"kyEdit1"_s);
     kyCheckBox1 = findChild<TkyCheckText *>(u"kyCheckBox1"_s);
     kyCheckBox2 = findChild<TkyCheckText *>(u"kyCheckBox2"_s);
-    resize(kWidth, y);
+    resize(kMukodesWidth, y);
 
     Bind(kyCheckTextGroup1, [](TSZMRovat *s) { return FirstItem(s)->Érték; });
     Bind(kyEdit1, [](TSZMRovat *s) { return FirstItem(s)->BefejezésIdeje; });

@@ -23,9 +23,9 @@ namespace contract {
 
 namespace {
 
-constexpr int kRowWidth = 620;
+constexpr int kNyeresegRowWidth = 620;
 // Right of a row's name: the row's add and delete buttons.
-constexpr int kRowButtons = 20;
+constexpr int kNyeresegRowButtons = 20;
 
 // The interim-dividend options of the Kft forms.
 TkyCheckTextGroup *InterimDividend(QWidget *parent, int &y)
@@ -63,7 +63,7 @@ TkySZMRS_nyereseg_felosztasa_kft::TkySZMRS_nyereseg_felosztasa_kft(QWidget *pare
         InlineText(this, u"4.1. A tagot megillető, a törzsbetét arányától eltérő részesedés:  "_s,
                    0, 0, "kyLabel1");
     Button1 = NameButton(this, u"a) A tag neve (elnevezése) "_s, 20, 26, 190);
-    kyMemo1 = NameMemo(this, 216, 26, kRowWidth - 220 - kRowButtons, "kyMemo1");
+    kyMemo1 = NameMemo(this, 216, 26, kNyeresegRowWidth - 220 - kNyeresegRowButtons, "kyMemo1");
     const TkyLabel *rate = InlineText(this, u"b) A részesedés mértéke: "_s, 20, 56);
     auto *number = new TkyNumEdit(this);
     number->setObjectName(u"kyEdit1"_s);
@@ -73,7 +73,7 @@ TkySZMRS_nyereseg_felosztasa_kft::TkySZMRS_nyereseg_felosztasa_kft(QWidget *pare
     kyEdit1 = number;
     kyLabel2 = InlineText(this, u"% "_s, number->geometry().right() + 3, 56, "kyLabel2");
     Hint(this, {u"Százalékos adattal megadva"_s}, kyLabel2->geometry().right() + 6, 58);
-    resize(kRowWidth, 86);
+    resize(kNyeresegRowWidth, 86);
     PrintsWithValue(kyEdit1, kyLabel2);
 
     Bind(kyMemo1, [](TAlrovat_NyereségFelosztása *item) { return item->Név; });
@@ -93,7 +93,7 @@ TkySZMRS_nyereseg_felosztasa_bt::TkySZMRS_nyereseg_felosztasa_bt(QWidget *parent
     : TkySZMRS_nyereseg_felosztasa(parent)
 {
     Button1 = NameButton(this, u"Név (Cégnév):"_s, 0, 2, 120);
-    kyMemo1 = NameMemo(this, 126, 2, kRowWidth - 130 - kRowButtons, "kyMemo1");
+    kyMemo1 = NameMemo(this, 126, 2, kNyeresegRowWidth - 130 - kNyeresegRowButtons, "kyMemo1");
     // Both rates' edits start at one column, right of the wider caption.
     const TkyLabel *profit = InlineText(this, u"nyereség megosztásának aránya: "_s, 20, 32);
     const TkyLabel *loss = InlineText(this, u"veszteség viselésének aránya:"_s, 20, 60);
@@ -109,7 +109,7 @@ TkySZMRS_nyereseg_felosztasa_bt::TkySZMRS_nyereseg_felosztasa_bt(QWidget *parent
     kyEdit1 = rate(profit, "kyEdit1");
     kyEdit2 = rate(loss, "kyEdit2");
     const int y = 88;
-    resize(kRowWidth, y + 2);
+    resize(kNyeresegRowWidth, y + 2);
 
     Bind(kyMemo1, [](TAlrovat_NyereségFelosztása *item) { return item->Név; });
     Bind(kyEdit1, [](TAlrovat_NyereségFelosztása *item) { return item->Arány; });

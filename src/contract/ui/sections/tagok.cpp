@@ -18,9 +18,9 @@ namespace contract {
 
 namespace {
 
-constexpr int kRowWidth = 640;
+constexpr int kTagokRowWidth = 640;
 // A member's controls end short of the row's add and delete buttons at its right.
-constexpr int kControlsRight = kRowWidth - 20;
+constexpr int kControlsRight = kTagokRowWidth - 20;
 constexpr int kControlWidth = kControlsRight - kCaptionColumn;
 
 const TkySZMRS_tag_base::TCaptions &KftCaptions()
@@ -100,7 +100,7 @@ TkySZMRS_tag_base::TkySZMRS_tag_base(QWidget *parent, const TCaptions &captions)
     kySZM_nev_cim2->SetCaptions(captions.Representative, captions.RepresentativeAddress);
     kySZM_nev_cim2->SetWidth(kControlsRight);
     y = kySZM_nev_cim2->geometry().bottom() + 8;
-    resize(kRowWidth, y);
+    resize(kTagokRowWidth, y);
 
     for (TkyEdit *name : {kySZM_nev_cim1->kyEdit1, kyEdit1, kySZM_nev_cim2->kyEdit1})
         connect(name, &QLineEdit::textChanged, this, [this, name] {
@@ -246,8 +246,8 @@ TkySZM_tagok_adatai::TkySZM_tagok_adatai(QWidget *parent, const TOutline &outlin
         y = DeedLabel(this, QString::fromUtf8(outline.Heading), 0, 0, 600)->geometry().bottom() + 4;
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
     auto *design = static_cast<TkyRepeatStripe *>(outline.Row->Create(kyRepeatStripeContainer1));
-    kyRepeatStripeContainer1->setGeometry(0, y, kRowWidth, design->height());
-    resize(kRowWidth + 10, kyRepeatStripeContainer1->geometry().bottom() + 6);
+    kyRepeatStripeContainer1->setGeometry(0, y, kTagokRowWidth, design->height());
+    resize(kTagokRowWidth + 10, kyRepeatStripeContainer1->geometry().bottom() + 6);
     Container(
         kyRepeatStripeContainer1, design, [](TSZMRovat *section) { return section; },
         outline.Minimum, outline.SecondItem, outline.Maximum);
@@ -326,7 +326,7 @@ TkySZM_tag_adatai_ec::TkySZM_tag_adatai_ec(QWidget *parent)
     int y = kySZM_nev_an_cim1->geometry().bottom() + 4;
     kyEdit1 = CaptionedEdit(this, u"Egyéni vállalkozói nyilvántartási száma:"_s, y, "kyEdit1");
     // y is below the taller of the caption and the edit: the caption may take two lines.
-    resize(kRowWidth, y);
+    resize(kTagokRowWidth, y);
     connect(kySZM_nev_an_cim1->kyEdit1, &QLineEdit::textChanged, this, [this] {
         if (FTagChange)
             FTagChange(kySZM_nev_an_cim1->kyEdit1);

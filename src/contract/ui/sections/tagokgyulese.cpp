@@ -22,10 +22,10 @@ namespace contract {
 
 namespace {
 
-constexpr int kRowWidth = 600;
+constexpr int kTagokgyuleseRowWidth = 600;
 // Right of a row's name: the row's add and delete buttons.
-constexpr int kRowButtons = 20;
-constexpr int kFrameWidth = kPointText + kPointWidth + 30;
+constexpr int kTagokgyuleseRowButtons = 20;
+constexpr int kTagokgyuleseFrameWidth = kPointText + kPointWidth + 30;
 
 // An option whose caption is a blank: the sentence goes on in the control beside it.
 TkyCheckText *NarrowOption(QWidget *frame, const char *name)
@@ -54,11 +54,12 @@ TkySZMRS_tagok_gyulese::TkySZMRS_tagok_gyulese(QWidget *parent)
     : TkySZMRowFrame<TAlrovat_SzavazatMegosztása>(parent)
 {
     Button1 = NameButton(this, u"Név (Cégnév):"_s, 0, 2, 120);
-    kyMemo1 = NameMemo(this, 126, 2, kRowWidth - 130 - kRowButtons, "kyMemo1");
+    kyMemo1 =
+        NameMemo(this, 126, 2, kTagokgyuleseRowWidth - 130 - kTagokgyuleseRowButtons, "kyMemo1");
     const TkyLabel *votes = InlineText(this, u"szavazat száma: "_s, 20, 32);
     kyEdit1 = pagedesign::Edit(this, votes->geometry().right() + 6, 32, 60);
     kyEdit1->setObjectName(u"kyEdit1"_s);
-    resize(kRowWidth, 60);
+    resize(kTagokgyuleseRowWidth, 60);
     Bind(kyMemo1, [](TAlrovat_SzavazatMegosztása *item) { return item->Név; });
     Bind(kyEdit1, [](TAlrovat_SzavazatMegosztása *item) { return item->SzavazatSzám; });
     connect(Button1, &QPushButton::clicked, this, [this] {
@@ -82,7 +83,8 @@ TkySZMRS_tarsasag_taggyulese_kft::TkySZMRS_tarsasag_taggyulese_kft(QWidget *pare
 {
     kyLabel1 = InlineText(this, u"5.1. A tag szavazata "_s, 0, 0, "kyLabel1");
     Button1 = NameButton(this, u"a) Név (Elnevezés)"_s, 20, 26, 150);
-    kyMemo1 = NameMemo(this, 176, 26, kRowWidth - 180 - kRowButtons, "kyMemo1");
+    kyMemo1 =
+        NameMemo(this, 176, 26, kTagokgyuleseRowWidth - 180 - kTagokgyuleseRowButtons, "kyMemo1");
     const TkyLabel *votes = InlineText(this, u"aa) szavazatszám "_s, 20, 56);
     kyEdit1 = Number(this, 170, 56, 70, "kyEdit1");
     kyEdit1->setToolTip(u"Számmal megadva"_s);
@@ -92,7 +94,7 @@ TkySZMRS_tarsasag_taggyulese_kft::TkySZMRS_tarsasag_taggyulese_kft(QWidget *pare
     kyEdit2->SetDecimalPointAllowed(true);
     kyEdit2->setToolTip(u"Százalékos adattal megadva"_s);
     kyLabel2 = InlineText(this, u"% "_s, kyEdit2->geometry().right() + 3, 84, "kyLabel2");
-    resize(kRowWidth, 112);
+    resize(kTagokgyuleseRowWidth, 112);
     PrintsWithValue(kyEdit2, kyLabel2);
 
     using TItem = TAlrovat_SzavazatMegosztása2;
@@ -241,7 +243,7 @@ TkySZM_tagok_gyulese_frame::TkySZM_tagok_gyulese_frame(QWidget *parent, TkySZMTy
                                   : new TkySZMRS_tagok_gyulese_kkt(kyRepeatStripeContainer1);
     kyRepeatStripeContainer1->setGeometry(kPointText - 20, y + 4, design->width(),
                                           design->height());
-    resize(kFrameWidth, kyRepeatStripeContainer1->geometry().bottom() + 8);
+    resize(kTagokgyuleseFrameWidth, kyRepeatStripeContainer1->geometry().bottom() + 8);
 
     using TMeeting = TTagokGyűlése;
     Bind(kyCheckTextGroup1, [](TMeeting *m) { return m->Gyakoriság; });
@@ -360,7 +362,7 @@ TkySZM_tarsasag_taggyulese_kft::TkySZM_tarsasag_taggyulese_kft(QWidget *parent)
                                     kPointText, y, kPointWidth, "kyCheckTextGroup2");
     y = Point(this, u"8."_s, FixedText(kySZMKft, u"taggyules.8"_s), y + 6, true) + 3;
     y = Point(this, u"9."_s, FixedText(kySZMKft, u"taggyules.9"_s), y, true) + 3;
-    resize(kFrameWidth, y + 4);
+    resize(kTagokgyuleseFrameWidth, y + 4);
 
     using TMeeting = TTársaságTaggyűlése;
     Bind(kyCheckTextGroup1, [](TMeeting *m) { return m->HatározatMódja->Érték; });

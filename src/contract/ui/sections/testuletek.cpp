@@ -18,9 +18,9 @@ namespace contract {
 
 namespace {
 
-constexpr int kPoint = 50;
-constexpr int kWidth = 600;
-constexpr int kRowWidth = 660;
+constexpr int kTestuletekPoint = 50;
+constexpr int kTestuletekWidth = 600;
+constexpr int kTestuletekRowWidth = 660;
 
 // The mandate's period: the Kft's captions end the sentence themselves.
 TkyCheckTextGroup *Mandate(QWidget *row, int &y, bool kft, const QString &fixedValue)
@@ -63,11 +63,12 @@ TkyCheckTextGroup *Engagement(QWidget *row, int &y, const char *groupName)
     return group;
 }
 
-int Point(QWidget *frame, const QString &number, const QString &text, int y)
+int TestuletekPoint(QWidget *frame, const QString &number, const QString &text, int y)
 {
     if (!number.isEmpty())
-        MightBreakBefore(DeedLabel(frame, number, 0, y, kPoint - 4));
-    TkyLabel *label = DeedLabel(frame, text, number.isEmpty() ? 0 : kPoint, y, kWidth);
+        MightBreakBefore(DeedLabel(frame, number, 0, y, kTestuletekPoint - 4));
+    TkyLabel *label =
+        DeedLabel(frame, text, number.isEmpty() ? 0 : kTestuletekPoint, y, kTestuletekWidth);
     MightBreakBefore(label);
     return label->geometry().bottom() + 3;
 }
@@ -149,7 +150,7 @@ TkySZMRS_felugyelobizottsag_tagja::TkySZMRS_felugyelobizottsag_tagja(QWidget *pa
             hintX, endTop + 2)
             ->setObjectName(u"kyInfo4"_s);
     }
-    resize(kRowWidth, y + 4);
+    resize(kTestuletekRowWidth, y + 4);
 
     using TItem = TAlrovat_FelügyelőBizottságiTag;
     BindPerson(kySZM_nev_cim1, [](TItem *item) { return item->Személymutató; });
@@ -215,31 +216,34 @@ TkySZM_felugyelobizottsag::TkySZM_felugyelobizottsag(QWidget *parent, const TOut
     };
     int y = 0;
     if (kft)
-        Hint(this, {u"Valamelyik pont jelölendő "_s}, kPoint + kWidth, y);
-    y = Point(this, number(1),
-              kft ? u"1. A társaságnál felügyelőbizottság választására "_s
-                  : u"A társaságnál felügyelőbizottság választására"_s,
-              y);
+        Hint(this, {u"Valamelyik pont jelölendő "_s}, kTestuletekPoint + kTestuletekWidth, y);
+    y = TestuletekPoint(this, number(1),
+                        kft ? u"1. A társaságnál felügyelőbizottság választására "_s
+                            : u"A társaságnál felügyelőbizottság választására"_s,
+                        y);
     kyCheckTextGroup1 = OptionGroup(this,
                                     {{u"sor kerül."_s, u"sor kerül."_s, "kyCheckBox1"},
                                      {u"nem kerül sor."_s, u"nem kerül sor."_s, "kyCheckBox2"}},
-                                    kPoint, y, kWidth, "kyCheckTextGroup1");
-    y = Point(this, number(2),
-              kft ? u"2. A társaságnál nem ügydöntő felügyelőbizottság működik. "_s
-                  : u"A társaságnál nem ügydöntő felügyelőbizottság működik."_s,
-              y + 4);
+                                    kTestuletekPoint, y, kTestuletekWidth, "kyCheckTextGroup1");
+    y = TestuletekPoint(this, number(2),
+                        kft ? u"2. A társaságnál nem ügydöntő felügyelőbizottság működik. "_s
+                            : u"A társaságnál nem ügydöntő felügyelőbizottság működik."_s,
+                        y + 4);
     if (kft)
         Hint(this,
              {u"A XV. pont 1. alpont a) pontja kitöltése esetén kitöltendő. "_s,
               u"Ha a társaságnál kötelező felügyelőbizottság létrehozása, "_s,
               u"háromnál kevesebb tagú felügyelőbizottság felállítása semmis. "_s},
-             kPoint + kWidth, y);
-    y = Point(this, number(3),
-              kft ? u"3. A felügyelőbizottság tagjai "_s : u"A felügyelőbizottság tagjai:"_s, y);
+             kTestuletekPoint + kTestuletekWidth, y);
+    y = TestuletekPoint(
+        this, number(3),
+        kft ? u"3. A felügyelőbizottság tagjai "_s : u"A felügyelőbizottság tagjai:"_s, y);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
     auto *design = static_cast<TkyRepeatStripe *>(outline.Row->Create(kyRepeatStripeContainer1));
-    kyRepeatStripeContainer1->setGeometry(kft ? 0 : kPoint, y, design->width(), design->height());
-    resize(kPoint + kRowWidth + 10, kyRepeatStripeContainer1->geometry().bottom() + 8);
+    kyRepeatStripeContainer1->setGeometry(kft ? 0 : kTestuletekPoint, y, design->width(),
+                                          design->height());
+    resize(kTestuletekPoint + kTestuletekRowWidth + 10,
+           kyRepeatStripeContainer1->geometry().bottom() + 8);
 
     Bind(kyCheckTextGroup1, [](TFelügyelőBizottság *f) { return f->Választás->Érték; });
     Container(
@@ -272,7 +276,7 @@ TkySZMRS_igazgatosag_tagja::TkySZMRS_igazgatosag_tagja(QWidget *parent)
     kyEdit1 = CaptionedEdit(this, u"A megbízatás kezdő időpontja: "_s, y, "kyEdit1", 140);
     kyEdit2 = CaptionedEdit(this, u"A megbízatás lejárta: "_s, y, "kyEdit2", 140);
     kyCheckTextGroup2 = Engagement(this, y, "kyCheckTextGroup2");
-    resize(kRowWidth, y + 4);
+    resize(kTestuletekRowWidth, y + 4);
 
     using TItem = TAlrovat_IgazgatóságTagok;
     BindPerson(kySZM_nev_cim1, [](TItem *item) { return item->Személymutató; });
@@ -288,7 +292,7 @@ TkySZM_igazgatosag_vezerigazgato::TkySZM_igazgatosag_vezerigazgato(QWidget *pare
 {
     const int chapter = oneMember ? 9 : 11;
     const auto number = [chapter](int n) { return u"%1.%2."_s.arg(chapter).arg(n); };
-    int y = Point(this, number(1), u"A társaság ügyvezetéseként"_s, 0);
+    int y = TestuletekPoint(this, number(1), u"A társaság ügyvezetéseként"_s, 0);
     kyCheckTextGroup1 = OptionGroup(
         this,
         {{oneMember ? u"igazgatóság működik és az igazgatóság tagjai képviselik a társaságot."_s
@@ -297,15 +301,15 @@ TkySZM_igazgatosag_vezerigazgato::TkySZM_igazgatosag_vezerigazgato(QWidget *pare
          {u"igazgatóság kinevezésére nem kerül sor, az igazgatóság jogait vezérigazgató "
           u"gyakorolja, és a vezérigazgató képviseli a társaságot."_s,
           u"igazgatóság kinevezésére nem kerül sor"_s, "kyCheckBox2"}},
-        kPoint, y, kWidth, "kyCheckTextGroup1");
-    y = Point(this, number(2), u"Az igazgatóság tagjai:"_s, y + 4);
+        kTestuletekPoint, y, kTestuletekWidth, "kyCheckTextGroup1");
+    y = TestuletekPoint(this, number(2), u"Az igazgatóság tagjai:"_s, y + 4);
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
     auto *design = new TkySZMRS_igazgatosag_tagja(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(kPoint, y, design->width(), design->height());
+    kyRepeatStripeContainer1->setGeometry(kTestuletekPoint, y, design->width(), design->height());
     y = kyRepeatStripeContainer1->geometry().bottom() + 8;
-    y = Point(this, number(3), u"A vezérigazgató:"_s, y);
+    y = TestuletekPoint(this, number(3), u"A vezérigazgató:"_s, y);
     auto *chief = new QWidget(this); // the chief executive's controls, indented
-    chief->move(kPoint, y);
+    chief->move(kTestuletekPoint, y);
     int cy = 0;
     kySZM_nev_cimChief = NameAndAddress(chief, cy, oneMember ? "kySZM_nev_cim2" : "kySZM_nev_cim1",
                                         u"Név:"_s, u"Lakcím:"_s);
@@ -319,8 +323,8 @@ TkySZM_igazgatosag_vezerigazgato::TkySZM_igazgatosag_vezerigazgato(QWidget *pare
                               oneMember ? "kyEdit4" : "kyEdit2", 140);
     if (!oneMember)
         kyCheckTextGroup3 = Engagement(chief, cy, "kyCheckTextGroup3");
-    chief->resize(kRowWidth, cy);
-    resize(kPoint + kRowWidth + 10, chief->geometry().bottom() + 8);
+    chief->resize(kTestuletekRowWidth, cy);
+    resize(kTestuletekPoint + kTestuletekRowWidth + 10, chief->geometry().bottom() + 8);
 
     using TBoard = TIgazgatóságVezérigazgató;
     Bind(kyCheckTextGroup1, [](TBoard *b) { return b->Érték; });

@@ -18,8 +18,10 @@ namespace contract {
 
 namespace {
 
-constexpr int kLineWidth = 560;
-constexpr int kIndent = 50;
+constexpr int kTevekenysegLineWidth = 560;
+constexpr int kTevekenysegIndent = 50;
+// A further activity's row: its line, and right of it the row's add and delete buttons.
+constexpr int kTevekenysegRowWidth = kTevekenysegLineWidth + kRowButtonsWidth;
 
 } // namespace
 
@@ -33,8 +35,9 @@ TkySZM_Tevekenysegi_kor_panel::TkySZM_Tevekenysegi_kor_panel(QWidget *parent)
     kyTEAOR1->setObjectName(u"kyTEAOR1"_s);
     kyTEAOR1->move(0, 0);
     kyMemo1 = NameMemo(this, kyTEAOR1->geometry().right() + 6, 2, 0, "kyMemo1");
-    kyMemo1->resize(kLineWidth - kyMemo1->x(), kyMemo1->height());
-    resize(kLineWidth, std::max(kyTEAOR1->height(), kyMemo1->geometry().bottom() + 1) + 2);
+    kyMemo1->resize(kTevekenysegLineWidth - kyMemo1->x(), kyMemo1->height());
+    resize(kTevekenysegLineWidth,
+           std::max(kyTEAOR1->height(), kyMemo1->geometry().bottom() + 1) + 2);
     TEAORFiller1->SetTEAOR(kyTEAOR1);
     TEAORFiller1->SetTextControl(kyMemo1);
     kyTEAOR1->PrintSettings()->SetPrintable(false);
@@ -108,7 +111,7 @@ TkySZMRS_tevekenysegi_kor::TkySZMRS_tevekenysegi_kor(QWidget *parent)
 {
     Panel->setObjectName(u"Panel"_s);
     Panel->move(0, 2);
-    resize(kLineWidth + 10, Panel->geometry().bottom() + 4);
+    FitRow(this, kTevekenysegRowWidth, Panel->geometry().bottom() + 4);
     Bind(Panel->kyTEAOR1, [](TAlrovat_CégTevékenységiKöre *item) { return item->TEÁOR_08; });
     Bind(Panel->kyMemo1,
          [](TAlrovat_CégTevékenységiKöre *item) { return item->TevékenységiKörMegnevezés; });
@@ -120,7 +123,7 @@ TkySZMRS_tevekenysegi_kor_numbered::TkySZMRS_tevekenysegi_kor_numbered(QWidget *
 {
     Panel->setObjectName(u"Panel"_s);
     Panel->move(0, 2);
-    resize(kLineWidth + 10, Panel->geometry().bottom() + 4);
+    FitRow(this, kTevekenysegRowWidth, Panel->geometry().bottom() + 4);
     Bind(Panel->kyTEAOR1, [](TAlrovat_CégTevékenységiKöre *item) { return item->TEÁOR_08; });
     Bind(Panel->kyMemo1,
          [](TAlrovat_CégTevékenységiKöre *item) { return item->TevékenységiKörMegnevezés; });
@@ -144,29 +147,35 @@ TkySZM_tevekenysegi_kor_base::TkySZM_tevekenysegi_kor_base(QWidget *parent, bool
     , Panel(new TkySZM_Tevekenysegi_kor_panel(this))
     , kyRepeatStripeContainer1(new TkyRepeatStripeContainer(this))
 {
-    kyLabel1 = DeedLabel(this, numbered ? u"1. "_s : u"3.1."_s, 0, 0, kIndent - 4, "kyLabel1");
-    TkyLabel *main = DeedLabel(this, numbered ? u"Főtevékenység "_s : u"Főtevékenység:"_s, kIndent,
-                               0, 300, "kyLabelFo");
+    kyLabel1 =
+        DeedLabel(this, numbered ? u"1. "_s : u"3.1."_s, 0, 0, kTevekenysegIndent - 4, "kyLabel1");
+    TkyLabel *main = DeedLabel(this, numbered ? u"Főtevékenység "_s : u"Főtevékenység:"_s,
+                               kTevekenysegIndent, 0, 300, "kyLabelFo");
     Panel->setObjectName(u"Panel"_s);
-    Panel->move(kIndent, main->geometry().bottom() + 4);
+    Panel->move(kTevekenysegIndent, main->geometry().bottom() + 4);
     int y = Panel->geometry().bottom() + 8;
-    kyLabel2 = DeedLabel(this, numbered ? u"2. "_s : u"3.2."_s, 0, y, kIndent - 4, "kyLabel2");
+    kyLabel2 =
+        DeedLabel(this, numbered ? u"2. "_s : u"3.2."_s, 0, y, kTevekenysegIndent - 4, "kyLabel2");
     TkyLabel *further = DeedLabel(
         this, numbered ? u"További tevékenységi kör(ök) "_s : u"Egyéb tevékenységi kör(ök):"_s,
-        kIndent, y, 300, "kyLabelTovabbi");
+        kTevekenysegIndent, y, 300, "kyLabelTovabbi");
     if (numbered)
         Hint(this,
              {u"A TEÁOR számot nem kell feltüntetni "_s, u"(nyomtatásban nem jelenik meg), csak "_s,
               u"a könnyebb kitöltést segíti. "_s, u"A főtevékenység kitöltése kötelező. "_s},
-             kIndent + 310, 2);
+             kTevekenysegIndent + 310, 2);
     y = further->geometry().bottom() + 4;
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
+    // In its place before its design row is built: the row growing as it is built (its memo
+    // fitting its text) pushes down nothing laid out above.
+    kyRepeatStripeContainer1->move(kTevekenysegIndent, y);
     TkyRepeatStripe *design =
         numbered ? static_cast<TkyRepeatStripe *>(
                        new TkySZMRS_tevekenysegi_kor_numbered(kyRepeatStripeContainer1))
                  : new TkySZMRS_tevekenysegi_kor(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(kIndent, y, design->width(), design->height());
-    resize(kIndent + design->width() + 40, kyRepeatStripeContainer1->geometry().bottom() + 8);
+    kyRepeatStripeContainer1->resize(design->size());
+    resize(kTevekenysegIndent + kTevekenysegRowWidth + 30,
+           kyRepeatStripeContainer1->geometry().bottom() + 8);
 
     Bind(Panel->kyTEAOR1, [](TCégTevékenységiKöre *c) { return c->Főtevékenység->TEÁOR_08; });
     Bind(Panel->kyMemo1,
@@ -194,7 +203,7 @@ TkySZM_tevekenysegi_kor::TkySZM_tevekenysegi_kor(QWidget *parent)
         this,
         u"Amennyiben szeretné, hogy a TEÁOR kódok szerepeljenek a nyomtatásban, kérjük, jelölje be "
         u"az 'Egyéb' menü 'TEÁOR nyomtatása szerződésmintára' pontját!"_s,
-        kIndent, y, kLineWidth, "kyLabelNotice");
+        kTevekenysegIndent, y, kTevekenysegLineWidth, "kyLabelNotice");
     kyLabelNotice->setAlignment(Qt::AlignCenter);
     kyLabelNotice->PrintSettings()->SetPrintable(false);
     QPalette grey = kyLabelNotice->palette();

@@ -23,8 +23,8 @@ namespace contract {
 
 namespace {
 
-constexpr int kWidth = 620;
-constexpr int kHintX = kWidth + 4;
+constexpr int kTorzstokeWidth = 620;
+constexpr int kHintX = kTorzstokeWidth + 4;
 
 int After(const QWidget *widget)
 {
@@ -37,7 +37,8 @@ int Below(const QWidget *widget, int gap = 4)
 }
 
 // A paragraph of the deed's wording; the next free top.
-int Paragraph(QWidget *parent, const QString &text, int x, int y, int width = kWidth)
+int TorzstokeParagraph(QWidget *parent, const QString &text, int x, int y,
+                       int width = kTorzstokeWidth)
 {
     return Below(DeedLabel(parent, text, x, y, width - x), 6);
 }
@@ -49,7 +50,7 @@ int AmountLine(QWidget *parent, int x, int y, TkyNumEdit *&number, const char *n
 {
     number = RightNumber(parent, x, y, 110, numberName);
     TkyLabel *azaz = InlineText(parent, u", azaz"_s, After(number), y);
-    words = TextEdit(parent, After(azaz), y, kWidth - After(azaz) - 70, wordsName);
+    words = TextEdit(parent, After(azaz), y, kTorzstokeWidth - After(azaz) - 70, wordsName);
     currency = TextEdit(parent, After(words), y, 60, currencyName);
     pagedesign::FillWordsOnChange(number, words);
     return y + 28;
@@ -118,11 +119,11 @@ TkySZM_tarsasag_torzstokeje::TkySZM_tarsasag_torzstokeje(QWidget *parent, bool o
           u"rendelkezésére bocsátani."_s,
           u"5. Az ügyvezető a vagyoni hozzájárulások szolgáltatásáról a cégbíróságnak "
           u"nyilatkozik."_s}) {
-        TkyLabel *point = DeedLabel(this, text, 0, y, kWidth);
+        TkyLabel *point = DeedLabel(this, text, 0, y, kTorzstokeWidth);
         MightBreakBefore(point);
         y = Below(point, 6);
     }
-    resize(kWidth + 40, y + 4);
+    resize(kTorzstokeWidth + 40, y + 4);
 
     using TAssets = TTársaságVagyona;
     Bind(kyEdit1, [](TAssets *a) { return a->Összeg; });
@@ -167,14 +168,14 @@ TkySZM_tarsasag_torzstokeje_ec::TkySZM_tarsasag_torzstokeje_ec(QWidget *parent)
     TkyLabel *intro = InlineText(this, u"5.1. A társaság jegyzett tőkéje"_s, 0, y);
     kyEdit1 = RightNumber(this, After(intro), y, 110, "kyEdit1");
     TkyLabel *azaz = InlineText(this, u"Ft, azaz"_s, After(kyEdit1), y);
-    kyEdit2 = TextEdit(this, After(azaz), y, kWidth - After(azaz), "kyEdit2");
+    kyEdit2 = TextEdit(this, After(azaz), y, kTorzstokeWidth - After(azaz), "kyEdit2");
     y += 26;
     y = Below(InlineText(this, u"forint, amely"_s, 0, y), 6);
 
     TkyLabel *a = InlineText(this, u"a)"_s, 20, y);
     kyEdit3 = RightNumber(this, After(a), y, 110, "kyEdit3");
     azaz = InlineText(this, u"Ft, azaz"_s, After(kyEdit3), y);
-    kyEdit4 = TextEdit(this, After(azaz), y, kWidth - After(azaz), "kyEdit4");
+    kyEdit4 = TextEdit(this, After(azaz), y, kTorzstokeWidth - After(azaz), "kyEdit4");
     y += 26;
     TkyLabel *cash = InlineText(this, u"forint készpénzből áll, amely a jegyzett tőke"_s, 40, y);
     kyEdit7 = RightNumber(this, After(cash), y, 50, "kyEdit7");
@@ -185,13 +186,14 @@ TkySZM_tarsasag_torzstokeje_ec::TkySZM_tarsasag_torzstokeje_ec(QWidget *parent)
     TkyLabel *b = InlineText(this, u"b)"_s, 20, y);
     kyEdit5 = RightNumber(this, After(b), y, 110, "kyEdit5");
     azaz = InlineText(this, u"Ft, azaz"_s, After(kyEdit5), y);
-    kyEdit6 = TextEdit(this, After(azaz), y, kWidth - After(azaz), "kyEdit6");
+    kyEdit6 = TextEdit(this, After(azaz), y, kTorzstokeWidth - After(azaz), "kyEdit6");
     y += 26;
     y = Below(InlineText(this, u"forint nem pénzbeli hozzájárulásból áll."_s, 40, y), 6);
-    y = Paragraph(this,
-                  u"A pénzbeli és a nem pénzbeli hozzájárulást az alapításkor rendelkezésre kell "
-                  u"bocsátani. "_s,
-                  0, y);
+    y = TorzstokeParagraph(
+        this,
+        u"A pénzbeli és a nem pénzbeli hozzájárulást az alapításkor rendelkezésre kell "
+        u"bocsátani. "_s,
+        0, y);
 
     TkyLabel *dividend = InlineText(this, u"5.2. Osztalékelőleg fizetésére"_s, 0, y);
     MightBreakBefore(dividend);
@@ -201,7 +203,7 @@ TkySZM_tarsasag_torzstokeje_ec::TkySZM_tarsasag_torzstokeje_ec(QWidget *parent)
                     {{u"sor kerülhet."_s, u"sor kerülhet"_s, "kyCheckText3"},
                      {u"nem kerülhet sor."_s, u"nem kerülhet sor."_s, "kyCheckText4"}},
                     20, y, 400, "kyCheckTextGroup2");
-    resize(kWidth + 40, y + 4);
+    resize(kTorzstokeWidth + 40, y + 4);
 
     // The caption after each words edit supplies "forint": the words are the bare amount.
     for (auto [number, words] :
@@ -230,7 +232,7 @@ TkySZMRS_tagok_torzsbeteje_nem_penzbeli::TkySZMRS_tagok_torzsbeteje_nem_penzbeli
     int y = 2;
     TkyLabel *name = InlineText(this, u"ba) megnevezése "_s, x, y);
     name->setObjectName(u"kyLabelName"_s);
-    kyMemo1 = NameMemo(this, 180, y, kWidth - 200, "kyMemo1");
+    kyMemo1 = NameMemo(this, 180, y, kTorzstokeWidth - 200, "kyMemo1");
     y = Below(kyMemo1, 6);
     TkyLabel *value = InlineText(this, u"bb) értéke "_s, x, y);
     value->setObjectName(u"kyLabelValue"_s);
@@ -270,7 +272,7 @@ TkySZMRS_tagok_torzsbeteje_nem_penzbeli::TkySZMRS_tagok_torzsbeteje_nem_penzbeli
                 afterRegistration->SetChecked(true);
         });
     }
-    resize(kWidth, y + 2);
+    resize(kTorzstokeWidth, y + 2);
 
     using TItem = TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás;
     Bind(kyMemo1, [](TItem *item) { return item->Megnevezés; });
@@ -339,10 +341,11 @@ TkySZMRS_tagok_torzsbeteje::TkySZMRS_tagok_torzsbeteje(QWidget *parent, bool one
     Button1->setGeometry(After(kyMemo1), y, 50, 22);
     Button1->setFocusPolicy(Qt::NoFocus);
     y = Below(kyMemo1, 4);
-    y = Paragraph(this,
-                  u"(a tag nevének vagy elnevezésének megjelölése) törzsbetétje, törzsbetétjének "
-                  u"mértéke, összetétele: "_s,
-                  0, y);
+    y = TorzstokeParagraph(
+        this,
+        u"(a tag nevének vagy elnevezésének megjelölése) törzsbetétje, törzsbetétjének "
+        u"mértéke, összetétele: "_s,
+        0, y);
     const QStringList amountHint{Amounts(), u"pénznemet rövidítéssel kiírva kell megadni. "_s};
     FPoint1 = InlineText(this, u"1.1. A tag törzsbetétjének mértéke "_s, 0, y);
     Hint(this, amountHint, After(FPoint1), y);
@@ -382,10 +385,11 @@ TkySZMRS_tagok_torzsbeteje::TkySZMRS_tagok_torzsbeteje(QWidget *parent, bool one
     kyCheckText2->SetNumbered(false);
     y += 4;
     TkyLabel *ac = InlineText(this, u"ac) "_s, 40, y);
-    y = Paragraph(this,
-                  u"A fennmaradó összegnek a tag által a társaság pénzfogalmi számlájára történő "
-                  u"befizetésének határideje."_s,
-                  After(ac), y);
+    y = TorzstokeParagraph(
+        this,
+        u"A fennmaradó összegnek a tag által a társaság pénzfogalmi számlájára történő "
+        u"befizetésének határideje."_s,
+        After(ac), y);
     kyEdit10 = TextEdit(this, 60, y, 110, "kyEdit10");
     Hint(this,
          {oneMember ? u"A VI. pont 2. alpontjában megadott pénzbeli betét fennmaradó részének "_s
@@ -408,7 +412,7 @@ TkySZMRS_tagok_torzsbeteje::TkySZMRS_tagok_torzsbeteje(QWidget *parent, bool one
                   new TkySZMRS_tagok_torzsbeteje_egysz_kft_nem_penzbeli(kyRepeatStripeContainer1))
             : new TkySZMRS_tagok_torzsbeteje_kft_nem_penzbeli(kyRepeatStripeContainer1);
     kyRepeatStripeContainer1->setGeometry(0, y, design->width(), design->height());
-    resize(kWidth + 40, kyRepeatStripeContainer1->geometry().bottom() + 8);
+    resize(kTorzstokeWidth + 40, kyRepeatStripeContainer1->geometry().bottom() + 8);
 
     using TItem = TAlrovat_TagokTörzsbetétje;
     Bind(kyMemo1, [](TItem *item) { return item->Név; });

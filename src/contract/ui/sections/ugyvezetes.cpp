@@ -19,15 +19,15 @@ namespace contract {
 
 namespace {
 
-constexpr int kRowWidth = 650;
-constexpr int kFrameWidth = kPointText + kPointWidth + 30;
+constexpr int kUgyvezetesRowWidth = 650;
+constexpr int kUgyvezetesFrameWidth = kPointText + kPointWidth + 30;
 // The partnerships' chapter: its width, where its lists of entitled partners start, and how wide
 // their rows are to end at the chapter's edge.
-constexpr int kPartnershipWidth = kFrameWidth + 40;
+constexpr int kPartnershipWidth = kUgyvezetesFrameWidth + 40;
 constexpr int kPartnerListLeft = kPointText + 20;
 constexpr int kPartnerRowWidth = kPartnershipWidth - kPartnerListLeft;
 // Right of a row's controls: the row's add and delete buttons.
-constexpr int kRowButtons = 20;
+constexpr int kUgyvezetesRowButtons = 20;
 
 // The representative of a firm: item 0 of its list, made when the list is empty.
 TKépviselőAdatai *Representative(TCégAzonosító *firm)
@@ -134,7 +134,7 @@ TkySZMRS_ugyvezeto_kft::TkySZMRS_ugyvezeto_kft(QWidget *parent)
          {u"munkaviszonyban látja el."_s, u"munkaviszonyban"_s, "kyCheckTextFb"}},
         20, y, 500, "kyCheckTextGroup2");
     kyCheckTextGroup2->SetNumberingPreFix(u"f"_s);
-    resize(kRowWidth, y + 8);
+    resize(kUgyvezetesRowWidth, y + 8);
     UpdateSorszám();
 
     using TDirector = TAlrovat_TársaságÜgyvezetője;
@@ -180,7 +180,7 @@ TkySZMRS_ugyvezeto_ec::TkySZMRS_ugyvezeto_ec(QWidget *parent)
 {
     int y = 2;
     kySZM_nev_cim1 = NameAndAddress(this, y, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s);
-    kySZM_nev_cim1->SetWidth(kRowWidth - kRowButtons);
+    kySZM_nev_cim1->SetWidth(kUgyvezetesRowWidth - kUgyvezetesRowButtons);
     y = InlineText(this, u"A megbízatás"_s, 0, y)->geometry().bottom() + 3;
     kyCheckTextGroup1 =
         OptionGroup(this,
@@ -195,7 +195,7 @@ TkySZMRS_ugyvezeto_ec::TkySZMRS_ugyvezeto_ec(QWidget *parent)
             .bottom() +
         3;
     kyCheckTextGroup2 = RelationshipOptions(this, 20, y, "kyCheckTextGroup2");
-    resize(kRowWidth, y + 4);
+    resize(kUgyvezetesRowWidth, y + 4);
 
     using TDirector = TAlrovat_TársaságÜgyvezetője;
     BindPerson(kySZM_nev_cim1, [](TDirector *d) { return d->SzemélyMutató; });
@@ -219,7 +219,7 @@ TkySZM_ugyvezeto::TkySZM_ugyvezeto(QWidget *parent, bool ec)
            : new TkySZMRS_ugyvezeto_kft(kyRepeatStripeContainer1);
     kyRepeatStripeContainer1->setGeometry(ec ? kPointText : 0, y, design->width(),
                                           design->height());
-    resize(std::max(kFrameWidth, kyRepeatStripeContainer1->geometry().right() + 30),
+    resize(std::max(kUgyvezetesFrameWidth, kyRepeatStripeContainer1->geometry().right() + 30),
            kyRepeatStripeContainer1->geometry().bottom() + 8);
     Container(kyRepeatStripeContainer1, design, [](TSZMRovat *section) { return section; });
 }
@@ -242,14 +242,14 @@ int BuildPartnerRow(Row *row, Item *)
 {
     int y = 2;
     row->kySZM_nev1 = PartnerName(row, y);
-    row->kySZM_nev1->SetWidth(kPartnerRowWidth - kRowButtons);
+    row->kySZM_nev1->SetWidth(kPartnerRowWidth - kUgyvezetesRowButtons);
     y = row->kySZM_nev1->geometry().bottom() + 6;
     y = DeedLabel(row, u"A jogi személy tag által kijelölt természetes személy:"_s, 0, y, 500)
             ->geometry()
             .bottom() +
         3;
     row->kySZM_nev_cim1 = NameAndAddress(row, y, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s, 20);
-    row->kySZM_nev_cim1->SetWidth(kPartnerRowWidth - kRowButtons - 20);
+    row->kySZM_nev_cim1->SetWidth(kPartnerRowWidth - kUgyvezetesRowButtons - 20);
     row->kyEdit1 = CaptionedEdit(row, u"A jogviszony kezdete: "_s, y, "kyEdit1", 110);
     return y;
 }

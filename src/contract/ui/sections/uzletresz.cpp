@@ -18,13 +18,13 @@ namespace contract {
 
 namespace {
 
-constexpr int kRowWidth = 650;
+constexpr int kUzletreszRowWidth = 650;
 // Right of a row's controls: the row's add and delete buttons.
-constexpr int kRowButtons = 20;
+constexpr int kUzletreszRowButtons = 20;
 // A share's joint holders' list, indented in the share's row and ending short of its buttons.
 constexpr int kHolderIndent = 20;
-constexpr int kHolderRowWidth = kRowWidth - kHolderIndent - kRowButtons;
-constexpr int kFrameWidth = kPointText + kPointWidth + 30;
+constexpr int kHolderRowWidth = kUzletreszRowWidth - kHolderIndent - kUzletreszRowButtons;
+constexpr int kUzletreszFrameWidth = kPointText + kPointWidth + 30;
 
 TkyNumEdit *Percent(QWidget *parent, int x, int y, const char *name)
 {
@@ -49,7 +49,7 @@ TkySZMRS_uzletresz_tulajdonos::TkySZMRS_uzletresz_tulajdonos(QWidget *parent)
     kySZM_nev1->kyLabel1->hide();
     kySZM_nev1->Button1->setText(u"Név"_s);
     kySZM_nev1->move(0, 2);
-    kySZM_nev1->SetWidth(kHolderRowWidth - kRowButtons);
+    kySZM_nev1->SetWidth(kHolderRowWidth - kUzletreszRowButtons);
     // Tall enough for the add button below the delete button at the row's right.
     resize(kHolderRowWidth, kySZM_nev1->height() + 10);
     PickMembers(kySZM_nev1);
@@ -79,7 +79,7 @@ TkySZMRS_uzletreszek_kft::TkySZMRS_uzletreszek_kft(QWidget *parent)
     kySZM_nev1->kyLabel1->setText(u"ab) a tag neve "_s);
     kySZM_nev1->Button1->setText(u"ab) a tag neve"_s);
     kySZM_nev1->move(20, y);
-    kySZM_nev1->SetWidth(kRowWidth - 20 - kRowButtons);
+    kySZM_nev1->SetWidth(kUzletreszRowWidth - 20 - kUzletreszRowButtons);
     y = kySZM_nev1->geometry().bottom() + 8;
 
     y = DeedLabel(this, u"b) Közös üzletrész esetén: "_s, 20, y, 400)->geometry().bottom() + 4;
@@ -101,8 +101,8 @@ TkySZMRS_uzletreszek_kft::TkySZMRS_uzletreszek_kft(QWidget *parent)
     kySZM_nev_cim1->setObjectName(u"kySZM_nev_cim1"_s);
     kySZM_nev_cim1->move(20, y);
     kySZM_nev_cim1->SetCaptions(u"bc) közös képviselő neve "_s, u"bd) közös képviselő lakcíme. "_s);
-    kySZM_nev_cim1->SetWidth(kRowWidth - 20 - kRowButtons);
-    resize(kRowWidth, kySZM_nev_cim1->geometry().bottom() + 8);
+    kySZM_nev_cim1->SetWidth(kUzletreszRowWidth - 20 - kUzletreszRowButtons);
+    resize(kUzletreszRowWidth, kySZM_nev_cim1->geometry().bottom() + 8);
 
     PrintsWithValue(kyEdit1, kyLabel2);
     PrintsWithValue(kyEdit2, kyLabel3);
@@ -149,7 +149,7 @@ TkySZM_uzletresz_kft::TkySZM_uzletresz_kft(QWidget *parent)
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
     auto *design = new TkySZMRS_uzletreszek_kft(kyRepeatStripeContainer1);
     kyRepeatStripeContainer1->setGeometry(20, y, design->width(), design->height());
-    resize(std::max(kFrameWidth, design->width() + 30),
+    resize(std::max(kUzletreszFrameWidth, design->width() + 30),
            kyRepeatStripeContainer1->geometry().bottom() + 8);
     Container(kyRepeatStripeContainer1, design, [](TKftÜzletrész *s) { return s->Üzletrészek; });
 }
@@ -189,7 +189,7 @@ TkySZM_uzletresz_atruhazas_kft::TkySZM_uzletresz_atruhazas_kft(QWidget *parent)
         kPointText, y, kPointWidth, "kyCheckTextGroup3");
     y = Point(this, u"5."_s, u"Az üzletrész felosztásához a taggyűlés hozzájárulása szükséges. "_s,
               y + 6);
-    resize(kFrameWidth, y + 4);
+    resize(kUzletreszFrameWidth, y + 4);
 
     using TTransfer = TÜzletrészÁtruházás;
     Bind(kyCheckTextGroup1, [](TTransfer *t) { return t->ElővásárlásiJog->Érték; });
@@ -205,7 +205,7 @@ TkySZM_uzletresz_egysz_kft::TkySZM_uzletresz_egysz_kft(QWidget *parent)
                   u"A törzsbetéthez kapcsolódó tagsági jogok és kötelezettségek "
                   u"összessége az üzletrész, amely a társaság bejegyzésével keletkezik. "_s,
                   0);
-    resize(kFrameWidth, y);
+    resize(kUzletreszFrameWidth, y);
 }
 
 TkySZM_uzletresz_atruhazas_egysz_kft::TkySZM_uzletresz_atruhazas_egysz_kft(QWidget *parent)
@@ -214,7 +214,7 @@ TkySZM_uzletresz_atruhazas_egysz_kft::TkySZM_uzletresz_atruhazas_egysz_kft(QWidg
     int y = Point(this, u"1."_s,
                   u"Az egyszemélyes társaság a saját üzletrészét nem szerezheti meg. "_s, 0);
     y = Point(this, u"2."_s, FixedText(kySZM1szKft, u"atruhazas.2"_s), y + 3);
-    resize(kFrameWidth, y + 4);
+    resize(kUzletreszFrameWidth, y + 4);
 }
 
 } // namespace contract

@@ -19,7 +19,7 @@ namespace contract {
 
 namespace {
 
-constexpr int kWidth = 620;
+constexpr int kVagyonWidth = 620;
 
 // A label on the line at x; its right edge.
 int Text(QWidget *parent, const QString &text, int x, int y)
@@ -34,10 +34,10 @@ int Amount(QWidget *parent, const QString &before, TkyNumEdit *&number, const ch
     int x = before.isEmpty() ? 0 : Text(parent, before, 0, y);
     number = RightNumber(parent, x, y, 110, numberName);
     x = Text(parent, u"Ft, azaz"_s, number->geometry().right() + 4, y);
-    words = TextEdit(parent, x, y, kWidth - x - 10, wordsName);
+    words = TextEdit(parent, x, y, kVagyonWidth - x - 10, wordsName);
     y += 26;
     if (!after.isEmpty())
-        y = DeedLabel(parent, after, 0, y, kWidth)->geometry().bottom() + 4;
+        y = DeedLabel(parent, after, 0, y, kVagyonWidth)->geometry().bottom() + 4;
     pagedesign::FillWordsOnChange(number, words);
     return y;
 }
@@ -53,7 +53,7 @@ TkySZMRS_tarsasag_vagyona_kkt_bt::TkySZMRS_tarsasag_vagyona_kkt_bt(QWidget *pare
     const int x = Text(this, u" értéke: "_s, 364, 4);
     kyNumEdit1 = RightNumber(this, x, 4, 110, "kyNumEdit1");
     Text(this, u"Ft"_s, kyNumEdit1->geometry().right() + 4, 4);
-    resize(kWidth, 32);
+    FitRow(this, kVagyonWidth, 32);
     Bind(kyMemo1, [](TAlrovat_Hozzájárulás *item) { return item->Megnevezés; });
     Bind(kyNumEdit1, [](TAlrovat_Hozzájárulás *item) { return item->Érték; });
 }
@@ -62,25 +62,28 @@ TkySZM_tarsasag_vagyona::TkySZM_tarsasag_vagyona(QWidget *parent, const QString 
     : TkySZMFrame<TTársaságVagyona>(parent)
     , kyRepeatStripeContainer1(new TkyRepeatStripeContainer(this))
 {
-    int y =
-        DeedLabel(this, u"A tagok a társaság működéséhez szükséges vagyon mértékét"_s, 0, 0, kWidth)
-            ->geometry()
-            .bottom() +
-        3;
+    int y = DeedLabel(this, u"A tagok a társaság működéséhez szükséges vagyon mértékét"_s, 0, 0,
+                      kVagyonWidth)
+                ->geometry()
+                .bottom() +
+            3;
     y = Amount(this, {}, kyEdit1, "kyEdit1", kyEdit2, "kyEdit2",
                u"forint összegben határozzák meg, amely"_s, y);
     y = Amount(this, u"a)"_s, kyEdit3, "kyEdit3", kyEdit4, "kyEdit4", cashCaption, y);
     y = Amount(this, u"b)"_s, kyEdit5, "kyEdit5", kyEdit6, "kyEdit6",
                u"forint nem pénzbeli vagyoni hozzájárulásból áll."_s, y);
     y = DeedLabel(this, u"A nem pénzbeli vagyoni hozzájárulás megnevezése és értéke:"_s, 0, y,
-                  kWidth)
+                  kVagyonWidth)
             ->geometry()
             .bottom() +
         3;
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
+    // In its place before its design row is built: the row growing as it is built (its memo
+    // fitting its text) pushes down nothing laid out above.
+    kyRepeatStripeContainer1->move(0, y);
     auto *design = new TkySZMRS_tarsasag_vagyona_kkt_bt(kyRepeatStripeContainer1);
-    kyRepeatStripeContainer1->setGeometry(0, y, design->width(), design->height());
-    resize(kWidth + 20, kyRepeatStripeContainer1->geometry().bottom() + 8);
+    kyRepeatStripeContainer1->resize(design->size());
+    resize(kVagyonWidth + 20, kyRepeatStripeContainer1->geometry().bottom() + 8);
 
     using TAssets = TTársaságVagyona;
     Bind(kyEdit1, [](TAssets *a) { return a->Összeg; });
@@ -116,7 +119,7 @@ TkySZMRS_tagok_vagyoni_hozzajarulasa::TkySZMRS_tagok_vagyoni_hozzajarulasa(QWidg
     Button1->setObjectName(u"Button1"_s);
     Button1->setGeometry(60, y, 120, 22);
     Button1->setFocusPolicy(Qt::NoFocus);
-    kyMemo1 = NameMemo(this, 186, y, kWidth - 230, "kyMemo1");
+    kyMemo1 = NameMemo(this, 186, y, kVagyonWidth - 230, "kyMemo1");
     y = kyMemo1->geometry().bottom() + 6;
     int x = Text(this, u"vagyoni hozzájárulás összege:"_s, 60, y);
     kyNumEdit1 = RightNumber(this, x, y, 110, "kyNumEdit1");
@@ -154,7 +157,7 @@ TkySZMRS_tagok_vagyoni_hozzajarulasa::TkySZMRS_tagok_vagyoni_hozzajarulasa(QWidg
     y += 26;
     x = Text(this, u"rendelkezésre bocsátásának ideje:"_s, 80, y);
     kyEdit2 = TextEdit(this, x, y, 110, "kyEdit2");
-    resize(kWidth, y + 32);
+    resize(kVagyonWidth, y + 32);
 
     using TItem = TAlrovat_TagokTörzsbetétje;
     // One non-cash contribution per member: the first item of the list, made when missing.
@@ -203,7 +206,7 @@ TkySZM_tagok_vagyoni_hozzajarulasa::TkySZM_tagok_vagyoni_hozzajarulasa(
     kyRepeatStripeContainer1->setObjectName(u"kyRepeatStripeContainer1"_s);
     TkyRepeatStripe *design = row(kyRepeatStripeContainer1);
     kyRepeatStripeContainer1->setGeometry(0, 0, design->width(), design->height());
-    resize(kWidth + 20, design->height() + 8);
+    resize(kVagyonWidth + 20, design->height() + 8);
     Container(
         kyRepeatStripeContainer1, design, [](TSZMRovat *section) { return section; }, 2, true);
 }

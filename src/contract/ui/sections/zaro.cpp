@@ -16,22 +16,22 @@ namespace contract {
 
 namespace {
 
-constexpr int kPoint = 50;
-constexpr int kWidth = 600;
+constexpr int kZaroPoint = 50;
+constexpr int kZaroWidth = 600;
 
 // A point number and a paragraph; the next free top. The page may end before a point.
-int Paragraph(QWidget *frame, const QString &point, const QString &text, int y)
+int ZaroParagraph(QWidget *frame, const QString &point, const QString &text, int y)
 {
     if (!point.isEmpty())
-        MightBreakBefore(DeedLabel(frame, point, 0, y, kPoint - 4));
-    return DeedLabel(frame, text, kPoint, y, kWidth)->geometry().bottom() + 8;
+        MightBreakBefore(DeedLabel(frame, point, 0, y, kZaroPoint - 4));
+    return DeedLabel(frame, text, kZaroPoint, y, kZaroWidth)->geometry().bottom() + 8;
 }
 
 // A caption and an edit under it; y moves below them.
 TkyEdit *EditUnder(QWidget *frame, const QString &caption, int &y, const char *name)
 {
-    y = DeedLabel(frame, caption, kPoint, y, kWidth)->geometry().bottom() + 2;
-    TkyEdit *edit = pagedesign::Edit(frame, kPoint, y, 400);
+    y = DeedLabel(frame, caption, kZaroPoint, y, kZaroWidth)->geometry().bottom() + 2;
+    TkyEdit *edit = pagedesign::Edit(frame, kZaroPoint, y, 400);
     edit->setObjectName(QString::fromLatin1(name));
     y = edit->geometry().bottom() + 8;
     return edit;
@@ -40,7 +40,7 @@ TkyEdit *EditUnder(QWidget *frame, const QString &caption, int &y, const char *n
 // An embedded stripe at y; the next free top.
 int Embed(QWidget *stripe, int y)
 {
-    stripe->move(kPoint, y);
+    stripe->move(kZaroPoint, y);
     return stripe->geometry().bottom() + 8;
 }
 
@@ -58,9 +58,9 @@ TkySZMFixedText::TkySZMFixedText(QWidget *parent, TkySZMType form,
 {
     int y = 0;
     for (const TParagraph &p : paragraphs)
-        y = Paragraph(this, QString::fromUtf8(p.Point), FixedText(form, QString::fromUtf8(p.Key)),
-                      y);
-    resize(kPoint + kWidth + 10, y);
+        y = ZaroParagraph(this, QString::fromUtf8(p.Point),
+                          FixedText(form, QString::fromUtf8(p.Key)), y);
+    resize(kZaroPoint + kZaroWidth + 10, y);
 }
 
 #define QUINTARO_FIXED_TEXT_FRAME(Class, Form, ...)                                                \
@@ -92,20 +92,20 @@ TkySZM_zaro_rendelkezesek::TkySZM_zaro_rendelkezesek(QWidget *parent, const TOut
     int y = 0;
     int n = 1;
     if (outline.Declarations) {
-        y = Paragraph(this, point(n++), FixedText(outline.Form, u"zaro.1"_s), y);
-        y = Paragraph(this, point(n++), FixedText(outline.Form, u"zaro.2"_s), y);
+        y = ZaroParagraph(this, point(n++), FixedText(outline.Form, u"zaro.1"_s), y);
+        y = ZaroParagraph(this, point(n++), FixedText(outline.Form, u"zaro.2"_s), y);
     }
-    y = Paragraph(this, point(n++), kPublication, y);
+    y = ZaroParagraph(this, point(n++), kPublication, y);
     kyCheckTextGroup1 = OptionGroup(
         this,
         {{u"a Cégközlönyben"_s, u"a Cégközlönyben"_s, "kyCheckBox1"},
          {QString::fromUtf8(outline.OptionB), u"a társaság honlapján"_s, "kyCheckBox2"}},
-        kPoint, y, kWidth, "kyCheckTextGroup1");
-    y = DeedLabel(this, u"tesz eleget."_s, kPoint, y, kWidth)->geometry().bottom() + 8;
-    y = Paragraph(this, point(n++),
-                  FixedText(outline.Form, outline.Declarations ? u"zaro.4"_s : u"zaro.2"_s), y);
+        kZaroPoint, y, kZaroWidth, "kyCheckTextGroup1");
+    y = DeedLabel(this, u"tesz eleget."_s, kZaroPoint, y, kZaroWidth)->geometry().bottom() + 8;
+    y = ZaroParagraph(this, point(n++),
+                      FixedText(outline.Form, outline.Declarations ? u"zaro.4"_s : u"zaro.2"_s), y);
     kyEditKelt = EditUnder(this, u"Kelt:"_s, y, outline.KeltName);
-    y = DeedLabel(this, QString::fromUtf8(outline.Signatures), kPoint, y, kWidth)
+    y = DeedLabel(this, QString::fromUtf8(outline.Signatures), kZaroPoint, y, kZaroWidth)
             ->geometry()
             .bottom() +
         4;
@@ -114,7 +114,7 @@ TkySZM_zaro_rendelkezesek::TkySZM_zaro_rendelkezesek(QWidget *parent, const TOut
     y = Embed(kySZM_Alairo1, y);
     kyEdit2 = EditUnder(this, u"Okirati ellenjegyzés/közjegyzői okirat elemei:"_s, y, "kyEdit2");
     kyEdit3 = EditUnder(this, u"KASZ:"_s, y, "kyEdit3");
-    resize(kPoint + kWidth + 10, y);
+    resize(kZaroPoint + kZaroWidth + 10, y);
 
     Bind(kyCheckTextGroup1, [](TZáróRendelkezések *z) { return z->KözzétételMódja->Érték; });
     Bind(kyEditKelt, [](TZáróRendelkezések *z) { return z->Kelt; });
@@ -150,9 +150,10 @@ TkySZM_egyeb_rendelkezesek_kft_base::TkySZM_egyeb_rendelkezesek_kft_base(QWidget
 {
     const TkySZMType form = oneMember ? kySZM1szKft : kySZMKft;
     // The hints stand right of the text, clear of its lines.
-    constexpr int kHintColumn = kPoint + kWidth + 4;
+    constexpr int kHintColumn = kZaroPoint + kZaroWidth + 4;
     Hint(this, {u"Valamelyik pont jelölendő "_s}, kHintColumn, 0);
-    int y = Paragraph(this, u"1. "_s,
+    int y =
+        ZaroParagraph(this, u"1. "_s,
                       u"Azokban az esetekben, amikor a Polgári Törvénykönyvről szóló 2013. évi V. "
                       u"törvény (Ptk.) a társaságot kötelezi arra, hogy közleményt tegyen közzé, "
                       u"a társaság e kötelezettségének "_s,
@@ -162,33 +163,34 @@ TkySZM_egyeb_rendelkezesek_kft_base::TkySZM_egyeb_rendelkezesek_kft_base(QWidget
         this,
         {{u"a Cégközlönyben tesz eleget. "_s, u"a Cégközlönyben"_s, "kyCheckBox1"},
          {u"a társaság honlapján tesz eleget. "_s, u"a társaság honlapján"_s, "kyCheckBox2"}},
-        kPoint, y, kWidth - 40, "kyCheckTextGroup1");
+        kZaroPoint, y, kZaroWidth - 40, "kyCheckTextGroup1");
     Hint(this,
          {u"E pont választása esetén a cégjegyzéknek "_s,
           u"tartalmaznia kell a társaság honlapjának címét. "_s},
          kHintColumn, optionB);
     y += 6;
     if (oneMember) {
-        y = Paragraph(this, u"2. "_s, FixedText(form, u"egyeb.2"_s), y);
+        y = ZaroParagraph(this, u"2. "_s, FixedText(form, u"egyeb.2"_s), y);
     } else {
-        y = Paragraph(this, u"2. "_s, FixedText(form, u"egyeb.2"_s), y);
-        y = Paragraph(this, u"3. "_s, FixedText(form, u"egyeb.3"_s), y);
+        y = ZaroParagraph(this, u"2. "_s, FixedText(form, u"egyeb.2"_s), y);
+        y = ZaroParagraph(this, u"3. "_s, FixedText(form, u"egyeb.3"_s), y);
     }
     Hint(this, {u"Keltezés a hely és dátum megadásával. "_s}, kHintColumn, y);
     kyEdit7 = EditUnder(this, u"Kelt:"_s, y, "kyEdit7");
-    y = DeedLabel(this, oneMember ? u"Egyedüli tag aláírása: "_s : u"Tagok aláírása:"_s, kPoint, y,
-                  kWidth)
+    y = DeedLabel(this, oneMember ? u"Egyedüli tag aláírása: "_s : u"Tagok aláírása:"_s, kZaroPoint,
+                  y, kZaroWidth)
             ->geometry()
             .bottom() +
         4;
     kySZM_alairo_kft1 = new TkySZM_alairo_kft(this);
     kySZM_alairo_kft1->setObjectName(u"kySZM_alairo_kft1"_s);
     y = Embed(kySZM_alairo_kft1, y);
-    y = DeedLabel(this, u"Okirati ellenjegyzés/közjegyzői okirat elemei:"_s, kPoint, y, kWidth)
+    y = DeedLabel(this, u"Okirati ellenjegyzés/közjegyzői okirat elemei:"_s, kZaroPoint, y,
+                  kZaroWidth)
             ->geometry()
             .bottom() +
         2;
-    kyMemo1 = pagedesign::Memo(this, kPoint, y, kWidth, 60);
+    kyMemo1 = pagedesign::Memo(this, kZaroPoint, y, kZaroWidth, 60);
     kyMemo1->setObjectName(u"kyMemo1"_s);
     kyMemo1->SetAutoHeight(true);
     y = kyMemo1->geometry().bottom() + 8;
@@ -214,15 +216,16 @@ TkySZM_egyeb_rendelkezesek_egysz_ec::TkySZM_egyeb_rendelkezesek_egysz_ec(QWidget
 {
     int y = 0;
     kyEdit1 = EditUnder(this, u"Kelt:"_s, y, "kyEdit1");
-    y = DeedLabel(this, u"Az alapító aláírása:"_s, kPoint, y, kWidth)->geometry().bottom() + 16;
-    y = DeedLabel(this, QString(60, u'.'), kPoint, y, 320)->geometry().bottom() + 2;
-    DeedLabel(this, u"Név:"_s, kPoint, y, 50)->setWordWrap(false);
-    kyLabel12 = DeedLabel(this, {}, kPoint + 50, y, 400, "kyLabel12");
+    y = DeedLabel(this, u"Az alapító aláírása:"_s, kZaroPoint, y, kZaroWidth)->geometry().bottom() +
+        16;
+    y = DeedLabel(this, QString(60, u'.'), kZaroPoint, y, 320)->geometry().bottom() + 2;
+    DeedLabel(this, u"Név:"_s, kZaroPoint, y, 50)->setWordWrap(false);
+    kyLabel12 = DeedLabel(this, {}, kZaroPoint + 50, y, 400, "kyLabel12");
     kyLabel12->setWordWrap(false);
     y = kyLabel12->geometry().bottom() + 10;
     kyEdit2 = EditUnder(this, u"Okirati ellenjegyzés/közjegyzői okirat elemei:"_s, y, "kyEdit2");
     kyEdit3 = EditUnder(this, u"KASZ:"_s, y, "kyEdit3");
-    resize(kPoint + kWidth + 10, y);
+    resize(kZaroPoint + kZaroWidth + 10, y);
 
     Bind(kyEdit1, [](TZáróRendelkezések *z) { return z->Kelt; });
     Bind(kyEdit2, [](TZáróRendelkezések *z) { return z->Ellenjegyezte; });

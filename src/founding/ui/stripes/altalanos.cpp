@@ -17,9 +17,9 @@ using namespace lodesign;
 
 namespace {
 
-constexpr int kWidth = 666;
-constexpr int kColumn = 250; // right of the longest caption
-constexpr int kLineWidth = 360;
+constexpr int kAltalanosWidth = 666;
+constexpr int kAltalanosColumn = 250; // right of the longest caption
+constexpr int kAltalanosLineWidth = 360;
 const QString kIfNeeded = u"Szükség esetén kitöltendő "_s;
 const QString kRequired = u"Kitöltése kötelező "_s;
 
@@ -28,7 +28,7 @@ TkyMemo *CaptionedMemo(QWidget *parent, const QString &caption, const QString &h
 {
     Caption(parent, caption, 8, y + 4);
     Hint(parent, {help}, y + 4);
-    return GrowingMemo(parent, name, kColumn, y, kLineWidth);
+    return GrowingMemo(parent, name, kAltalanosColumn, y, kAltalanosLineWidth);
 }
 
 TkyLOAddressInput *CaptionedAddress(QWidget *parent, const QString &caption, int x, int y,
@@ -37,7 +37,7 @@ TkyLOAddressInput *CaptionedAddress(QWidget *parent, const QString &caption, int
     Caption(parent, caption, 8, y + 5);
     auto *input = new TkyLOAddressInput(parent);
     input->setObjectName(QString::fromLatin1(name));
-    input->setGeometry(x, y, kColumn + kLineWidth - x, 27);
+    input->setGeometry(x, y, kAltalanosColumn + kAltalanosLineWidth - x, 27);
     return input;
 }
 
@@ -46,7 +46,7 @@ TkyLORepeatStripeContainer *Rows(QWidget *parent, TkyLORepeatStripe *designRow, 
 {
     auto *container = new TkyLORepeatStripeContainer(parent);
     container->setObjectName(QString::fromLatin1(name));
-    container->setGeometry(0, y, kWidth, designRow->height());
+    container->setGeometry(0, y, kAltalanosWidth, designRow->height());
     designRow->setParent(container);
     return container;
 }
@@ -58,8 +58,9 @@ TkyLORepeatStripeContainer *Rows(QWidget *parent, TkyLORepeatStripe *designRow, 
 TkyLORSAltalanosTelephely::TkyLORSAltalanosTelephely(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kWidth, 34);
-    kyLOAddressInput = CaptionedAddress(this, u"Telephely: "_s, kColumn, 3, "kyLOAddressInput");
+    resize(kAltalanosWidth, 34);
+    kyLOAddressInput =
+        CaptionedAddress(this, u"Telephely: "_s, kAltalanosColumn, 3, "kyLOAddressInput");
     Hint(this, {kIfNeeded}, 8);
     Nest(kyLOAddressInput, [](TTagoltCím *e) { return e->TagoltCím; });
 }
@@ -67,11 +68,11 @@ TkyLORSAltalanosTelephely::TkyLORSAltalanosTelephely(QWidget *parent)
 TkyLORSAltalanosFioktelep::TkyLORSAltalanosFioktelep(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kWidth, 66);
+    resize(kAltalanosWidth, 66);
     kymemFioktelepNeve =
         CaptionedMemo(this, u"Fióktelep neve: "_s, kIfNeeded, 3, "kymemFioktelepNeve");
     kyLOAddressInput =
-        CaptionedAddress(this, u"Fióktelep címe: "_s, kColumn, 34, "kyLOAddressInput");
+        CaptionedAddress(this, u"Fióktelep címe: "_s, kAltalanosColumn, 34, "kyLOAddressInput");
     kymemFioktelepNeve->SetAutoHeight(true);
     Bind(
         kymemFioktelepNeve, [](TFióktelep *e) { return e->Név; }, true);
@@ -87,7 +88,7 @@ TkyLOAltalanosVHIAltalanosAdatok::TkyLOAltalanosVHIAltalanosAdatok(QWidget *pare
 TkyLOAltalanosVHIAltalanosAdatok::TkyLOAltalanosVHIAltalanosAdatok(QWidget *parent, int extraHeight)
     : TkyLOFrame(parent)
 {
-    resize(kWidth, 400); // the final height below; the memos grow from there
+    resize(kAltalanosWidth, 400); // the final height below; the memos grow from there
     int y = 4;
     kymemName = CaptionedMemo(this, u"Cégnév: "_s, kRequired, y, "kymemName");
     y += 32;
@@ -96,19 +97,21 @@ TkyLOAltalanosVHIAltalanosAdatok::TkyLOAltalanosVHIAltalanosAdatok(QWidget *pare
     y += 32;
     FExtraTop = y;
     y += extraHeight;
-    kyloaiSzekhely = CaptionedAddress(this, u"Székhely: "_s, kColumn, y, "kyloaiSzekhely");
+    kyloaiSzekhely = CaptionedAddress(this, u"Székhely: "_s, kAltalanosColumn, y, "kyloaiSzekhely");
     Hint(this, {kRequired}, y + 5);
     y += 34;
 
     Caption(this, u"A központi ügyintézés "_s, 8, y + 4);
     Hint(this, {u"Valamelyik pont kötelezően választandó. "_s}, y + 4);
-    kycbHelyeMegegyezikASzekhellyel = TrueBox(this, "kycbHelyeMegegyezikASzekhellyel",
-                                              u"helye megegyezik a székhellyel "_s, kColumn, y + 4);
-    TkyLabel *címe = Caption(this, u"címe: "_s, kColumn, y + 35);
+    kycbHelyeMegegyezikASzekhellyel =
+        TrueBox(this, "kycbHelyeMegegyezikASzekhellyel", u"helye megegyezik a székhellyel "_s,
+                kAltalanosColumn, y + 4);
+    TkyLabel *címe = Caption(this, u"címe: "_s, kAltalanosColumn, y + 35);
     kyloaiAKozpontiUgyintezesCime = CaptionedAddress(this, QString(), pagedesign::RightOf(címe, 2),
                                                      y + 30, "kyloaiAKozpontiUgyintezesCime");
     shpKozpontiUgyintezesHiba =
-        ErrorMark(this, {kColumn - 6, y, kLineWidth + 12, 62}, u"shpKozpontiUgyintezesHiba"_s);
+        ErrorMark(this, {kAltalanosColumn - 6, y, kAltalanosLineWidth + 12, 62},
+                  u"shpKozpontiUgyintezesHiba"_s);
     y += 66;
 
     auto *site = new TkyLORSAltalanosTelephely(this);
@@ -120,7 +123,7 @@ TkyLOAltalanosVHIAltalanosAdatok::TkyLOAltalanosVHIAltalanosAdatok(QWidget *pare
     branch->setObjectName(u"kyLORSFioktelep"_s);
     kyLORSCFioktelep = Rows(this, branch, y, "kyLORSCFioktelep");
     y += kyLORSCFioktelep->height();
-    resize(kWidth, y + 4);
+    resize(kAltalanosWidth, y + 4);
     kymemName->SetAutoHeight(true);
     kymemForeignName->SetAutoHeight(true);
 

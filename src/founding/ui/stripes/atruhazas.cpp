@@ -22,7 +22,7 @@ using namespace lodesign;
 
 namespace {
 
-const QString kPick = u"Valamelyik pont jelölendő "_s;
+const QString kAtruhazasPick = u"Valamelyik pont jelölendő "_s;
 const QString kOka = u"A társasági beleegyezés megtagadásának oka "_s;
 const QString kOkai = u"A társasági beleegyezés megtagadásának okai "_s;
 
@@ -38,7 +38,7 @@ TkyRadioButtonGroup *Question(QWidget *stripe, const QString &caption, const cha
     const bool wraps = label->fontMetrics().horizontalAdvance(caption) > width;
     label->setWordWrap(wraps);
     label->setGeometry(8, y, width, wraps ? 2 * label->fontMetrics().lineSpacing() + 2 : 19);
-    Hint(stripe, {kPick}, y);
+    Hint(stripe, {kAtruhazasPick}, y);
     const int answers = label->geometry().bottom() + 6;
     auto *group = RadioGroup(stripe, groupName);
     yesRadio = Radio(stripe, group, yesName, yes, u"true"_s, kInputs, answers);

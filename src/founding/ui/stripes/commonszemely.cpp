@@ -24,14 +24,14 @@ namespace {
 
 constexpr int kControls = 160; // where the controls start, right of the captions
 // The help icon right of the controls stays clear of a repeated row's buttons at the right edge.
-constexpr int kWidth = 460;
+constexpr int kCommonszemelyWidth = 460;
 
 TkyLOAddressInput *AddressInput(QWidget *parent, const QString &caption, int y, const char *name)
 {
     pagedesign::Label(parent, caption, 8, y + 4, 0);
     auto *input = new TkyLOAddressInput(parent);
     input->setObjectName(QString::fromLatin1(name));
-    input->setGeometry(kControls, y, kWidth, 27);
+    input->setGeometry(kControls, y, kCommonszemelyWidth, 27);
     return input;
 }
 
@@ -43,10 +43,10 @@ TkyLOCommonTermeszetesSzemely::TkyLOCommonTermeszetesSzemely(QWidget *parent)
     : TkyLOFrame(parent)
     , kylblDescription(pagedesign::Label(this, u"A természetes személy adatai: "_s, 8, 4, 0))
     , btnNev(lodesign::Button(this, "btnNev", u"Név:"_s, 8, 26))
-    , kymemNev(lodesign::GrowingMemo(this, "kymemNev", kControls, 26, kWidth))
+    , kymemNev(lodesign::GrowingMemo(this, "kymemNev", kControls, 26, kCommonszemelyWidth))
     , kyLOAILakcim(AddressInput(this, u"Lakcím: "_s, 56, "kyLOAILakcim"))
     , kyInfoEgyuttes(pagedesign::Info(this, {u"A név és a lakcím együttes megadása kötelező"_s},
-                                      kControls + kWidth + 6, 30))
+                                      kControls + kCommonszemelyWidth + 6, 30))
 {
     resize(666, 90);
     kymemNev->SetAutoHeight(true);
@@ -75,18 +75,21 @@ TkyLOCommonCegmutato::TkyLOCommonCegmutato(QWidget *parent)
     : TkyLOFrame(parent)
     , kylblDescription(pagedesign::Label(this, u"A nem természetes személy adatai: "_s, 8, 4, 0))
     , btnElnevezes(lodesign::Button(this, "btnElnevezes", u"Elnevezés:"_s, 8, 26))
-    , kymemElnevezes(lodesign::GrowingMemo(this, "kymemElnevezes", kControls, 26, kWidth))
+    , kymemElnevezes(
+          lodesign::GrowingMemo(this, "kymemElnevezes", kControls, 26, kCommonszemelyWidth))
     , kyedtNyilvantartasiSzam(pagedesign::Edit(this, kControls, 58, 130))
     , kyfrnCegjegyzekszam(new TkyFirmRegNo(this))
     , kyLOAISzekhely(AddressInput(this, u"Székhely: "_s, 88, "kyLOAISzekhely"))
     , kyLOCommonTermeszetesSzemely(nullptr)
-    , shpNyilvantartasiCegjegyzekSzamHiba(ErrorMark(this, {kControls - 4, 54, kWidth + 8, 30},
-                                                    u"shpNyilvantartasiCegjegyzekSzamHiba"_s))
+    , shpNyilvantartasiCegjegyzekSzamHiba(
+          ErrorMark(this, {kControls - 4, 54, kCommonszemelyWidth + 8, 30},
+                    u"shpNyilvantartasiCegjegyzekSzamHiba"_s))
 {
     // The stripe has its size before anything in it grows with its text.
     resize(666, 210);
     kyLOCommonTermeszetesSzemely = new TkyLOCommonTermeszetesSzemely(this);
-    pagedesign::Info(this, {u"Az elnevezés megadása kötelező"_s}, kControls + kWidth + 8, 30);
+    pagedesign::Info(this, {u"Az elnevezés megadása kötelező"_s},
+                     kControls + kCommonszemelyWidth + 8, 30);
     pagedesign::Label(this, u"Nyilvántartási szám: "_s, 8, 60, 0);
     kyedtNyilvantartasiSzam->setObjectName(u"kyedtNyilvantartasiSzam"_s);
     TkyLabel *cjsz = pagedesign::Label(this, u"Cégjegyzékszám: "_s, kControls + 140, 60, 0);
@@ -95,8 +98,9 @@ TkyLOCommonCegmutato::TkyLOCommonCegmutato(QWidget *parent)
     pagedesign::Info(this,
                      {u"A nyilvántartási szám vagy a cégjegyzékszám megadása kötelező."_s,
                       u"A két adat kizárja  egymást."_s},
-                     kControls + kWidth + 8, 60);
-    pagedesign::Info(this, {u"A székhely megadása kötelező"_s}, kControls + kWidth + 8, 92);
+                     kControls + kCommonszemelyWidth + 8, 60);
+    pagedesign::Info(this, {u"A székhely megadása kötelező"_s}, kControls + kCommonszemelyWidth + 8,
+                     92);
     kyLOCommonTermeszetesSzemely->setObjectName(u"kyLOCommonTermeszetesSzemely"_s);
     kyLOCommonTermeszetesSzemely->move(0, 120);
     kyLOCommonTermeszetesSzemely->kylblDescription->setText(u"A képviseletre jogosult adatai: "_s);

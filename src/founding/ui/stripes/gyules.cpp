@@ -19,7 +19,7 @@ using namespace lodesign;
 
 namespace {
 
-const QString kPick = u"Valamelyik pont jelölendő "_s;
+const QString kGyulesPick = u"Valamelyik pont jelölendő "_s;
 const QString kMustPick = u"Valamelyik pont kötelezően választandó. "_s;
 // The boxes beside the longer captions ("A közgyűlés helyszíne ").
 constexpr int kBoxes = kInputs + 70;
@@ -76,7 +76,7 @@ TkyLOGyulesTagokGyulese::TkyLOGyulesTagokGyulese(QWidget *parent, const QString 
 {
     resize(666, kCommonHeight);
     Caption(this, u"Döntéshozatal "_s + meeting + u"en kívül "_s, 8, 4);
-    Hint(this, {kPick}, 4);
+    Hint(this, {kGyulesPick}, 4);
     kyrbDonteshozatalModjaTaggyules =
         Radio(this, kyrgDonteshozatalModja, "kyrbDonteshozatalModjaTaggyules", u"nem lehetséges"_s,
               u"false"_s, kInputs, 26);
@@ -86,7 +86,7 @@ TkyLOGyulesTagokGyulese::TkyLOGyulesTagokGyulese(QWidget *parent, const QString 
     shpDonteshozatalHiba = ErrorMark(this, {kInputs - 6, 22, 420, 27}, u"shpDonteshozatalHiba"_s);
 
     Caption(this, Accusative(meeting), 8, 56);
-    Hint(this, {kPick}, 56);
+    Hint(this, {kGyulesPick}, 56);
     kycbOsszehivasLegalabbEgy = TrueBox(this, "kycbOsszehivasLegalabbEgy",
                                         u"legalább egyszer össze kell hívni"_s, kBoxes, 56);
     kyneOsszehivasGyakorisagEvente =
@@ -212,7 +212,7 @@ TkyLOGyulesKozGyules::TkyLOGyulesKozGyules(QWidget *parent)
     y += 4;
     resize(666, y + 52);
     Caption(this, u"A közgyűlési meghívó megküldése "_s, 8, y);
-    Hint(this, {kPick}, y);
+    Hint(this, {kGyulesPick}, y);
     kyrgElektronikusMeghivo = RadioGroup(this, "kyrgElektronikusMeghivo");
     Radio(this, kyrgElektronikusMeghivo, "kyrbPostai", u"kizárólag postai úton"_s, u"false"_s,
           kInputs, y + 22);

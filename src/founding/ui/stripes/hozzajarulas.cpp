@@ -24,7 +24,8 @@ const QStringList kDeadlineHelp{u"A határidő naptári nap szerint meghatároza
                                 u"befizetése kapcsán meghatározott határidő. "_s};
 const QString kNonCashNaming = u"A nem pénzbeli vagyoni hozzájárulás"_s;
 
-TkyLOCommonMoneyType *Money(QWidget *parent, const QString &caption, int &y, const char *name)
+TkyLOCommonMoneyType *HozzajarulasMoney(QWidget *parent, const QString &caption, int &y,
+                                        const char *name)
 {
     auto *money = new TkyLOCommonMoneyType(parent);
     money->setObjectName(QString::fromLatin1(name));
@@ -82,11 +83,11 @@ TkyLOHozzajarulasPenzbeliVagyoniBetet::TkyLOHozzajarulasPenzbeliVagyoniBetet(QWi
     : TkyLOFrame(parent)
 {
     int y = 0;
-    kyLOMoneyTypePenzbeliVagyoniBetet =
-        Money(this, u"A pénzbeli vagyoni betét összege "_s, y, "kyLOMoneyTypePenzbeliVagyoniBetet");
-    kyLOMoneyTypeBejegyzesigSzolgaltatando =
-        Money(this, u"A cégbejegyzésig szolgáltatandó pénzbeli vagyoni betét összege "_s, y,
-              "kyLOMoneyTypeBejegyzesigSzolgaltatando");
+    kyLOMoneyTypePenzbeliVagyoniBetet = HozzajarulasMoney(
+        this, u"A pénzbeli vagyoni betét összege "_s, y, "kyLOMoneyTypePenzbeliVagyoniBetet");
+    kyLOMoneyTypeBejegyzesigSzolgaltatando = HozzajarulasMoney(
+        this, u"A cégbejegyzésig szolgáltatandó pénzbeli vagyoni betét összege "_s, y,
+        "kyLOMoneyTypeBejegyzesigSzolgaltatando");
     kydatesBefizetesHatarideje =
         Date(this, u"A befizetés határideje "_s, y, "kydatesBefizetesHatarideje", kDeadlineHelp);
     resize(666, y);
@@ -123,8 +124,8 @@ TkyLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::
     : TkyLOFrame(parent)
 {
     int y = 0;
-    kyLOMoneyTypeOsszeg =
-        Money(this, u"A pénzbeli vagyoni hozzájárulás összege "_s, y, "kyLOMoneyTypeOsszeg");
+    kyLOMoneyTypeOsszeg = HozzajarulasMoney(this, u"A pénzbeli vagyoni hozzájárulás összege "_s, y,
+                                            "kyLOMoneyTypeOsszeg");
     shpBefizetesHelyeHiba = PlaceMark(this, y);
     kyrgBefizetesHelye = PlaceOfPayment(this, y);
     kydsRendelkezesreBocsatas =
@@ -158,8 +159,8 @@ TkyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::
     kymemTorzsbetetNemPenzbeliMegnevezes->setObjectName(u"kymemTorzsbetetNemPenzbeliMegnevezes"_s);
     pagedesign::Info(this, {u"Szükség esetén kitöltendő "_s}, kInfoColumn - 18, 8);
     int y = 30;
-    kyLOMoneyTorzsbetetNemPenzbeliOsszeg =
-        Money(this, u"A hozzájárulás összege "_s, y, "kyLOMoneyTorzsbetetNemPenzbeliOsszeg");
+    kyLOMoneyTorzsbetetNemPenzbeliOsszeg = HozzajarulasMoney(
+        this, u"A hozzájárulás összege "_s, y, "kyLOMoneyTorzsbetetNemPenzbeliOsszeg");
     resize(666, y);
     kymemTorzsbetetNemPenzbeliMegnevezes->SetAutoHeight(true);
     Bind(
@@ -268,7 +269,7 @@ void TkyLOContributionStripe<E>::BuildContribution(
     std::function<IkyXMLHandlerComponent *(E *)> amount,
     std::function<IkyXMLHandlerComponent *(E *)> cash, int &y)
 {
-    FAmount = Money(this, amountCaption, y, "kyLOCommonMoneyTypeOsszeg");
+    FAmount = HozzajarulasMoney(this, amountCaption, y, "kyLOCommonMoneyTypeOsszeg");
     FCashPart = cashPart;
     FCashPart->setObjectName(u"kyLOPenzbeliVagyoniBetet"_s);
     FCashPart->move(0, y);

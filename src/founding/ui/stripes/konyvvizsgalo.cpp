@@ -21,8 +21,8 @@ using namespace lodesign;
 
 namespace {
 
-constexpr int kWidth = 666;
-constexpr int kColumn = 348; // right of the responsible person's long captions
+constexpr int kKonyvvizsgaloWidth = 666;
+constexpr int kKonyvvizsgaloColumn = 348; // right of the responsible person's long captions
 constexpr int kLine = 270;
 
 TkyLOAddressInput *Address(QWidget *parent, const QString &caption, int y, const char *name)
@@ -30,7 +30,7 @@ TkyLOAddressInput *Address(QWidget *parent, const QString &caption, int y, const
     Caption(parent, caption, 8, y + 5);
     auto *input = new TkyLOAddressInput(parent);
     input->setObjectName(QString::fromLatin1(name));
-    input->setGeometry(kColumn, y, kLine, 27);
+    input->setGeometry(kKonyvvizsgaloColumn, y, kLine, 27);
     return input;
 }
 
@@ -123,26 +123,27 @@ TkyLOKonyvvizsgaloSzakertoTermeszetesSzemely::ChamberNumber(TTermészetesSzemél
 TkyLOFelelosCegmutato::TkyLOFelelosCegmutato(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kWidth, 250);
+    resize(kKonyvvizsgaloWidth, 250);
     Caption(this, u"A nem természetes személy adatai: "_s, 8, 4);
     Hint(this, {u"A nem természetes személy összes adata kötelező. "_s}, 4);
     btnNev = Button(this, "btnNev", u"Elnevezés:"_s, 8, 26);
-    kymemElnevezes = GrowingMemo(this, "kymemElnevezes", kColumn, 26, kLine);
+    kymemElnevezes = GrowingMemo(this, "kymemElnevezes", kKonyvvizsgaloColumn, 26, kLine);
     Caption(this, u"Cégjegyzékszám: "_s, 8, 62);
     kyfrnCegjegyzekszam = new TkyFirmRegNo(this);
     kyfrnCegjegyzekszam->setObjectName(u"kyfrnCegjegyzekszam"_s);
-    kyfrnCegjegyzekszam->move(kColumn, 58);
+    kyfrnCegjegyzekszam->move(kKonyvvizsgaloColumn, 58);
     kyLOAISzekhely = Address(this, u"Székhely: "_s, 90, "kyLOAISzekhely");
     btnFelelosSzemelyNeve =
         Button(this, "btnFelelosSzemelyNeve", u"Felelős személy neve:"_s, 8, 124, 170);
-    kymemFelelosSzemelyNeve = GrowingMemo(this, "kymemFelelosSzemelyNeve", kColumn, 124, kLine);
+    kymemFelelosSzemelyNeve =
+        GrowingMemo(this, "kymemFelelosSzemelyNeve", kKonyvvizsgaloColumn, 124, kLine);
     Caption(this, u"Felelős személy kamarai nyilvántartási száma: "_s, 8, 160);
     kyedtKamaraiNyilvantartasiSzam = new TkyEdit(this);
     kyedtKamaraiNyilvantartasiSzam->setObjectName(u"kyedtKamaraiNyilvantartasiSzam"_s);
-    kyedtKamaraiNyilvantartasiSzam->setGeometry(kColumn, 156, 200, 22);
+    kyedtKamaraiNyilvantartasiSzam->setGeometry(kKonyvvizsgaloColumn, 156, 200, 22);
     kyLOAIFelelosSzemelyCime =
         Address(this, u"Felelős személy címe: "_s, 188, "kyLOAIFelelosSzemelyCime");
-    resize(kWidth, 222);
+    resize(kKonyvvizsgaloWidth, 222);
     kymemElnevezes->SetAutoHeight(true);
     kymemFelelosSzemelyNeve->SetAutoHeight(true);
 
@@ -320,7 +321,7 @@ TkyLOKonyvvizsgaloKonyvvizsgalo::TkyLOKonyvvizsgaloKonyvvizsgalo(QWidget *parent
     };
     date(kydsMegbizatasKezdete, u"Megbízatás kezdete: "_s, "kydsMegbizatasKezdete");
     date(kydsMegbizatasVege, u"Megbízatás vége: "_s, "kydsMegbizatasVege");
-    resize(kWidth, y + 2);
+    resize(kKonyvvizsgaloWidth, y + 2);
     Nest(kyLOKonyvvizsgaloKonyvvizsgaloSzemelyTipus, [](TKönyvvizsgáló *e) { return e; });
     Bind(kydsMegbizatasKezdete, [](TKönyvvizsgáló *e) { return e->MegbízatásKezdete; });
     Bind(kydsMegbizatasVege, [](TKönyvvizsgáló *e) { return e->MegbízatásVége; });

@@ -21,11 +21,11 @@ using namespace lodesign;
 
 namespace {
 
-constexpr int kWidth = 666;
+constexpr int kTagsagWidth = 666;
 constexpr int kPercentColumn = 350; // right of the percentages' captions
 
 const QString kMustFill = u"Kötelezően kitöltendő. "_s;
-const QString kInKindNaming = u"A tag nem pénzbeli vagyoni hozzájárulásának"_s;
+const QString kTagsagInKindNaming = u"A tag nem pénzbeli vagyoni hozzájárulásának"_s;
 const QStringList kVoteHelp{kMustFill, u"A szavazatszámot számmal, a szavazati "_s,
                             u"arányt százalékos adattal kell megadni. "_s};
 const QStringList kShareHelp{u"Ha az eredmény a tagok között nem a törzsbetétek "_s,
@@ -92,7 +92,7 @@ public:
         Y += part->height() + 2;
         return part;
     }
-    void Finish() { FStripe->resize(kWidth, Y + 6); }
+    void Finish() { FStripe->resize(kTagsagWidth, Y + 6); }
 
     int Y = 2;
 
@@ -107,8 +107,8 @@ TkyLORepeatStripeContainer *MemberRows(QWidget *chapter, TkyLORepeatStripe *row,
     auto *container = qobject_cast<TkyLORepeatStripeContainer *>(row->parentWidget());
     container->setObjectName(QString::fromLatin1(containerName));
     row->setObjectName(QString::fromLatin1(rowName));
-    container->setGeometry(0, 0, kWidth, row->height());
-    chapter->resize(kWidth, row->height());
+    container->setGeometry(0, 0, kTagsagWidth, row->height());
+    chapter->resize(kTagsagWidth, row->height());
     return container;
 }
 
@@ -119,7 +119,7 @@ TkyLORepeatStripeContainer *MemberRows(QWidget *chapter, TkyLORepeatStripe *row,
 TkyLOUzletreszOnallo::TkyLOUzletreszOnallo(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kWidth, 28);
+    resize(kTagsagWidth, 28);
     kyneOnalloUzletresz = PercentLine(this, u"Önálló üzletrész esetén az üzletrész mértéke: "_s,
                                       "kyneOnalloUzletresz", 3);
     Bind(kyneOnalloUzletresz, [](TÖnálló *e) { return e->ÜzletrészMértéke; });
@@ -128,7 +128,7 @@ TkyLOUzletreszOnallo::TkyLOUzletreszOnallo(QWidget *parent)
 TkyLOFelosztasReszesedes::TkyLOFelosztasReszesedes(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kWidth, 28);
+    resize(kTagsagWidth, 28);
     kyneReszesedes = PercentLine(this, u"A tag részesedésének mértéke: "_s, "kyneReszesedes", 3,
                                  &kylblReszesedes);
     kylblReszesedes->setObjectName(u"kylblReszesedes"_s);
@@ -138,7 +138,7 @@ TkyLOFelosztasReszesedes::TkyLOFelosztasReszesedes(QWidget *parent)
 TkyLOGyulesSzavazat::TkyLOGyulesSzavazat(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kWidth, 56);
+    resize(kTagsagWidth, 56);
     Caption(this, u"Taggyűlés során a tag szavazatszáma: "_s, 8, 6);
     kyneSzavazatszam =
         Number(this, "kyneSzavazatszam", kPercentColumn, 3, 60, u"Számmal megadva"_s);
@@ -150,7 +150,7 @@ TkyLOGyulesSzavazat::TkyLOGyulesSzavazat(QWidget *parent)
 TkyLOFelosztasNyeresegVeszteseg::TkyLOFelosztasNyeresegVeszteseg(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kWidth, 56);
+    resize(kTagsagWidth, 56);
     kyneNyeresegArany =
         PercentLine(this, u"A nyereség megosztásának aránya: "_s, "kyneNyeresegArany", 3);
     kyneVesztesegArany =
@@ -213,7 +213,8 @@ template<class E, class Management>
 void TkyLOPartnerRow<E, Management>::Loaded()
 {
     TkyLOFrame<E, TkyLORepeatStripe>::Loaded();
-    kyLOHozzajarulasVagyoniHozzajarulas->kyLORSCNemPenzbeli()->SetRSWarningNaming(kInKindNaming);
+    kyLOHozzajarulasVagyoniHozzajarulas->kyLORSCNemPenzbeli()->SetRSWarningNaming(
+        kTagsagInKindNaming);
 }
 
 template class TkyLOPartnerRow<TBTTag, TkyLOVezetesBTUgyvezetes>;
@@ -286,7 +287,8 @@ TkyLORSTagsagKFTTag::TkyLORSTagsagKFTTag(QWidget *parent)
 void TkyLORSTagsagKFTTag::Loaded()
 {
     TkyLOFrame::Loaded();
-    kyLOHozzajarulasTorzsBetet->kyLORSCTorzsbetetNemPenzbeli()->SetRSWarningNaming(kInKindNaming);
+    kyLOHozzajarulasTorzsBetet->kyLORSCTorzsbetetNemPenzbeli()->SetRSWarningNaming(
+        kTagsagInKindNaming);
 }
 
 TkyLOTagsagKFTTagok::TkyLOTagsagKFTTagok(QWidget *parent)
@@ -467,7 +469,8 @@ TkyLORSTagsagVHITag::TkyLORSTagsagVHITag(QWidget *parent)
 void TkyLORSTagsagVHITag::Loaded()
 {
     TkyLOFrame::Loaded();
-    kyLOHozzajarulasTorzsBetet->kyLORSCTorzsbetetNemPenzbeli()->SetRSWarningNaming(kInKindNaming);
+    kyLOHozzajarulasTorzsBetet->kyLORSCTorzsbetetNemPenzbeli()->SetRSWarningNaming(
+        kTagsagInKindNaming);
 }
 
 TkyLOTagsagVHITagok::TkyLOTagsagVHITagok(QWidget *parent)

@@ -25,8 +25,8 @@ using namespace lodesign;
 
 namespace {
 
-constexpr int kWidth = 666;
-constexpr int kLineWidth = 600;
+constexpr int kTevekenysegWidth = 666;
+constexpr int kTevekenysegLineWidth = 600;
 
 } // namespace
 
@@ -42,8 +42,8 @@ TkyLOTEAORTevekenysegiKor::TkyLOTEAORTevekenysegiKor(QWidget *parent)
     kyTEAOR->PrintSettings()->SetPrintable(false);
     const int left = kyTEAOR->geometry().right() + 6;
     kymemTevekenysegiKorMegnevezes =
-        GrowingMemo(this, "kymemTevekenysegiKorMegnevezes", left, 2, kLineWidth - left);
-    resize(kLineWidth,
+        GrowingMemo(this, "kymemTevekenysegiKorMegnevezes", left, 2, kTevekenysegLineWidth - left);
+    resize(kTevekenysegLineWidth,
            std::max(kyTEAOR->height(), kymemTevekenysegiKorMegnevezes->height() + 2) + 2);
     kymemTevekenysegiKorMegnevezes->SetAutoHeight(true);
     TEAORFiller->SetTEAOR(kyTEAOR);
@@ -112,7 +112,7 @@ TkyLORSTEAORTevekenysegiKor::TkyLORSTEAORTevekenysegiKor(QWidget *parent)
 {
     kyLOTevekenysegiKor->setObjectName(u"kyLOTevekenysegiKor"_s);
     kyLOTevekenysegiKor->move(0, 3);
-    resize(kWidth, kyLOTevekenysegiKor->height() + 6);
+    resize(kTevekenysegWidth, kyLOTevekenysegiKor->height() + 6);
     Bind(
         kyLOTevekenysegiKor->kymemTevekenysegiKorMegnevezes, [](TTevékenység *e) { return e; },
         true);
@@ -157,9 +157,9 @@ TkyLOTEAORTevekenysegiKorok::TkyLOTEAORTevekenysegiKorok(QWidget *parent)
     kyLORSCTovabbiTevekenyseg->setObjectName(u"kyLORSCTovabbiTevekenyseg"_s);
     auto *row = new TkyLORSTEAORTevekenysegiKor(kyLORSCTovabbiTevekenyseg);
     row->setObjectName(u"kyLORSTKTovabbiTevekenyseg"_s);
-    kyLORSCTovabbiTevekenyseg->setGeometry(0, y, kWidth, row->height());
+    kyLORSCTovabbiTevekenyseg->setGeometry(0, y, kTevekenysegWidth, row->height());
     y += row->height();
-    resize(kWidth, y + 4);
+    resize(kTevekenysegWidth, y + 4);
 
     Bind(kyLOTKFotevekenyseg->kymemTevekenysegiKorMegnevezes,
          [](TTevékenységiKörök *e) { return e->Főtevékenység; });
@@ -211,7 +211,7 @@ TkyLOTEAORFotevekenyseg::TkyLOTEAORFotevekenyseg(QWidget *parent)
 {
     int y = 4;
     kyLOTKFotevekenyseg = MainActivity(this, y);
-    resize(kWidth, y);
+    resize(kTevekenysegWidth, y);
     Bind(kyLOTKFotevekenyseg->kymemTevekenysegiKorMegnevezes, [](TTevékenység *e) { return e; });
 }
 
@@ -231,7 +231,7 @@ TkyLOIdoMukodesIdotartama::TkyLOIdoMukodesIdotartama(QWidget *parent)
     kydsVegDatum->setObjectName(u"kydsVegDatum"_s);
     kydsVegDatum->move(pagedesign::RightOf(határozott), 32);
     Caption(this, u"-ig "_s, pagedesign::RightOf(kydsVegDatum, 2), 34);
-    resize(kWidth, kydsVegDatum->geometry().bottom() + 6);
+    resize(kTevekenysegWidth, kydsVegDatum->geometry().bottom() + 6);
     Hint(this, {u"Vagy a 'határozatlan' jelölendő, vagy a végdátum kitöltendő. "_s}, 6);
     Bind(kycbHatarozatlan, [](TMűködésIdőtartama *e) { return e->Határozatlan; });
     Bind(kydsVegDatum, [](TMűködésIdőtartama *e) { return e->VégDátum; });

@@ -24,7 +24,7 @@ using namespace lodesign;
 
 namespace {
 
-constexpr int kWidth = 666;
+constexpr int kTokeWidth = 666;
 
 const QStringList kAmountHelp{u"Az összeget számmal és betűvel, a "_s,
                               u"pénznemet rövidítéssel kiírva kell megadni. "_s};
@@ -33,8 +33,8 @@ const QStringList kCountHelp{u"A darabszám számmal és betűvel megadva"_s};
 const QStringList kListHelp{u"Nem pénzbeli vagyoni hozzájárulás esetén kötelezően kitöltendő. "_s,
                             u"Több nem pénzbeli vagyoni hozzájárulás esetén bővíthető. "_s};
 
-TkyLOCommonMoneyType *Money(QWidget *parent, const QString &caption, int &y, const char *name,
-                            const QStringList &help = kAmountHelp)
+TkyLOCommonMoneyType *TokeMoney(QWidget *parent, const QString &caption, int &y, const char *name,
+                                const QStringList &help = kAmountHelp)
 {
     auto *money = new TkyLOCommonMoneyType(parent);
     money->setObjectName(QString::fromLatin1(name));
@@ -86,14 +86,14 @@ TkyLORepeatStripeContainer *InKindRows(QWidget *parent, const QString &caption, 
     rows->setObjectName(u"kyLORSCHozzajarulasNemPenzbeliVagyoniHozzajarulas"_s);
     auto *row = new TkyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas(rows);
     row->setObjectName(u"kyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas"_s);
-    rows->setGeometry(0, y, kWidth, row->height());
+    rows->setGeometry(0, y, kTokeWidth, row->height());
     // A gap below: a sibling starting right at a growing stripe's edge stays put.
     y += row->height() + 2;
     designRow = row;
     return rows;
 }
 
-const QString kInKindNaming = u"A nem pénzbeli vagyoni hozzájárulás"_s;
+const QString kTokeInKindNaming = u"A nem pénzbeli vagyoni hozzájárulás"_s;
 
 } // namespace
 
@@ -103,10 +103,10 @@ TkyLOTokeNemPenzbeliVagyoniHozzajarulas::TkyLOTokeNemPenzbeliVagyoniHozzajarulas
     : TkyLOFrame(parent)
 {
     int y = 0;
-    kyLOMoneyTypeOsszege =
-        Money(this, u"A nem pénzbeli vagyoni hozzájárulás összege "_s, y, "kyLOMoneyTypeOsszege");
+    kyLOMoneyTypeOsszege = TokeMoney(this, u"A nem pénzbeli vagyoni hozzájárulás összege "_s, y,
+                                     "kyLOMoneyTypeOsszege");
     kyneAranya = Rate(this, y);
-    resize(kWidth, y);
+    resize(kTokeWidth, y);
     Nest(kyLOMoneyTypeOsszege, [](TTőkeNemPénzbeliVagyoniHozzájárulás *e) { return e->Összege; });
     Bind(kyneAranya, [](TTőkeNemPénzbeliVagyoniHozzájárulás *e) { return e->Aránya; });
 }
@@ -116,15 +116,15 @@ TkyLOTokeZrtNemPenzbeliVagyoniHozzajarulas::TkyLOTokeZrtNemPenzbeliVagyoniHozzaj
     : TkyLOFrame(parent)
 {
     int y = 0;
-    kyLOMoneyTypeOsszege =
-        Money(this, u"A nem pénzbeli vagyoni hozzájárulás összege "_s, y, "kyLOMoneyTypeOsszege");
+    kyLOMoneyTypeOsszege = TokeMoney(this, u"A nem pénzbeli vagyoni hozzájárulás összege "_s, y,
+                                     "kyLOMoneyTypeOsszege");
     kyneAranya = Rate(this, y);
     kyLOTokeNemPenzbeliVagyoniHozzajarulasE = new TkyLOTokeNemPenzbeliVagyoniHozzajarulasE(this);
     kyLOTokeNemPenzbeliVagyoniHozzajarulasE->setObjectName(
         u"kyLOTokeNemPenzbeliVagyoniHozzajarulasE"_s);
     kyLOTokeNemPenzbeliVagyoniHozzajarulasE->move(0, y);
     y += kyLOTokeNemPenzbeliVagyoniHozzajarulasE->height();
-    resize(kWidth, y);
+    resize(kTokeWidth, y);
     Nest(kyLOMoneyTypeOsszege, [](TZrtNemPénzbeliVagyoniHozzájárulás *e) { return e->Összege; });
     Bind(kyneAranya, [](TZrtNemPénzbeliVagyoniHozzájárulás *e) { return e->Aránya; });
     Nest(kyLOTokeNemPenzbeliVagyoniHozzajarulasE,
@@ -137,15 +137,16 @@ TkyLOTokeTorzstoke::TkyLOTokeTorzstoke(QWidget *parent)
     : TkyLOFrame(parent)
 {
     int y = 0;
-    kyLOMoneyTypeTorzstoke = Money(this, u"A törzstőke összege "_s, y, "kyLOMoneyTypeTorzstoke");
-    kyLOMoneyTypePenzbeliVagyoniBetet =
-        Money(this, u"A pénzbeli vagyoni betét összege "_s, y, "kyLOMoneyTypePenzbeliVagyoniBetet");
+    kyLOMoneyTypeTorzstoke =
+        TokeMoney(this, u"A törzstőke összege "_s, y, "kyLOMoneyTypeTorzstoke");
+    kyLOMoneyTypePenzbeliVagyoniBetet = TokeMoney(this, u"A pénzbeli vagyoni betét összege "_s, y,
+                                                  "kyLOMoneyTypePenzbeliVagyoniBetet");
     kyLOTokeNemPenzbeliVagyoniHozzajarulas = new TkyLOTokeNemPenzbeliVagyoniHozzajarulas(this);
     kyLOTokeNemPenzbeliVagyoniHozzajarulas->setObjectName(
         u"kyLOTokeNemPenzbeliVagyoniHozzajarulas"_s);
     kyLOTokeNemPenzbeliVagyoniHozzajarulas->move(0, y);
     y += kyLOTokeNemPenzbeliVagyoniHozzajarulas->height();
-    resize(kWidth, y);
+    resize(kTokeWidth, y);
     Nest(kyLOMoneyTypeTorzstoke, [](TTörzsTőke *e) { return e->Összeg; });
     Nest(kyLOMoneyTypePenzbeliVagyoniBetet,
          [](TTörzsTőke *e) { return e->PénzbeliVagyoniBetétÖsszege; });
@@ -157,14 +158,14 @@ TkyLOTokeVagyon::TkyLOTokeVagyon(QWidget *parent)
     : TkyLOFrame(parent)
 {
     int y = 0;
-    kyLOCMTVagyonMerteke = Money(this, u"A társaság működéséhez szükséges vagyon mértéke "_s, y,
-                                 "kyLOCMTVagyonMerteke", kRequiredAmountHelp);
-    kyLOCMTPenzbeliVagyoniHozzajarulas = Money(this, u"Pénzbeli vagyoni hozzájárulás összege "_s, y,
-                                               "kyLOCMTPenzbeliVagyoniHozzajarulas");
+    kyLOCMTVagyonMerteke = TokeMoney(this, u"A társaság működéséhez szükséges vagyon mértéke "_s, y,
+                                     "kyLOCMTVagyonMerteke", kRequiredAmountHelp);
+    kyLOCMTPenzbeliVagyoniHozzajarulas = TokeMoney(
+        this, u"Pénzbeli vagyoni hozzájárulás összege "_s, y, "kyLOCMTPenzbeliVagyoniHozzajarulas");
     kyLOCMTNemPenzbeliVagyoniHozzajarulas =
-        Money(this, u"Nem pénzbeli vagyoni hozzájárulás összege "_s, y,
-              "kyLOCMTNemPenzbeliVagyoniHozzajarulas");
-    resize(kWidth, y);
+        TokeMoney(this, u"Nem pénzbeli vagyoni hozzájárulás összege "_s, y,
+                  "kyLOCMTNemPenzbeliVagyoniHozzajarulas");
+    resize(kTokeWidth, y);
     Nest(kyLOCMTVagyonMerteke, [](TVagyon *e) { return e->Összeg; });
     Nest(kyLOCMTPenzbeliVagyoniHozzajarulas,
          [](TVagyon *e) { return e->PénzbeliVagyoniBetétÖsszege; });
@@ -176,16 +177,16 @@ TkyLOTokeAlaptoke::TkyLOTokeAlaptoke(QWidget *parent)
     : TkyLOFrame(parent)
 {
     int y = 0;
-    kyLOMoneyTypeAlaptoke = Money(this, u"Az alaptőke összege "_s, y, "kyLOMoneyTypeAlaptoke");
-    kyLOMoneyTypePenzbeliVagyoniBetet =
-        Money(this, u"A pénzbeli vagyoni betét összege "_s, y, "kyLOMoneyTypePenzbeliVagyoniBetet");
+    kyLOMoneyTypeAlaptoke = TokeMoney(this, u"Az alaptőke összege "_s, y, "kyLOMoneyTypeAlaptoke");
+    kyLOMoneyTypePenzbeliVagyoniBetet = TokeMoney(this, u"A pénzbeli vagyoni betét összege "_s, y,
+                                                  "kyLOMoneyTypePenzbeliVagyoniBetet");
     kyLOTokeZrtNemPenzbeliVagyoniHozzajarulas =
         new TkyLOTokeZrtNemPenzbeliVagyoniHozzajarulas(this);
     kyLOTokeZrtNemPenzbeliVagyoniHozzajarulas->setObjectName(
         u"kyLOTokeZrtNemPenzbeliVagyoniHozzajarulas"_s);
     kyLOTokeZrtNemPenzbeliVagyoniHozzajarulas->move(0, y);
     y += kyLOTokeZrtNemPenzbeliVagyoniHozzajarulas->height();
-    resize(kWidth, y);
+    resize(kTokeWidth, y);
     Nest(kyLOMoneyTypeAlaptoke, [](TAlapTőke *e) { return e->Összeg; });
     Nest(kyLOMoneyTypePenzbeliVagyoniBetet,
          [](TAlapTőke *e) { return e->PénzbeliVagyoniBetétÖsszege; });
@@ -202,9 +203,9 @@ TkyLOTokeReszveny::TkyLOTokeReszveny(QWidget *parent)
     int y = 0;
     kyLOCNumDarabszam = Count(this, u"A részvények száma: "_s, y, "kyLOCNumDarabszam");
     kyLOCMTNevertek =
-        Money(this, u"A részvények névértéke "_s, y, "kyLOCMTNevertek", kRequiredAmountHelp);
-    kyLOCMTKibocsatasiErtek = Money(this, u"A részvények kibocsátási értéke "_s, y,
-                                    "kyLOCMTKibocsatasiErtek", kRequiredAmountHelp);
+        TokeMoney(this, u"A részvények névértéke "_s, y, "kyLOCMTNevertek", kRequiredAmountHelp);
+    kyLOCMTKibocsatasiErtek = TokeMoney(this, u"A részvények kibocsátási értéke "_s, y,
+                                        "kyLOCMTKibocsatasiErtek", kRequiredAmountHelp);
     Caption(this, u"A részvények előállítása "_s, 8, y + 6);
     Hint(this, {u"Valamelyik pont jelölendő "_s}, y + 6);
     kyrbNyomdai = Radio(this, kyrgEloallitasa, "kyrbNyomdai", u"nyomdai úton történik"_s,
@@ -215,7 +216,7 @@ TkyLOTokeReszveny::TkyLOTokeReszveny(QWidget *parent)
     shpEloallitasaHiba =
         ErrorMark(this, {kCaptionColumn - 6, y + 2, 300, 48}, u"shpEloallitasaHiba"_s);
     y += 54;
-    resize(kWidth, y);
+    resize(kTokeWidth, y);
     Nest(kyLOCNumDarabszam, [](TRészvény *e) { return e->Darabszám; });
     Nest(kyLOCMTNevertek, [](TRészvény *e) { return e->Névérték; });
     Nest(kyLOCMTKibocsatasiErtek, [](TRészvény *e) { return e->KibocsátásiÉrték; });
@@ -240,7 +241,7 @@ TkyLOTokeEZRTReszveny::TkyLOTokeEZRTReszveny(QWidget *parent)
         Count(this, u"A pénzbeli vagyoni hozzájárulás után "_s, y, "kyLOCNumPenzbeliVagyoniHjUtan");
     kyLOCNumNemPenzbeliVagyoniHjUtan = Count(this, u"A nem pénzbeli vagyoni hozzájárulás után "_s,
                                              y, "kyLOCNumNemPenzbeliVagyoniHjUtan");
-    resize(kWidth, y);
+    resize(kTokeWidth, y);
 }
 
 void TkyLOTokeEZRTReszveny::SetNodeHandler(IkyXMLHandlerComponent *value)
@@ -281,7 +282,7 @@ TkyLOTokeEZRTAlaptoke::TkyLOTokeEZRTAlaptoke(QWidget *parent)
     : TkyLOFrame(parent)
 {
     int y = 0;
-    kyLOMoneyTypeOsszeg = Money(this, u"Az alaptőke összege "_s, y, "kyLOMoneyTypeOsszeg");
+    kyLOMoneyTypeOsszeg = TokeMoney(this, u"Az alaptőke összege "_s, y, "kyLOMoneyTypeOsszeg");
     kyLOPenzbeliVagyoniHozzajarulas = new TkyLOHozzajarulasPenzbeliVagyoniBetet(this);
     kyLOPenzbeliVagyoniHozzajarulas->setObjectName(u"kyLOPenzbeliVagyoniHozzajarulas"_s);
     kyLOPenzbeliVagyoniHozzajarulas->move(0, y);
@@ -294,13 +295,14 @@ TkyLOTokeEZRTAlaptoke::TkyLOTokeEZRTAlaptoke(QWidget *parent)
         u"kyLOTokeNemPenzbeliVagyoniHozzajarulasE"_s);
     kyLOTokeNemPenzbeliVagyoniHozzajarulasE->move(0, y);
     y += kyLOTokeNemPenzbeliVagyoniHozzajarulasE->height();
-    resize(kWidth, y);
+    resize(kTokeWidth, y);
     Nest(kyLOMoneyTypeOsszeg, [](TEZRTAlapTőke *e) { return e->Összeg; });
     Nest(kyLOPenzbeliVagyoniHozzajarulas,
          [](TEZRTAlapTőke *e) { return e->PénzbeliVagyoniHozzájárulás; });
     Container(
         kyLORSCHozzajarulasNemPenzbeliVagyoniHozzajarulas, row,
-        [](TEZRTAlapTőke *e) { return e->NemPénzbeliVagyoniHozzájárulás.get(); }, kInKindNaming);
+        [](TEZRTAlapTőke *e) { return e->NemPénzbeliVagyoniHozzájárulás.get(); },
+        kTokeInKindNaming);
     Nest(kyLOTokeNemPenzbeliVagyoniHozzajarulasE, [](TEZRTAlapTőke *e) { return e->Értékelés; });
 }
 
@@ -308,19 +310,19 @@ TkyLOTokeECToke::TkyLOTokeECToke(QWidget *parent)
     : TkyLOFrame(parent)
 {
     int y = 0;
-    kyLOMoneyTypeOsszeg = Money(this, u"A tőke összege "_s, y, "kyLOMoneyTypeOsszeg");
-    kyLOMoneyTypePenzbeliVagyoniBetet =
-        Money(this, u"A pénzbeli vagyoni betét összege "_s, y, "kyLOMoneyTypePenzbeliVagyoniBetet");
+    kyLOMoneyTypeOsszeg = TokeMoney(this, u"A tőke összege "_s, y, "kyLOMoneyTypeOsszeg");
+    kyLOMoneyTypePenzbeliVagyoniBetet = TokeMoney(this, u"A pénzbeli vagyoni betét összege "_s, y,
+                                                  "kyLOMoneyTypePenzbeliVagyoniBetet");
     TkyLORepeatStripe *row = nullptr;
     kyLORSCHozzajarulasNemPenzbeliVagyoniHozzajarulas =
         InKindRows(this, u"A nem pénzbeli vagyoni hozzájárulás összege "_s, y, row);
-    resize(kWidth, y);
+    resize(kTokeWidth, y);
     Nest(kyLOMoneyTypeOsszeg, [](TECTőke *e) { return e->Összeg; });
     Nest(kyLOMoneyTypePenzbeliVagyoniBetet,
          [](TECTőke *e) { return e->PénzbeliVagyoniBetétÖsszege; });
     Container(
         kyLORSCHozzajarulasNemPenzbeliVagyoniHozzajarulas, row,
-        [](TECTőke *e) { return e->NemPénzbeliVagyoniHozzájárulás.get(); }, kInKindNaming);
+        [](TECTőke *e) { return e->NemPénzbeliVagyoniHozzájárulás.get(); }, kTokeInKindNaming);
 }
 
 } // namespace founding

@@ -13,6 +13,7 @@
 #include "framework/xml/dom.h"
 #include "request/model/adatlap.h"
 #include "request/model/afanyilatkozat.h"
+#include "request/pages/pagedesign.h"
 
 #include <QFont>
 
@@ -26,7 +27,6 @@ namespace request {
 
 namespace {
 
-constexpr int PageWidth = 680;
 constexpr int PointLeft = 8;
 constexpr int BoxLeft = 30;
 constexpr int ValueLabelWidth = 34;

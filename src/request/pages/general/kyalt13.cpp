@@ -34,13 +34,13 @@ namespace request {
 
 namespace {
 
-constexpr int Left = 90;
+constexpr int ContentLeft = 90;
 constexpr int BlockLeft = 80;
-constexpr int Width = 560;
+constexpr int ContentWidth = 560;
 
 TkyLabel *title(QWidget *parent, const QString &text, int y)
 {
-    TkyLabel *label = datasheet::Label(parent, text, Left, y, Width);
+    TkyLabel *label = datasheet::Label(parent, text, ContentLeft, y, ContentWidth);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -63,20 +63,20 @@ TkyRadioButton *option(QWidget *parent, TkyRadioButtonGroup *group, const QStrin
 TkyAlt13::TkyAlt13(QWidget *parent)
     : TkyPoolableSection(parent)
     , kyLabel2(title(this, u"A képviseletre jogosult(ak) adatai:"_s, 8))
-    , kyLabel3(datasheet::Label(this, u"A képviselet módja:"_s, Left, 32, Width))
+    , kyLabel3(datasheet::Label(this, u"A képviselet módja:"_s, ContentLeft, 32, ContentWidth))
     , kyRadioButtonGroup1(new TkyRadioButtonGroup(this))
-    , kyRadioButton1(option(this, kyRadioButtonGroup1, u"önálló"_s, QRect(Left, 54, 90, 19)))
+    , kyRadioButton1(option(this, kyRadioButtonGroup1, u"önálló"_s, QRect(ContentLeft, 54, 90, 19)))
     , kyRadioButton2(option(this, kyRadioButtonGroup1, u"együttes"_s, QRect(190, 54, 100, 19)))
     , kyRadioButton3(option(this, kyRadioButtonGroup1,
                             u"a vezető tisztségviselő képviseleti jogot nem gyakorol"_s,
-                            QRect(Left, 76, Width, 19)))
+                            QRect(ContentLeft, 76, ContentWidth, 19)))
     , kyCheckBox1(datasheet::CheckBox(
-          this, u"Együttes képviselet esetén ez a személy mindig az egyik aláíró"_s, Left, 100,
-          Width))
+          this, u"Együttes képviselet esetén ez a személy mindig az egyik aláíró"_s, ContentLeft,
+          100, ContentWidth))
     , kyLabel4(datasheet::Label(
           this,
           u"Együttes képviselet esetén a másik (többi) aláíró neve (elnevezése), ha az meghatározott személy:"_s,
-          Left, 124, Width, 34))
+          ContentLeft, 124, ContentWidth, 34))
     , kyEdit1(new TkyEdit(this))
     , kyTisztseg(new TkyTisztseg(this))
     , kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1(
@@ -88,12 +88,12 @@ TkyAlt13::TkyAlt13(QWidget *parent)
     , kyCheckBox2(datasheet::CheckBox(
           this,
           u"A képviseletre jogosult hiteles cégaláírási nyilatkozata vagy az ügyvéd által ellenjegyzett aláírás-mintája csatolva"_s,
-          Left, 0, Width, 34))
-    , kyLabel6(datasheet::Label(this, u"Jogviszony kezdete:"_s, Left, 0, 150))
+          ContentLeft, 0, ContentWidth, 34))
+    , kyLabel6(datasheet::Label(this, u"Jogviszony kezdete:"_s, ContentLeft, 0, 150))
     , kyDate1(new TkyDate(this))
-    , kyLabel7(datasheet::Label(this, u"Jogviszony vége:"_s, Left, 0, 150))
+    , kyLabel7(datasheet::Label(this, u"Jogviszony vége:"_s, ContentLeft, 0, 150))
     , kyDate2(new TkyDate(this))
-    , kyLabel11(datasheet::Label(this, u"A változás időpontja:"_s, Left, 0, 150))
+    , kyLabel11(datasheet::Label(this, u"A változás időpontja:"_s, ContentLeft, 0, 150))
     , kyDate3(new TkyDate(this))
     , kyCheckBox8(new TkyCheckBox(this))
     , kyCheckBox9(new TkyCheckBox(this))
@@ -101,7 +101,7 @@ TkyAlt13::TkyAlt13(QWidget *parent)
     kyLabel1->setText(u"13/"_s);
     kyEdit1->setObjectName(u"kyEdit1"_s);
     pagedesign::FitCaptionHeight(kyLabel4);
-    kyEdit1->setGeometry(Left, kyLabel4->geometry().bottom() + 3, Width, 21);
+    kyEdit1->setGeometry(ContentLeft, kyLabel4->geometry().bottom() + 3, ContentWidth, 21);
     kyEdit1->setMaxLength(512);
 
     int y = kyEdit1->geometry().bottom() + 12;
@@ -131,17 +131,17 @@ TkyAlt13::TkyAlt13(QWidget *parent)
     firm->move(BlockLeft, y);
     y = firm->geometry().bottom() + 9;
 
-    kyCheckBox2->move(Left, y);
+    kyCheckBox2->move(ContentLeft, y);
     pagedesign::FitCaptionHeight(kyCheckBox2);
     y = kyCheckBox2->geometry().bottom() + 9;
-    kyLabel6->move(Left, y + 2);
+    kyLabel6->move(ContentLeft, y + 2);
     kyDate1->move(245, y);
     y = kyDate1->geometry().bottom() + 7;
-    kyLabel7->move(Left, y + 2);
+    kyLabel7->move(ContentLeft, y + 2);
     kyDate2->move(245, y);
     y = kyDate2->geometry().bottom() + 11;
 
-    kyLabel11->move(Left, y + 2);
+    kyLabel11->move(ContentLeft, y + 2);
     kyDate3->move(245, y);
     kyCheckBox8->SetCaption(u"Törölve:"_s);
     kyCheckBox8->setGeometry(470, y + 2, 100, 19);

@@ -22,13 +22,13 @@ using namespace altpage;
 
 namespace {
 
-struct TSuccessionKind
+struct TMergerSuccessionKind
 {
     const char16_t *Caption;
     const char16_t *Value; // null: the caption
 };
 
-const TSuccessionKind kSuccessionKinds[] = {
+const TMergerSuccessionKind kMergerSuccessionKinds[] = {
     {u"Átalakulás", nullptr},
     {u"Beolvadás", nullptr},
     {u"Az előző pontba nem tartozó olyan beolvadás, ahol a tőkeegyesítő társaság egyedüli "
@@ -53,7 +53,7 @@ TkyAltTokeegyesito::TkyAltTokeegyesito(QWidget *parent, const QString &number, c
 {
     kyLabel1->setText(number);
     int top = kyLabel2->geometry().bottom() + 1 + 6;
-    for (const TSuccessionKind &kind : kSuccessionKinds) {
+    for (const TMergerSuccessionKind &kind : kMergerSuccessionKinds) {
         auto *button = new TkyRadioButton(this);
         button->setObjectName(u"kyRadioButton%1"_s.arg(kyRadioButtons.size() + 1));
         const QString caption = QString::fromUtf16(kind.Caption);

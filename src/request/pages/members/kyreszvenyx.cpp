@@ -13,8 +13,8 @@ namespace request {
 
 namespace {
 
-constexpr int kCaptionWidth = 150;
-constexpr int kRowHeight = 26;
+constexpr int kShareCaptionWidth = 150;
+constexpr int kShareRowHeight = 26;
 
 } // namespace
 
@@ -34,18 +34,18 @@ TkyReszvenyX::TkyReszvenyX(QWidget *parent)
     for (auto [label, edit, name] :
          {std::tuple{kyLabel1, kyEdit1, "kyEdit1"}, std::tuple{kyLabel2, kyEdit2, "kyEdit2"},
           std::tuple{kyLabel3, kyEdit3, "kyEdit3"}}) {
-        label->setGeometry(0, top + 2, kCaptionWidth, 19);
+        label->setGeometry(0, top + 2, kShareCaptionWidth, 19);
         edit->setObjectName(QString::fromLatin1(name));
-        edit->setGeometry(kCaptionWidth + 5, top, 430, 22);
-        top += kRowHeight;
+        edit->setGeometry(kShareCaptionWidth + 5, top, 430, 22);
+        top += kShareRowHeight;
     }
     kyReszveny1->setObjectName(u"kyReszveny1"_s);
     kyReszveny1->move(0, top + 4);
     top = kyReszveny1->geometry().bottom() + 1 + 6;
-    kyLabel4->setGeometry(0, top + 2, kCaptionWidth, 19);
+    kyLabel4->setGeometry(0, top + 2, kShareCaptionWidth, 19);
     kyEdit4->setObjectName(u"kyEdit4"_s);
-    kyEdit4->setGeometry(kCaptionWidth + 5, top, 430, 22);
-    resize(585, top + kRowHeight);
+    kyEdit4->setGeometry(kShareCaptionWidth + 5, top, 430, 22);
+    resize(585, top + kShareRowHeight);
 }
 
 void TkyReszvenyX::SetNodeHandler(IkyXMLHandlerComponent *value)

@@ -19,7 +19,7 @@ namespace request {
 
 namespace {
 
-constexpr int kLeft = 85;
+constexpr int kShareLeft = 85;
 constexpr int kTitleWidth = 585;
 
 } // namespace
@@ -39,7 +39,7 @@ TkySharePage::TkySharePage(QWidget *parent, TSharePageDesign design)
     bold.setBold(true);
     kyLabel2->setFont(bold);
     kyLabel2->setWordWrap(true);
-    kyLabel2->setGeometry(kLeft, 8, kTitleWidth, kyLabel2->heightForWidth(kTitleWidth));
+    kyLabel2->setGeometry(kShareLeft, 8, kTitleWidth, kyLabel2->heightForWidth(kTitleWidth));
     kyLabel11->setObjectName(u"kyLabel11"_s);
     kyDate3->setObjectName(u"kyDate3"_s);
     SetChangeRow({&kyLabel11, &kyDate3, &kyCheckBox8, &kyCheckBox9}, TContinueBox::Always);
@@ -50,12 +50,12 @@ TkySharePage::TkySharePage(QWidget *parent, TSharePageDesign design)
 
 void TkySharePage::LayOut(TkyStripe *stripe)
 {
-    stripe->move(kLeft, kyLabel2->geometry().bottom() + 1 + 8);
+    stripe->move(kShareLeft, kyLabel2->geometry().bottom() + 1 + 8);
     const int top = stripe->geometry().bottom() + 1 + 10;
-    kyLabel11->setGeometry(kLeft, top + 2, 160, 19);
-    kyDate3->move(kLeft + 165, top);
+    kyLabel11->setGeometry(kShareLeft, top + 2, 160, 19);
+    kyDate3->move(kShareLeft + 165, top);
     const int boxTop = std::max(kyLabel11->geometry().bottom(), kyDate3->geometry().bottom()) + 8;
-    kyCheckBox8->setGeometry(kLeft, boxTop, 100, 19);
+    kyCheckBox8->setGeometry(kShareLeft, boxTop, 100, 19);
     kyCheckBox9->setGeometry(560, boxTop, 110, 19);
     resize(width(), kyCheckBox9->geometry().bottom() + 1 + 8);
 }

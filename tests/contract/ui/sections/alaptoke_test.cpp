@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_alaptoke_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -230,3 +233,6 @@ TEST(TkySZM_reszvenyek_megoszlasa_zrt, TheClosingPointFollowsTheLastShareholder)
         u"2027.06.30."_s);
     bench.Shot(u"szm-zrt-megoszlas"_s);
 }
+
+} // namespace contract_ui_sections_alaptoke_test
+} // namespace

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_cegjegyzes_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -404,3 +407,6 @@ TEST(TkySZM_cegjegyzes, ThePickerOffersMembersOfAPartnershipAndMoreElsewhere)
         EXPECT_EQ(név->XMLNode().text(), c.offered.first());
     }
 }
+
+} // namespace contract_ui_sections_cegjegyzes_test
+} // namespace

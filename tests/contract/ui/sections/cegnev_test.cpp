@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_cegnev_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -220,3 +223,6 @@ TEST(TkySZM_cegnev_szekhely_telephely_egysz_kft, OptionNumbering)
     EXPECT_FALSE(bench.frame->kyCheckBox2->Numbered());
     EXPECT_EQ(bench.frame->kyCheckBox2->Caption(), u"nem azonos a központi ügyintézés helyével."_s);
 }
+
+} // namespace contract_ui_sections_cegnev_test
+} // namespace

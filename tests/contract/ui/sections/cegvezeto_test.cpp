@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_cegvezeto_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -55,3 +58,6 @@ TEST(TkySZM_cegvezeto_kft, RowsAreCaptionedByNumberAndTabbingLandsInTheName)
     EXPECT_EQ(bench.Model()->ÁltalánosAdatok->Cégvezető->ÁltalánosKépviseletiJog->XMLNode().text(),
               u"nem biztosíthat."_s);
 }
+
+} // namespace contract_ui_sections_cegvezeto_test
+} // namespace

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_konyvvizsgalo_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -131,3 +134,6 @@ TEST(TkySZM_konyvvizsgalo, EveryFormPrintsTheFieldsItShows)
     PrintsEveryFilledField<TkySZM_konyvvizsgalo_zrt>(kySZMZrt, "Zrt");
     PrintsEveryFilledField<TkySZM_konyvvizsgalo_egysz_zrt>(kySZM1szZrt, "1szZrt");
 }
+
+} // namespace contract_ui_sections_konyvvizsgalo_test
+} // namespace

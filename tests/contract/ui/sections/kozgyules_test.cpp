@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_kozgyules_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -109,3 +112,6 @@ TEST(TkySZM_kozgyules_zrt, OptionValuesDifferFromCaptions)
         EXPECT_EQ(meeting->KözgyűléstÖsszehívja->Érték->XMLNode().text(), c.value) << c.option;
     }
 }
+
+} // namespace contract_ui_sections_kozgyules_test
+} // namespace

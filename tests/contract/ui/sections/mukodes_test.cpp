@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_mukodes_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -139,3 +142,6 @@ TEST(TkySZM_mukodes_idotartama, OpeningAFileWithBothChangesNeither)
     EXPECT_EQ(bench.frame->kyEdit1->text(), u"2031-01-01"_s);
     EXPECT_EQ(bench.frame->MűködésBefejezése0()->Érték->XMLNode().text(), u"határozatlan"_s);
 }
+
+} // namespace contract_ui_sections_mukodes_test
+} // namespace

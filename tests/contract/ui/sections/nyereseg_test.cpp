@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_nyereseg_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -198,3 +201,6 @@ TEST(TkySZM_nyereseg_felosztasa, OptionValuesDifferFromCaptions)
                   u"jogosult"_s);
     }
 }
+
+} // namespace contract_ui_sections_nyereseg_test
+} // namespace

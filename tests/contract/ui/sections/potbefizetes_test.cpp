@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_potbefizetes_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -129,3 +132,6 @@ TEST(TkySZM_potbefizetes, TheOneMemberFormsShowOneSentence)
     EXPECT_EQ(kft.kyLabel1->text(), sentence + u" "_s);
     EXPECT_EQ(zrt.kyLabel1->text(), sentence);
 }
+
+} // namespace contract_ui_sections_potbefizetes_test
+} // namespace

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_tagok_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -302,3 +305,6 @@ TEST(TkySZM_tag_adatai_ec, TheRegistryNumbersCaptionIsShownWhole)
     EXPECT_LT(caption->geometry().right(), bench.frame->kyEdit1->x());
     bench.Shot(u"member-ec"_s);
 }
+
+} // namespace contract_ui_sections_tagok_test
+} // namespace

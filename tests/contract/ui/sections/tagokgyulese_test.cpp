@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_tagokgyulese_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -174,3 +177,6 @@ TEST(TkySZM_tarsasag_taggyulese_kft, OptionValuesDifferFromCaptions)
     }
     bench.Shot(u"kft-members-meeting"_s);
 }
+
+} // namespace contract_ui_sections_tagokgyulese_test
+} // namespace

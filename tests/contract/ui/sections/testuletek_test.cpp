@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_testuletek_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -174,3 +177,6 @@ TEST(TkySZM_igazgatosag_vezerigazgato, BoardOfThreeAndTheChiefExecutivesValues)
         EXPECT_EQ(chief->MegbízásMódja->XMLInputControl(), nullptr);
     }
 }
+
+} // namespace contract_ui_sections_testuletek_test
+} // namespace

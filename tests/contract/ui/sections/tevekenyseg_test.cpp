@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_tevekenyseg_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -345,3 +348,6 @@ TEST(TkySZM_tevekenysegi_kor, TheBtChapterNumberAndThePrintOption)
     kft.bench.frame->SetPrintTEAOR(true);
     EXPECT_EQ(codesPrint(kft.bench.frame), (QList<bool>{false, false}));
 }
+
+} // namespace contract_ui_sections_tevekenyseg_test
+} // namespace

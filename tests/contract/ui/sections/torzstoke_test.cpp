@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_torzstoke_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -229,3 +232,6 @@ TEST(TkySZM_reszveny_atruhazasanak_korlatozasa, OptionsAndReasonsReachTheirEleme
     typeText(bench.frame->kyMemo1, u"Versenytárs"_s);
     EXPECT_EQ(transfer->MegtagadásOka->XMLNode().text(), u"Versenytárs"_s);
 }
+
+} // namespace contract_ui_sections_torzstoke_test
+} // namespace

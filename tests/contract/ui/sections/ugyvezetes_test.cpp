@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_ugyvezetes_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -225,3 +228,6 @@ TEST(TkySZMRS_uzletvezetes, PartnerRowsPickFromTheMembers)
     EXPECT_EQ(offered, QStringList{u"Kkt Tag"_s});
     EXPECT_EQ(row->Jogosultak()->Név->XMLNode().text(), u"Kkt Tag"_s);
 }
+
+} // namespace contract_ui_sections_ugyvezetes_test
+} // namespace

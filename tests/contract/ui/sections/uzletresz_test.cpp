@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_uzletresz_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -199,3 +202,6 @@ TEST(TkySZM_uzletresz_atruhazas_kft, OptionValues)
         EXPECT_EQ(c.element->XMLNode().text(), c.value) << c.option;
     }
 }
+
+} // namespace contract_ui_sections_uzletresz_test
+} // namespace

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_vagyon_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -107,3 +110,6 @@ TEST(TkySZM_tagok_vagyoni_hozzajarulasa, RowsCaptionsAndThePaymentOptions)
     EXPECT_EQ(row->Element()->NemPénzbeliHozzájárulás->GetAlrovat(0)->Megnevezés->XMLNode().text(),
               u"Laptop"_s);
 }
+
+} // namespace contract_ui_sections_vagyon_test
+} // namespace

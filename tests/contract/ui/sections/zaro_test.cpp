@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace contract_ui_sections_zaro_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
@@ -192,3 +195,6 @@ TEST(TkySZM_zaro_rendelkezesek_bt, AFirmMembersLongNameIsShownAndPrintedWhole)
         0);
     bench.Shot(u"closing-bt-firm"_s);
 }
+
+} // namespace contract_ui_sections_zaro_test
+} // namespace

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_altalanos_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -242,3 +245,6 @@ TEST(TkyLOAltalanosAltalanosAdatok, TabFollowsTheFieldsFromTheNameToTheSeat)
     EXPECT_EQ(e->Székhely->TagoltCím->Ország->NodeText(), QString());
     EXPECT_FALSE(e->Székhely->TagoltCím->Changed());
 }
+
+} // namespace founding_ui_stripes_altalanos_test
+} // namespace

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_atruhazas_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -181,3 +184,6 @@ TEST(TkyLOAtruhazasReszvenyAtruhazas, AFilledStatuteBindsUnchangedAndAFilledReas
     EXPECT_TRUE(fp.messages.last().text.contains(u"A megtagadás"_s));
     EXPECT_EQ(s->Element()->MegtagadásOka->Count(), 2);
 }
+
+} // namespace founding_ui_stripes_atruhazas_test
+} // namespace

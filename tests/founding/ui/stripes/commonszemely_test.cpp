@@ -27,6 +27,9 @@
 
 #include <memory>
 
+namespace {
+namespace founding_ui_stripes_commonszemely_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -491,3 +494,6 @@ TEST(TkyLOCommonSzemely, ChoosingTheFirmOpensItsBlockWithTheRepresentative)
     EXPECT_TRUE(firm->shpNyilvantartasiCegjegyzekSzamHiba->isVisible());
     c.fp->Shot(u"founding-person-choice-firm"_s);
 }
+
+} // namespace founding_ui_stripes_commonszemely_test
+} // namespace

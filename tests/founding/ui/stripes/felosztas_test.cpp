@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_felosztas_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -272,3 +275,6 @@ TEST(TkyLOFelosztasECNyeresegFelosztas, ThreeButtonsMapToTwoElementsAndLoadBack)
             {u"OsztalékelőlegNemAdható"_s, u"OsztalékelőlegrőlÜgyvezetésHatározhat"_s});
     }
 }
+
+} // namespace founding_ui_stripes_felosztas_test
+} // namespace

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_felugyelobizottsag_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -126,3 +129,6 @@ TEST(TkyLOFelugyeloBizottsagFelugyeloBizottsag,
     EXPECT_FALSE(saved.contains(u"Kiss Anna"_s));
     EXPECT_TRUE(saved.contains(u"Nagy Béla"_s));
 }
+
+} // namespace founding_ui_stripes_felugyelobizottsag_test
+} // namespace

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_gyules_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -258,3 +261,6 @@ TEST(TkyLOGyulesTaggyules, AGeneralMeetingElementLeavesTheKftRowsUnbound)
     fp.Evaluate();
     EXPECT_FALSE(s->shpMegismeteltTaggyulesHiba->isVisible());
 }
+
+} // namespace founding_ui_stripes_gyules_test
+} // namespace

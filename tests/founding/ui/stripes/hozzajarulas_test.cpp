@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_hozzajarulas_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
@@ -195,3 +198,6 @@ TEST(TkyLOHozzajarulasVagyoniHozzajarulas, ABtMembersContributionBindsEveryTextE
                                                                               u"TörzsBetét"_s))
                      .isEmpty());
 }
+
+} // namespace founding_ui_stripes_hozzajarulas_test
+} // namespace

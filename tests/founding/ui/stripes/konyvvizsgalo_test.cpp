@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_konyvvizsgalo_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -243,3 +246,6 @@ TEST(TkyLOKonyvvizsgaloKonyvvizsgaloCegmutato, ThePickersFillTheFirmAndTheRespon
     fp.paper->setGeometry(fp.window.rect());
     fp.Shot(u"founding-auditor-firm-picked"_s);
 }
+
+} // namespace founding_ui_stripes_konyvvizsgalo_test
+} // namespace

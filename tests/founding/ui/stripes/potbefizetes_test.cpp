@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_potbefizetes_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -91,3 +94,6 @@ TEST(TkyLOPotbefizetesPotbefizetes, AnUntouchedBlockShowsNoFrameWhateverTheFrequ
     EXPECT_EQ(g->State(), kysError);
     EXPECT_EQ(s->shpGyakorisagaHiba->isVisible(), g->StatusDisplayEnabled());
 }
+
+} // namespace founding_ui_stripes_potbefizetes_test
+} // namespace

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_tagsag_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -420,3 +423,6 @@ TEST(TkyLORSTagsagKFTTag, AKftMemberRowWithAFirm)
     EXPECT_GE(row->height(), row->kyLOGyulesSzavazat->y() + row->kyLOGyulesSzavazat->height());
     fp.Shot(u"founding-kft-member-firm"_s);
 }
+
+} // namespace founding_ui_stripes_tagsag_test
+} // namespace

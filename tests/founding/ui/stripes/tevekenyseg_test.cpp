@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_tevekenyseg_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -403,3 +406,6 @@ TEST_F(ActivityStripes, AFrameDestroyedWithItsToolbarShownReleasesIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(toolbar.isNull());
 }
+
+} // namespace founding_ui_stripes_tevekenyseg_test
+} // namespace

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_toke_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -212,3 +215,6 @@ TEST(TkyLOTokeEZRTAlaptoke, AFilledContributionInKindAsksBeforeItGoes)
               u"Biztosan tovább szeretne lépni?"_s);
     EXPECT_EQ(s->kyLORSCHozzajarulasNemPenzbeliVagyoniHozzajarulas->RepeatStripes().size(), 2);
 }
+
+} // namespace founding_ui_stripes_toke_test
+} // namespace

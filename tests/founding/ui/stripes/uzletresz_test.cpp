@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_uzletresz_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -148,3 +151,6 @@ TEST(TkyLORSUzletreszTagNev, ThePickerWritesTheNameOnly)
     // Not the address: no element of the chapter holds the person's settlement.
     EXPECT_FALSE(s->Element()->XMLNode().xml().contains(u"Szeged"_s));
 }
+
+} // namespace founding_ui_stripes_uzletresz_test
+} // namespace

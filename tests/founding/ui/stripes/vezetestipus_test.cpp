@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_vezetestipus_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -466,3 +469,6 @@ TEST(TkyLOVezetesVezerigazgato, BindsOnlyAChiefExecutiveWithItsMandateAndThePick
     fp.Evaluate();
     EXPECT_FALSE(term->shpMegbizatasKezdeteHiba->isVisible());
 }
+
+} // namespace founding_ui_stripes_vezetestipus_test
+} // namespace

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_vezetesugyvezeto_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -181,3 +184,6 @@ TEST(TkyLOVezetesKFTUgyvezeto, TheDirectorsHookReplacesTheAgentsAndRefreshesTheP
     fp.Evaluate();
     EXPECT_FALSE(choice->ChoiceMark()->isVisible());
 }
+
+} // namespace founding_ui_stripes_vezetesugyvezeto_test
+} // namespace

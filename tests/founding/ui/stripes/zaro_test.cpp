@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace founding_ui_stripes_zaro_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 using chapterchecks::click;
@@ -280,3 +283,6 @@ TEST(TkyLOKepviseletKepviselet, TwoLevelsOfGroupsAndThePickerWritesTheNameOnly)
             {});
     }
 }
+
+} // namespace founding_ui_stripes_zaro_test
+} // namespace

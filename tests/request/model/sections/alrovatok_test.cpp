@@ -61,6 +61,9 @@
 #include <functional>
 #include <typeinfo>
 
+namespace {
+namespace request_model_sections_alrovatok_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -797,3 +800,6 @@ TEST(TAlrovat_NN_MM, TickingDeletedReevaluatesThePersonsAtOnce)
         EXPECT_EQ(alrovat->State(), kysError);
     }
 }
+
+} // namespace request_model_sections_alrovatok_test
+} // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_sections_altalanosalrovatclasses_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -119,3 +122,6 @@ TEST(GeneralDataAlrovatClasses, Section1NeedsTheCompanyFormName)
         EXPECT_EQ(rovat->XMLNode().attributeValue(u"fejléc"_s), u"A választott cégforma"_s);
     }
 }
+
+} // namespace request_model_sections_altalanosalrovatclasses_test
+} // namespace

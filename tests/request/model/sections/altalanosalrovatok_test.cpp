@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_sections_altalanosalrovatok_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -269,3 +272,6 @@ TEST_F(GeneralDataItems, OwnerRepresentativeIsALegalPersonOfTheRequest)
     EXPECT_TRUE(back.Cégjegyzékszám.isEmpty());
     EXPECT_TRUE(back.NyilvántartásiSzám.isEmpty());
 }
+
+} // namespace request_model_sections_altalanosalrovatok_test
+} // namespace

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_model_sections_szemelyesalrovatok_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
@@ -284,3 +287,6 @@ TEST_F(PersonAndSuccessorItems, SuccessorRequirementsFollowTheContentOnEveryEval
         EXPECT_EQ(handler->State(), kysIrrelevant);
     }
 }
+
+} // namespace request_model_sections_szemelyesalrovatok_test
+} // namespace

@@ -51,6 +51,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_pages_companyform_companyformpages_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -634,3 +637,6 @@ TEST_F(CompanyFormPages, TheRepresentationsEnterpriseIsTheAgentBlocksWhole)
         saveShot(page, u"TkyCegf12_1_"_s + QString::fromLatin1(kindName(kind)));
     }
 }
+
+} // namespace request_pages_companyform_companyformpages_test
+} // namespace

@@ -61,6 +61,9 @@
 #include <functional>
 #include <optional>
 
+namespace {
+namespace request_pages_general_furthergeneraldatapages_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -697,3 +700,6 @@ TEST(FurtherGeneralDataPages, TheContinueBoxAddsAPageBoundToTheNextItem)
     EXPECT_EQ(TextOf(ElementOf(second, u"Cégmutató/CégAzonosító/Név"_s)), u"Gamma Bt."_s);
     EXPECT_EQ(TextOf(ElementOf(first, u"Cégmutató/CégAzonosító/Név"_s)), u""_s);
 }
+
+} // namespace request_pages_general_furthergeneraldatapages_test
+} // namespace

@@ -63,6 +63,9 @@
 #include <functional>
 #include <memory>
 
+namespace {
+namespace request_pages_general_generaldatapages_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -803,3 +806,6 @@ TEST(GeneralDataPages, Page13EmptyResidenceIsNotFramedRed)
     saveShot(shown, u"alt13-reopened"_s);
     QFile::remove(file);
 }
+
+} // namespace request_pages_general_generaldatapages_test
+} // namespace

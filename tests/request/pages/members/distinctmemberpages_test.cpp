@@ -56,6 +56,9 @@
 
 #include <memory>
 
+namespace {
+namespace request_pages_members_distinctmemberpages_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -616,3 +619,6 @@ TEST(DistinctMemberPages, TheAgentPageOfARegistration)
     std::unique_ptr<TkyStripe> design(page->ClassType()->Create(nullptr));
     EXPECT_EQ(page->height(), design->height());
 }
+
+} // namespace request_pages_members_distinctmemberpages_test
+} // namespace

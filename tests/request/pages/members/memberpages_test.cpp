@@ -47,6 +47,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace request_pages_members_memberpages_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -712,3 +715,6 @@ TEST(MemberPages, PagesThatChooseTheAgentSheetsNameBothInTheBlocksBox)
         EXPECT_FALSE(natural->Kiskorú1());
     }
 }
+
+} // namespace request_pages_members_memberpages_test
+} // namespace

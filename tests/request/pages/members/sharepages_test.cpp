@@ -40,6 +40,9 @@
 
 #include <memory>
 
+namespace {
+namespace request_pages_members_sharepages_test {
+
 using namespace request;
 
 using namespace Qt::Literals::StringLiterals;
@@ -294,3 +297,6 @@ TEST(SharePages, ALoadedRequestKeepsItsWordsAndOpensUnmodified)
     }
     EXPECT_FALSE(workspace.View->Request().IsDocumentModified());
 }
+
+} // namespace request_pages_members_sharepages_test
+} // namespace

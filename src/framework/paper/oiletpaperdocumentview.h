@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/paper/oiletpaper.h"
+#include "framework/paper/paperdocumentview.h"
+
+#include <QList>
+#include <QPointer>
+
+class TkyStripe;
+
+// The paper view of the contract-template and founding-document editors: every stripe a live
+// frame on a TOiletPaper with a padding of 60 pixels, a flat chapter list as wide as it may be,
+// the wheel moving twice its delta, and the stripe each list item stands for.
+class TOiletPaperDocumentView : public TPaperDocumentView
+{
+    Q_OBJECT
+public:
+    // The stripe each list item stands for.
+    TkyStripe *ItemStripe(int index) const;
+    // Scrolls the paper so that the item's stripe (or the band a chapter frame stands in, with
+    // the frame's offset) stands at the paper's top padding, as far as the scroll range lets it.
+    void ScrollToChapter(int index) { ScrollToItem(index); }
+
+protected:
+    TOiletPaperDocumentView(std::unique_ptr<TkyDocumentService> service, const TNames &names,
+                            QWidget *parent);
+
+    std::optional<int> ItemPosition(int index) const override;
+    // The paper as wide as its widest stripe, laid out once (building lays nothing out).
+    void FinishBuilding();
+    // Takes every stripe off the paper and frees it, the last first (each unbound first when
+    // asked), or hands them to the retirement while the open document closes.
+    void FreeStripes(bool unbindFirst);
+
+    TOiletPaper *FPaper;                     // the base's
+    QList<QPointer<TkyStripe>> FItemStripes; // per list item; the stripes are the paper's
+};

@@ -1,0 +1,131 @@
+#include "framework/controls/filedialogrun.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace framework_controls_filedialogrun_test {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A file dialog run in place of the user: it notes where the dialog opened and what it offered,
+// then chooses a file (or cancels, for an empty one).
+class FileDialogRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        for (const QString &name : {u"munka"_s, u"kérelmek"_s, u"exportok"_s})
+            ASSERT_TRUE(QDir(root.path()).mkpath(name));
+        QDir::setCurrent(folder(u"munka"_s));
+    }
+    void TearDown() override { QDir::setCurrent(working); }
+    QString folder(const QString &name) const { return root.filePath(name); }
+
+    struct Shown
+    {
+        QString start;   // the folder the dialog opened in
+        QString offered; // the file selected as it opened
+        QString answer;  // what RunFileDialog answered
+    };
+    // The working folder is "munka". The dialog starts elsewhere, where the last file dialog of
+    // the process was, unless told otherwise.
+    Shown run(TFileDialogKind kind, const QString &choose, const QString &proposed = {})
+    {
+        QFileDialog dialog;
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialog.setDirectory(root.path());
+        Shown shown;
+        shown.answer = RunFileDialog(dialog, kind, proposed, [&](QDialog &d) {
+            shown.start = QDir::cleanPath(dialog.directory().absolutePath());
+            shown.offered = dialog.selectedFiles().value(0);
+            if (choose.isEmpty()) {
+                d.reject();
+            } else {
+                if (choose != u"*"_s) // "*": the offered file as it stands
+                    dialog.selectFile(choose);
+                d.accept();
+            }
+            return d.result();
+        });
+        return shown;
+    }
+
+    QTemporaryDir root;
+    const QString working = QDir::currentPath();
+    TMemoryFileDialogFolders folders;
+    TFileDialogFoldersScope scope{&folders};
+};
+
+} // namespace
+
+// A choice in a dialog of one kind makes its folder the start of that kind's next dialog and of
+// no other kind's; a cancelled dialog changes nothing.
+TEST_F(FileDialogRun, OpensWhereItsKindWasLastUsed)
+{
+    const QString munka = folder(u"munka"_s);
+    const QString kérelmek = folder(u"kérelmek"_s);
+    const QString exportok = folder(u"exportok"_s);
+    const struct
+    {
+        const char *name;
+        TFileDialogKind kind;
+        QString choose; // empty: cancelled
+        QString start;
+        QString answer;
+    } steps[] = {
+        {"a request saved, none remembered yet", fdkKérelem, kérelmek + u"/kft.xml"_s, munka,
+         kérelmek + u"/kft.xml"_s},
+        {"an export: another kind's choice does not count", fdkExport,
+         exportok + u"/tagjegyzek.rtf"_s, munka, exportok + u"/tagjegyzek.rtf"_s},
+        {"the next request, cancelled", fdkKérelem, {}, kérelmek, {}},
+        {"the next export", fdkExport, {}, exportok, {}},
+        {"a cancel keeps the folder", fdkKérelem, {}, kérelmek, {}},
+        {"an open dialog has its own", fdkMegnyitás, {}, munka, {}},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.name);
+        const Shown shown = run(s.kind, s.choose);
+        EXPECT_EQ(shown.start, s.start);
+        EXPECT_EQ(QDir::cleanPath(shown.answer), QDir::cleanPath(s.answer));
+    }
+    EXPECT_EQ(folders.Folder(FileDialogFolderKey(fdkKérelem)), kérelmek);
+    EXPECT_EQ(folders.Folder(FileDialogFolderKey(fdkExport)), exportok);
+    EXPECT_EQ(folders.Folder(FileDialogFolderKey(fdkMegnyitás)), QString());
+}
+
+// A remembered folder that was deleted since: the dialog opens in the working folder, and the next
+// choice is remembered again.
+TEST_F(FileDialogRun, ADeletedFolderFallsBackToTheWorkingFolder)
+{
+    const QString gone = folder(u"kérelmek"_s);
+    ASSERT_FALSE(run(fdkKérelem, gone + u"/kft.xml"_s).answer.isEmpty());
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    EXPECT_EQ(run(fdkKérelem, folder(u"exportok"_s) + u"/bt.xml"_s).start, folder(u"munka"_s));
+    EXPECT_EQ(run(fdkKérelem, {}).start, folder(u"exportok"_s));
+}
+
+// A proposed name is offered in the remembered folder by its file name alone; with no folder
+// remembered, in its own folder.
+TEST_F(FileDialogRun, TheProposedNameIsOfferedInTheRememberedFolder)
+{
+    const QString proposed = folder(u"kérelmek"_s) + u"/alapito.pdf"_s;
+    const Shown first = run(fdkExport, u"*"_s, proposed);
+    EXPECT_EQ(QDir::cleanPath(first.answer), proposed);
+    EXPECT_EQ(QDir::cleanPath(first.offered), proposed);
+    ASSERT_FALSE(run(fdkExport, folder(u"exportok"_s) + u"/elso.pdf"_s).answer.isEmpty());
+    const Shown next = run(fdkExport, u"*"_s, proposed);
+    EXPECT_EQ(next.start, folder(u"exportok"_s));
+    EXPECT_EQ(QDir::cleanPath(next.offered), folder(u"exportok"_s) + u"/alapito.pdf"_s);
+    EXPECT_EQ(QDir::cleanPath(next.answer), folder(u"exportok"_s) + u"/alapito.pdf"_s);
+}
+
+} // namespace framework_controls_filedialogrun_test
+} // namespace

@@ -1,0 +1,195 @@
+// The longest value a file may hold leaves the window answering: a request, a contract template
+// and a founding document, each with one value at the bound in a field the lawyer sees, open in
+// their real views in the main window, and a key typed into that field is taken at once.
+#include "shell/ui/mainwindow.h"
+
+#include "onlinetesting.h"
+#include "support/gui/shots.h"
+#include "support/gui/widgettesting.h"
+#include "support/recordingmessages.h"
+#include "support/shellscripts.h"
+#include "support/testfiles.h"
+
+#include "contract/ui/visualszmdoc.h"
+#include "founding/ui/visuallodoc.h"
+#include "framework/usermessages.h"
+#include "framework/valuelimits.h"
+#include "framework/xml/dom.h"
+#include "framework/xml/domvalues.h"
+#include "request/pages/pageassembly.h"
+#include "request/pages/pageclassregistry.h"
+#include "request/view/visualfirmdoc.h"
+#include "shell/ui/visualdocument.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+namespace shell_ui_longvalue_test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How long the window may take, in milliseconds, to answer after the open command (the open
+// included) and after a key typed into the long field, the faster of two opens and of three keys.
+// Measured on a loaded 8-core machine (load 25 to 30) in the tests' build: the open answered after
+// 180 to 500 ms (a request's own open, with a short value, takes up to 430 ms there) and the key
+// after 30 to 150 ms; before the long field was laid out in linear time, 750 to 3,000 ms and 490 to
+// 3,200 ms. The sanitizers' build runs several times slower: there the bounds only catch a hang.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kOpenAnswersWithin = 10000;
+constexpr qint64 kKeyAnswersWithin = 3000;
+#else
+constexpr qint64 kOpenAnswersWithin = 1000;
+constexpr qint64 kKeyAnswersWithin = 250;
+#endif
+
+shell::TMainWindowServices realViews(RecordingShellOpen &shellOpen, ScriptedChooser &chooser)
+{
+    shell::TMainWindowServices services;
+    services.Arguments = {u"-"_s};
+    services.ShellOpen = &shellOpen;
+    services.FileChooser = &chooser;
+    services.ExecModal = [](QDialog *) { return int(QDialog::Accepted); };
+    services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
+        context.System = fixedUpdateSystem();
+    };
+    services.ViewFactory = [](TDocumentKind kind,
+                              QWidget *parent) -> std::unique_ptr<IDocumentView> {
+        if (kind == dkKérelem)
+            return std::make_unique<TkyVisualFirmDoc>(parent);
+        if (kind == dkSzerződésminta)
+            return std::make_unique<contract::TkyVisualSZMDoc>(parent);
+        if (kind == dkLétesítőOkirat)
+            return std::make_unique<founding::TkyVisualLODoc>(parent);
+        return nullptr;
+    };
+    return services;
+}
+
+// The milliseconds from the command's start until a timer posted when it returns fires: when the
+// event loop is free for the user's input again; -1 when it is not free within twenty seconds.
+qint64 millisecondsUntilAnswered(const std::function<void()> &command)
+{
+    QElapsedTimer clock;
+    clock.start();
+    command();
+    qint64 firedAfter = -1;
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] { firedAfter = clock.elapsed(); });
+    while (firedAfter < 0 && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return firedAfter;
+}
+
+// The text field under root that shows text, null when none does.
+QWidget *fieldShowing(QWidget *root, const QString &text)
+{
+    for (QLineEdit *edit : root->findChildren<QLineEdit *>())
+        if (edit->text() == text)
+            return edit;
+    for (QPlainTextEdit *memo : root->findChildren<QPlainTextEdit *>())
+        if (memo->toPlainText() == text)
+            return memo;
+    return nullptr;
+}
+
+QString textOf(QWidget *field)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        return edit->text();
+    return qobject_cast<QPlainTextEdit *>(field)->toPlainText();
+}
+
+TEST(LongestValue, EachKindOpensInItsViewAndTakesAKeyInTheLongFieldAtOnce)
+{
+    struct Case
+    {
+        TDocumentKind kind;
+        QString fixture;
+        QByteArray old; // the value that the long one replaces: a name shown in a memo
+    };
+    const Case cases[] = {
+        {dkKérelem, u"kft-registration.xml"_s, "Próba Kereskedelmi Kft."},
+        {dkSzerződésminta, u"bt-template.xml"_s, "Gólyahír Kereskedelmi"},
+        {dkLétesítőOkirat, u"kft-founding.xml"_s, "Füstfecske Szolgáltató Kft."},
+    };
+    // The request's pages come from the page library, as the program's start registers them.
+    request::ClearPageClassRegistry();
+    request::RegisterRequestPages();
+    const QString damaged = messageOf([] { ShowFileDamaged(); });
+    QTemporaryDir dir;
+    RecordingShellOpen shellOpen;
+    ScriptedChooser chooser;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fixture.toStdString());
+        const QString path = withLongValue(dir.path(), c.fixture, c.old, MaxDocumentValueLength);
+        const std::unique_ptr<xml::Document> file = xml::Document::load(path);
+        ASSERT_EQ(xml::LongestValue(*file), MaxDocumentValueLength);
+        RecordingMessages messages;
+        shell::TForm1 form(realViews(shellOpen, chooser));
+        form.resize(1400, 1000);
+        showActive(form);
+        QCoreApplication::processEvents(); // the start-up's own messages
+        messages.shown.clear();
+
+        // Opened twice, the second time after a close: the faster open counts, so that a
+        // moment's load on a shared machine does not fail it; the fault slows every open.
+        qint64 open = -1;
+        for (int round = 0; round < 2; ++round) {
+            if (round > 0)
+                form.ActFileCloseExecute();
+            const qint64 answered =
+                millisecondsUntilAnswered([&] { form.ActFileOpenAccept(path); });
+            EXPECT_GE(answered, 0);
+            open = open < 0 ? answered : std::min(open, answered);
+        }
+        EXPECT_LT(open, kOpenAnswersWithin);
+        EXPECT_FALSE(messages.texts().contains(damaged));
+        ASSERT_TRUE(form.Workspace());
+        IDocumentView *view = form.Workspace()->View(c.kind);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->Filename(), path);
+
+        // The whole value stands in a field on the view's paper.
+        const QString value = QStringLiteral(u"😀") + QString(MaxDocumentValueLength - 2, u'ő');
+        QWidget *field = fieldShowing(view->Widget(), value);
+        ASSERT_TRUE(field);
+        EXPECT_TRUE(field->isVisible());
+
+        // Three keys at the end of the value, the fastest counting as the open does.
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+        qint64 key = -1;
+        for (const Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_C}) {
+            const qint64 answered = millisecondsUntilAnswered([&] { QTest::keyClick(field, k); });
+            EXPECT_GE(answered, 0);
+            key = key < 0 ? answered : std::min(key, answered);
+        }
+        EXPECT_LT(key, kKeyAnswersWithin);
+        EXPECT_EQ(textOf(field), value + u"abc"_s);
+        EXPECT_EQ(xml::LongestValue(*view->XMLDocument()), MaxDocumentValueLength + 3);
+        saveShot(&form, u"longvalue-"_s + c.fixture.chopped(4));
+        RecordProperty(c.fixture.toStdString() + "_open_ms", int(open));
+        RecordProperty(c.fixture.toStdString() + "_key_ms", int(key));
+
+        messages.queueAnswer(idNo); // not saved
+        form.close();
+    }
+}
+
+} // namespace
+
+} // namespace shell_ui_longvalue_test
+} // namespace
