@@ -9,6 +9,7 @@
 // through File > Megnyitás from a heap that has given its free memory back: the wall time and the
 // resident memory the open adds. The founding document and the template should open in at most
 // twice the request's time and memory.
+#include "app/editorviews.h"
 #include "request/model/requestdocument.h"
 
 #include "contract/ui/visualszmdoc.h"
@@ -73,19 +74,7 @@ shell::TForm1 &MainWindow()
         shell::SetCreationDocumentEndpoint(closed);
         shell::TMainWindowServices services;
         services.ExecModal = [](QDialog *) { return int(QDialog::Accepted); };
-        services.ViewFactory = [](TDocumentKind kind,
-                                  QWidget *parent) -> std::unique_ptr<IDocumentView> {
-            switch (kind) {
-            case dkKérelem:
-                return std::make_unique<TkyVisualFirmDoc>(parent);
-            case dkSzerződésminta:
-                return std::make_unique<contract::TkyVisualSZMDoc>(parent);
-            case dkLétesítőOkirat:
-                return std::make_unique<founding::TkyVisualLODoc>(parent);
-            default:
-                return {};
-            }
-        };
+        services.ViewFactory = MakeEditorView;
         services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
             context.System.IPv4 = [] { return u"127.0.0.1"_s; };
             context.System.VolumeSerial = [] { return u"0"_s; };

@@ -1,7 +1,6 @@
 // The program block: the start-up install check, then the main window.
 
-#include "contract/ui/visualszmdoc.h"
-#include "founding/ui/visuallodoc.h"
+#include "app/editorviews.h"
 #include "framework/cipher.h"
 #include "framework/controls/kycommon.h"
 #include "framework/controls/messageboxservice.h"
@@ -10,7 +9,6 @@
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
 #include "request/pages/pageassembly.h"
-#include "request/view/visualfirmdoc.h"
 #include "shell/services/instancelock.h"
 #include "shell/services/startupinstallcheck.h"
 #include "shell/services/storedsettings.h"
@@ -52,19 +50,7 @@ int runProgram(shell::TQuintaroApplication &application)
     shell::TMainWindowServices services;
     services.Arguments = application.arguments().mid(1);
     // The views of the three editors: the shell knows them through the document seam alone.
-    services.ViewFactory = [](TDocumentKind kind,
-                              QWidget *parent) -> std::unique_ptr<IDocumentView> {
-        switch (kind) {
-        case dkKérelem:
-            return std::make_unique<TkyVisualFirmDoc>(parent);
-        case dkSzerződésminta:
-            return std::make_unique<contract::TkyVisualSZMDoc>(parent);
-        case dkLétesítőOkirat:
-            return std::make_unique<founding::TkyVisualLODoc>(parent);
-        default:
-            return {};
-        }
-    };
+    services.ViewFactory = MakeEditorView;
     int result = 0;
     {
         shell::TForm1 form(services);

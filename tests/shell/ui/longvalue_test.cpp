@@ -1,6 +1,7 @@
 // The longest value a file may hold leaves the window answering: a request, a contract template
 // and a founding document, each with one value at the bound in a field the lawyer sees, open in
 // their real views in the main window, and a key typed into that field is taken at once.
+#include "app/editorviews.h"
 #include "shell/ui/mainwindow.h"
 
 #include "onlinetesting.h"
@@ -66,16 +67,7 @@ shell::TMainWindowServices realViews(RecordingShellOpen &shellOpen, ScriptedChoo
     services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
         context.System = fixedUpdateSystem();
     };
-    services.ViewFactory = [](TDocumentKind kind,
-                              QWidget *parent) -> std::unique_ptr<IDocumentView> {
-        if (kind == dkKérelem)
-            return std::make_unique<TkyVisualFirmDoc>(parent);
-        if (kind == dkSzerződésminta)
-            return std::make_unique<contract::TkyVisualSZMDoc>(parent);
-        if (kind == dkLétesítőOkirat)
-            return std::make_unique<founding::TkyVisualLODoc>(parent);
-        return nullptr;
-    };
+    services.ViewFactory = MakeEditorView;
     return services;
 }
 
