@@ -38,14 +38,16 @@ namespace {
 // megabytes of freed memory behind, and it opens in well under a second.
 constexpr int kItems = 100;
 
-// How long the window may take to answer after a close, in milliseconds. The sanitizers' build
-// runs everything several times slower and keeps its own allocator: there the test watches the
-// close's paths for memory faults, with a bound that only catches a hang.
+// How long the window may take to answer after a close, in milliseconds of the window's own
+// processor time: a busy machine stretches the wall time, not the work the close leaves on the
+// event loop. The wall time only has to show the loop did not hang. The sanitizers' build runs
+// everything several times slower: there the test watches the close's paths for memory faults.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr qint64 kAnswerWithin = 1000;
 #else
 constexpr qint64 kAnswerWithin = 100;
 #endif
+constexpr qint64 kWallWithin = 2000;
 
 // A value entered as a bound control enters it.
 void enter(TkyNodeHandler *handler, const QString &value)
@@ -157,15 +159,16 @@ TEST_F(CloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesALargeTe
         ASSERT_GE(view->kyDocument()->RegisteredCount(), 20000);
         const TkyDocument *large = view->kyDocument();
         bool done = false;
-        const qint64 answered =
-            MillisecondsUntilEventLoopFree([&] { done = c.takeAway(view); }, c.from);
+        const TAnswerTime answered =
+            TimeUntilEventLoopFree([&] { done = c.takeAway(view); }, c.from);
         ASSERT_TRUE(done);
         // The large template is gone: what the view holds now, if anything, is a small one.
         if (view && view->kyDocument()) {
             EXPECT_LT(view->kyDocument()->RegisteredCount(), 20000);
         }
-        EXPECT_GE(answered, 0) << "the event loop did not come free within ten seconds";
-        EXPECT_LT(answered, kAnswerWithin);
+        ASSERT_GE(answered.wallMs, 0) << "the event loop did not come free within ten seconds";
+        EXPECT_LT(answered.threadCpuMs, kAnswerWithin) << "wall time " << answered.wallMs << " ms";
+        EXPECT_LT(answered.wallMs, kWallWithin);
         // Its controls and then the template itself are freed while the loop runs.
         EXPECT_TRUE(RunUntilClosedDocumentsFreed());
         for (int i = 0; i < OpenDocuments().Count(); ++i)

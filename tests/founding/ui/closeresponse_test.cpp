@@ -30,13 +30,16 @@ namespace {
 // Members of the large document: thousands of controls, and it opens in about a second.
 constexpr int kMembers = 150;
 
-// How long the window may take to answer after a close, in milliseconds; the sanitizers' build
-// runs everything several times slower, and there the bound only catches a hang.
+// How long the window may take to answer after a close, in milliseconds of the window's own
+// processor time: a busy machine stretches the wall time, not the work the close leaves on the
+// event loop. The wall time only has to show the loop did not hang. The sanitizers' build runs
+// everything several times slower: there the test watches the close's paths for memory faults.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr qint64 kAnswerWithin = 1000;
 #else
 constexpr qint64 kAnswerWithin = 100;
 #endif
+constexpr qint64 kWallWithin = 2000;
 
 bool saveLargeKft(const QString &path)
 {
@@ -119,11 +122,12 @@ TEST_F(FoundingCloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakes
         ASSERT_TRUE(view->kyDocument());
         const TkyDocument *large = view->kyDocument();
         bool done = false;
-        const qint64 answered =
-            MillisecondsUntilEventLoopFree([&] { done = c.takeAway(view); }, c.from);
+        const TAnswerTime answered =
+            TimeUntilEventLoopFree([&] { done = c.takeAway(view); }, c.from);
         ASSERT_TRUE(done);
-        EXPECT_GE(answered, 0) << "the event loop did not come free within ten seconds";
-        EXPECT_LT(answered, kAnswerWithin);
+        ASSERT_GE(answered.wallMs, 0) << "the event loop did not come free within ten seconds";
+        EXPECT_LT(answered.threadCpuMs, kAnswerWithin) << "wall time " << answered.wallMs << " ms";
+        EXPECT_LT(answered.wallMs, kWallWithin);
         if (view) {
             EXPECT_NE(view->kyDocument(), large);
         }

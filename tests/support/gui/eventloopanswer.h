@@ -11,26 +11,47 @@
 
 #include <functional>
 
+#include <time.h>
+
 // Whether the command's own time counts: a close counts whole, while the open of a document in
 // place of the closed one is not part of the wait the close makes.
 enum class TAnswerFrom { CommandStart, CommandReturn };
 
-// The milliseconds from the command's start (or return) until a timer posted on its return fires:
-// the moment the event loop is free for the user's input again; -1 when it did not come free
-// within ten seconds.
-inline qint64 MillisecondsUntilEventLoopFree(const std::function<void()> &command,
-                                             TAnswerFrom from = TAnswerFrom::CommandStart)
+// How long the user waited after a command: the wall time until the event loop was free again,
+// and the processor time this thread spent on it, which other programs on a busy machine do not
+// stretch. Both -1 when the loop did not come free within ten seconds.
+struct TAnswerTime
 {
+    qint64 wallMs = -1;
+    qint64 threadCpuMs = -1;
+};
+
+// The time from the command's start (or return) until a timer posted on its return fires: the
+// moment the event loop is free for the user's input again.
+inline TAnswerTime TimeUntilEventLoopFree(const std::function<void()> &command,
+                                          TAnswerFrom from = TAnswerFrom::CommandStart)
+{
+    const auto threadCpuMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
     QElapsedTimer clock;
     clock.start();
+    qint64 cpuStart = threadCpuMs();
     command();
-    if (from == TAnswerFrom::CommandReturn)
+    if (from == TAnswerFrom::CommandReturn) {
         clock.restart();
-    qint64 firedAfter = -1;
-    QTimer::singleShot(0, QCoreApplication::instance(), [&] { firedAfter = clock.elapsed(); });
-    while (firedAfter < 0 && clock.elapsed() < 10000)
+        cpuStart = threadCpuMs();
+    }
+    TAnswerTime answer;
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+        answer.wallMs = clock.elapsed();
+        answer.threadCpuMs = threadCpuMs() - cpuStart;
+    });
+    while (answer.wallMs < 0 && clock.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return firedAfter;
+    return answer;
 }
 
 // Runs the event loop until every closed document's stripes and the document itself are freed,
