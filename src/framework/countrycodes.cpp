@@ -20,15 +20,25 @@ void LoadAllCountryCodes(NameValueList &list)
 
 void FillCountryList(QStringList &lines, QStringList &valueLines)
 {
-    const NameValueList &table = countryTable();
-    lines.clear();
-    valueLines.clear();
-    lines.reserve(table.Count());
-    valueLines.reserve(table.Count());
-    for (qsizetype i = 0; i < table.Count(); ++i) {
-        lines.append(table.Name(i) + u" - "_s + table.Value(i));
-        valueLines.append(table.Name(i));
-    }
+    // Every country control of every page shows the same lines: they are made once and shared.
+    struct TLists
+    {
+        QStringList Lines;
+        QStringList ValueLines;
+    };
+    static const TLists lists = [] {
+        const NameValueList &table = countryTable();
+        TLists made;
+        made.Lines.reserve(table.Count());
+        made.ValueLines.reserve(table.Count());
+        for (qsizetype i = 0; i < table.Count(); ++i) {
+            made.Lines.append(table.Name(i) + u" - "_s + table.Value(i));
+            made.ValueLines.append(table.Name(i));
+        }
+        return made;
+    }();
+    lines = lists.Lines;
+    valueLines = lists.ValueLines;
 }
 
 bool IsCountryCode(const QString &code)

@@ -44,13 +44,17 @@ void TkyDocumentList::SetReleaser(TkyDocument *document, std::function<void()> r
 bool TkyDocumentList::CloseAllDocuments()
 {
     // A release may free other documents too (an editor holding two): look each one up again.
-    const QList<TkyDocument *> documents = FDocuments;
-    for (TkyDocument *document : documents) {
-        if (!FDocuments.contains(document))
-            continue;
-        const std::function<void()> release = FReleasers.value(document);
-        if (release)
-            release();
+    // A release may also hand its document on to be freed later (a view freeing its controls
+    // first, in the background) under a releaser of its own: a second round frees those now.
+    for (int round = 0; round < 2 && !FDocuments.isEmpty(); ++round) {
+        const QList<TkyDocument *> documents = FDocuments;
+        for (TkyDocument *document : documents) {
+            if (!FDocuments.contains(document))
+                continue;
+            const std::function<void()> release = FReleasers.value(document);
+            if (release)
+                release();
+        }
     }
     return FDocuments.isEmpty();
 }

@@ -178,8 +178,10 @@ bool TkyDocumentService::CloseDocument()
 
 void TkyDocumentService::ClearDocument()
 {
-    FkyDocument.reset();
+    std::unique_ptr<TkyDocument> document = std::move(FkyDocument);
     FFilename.clear();
+    if (document && OnDocumentLetGo)
+        OnDocumentLetGo(std::move(document));
 }
 
 // ---- TkyFileInfoDocumentService -----------------------------------------------------------------

@@ -53,6 +53,9 @@ public:
 
     // The file name for a document saved for the first time; empty when the user cancels.
     std::function<QString()> OnAskFileName;
+    // Takes the document as the service lets it go, once the subclass has freed its own parts
+    // of it; unset, the document is freed at once.
+    std::function<void(std::unique_ptr<TkyDocument> document)> OnDocumentLetGo;
     // Runs after every change of the open document, once its root's state is current.
     std::function<void()> OnDocumentChanged;
     // Runs when the new file is written beside the target and not yet renamed over it; an

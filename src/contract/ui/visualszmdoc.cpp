@@ -75,7 +75,7 @@ TkyVisualSZMDoc::TkyVisualSZMDoc(QWidget *parent)
     FService->OnModelCreated = [this](TkySZMType form, TSzerződésminta *model) {
         BuildChapters(form, model);
     };
-    FService->OnClearing = [this] { ClearChapters(); };
+    FService->OnClearing = [this] { ClearChaptersOfClosingDocument(); };
     // A long chapter caption goes on to a second line in the list rather than off its edge.
     FListView->setWordWrap(true);
     FListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -85,8 +85,8 @@ TkyVisualSZMDoc::TkyVisualSZMDoc(QWidget *parent)
 TkyVisualSZMDoc::~TkyVisualSZMDoc()
 {
     HandleEvents(false);
-    // The chapters point into the document: they go first.
-    ClearChapters();
+    // The chapters point into the document: they go first (after the view, a slice at a time).
+    ClearChaptersOfClosingDocument();
     FService->OnClearing = nullptr;
     FService->OnModelCreated = nullptr;
 }
@@ -219,11 +219,7 @@ void TkyVisualSZMDoc::ClearChapters()
     FListView->ClearItems();
     FItemStripes.clear();
     // The stripes go from the last to the first, before the document.
-    const QList<TkyStripe *> stripes = FPaper->Stripes();
-    for (qsizetype i = stripes.size() - 1; i >= 0; --i) {
-        FPaper->ExtractStripe(stripes.at(i));
-        delete stripes.at(i);
-    }
+    FreeStripes(false);
     FPaper->SetVScrollPos(0);
     FPaper->AlignPaper();
 }

@@ -45,14 +45,14 @@ TkyVisualLODoc::TkyVisualLODoc(QWidget *parent)
     FService->OnModelCreated = [this](TLOType type, TLétesítőOkirat *model) {
         BuildChapters(type, model);
     };
-    FService->OnClearing = [this] { ClearChapters(); };
+    FService->OnClearing = [this] { ClearChaptersOfClosingDocument(); };
 }
 
 TkyVisualLODoc::~TkyVisualLODoc()
 {
     HandleEvents(false);
-    // The stripes point into the document: they go first.
-    ClearChapters();
+    // The stripes point into the document: they go first (after the view, a slice at a time).
+    ClearChaptersOfClosingDocument();
     FService->OnClearing = nullptr;
     FService->OnModelCreated = nullptr;
 }
@@ -121,20 +121,16 @@ void TkyVisualLODoc::ClearChapters()
     // No control inside keeps the focus while its stripe goes.
     if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
         setFocus();
-    const QList<TkyStripe *> stripes = FPaper->Stripes();
-    if (!stripes.isEmpty() && isVisible()) {
-        hide();
-        FHiddenByClear = true;
-    }
+    const bool hideView = !FPaper->Stripes().isEmpty() && isVisible();
     FListView->ClearStateIcons();
     FListView->ClearItems();
     FItemStripes.clear();
-    // From the last to the first, each unbound before it goes, all before the document.
-    for (qsizetype i = stripes.size() - 1; i >= 0; --i) {
-        TkyStripe *stripe = stripes.at(i);
-        stripe->UnassignControls();
-        FPaper->ExtractStripe(stripe);
-        delete stripe;
+    // From the last to the first, each unbound before it goes, all before the document. The
+    // stripes leave first: the view's hide then has only its own frame to hide.
+    FreeStripes(true);
+    if (hideView) {
+        hide();
+        FHiddenByClear = true;
     }
     FPaper->SetVScrollPos(0);
     FPaper->AlignPaper();

@@ -251,6 +251,19 @@ void TkyRepeatStripeContainer::RemoveSubStripe(TkyRepeatStripe *subStripe)
         FOnStripesChanged(this);
 }
 
+bool TkyRepeatStripeContainer::FreeLastRowQuietly(bool unbindFirst)
+{
+    if (FRepeatStripes.isEmpty())
+        return false;
+    TkyRepeatStripe *row = FRepeatStripes.takeLast();
+    if (FRepeatStripes.isEmpty())
+        FFirstChild = nullptr;
+    if (unbindFirst)
+        row->UnassignControls();
+    delete row;
+    return true;
+}
+
 void TkyRepeatStripeContainer::SorszámFrissítés()
 {
     for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))

@@ -72,6 +72,10 @@ public:
     void InsertSubStripe(int position, TkyRepeatStripe *subStripe);
     // Takes the row out and frees it.
     void RemoveSubStripe(TkyRepeatStripe *subStripe);
+    // Frees the last row (unbound first when asked) and nothing else: no row moves, no button,
+    // number or listener hears of it. For a container that goes as a whole, a row at a time;
+    // false when no row is left.
+    bool FreeLastRowQuietly(bool unbindFirst);
     // UpdateSorszám of every row, then OnSorszámUpdate.
     void SorszámFrissítés();
 

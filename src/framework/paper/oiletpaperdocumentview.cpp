@@ -76,3 +76,11 @@ std::optional<int> TOiletPaperDocumentView::ItemPosition(int index) const
     }
     return top - FPaper->Padding().top();
 }
+
+void TOiletPaperDocumentView::FreeStripes(bool unbindFirst)
+{
+    const QList<TkyStripe *> stripes = FPaper->Stripes();
+    for (qsizetype i = stripes.size() - 1; i >= 0; --i)
+        FPaper->ExtractStripe(stripes.at(i));
+    RetireStripes(stripes, unbindFirst);
+}

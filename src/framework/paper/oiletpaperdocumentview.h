@@ -28,6 +28,9 @@ protected:
     std::optional<int> ItemPosition(int index) const override;
     // The paper as wide as its widest stripe, laid out once (building lays nothing out).
     void FinishBuilding();
+    // Takes every stripe off the paper and frees it, the last first (each unbound first when
+    // asked), or hands them to the retirement while the open document closes.
+    void FreeStripes(bool unbindFirst);
 
     TOiletPaper *FPaper;                     // the base's
     QList<QPointer<TkyStripe>> FItemStripes; // per list item; the stripes are the paper's

@@ -4,12 +4,21 @@
 #include "framework/kydocument.h"
 #include "framework/kydocumentservice.h"
 #include "framework/paper/documentpaper.h"
+#include "framework/paper/kystripe.h"
 #include "framework/paper/paperscrollhook.h"
+#include "framework/paper/retiringstripes.h"
 #include "framework/paper/sectionlist.h"
 #include "framework/paper/xmlsavedialog.h"
 
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSplitter>
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -53,6 +62,11 @@ TPaperDocumentView::TPaperDocumentView(std::unique_ptr<TkyDocumentService> servi
         ScrollToItem(FListView->IndexOfRow(row));
     });
 
+    // A closing document whose stripes are retiring goes after them.
+    FDocumentService->OnDocumentLetGo = [this](std::unique_ptr<TkyDocument> document) {
+        if (TRetiringStripes *retiring = std::exchange(FRetiring, nullptr))
+            retiring->Start(std::move(document));
+    };
     FDocumentService->OnAskFileName = [this] {
         QWidget *owner = window();
         if (AskFileName)
@@ -79,9 +93,35 @@ TPaperDocumentView::TPaperDocumentView(std::unique_ptr<TkyDocumentService> servi
 
 TPaperDocumentView::~TPaperDocumentView()
 {
-    // The subclass has freed its stripes: the document goes before the widgets.
+    // The subclass has freed its stripes, or handed them to a retirement that the document now
+    // follows: the document never goes before the widgets.
     FDocumentService->OnAskFileName = nullptr;
     FDocumentService.reset();
+    if (TRetiringStripes *retiring = std::exchange(FRetiring, nullptr))
+        retiring->Start(nullptr);
+}
+
+void TPaperDocumentView::ClearChaptersOfClosingDocument()
+{
+    const QScopedValueRollback<bool> closing(FDocumentClosing, kyDocument() != nullptr);
+    ClearChapters();
+}
+
+void TPaperDocumentView::RetireStripes(const QList<TkyStripe *> &stripes, bool unbindFirst)
+{
+    // Only a shown window waits for the user: one that is hidden, or going with its widgets,
+    // frees them at once.
+    if (FDocumentClosing && !stripes.isEmpty() && window()->isVisible()) {
+        if (!FRetiring)
+            FRetiring = new TRetiringStripes(unbindFirst);
+        FRetiring->Take(stripes);
+        return;
+    }
+    for (qsizetype i = stripes.size() - 1; i >= 0; --i) {
+        if (unbindFirst)
+            stripes.at(i)->UnassignControls();
+        delete stripes.at(i);
+    }
 }
 
 // ---- the file commands --------------------------------------------------------------------------

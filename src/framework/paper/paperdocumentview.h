@@ -14,6 +14,8 @@ class QSplitter;
 class TkyDocument;
 class TkyDocumentService;
 class TPaperScrollHook;
+class TRetiringStripes;
+class TkyStripe;
 class TSectionList;
 
 // What the three editors (request, contract template, founding document) share: a paper with a
@@ -91,6 +93,14 @@ protected:
     // The vertical position at which what the list's item stands for shows at the paper's top;
     // none when the item stands for nothing on the paper.
     virtual std::optional<int> ItemPosition(int index) const = 0;
+    // ClearChapters for the open document as it closes (the subclass calls it when its service
+    // clears the document, and in its destructor): the stripes go after the close, a slice at a
+    // time between the window's events, and the document after them.
+    void ClearChaptersOfClosingDocument();
+    // Frees stripes taken off the paper, the last first (each unbound first when asked); while
+    // the open document closes in a shown window, hands them to the retirement that frees them
+    // and then the document.
+    void RetireStripes(const QList<TkyStripe *> &stripes, bool unbindFirst);
 
     // Runs a dialog of the view with the hook off, so that the dialog has the keyboard and the
     // wheel; the hook is as it was afterwards, also when run throws.
@@ -121,4 +131,6 @@ private:
     };
 
     std::unique_ptr<TkyDocumentService> FDocumentService;
+    bool FDocumentClosing = false;
+    TRetiringStripes *FRetiring = nullptr; // frees itself once it has freed the closed document
 };

@@ -8,6 +8,7 @@
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 
+#include "support/gui/eventloopanswer.h"
 #include "support/recordingmessages.h"
 
 #include <QCoreApplication>
@@ -37,14 +38,16 @@ namespace {
 // megabytes of freed memory behind, and it opens in well under a second.
 constexpr int kItems = 100;
 
-// How long the window may take to answer after a close, in milliseconds. The sanitizers' build
-// runs everything several times slower and keeps its own allocator: there the test watches the
-// close's paths for memory faults, with a bound that only catches a hang.
+// How long the window may take to answer after a close, in milliseconds of the window's own
+// processor time: a busy machine stretches the wall time, not the work the close leaves on the
+// event loop. The wall time only has to show the loop did not hang. The sanitizers' build runs
+// everything several times slower: there the test watches the close's paths for memory faults.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr qint64 kAnswerWithin = 1000;
 #else
 constexpr qint64 kAnswerWithin = 100;
 #endif
+constexpr qint64 kWallWithin = 2000;
 
 // A value entered as a bound control enters it.
 void enter(TkyNodeHandler *handler, const QString &value)
@@ -128,21 +131,6 @@ protected:
     static inline QTemporaryDir *Dir = nullptr;
 };
 
-// The milliseconds from the command's return until a timer posted right then fires: the moment
-// the event loop is free for the user's input again; -1 when it did not come free within ten
-// seconds.
-qint64 millisecondsUntilEventLoopFree(const std::function<void()> &command)
-{
-    command();
-    QElapsedTimer clock;
-    clock.start();
-    qint64 firedAfter = -1;
-    QTimer::singleShot(0, QCoreApplication::instance(), [&] { firedAfter = clock.elapsed(); });
-    while (firedAfter < 0 && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return firedAfter;
-}
-
 TEST_F(CloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesALargeTemplateAway)
 {
     using View = std::unique_ptr<TkyVisualSZMDoc>;
@@ -150,11 +138,12 @@ TEST_F(CloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesALargeTe
     {
         const char *command;
         std::function<bool(View &)> takeAway;
+        TAnswerFrom from = TAnswerFrom::CommandStart;
     };
     const Case cases[] = {
         {"the template closed", [](View &view) { return view->CloseDocument(); }},
         {"another template opened in its place",
-         [](View &view) { return view->OpenFile(SmallPath()); }},
+         [](View &view) { return view->OpenFile(SmallPath()); }, TAnswerFrom::CommandReturn},
         {"the view closed with its tab",
          [](View &view) {
              view.reset();
@@ -163,18 +152,28 @@ TEST_F(CloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesALargeTe
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.command);
+        ASSERT_TRUE(RunUntilClosedDocumentsFreed()); // the previous case's view is gone
+        const int openBefore = OpenDocuments().Count();
         View view = OpenLarge();
         ASSERT_TRUE(view->kyDocument());
         ASSERT_GE(view->kyDocument()->RegisteredCount(), 20000);
+        const TkyDocument *large = view->kyDocument();
         bool done = false;
-        const qint64 answered = millisecondsUntilEventLoopFree([&] { done = c.takeAway(view); });
+        const TAnswerTime answered =
+            TimeUntilEventLoopFree([&] { done = c.takeAway(view); }, c.from);
         ASSERT_TRUE(done);
         // The large template is gone: what the view holds now, if anything, is a small one.
         if (view && view->kyDocument()) {
             EXPECT_LT(view->kyDocument()->RegisteredCount(), 20000);
         }
-        EXPECT_GE(answered, 0) << "the event loop did not come free within ten seconds";
-        EXPECT_LT(answered, kAnswerWithin);
+        ASSERT_GE(answered.wallMs, 0) << "the event loop did not come free within ten seconds";
+        EXPECT_LT(answered.threadCpuMs, kAnswerWithin) << "wall time " << answered.wallMs << " ms";
+        EXPECT_LT(answered.wallMs, kWallWithin);
+        // Its controls and then the template itself are freed while the loop runs.
+        EXPECT_TRUE(RunUntilClosedDocumentsFreed());
+        for (int i = 0; i < OpenDocuments().Count(); ++i)
+            EXPECT_NE(OpenDocuments().Item(i), large);
+        EXPECT_EQ(OpenDocuments().Count(), openBefore + (view && view->kyDocument() ? 1 : 0));
     }
 }
 

@@ -1,0 +1,152 @@
+#include "framework/paper/retiringstripes.h"
+
+#include "framework/kydocument.h"
+#include "framework/paper/kyrepeatstripecontainer.h"
+#include "framework/paper/kystripe.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// How long one slice frees before the event loop has its turn again.
+constexpr qint64 kSliceMilliseconds = 4;
+
+QList<TRetiringStripes *> &underWay()
+{
+    static QList<TRetiringStripes *> list;
+    return list;
+}
+
+// Whatever is still under way when the event loop ends or the application goes is freed while
+// the widgets can still be freed.
+void finishAtTheEnd()
+{
+    static bool hooked = false;
+    if (hooked || !QCoreApplication::instance())
+        return;
+    hooked = true;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                     &TRetiringStripes::FinishAll);
+    qAddPostRoutine(&TRetiringStripes::FinishAll);
+}
+
+} // namespace
+
+TRetiringStripes::TRetiringStripes(bool unbindFirst)
+    : FUnbindFirst(unbindFirst)
+{
+    underWay().append(this);
+    finishAtTheEnd();
+}
+
+TRetiringStripes::~TRetiringStripes()
+{
+    underWay().removeOne(this);
+    while (FreeNextPiece()) {
+    }
+    FDocument.reset();
+    delete FHolder;
+}
+
+void TRetiringStripes::Take(const QList<TkyStripe *> &stripes)
+{
+    if (stripes.isEmpty())
+        return;
+    if (!FHolder) {
+        // Made inside the stripes' own window, so that moving them in is cheap, and taken out
+        // of it once they are all in: the window's focus chain is sorted out once.
+        FHolder = new QWidget(stripes.constFirst()->parentWidget());
+        FHolder->setObjectName(u"RetiringStripes"_s);
+        FHolder->hide();
+    }
+    QWidget *window = FHolder->parentWidget();
+    for (TkyStripe *stripe : stripes) {
+        // Nothing the stripe does while it goes reaches its view any more.
+        stripe->SetOnStripeAlignment({});
+        stripe->SetOnReceiveFocus({});
+        stripe->SetOnLoseFocus({});
+        stripe->setParent(FHolder);
+        FStripes.append(stripe);
+    }
+    if (window)
+        FHolder->setParent(nullptr);
+}
+
+void TRetiringStripes::Start(std::unique_ptr<TkyDocument> document)
+{
+    FDocument = std::move(document);
+    if (FDocument) {
+        // Closing every open document reaches this one through its retirement now.
+        OpenDocuments().SetReleaser(FDocument.get(), [this] { Finish(); });
+    }
+    QTimer::singleShot(0, this, &TRetiringStripes::Slice);
+}
+
+void TRetiringStripes::Finish()
+{
+    delete this;
+}
+
+void TRetiringStripes::FinishAll()
+{
+    while (!underWay().isEmpty())
+        underWay().constLast()->Finish();
+}
+
+int TRetiringStripes::Pending()
+{
+    return int(underWay().size());
+}
+
+void TRetiringStripes::Slice()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kSliceMilliseconds) {
+        if (!FreeNextPiece()) {
+            Finish();
+            return;
+        }
+    }
+    QTimer::singleShot(0, this, &TRetiringStripes::Slice);
+}
+
+bool TRetiringStripes::FreeNextPiece()
+{
+    while (!FStripes.isEmpty() && !FStripes.constLast())
+        FStripes.removeLast();
+    if (FStripes.isEmpty()) {
+        FLists.clear();
+        FListsCollected = false;
+        return false;
+    }
+    TkyStripe *stripe = FStripes.constLast();
+    if (!FListsCollected) {
+        FLists.clear();
+        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
+            FLists.append(list);
+        const QList<TkyRepeatStripeContainer *> inner =
+            stripe->findChildren<TkyRepeatStripeContainer *>();
+        for (TkyRepeatStripeContainer *list : inner)
+            FLists.append(list);
+        FListsCollected = true;
+    }
+    // The lists in tree order: from the end, each list's inner lists come before it.
+    while (!FLists.isEmpty()) {
+        TkyRepeatStripeContainer *list = FLists.constLast();
+        if (list && list->FreeLastRowQuietly(FUnbindFirst))
+            return true;
+        FLists.removeLast();
+    }
+    FStripes.removeLast();
+    FListsCollected = false;
+    if (FUnbindFirst)
+        stripe->UnassignControls();
+    delete stripe;
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QWidget;
+class TkyDocument;
+class TkyRepeatStripeContainer;
+class TkyStripe;
+
+// The stripes of a closed document, and the document after them, freed a slice at a time while
+// the event loop runs: the close of a large document gives the window back at once instead of
+// after every control of its view is gone.
+//
+// The stripes leave their paper for a hidden holder at once. Each slice then frees for a few
+// milliseconds, in the order a close that freed everything at once would follow: the rows of the
+// last stripe's lists from the last (the innermost lists first, each row unbound before it goes
+// when asked), the stripe itself, then the stripe before it, and after the first stripe the
+// document. The document stays listed as open until then: closing every open document, the end of
+// the event loop and the end of the application free whatever is left at once. The object frees
+// itself once everything is gone.
+class TRetiringStripes : public QObject
+{
+    Q_OBJECT
+public:
+    // unbindFirst: every row and stripe is unbound from its handlers before it is freed.
+    explicit TRetiringStripes(bool unbindFirst);
+    ~TRetiringStripes() override;
+
+    // Moves the stripes out of their parent into the hidden holder, in the order given (the order
+    // on the paper: they are freed from the last).
+    void Take(const QList<TkyStripe *> &stripes);
+    // The document (or none) follows the stripes; the slices begin with the next pass of the
+    // event loop.
+    void Start(std::unique_ptr<TkyDocument> document);
+    // Frees everything left now, then the object.
+    void Finish();
+
+    // Every retirement under way, finished at once.
+    static void FinishAll();
+    // How many retirements are under way.
+    static int Pending();
+
+private:
+    void Slice();
+    // Frees the next piece; false once nothing but the document is left.
+    bool FreeNextPiece();
+
+    bool FUnbindFirst;
+    QWidget *FHolder = nullptr;                       // owned, with the stripes in it
+    QList<QPointer<TkyStripe>> FStripes;              // in paper order; freed from the last
+    QList<QPointer<TkyRepeatStripeContainer>> FLists; // of the last stripe, in tree order
+    bool FListsCollected = false;                     // FLists belong to the last stripe
+    std::unique_ptr<TkyDocument> FDocument;
+};
