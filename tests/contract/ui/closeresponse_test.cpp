@@ -8,7 +8,7 @@
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 
-#include "support/gui/eventloopanswer.h"
+#include "support/gui/closeresponse.h"
 #include "support/recordingmessages.h"
 
 #include <QCoreApplication>
@@ -37,17 +37,6 @@ namespace {
 // Members, activities and business shares of the large template: its close leaves tens of
 // megabytes of freed memory behind, and it opens in well under a second.
 constexpr int kItems = 100;
-
-// How long the window may take to answer after a close, in milliseconds of the window's own
-// processor time: a busy machine stretches the wall time, not the work the close leaves on the
-// event loop. The wall time only has to show the loop did not hang. The sanitizers' build runs
-// everything several times slower: there the test watches the close's paths for memory faults.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kAnswerWithin = 1000;
-#else
-constexpr qint64 kAnswerWithin = 100;
-#endif
-constexpr qint64 kWallWithin = 2000;
 
 // A value entered as a bound control enters it.
 void enter(TkyNodeHandler *handler, const QString &value)
@@ -116,14 +105,7 @@ protected:
     // The large template in a fresh view filling a shown window, the window up to date.
     std::unique_ptr<TkyVisualSZMDoc> OpenLarge()
     {
-        Window.resize(1200, 800);
-        Window.show();
-        auto view = std::make_unique<TkyVisualSZMDoc>(&Window);
-        view->setGeometry(Window.rect());
-        view->show();
-        EXPECT_TRUE(view->OpenFile(LargePath()));
-        QCoreApplication::processEvents();
-        return view;
+        return OpenInShownWindow<TkyVisualSZMDoc>(Window, LargePath());
     }
 
     RecordingMessages Messages; // the notice about the template's format, answered
@@ -133,48 +115,8 @@ protected:
 
 TEST_F(CloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesALargeTemplateAway)
 {
-    using View = std::unique_ptr<TkyVisualSZMDoc>;
-    struct Case
-    {
-        const char *command;
-        std::function<bool(View &)> takeAway;
-        TAnswerFrom from = TAnswerFrom::CommandStart;
-    };
-    const Case cases[] = {
-        {"the template closed", [](View &view) { return view->CloseDocument(); }},
-        {"another template opened in its place",
-         [](View &view) { return view->OpenFile(SmallPath()); }, TAnswerFrom::CommandReturn},
-        {"the view closed with its tab",
-         [](View &view) {
-             view.reset();
-             return true;
-         }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.command);
-        ASSERT_TRUE(RunUntilClosedDocumentsFreed()); // the previous case's view is gone
-        const int openBefore = OpenDocuments().Count();
-        View view = OpenLarge();
-        ASSERT_TRUE(view->kyDocument());
-        ASSERT_GE(view->kyDocument()->RegisteredCount(), 20000);
-        const TkyDocument *large = view->kyDocument();
-        bool done = false;
-        const TAnswerTime answered =
-            TimeUntilEventLoopFree([&] { done = c.takeAway(view); }, c.from);
-        ASSERT_TRUE(done);
-        // The large template is gone: what the view holds now, if anything, is a small one.
-        if (view && view->kyDocument()) {
-            EXPECT_LT(view->kyDocument()->RegisteredCount(), 20000);
-        }
-        ASSERT_GE(answered.wallMs, 0) << "the event loop did not come free within ten seconds";
-        EXPECT_LT(answered.threadCpuMs, kAnswerWithin) << "wall time " << answered.wallMs << " ms";
-        EXPECT_LT(answered.wallMs, kWallWithin);
-        // Its controls and then the template itself are freed while the loop runs.
-        EXPECT_TRUE(RunUntilClosedDocumentsFreed());
-        for (int i = 0; i < OpenDocuments().Count(); ++i)
-            EXPECT_NE(OpenDocuments().Item(i), large);
-        EXPECT_EQ(OpenDocuments().Count(), openBefore + (view && view->kyDocument() ? 1 : 0));
-    }
+    ExpectTheWindowAnswersAfterEveryTakeAway<TkyVisualSZMDoc>([this] { return OpenLarge(); },
+                                                              SmallPath(), 20000);
 }
 
 // What the close frees does not stay with the program: within a few seconds of idling, most of

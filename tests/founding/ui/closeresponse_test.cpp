@@ -8,7 +8,7 @@
 #include "framework/kydocument.h"
 #include "framework/recordhandlers.h"
 
-#include "support/gui/eventloopanswer.h"
+#include "support/gui/closeresponse.h"
 #include "support/recordingmessages.h"
 
 #include <QTemporaryDir>
@@ -29,17 +29,8 @@ namespace {
 
 // Members of the large document: thousands of controls, and it opens in about a second.
 constexpr int kMembers = 150;
-
-// How long the window may take to answer after a close, in milliseconds of the window's own
-// processor time: a busy machine stretches the wall time, not the work the close leaves on the
-// event loop. The wall time only has to show the loop did not hang. The sanitizers' build runs
-// everything several times slower: there the test watches the close's paths for memory faults.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kAnswerWithin = 1000;
-#else
-constexpr qint64 kAnswerWithin = 100;
-#endif
-constexpr qint64 kWallWithin = 2000;
+// The handlers the large document holds at least; a new document has far fewer.
+constexpr int kLargeHandlers = 10000;
 
 bool saveLargeKft(const QString &path)
 {
@@ -80,14 +71,7 @@ protected:
     // The large document in a fresh view filling a shown window, the window up to date.
     std::unique_ptr<TkyVisualLODoc> OpenLarge()
     {
-        Window.resize(1200, 800);
-        Window.show();
-        auto view = std::make_unique<TkyVisualLODoc>(&Window);
-        view->setGeometry(Window.rect());
-        view->show();
-        EXPECT_TRUE(view->OpenFile(LargePath()));
-        QCoreApplication::processEvents();
-        return view;
+        return OpenInShownWindow<TkyVisualLODoc>(Window, LargePath());
     }
 
     RecordingMessages Messages;
@@ -97,45 +81,8 @@ protected:
 
 TEST_F(FoundingCloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesTheDocumentAway)
 {
-    using View = std::unique_ptr<TkyVisualLODoc>;
-    struct Case
-    {
-        const char *command;
-        std::function<bool(View &)> takeAway;
-        TAnswerFrom from = TAnswerFrom::CommandStart;
-    };
-    const Case cases[] = {
-        {"the document closed", [](View &view) { return view->CloseDocument(); }},
-        {"another document opened in its place",
-         [](View &view) { return view->OpenFile(SmallPath()); }, TAnswerFrom::CommandReturn},
-        {"the view closed with its tab",
-         [](View &view) {
-             view.reset();
-             return true;
-         }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.command);
-        ASSERT_TRUE(RunUntilClosedDocumentsFreed()); // the previous case's view is gone
-        const int openBefore = OpenDocuments().Count();
-        View view = OpenLarge();
-        ASSERT_TRUE(view->kyDocument());
-        const TkyDocument *large = view->kyDocument();
-        bool done = false;
-        const TAnswerTime answered =
-            TimeUntilEventLoopFree([&] { done = c.takeAway(view); }, c.from);
-        ASSERT_TRUE(done);
-        ASSERT_GE(answered.wallMs, 0) << "the event loop did not come free within ten seconds";
-        EXPECT_LT(answered.threadCpuMs, kAnswerWithin) << "wall time " << answered.wallMs << " ms";
-        EXPECT_LT(answered.wallMs, kWallWithin);
-        if (view) {
-            EXPECT_NE(view->kyDocument(), large);
-        }
-        EXPECT_TRUE(RunUntilClosedDocumentsFreed());
-        for (int i = 0; i < OpenDocuments().Count(); ++i)
-            EXPECT_NE(OpenDocuments().Item(i), large);
-        EXPECT_EQ(OpenDocuments().Count(), openBefore + (view && view->kyDocument() ? 1 : 0));
-    }
+    ExpectTheWindowAnswersAfterEveryTakeAway<TkyVisualLODoc>([this] { return OpenLarge(); },
+                                                             SmallPath(), kLargeHandlers);
 }
 
 // A close of every open document (as the program's end runs it) does not wait for the slices:

@@ -1,0 +1,99 @@
+#pragma once
+
+// What the close-response tests of the editors' views share: a large document opened in a view
+// filling a shown window, and every command that takes it away, each timed until the window
+// answers again and followed until the document is freed.
+
+#include "framework/kydocument.h"
+
+#include "support/gui/eventloopanswer.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// How long the window may take to answer after a close, in milliseconds of the window's own
+// processor time: a busy machine stretches the wall time, not the work the close leaves on the
+// event loop. The wall time only has to show the loop did not hang. The sanitizers' build runs
+// everything several times slower: there the test watches the close's paths for memory faults.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr qint64 kCloseAnswerWithin = 1000;
+#else
+inline constexpr qint64 kCloseAnswerWithin = 100;
+#endif
+inline constexpr qint64 kCloseWallWithin = 2000;
+
+// A fresh view filling the shown window, the file opened in it and the window up to date.
+template<class View>
+std::unique_ptr<View> OpenInShownWindow(QWidget &window, const QString &path)
+{
+    window.resize(1200, 800);
+    window.show();
+    auto view = std::make_unique<View>(&window);
+    view->setGeometry(window.rect());
+    view->show();
+    EXPECT_TRUE(view->OpenFile(path));
+    QCoreApplication::processEvents();
+    return view;
+}
+
+// The large document (of at least minimumHandlers handlers) opened by openLarge is taken away by
+// each command in turn: closed, replaced by the small file, its view closed with its tab. Each
+// time the window answers within the bound, and the large document and its controls are freed
+// while the event loop runs.
+template<class View>
+void ExpectTheWindowAnswersAfterEveryTakeAway(
+    const std::function<std::unique_ptr<View>()> &openLarge, const QString &smallPath,
+    int minimumHandlers)
+{
+    using ViewPointer = std::unique_ptr<View>;
+    struct Case
+    {
+        const char *command;
+        std::function<bool(ViewPointer &)> takeAway;
+        TAnswerFrom from = TAnswerFrom::CommandStart;
+    };
+    const Case cases[] = {
+        {"the document closed", [](ViewPointer &view) { return view->CloseDocument(); }},
+        {"another document opened in its place",
+         [&smallPath](ViewPointer &view) { return view->OpenFile(smallPath); },
+         TAnswerFrom::CommandReturn},
+        {"the view closed with its tab",
+         [](ViewPointer &view) {
+             view.reset();
+             return true;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(RunUntilClosedDocumentsFreed()); // the previous case's view is gone
+        const int openBefore = OpenDocuments().Count();
+        ViewPointer view = openLarge();
+        ASSERT_TRUE(view->kyDocument());
+        ASSERT_GE(view->kyDocument()->RegisteredCount(), minimumHandlers);
+        const TkyDocument *large = view->kyDocument();
+        bool done = false;
+        const TAnswerTime answered =
+            TimeUntilEventLoopFree([&] { done = c.takeAway(view); }, c.from);
+        ASSERT_TRUE(done);
+        // The large document is gone: what the view holds now, if anything, is a small one.
+        if (view && view->kyDocument()) {
+            EXPECT_NE(view->kyDocument(), large);
+            EXPECT_LT(view->kyDocument()->RegisteredCount(), minimumHandlers);
+        }
+        ASSERT_GE(answered.wallMs, 0) << "the event loop did not come free within ten seconds";
+        EXPECT_LT(answered.threadCpuMs, kCloseAnswerWithin)
+            << "wall time " << answered.wallMs << " ms";
+        EXPECT_LT(answered.wallMs, kCloseWallWithin);
+        // Its controls and then the document itself are freed while the loop runs.
+        EXPECT_TRUE(RunUntilClosedDocumentsFreed());
+        for (int i = 0; i < OpenDocuments().Count(); ++i)
+            EXPECT_NE(OpenDocuments().Item(i), large);
+        EXPECT_EQ(OpenDocuments().Count(), openBefore + (view && view->kyDocument() ? 1 : 0));
+    }
+}
