@@ -83,34 +83,17 @@ double residentMiB()
                              : fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
-class CloseResponseTest : public ::testing::Test
+class CloseResponseTest : public TCloseResponseTest<TkyVisualSZMDoc>
 {
 protected:
     static void SetUpTestSuite()
     {
-        Dir = new QTemporaryDir;
-        ASSERT_TRUE(saveLargeTemplate(LargePath()));
-        TContractDocument small;
-        small.NewEmptyDocument(kySZMKft);
-        ASSERT_TRUE(small.SaveFileAs(SmallPath()));
+        ASSERT_TRUE(WriteFiles(saveLargeTemplate, [](const QString &path) {
+            TContractDocument small;
+            small.NewEmptyDocument(kySZMKft);
+            return small.SaveFileAs(path);
+        }));
     }
-    static void TearDownTestSuite()
-    {
-        delete Dir;
-        Dir = nullptr;
-    }
-    static QString LargePath() { return Dir->filePath(u"nagy.xml"_s); }
-    static QString SmallPath() { return Dir->filePath(u"kicsi.xml"_s); }
-
-    // The large template in a fresh view filling a shown window, the window up to date.
-    std::unique_ptr<TkyVisualSZMDoc> OpenLarge()
-    {
-        return OpenInShownWindow<TkyVisualSZMDoc>(Window, LargePath());
-    }
-
-    RecordingMessages Messages; // the notice about the template's format, answered
-    QWidget Window;
-    static inline QTemporaryDir *Dir = nullptr;
 };
 
 TEST_F(CloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesALargeTemplateAway)

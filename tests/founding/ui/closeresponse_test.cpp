@@ -49,34 +49,16 @@ bool saveLargeKft(const QString &path)
     return document.SaveFileAs(path);
 }
 
-class FoundingCloseResponseTest : public ::testing::Test
+class FoundingCloseResponseTest : public TCloseResponseTest<TkyVisualLODoc>
 {
 protected:
     static void SetUpTestSuite()
     {
-        Dir = new QTemporaryDir;
-        ASSERT_TRUE(saveLargeKft(LargePath()));
-        TFoundingDocument small;
-        ASSERT_TRUE(small.NewEmptyDocument(tlotKftTársaságiSzerződés));
-        ASSERT_TRUE(small.SaveFileAs(SmallPath()));
+        ASSERT_TRUE(WriteFiles(saveLargeKft, [](const QString &path) {
+            TFoundingDocument small;
+            return small.NewEmptyDocument(tlotKftTársaságiSzerződés) && small.SaveFileAs(path);
+        }));
     }
-    static void TearDownTestSuite()
-    {
-        delete Dir;
-        Dir = nullptr;
-    }
-    static QString LargePath() { return Dir->filePath(u"nagy.xml"_s); }
-    static QString SmallPath() { return Dir->filePath(u"kicsi.xml"_s); }
-
-    // The large document in a fresh view filling a shown window, the window up to date.
-    std::unique_ptr<TkyVisualLODoc> OpenLarge()
-    {
-        return OpenInShownWindow<TkyVisualLODoc>(Window, LargePath());
-    }
-
-    RecordingMessages Messages;
-    QWidget Window;
-    static inline QTemporaryDir *Dir = nullptr;
 };
 
 TEST_F(FoundingCloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesTheDocumentAway)

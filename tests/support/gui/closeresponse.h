@@ -7,9 +7,11 @@
 #include "framework/kydocument.h"
 
 #include "support/gui/eventloopanswer.h"
+#include "support/recordingmessages.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,35 @@ std::unique_ptr<View> OpenInShownWindow(QWidget &window, const QString &path)
     QCoreApplication::processEvents();
     return view;
 }
+
+// A suite with a large and a small file of its own, written once, and the large one opened in a
+// view filling a shown window; the boxes the views raise are answered and recorded.
+template<class View>
+class TCloseResponseTest : public ::testing::Test
+{
+protected:
+    using TSave = std::function<bool(const QString &path)>;
+
+    // Writes both files; false when either could not be written.
+    static bool WriteFiles(const TSave &saveLarge, const TSave &saveSmall)
+    {
+        Dir = new QTemporaryDir;
+        return saveLarge(LargePath()) && saveSmall(SmallPath());
+    }
+    static void TearDownTestSuite()
+    {
+        delete Dir;
+        Dir = nullptr;
+    }
+    static QString LargePath() { return Dir->filePath(QStringLiteral("nagy.xml")); }
+    static QString SmallPath() { return Dir->filePath(QStringLiteral("kicsi.xml")); }
+
+    std::unique_ptr<View> OpenLarge() { return OpenInShownWindow<View>(Window, LargePath()); }
+
+    RecordingMessages Messages;
+    QWidget Window;
+    static inline QTemporaryDir *Dir = nullptr;
+};
 
 // The large document (of at least minimumHandlers handlers) opened by openLarge is taken away by
 // each command in turn: closed, replaced by the small file, its view closed with its tab. Each
