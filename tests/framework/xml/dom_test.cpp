@@ -753,6 +753,56 @@ TEST(XmlDom, AnElementWithTooManyAttributesIsRefusedAtOnce)
     }
 }
 
+// The attribute count reads single bytes and UTF-16 alike: a quote of either kind hides what
+// it holds up to its own closing mark (a '>' or the other quote included), a tag runs to the end
+// of the data when nothing closes it, each tag counts afresh, and comments, CDATA, processing
+// instructions and declarations count nothing, up to their own end.
+TEST(XmlDom, TheAttributeCountSeesTheMarkupAsTheParserDoes)
+{
+    const QString eq256 = QString(256, u'='), eq300 = QString(300, u'=');
+    const struct
+    {
+        const char *name;
+        QString text;
+        bool refused;
+    } cases[] = {
+        {"256 signs", u"<r "_s + eq256 + u">"_s, false},
+        {"257 signs", u"<r ="_s + eq256 + u">"_s, true},
+        {"257 signs, the tag never closed", u"<r ="_s + eq256, true},
+        {"a '>' in a value", u"<r x=\">\" "_s + eq256 + u">"_s, true},
+        {"a '\"' in an apostrophe value", u"<r x='\"' "_s + eq256 + u">"_s, true},
+        {"an apostrophe in a quoted value", u"<r x=\"'\" "_s + eq256 + u">"_s, true},
+        {"signs in values", u"<r x='"_s + eq300 + u"' y=\""_s + eq300 + u"\">"_s, false},
+        {"signs in a value never closed", u"<r "_s + eq256.mid(1) + u"x=\""_s + eq300, false},
+        {"two tags of 200", u"<r "_s + eq256.left(200) + u"><s "_s + eq256.left(200) + u"/>"_s,
+         false},
+        {"an end tag", u"<r></r ="_s + eq256 + u">"_s, true},
+        {"a comment", u"<r><!-- <s "_s + eq300 + u" > --></r>"_s, false},
+        {"a tag after a comment", u"<!-- > --><r ="_s + eq256 + u">"_s, true},
+        {"a comment never closed", u"<r/><!-- <s "_s + eq300 + u">"_s, false},
+        {"CDATA", u"<r><![CDATA[ <s "_s + eq300 + u" > ]] > ]]></r>"_s, false},
+        {"a tag after CDATA", u"<r><![CDATA[ ]]><s ="_s + eq256 + u"></r>"_s, true},
+        {"a processing instruction", u"<?p > "_s + eq300 + u"?><r/>"_s, false},
+        {"a declaration", u"<!x "_s + eq300 + u"><r/>"_s, false},
+        {"a '<' at the very end", u"<r/><"_s, false},
+        {"a '<!' at the very end", u"<r/><!"_s, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray encodings[] = {c.text.toUtf8(), toUtf16(c.text, true, true),
+                                        toUtf16(c.text, false, true)};
+        for (const QByteArray &bytes : encodings) {
+            bool refused = false;
+            try {
+                (void)Document::parse(bytes);
+            } catch (const xml::ParseError &error) {
+                refused = error.Message().contains(u"attribútuma"_s);
+            }
+            EXPECT_EQ(refused, c.refused) << bytes.size() << " bytes";
+        }
+    }
+}
+
 // The files we read are UTF-8, ISO-8859-2, Windows-1250 or UTF-16. A file in an encoding in
 // which the markup is not written in ASCII bytes (EBCDIC, UCS-4, UTF-7 with its encoded signs),
 // or a UTF-16 file whose declaration would switch the parser to another encoding part way, is
