@@ -708,6 +708,41 @@ QByteArray toUtf16(const QString &text, bool little, bool mark)
 
 } // namespace
 
+// Names, attribute values and texts reach libxml2 in UTF-8 of every width: one to three bytes,
+// a character beyond the basic plane (a surrogate pair, in values), and a value longer than a
+// short buffer. The texts are written as they are; the values read back the same.
+TEST(XmlDom, NamesAndValuesAreWrittenInUtf8OfEveryWidth)
+{
+    const struct
+    {
+        QString name;
+        QString text;
+    } cases[] = {
+        {u"abc"_s, u"abc"_s},
+        {u"Árvíztűrő"_s, u"Árvíztűrő tükörfúrógép"_s},
+        {u"ElemＡＢ"_s, u"€ → ∑ ＡＢ"_s},
+        {u"Elem"_s, u"😀 a🎉b"_s},
+        {QString(100, u'ő') + u"ＡＢ"_s, QString(300, u'ő') + u"€😀"_s + QString(300, u'x')},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        const auto doc = Document::parse(QByteArray("<r xmlns:p=\"urn:p\"/>"));
+        Node element = doc->documentElement().insertNewChildElement(-1, c.name);
+        element.setText(c.text);
+        element.setAttribute(u"érték"_s, c.text);
+        element.setAttribute(u"p:érték"_s, c.text + u"!"_s);
+        const QByteArray bytes = doc->toBytes();
+        EXPECT_TRUE(bytes.contains(u"<%1 érték="_s.arg(c.name).toUtf8()));
+        EXPECT_TRUE(bytes.contains(u">%2</%1>"_s.arg(c.name, c.text).toUtf8()));
+        const auto reread = Document::parse(bytes);
+        const Node read = reread->documentElement().firstChild();
+        EXPECT_EQ(read.localName(), c.name);
+        EXPECT_EQ(read.text(), c.text);
+        EXPECT_EQ(read.attributeValue(u"érték"_s), c.text);
+        EXPECT_EQ(read.attributeValue(u"p:érték"_s), c.text + u"!"_s);
+    }
+}
+
 // No element of our files has more than a few attributes: one with more than 256 is a damaged
 // file, found before the parser (whose duplicate check takes quadratic time) sees it, in any of
 // the encodings we read, and at once in one we do not. Equals signs in values, texts, comments
