@@ -10,6 +10,8 @@
 
 #include <zlib.h>
 
+#include <cstring>
+
 #include <mutex>
 
 using namespace Qt::Literals::StringLiterals;
@@ -61,23 +63,32 @@ QByteArray ReadResource(const QString &name)
     return path.endsWith(u".z"_s) ? InflateZlib(data) : data;
 }
 
-QByteArray InflateZlib(const QByteArray &data, qsizetype maxSize)
+namespace {
+
+// Runs the zlib stream through inflate and hands each piece of the output to sink; throws when
+// the stream is damaged or its output grows past maxSize.
+template<class Sink>
+void inflateStream(const QByteArray &data, qsizetype maxSize, Sink &&sink)
 {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
         throw Exception(u"A tömörített adat nem bontható ki."_s);
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
     stream.avail_in = uInt(data.size());
-    QByteArray out;
+    qsizetype total = 0;
     char buffer[16384];
     int rc = Z_OK;
     while (rc == Z_OK) {
         stream.next_out = reinterpret_cast<Bytef *>(buffer);
         stream.avail_out = sizeof buffer;
         rc = inflate(&stream, Z_NO_FLUSH);
-        if (rc == Z_OK || rc == Z_STREAM_END)
-            out.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
-        if (out.size() > maxSize) {
+        if (rc == Z_OK || rc == Z_STREAM_END) {
+            const qsizetype piece = qsizetype(sizeof buffer - stream.avail_out);
+            total += piece;
+            if (total <= maxSize)
+                sink(buffer, piece);
+        }
+        if (total > maxSize) {
             inflateEnd(&stream);
             throw Exception(u"A tömörített adat túl nagy."_s);
         }
@@ -87,6 +98,25 @@ QByteArray InflateZlib(const QByteArray &data, qsizetype maxSize)
     inflateEnd(&stream);
     if (rc != Z_STREAM_END)
         throw Exception(u"A tömörített adat sérült."_s);
+}
+
+} // namespace
+
+QByteArray InflateZlib(const QByteArray &data, qsizetype maxSize)
+{
+    // The stream is inflated twice: once to learn its size, keeping nothing, then into one block
+    // of that size. A stream that swells past the bound (a damaged or hostile file's) is refused
+    // without a growing buffer, and one within it is never copied to a larger block.
+    qsizetype size = 0;
+    inflateStream(data, maxSize, [&size](const char *, qsizetype piece) { size += piece; });
+    if (size == 0)
+        return {};
+    QByteArray out(size, Qt::Uninitialized);
+    qsizetype at = 0;
+    inflateStream(data, maxSize, [&](const char *piece, qsizetype length) {
+        std::memcpy(out.data() + at, piece, size_t(length));
+        at += length;
+    });
     return out;
 }
 

@@ -53,5 +53,32 @@ TEST(ResourceLoader, InflatesZlibAndRefusesDamage)
     EXPECT_THROW(InflateZlib(packed, plain.size() - 1), Exception);
 }
 
+// A stream of many pieces of output comes out whole, up to its last byte at the bound; one that
+// swells far past the bound (a history of a damaged file) is refused, and so is one damaged
+// after the bound has been reached.
+TEST(ResourceLoader, InflatesLongStreamsWholeAndRefusesSwellingOnes)
+{
+    const auto pack = [](const QByteArray &plain) {
+        uLongf size = compressBound(uLong(plain.size()));
+        QByteArray packed(qsizetype(size), '\0');
+        compress(reinterpret_cast<Bytef *>(packed.data()), &size,
+                 reinterpret_cast<const Bytef *>(plain.constData()), uLong(plain.size()));
+        packed.resize(qsizetype(size));
+        return packed;
+    };
+    QByteArray plain;
+    for (int i = 0; plain.size() < 100000; ++i)
+        plain += QByteArray::number(i * 7919 % 10007) + ',';
+    const QByteArray packed = pack(plain);
+    EXPECT_EQ(InflateZlib(packed), plain);
+    EXPECT_EQ(InflateZlib(packed, plain.size()), plain);
+    EXPECT_THROW(InflateZlib(packed, plain.size() - 1), Exception);
+    EXPECT_THROW(InflateZlib(packed.left(packed.size() - 3), plain.size()), Exception);
+
+    const QByteArray swelling = pack(QByteArray(32 * 1024 * 1024, 'a'));
+    EXPECT_THROW(InflateZlib(swelling, 1024 * 1024), Exception);
+    EXPECT_EQ(InflateZlib(swelling).size(), 32 * 1024 * 1024);
+}
+
 } // namespace framework_resourceloader_test
 } // namespace

@@ -38,6 +38,10 @@ void linkAttribute(xmlNodePtr element, xmlAttrPtr attr)
 
 QString attrValue(xmlAttrPtr attr)
 {
+    // One text, as nearly every attribute holds, is read in place; libxml2 would copy it first.
+    if (const xmlNodePtr text = attr->children;
+        text && !text->next && text->type == XML_TEXT_NODE && text->content)
+        return S(text->content);
     xmlChar *value = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attr));
     QString result = S(value);
     xmlFree(value);
@@ -58,13 +62,18 @@ void setAttrValue(xmlAttrPtr attr, const QString &value)
     linkChild(reinterpret_cast<xmlNodePtr>(attr), text, nullptr);
 }
 
-std::pair<QByteArray, QByteArray> splitQName(const QString &name)
+// A qualified name in UTF-8: its prefix (empty without one) and its local name.
+struct NameParts
 {
-    const qsizetype colon = name.indexOf(u':');
-    if (colon < 0)
-        return {QByteArray(), name.toUtf8()};
-    return {name.left(colon).toUtf8(), name.mid(colon + 1).toUtf8()};
-}
+    explicit NameParts(const QString &name)
+        : colon(name.indexOf(u':'))
+        , prefix(colon < 0 ? QStringView() : QStringView(name).left(colon))
+        , local(colon < 0 ? QStringView(name) : QStringView(name).mid(colon + 1))
+    {}
+    qsizetype colon;
+    Utf8 prefix;
+    Utf8 local;
+};
 
 QString qualifiedName(xmlNodePtr n)
 {
@@ -193,7 +202,7 @@ void unlinkChild(xmlNodePtr node)
 void setRawText(xmlNodePtr textNode, const QString &value)
 {
     checkXmlText(value);
-    const QByteArray utf8 = value.toUtf8();
+    const Utf8 utf8(value);
     xmlNodeSetContent(textNode, X(utf8)); // a text node takes the bytes as they are
     markChanged(textNode);
 }
@@ -563,7 +572,7 @@ Node Node::insertNewChildElement(int index, const QString &localName)
     xmlNodePtr parent = N(p);
     if (!isElement())
         throw Error(u"Csak elembe szúrható be új elem."_s);
-    const QByteArray name = localName.toUtf8();
+    const Utf8 name(localName);
     xmlNodePtr n = xmlNewDocNode(parent->doc, parent->ns, X(name), nullptr);
     Node child(n);
     try {
@@ -694,7 +703,8 @@ Node Node::attributeNode(const QString &name) const
 {
     if (!isElement())
         return Node();
-    const auto [prefix, local] = splitQName(name);
+    const NameParts qname(name);
+    const Utf8 &prefix = qname.prefix, &local = qname.local;
     for (xmlAttrPtr a = N(p)->properties; a; a = a->next) {
         if (!xmlStrEqual(a->name, X(local)))
             continue;
@@ -722,12 +732,13 @@ Node Node::setAttribute(const QString &name, const QString &value)
         return existing;
     }
     xmlNodePtr n = N(p);
-    const auto [prefix, local] = splitQName(name);
+    const NameParts qname(name);
+    const Utf8 &prefix = qname.prefix, &local = qname.local;
     xmlNsPtr ns = nullptr;
     if (!prefix.isEmpty()) {
         ns = xmlSearchNs(n->doc, n, X(prefix));
         if (!ns)
-            throw Error(u"Ismeretlen névtér előtag: %1"_s.arg(QString::fromUtf8(prefix)));
+            throw Error(u"Ismeretlen névtér előtag: %1"_s.arg(prefix.toString()));
     }
     noteChange(n);
     xmlAttrPtr attr = xmlNewDocProp(n->doc, X(local), nullptr);
@@ -1193,7 +1204,8 @@ void Document::setEncoding(const QString &encoding)
 Node Document::createElement(const QString &qualifiedName, const QString &namespaceUri)
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
-    const auto [prefix, local] = splitQName(qualifiedName);
+    const NameParts qname(qualifiedName);
+    const Utf8 &prefix = qname.prefix, &local = qname.local;
     if (local.isEmpty())
         throw Error(u"Üres elemnév."_s);
     xmlNodePtr n = xmlNewDocNode(doc, nullptr, X(local), nullptr);

@@ -8,8 +8,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include <libxml/tree.h>
+
+#include <cstring>
 
 namespace xml::detail {
 
@@ -21,6 +25,56 @@ inline xmlNodePtr N(void *p)
 inline const xmlChar *X(const QByteArray &bytes)
 {
     return reinterpret_cast<const xmlChar *>(bytes.constData());
+}
+
+// A text in UTF-8 for a libxml2 call, zero-terminated, on the stack when it is short: an element
+// name or a short value needs no heap block of its own. The bytes are those of QString::toUtf8,
+// which a text with a surrogate takes.
+class Utf8
+{
+public:
+    explicit Utf8(QStringView text)
+    {
+        FBytes.resize(text.size() * 3 + 1);
+        char *out = FBytes.data();
+        for (const QChar qc : text) {
+            const char16_t c = qc.unicode();
+            if (c < 0x80) {
+                *out++ = char(c);
+            } else if (c < 0x800) {
+                *out++ = char(0xC0 | (c >> 6));
+                *out++ = char(0x80 | (c & 0x3F));
+            } else if (QChar::isSurrogate(c)) {
+                const QByteArray bytes = text.toUtf8();
+                FSize = bytes.size();
+                FBytes.resize(FSize + 1);
+                std::memcpy(FBytes.data(), bytes.constData(), size_t(FSize) + 1);
+                return;
+            } else {
+                *out++ = char(0xE0 | (c >> 12));
+                *out++ = char(0x80 | ((c >> 6) & 0x3F));
+                *out++ = char(0x80 | (c & 0x3F));
+            }
+        }
+        *out = '\0';
+        FSize = out - FBytes.data();
+    }
+    Utf8(const Utf8 &) = delete;
+    Utf8 &operator=(const Utf8 &) = delete;
+
+    const xmlChar *data() const { return reinterpret_cast<const xmlChar *>(FBytes.constData()); }
+    qsizetype size() const { return FSize; }
+    bool isEmpty() const { return FSize == 0; }
+    QString toString() const { return QString::fromUtf8(FBytes.constData(), FSize); }
+
+private:
+    QVarLengthArray<char, 256> FBytes;
+    qsizetype FSize = 0;
+};
+
+inline const xmlChar *X(const Utf8 &text)
+{
+    return text.data();
 }
 
 inline QString S(const xmlChar *text)

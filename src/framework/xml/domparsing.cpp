@@ -11,8 +11,10 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -250,6 +252,85 @@ ScanUnits scanUnitsOf(const QByteArray &data)
     return scan;
 }
 
+[[noreturn]] void refuseAttributeCount()
+{
+    throw ParseError(
+        u"Hibás XML fájl: egy elemnek több mint %1 attribútuma van."_s.arg(MaxAttributesPerElement),
+        0, 0);
+}
+
+// The scan of checkAttributeCounts over single bytes, which is what nearly every file is: the
+// bytes between the signs that matter are skipped with memchr and memmem, not looked at one by
+// one. Each sign's next position is kept until the scan passes it, so no stretch of the data is
+// searched twice for the same sign, whatever the markup.
+void checkAttributeCountsInBytes(const char *data, qsizetype units)
+{
+    struct NextOf
+    {
+        const char *data;
+        qsizetype units;
+        char sign;
+        qsizetype at = -1;
+        // The position of the first sign from i on, or units.
+        qsizetype From(qsizetype i)
+        {
+            if (at < i) {
+                const void *found = std::memchr(data + i, sign, size_t(units - i));
+                at = found ? static_cast<const char *>(found) - data : units;
+            }
+            return at;
+        }
+    };
+    NextOf open{data, units, '<'}, close{data, units, '>'}, doubleQuote{data, units, '"'},
+        singleQuote{data, units, '\''};
+    // The index just past the first occurrence of the terminator from i, or units.
+    auto skipPast = [&](qsizetype i, std::string_view terminator) {
+        const void *found =
+            memmem(data + i, size_t(units - i), terminator.data(), terminator.size());
+        return found ? static_cast<const char *>(found) - data + qsizetype(terminator.size())
+                     : units;
+    };
+    qsizetype i = 0;
+    while ((i = open.From(i)) < units) {
+        const char next = i + 1 < units ? data[i + 1] : '\0';
+        if (next == '!') {
+            if (i + 3 < units && data[i + 2] == '-' && data[i + 3] == '-')
+                i = skipPast(i + 4, "-->");
+            else if (i + 2 < units && data[i + 2] == '[')
+                i = skipPast(i + 3, "]]>");
+            else
+                i = skipPast(i + 2, ">");
+            continue;
+        }
+        if (next == '?') {
+            i = skipPast(i + 2, "?>");
+            continue;
+        }
+        // A start or end tag: its attributes are its equals signs outside quoted values.
+        int attributes = 0;
+        for (i += 1; i < units;) {
+            const qsizetype end = close.From(i);
+            const qsizetype quote = std::min(doubleQuote.From(i), singleQuote.From(i));
+            const qsizetype stop = std::min(end, quote);
+            for (const char *equals = data + i; (equals = static_cast<const char *>(std::memchr(
+                                                     equals, '=', size_t(data + stop - equals))));
+                 ++equals)
+                if (++attributes > MaxAttributesPerElement)
+                    refuseAttributeCount();
+            if (stop == units) {
+                i = units;
+            } else if (stop == end) {
+                i = end + 1;
+                break;
+            } else {
+                const qsizetype closing =
+                    (data[quote] == '"' ? doubleQuote : singleQuote).From(quote + 1);
+                i = closing == units ? units : closing + 1;
+            }
+        }
+    }
+}
+
 // No element of our files carries more than a few attributes, while libxml2 checks each new one
 // against all before it: a hostile element with many thousands would keep the parser busy for
 // minutes. One linear pass over the start tags refuses such a file before the parser sees it.
@@ -260,6 +341,10 @@ void checkAttributeCounts(const QByteArray &data)
     const ScanUnits scan = scanUnitsOf(data);
     const qsizetype start = scan.start;
     const int width = scan.width;
+    if (width == 1) {
+        checkAttributeCountsInBytes(data.constData() + start, data.size() - start);
+        return;
+    }
     const int lowByte = scan.lowByte;
     const qsizetype units = (data.size() - start) / width;
     auto at = [&](qsizetype i) -> char16_t {
@@ -313,9 +398,7 @@ void checkAttributeCounts(const QByteArray &data)
                 quote = c;
             } else if (c == u'=') {
                 if (++attributes > MaxAttributesPerElement)
-                    throw ParseError(u"Hibás XML fájl: egy elemnek több mint %1 attribútuma "
-                                     u"van."_s.arg(MaxAttributesPerElement),
-                                     0, 0);
+                    refuseAttributeCount();
             } else if (c == u'>') {
                 ++i;
                 break;

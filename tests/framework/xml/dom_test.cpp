@@ -708,6 +708,41 @@ QByteArray toUtf16(const QString &text, bool little, bool mark)
 
 } // namespace
 
+// Names, attribute values and texts reach libxml2 in UTF-8 of every width: one to three bytes,
+// a character beyond the basic plane (a surrogate pair, in values), and a value longer than a
+// short buffer. The texts are written as they are; the values read back the same.
+TEST(XmlDom, NamesAndValuesAreWrittenInUtf8OfEveryWidth)
+{
+    const struct
+    {
+        QString name;
+        QString text;
+    } cases[] = {
+        {u"abc"_s, u"abc"_s},
+        {u"Árvíztűrő"_s, u"Árvíztűrő tükörfúrógép"_s},
+        {u"ElemＡＢ"_s, u"€ → ∑ ＡＢ"_s},
+        {u"Elem"_s, u"😀 a🎉b"_s},
+        {QString(100, u'ő') + u"ＡＢ"_s, QString(300, u'ő') + u"€😀"_s + QString(300, u'x')},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        const auto doc = Document::parse(QByteArray("<r xmlns:p=\"urn:p\"/>"));
+        Node element = doc->documentElement().insertNewChildElement(-1, c.name);
+        element.setText(c.text);
+        element.setAttribute(u"érték"_s, c.text);
+        element.setAttribute(u"p:érték"_s, c.text + u"!"_s);
+        const QByteArray bytes = doc->toBytes();
+        EXPECT_TRUE(bytes.contains(u"<%1 érték="_s.arg(c.name).toUtf8()));
+        EXPECT_TRUE(bytes.contains(u">%2</%1>"_s.arg(c.name, c.text).toUtf8()));
+        const auto reread = Document::parse(bytes);
+        const Node read = reread->documentElement().firstChild();
+        EXPECT_EQ(read.localName(), c.name);
+        EXPECT_EQ(read.text(), c.text);
+        EXPECT_EQ(read.attributeValue(u"érték"_s), c.text);
+        EXPECT_EQ(read.attributeValue(u"p:érték"_s), c.text + u"!"_s);
+    }
+}
+
 // No element of our files has more than a few attributes: one with more than 256 is a damaged
 // file, found before the parser (whose duplicate check takes quadratic time) sees it, in any of
 // the encodings we read, and at once in one we do not. Equals signs in values, texts, comments
@@ -750,6 +785,56 @@ TEST(XmlDom, AnElementWithTooManyAttributesIsRefusedAtOnce)
         timer.start();
         EXPECT_THROW(Document::parse(c.bytes), xml::ParseError);
         EXPECT_LT(timer.elapsed(), 2000);
+    }
+}
+
+// The attribute count reads single bytes and UTF-16 alike: a quote of either kind hides what
+// it holds up to its own closing mark (a '>' or the other quote included), a tag runs to the end
+// of the data when nothing closes it, each tag counts afresh, and comments, CDATA, processing
+// instructions and declarations count nothing, up to their own end.
+TEST(XmlDom, TheAttributeCountSeesTheMarkupAsTheParserDoes)
+{
+    const QString eq256 = QString(256, u'='), eq300 = QString(300, u'=');
+    const struct
+    {
+        const char *name;
+        QString text;
+        bool refused;
+    } cases[] = {
+        {"256 signs", u"<r "_s + eq256 + u">"_s, false},
+        {"257 signs", u"<r ="_s + eq256 + u">"_s, true},
+        {"257 signs, the tag never closed", u"<r ="_s + eq256, true},
+        {"a '>' in a value", u"<r x=\">\" "_s + eq256 + u">"_s, true},
+        {"a '\"' in an apostrophe value", u"<r x='\"' "_s + eq256 + u">"_s, true},
+        {"an apostrophe in a quoted value", u"<r x=\"'\" "_s + eq256 + u">"_s, true},
+        {"signs in values", u"<r x='"_s + eq300 + u"' y=\""_s + eq300 + u"\">"_s, false},
+        {"signs in a value never closed", u"<r "_s + eq256.mid(1) + u"x=\""_s + eq300, false},
+        {"two tags of 200", u"<r "_s + eq256.left(200) + u"><s "_s + eq256.left(200) + u"/>"_s,
+         false},
+        {"an end tag", u"<r></r ="_s + eq256 + u">"_s, true},
+        {"a comment", u"<r><!-- <s "_s + eq300 + u" > --></r>"_s, false},
+        {"a tag after a comment", u"<!-- > --><r ="_s + eq256 + u">"_s, true},
+        {"a comment never closed", u"<r/><!-- <s "_s + eq300 + u">"_s, false},
+        {"CDATA", u"<r><![CDATA[ <s "_s + eq300 + u" > ]] > ]]></r>"_s, false},
+        {"a tag after CDATA", u"<r><![CDATA[ ]]><s ="_s + eq256 + u"></r>"_s, true},
+        {"a processing instruction", u"<?p > "_s + eq300 + u"?><r/>"_s, false},
+        {"a declaration", u"<!x "_s + eq300 + u"><r/>"_s, false},
+        {"a '<' at the very end", u"<r/><"_s, false},
+        {"a '<!' at the very end", u"<r/><!"_s, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray encodings[] = {c.text.toUtf8(), toUtf16(c.text, true, true),
+                                        toUtf16(c.text, false, true)};
+        for (const QByteArray &bytes : encodings) {
+            bool refused = false;
+            try {
+                (void)Document::parse(bytes);
+            } catch (const xml::ParseError &error) {
+                refused = error.Message().contains(u"attribútuma"_s);
+            }
+            EXPECT_EQ(refused, c.refused) << bytes.size() << " bytes";
+        }
     }
 }
 
