@@ -4,8 +4,40 @@
 #include "framework/controls/kycommon.h"
 #include "framework/controls/printable.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
+
+namespace {
+
+// What QLabel's height for a width depends on, beside the width: the text, the font, the
+// alignment and wrapping, the margins and the frame.
+struct TWrappedTextKey
+{
+    QString Text;
+    QString Font;
+    int Width;
+    int Flags; // alignment, word wrap and text format
+    int Margin;
+    int Indent;
+    QMargins Contents;
+    int Frame;
+    int Dpi;
+
+    bool operator==(const TWrappedTextKey &) const = default;
+};
+
+size_t qHash(const TWrappedTextKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.Text, key.Font, key.Width, key.Flags, key.Margin, key.Indent,
+                      key.Contents.left(), key.Contents.top(), key.Contents.right(),
+                      key.Contents.bottom(), key.Frame, key.Dpi);
+}
+
+// A few thousand captions at most in the largest document; past the bound it starts again.
+constexpr qsizetype kMaxWrappedHeights = 4096;
+
+} // namespace
 
 TkyLabel::TkyLabel(QWidget *parent)
     : TkyLabel(QString(), parent)
@@ -27,6 +59,30 @@ TkyLabel::TkyLabel(const QString &text, QWidget *parent)
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
     setText(text);
+}
+
+int TkyLabel::heightForWidth(int width) const
+{
+    // A picture, a movie or rich text is measured every time; empty labels cost nothing anyway.
+    if (text().isEmpty() || textFormat() != Qt::PlainText || !pixmap().isNull() || movie())
+        return QLabel::heightForWidth(width);
+    static QHash<TWrappedTextKey, int> heights;
+    TWrappedTextKey key{text(),
+                        font().key(),
+                        width,
+                        int(alignment()) | (wordWrap() ? 1 << 30 : 0),
+                        margin(),
+                        indent(),
+                        contentsMargins(),
+                        frameWidth(),
+                        logicalDpiY()};
+    if (const auto found = heights.constFind(key); found != heights.cend())
+        return *found;
+    const int height = QLabel::heightForWidth(width);
+    if (heights.size() >= kMaxWrappedHeights)
+        heights.clear();
+    heights.insert(std::move(key), height);
+    return height;
 }
 
 void TkyLabel::DoPrintTo(QPainter *painter, int x, int y)
