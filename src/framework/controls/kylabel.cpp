@@ -8,14 +8,16 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <optional>
+
 namespace {
 
-// What QLabel's height for a width depends on, beside the width: the text, the font, the
-// alignment and wrapping, the margins and the frame.
+// What QLabel's measures of a text depend on: the width, the text, the font, the alignment and
+// wrapping, the margins and the frame.
 struct TWrappedTextKey
 {
     QString Text;
-    QString Font;
+    QFont Font;
     int Width;
     int Flags; // alignment, word wrap and text format
     int Margin;
@@ -29,13 +31,13 @@ struct TWrappedTextKey
 
 size_t qHash(const TWrappedTextKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.Text, key.Font, key.Width, key.Flags, key.Margin, key.Indent,
+    return qHashMulti(seed, key.Text, qHash(key.Font), key.Width, key.Flags, key.Margin, key.Indent,
                       key.Contents.left(), key.Contents.top(), key.Contents.right(),
                       key.Contents.bottom(), key.Frame, key.Dpi);
 }
 
 // A few thousand captions at most in the largest document; past the bound it starts again.
-constexpr qsizetype kMaxWrappedHeights = 4096;
+constexpr qsizetype kMaxMeasures = 4096;
 
 } // namespace
 
@@ -61,27 +63,37 @@ TkyLabel::TkyLabel(const QString &text, QWidget *parent)
     setText(text);
 }
 
+namespace {
+
+// The key of a label's measure for width; null when the label shows a picture, a movie or rich
+// text, which are measured every time.
+std::optional<TWrappedTextKey> MeasureKey(const QLabel &label, int width)
+{
+    if (label.text().isEmpty() || label.textFormat() != Qt::PlainText || !label.pixmap().isNull() ||
+        label.movie())
+        return std::nullopt;
+    return TWrappedTextKey{label.text(), label.font(), width,
+                           int(label.alignment()) | (label.wordWrap() ? 1 << 30 : 0),
+                           label.margin(), label.indent(), label.contentsMargins(),
+                           label.frameWidth(),
+                           // A font in pixels measures alike on every screen.
+                           label.font().pixelSize() > 0 ? 0 : label.logicalDpiY()};
+}
+
+} // namespace
+
 int TkyLabel::heightForWidth(int width) const
 {
-    // A picture, a movie or rich text is measured every time; empty labels cost nothing anyway.
-    if (text().isEmpty() || textFormat() != Qt::PlainText || !pixmap().isNull() || movie())
+    std::optional<TWrappedTextKey> key = MeasureKey(*this, width);
+    if (!key)
         return QLabel::heightForWidth(width);
     static QHash<TWrappedTextKey, int> heights;
-    TWrappedTextKey key{text(),
-                        font().key(),
-                        width,
-                        int(alignment()) | (wordWrap() ? 1 << 30 : 0),
-                        margin(),
-                        indent(),
-                        contentsMargins(),
-                        frameWidth(),
-                        logicalDpiY()};
-    if (const auto found = heights.constFind(key); found != heights.cend())
+    if (const auto found = heights.constFind(*key); found != heights.cend())
         return *found;
     const int height = QLabel::heightForWidth(width);
-    if (heights.size() >= kMaxWrappedHeights)
+    if (heights.size() >= kMaxMeasures)
         heights.clear();
-    heights.insert(std::move(key), height);
+    heights.insert(std::move(*key), height);
     return height;
 }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -241,15 +242,15 @@ qreal TkyMemo::LayOutText(const QString &text, qreal width,
 qreal TkyMemo::LineHeight() const
 {
     // Every memo of a page asks for it when it is made and at every paint; it depends on the font
-    // alone, so each font is laid out once.
-    static QHash<QString, qreal> heights;
-    const QString key = QString::number(logicalDpiY()) + u'\n' + font().key();
+    // alone, so each font is laid out once. A font in pixels measures alike on every screen.
+    static QHash<std::pair<QFont, int>, qreal> heights;
+    std::pair<QFont, int> key{font(), font().pixelSize() > 0 ? 0 : logicalDpiY()};
     if (const auto found = heights.constFind(key); found != heights.cend())
         return *found;
     const qreal height = LayOutText(u"A"_s, 1000);
     if (heights.size() >= 64)
         heights.clear();
-    heights.insert(key, height);
+    heights.insert(std::move(key), height);
     return height;
 }
 

@@ -13,10 +13,12 @@
 #include "framework/controls/kyshape.h"
 #include "framework/paper/pagedesign.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,12 +86,28 @@ struct TCaptionExtent
     int WrappedHeight;
 };
 
+struct TCaptionKey
+{
+    QString Caption;
+    QFont Font;
+    int Width;
+    int Alignment;
+    int Dpi;
+
+    bool operator==(const TCaptionKey &) const = default;
+};
+
+size_t qHash(const TCaptionKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.Caption, qHash(key.Font), key.Width, key.Alignment, key.Dpi);
+}
+
 TCaptionExtent CaptionExtent(const TkyLabel *label, const QString &caption, int width)
 {
-    static QHash<QString, TCaptionExtent> extents;
-    const QString key = QString::number(width) + u'\n' + QString::number(label->logicalDpiY()) +
-                        u'\n' + label->font().key() + u'\n' +
-                        QString::number(int(label->alignment())) + u'\n' + caption;
+    static QHash<TCaptionKey, TCaptionExtent> extents;
+    // A font in pixels measures alike on every screen.
+    TCaptionKey key{caption, label->font(), width, int(label->alignment()),
+                    label->font().pixelSize() > 0 ? 0 : label->logicalDpiY()};
     if (const auto found = extents.constFind(key); found != extents.cend())
         return *found;
     const QFontMetrics metrics = label->fontMetrics();
@@ -100,7 +118,7 @@ TCaptionExtent CaptionExtent(const TkyLabel *label, const QString &caption, int 
             .height()};
     if (extents.size() >= 1024)
         extents.clear();
-    extents.insert(key, extent);
+    extents.insert(std::move(key), extent);
     return extent;
 }
 
