@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -19,7 +20,7 @@ struct TWrappedTextKey
     QString Text;
     QFont Font;
     int Width;
-    int Flags; // alignment, word wrap and text format
+    int Flags; // alignment and word wrap
     int Margin;
     int Indent;
     QMargins Contents;
