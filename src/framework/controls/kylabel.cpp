@@ -4,8 +4,43 @@
 #include "framework/controls/kycommon.h"
 #include "framework/controls/printable.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+// What QLabel's measures of a text depend on: the width, the text, the font, the alignment and
+// wrapping, the margins and the frame.
+struct TWrappedTextKey
+{
+    QString Text;
+    QFont Font;
+    int Width;
+    int Flags; // alignment and word wrap
+    int Margin;
+    int Indent;
+    QMargins Contents;
+    int Frame;
+    int Dpi;
+
+    bool operator==(const TWrappedTextKey &) const = default;
+};
+
+size_t qHash(const TWrappedTextKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.Text, qHash(key.Font), key.Width, key.Flags, key.Margin, key.Indent,
+                      key.Contents.left(), key.Contents.top(), key.Contents.right(),
+                      key.Contents.bottom(), key.Frame, key.Dpi);
+}
+
+// A few thousand captions at most in the largest document; past the bound it starts again.
+constexpr qsizetype kMaxMeasures = 4096;
+
+} // namespace
 
 TkyLabel::TkyLabel(QWidget *parent)
     : TkyLabel(QString(), parent)
@@ -27,6 +62,40 @@ TkyLabel::TkyLabel(const QString &text, QWidget *parent)
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
     setText(text);
+}
+
+namespace {
+
+// The key of a label's measure for width; null when the label shows a picture, a movie or rich
+// text, which are measured every time.
+std::optional<TWrappedTextKey> MeasureKey(const QLabel &label, int width)
+{
+    if (label.text().isEmpty() || label.textFormat() != Qt::PlainText || !label.pixmap().isNull() ||
+        label.movie())
+        return std::nullopt;
+    return TWrappedTextKey{label.text(), label.font(), width,
+                           int(label.alignment()) | (label.wordWrap() ? 1 << 30 : 0),
+                           label.margin(), label.indent(), label.contentsMargins(),
+                           label.frameWidth(),
+                           // A font in pixels measures alike on every screen.
+                           label.font().pixelSize() > 0 ? 0 : label.logicalDpiY()};
+}
+
+} // namespace
+
+int TkyLabel::heightForWidth(int width) const
+{
+    std::optional<TWrappedTextKey> key = MeasureKey(*this, width);
+    if (!key)
+        return QLabel::heightForWidth(width);
+    static QHash<TWrappedTextKey, int> heights;
+    if (const auto found = heights.constFind(*key); found != heights.cend())
+        return *found;
+    const int height = QLabel::heightForWidth(width);
+    if (heights.size() >= kMaxMeasures)
+        heights.clear();
+    heights.insert(std::move(*key), height);
+    return height;
 }
 
 void TkyLabel::DoPrintTo(QPainter *painter, int x, int y)

@@ -17,6 +17,11 @@ public:
     explicit TkyLabel(QWidget *parent = nullptr);
     explicit TkyLabel(const QString &text, QWidget *parent = nullptr);
 
+    // The height the text takes wrapped within width, as QLabel lays it out. Every row of a list
+    // has the same captions, so a height is measured once for each text, width, font and layout
+    // and then shared by every label that asks for it.
+    int heightForWidth(int width) const override;
+
     TPrintable *PrintSettings() const { return FPrintSettings; }
     // The text as the label paints it, in black; nothing for a label hidden with hide().
     void DoPrintTo(QPainter *painter, int x, int y);

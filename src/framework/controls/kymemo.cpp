@@ -5,6 +5,7 @@
 #include "framework/controls/printable.h"
 
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPaintEngine>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -237,10 +239,27 @@ qreal TkyMemo::LayOutText(const QString &text, qreal width,
     return height;
 }
 
+qreal TkyMemo::LineHeight() const
+{
+    // Every memo of a page asks for it when it is made and at every paint; it depends on the font
+    // alone, so each font is laid out once. A font in pixels measures alike on every screen.
+    static QHash<std::pair<QFont, int>, qreal> heights;
+    std::pair<QFont, int> key{font(), font().pixelSize() > 0 ? 0 : logicalDpiY()};
+    if (const auto found = heights.constFind(key); found != heights.cend())
+        return *found;
+    const qreal height = LayOutText(u"A"_s, 1000);
+    if (heights.size() >= 64)
+        heights.clear();
+    heights.insert(std::move(key), height);
+    return height;
+}
+
 int TkyMemo::MeasureTextHeight() const
 {
     const QString text = ShownText();
-    const qreal textHeight = LayOutText(text.isEmpty() ? u"A"_s : text, FormattingRect().width());
+    // An empty memo is one line high.
+    const qreal textHeight =
+        text.isEmpty() ? LineHeight() : LayOutText(text, FormattingRect().width());
     // The text inset above and below the text: 8 pixels in all.
     return int(std::ceil(textHeight)) + 2 * kTextInset;
 }
@@ -292,7 +311,7 @@ int TkyMemo::RuleSpacing() const
 {
     // The height of a laid-out line rather than of the font, so that the rules stay under the
     // lines also with a font whose leading is not zero.
-    return int(std::ceil(LayOutText(u"A"_s, 1000)));
+    return int(std::ceil(LineHeight()));
 }
 
 void TkyMemo::DrawRules(QPainter &painter, const QRect &area, const QColor &color,

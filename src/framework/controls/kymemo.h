@@ -122,6 +122,8 @@ private:
     // heights above it. Returns the total height.
     qreal LayOutText(const QString &text, qreal width,
                      const std::function<void(QTextLayout &layout, qreal top)> &draw = {}) const;
+    // The height of one laid-out line of the memo's font.
+    qreal LineHeight() const;
     void DrawRules(QPainter &painter, const QRect &area, const QColor &color, bool darken) const;
 
     TPrintable *FPrintSettings; // owned (a Qt child)

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 namespace framework_controls_kylabel_test {
 
@@ -124,6 +127,68 @@ TEST(TkyLabel, ShowsTheColoursOfItsPaletteOnScreen)
         EXPECT_EQ(QColor(mostFrequent), c.background);
         EXPECT_GT(colours.value(c.text.rgb()), 10) << "no pixel of the text colour";
     }
+}
+
+// Every row of a list asks for the height of the same wrapped captions, which is measured once
+// and shared. A label whose text, font, width, wrapping or margins differ from one measured
+// before still gets the height QLabel lays it out in, and two labels of one caption agree.
+TEST(TkyLabel, WrappedHeightIsAlwaysTheOneQLabelLaysOut)
+{
+    const QString caption = u"bd) Képviseletére jogosult neve és a képviselet módja "_s;
+    struct Case
+    {
+        const char *name;
+        std::function<void(QLabel &)> change;
+    };
+    const Case cases[] = {
+        {"as measured before", [](QLabel &) {}},
+        {"longer text", [&](QLabel &l) { l.setText(caption + caption); }},
+        {"bold font",
+         [](QLabel &l) {
+             QFont bold = l.font();
+             bold.setBold(true);
+             l.setFont(bold);
+         }},
+        {"larger font",
+         [](QLabel &l) {
+             QFont larger = l.font();
+             larger.setPixelSize(28);
+             l.setFont(larger);
+         }},
+        {"no wrapping", [](QLabel &l) { l.setWordWrap(false); }},
+        {"margin", [](QLabel &l) { l.setMargin(9); }},
+        {"contents margins", [](QLabel &l) { l.setContentsMargins(0, 7, 0, 5); }},
+        {"indent", [](QLabel &l) { l.setIndent(60); }},
+    };
+    for (const int width : {120, 200, 400}) {
+        TkyLabel measured(caption);
+        measured.setWordWrap(true);
+        const int first = measured.heightForWidth(width);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", width " + std::to_string(width));
+            TkyLabel label(caption);
+            label.setWordWrap(true);
+            c.change(label);
+            // The reference: a plain label set up alike, never measured before.
+            QLabel plain;
+            plain.setFont(label.font());
+            plain.setTextFormat(Qt::PlainText);
+            plain.setAlignment(label.alignment());
+            plain.setWordWrap(label.wordWrap());
+            plain.setMargin(label.margin());
+            plain.setIndent(label.indent());
+            plain.setContentsMargins(label.contentsMargins());
+            plain.setText(label.text());
+            EXPECT_EQ(label.heightForWidth(width), plain.heightForWidth(width));
+            // Asked again (now from what was measured), the same.
+            EXPECT_EQ(label.heightForWidth(width), plain.heightForWidth(width));
+        }
+        EXPECT_EQ(measured.heightForWidth(width), first);
+    }
+    // The table tells the wrapping apart: two lines at 120 pixels are more than one at 400.
+    TkyLabel narrow(caption);
+    narrow.setWordWrap(true);
+    EXPECT_GT(narrow.heightForWidth(120), narrow.heightForWidth(400));
 }
 
 TEST(TkyXMLLabel, ShowsTheNodeAndNeverWritesIt)

@@ -31,6 +31,53 @@ namespace framework_controls_kymemo_test {
 
 using namespace Qt::Literals::StringLiterals;
 
+// The height of a line is laid out once for each font and shared by every memo of that font: an
+// empty memo of a larger or bolder font is still exactly one of its own lines high, as tall as
+// with one short word in it, and its rules stand that far apart.
+TEST(TkyMemo, AnEmptyMemoIsOneLineOfItsOwnFontHigh)
+{
+    struct Case
+    {
+        const char *name;
+        int pixelSize;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"the page's font", 0, false}, {"bold", 0, true},
+        {"20 pixels", 20, false},      {"32 pixels", 32, false},
+        {"32 pixels bold", 32, true},
+    };
+    // The rule spacing of the largest font measured so far, by its pixel size.
+    int previousPixelSize = 0;
+    int previousSpacing = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TkyMemo memo;
+        memo.resize(300, 24);
+        QFont font = memo.font();
+        if (c.pixelSize > 0)
+            font.setPixelSize(c.pixelSize);
+        font.setBold(c.bold);
+        memo.setFont(font);
+        memo.SetAutoHeight(true);
+        const int empty = memo.height();
+        memo.SetText(u"Kovács"_s);
+        EXPECT_EQ(memo.height(), empty);
+        EXPECT_EQ(empty, memo.RuleSpacing() + 8);
+        memo.SetText(u"Kovács\nJános"_s);
+        EXPECT_GT(memo.height(), empty);
+        memo.SetText(QString());
+        EXPECT_EQ(memo.height(), empty);
+        if (c.pixelSize > previousPixelSize) {
+            EXPECT_GT(memo.RuleSpacing(), previousSpacing);
+            previousPixelSize = c.pixelSize;
+            previousSpacing = memo.RuleSpacing();
+        } else if (previousSpacing == 0) {
+            previousSpacing = memo.RuleSpacing();
+        }
+    }
+}
+
 TEST(TkyMemo, XMLValueKeepsTheLineBreaks)
 {
     struct Case

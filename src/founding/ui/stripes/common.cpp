@@ -13,7 +13,12 @@
 #include "framework/controls/kyshape.h"
 #include "framework/paper/pagedesign.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,10 +32,12 @@ TkyRadioButton *GroupButton(QWidget *parent, TkyRadioButtonGroup *group, const Q
 
 namespace {
 
-TkyEdit *HintedEdit(TkyEdit *edit, QWidget *parent, const QString &hint, int x, int width,
-                    const char *name)
+// Made on its parent: a control made without one and moved there later resolved its font and
+// palette twice, as a window and then on the stripe.
+template<class Edit>
+Edit *HintedEdit(QWidget *parent, const QString &hint, int x, int width, const char *name)
 {
-    edit->setParent(parent);
+    auto *edit = new Edit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setToolTip(hint);
     edit->setGeometry(x, 4, width, 22);
@@ -47,12 +54,12 @@ const QStringList kAmountHelp{u"Az összeget számmal és betűvel, a "_s,
 TkyLOCommonMoneyType::TkyLOCommonMoneyType(QWidget *parent)
     : TkyLOFrame(parent)
     , kylblCaption(pagedesign::Label(this, QString(), 8, 6, kCaptionColumn - 12, 19))
-    , kynedtOsszeg(static_cast<TkyNumEdit *>(HintedEdit(
-          new TkyNumEdit, this, u"Az összeg számmal"_s, kCaptionColumn, 100, "kynedtOsszeg")))
-    , kyedtBetuvel(HintedEdit(new TkyEdit, this, u"Az összeg betűvel"_s, kCaptionColumn + 106, 200,
-                              "kyedtBetuvel"))
-    , kyedtPenznem(HintedEdit(new TkyEdit, this, u"A pénznem rövidítése"_s, kCaptionColumn + 312,
-                              50, "kyedtPenznem"))
+    , kynedtOsszeg(
+          HintedEdit<TkyNumEdit>(this, u"Az összeg számmal"_s, kCaptionColumn, 100, "kynedtOsszeg"))
+    , kyedtBetuvel(HintedEdit<TkyEdit>(this, u"Az összeg betűvel"_s, kCaptionColumn + 106, 200,
+                                       "kyedtBetuvel"))
+    , kyedtPenznem(HintedEdit<TkyEdit>(this, u"A pénznem rövidítése"_s, kCaptionColumn + 312, 50,
+                                       "kyedtPenznem"))
     , kyinfoOsszeg(pagedesign::Info(this, kAmountHelp, kInfoColumn, 8))
 {
     resize(666, 30);
@@ -71,19 +78,60 @@ TkyLOCommonMoneyType::TkyLOCommonMoneyType(QWidget *parent)
 
 namespace {
 
+// How wide a caption runs on one line in the label's font, and how tall it wraps within width.
+// Every row of a list has the same captions: each is measured once for its font.
+struct TCaptionExtent
+{
+    int Advance;
+    int WrappedHeight;
+};
+
+struct TCaptionKey
+{
+    QString Caption;
+    QFont Font;
+    int Width;
+    int Alignment;
+    int Dpi;
+
+    bool operator==(const TCaptionKey &) const = default;
+};
+
+size_t qHash(const TCaptionKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.Caption, qHash(key.Font), key.Width, key.Alignment, key.Dpi);
+}
+
+TCaptionExtent CaptionExtent(const TkyLabel *label, const QString &caption, int width)
+{
+    static QHash<TCaptionKey, TCaptionExtent> extents;
+    // A font in pixels measures alike on every screen.
+    TCaptionKey key{caption, label->font(), width, int(label->alignment()),
+                    label->font().pixelSize() > 0 ? 0 : label->logicalDpiY()};
+    if (const auto found = extents.constFind(key); found != extents.cend())
+        return *found;
+    const QFontMetrics metrics = label->fontMetrics();
+    const TCaptionExtent extent{
+        metrics.horizontalAdvance(caption),
+        metrics
+            .boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap | label->alignment(), caption)
+            .height()};
+    if (extents.size() >= 1024)
+        extents.clear();
+    extents.insert(std::move(key), extent);
+    return extent;
+}
+
 // A caption wider than its column wraps to a second line and the stripe grows to hold it.
 void SetWrappingCaption(TkyStripe *stripe, TkyLabel *label, const QString &caption)
 {
     label->setText(caption);
     const int width = kCaptionColumn - 12;
-    const bool wraps = label->fontMetrics().horizontalAdvance(caption) > width;
+    const TCaptionExtent extent = CaptionExtent(label, caption, width);
+    const bool wraps = extent.Advance > width;
     label->setWordWrap(wraps);
     // Two lines take what the font's lines take, a pixel more than two rows of 18.
-    const int lines = wraps ? label->fontMetrics()
-                                  .boundingRect(QRect(0, 0, width, 1000),
-                                                Qt::TextWordWrap | label->alignment(), caption)
-                                  .height()
-                            : 19;
+    const int lines = wraps ? extent.WrappedHeight : 19;
     label->setGeometry(8, wraps ? 2 : 6, width, std::max(lines, wraps ? 36 : 19));
     const int height = wraps ? std::max(40, label->geometry().bottom() + 4) : 30;
     if (stripe->height() != height)
@@ -102,10 +150,10 @@ void TkyLOCommonMoneyType::SetCaption(const QString &caption)
 TkyLOCommonNumber::TkyLOCommonNumber(QWidget *parent)
     : TkyLOFrame(parent)
     , kylblCaption(pagedesign::Label(this, QString(), 8, 6, kCaptionColumn - 12, 19))
-    , kynedtSzammal(static_cast<TkyNumEdit *>(
-          HintedEdit(new TkyNumEdit, this, u"Számmal"_s, kCaptionColumn, 100, "kynedtSzammal")))
+    , kynedtSzammal(
+          HintedEdit<TkyNumEdit>(this, u"Számmal"_s, kCaptionColumn, 100, "kynedtSzammal"))
     , kyedtBetuvel(
-          HintedEdit(new TkyEdit, this, u"Betűvel"_s, kCaptionColumn + 106, 256, "kyedtBetuvel"))
+          HintedEdit<TkyEdit>(this, u"Betűvel"_s, kCaptionColumn + 106, 256, "kyedtBetuvel"))
     , kyinfoSzam(pagedesign::Info(this, {}, kInfoColumn, 8))
 {
     resize(666, 30);

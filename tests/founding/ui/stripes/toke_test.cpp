@@ -6,6 +6,7 @@
 #include "founding/ui/stripes/konyvvizsgalo.h"
 
 #include "framework/controls/kyedit.h"
+#include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/kyradiobutton.h"
@@ -17,6 +18,9 @@
 #include "support/gui/typing.h"
 
 #include <QToolButton>
+
+#include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +173,64 @@ TEST(TkyLOTokeEZRTReszveny, TheOneMemberZrtWritesItsTwoCountsBesidesTheZrts)
     EXPECT_EQ(shares->Névérték->Számmal->NodeText(), u"10000"_s);
     s->UnassignControls();
     EXPECT_EQ(s->kyLOCNumPenzbeliVagyoniHjUtan->Element(), nullptr);
+}
+
+// Every row of a list sets the same captions, each measured once for its font: a caption set on
+// an amount or a number in a larger font wraps and grows as that font needs, whatever the same
+// caption took in the page's font before.
+TEST(TkyLOCommonMoneyType, ACaptionWrapsAsItsOwnFontNeeds)
+{
+    const QString fits = u"A tag vagyoni hozzájárulása "_s;
+    const QString wraps = u"A tag pénzbeli vagyoni hozzájárulásának a befizetés helyével együtt "
+                          u"megadott összege "_s;
+    const auto captioned = [](QWidget *frame, TkyLabel *label, int pixelSize,
+                              const QString &caption) {
+        if (pixelSize > 0) {
+            QFont font = label->font();
+            font.setPixelSize(pixelSize);
+            label->setFont(font);
+        }
+        if (auto *money = qobject_cast<TkyLOCommonMoneyType *>(frame))
+            money->SetCaption(caption);
+        else
+            static_cast<TkyLOCommonNumber *>(frame)->SetCaption(caption);
+        return std::pair{label->wordWrap(), label->height()};
+    };
+    for (const bool money : {true, false}) {
+        SCOPED_TRACE(money ? "amount" : "number");
+        const auto make = [money]() -> std::pair<std::unique_ptr<QWidget>, TkyLabel *> {
+            if (money) {
+                auto frame = std::make_unique<TkyLOCommonMoneyType>();
+                TkyLabel *label = frame->kylblCaption;
+                return {std::move(frame), label};
+            }
+            auto frame = std::make_unique<TkyLOCommonNumber>();
+            TkyLabel *label = frame->kylblCaption;
+            return {std::move(frame), label};
+        };
+        auto [pageFits, pageFitsLabel] = make();
+        auto [pageWraps, pageWrapsLabel] = make();
+        auto [largeFits, largeFitsLabel] = make();
+        auto [largeWraps, largeWrapsLabel] = make();
+        const auto [fitsWrapped, fitsHeight] = captioned(pageFits.get(), pageFitsLabel, 0, fits);
+        const auto [wrapsWrapped, wrapsHeight] =
+            captioned(pageWraps.get(), pageWrapsLabel, 0, wraps);
+        EXPECT_FALSE(fitsWrapped);
+        EXPECT_EQ(pageFits->height(), 30);
+        EXPECT_TRUE(wrapsWrapped);
+        EXPECT_GE(pageWraps->height(), 40);
+        // The same captions in a font twice as large: the short one wraps now, the long one takes
+        // more lines.
+        const auto [largeFitsWrapped, largeFitsHeight] =
+            captioned(largeFits.get(), largeFitsLabel, 32, fits);
+        const auto [largeWrapsWrapped, largeWrapsHeight] =
+            captioned(largeWraps.get(), largeWrapsLabel, 32, wraps);
+        EXPECT_TRUE(largeFitsWrapped);
+        EXPECT_GT(largeFitsHeight, fitsHeight);
+        EXPECT_TRUE(largeWrapsWrapped);
+        EXPECT_GT(largeWrapsHeight, wrapsHeight);
+        EXPECT_GT(largeWraps->height(), pageWraps->height());
+    }
 }
 
 TEST(TkyLOTokeNemPenzbeliVagyoniHozzajarulas, TheRateTakesFiveCharactersAndTwoDecimals)
