@@ -4,6 +4,7 @@
 #include "contract/ui/szmnevcim.h"
 
 #include "framework/controls/kychecktext.h"
+#include "framework/controls/kycommon.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyinfo.h"
 #include "framework/controls/kylabel.h"
@@ -11,6 +12,7 @@
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/modalrun.h"
 #include "framework/controls/printable.h"
+#include "framework/controls/textmeasure.h"
 #include "framework/paper/kyrepeatstripe.h"
 #include "framework/paper/pagedesign.h"
 
@@ -97,6 +99,16 @@ void PlaceBeside(QWidget *parent, const QString &caption, QWidget *control, int 
     label->resize(kCaptionColumn - 4, std::max(19, label->heightForWidth(kCaptionColumn - 4)));
     control->setGeometry(kCaptionColumn, y, width, height);
     y = std::max(label->geometry().bottom(), control->geometry().bottom()) + 6;
+}
+
+QPushButton *PickerButtonOverCaption(QWidget *parent, const QString &caption, int top)
+{
+    QPushButton *button = NameButton(parent, caption.trimmed(), 0, top, 0);
+    // The printed caption is a label in the controls' font, the button's text in the window's.
+    const int covering = std::max(button->sizeHint().width() + 8,
+                                  textmeasure::Width(DefaultControlFont(), caption.trimmed()) + 8);
+    button->resize(std::min(kCaptionColumn - 6, covering), button->height());
+    return button;
 }
 
 TkyEdit *CaptionedEdit(QWidget *parent, const QString &caption, int &y, const char *name, int width)

@@ -61,6 +61,10 @@ Control *Beside(QWidget *parent, const QString &caption, Control *control, int &
     PlaceBeside(parent, caption, control, y, width, height);
     return control;
 }
+// A picker's button over a caption PlaceBeside put at top: it shows the caption on the screen,
+// as wide as the printed caption under it, up to the caption column, so that no end of that one
+// peeks out at its right. Its object name is Button1.
+QPushButton *PickerButtonOverCaption(QWidget *parent, const QString &caption, int top);
 // An edit with that object name, captioned at the left; y moves below it.
 TkyEdit *CaptionedEdit(QWidget *parent, const QString &caption, int &y, const char *name,
                        int width = 370);

@@ -21,10 +21,11 @@
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
-
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -73,7 +74,8 @@ TkyStripe *paperStripeOf(TOiletPaper *paper, TkyStripe *frame)
 
 // A picker's button over its printed caption: the button shows the caption (or its beginning,
 // cut short with an ellipsis) on the screen and the label prints it, starting at the same place
-// on the same line.
+// on the same line; the button hides the caption's first line whole, so that no end of it peeks
+// out at the button's right.
 bool pickerOverItsCaption(const QWidget *a, const QWidget *b)
 {
     const auto *label = qobject_cast<const QLabel *>(a);
@@ -83,8 +85,19 @@ bool pickerOverItsCaption(const QWidget *a, const QWidget *b)
     QString shown = button->text();
     if (shown.endsWith(QChar(0x2026)))
         shown.chop(1);
+    // The caption's first line as the label breaks it within its width.
+    QTextLayout layout(label->text().trimmed(), label->font());
+    QTextOption wrapping;
+    wrapping.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(label->contentsRect().width());
+    layout.endLayout();
+    const int firstLine = int(std::ceil(line.naturalTextWidth()));
     return label->text().trimmed().startsWith(shown) && label->x() == button->x() &&
-           std::abs(label->y() - button->y()) <= 3;
+           std::abs(label->y() - button->y()) <= 3 &&
+           button->geometry().right() >= label->x() + firstLine;
 }
 
 // What is wrong with one chapter as laid out: the faults of its frame (controls over each other,

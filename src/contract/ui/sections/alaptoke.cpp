@@ -511,10 +511,7 @@ TkySZMRS_reszvenyek_megoszlasa_zrt::TkySZMRS_reszvenyek_megoszlasa_zrt(QWidget *
     y = kySZM_nev_cim1->geometry().bottom() + 6;
     const int firmTop = y;
     kyEdit1 = CaptionedEdit(this, u"Cégnév (név):"_s, y, "kyEdit1", controlWidth);
-    Button1 = new QPushButton(u"Cégnév (név):"_s, this);
-    Button1->setObjectName(u"Button1"_s);
-    Button1->setGeometry(0, firmTop, Button1->sizeHint().width() + 8, 22);
-    Button1->setFocusPolicy(Qt::NoFocus);
+    Button1 = PickerButtonOverCaption(this, u"Cégnév (név):"_s, firmTop);
     kyEdit2 =
         CaptionedEdit(this, u"Cégjegyzékszám (nyilvántartási szám):"_s, y, "kyEdit2", controlWidth);
     kySZM_Address_field1 =

@@ -85,11 +85,7 @@ TkySZMRS_tag_base::TkySZMRS_tag_base(QWidget *parent, const TCaptions &captions)
             4;
     const int firmTop = y;
     kyEdit1 = CaptionedEdit(this, captions.FirmName, y, "kyEdit1", kControlWidth);
-    Button1 = new QPushButton(captions.FirmName.trimmed(), this);
-    Button1->setObjectName(u"Button1"_s);
-    Button1->setGeometry(0, firmTop, std::min(kCaptionColumn - 6, Button1->sizeHint().width() + 8),
-                         22);
-    Button1->setFocusPolicy(Qt::NoFocus);
+    Button1 = PickerButtonOverCaption(this, captions.FirmName, firmTop);
     kyEdit2 = CaptionedEdit(this, captions.FirmNumber, y, "kyEdit2", kControlWidth);
     kySZM_Address_field1 =
         Beside(this, captions.Seat, new TkySZM_Address_field(this), y, kControlWidth, 27);

@@ -113,11 +113,9 @@ TkySZMRS_felugyelobizottsag_tagja::TkySZMRS_felugyelobizottsag_tagja(QWidget *pa
                 .bottom() +
             3;
     const int firmTop = y;
-    kyEdit3 = CaptionedEdit(this, kft ? u"ba) Elnevezés "_s : u"Cégnév (név):"_s, y, "kyEdit3");
-    Button1 = new QPushButton(kft ? u"ba) Elnevezés"_s : u"Cégnév (név):"_s, this);
-    Button1->setObjectName(u"Button1"_s);
-    Button1->setGeometry(0, firmTop, Button1->sizeHint().width() + 8, 22);
-    Button1->setFocusPolicy(Qt::NoFocus);
+    const QString firmCaption = kft ? u"ba) Elnevezés "_s : u"Cégnév (név):"_s;
+    kyEdit3 = CaptionedEdit(this, firmCaption, y, "kyEdit3");
+    Button1 = PickerButtonOverCaption(this, firmCaption, firmTop);
     kyEdit4 = CaptionedEdit(this,
                             kft ? u"bb) Nyilvántartási szám (cég esetén cégjegyzékszám) "_s
                                 : u"Cégjegyzékszám (nyilvántartási szám):"_s,

@@ -90,10 +90,7 @@ TkySZMRS_ugyvezeto_kft::TkySZMRS_ugyvezeto_kft(QWidget *parent)
         4;
     const int firmTop = y;
     kyEdit3 = CaptionedEdit(this, u"ba) Elnevezés"_s, y, "kyEdit3");
-    Button1 = new QPushButton(u"ba) Elnevezés"_s, this);
-    Button1->setObjectName(u"Button1"_s);
-    Button1->setGeometry(0, firmTop, 120, 22);
-    Button1->setFocusPolicy(Qt::NoFocus);
+    Button1 = PickerButtonOverCaption(this, u"ba) Elnevezés"_s, firmTop);
     const int numberTop = y;
     // The number's edit leaves room for its hint within the row.
     kyEdit4 = CaptionedEdit(this, u"bb) Nyilvántartási szám "_s, y, "kyEdit4", 350);
