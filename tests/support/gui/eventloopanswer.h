@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include <time.h>
+#include <sys/resource.h>
 
 // Whether the command's own time counts: a close counts whole, while the open of a document in
 // place of the closed one is not part of the wait the close makes.
@@ -32,9 +32,10 @@ inline TAnswerTime TimeUntilEventLoopFree(const std::function<void()> &command,
                                           TAnswerFrom from = TAnswerFrom::CommandStart)
 {
     const auto threadCpuMs = [] {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        const auto ms = [](const timeval &t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+        return ms(usage.ru_utime) + ms(usage.ru_stime);
     };
     QElapsedTimer clock;
     clock.start();
