@@ -1,8 +1,15 @@
 #include "framework/controls/printable.h"
 
+#include <QVariant>
 #include <QWidget>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr const char *kOutOfSight = "outOfSight";
+
+} // namespace
 
 TPrintable::TPrintable(QObject *owner, TPrintMethod printMethod)
     : QObject(owner)
@@ -28,5 +35,27 @@ IPrintable *PrintableOf(QObject *object)
 
 bool IsVisibleForPrinting(const QWidget *control)
 {
-    return !(control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide));
+    return !(control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide)) ||
+           IsHiddenOutOfSight(control);
+}
+
+void HideOutOfSight(QWidget *control)
+{
+    if (control->isHidden())
+        return;
+    control->setProperty(kOutOfSight, true);
+    control->hide();
+}
+
+void ShowInSight(QWidget *control)
+{
+    if (!control->property(kOutOfSight).toBool())
+        return;
+    control->setProperty(kOutOfSight, QVariant());
+    control->show();
+}
+
+bool IsHiddenOutOfSight(const QWidget *control)
+{
+    return control->isHidden() && control->property(kOutOfSight).toBool();
 }

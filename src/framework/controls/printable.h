@@ -66,5 +66,12 @@ private:
 IPrintable *PrintableOf(QObject *object);
 
 // Whether a control counts as visible for printing: its own visibility, not whether its window is
-// on screen (pages are printed from stripes that are never shown). Only an explicit hide() counts.
+// on screen (pages are printed from stripes that are never shown). Only an explicit hide() counts,
+// and not one for standing far from the screen.
 bool IsVisibleForPrinting(const QWidget *control);
+
+// A control the paper hides only while it stands far from the screen (a row of a long list): it
+// still prints, and ShowInSight shows it again.
+void HideOutOfSight(QWidget *control);
+void ShowInSight(QWidget *control);
+bool IsHiddenOutOfSight(const QWidget *control);

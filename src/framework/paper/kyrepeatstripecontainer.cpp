@@ -1,10 +1,13 @@
 #include "framework/paper/kyrepeatstripecontainer.h"
 
 #include "framework/alrovatlist.h"
+#include "framework/controls/printable.h"
 #include "framework/paper/kyrepeatstripe.h"
+#include "framework/paper/oiletpaper.h"
 #include "framework/paper/taborder.h"
 #include "framework/rovat.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -244,8 +247,15 @@ void TkyRepeatStripeContainer::RemoveSubStripe(TkyRepeatStripe *subStripe)
     StackSubStripes();
     UpdateButtons();
     if (FDeleteRequested && !FRepeatStripes.isEmpty()) {
-        setFocus();
-        FRepeatStripes.at(std::min<qsizetype>(index, FRepeatStripes.size() - 1))->setFocus();
+        TkyRepeatStripe *next =
+            FRepeatStripes.at(std::min<qsizetype>(index, FRepeatStripes.size() - 1));
+        // Straight to the row next to the deleted one, unless the focus is in it already: the
+        // list taking the focus on the way would scroll a long list to its top.
+        const QWidget *focus = QApplication::focusWidget();
+        if (focus != next && !next->isAncestorOf(focus)) {
+            ShowInSight(next);
+            next->setFocus();
+        }
     }
     if (FOnStripesChanged)
         FOnStripesChanged(this);
@@ -310,11 +320,18 @@ void TkyRepeatStripeContainer::IncreaseHeightBy(int increaseBy)
 void TkyRepeatStripeContainer::StackSubStripes()
 {
     int top = 0;
+    bool moved = false;
     for (TkyRepeatStripe *row : std::as_const(FRepeatStripes)) {
-        if (row->y() != top)
+        if (row->y() != top) {
             row->move(row->x(), top);
+            moved = true;
+        }
         top += row->height();
     }
+    // A row that came near the screen shows, one that went far hides.
+    if (moved)
+        if (TOiletPaper *paper = TOiletPaper::PaperOf(this))
+            paper->RepairSoon();
 }
 
 void TkyRepeatStripeContainer::ArrangeSubStripes()

@@ -1,5 +1,8 @@
 #include "framework/paper/oiletpaper.h"
 
+#include "framework/controls/printable.h"
+#include "framework/paper/kyrepeatstripe.h"
+#include "framework/paper/kyrepeatstripecontainer.h"
 #include "framework/paper/kystripe.h"
 
 #include <QApplication>
@@ -9,8 +12,27 @@
 #include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+// The lists among the widget's descendants, each list's own rows left out.
+void CollectLists(QWidget *widget, QList<QPointer<TkyRepeatStripeContainer>> &lists)
+{
+    for (QObject *object : widget->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow())
+            continue;
+        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(child))
+            lists.append(list);
+        else
+            CollectLists(child, lists);
+    }
+}
+
+} // namespace
 
 TOiletPaper::TOiletPaper(QWidget *parent)
     : QAbstractScrollArea(parent)
@@ -155,6 +177,7 @@ void TOiletPaper::RepairStripePosition()
         if (near(tag - p) || near(stripe->y()) || (focus && stripe->isAncestorOf(focus))) {
             stripe->move(stripe->x(), tag - p);
             stripe->setVisible(true);
+            RepairRows(FEntries[stripe], stripe, h, focus);
         } else {
             stripe->setVisible(false);
         }
@@ -162,10 +185,57 @@ void TOiletPaper::RepairStripePosition()
     FPreviousVScrollPosition = bar->value();
 }
 
+void TOiletPaper::RepairRows(Entry &entry, TkyStripe *stripe, int h, const QWidget *focus)
+{
+    if (!entry.ListsKnown) {
+        entry.Lists.clear();
+        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
+            entry.Lists.append(list);
+        else
+            CollectLists(stripe, entry.Lists);
+        entry.ListsKnown = true;
+    }
+    for (const QPointer<TkyRepeatStripeContainer> &list : std::as_const(entry.Lists)) {
+        if (!list || list->isHidden() || !stripe->isAncestorOf(list))
+            continue;
+        const int top = list->mapTo(viewport(), QPoint()).y();
+        for (TkyRepeatStripe *row : list->RepeatStripes()) {
+            const int rowTop = top + row->y();
+            // A screen's height on either side: Tab and the wheel never reach a hidden row.
+            if ((rowTop + row->height() > -h && rowTop < 2 * h) ||
+                (focus && row->isAncestorOf(focus)))
+                ShowInSight(row);
+            else
+                HideOutOfSight(row);
+        }
+    }
+}
+
 void TOiletPaper::ForceRepairStripePosition()
 {
     FPreviousVScrollPosition = -1;
+    for (Entry &entry : FEntries)
+        entry.ListsKnown = false;
     RepairStripePosition();
+}
+
+void TOiletPaper::RepairSoon()
+{
+    if (FRepairPosted)
+        return;
+    FRepairPosted = true;
+    QTimer::singleShot(0, this, [this] {
+        FRepairPosted = false;
+        ForceRepairStripePosition();
+    });
+}
+
+TOiletPaper *TOiletPaper::PaperOf(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (TOiletPaper *paper = PaperOfStripeParent(widget->parentWidget()))
+            return paper;
+    return nullptr;
 }
 
 void TOiletPaper::SetVScrollPos(int newPos)

@@ -10,12 +10,16 @@
 #include <QPointer>
 #include <QRect>
 
+class TkyRepeatStripeContainer;
 class TkyStripe;
 
 // The scrolling sheet of paper of the contract-template and founding-document views: it stacks
 // the view's stripes from top to bottom in the order they were added and keeps every one a live
 // frame for the life of the view. To scroll fast over many large frames it shows and moves only
 // the stripes within MaxStripeHeight of the screen area; the others stay hidden where they were.
+// Within a shown stripe the rows of its lists (each list not inside another's row) that stand
+// more than a screen's height from the screen are hidden as well, so that a list of hundreds of
+// rows shows only the few near the screen; such a row still prints.
 // Each stripe's logical top (unscrolled paper coordinates) is its tag; 0 marks a stripe that was
 // never aligned.
 //
@@ -53,6 +57,11 @@ public:
     // scroll position has not changed since the last repair.
     void RepairStripePosition();
     void ForceRepairStripePosition();
+    // A forced repair once the current event is handled, however often it is asked for: rows
+    // that moved within their list are shown or hidden for their new places.
+    void RepairSoon();
+    // The paper a widget on one of its stripes (at any depth) stands on, or null.
+    static TOiletPaper *PaperOf(const QWidget *widget);
     void SetVScrollPos(int newPos);
     // Scrolls the least that brings the control (a widget on one of the stripes) into the view,
     // its top first when it is taller than the view. The paper does it by itself whenever the
@@ -99,7 +108,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    struct Entry;
     void Adopt(TkyStripe *stripe);
+    // Shows the rows of the stripe's lists near the screen and hides the far ones; h is the
+    // screen's height.
+    void RepairRows(Entry &entry, TkyStripe *stripe, int h, const QWidget *focus);
     void Forget(TkyStripe *stripe);
     void UpdateScrollRanges();
 
@@ -108,6 +121,9 @@ private:
     {
         int Tag = 0;
         QMetaObject::Connection Destroyed;
+        // The stripe's lists not inside another list's row, found again at a forced repair.
+        QList<QPointer<TkyRepeatStripeContainer>> Lists;
+        bool ListsKnown = false;
     };
     QHash<const TkyStripe *, Entry> FEntries;
     // Every stripe the paper took from another parent, also after it left the list: the paper
@@ -123,6 +139,7 @@ private:
     int FMaxStripeHeight = 2000;
     QRect FBorder;
     int FPreviousVScrollPosition = -1;
+    bool FRepairPosted = false;
     QRect FPaper;
     QMargins FPadding{60, 60, 60, 60};
 };

@@ -1,9 +1,13 @@
 #include "framework/paper/kyrepeatstripecontainer.h"
 
+#include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kyshape.h"
+#include "framework/controls/printable.h"
 #include "framework/kydocument.h"
+#include "framework/paper/kyprinter.h"
 #include "framework/paper/kyrepeatstripe.h"
+#include "framework/paper/oiletpaper.h"
 #include "framework/rovat.h"
 
 #include "support/alrovatlist.h"
@@ -15,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMoveEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -479,6 +485,96 @@ TEST(TkyRepeatStripeContainer, RowsGrowingWhileTheyBindAreStackedOnce)
     EXPECT_EQ(below->y(), belowTop + container->height() - heightBefore);
     EXPECT_GT(grown, 0);
     delete page; // the rows before the document
+}
+
+TEST(TkyRepeatStripeContainer, OnThePaperALongListShowsTheRowsNearTheScreenAndPrintsThemAll)
+{
+    constexpr int kRows = 300;
+    Fixture f(true, kRows);
+    for (int i = 0; i < kRows; ++i) {
+        f.row(i)->Line->setObjectName(u"line%1"_s.arg(i));
+        (new TkyLabel(u"%1. tag"_s.arg(i + 1), f.row(i)))->setGeometry(360, 4, 80, 20);
+    }
+    auto *paper = new TOiletPaper(&f.window);
+    paper->setGeometry(0, 0, 700, 600);
+    paper->AddStripe(f.page);
+    paper->AlignPaper();
+    ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+    paper->ForceRepairStripePosition();
+    const int h = paper->screen()->geometry().height();
+    ASSERT_GT(f.container->height(), 4 * h) << "the list must reach far beyond the screen";
+
+    // Shown are the rows within a screen's height of the screen, and only those.
+    const auto expectRowsShownByTheirPlaces = [&](const char *step) {
+        SCOPED_TRACE(step);
+        int shown = 0;
+        for (int i = 0; i < f.container->RepeatStripes().size(); ++i) {
+            TkyRepeatStripe *row = f.row(i);
+            const int top = row->mapTo(paper->viewport(), QPoint()).y();
+            const bool near = top + row->height() > -h && top < 2 * h;
+            const bool focused = row->isAncestorOf(QApplication::focusWidget());
+            EXPECT_EQ(row->isVisible(), near || focused) << i << " at " << top;
+            shown += row->isVisible();
+        }
+        EXPECT_GT(shown, 0);
+        EXPECT_LT(shown, f.container->RepeatStripes().size() / 2);
+    };
+    expectRowsShownByTheirPlaces("opened");
+    EXPECT_TRUE(f.row(0)->isVisible());
+    EXPECT_FALSE(f.row(kRows - 1)->isVisible());
+
+    // A far row prints as a near one: the pages come out the same with every row shown.
+    const TStripeGeometry farRowsHidden = GeometryOf(f.page);
+    for (TkyRepeatStripe *row : f.container->RepeatStripes())
+        ShowInSight(row);
+    const TStripeGeometry everyRowShown = GeometryOf(f.page);
+    EXPECT_EQ(farRowsHidden.Height, everyRowShown.Height);
+    EXPECT_EQ(farRowsHidden.Breakpoints, everyRowShown.Breakpoints);
+    EXPECT_EQ(farRowsHidden.Lines, everyRowShown.Lines);
+    QImage printedHidden(600, 2000, QImage::Format_RGB32);
+    QImage printedShown(600, 2000, QImage::Format_RGB32);
+    paper->ForceRepairStripePosition();
+    for (auto [image, showAll] : {std::pair{&printedHidden, false}, {&printedShown, true}}) {
+        if (showAll)
+            for (TkyRepeatStripe *row : f.container->RepeatStripes())
+                ShowInSight(row);
+        image->fill(Qt::white);
+        QPainter painter(image);
+        // The list's end, far from the screen.
+        f.page->DrawFromTo(&painter, 0, 0, f.container->height() - 1990,
+                           f.container->height() + 10);
+    }
+    EXPECT_EQ(printedHidden, printedShown);
+    paper->ForceRepairStripePosition();
+    expectRowsShownByTheirPlaces("printed");
+
+    // Tab walks the whole list: the paper follows the focus and the rows near it show.
+    const QStringList walked = tabWalk(f.row(0)->Line);
+    ASSERT_GE(walked.size(), 99);
+    for (int i = 0; i < 99; ++i)
+        EXPECT_EQ(walked.at(i), u"line%1"_s.arg(i + 1));
+    expectRowsShownByTheirPlaces("tabbed down");
+    EXPECT_TRUE(f.row(99)->isVisible());
+    EXPECT_FALSE(f.row(0)->isVisible());
+
+    // Rows that move up into the screen's reach show once the deleted ones are gone, while the
+    // paper stays where it is.
+    f.row(100)->Line->setFocus();
+    const int stays = paper->VertScrollPosition();
+    for (int i = 0; i < 20; ++i) {
+        f.row(100)->DeleteButton()->click();
+        flush();
+    }
+    ASSERT_EQ(f.container->RepeatStripes().size(), kRows - 20);
+    EXPECT_EQ(paper->VertScrollPosition(), stays);
+    expectRowsShownByTheirPlaces("deleted on the screen");
+
+    // Scrolled to the end and back.
+    paper->SetVScrollPos(paper->VertScrollRange());
+    expectRowsShownByTheirPlaces("at the end");
+    EXPECT_TRUE(f.container->RepeatStripes().last()->isVisible());
+    paper->SetVScrollPos(0);
+    expectRowsShownByTheirPlaces("back at the top");
 }
 
 } // namespace framework_paper_kyrepeatstripecontainer_test
