@@ -155,6 +155,14 @@ void BM_ViewCloseUntilFree(benchmark::State &state)
 }
 BENCHMARK(BM_ViewCloseUntilFree)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The same close with the view kept for the next document, as the workspace closes one.
+void BM_DocumentCloseUntilFree(benchmark::State &state)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    TimeViewCloseUntilFree<TkyVisualSZMDoc>(state, f.path, true);
+}
+BENCHMARK(BM_DocumentCloseUntilFree)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_BareFree(benchmark::State &state)
 {
     QFile file(fixture(int(state.range(0))).path);
@@ -188,6 +196,7 @@ int main(int argc, char **argv)
     ratios.push_back({"BM_ViewOpen/50", "BM_ViewOpen/10"});
     ratios.push_back({"BM_KeystrokeInMemberName/200", "BM_KeystrokeInMemberName/10"});
     ratios.push_back({"BM_ViewCloseUntilFree/200", "BM_BareFree/200"});
+    ratios.push_back({"BM_DocumentCloseUntilFree/200/iterations:1", "BM_BareFree/200"});
     const int result = RunWithRatios(argc, argv, ratios);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -226,6 +226,14 @@ void BM_ViewCloseUntilFree(benchmark::State &state)
 }
 BENCHMARK(BM_ViewCloseUntilFree)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The same close with the view kept for the next document, as the workspace closes one.
+void BM_DocumentCloseUntilFree(benchmark::State &state)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    TimeViewCloseUntilFree<TkyVisualLODoc>(state, f.path, true);
+}
+BENCHMARK(BM_DocumentCloseUntilFree)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_BareFree(benchmark::State &state)
 {
     const QByteArray &bytes = fixture(int(state.range(0))).bytes;
@@ -296,6 +304,11 @@ int main(int argc, char **argv)
           seconds("BM_ViewOpenSites/" + limit + "/iterations:1"));
     ratio("view close until the event loop is free / xmlFreeDoc (500 members)",
           seconds("BM_ViewCloseUntilFree/500/iterations:1"), seconds("BM_BareFree/500"));
+    ratio("document close until the event loop is free / xmlFreeDoc (500 members)",
+          seconds("BM_DocumentCloseUntilFree/500/iterations:1"), seconds("BM_BareFree/500"));
+    if (seconds("BM_DocumentCloseUntilFree/500/iterations:1") > 0)
+        std::printf("document close until the event loop is free (500 members): %.1f ms\n",
+                    seconds("BM_DocumentCloseUntilFree/500/iterations:1") * 1e3);
     if (seconds("BM_ViewCloseUntilFree/500/iterations:1") > 0)
         std::printf("view close until the event loop is free (500 members): %.1f ms\n",
                     seconds("BM_ViewCloseUntilFree/500/iterations:1") * 1e3);

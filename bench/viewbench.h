@@ -46,9 +46,10 @@ std::unique_ptr<View> OpenInView(const QString &path, benchmark::State &state)
 
 // The close of a large document in a view, and the event loop until it is free for the user's
 // input again (a timer posted after the close fires); then the resident memory watched: how much
-// of what the document held goes back, and how soon.
+// of what the document held goes back, and how soon. The view goes with the document, as when its
+// tab is closed; closeOnly closes the document and keeps the view, as the workspace's close does.
 template<class View>
-void TimeViewCloseUntilFree(benchmark::State &state, const QString &path)
+void TimeViewCloseUntilFree(benchmark::State &state, const QString &path, bool closeOnly = false)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -61,10 +62,14 @@ void TimeViewCloseUntilFree(benchmark::State &state, const QString &path)
         QCoreApplication::processEvents();
         const double opened = ResidentMiB();
         state.ResumeTiming();
-        view.reset();
+        if (closeOnly)
+            view->CloseDocument();
+        else
+            view.reset();
         RunUntilEventLoopFree();
         state.PauseTiming();
         CountGivingBack(state, beforeOpen, opened);
+        view.reset();
         state.ResumeTiming();
     }
 }

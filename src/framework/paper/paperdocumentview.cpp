@@ -99,6 +99,8 @@ TPaperDocumentView::~TPaperDocumentView()
     FDocumentService.reset();
     if (TRetiringStripes *retiring = std::exchange(FRetiring, nullptr))
         retiring->Start(nullptr);
+    // Stripes still retiring on the paper leave it before it goes with the view.
+    TRetiringStripes::MoveOutOf(this);
 }
 
 void TPaperDocumentView::ClearChaptersOfClosingDocument()

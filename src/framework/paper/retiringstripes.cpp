@@ -57,6 +57,55 @@ void TRetiringStripes::Take(const QList<TkyStripe *> &stripes)
 {
     if (stripes.isEmpty())
         return;
+    for (TkyStripe *stripe : stripes) {
+        // Nothing the stripe does while it goes reaches its view any more.
+        stripe->SetOnStripeAlignment({});
+        stripe->SetOnReceiveFocus({});
+        stripe->SetOnLoseFocus({});
+    }
+    if (FHolder) {
+        MoveIntoHolder(stripes);
+        return;
+    }
+    // Hidden where they stand: hiding touches only what is shown, and moving a stripe would
+    // visit every control it holds.
+    for (TkyStripe *stripe : stripes) {
+        stripe->hide();
+        FStripes.append(stripe);
+    }
+    if (!FPlace)
+        FPlace = stripes.constFirst()->parentWidget();
+}
+
+void TRetiringStripes::MoveOutOf(const QWidget *going)
+{
+    // Copied: a retirement finished here leaves the list.
+    const QList<TRetiringStripes *> all = underWay();
+    for (TRetiringStripes *retiring : all) {
+        const QWidget *place = retiring->FPlace;
+        if (!underWay().contains(retiring) || retiring->FHolder || !place ||
+            !(place == going || going->isAncestorOf(place)))
+            continue;
+        // A window that is hidden, or going itself, has nobody waiting for it.
+        if (!going->window()->isVisible()) {
+            retiring->Finish();
+            continue;
+        }
+        QList<TkyStripe *> stripes;
+        for (const QPointer<TkyStripe> &stripe : std::as_const(retiring->FStripes))
+            if (stripe)
+                stripes.append(stripe);
+        retiring->FStripes.clear();
+        retiring->FPlace.clear();
+        // The last stripe's lists stay collected: the same stripe is still the last.
+        retiring->MoveIntoHolder(stripes);
+    }
+}
+
+void TRetiringStripes::MoveIntoHolder(const QList<TkyStripe *> &stripes)
+{
+    if (stripes.isEmpty())
+        return;
     if (!FHolder) {
         // Made inside the stripes' own window, so that moving them in is cheap, and taken out
         // of it once they are all in: the window's focus chain is sorted out once.
@@ -66,10 +115,6 @@ void TRetiringStripes::Take(const QList<TkyStripe *> &stripes)
     }
     QWidget *window = FHolder->parentWidget();
     for (TkyStripe *stripe : stripes) {
-        // Nothing the stripe does while it goes reaches its view any more.
-        stripe->SetOnStripeAlignment({});
-        stripe->SetOnReceiveFocus({});
-        stripe->SetOnLoseFocus({});
         stripe->setParent(FHolder);
         FStripes.append(stripe);
     }

@@ -15,13 +15,15 @@ class TkyStripe;
 // the event loop runs: the close of a large document gives the window back at once instead of
 // after every control of its view is gone.
 //
-// The stripes leave their paper for a hidden holder at once. Each slice then frees for a few
-// milliseconds, in the order a close that freed everything at once would follow: the rows of the
-// last stripe's lists from the last (the innermost lists first, each row unbound before it goes
-// when asked), the stripe itself, then the stripe before it, and after the first stripe the
-// document. The document stays listed as open until then: closing every open document, the end of
-// the event loop and the end of the application free whatever is left at once. The object frees
-// itself once everything is gone.
+// The stripes are hidden where they stand at once and leave their paper's list: only what was
+// shown is hidden, and nothing moves. Should the widget they stand on go while they retire (the
+// view closed with its tab), they move out of its window into a hidden holder first. Each slice
+// then frees for a few milliseconds, in the order a close that freed everything at once would
+// follow: the rows of the last stripe's lists from the last (the innermost lists first, each row
+// unbound before it goes when asked), the stripe itself, then the stripe before it, and after the
+// first stripe the document. The document stays listed as open until then: closing every open
+// document, the end of the event loop and the end of the application free whatever is left at
+// once. The object frees itself once everything is gone.
 class TRetiringStripes : public QObject
 {
     Q_OBJECT
@@ -30,9 +32,12 @@ public:
     explicit TRetiringStripes(bool unbindFirst);
     ~TRetiringStripes() override;
 
-    // Moves the stripes out of their parent into the hidden holder, in the order given (the order
-    // on the paper: they are freed from the last).
+    // Hides the stripes where they stand, in the order given (the order on the paper: they are
+    // freed from the last).
     void Take(const QList<TkyStripe *> &stripes);
+    // Every retirement whose stripes stand within the widget moves them out of its window into a
+    // hidden holder: called before the widget goes.
+    static void MoveOutOf(const QWidget *going);
     // The document (or none) follows the stripes; the slices begin with the next pass of the
     // event loop.
     void Start(std::unique_ptr<TkyDocument> document);
@@ -48,9 +53,12 @@ private:
     void Slice();
     // Frees the next piece; false once nothing but the document is left.
     bool FreeNextPiece();
+    // Moves the stripes into the hidden holder, out of their window.
+    void MoveIntoHolder(const QList<TkyStripe *> &stripes);
 
     bool FUnbindFirst;
-    QWidget *FHolder = nullptr;                       // owned, with the stripes in it
+    QWidget *FHolder = nullptr;                       // owned, with the stripes in it once moved
+    QPointer<QWidget> FPlace;                         // where the stripes stand hidden until then
     QList<QPointer<TkyStripe>> FStripes;              // in paper order; freed from the last
     QList<QPointer<TkyRepeatStripeContainer>> FLists; // of the last stripe, in tree order
     bool FListsCollected = false;                     // FLists belong to the last stripe

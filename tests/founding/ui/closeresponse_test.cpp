@@ -11,11 +11,13 @@
 #include "support/gui/closeresponse.h"
 #include "support/recordingmessages.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -80,6 +82,35 @@ TEST_F(FoundingCloseResponseTest, ClosingEveryOpenDocumentFreesAClosedOneAtOnce)
     EXPECT_TRUE(OpenDocuments().CloseAllDocuments());
     EXPECT_EQ(TRetiringStripes::Pending(), 0);
     EXPECT_EQ(view->kyDocument(), nullptr);
+    EXPECT_EQ(OpenDocuments().Count(), openBefore);
+}
+
+// A closed document's controls retire where they stood: when their view goes before they are
+// freed (its tab closed), they leave with it still retiring and are freed later; when the window
+// itself goes, nobody waits and they are freed at once.
+TEST_F(FoundingCloseResponseTest, ControlsStillRetiringOutliveTheirViewButNotTheirWindow)
+{
+    const int openBefore = OpenDocuments().Count();
+    auto view = OpenLarge();
+    ASSERT_TRUE(view->CloseDocument());
+    ASSERT_EQ(TRetiringStripes::Pending(), 1);
+    view.reset();
+    EXPECT_EQ(TRetiringStripes::Pending(), 1);
+    EXPECT_EQ(OpenDocuments().Count(), openBefore + 1); // the closed one, not yet freed
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](const QWidget *w) {
+        return w->objectName() == u"RetiringStripes"_s && !w->children().isEmpty();
+    })) << "the controls left with the view";
+    EXPECT_TRUE(RunUntilClosedDocumentsFreed());
+    EXPECT_EQ(OpenDocuments().Count(), openBefore);
+
+    auto window = std::make_unique<QWidget>();
+    auto second = OpenInShownWindow<TkyVisualLODoc>(*window, LargePath());
+    ASSERT_TRUE(second->CloseDocument());
+    ASSERT_EQ(TRetiringStripes::Pending(), 1);
+    second.release(); // goes with its window
+    window.reset();
+    EXPECT_EQ(TRetiringStripes::Pending(), 0);
     EXPECT_EQ(OpenDocuments().Count(), openBefore);
 }
 
