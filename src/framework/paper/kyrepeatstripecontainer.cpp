@@ -15,6 +15,31 @@
 
 #include <algorithm>
 
+namespace {
+
+void CollectListsWithin(const QWidget *widget, QList<TkyRepeatStripeContainer *> &lists)
+{
+    for (QObject *object : widget->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow())
+            continue;
+        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(child))
+            lists.append(list);
+        else
+            CollectListsWithin(child, lists);
+    }
+}
+
+} // namespace
+
+QList<TkyRepeatStripeContainer *> ListsWithin(const QWidget *widget)
+{
+    QList<TkyRepeatStripeContainer *> lists;
+    if (widget)
+        CollectListsWithin(widget, lists);
+    return lists;
+}
+
 TkyRepeatStripeContainer::TkyRepeatStripeContainer(QWidget *parent)
     : TkyStripe(parent)
 {

@@ -20,6 +20,12 @@ class TkyRepeatStripe;
 //
 // The design row is set as FirstChild; it fixes the class of every further row. The container
 // owns its rows and frees them, last first, when it goes.
+class TkyRepeatStripeContainer;
+
+// The lists among the widget's descendants in tree order, without looking into a list: each
+// list's rows, and the lists within them, are left out.
+QList<TkyRepeatStripeContainer *> ListsWithin(const QWidget *widget);
+
 class TkyRepeatStripeContainer : public TkyStripe
 {
     Q_OBJECT

@@ -16,24 +16,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The lists among the widget's descendants, each list's own rows left out.
-void CollectLists(QWidget *widget, QList<QPointer<TkyRepeatStripeContainer>> &lists)
-{
-    for (QObject *object : widget->children()) {
-        auto *child = qobject_cast<QWidget *>(object);
-        if (!child || child->isWindow())
-            continue;
-        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(child))
-            lists.append(list);
-        else
-            CollectLists(child, lists);
-    }
-}
-
-} // namespace
-
 TOiletPaper::TOiletPaper(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
@@ -192,7 +174,8 @@ void TOiletPaper::RepairRows(Entry &entry, TkyStripe *stripe, int h, const QWidg
         if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
             entry.Lists.append(list);
         else
-            CollectLists(stripe, entry.Lists);
+            for (TkyRepeatStripeContainer *list : ListsWithin(stripe))
+                entry.Lists.append(list);
         entry.ListsKnown = true;
     }
     for (const QPointer<TkyRepeatStripeContainer> &list : std::as_const(entry.Lists)) {

@@ -1,6 +1,7 @@
 #include "framework/paper/retiringstripes.h"
 
 #include "framework/kydocument.h"
+#include "framework/paper/kyrepeatstripe.h"
 #include "framework/paper/kyrepeatstripecontainer.h"
 #include "framework/paper/kystripe.h"
 
@@ -167,26 +168,42 @@ bool TRetiringStripes::FreeNextPiece()
         FStripes.removeLast();
     if (FStripes.isEmpty()) {
         FLists.clear();
+        FOpenedRows.clear();
         FListsCollected = false;
         return false;
     }
     TkyStripe *stripe = FStripes.constLast();
     if (!FListsCollected) {
         FLists.clear();
+        FOpenedRows.clear();
         if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
             FLists.append(list);
-        const QList<TkyRepeatStripeContainer *> inner =
-            stripe->findChildren<TkyRepeatStripeContainer *>();
-        for (TkyRepeatStripeContainer *list : inner)
-            FLists.append(list);
+        else
+            for (TkyRepeatStripeContainer *list : ListsWithin(stripe))
+                FLists.append(list);
         FListsCollected = true;
     }
-    // The lists in tree order: from the end, each list's inner lists come before it.
+    // From the last row of the last list; the lists within a row are emptied before the row goes
+    // (looked for once the row is the next to go, so that no piece walks a whole long list).
     while (!FLists.isEmpty()) {
         TkyRepeatStripeContainer *list = FLists.constLast();
-        if (list && list->FreeLastRowQuietly(FUnbindFirst))
-            return true;
-        FLists.removeLast();
+        TkyRepeatStripe *row = list ? list->LastChild() : nullptr;
+        if (!row) {
+            FLists.removeLast();
+            continue;
+        }
+        if (!FOpenedRows.contains(row)) {
+            FOpenedRows.insert(row);
+            const QList<TkyRepeatStripeContainer *> inner = ListsWithin(row);
+            if (!inner.isEmpty()) {
+                for (TkyRepeatStripeContainer *innerList : inner)
+                    FLists.append(innerList);
+                continue;
+            }
+        }
+        FOpenedRows.remove(row);
+        list->FreeLastRowQuietly(FUnbindFirst);
+        return true;
     }
     FStripes.removeLast();
     FListsCollected = false;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 
@@ -61,6 +62,7 @@ private:
     QPointer<QWidget> FPlace;                         // where the stripes stand hidden until then
     QList<QPointer<TkyStripe>> FStripes;              // in paper order; freed from the last
     QList<QPointer<TkyRepeatStripeContainer>> FLists; // of the last stripe, in tree order
+    QSet<const QWidget *> FOpenedRows;                // rows whose own lists were looked for
     bool FListsCollected = false;                     // FLists belong to the last stripe
     std::unique_ptr<TkyDocument> FDocument;
 };
