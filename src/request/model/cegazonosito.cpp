@@ -27,7 +27,7 @@ void TCégazonosító::Build()
     Név = CreateMandatory(this, u"Név"_s, position, u"A cég nevének megadása kötelező."_s);
     TagoltCím = Construct<TTagoltCím>(this, u"TagoltCím"_s, position);
     TagoltCím->MakeMandatory(u"A cég címének megadása kötelező."_s);
-    TagoltCím->SetHUAllowed(true);
+    TagoltCím->PresetHUAllowed(true);
     Adószám = Construct<TAdószám>(this, u"Adószám"_s, position);
     KülföldiAdószám = Construct<TKülföldiAdószám>(this, u"KülföldiAdószám"_s, position);
     Ország = Construct<TOrszág>(this, u"Ország"_s, position);

@@ -68,7 +68,7 @@ void TKépviselőAdatai::Build()
     RewriteOneAsTrue(NincsAdóazonosítóJel);
     Lakóhely = Construct<TLakóhelyType>(this, u"Lakóhely"_s, position);
     KülföldiLakóhely = Construct<TLakóhelyType>(this, u"KülföldiLakóhely"_s, position);
-    KülföldiLakóhely->TagoltCím->SetHUAllowed(false);
+    KülföldiLakóhely->TagoltCím->PresetHUAllowed(false);
     KülföldiLakóhely->TagoltCím->SetHungarianAddressChecksAllowed(false);
     KézbesítésiMegbízott =
         Construct<TKézbesítésiMegbízott>(this, u"KézbesítésiMegbízott"_s, position);

@@ -105,7 +105,7 @@ void TSzemélymutató::Build()
     RewriteOneAsTrue(NincsAdóazonosítóJel);
     Lakóhely = Construct<TLakóhelyType>(this, u"Lakóhely"_s, position);
     KülföldiLakóhely = Construct<TLakóhelyType>(this, u"KülföldiLakóhely"_s, position);
-    KülföldiLakóhely->TagoltCím->SetHUAllowed(false);
+    KülföldiLakóhely->TagoltCím->PresetHUAllowed(false);
     KülföldiLakóhely->TagoltCím->SetHungarianAddressChecksAllowed(false);
     CheckNoUnreadChildNode(XMLNode(), position);
     RegisterNaturalPerson(this);

@@ -115,6 +115,17 @@ void TTagoltCím::SetHUAllowed(bool value)
     UpdateState();
 }
 
+void TTagoltCím::PresetHUAllowed(bool value)
+{
+    Ország->SetHUAllowed(value);
+    // Judged at once, the address would read its postal code under the Hungarian rules, and
+    // reading an empty element gives it an empty text: the working document gets it all the same,
+    // whatever the settings made after this one.
+    if (HungarianRulesApply())
+        (void)Irsz->NodeText();
+    InvalidateState();
+}
+
 void TTagoltCím::SetNoCountryCodeAllowed(bool value)
 {
     // Only an address that already does without a country code can be switched.

@@ -17,6 +17,9 @@ public:
 
     bool HUAllowed() const;
     void SetHUAllowed(bool value); // re-evaluates the address at once
+    // The same setting made while the model is built, when nothing shows the address yet: its
+    // state is worked out when it is first asked for, with every other setting of the build.
+    void PresetHUAllowed(bool value);
     bool NoCountryCodeAllowed() const { return FNoCountryCodeAllowed; }
     void SetNoCountryCodeAllowed(bool value);
     bool HungarianAddressChecksAllowed() const { return FHungarianAddressChecksAllowed; }

@@ -28,7 +28,7 @@ void TZálogkötelezett::Build()
     int position = 0;
     CégjegyzékAlrovatszám = Create(this, u"CégjegyzékAlrovatszám"_s, position);
     TermészetesSzemély = Construct<TTermészetesSzemély>(this, u"TermészetesSzemély"_s, position);
-    TermészetesSzemély->Személymutató->Lakóhely->TagoltCím->SetHUAllowed(true);
+    TermészetesSzemély->Személymutató->Lakóhely->TagoltCím->PresetHUAllowed(true);
     Cégmutató = Construct<TCégmutató>(this, u"Cégmutató"_s, position);
     CheckNoUnreadChildNode(XMLNode(), position);
 }
@@ -47,7 +47,7 @@ void TZálogjogosult::Build()
     ZálogjogosultVagyBizományos->SetOnQueryState(
         [this](IkyXMLHandlerComponent *sender) { CheckZálogjogosult(sender); });
     TermészetesSzemély = Construct<TTermészetesSzemély>(this, u"TermészetesSzemély"_s, position);
-    TermészetesSzemély->Személymutató->Lakóhely->TagoltCím->SetHUAllowed(true);
+    TermészetesSzemély->Személymutató->Lakóhely->TagoltCím->PresetHUAllowed(true);
     Cégmutató = Construct<TCégmutató>(this, u"Cégmutató"_s, position);
     CheckNoUnreadChildNode(XMLNode(), position);
 }

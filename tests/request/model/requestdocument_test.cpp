@@ -10,6 +10,7 @@
 #include "request/model/valtozasbejegyzesikerelem.h"
 
 #include "framework/kydocument.h"
+#include "framework/kynodehandler.h"
 #include "framework/namevaluelist.h"
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
@@ -451,6 +452,76 @@ TEST(TRequestDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
         } else {
             EXPECT_FALSE(document.kyDocument());
         }
+    }
+}
+
+// A request is judged once its model stands: building it evaluates no state (the settings made on
+// the way, such as whether an address may lie in Hungary, would make such a judgement stale at
+// once), and what the open leaves is what judging every handler afresh gives.
+TEST(TRequestDocument, AnOpenedRequestIsJudgedOnceItsModelStands)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    QFile smoke(QStringLiteral(QUINTARO_FIXTURES_DIR "/smoke/kft-registration.xml"));
+    ASSERT_TRUE(smoke.open(QIODevice::ReadOnly));
+    QByteArray filled = smoke.readAll();
+    filled.replace("@VERSION3@", GetProgramVersion3().toUtf8())
+        .replace("@VERSION@", GetProgramVersion().toUtf8());
+    QStringList paths{writeFile(dir, u"filled.xml"_s, filled)};
+    const std::function<void(TRequestDocument &)> empties[] = {
+        [](TRequestDocument &r) { r.OpenEmptyRegDocument(7); },
+        [](TRequestDocument &r) { r.OpenEmptyChangeDocument(8); },
+        [](TRequestDocument &r) { r.OpenEmptyNameResDocument(); },
+    };
+    for (const auto &create : empties) {
+        TRequestDocument request;
+        create(request);
+        paths << dir.filePath(u"empty%1.xml"_s.arg(paths.size()));
+        ASSERT_TRUE(request.SaveFileAs(paths.last()));
+    }
+    for (const QString &path : std::as_const(paths)) {
+        SCOPED_TRACE(path.toStdString());
+        TRequestDocument request;
+        const quint64 before = TkyNodeHandler::UpdateStateCount();
+        quint64 whenBuilt = 0;
+        request.OnModelCreated = [&](TDocMode, TkyNodeHandler *) {
+            whenBuilt = TkyNodeHandler::UpdateStateCount();
+        };
+        ASSERT_TRUE(request.OpenFile(path));
+        EXPECT_EQ(whenBuilt, before);
+        const TkyDocument &document = *request.kyDocument();
+        // Once each, but for the parts that an address judges again with itself.
+        const quint64 handlerCount = quint64(document.RegisteredCount());
+        EXPECT_LE(TkyNodeHandler::UpdateStateCount() - before,
+                  handlerCount + handlerCount / 10 + 10);
+
+        // Every handler's state and message, in document order; then the same judged afresh.
+        QList<TkyNodeHandler *> handlers;
+        const std::function<void(const xml::Node &)> collect = [&](const xml::Node &node) {
+            if (TkyNodeHandler *handler = document.GetHandler(node))
+                handlers << handler;
+            if (!node.isElement())
+                return;
+            for (xml::Node a = node.attribute(0); a; a = a.nextAttribute())
+                collect(a);
+            for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+                collect(child);
+        };
+        collect(document.XMLDocument()->documentElement());
+        ASSERT_EQ(handlers.size(), document.RegisteredCount());
+        const auto states = [&] {
+            QStringList lines;
+            for (TkyNodeHandler *handler : std::as_const(handlers))
+                lines << handler->XMLNode().localName() + u' ' +
+                             QString::number(int(handler->CurrentState())) + u' ' +
+                             handler->StateString();
+            return lines;
+        };
+        const QStringList opened = states();
+        for (TkyNodeHandler *handler : std::as_const(handlers))
+            handler->InvalidateState();
+        (void)request.HasErrors();
+        EXPECT_EQ(states(), opened);
     }
 }
 

@@ -29,7 +29,7 @@ void TAlrovat_14::Build()
     TermészetesSzemély->MakeMandatory(u"A természetes személy adatainak megadása kötelező."_s);
     TermészetesSzemély->Személymutató->SetTaxIDNeeded(true);
     Cégmutató = Construct<TCégmutató>(this, u"Cégmutató"_s, position);
-    Cégmutató->CégAzonosító->TagoltCím->SetHUAllowed(false);
+    Cégmutató->CégAzonosító->TagoltCím->PresetHUAllowed(false);
     Jogviszony = Construct<TJogviszony>(this, u"Jogviszony"_s, position);
     VáltozásIdőpontja = Construct<TVáltozásIdőpontja>(this, u"VáltozásIdőpontja"_s, position);
     CheckNoUnreadChildNode(XMLNode(), position);

@@ -18,7 +18,7 @@ void TAlrovat_15::Build()
     TAlrovat::Build();
     int position = 0;
     Cégmutató = Construct<TCégmutató>(this, u"Cégmutató"_s, position);
-    Cégmutató->CégAzonosító->TagoltCím->SetHUAllowed(false);
+    Cégmutató->CégAzonosító->TagoltCím->PresetHUAllowed(false);
     TermészetesSzemély = Construct<TTermészetesSzemély>(this, u"TermészetesSzemély"_s, position);
     TermészetesSzemély->MakeMandatory(u"A természetes személy adatainak megadása kötelező."_s);
     TermészetesSzemély->Személymutató->SetVerifyTaxID(true);
