@@ -65,7 +65,7 @@ void TRetiringStripes::Take(const QList<TkyStripe *> &stripes)
         stripe->SetOnLoseFocus({});
     }
     if (FHolder) {
-        MoveIntoHolder(stripes);
+        MoveIntoHolder(stripes, FHolderLeaves ? nullptr : FHolder->parentWidget());
         return;
     }
     // Hidden where they stand: hiding touches only what is shown, and moving a stripe would
@@ -88,7 +88,8 @@ void TRetiringStripes::MoveOutOf(const QWidget *going)
             !(place == going || going->isAncestorOf(place)))
             continue;
         // A window that is hidden, or going itself, has nobody waiting for it.
-        if (!going->window()->isVisible()) {
+        QWidget *window = going->window();
+        if (!window->isVisible()) {
             retiring->Finish();
             continue;
         }
@@ -99,27 +100,34 @@ void TRetiringStripes::MoveOutOf(const QWidget *going)
         retiring->FStripes.clear();
         retiring->FPlace.clear();
         // The last stripe's lists stay collected: the same stripe is still the last.
-        retiring->MoveIntoHolder(stripes);
+        retiring->MoveIntoHolder(stripes, window == going ? nullptr : window);
     }
 }
 
-void TRetiringStripes::MoveIntoHolder(const QList<TkyStripe *> &stripes)
+void TRetiringStripes::MoveIntoHolder(const QList<TkyStripe *> &stripes, QWidget *window)
 {
     if (stripes.isEmpty())
         return;
     if (!FHolder) {
-        // Made inside the stripes' own window, so that moving them in is cheap, and taken out
-        // of it once they are all in: the window's focus chain is sorted out once.
-        FHolder = new QWidget(stripes.constFirst()->parentWidget());
+        if (window) {
+            // Hidden in the window, which outlives the view: nothing walks the window's focus
+            // chain; should the window go first, everything goes at once, while it still can.
+            FHolder = new QWidget(window);
+            connect(window, &QObject::destroyed, this, &TRetiringStripes::Finish);
+        } else {
+            // Made inside the stripes' own window, so that moving them in is cheap, and taken
+            // out of it once they are all in: the window's focus chain is sorted out once.
+            FHolder = new QWidget(stripes.constFirst()->parentWidget());
+            FHolderLeaves = true;
+        }
         FHolder->setObjectName(u"RetiringStripes"_s);
         FHolder->hide();
     }
-    QWidget *window = FHolder->parentWidget();
     for (TkyStripe *stripe : stripes) {
         stripe->setParent(FHolder);
         FStripes.append(stripe);
     }
-    if (window)
+    if (FHolderLeaves && FHolder->parentWidget())
         FHolder->setParent(nullptr);
 }
 

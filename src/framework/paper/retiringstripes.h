@@ -18,7 +18,8 @@ class TkyStripe;
 //
 // The stripes are hidden where they stand at once and leave their paper's list: only what was
 // shown is hidden, and nothing moves. Should the widget they stand on go while they retire (the
-// view closed with its tab), they move out of its window into a hidden holder first. Each slice
+// view closed with its tab), they move first into a hidden holder in its window, or out of the
+// window when the widget is the window; should the window go, they are freed at once. Each slice
 // then frees for a few milliseconds, in the order a close that freed everything at once would
 // follow: the rows of the last stripe's lists from the last (the innermost lists first, each row
 // unbound before it goes when asked), the stripe itself, then the stripe before it, and after the
@@ -36,8 +37,8 @@ public:
     // Hides the stripes where they stand, in the order given (the order on the paper: they are
     // freed from the last).
     void Take(const QList<TkyStripe *> &stripes);
-    // Every retirement whose stripes stand within the widget moves them out of its window into a
-    // hidden holder: called before the widget goes.
+    // Every retirement whose stripes stand within the widget moves them into a hidden holder
+    // that outlives it (or, in a hidden window, frees them): called before the widget goes.
     static void MoveOutOf(const QWidget *going);
     // The document (or none) follows the stripes; the slices begin with the next pass of the
     // event loop.
@@ -54,11 +55,13 @@ private:
     void Slice();
     // Frees the next piece; false once nothing but the document is left.
     bool FreeNextPiece();
-    // Moves the stripes into the hidden holder, out of their window.
-    void MoveIntoHolder(const QList<TkyStripe *> &stripes);
+    // Moves the stripes into the hidden holder: one in the window when there is one that stays,
+    // else one out of their window.
+    void MoveIntoHolder(const QList<TkyStripe *> &stripes, QWidget *window);
 
     bool FUnbindFirst;
     QWidget *FHolder = nullptr;                       // owned, with the stripes in it once moved
+    bool FHolderLeaves = false;                       // the holder left the stripes' window
     QPointer<QWidget> FPlace;                         // where the stripes stand hidden until then
     QList<QPointer<TkyStripe>> FStripes;              // in paper order; freed from the last
     QList<QPointer<TkyRepeatStripeContainer>> FLists; // of the last stripe, in tree order

@@ -11,13 +11,11 @@
 #include "support/gui/closeresponse.h"
 #include "support/recordingmessages.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -97,21 +95,27 @@ TEST_F(FoundingCloseResponseTest, ControlsStillRetiringOutliveTheirViewButNotThe
     view.reset();
     EXPECT_EQ(TRetiringStripes::Pending(), 1);
     EXPECT_EQ(OpenDocuments().Count(), openBefore + 1); // the closed one, not yet freed
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](const QWidget *w) {
-        return w->objectName() == u"RetiringStripes"_s && !w->children().isEmpty();
-    })) << "the controls left with the view";
+    const auto *holder = Window.findChild<QWidget *>(u"RetiringStripes"_s);
+    EXPECT_TRUE(holder && !holder->children().isEmpty()) << "the controls left with the view";
     EXPECT_TRUE(RunUntilClosedDocumentsFreed());
     EXPECT_EQ(OpenDocuments().Count(), openBefore);
 
-    auto window = std::make_unique<QWidget>();
-    auto second = OpenInShownWindow<TkyVisualLODoc>(*window, LargePath());
-    ASSERT_TRUE(second->CloseDocument());
-    ASSERT_EQ(TRetiringStripes::Pending(), 1);
-    second.release(); // goes with its window
-    window.reset();
-    EXPECT_EQ(TRetiringStripes::Pending(), 0);
-    EXPECT_EQ(OpenDocuments().Count(), openBefore);
+    // The window goes while the controls retire, where they stood or after their view.
+    for (bool viewFirst : {false, true}) {
+        SCOPED_TRACE(viewFirst ? "the view gone first" : "the view going with the window");
+        auto window = std::make_unique<QWidget>();
+        auto second = OpenInShownWindow<TkyVisualLODoc>(*window, LargePath());
+        ASSERT_TRUE(second->CloseDocument());
+        ASSERT_EQ(TRetiringStripes::Pending(), 1);
+        if (viewFirst)
+            second.reset();
+        else
+            second.release(); // goes with its window
+        EXPECT_EQ(TRetiringStripes::Pending(), 1);
+        window.reset();
+        EXPECT_EQ(TRetiringStripes::Pending(), 0);
+        EXPECT_EQ(OpenDocuments().Count(), openBefore);
+    }
 }
 
 } // namespace
