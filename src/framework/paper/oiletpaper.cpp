@@ -197,9 +197,10 @@ void TOiletPaper::RepairRows(Entry &entry, TkyStripe *stripe, int h, const QWidg
 void TOiletPaper::ForceRepairStripePosition()
 {
     FPreviousVScrollPosition = -1;
-    for (Entry &entry : FEntries)
-        entry.ListsKnown = false;
     RepairStripePosition();
+    // A stripe bound or grown may hold lists it did not hold before: looked for once the current
+    // event is handled, however many repairs it brings.
+    RepairSoon();
 }
 
 void TOiletPaper::RepairSoon()
@@ -209,7 +210,10 @@ void TOiletPaper::RepairSoon()
     FRepairPosted = true;
     QTimer::singleShot(0, this, [this] {
         FRepairPosted = false;
-        ForceRepairStripePosition();
+        for (Entry &entry : FEntries)
+            entry.ListsKnown = false;
+        FPreviousVScrollPosition = -1;
+        RepairStripePosition();
     });
 }
 

@@ -57,8 +57,9 @@ public:
     // scroll position has not changed since the last repair.
     void RepairStripePosition();
     void ForceRepairStripePosition();
-    // A forced repair once the current event is handled, however often it is asked for: rows
-    // that moved within their list are shown or hidden for their new places.
+    // A forced repair once the current event is handled, however often it is asked for, that also
+    // looks for the stripes' lists again: rows that moved within their list, or a list that is
+    // new, are shown or hidden for their places.
     void RepairSoon();
     // The paper a widget on one of its stripes (at any depth) stands on, or null.
     static TOiletPaper *PaperOf(const QWidget *widget);
@@ -121,7 +122,7 @@ private:
     {
         int Tag = 0;
         QMetaObject::Connection Destroyed;
-        // The stripe's lists not inside another list's row, found again at a forced repair.
+        // The stripe's lists not inside another list's row, found again by a posted repair.
         QList<QPointer<TkyRepeatStripeContainer>> Lists;
         bool ListsKnown = false;
     };
