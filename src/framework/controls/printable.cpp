@@ -9,6 +9,11 @@ namespace {
 
 constexpr const char *kOutOfSight = "outOfSight";
 
+bool OutOfSight(const QWidget *control)
+{
+    return control->property(kOutOfSight).toBool();
+}
+
 } // namespace
 
 TPrintable::TPrintable(QObject *owner, TPrintMethod printMethod)
@@ -36,7 +41,7 @@ IPrintable *PrintableOf(QObject *object)
 bool IsVisibleForPrinting(const QWidget *control)
 {
     return !(control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide)) ||
-           IsHiddenOutOfSight(control);
+           OutOfSight(control);
 }
 
 void HideOutOfSight(QWidget *control)
@@ -49,13 +54,8 @@ void HideOutOfSight(QWidget *control)
 
 void ShowInSight(QWidget *control)
 {
-    if (!control->property(kOutOfSight).toBool())
+    if (!OutOfSight(control))
         return;
     control->setProperty(kOutOfSight, QVariant());
     control->show();
-}
-
-bool IsHiddenOutOfSight(const QWidget *control)
-{
-    return control->isHidden() && control->property(kOutOfSight).toBool();
 }

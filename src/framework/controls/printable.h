@@ -74,4 +74,3 @@ bool IsVisibleForPrinting(const QWidget *control);
 // still prints, and ShowInSight shows it again.
 void HideOutOfSight(QWidget *control);
 void ShowInSight(QWidget *control);
-bool IsHiddenOutOfSight(const QWidget *control);
