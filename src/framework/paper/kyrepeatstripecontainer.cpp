@@ -117,23 +117,34 @@ void TkyRepeatStripeContainer::SyncRows(bool assigned)
     if (FRepeatStripes.isEmpty())
         return;
     const int count = ItemCount();
-    // Every row its item, in order; a row already showing its item is left as it is.
-    for (int i = 0; i < count; ++i) {
-        IkyXMLHandlerComponent *item = Item(i);
-        if (i >= FRepeatStripes.size()) {
-            TkyRepeatStripe *row = ContinueStripe(LastChild(), item);
+    bool added = false;
+    {
+        // Rows made here are stacked, their buttons set, numbered and announced once, after the
+        // last: each of these walks every row, so row by row a long list would cost its square.
+        const QScopedValueRollback<bool> batch(FAddingRows, true);
+        // Every row its item, in order; a row already showing its item is left as it is.
+        for (int i = 0; i < count; ++i) {
+            IkyXMLHandlerComponent *item = Item(i);
+            if (i >= FRepeatStripes.size()) {
+                TkyRepeatStripe *row = ContinueStripe(LastChild(), item);
+                added = true;
+                if (assigned)
+                    row->AssignControls();
+                continue;
+            }
+            TkyRepeatStripe *row = FRepeatStripes.at(i);
+            if (row->NodeHandler() == item)
+                continue;
+            if (assigned)
+                row->UnassignControls();
+            row->SetNodeHandler(item);
             if (assigned)
                 row->AssignControls();
-            continue;
         }
-        TkyRepeatStripe *row = FRepeatStripes.at(i);
-        if (row->NodeHandler() == item)
-            continue;
-        if (assigned)
-            row->UnassignControls();
-        row->SetNodeHandler(item);
-        if (assigned)
-            row->AssignControls();
+    }
+    if (added) {
+        AlignStripe();
+        StackSubStripes();
     }
     // Rows whose items are gone go (the design row stays, unbound, when the list is empty).
     while (FRepeatStripes.size() > std::max(count, 1)) {
@@ -145,6 +156,8 @@ void TkyRepeatStripeContainer::SyncRows(bool assigned)
         FRepeatStripes.first()->UnassignControls();
     UpdateButtons();
     SorszámFrissítés();
+    if (added && FOnStripesChanged)
+        FOnStripesChanged(this);
 }
 
 void TkyRepeatStripeContainer::AssignControls()
@@ -248,6 +261,10 @@ void TkyRepeatStripeContainer::InsertSubStripe(int position, TkyRepeatStripe *su
         FRepeatStripes.append(subStripe);
     }
     FFirstChild = FRepeatStripes.first(); // the field only: the row is listed already
+    if (FAddingRows) {
+        ChainRow(int(FRepeatStripes.indexOf(subStripe)));
+        return;
+    }
     AlignStripe();
     StackSubStripes();
     ChainRow(int(FRepeatStripes.indexOf(subStripe)));

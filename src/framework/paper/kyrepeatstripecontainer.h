@@ -101,7 +101,7 @@ public:
     // As high as the rows together.
     void AlignStripe() override;
     void IncreaseHeightBy(int increaseBy) override;
-    bool PlacesGrowingChildrenLater() const override { return FPlacingRowsLater; }
+    bool PlacesGrowingChildrenLater() const override { return FPlacingRowsLater || FAddingRows; }
     // Stacks the rows from the top in list order and gives them the tab order: the controls of
     // each row after those of the row above, each row keeping its own order. The work is linear
     // in the rows; a row added or removed later keeps the order without a new arrangement.
@@ -154,5 +154,6 @@ private:
     bool FDeleteRequested = false;
     bool FButtonsVisible = true;
     bool FPlacingRowsLater = false; // while AssignControls binds every row
+    bool FAddingRows = false;       // while SyncRows makes the rows its items lack
     TNotifyEvent FOnStripesChanged;
 };

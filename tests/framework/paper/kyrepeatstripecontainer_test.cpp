@@ -487,6 +487,55 @@ TEST(TkyRepeatStripeContainer, RowsGrowingWhileTheyBindAreStackedOnce)
     delete page; // the rows before the document
 }
 
+TEST(TkyRepeatStripeContainer, RowsMadeForNewItemsAreStackedNumberedAndAnnouncedOnce)
+{
+    // Each of these walks every row: announced row by row, a long list would cost its square.
+    constexpr int kAdded = 30;
+    auto doc = loadDocument(u"<A><L><Alrovat/></L></A>"_s);
+    doc->SetDocumentType(dtNone);
+    int position = 0;
+    auto *list = TkyNodeHandler::Construct<TRovat>(doc->DocumentElementHandler(), u"L"_s, kItem,
+                                                   position, u"7"_s, u"Tagok"_s, false);
+    QWidget window;
+    window.resize(700, 600);
+    auto *page = new TkyStripe(&window);
+    page->setGeometry(0, 0, 700, 20000);
+    auto *container = new TkyRepeatStripeContainer(page);
+    container->setGeometry(10, 10, 600, 30);
+    container->SetFirstChild(new TGrowingRow(container));
+    auto *below = new QWidget(page);
+    below->setGeometry(10, 60, 100, 20);
+    container->SetNodeHandler(list);
+    container->AssignControls();
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    int stripesChanged = 0;
+    int renumbered = 0;
+    container->SetOnStripesChanged([&](TkyRepeatStripeContainer *) { ++stripesChanged; });
+    container->SetOnSorszámUpdate([&](TkyRepeatStripeContainer *) { ++renumbered; });
+    const int belowTop = below->y();
+    const int heightBefore = container->height();
+
+    for (int i = 0; i < kAdded; ++i)
+        list->ContinueAlrovat(list->GetAlrovat(list->AlrovatCount() - 1));
+    list->SorszámUpdate();
+    container->Refresh(); // the rows bind as they are made, and grow
+
+    EXPECT_EQ(stripesChanged, 1);
+    EXPECT_EQ(renumbered, 1);
+    ASSERT_EQ(container->RepeatStripes().size(), kAdded + 1);
+    int top = 0;
+    for (int i = 0; i <= kAdded; ++i) {
+        auto *row = static_cast<TGrowingRow *>(container->RepeatStripes().at(i));
+        EXPECT_EQ(row->AlrovatNode(), list->GetAlrovat(i)) << i;
+        ASSERT_TRUE(row->Grown) << i;
+        EXPECT_EQ(row->y(), top) << i;
+        top += row->height();
+    }
+    EXPECT_EQ(container->height(), top);
+    EXPECT_EQ(below->y(), belowTop + container->height() - heightBefore);
+    delete page; // the rows before the document
+}
+
 TEST(TkyRepeatStripeContainer, OnThePaperALongListShowsTheRowsNearTheScreenAndPrintsThemAll)
 {
     constexpr int kRows = 300;
