@@ -121,31 +121,17 @@ void TkyVisualLODoc::ClearChapters()
     // No control inside keeps the focus while its stripe goes.
     if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
         setFocus();
-    const bool hideView = !FPaper->Stripes().isEmpty() && isVisible();
     FListView->ClearStateIcons();
     FListView->ClearItems();
     FItemStripes.clear();
     // From the last to the first, each unbound before it goes, all before the document. The
-    // stripes leave first: the view's hide then has only its own frame to hide.
+    // view stays shown: hiding it would visit every control of the retiring stripes once more.
     FreeStripes(true);
-    if (hideView) {
-        hide();
-        FHiddenByClear = true;
-    }
     FPaper->SetVScrollPos(0);
     FPaper->AlignPaper();
 }
 
 // ---- the file commands --------------------------------------------------------------------------
-
-void TkyVisualLODoc::AfterOpen(bool opened)
-{
-    TOiletPaperDocumentView::AfterOpen(opened);
-    if (opened && FHiddenByClear) {
-        FHiddenByClear = false;
-        show();
-    }
-}
 
 bool TkyVisualLODoc::NewEmptyDocument(TLOType type)
 {

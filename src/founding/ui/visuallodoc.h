@@ -64,10 +64,8 @@ private:
                           const QString &caption);
     TkyLOFejezetCim *AddChapterTitle(TkyNodeHandler *handler, const QString &title);
     void ClearChapters() override;
-    void AfterOpen(bool opened) override;
 
     TFoundingDocument *FService; // the base's
-    bool FHiddenByClear = false;
 };
 
 } // namespace founding

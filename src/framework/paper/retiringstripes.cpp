@@ -14,8 +14,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// How long one slice frees before the event loop has its turn again.
-constexpr qint64 kSliceMilliseconds = 4;
+// How long one slice frees before the event loop has its turn again: a key pressed while a
+// document is freed waits no longer than this.
+constexpr qint64 kSliceNanoseconds = 1'000'000;
 
 QList<TRetiringStripes *> &underWay()
 {
@@ -34,6 +35,23 @@ void finishAtTheEnd()
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                      &TRetiringStripes::FinishAll);
     qAddPostRoutine(&TRetiringStripes::FinishAll);
+}
+
+// Hides whatever within the widget could take the focus: such a control is hidden whole, any other
+// widget is looked into (a label left shown is out of sight with its stripe). What is hidden
+// already, the rows of a long list far from the screen among them, is not visited: hiding a
+// container would visit every widget it holds, shown or not.
+void HideFocusableControls(const QWidget *parent)
+{
+    for (QObject *child : parent->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isHidden() || widget->isWindow())
+            continue;
+        if (widget->focusPolicy() != Qt::NoFocus)
+            widget->hide();
+        else
+            HideFocusableControls(widget);
+    }
 }
 
 } // namespace
@@ -68,10 +86,15 @@ void TRetiringStripes::Take(const QList<TkyStripe *> &stripes)
         MoveIntoHolder(stripes, FHolderLeaves ? nullptr : FHolder->parentWidget());
         return;
     }
-    // Hidden where they stand: hiding touches only what is shown, and moving a stripe would
-    // visit every control it holds.
+    // Out of sight where they stand: the stripe moves above its paper's top, where nothing of it
+    // is painted, and its controls on show that could take the focus are hidden. Hiding the
+    // stripe, or moving it into another widget, would visit every control it holds; a stripe far
+    // from the screen is hidden already.
     for (TkyStripe *stripe : stripes) {
-        stripe->hide();
+        if (!stripe->isHidden()) {
+            HideFocusableControls(stripe);
+            stripe->move(stripe->x(), -stripe->height() - 1);
+        }
         FStripes.append(stripe);
     }
     if (!FPlace)
@@ -161,7 +184,7 @@ void TRetiringStripes::Slice()
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < kSliceMilliseconds) {
+    while (clock.nsecsElapsed() < kSliceNanoseconds) {
         if (!FreeNextPiece()) {
             Finish();
             return;

@@ -16,8 +16,9 @@ class TkyStripe;
 // the event loop runs: the close of a large document gives the window back at once instead of
 // after every control of its view is gone.
 //
-// The stripes are hidden where they stand at once and leave their paper's list: only what was
-// shown is hidden, and nothing moves. Should the widget they stand on go while they retire (the
+// The stripes go out of sight where they stand at once and leave their paper's list: each moves
+// above its paper's top and its controls on show that could take the focus are hidden, so that
+// nothing hidden already is visited. Should the widget they stand on go while they retire (the
 // view closed with its tab), they move first into a hidden holder in its window, or out of the
 // window when the widget is the window; should the window go, they are freed at once. Each slice
 // then frees for a few milliseconds, in the order a close that freed everything at once would
@@ -34,8 +35,8 @@ public:
     explicit TRetiringStripes(bool unbindFirst);
     ~TRetiringStripes() override;
 
-    // Hides the stripes where they stand, in the order given (the order on the paper: they are
-    // freed from the last).
+    // Takes the stripes out of sight where they stand, in the order given (the order on the
+    // paper: they are freed from the last).
     void Take(const QList<TkyStripe *> &stripes);
     // Every retirement whose stripes stand within the widget moves them into a hidden holder
     // that outlives it (or, in a hidden window, frees them): called before the widget goes.
@@ -62,7 +63,7 @@ private:
     bool FUnbindFirst;
     QWidget *FHolder = nullptr;                       // owned, with the stripes in it once moved
     bool FHolderLeaves = false;                       // the holder left the stripes' window
-    QPointer<QWidget> FPlace;                         // where the stripes stand hidden until then
+    QPointer<QWidget> FPlace;                         // where the stripes stand until then
     QList<QPointer<TkyStripe>> FStripes;              // in paper order; freed from the last
     QList<QPointer<TkyRepeatStripeContainer>> FLists; // of the last stripe, in tree order
     QSet<const QWidget *> FOpenedRows;                // rows whose own lists were looked for

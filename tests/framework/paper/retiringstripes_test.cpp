@@ -8,11 +8,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 namespace framework_paper_retiringstripes_test {
@@ -51,12 +54,24 @@ public:
     TkyRepeatStripeContainer *Inner;
 };
 
+// Whether anything of the stripe can be seen or reached: the stripe itself within its parent's
+// area, or a control within it on show that could take the focus.
+bool InSight(const QWidget *stripe)
+{
+    if (stripe->isVisible() && stripe->parentWidget()->rect().intersects(stripe->geometry()))
+        return true;
+    const QList<QWidget *> inside = stripe->findChildren<QWidget *>();
+    return std::any_of(inside.cbegin(), inside.cend(), [](const QWidget *widget) {
+        return widget->isVisible() && widget->focusPolicy() != Qt::NoFocus;
+    });
+}
+
 } // namespace
 
-// A closed document's stripes are hidden where they stand and freed while the event loop runs:
-// the last stripe first, within a stripe the rows of its list from the last, each row only once
-// the rows of its own list are gone.
-TEST(TRetiringStripes, HidesTheStripesWhereTheyStandAndFreesEveryRowAfterItsOwnRows)
+// A closed document's stripes go out of sight where they stand and are freed while the event loop
+// runs: the last stripe first, within a stripe the rows of its list from the last, each row only
+// once the rows of its own list are gone.
+TEST(TRetiringStripes, TakesTheStripesOutOfSightWhereTheyStandAndFreesEveryRowAfterItsOwnRows)
 {
     QWidget window;
     window.resize(800, 600);
@@ -69,7 +84,12 @@ TEST(TRetiringStripes, HidesTheStripesWhereTheyStandAndFreesEveryRowAfterItsOwnR
         list->ContinueStripe(list->LastChild(), nullptr);
     auto *closing = new TkyStripe(&window);
     closing->setGeometry(0, 300, 600, 40);
+    auto *line = new QLineEdit(closing);
+    line->setGeometry(10, 10, 200, 20);
     ASSERT_NO_FATAL_FAILURE(showActive(window));
+    ASSERT_TRUE(InSight(chapter));
+    ASSERT_TRUE(InSight(closing));
+    list->RepeatStripes().at(3)->hide(); // a row far from the screen
 
     QStringList freed;
     QStringList expected{u"closing"_s};
@@ -94,8 +114,10 @@ TEST(TRetiringStripes, HidesTheStripesWhereTheyStandAndFreesEveryRowAfterItsOwnR
     retiring->Take({chapter, closing});
     EXPECT_EQ(chapter->parentWidget(), &window);
     EXPECT_EQ(closing->parentWidget(), &window);
-    EXPECT_TRUE(chapter->isHidden());
-    EXPECT_TRUE(closing->isHidden());
+    EXPECT_FALSE(InSight(chapter));
+    EXPECT_FALSE(InSight(closing));
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_TRUE(list->RepeatStripes().at(3)->isHidden());
     EXPECT_TRUE(freed.isEmpty());
 
     retiring->Start(nullptr);
