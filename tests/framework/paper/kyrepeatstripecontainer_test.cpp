@@ -65,7 +65,13 @@ public:
 
 const TAlrovatClass kItem = AlrovatClassOf<TAlrovat>("TAlrovat");
 
-// A window with a container over either kind of list, and a control below it.
+TkyRepeatStripe *MakeNumberRow(QWidget *parent)
+{
+    return new TNumberRow(parent);
+}
+
+// A window with a container over either kind of list, and a control below it; its rows are made
+// by makeRow, and bound to their items once assign.
 struct Fixture
 {
     std::unique_ptr<TkyDocument> doc;
@@ -75,7 +81,8 @@ struct Fixture
     TkyRepeatStripeContainer *container = nullptr;
     QWidget *below = nullptr;
 
-    explicit Fixture(bool section, int items = 4)
+    explicit Fixture(bool section, int items = 4,
+                     TkyRepeatStripe *(*makeRow)(QWidget *) = MakeNumberRow, bool assign = true)
     {
         QString children;
         for (int i = 0; i < items; ++i)
@@ -94,14 +101,15 @@ struct Fixture
         page->setGeometry(0, 0, 700, 500);
         container = new TkyRepeatStripeContainer(page);
         container->setGeometry(10, 10, 600, 34);
-        container->SetFirstChild(new TNumberRow(container));
+        container->SetFirstChild(makeRow(container));
         below = new QWidget(page);
         below->setGeometry(10, 60, 100, 20);
         if (section)
             container->SetNodeHandler(list);
         else
             container->SetFelsorolás(list);
-        container->AssignControls();
+        if (assign)
+            container->AssignControls();
     }
     ~Fixture()
     {
@@ -435,6 +443,11 @@ protected:
     }
 };
 
+TkyRepeatStripe *MakeGrowingRow(QWidget *parent)
+{
+    return new TGrowingRow(parent);
+}
+
 } // namespace
 
 // Rows that grow while the container binds them end up stacked without gaps, the container as high
@@ -443,26 +456,10 @@ protected:
 TEST(TkyRepeatStripeContainer, RowsGrowingWhileTheyBindAreStackedOnce)
 {
     constexpr int kRows = 40;
-    QString children;
-    for (int i = 0; i < kRows; ++i)
-        children += u"<Alrovat/>"_s;
-    auto doc = loadDocument(u"<A><L>%1</L></A>"_s.arg(children));
-    doc->SetDocumentType(dtNone);
-    int position = 0;
-    auto *list = TkyNodeHandler::Construct<TRovat>(doc->DocumentElementHandler(), u"L"_s, kItem,
-                                                   position, u"7"_s, u"Tagok"_s, false);
-    QWidget window;
-    window.resize(700, 600);
-    auto *page = new TkyStripe(&window);
-    page->setGeometry(0, 0, 700, 20000);
-    auto *container = new TkyRepeatStripeContainer(page);
-    container->setGeometry(10, 10, 600, 30);
-    container->SetFirstChild(new TGrowingRow(container));
-    auto *below = new QWidget(page);
-    below->setGeometry(10, 60, 100, 20);
-    container->SetNodeHandler(list);
-    ASSERT_NO_FATAL_FAILURE(showActive(window));
-    const int belowTop = below->y();
+    Fixture f(true, kRows, MakeGrowingRow, false);
+    auto *container = f.container;
+    ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+    const int belowTop = f.below->y();
     const int heightBefore = container->height();
     ASSERT_EQ(container->RepeatStripes().size(), kRows);
     for (TkyRepeatStripe *row : container->RepeatStripes())
@@ -482,37 +479,23 @@ TEST(TkyRepeatStripeContainer, RowsGrowingWhileTheyBindAreStackedOnce)
         grown += row->height() - 30;
     }
     EXPECT_EQ(container->height(), top);
-    EXPECT_EQ(below->y(), belowTop + container->height() - heightBefore);
+    EXPECT_EQ(f.below->y(), belowTop + container->height() - heightBefore);
     EXPECT_GT(grown, 0);
-    delete page; // the rows before the document
 }
 
 TEST(TkyRepeatStripeContainer, RowsMadeForNewItemsAreStackedNumberedAndAnnouncedOnce)
 {
     // Each of these walks every row: announced row by row, a long list would cost its square.
     constexpr int kAdded = 30;
-    auto doc = loadDocument(u"<A><L><Alrovat/></L></A>"_s);
-    doc->SetDocumentType(dtNone);
-    int position = 0;
-    auto *list = TkyNodeHandler::Construct<TRovat>(doc->DocumentElementHandler(), u"L"_s, kItem,
-                                                   position, u"7"_s, u"Tagok"_s, false);
-    QWidget window;
-    window.resize(700, 600);
-    auto *page = new TkyStripe(&window);
-    page->setGeometry(0, 0, 700, 20000);
-    auto *container = new TkyRepeatStripeContainer(page);
-    container->setGeometry(10, 10, 600, 30);
-    container->SetFirstChild(new TGrowingRow(container));
-    auto *below = new QWidget(page);
-    below->setGeometry(10, 60, 100, 20);
-    container->SetNodeHandler(list);
-    container->AssignControls();
-    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    Fixture f(true, 1, MakeGrowingRow);
+    IAlrovatList *list = f.items();
+    auto *container = f.container;
+    ASSERT_NO_FATAL_FAILURE(showActive(f.window));
     int stripesChanged = 0;
     int renumbered = 0;
     container->SetOnStripesChanged([&](TkyRepeatStripeContainer *) { ++stripesChanged; });
     container->SetOnSorszámUpdate([&](TkyRepeatStripeContainer *) { ++renumbered; });
-    const int belowTop = below->y();
+    const int belowTop = f.below->y();
     const int heightBefore = container->height();
 
     for (int i = 0; i < kAdded; ++i)
@@ -532,8 +515,7 @@ TEST(TkyRepeatStripeContainer, RowsMadeForNewItemsAreStackedNumberedAndAnnounced
         top += row->height();
     }
     EXPECT_EQ(container->height(), top);
-    EXPECT_EQ(below->y(), belowTop + container->height() - heightBefore);
-    delete page; // the rows before the document
+    EXPECT_EQ(f.below->y(), belowTop + container->height() - heightBefore);
 }
 
 TEST(TkyRepeatStripeContainer, OnThePaperALongListShowsTheRowsNearTheScreenAndPrintsThemAll)
