@@ -21,7 +21,7 @@ class TkyStripe;
 // nothing hidden already is visited. Should the widget they stand on go while they retire (the
 // view closed with its tab), they move first into a hidden holder in its window, or out of the
 // window when the widget is the window; should the window go, they are freed at once. Each slice
-// then frees for a few milliseconds, in the order a close that freed everything at once would
+// then frees for a millisecond, in the order a close that freed everything at once would
 // follow: the rows of the last stripe's lists from the last (the innermost lists first, each row
 // unbound before it goes when asked), the stripe itself, then the stripe before it, and after the
 // first stripe the document. The document stays listed as open until then: closing every open
