@@ -142,10 +142,8 @@ void TkyRepeatStripeContainer::SyncRows(bool assigned)
                 row->AssignControls();
         }
     }
-    if (added) {
-        AlignStripe();
-        StackSubStripes();
-    }
+    if (added)
+        PlaceAddedRows();
     // Rows whose items are gone go (the design row stays, unbound, when the list is empty).
     while (FRepeatStripes.size() > std::max(count, 1)) {
         TkyRepeatStripe *row = FRepeatStripes.last();
@@ -157,6 +155,29 @@ void TkyRepeatStripeContainer::SyncRows(bool assigned)
     UpdateButtons();
     SorszámFrissítés();
     if (added && FOnStripesChanged)
+        FOnStripesChanged(this);
+}
+
+void TkyRepeatStripeContainer::PlaceAddedRows()
+{
+    AlignStripe();
+    StackSubStripes();
+}
+
+void TkyRepeatStripeContainer::AppendUnboundRows(int count)
+{
+    if (FRepeatStripes.size() >= count)
+        return;
+    {
+        const QScopedValueRollback<bool> batch(FAddingRows, true);
+        while (FRepeatStripes.size() < count)
+            if (!ContinueStripe(LastChild(), nullptr))
+                break;
+    }
+    PlaceAddedRows();
+    UpdateButtons();
+    SorszámFrissítés();
+    if (FOnStripesChanged)
         FOnStripesChanged(this);
 }
 

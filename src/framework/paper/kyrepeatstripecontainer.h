@@ -74,6 +74,8 @@ public:
     // A new row of ChildStripeClass right after row (first when row is none), bound to item
     // when there is one; the caller assigns its controls.
     TkyRepeatStripe *ContinueStripe(TkyRepeatStripe *row, IkyXMLHandlerComponent *item);
+    // Unbound rows added at the end until there are count, stacked, numbered and announced once.
+    void AppendUnboundRows(int count);
     void AddSubStripe(TkyRepeatStripe *subStripe);
     void InsertSubStripe(int position, TkyRepeatStripe *subStripe);
     // Takes the row out and frees it.
@@ -138,6 +140,8 @@ private:
     // Binds the rows to the items (assigned: the container's controls are assigned, so the rows
     // that change are unassigned and assigned again).
     void SyncRows(bool assigned);
+    // Stacks the rows made while FAddingRows held and makes the container as high as they are.
+    void PlaceAddedRows();
     // Moves the rows to their places, from the top in list order.
     void StackSubStripes();
     // Puts the controls of the row at index between those of the rows around it in the tab order.

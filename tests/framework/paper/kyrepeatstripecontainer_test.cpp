@@ -518,6 +518,30 @@ TEST(TkyRepeatStripeContainer, RowsMadeForNewItemsAreStackedNumberedAndAnnounced
     EXPECT_EQ(f.below->y(), belowTop + container->height() - heightBefore);
 }
 
+// Lines without items (a signature line for each member) come the same way: placed and announced
+// once for all of them.
+TEST(TkyRepeatStripeContainer, UnboundRowsAppendedAreStackedAndAnnouncedOnce)
+{
+    Fixture f(false, 1);
+    int stripesChanged = 0;
+    int renumbered = 0;
+    f.container->SetOnStripesChanged([&](TkyRepeatStripeContainer *) { ++stripesChanged; });
+    f.container->SetOnSorszámUpdate([&](TkyRepeatStripeContainer *) { ++renumbered; });
+
+    f.container->AppendUnboundRows(5);
+    f.container->AppendUnboundRows(3); // never fewer rows
+
+    EXPECT_EQ(stripesChanged, 1);
+    EXPECT_EQ(renumbered, 1);
+    ASSERT_EQ(f.container->RepeatStripes().size(), 5);
+    EXPECT_EQ(f.row(0)->AlrovatNode(), f.items()->GetAlrovat(0));
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(f.row(i)->NodeHandler(), nullptr) << i;
+    EXPECT_EQ(f.rowTops(), (QStringList{u"0"_s, u"34"_s, u"68"_s, u"102"_s, u"136"_s}));
+    EXPECT_EQ(f.container->height(), 5 * 34);
+    EXPECT_EQ(f.below->y(), 60 + 4 * 34);
+}
+
 TEST(TkyRepeatStripeContainer, OnThePaperALongListShowsTheRowsNearTheScreenAndPrintsThemAll)
 {
     constexpr int kRows = 300;

@@ -111,8 +111,7 @@ void TkySZMSignatureLines::UpdateChildren(QObject *)
 {
     const QStringList names = CollectNames();
     TkyRepeatStripeContainer *lines = kyRepeatStripeContainer1;
-    while (lines->RepeatStripes().size() < names.size())
-        lines->ContinueStripe(lines->LastChild(), nullptr); // a line has no item
+    lines->AppendUnboundRows(int(names.size())); // a line has no item
     while (lines->RepeatStripes().size() > std::max<qsizetype>(1, names.size()))
         lines->RemoveSubStripe(lines->LastChild());
     for (int i = 0; i < lines->RepeatStripes().size(); ++i)
