@@ -143,7 +143,7 @@ void TkyRepeatStripeContainer::SyncRows(bool assigned)
         }
     }
     if (added)
-        PlaceAddedRows();
+        PlaceRows();
     // Rows whose items are gone go (the design row stays, unbound, when the list is empty).
     while (FRepeatStripes.size() > std::max(count, 1)) {
         TkyRepeatStripe *row = FRepeatStripes.last();
@@ -152,16 +152,21 @@ void TkyRepeatStripeContainer::SyncRows(bool assigned)
     }
     if (count == 0 && FRepeatStripes.first()->NodeHandler())
         FRepeatStripes.first()->UnassignControls();
-    UpdateButtons();
-    SorszámFrissítés();
-    if (added && FOnStripesChanged)
-        FOnStripesChanged(this);
+    AfterRowsChanged(added);
 }
 
-void TkyRepeatStripeContainer::PlaceAddedRows()
+void TkyRepeatStripeContainer::PlaceRows()
 {
     AlignStripe();
     StackSubStripes();
+}
+
+void TkyRepeatStripeContainer::AfterRowsChanged(bool announce)
+{
+    UpdateButtons();
+    SorszámFrissítés();
+    if (announce && FOnStripesChanged)
+        FOnStripesChanged(this);
 }
 
 void TkyRepeatStripeContainer::AppendUnboundRows(int count)
@@ -174,11 +179,8 @@ void TkyRepeatStripeContainer::AppendUnboundRows(int count)
             if (!ContinueStripe(LastChild(), nullptr))
                 break;
     }
-    PlaceAddedRows();
-    UpdateButtons();
-    SorszámFrissítés();
-    if (FOnStripesChanged)
-        FOnStripesChanged(this);
+    PlaceRows();
+    AfterRowsChanged(true);
 }
 
 void TkyRepeatStripeContainer::AssignControls()
@@ -282,17 +284,11 @@ void TkyRepeatStripeContainer::InsertSubStripe(int position, TkyRepeatStripe *su
         FRepeatStripes.append(subStripe);
     }
     FFirstChild = FRepeatStripes.first(); // the field only: the row is listed already
-    if (FAddingRows) {
-        ChainRow(int(FRepeatStripes.indexOf(subStripe)));
-        return;
-    }
-    AlignStripe();
-    StackSubStripes();
     ChainRow(int(FRepeatStripes.indexOf(subStripe)));
-    UpdateButtons();
-    SorszámFrissítés();
-    if (FOnStripesChanged)
-        FOnStripesChanged(this);
+    if (FAddingRows)
+        return;
+    PlaceRows();
+    AfterRowsChanged(true);
 }
 
 void TkyRepeatStripeContainer::RemoveSubStripe(TkyRepeatStripe *subStripe)
@@ -306,8 +302,7 @@ void TkyRepeatStripeContainer::RemoveSubStripe(TkyRepeatStripe *subStripe)
     else if (FFirstChild == subStripe)
         FFirstChild = nullptr;
     delete subStripe; // its controls leave the chain: its neighbours' meet
-    AlignStripe();
-    StackSubStripes();
+    PlaceRows();
     UpdateButtons();
     if (FDeleteRequested && !FRepeatStripes.isEmpty()) {
         TkyRepeatStripe *next =

@@ -140,8 +140,10 @@ private:
     // Binds the rows to the items (assigned: the container's controls are assigned, so the rows
     // that change are unassigned and assigned again).
     void SyncRows(bool assigned);
-    // Stacks the rows made while FAddingRows held and makes the container as high as they are.
-    void PlaceAddedRows();
+    // Makes the container as high as its rows together and stacks them.
+    void PlaceRows();
+    // Sets every row's buttons and number; announce: tells OnStripesChanged.
+    void AfterRowsChanged(bool announce);
     // Moves the rows to their places, from the top in list order.
     void StackSubStripes();
     // Puts the controls of the row at index between those of the rows around it in the tab order.
@@ -158,6 +160,6 @@ private:
     bool FDeleteRequested = false;
     bool FButtonsVisible = true;
     bool FPlacingRowsLater = false; // while AssignControls binds every row
-    bool FAddingRows = false;       // while SyncRows makes the rows its items lack
+    bool FAddingRows = false;       // while rows are made to be placed once, after the last
     TNotifyEvent FOnStripesChanged;
 };
