@@ -5,7 +5,7 @@
 xml::Node ChildOrCreate(const xml::Node &parent, const QString &name)
 {
     for (xml::Node child = parent.firstChild(); child; child = child.nextSibling())
-        if (child.isElement() && child.localName() == name)
+        if (child.isElement() && child.hasLocalName(name))
             return child;
     xml::Node target = parent;
     return target.insertNewChildElement(-1, name);

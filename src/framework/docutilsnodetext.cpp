@@ -25,7 +25,7 @@ xml::Node FindChildElement(const xml::Node &node, const QString &localName)
 {
     for (xml::Node child = node ? node.firstChild() : xml::Node(); child;
          child = child.nextSibling()) {
-        if (child.isElement() && child.localName() == localName)
+        if (child.isElement() && child.hasLocalName(localName))
             return child;
     }
     return {};

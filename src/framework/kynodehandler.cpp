@@ -273,7 +273,7 @@ TCreationMethod TkyNodeHandler::AddOrMoveXMLChildNode(xml::Node &newXMLNode, con
     }
     xml::Node atPosition = FXMLNode.child(position);
     for (xml::Node child = atPosition; child; child = child.nextSibling()) {
-        if (child.isElement() && child.localName() == name) {
+        if (child.isElement() && child.hasLocalName(name)) {
             if (child != atPosition)
                 FXMLNode.insertChild(position, child); // pulled into schema order
             newXMLNode = child;
@@ -377,7 +377,7 @@ IkyXMLHandlerComponent *TkyNodeHandler::GetChild(const QString &name, int &posit
         return nullptr;
     int index = position;
     for (xml::Node child = FXMLNode.child(position); child; child = child.nextSibling(), ++index) {
-        if (child.localName() == name) {
+        if (child.hasLocalName(name)) {
             position = index + 1;
             return GetHandler(child);
         }

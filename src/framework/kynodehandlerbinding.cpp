@@ -87,7 +87,7 @@ bool TkyNodeHandler::Changed() const
     gChangedUnsettled = false;
     bool changed = false;
     if (FXMLNode.isTextElement() || FXMLNode.isAttribute()) {
-        changed = FXMLNode.text() != DefaultValue();
+        changed = !FXMLNode.textEquals(DefaultValue());
     } else if (TkyDocument *document = OwnerDocument(); document && FXMLNode.isElement()) {
         for (xml::Node a = FXMLNode.attribute(0); a && !changed; a = a.nextAttribute())
             if (TkyNodeHandler *handler = document->GetHandler(a))

@@ -110,7 +110,7 @@ void TkyParentedNodeHandler::MakeConstant(const QString &value)
     SetMandatory(true);
     // Lists number their items again on every state read: a number already in place is not
     // written, so that the document counts no change.
-    if (!NodeHoldsText(XMLNode()) || XMLNode().text() != value)
+    if (!NodeHoldsText(XMLNode()) || !XMLNode().textEquals(value))
         xml::Node(XMLNode()).setText(value);
     SetDefaultValue(value);
     SetOnQueryState(&TkyParentedNodeHandler::ReturnOK);

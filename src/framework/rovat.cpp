@@ -191,7 +191,7 @@ void TRovat::InitAlrovatok()
     // Every item stored in a loaded file gets its handler.
     int stored = 0;
     for (xml::Node child = XMLNode().firstChild(); child; child = child.nextSibling())
-        if (child.isElement() && child.localName() == u"Alrovat"_s)
+        if (child.isElement() && child.hasLocalName(u"Alrovat"_s))
             ++stored;
     while (FAlrovatok.size() < stored)
         ContinueLastAlrovat();

@@ -11,12 +11,12 @@ namespace {
 // prefix, no declaration, no namespaced attribute.
 bool InDefaultNamespace(const xml::Node &element, const QString &uri)
 {
-    if (!element.prefix().isEmpty() || element.namespaceUri() != uri ||
+    if (element.hasPrefix() || !element.hasNamespaceUri(uri) ||
         !element.namespaceDeclarations().isEmpty())
         return false;
     for (xml::Node attribute = element.attribute(0); attribute;
          attribute = attribute.nextAttribute())
-        if (!attribute.namespaceUri().isEmpty())
+        if (!attribute.hasNamespaceUri({}))
             return false;
     for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
         if (child.isElement() && !InDefaultNamespace(child, uri))

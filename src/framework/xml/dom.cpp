@@ -257,6 +257,19 @@ QString Node::localName() const
     }
 }
 
+bool Node::hasLocalName(QStringView name) const
+{
+    switch (kind()) {
+    case NodeKind::Element:
+    case NodeKind::Attribute:
+    case NodeKind::ProcessingInstruction:
+    case NodeKind::Declaration:
+        return sameText(N(p)->name, name);
+    default:
+        return name.isEmpty();
+    }
+}
+
 QString Node::nodeName() const
 {
     switch (kind()) {
@@ -295,6 +308,21 @@ QString Node::namespaceUri() const
     return QString();
 }
 
+bool Node::hasPrefix() const
+{
+    xmlNodePtr n = N(p);
+    return (isElement() || isAttribute()) && n->ns && n->ns->prefix &&
+           !sameText(n->ns->prefix, QStringView());
+}
+
+bool Node::hasNamespaceUri(QStringView uri) const
+{
+    xmlNodePtr n = N(p);
+    if ((isElement() || isAttribute()) && n->ns)
+        return sameText(n->ns->href, uri);
+    return uri.isEmpty();
+}
+
 bool Node::isTextElement() const
 {
     xmlNodePtr n = N(p);
@@ -325,6 +353,29 @@ QString Node::text() const
         return QString();
     default:
         return S(n->content);
+    }
+}
+
+bool Node::textEquals(QStringView value) const
+{
+    xmlNodePtr n = N(p);
+    switch (kind()) {
+    case NodeKind::Element:
+        if (n->children && isTextElement())
+            return sameText(n->children->content, value);
+        return text() == value; // normalises an empty element, refuses mixed content
+    case NodeKind::Attribute:
+        if (const xmlNodePtr child = n->children;
+            child && !child->next && child->type == XML_TEXT_NODE && child->content)
+            return sameText(child->content, value);
+        return text() == value;
+    case NodeKind::Text:
+    case NodeKind::CData:
+    case NodeKind::Comment:
+    case NodeKind::ProcessingInstruction:
+        return sameText(n->content, value);
+    default:
+        return text() == value;
     }
 }
 

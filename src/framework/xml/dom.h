@@ -94,6 +94,11 @@ public:
     QString nodeName() const;
     QString prefix() const;
     QString namespaceUri() const;
+    // localName() == name, prefix().isEmpty() and namespaceUri() == uri, without making a QString
+    // of the stored name.
+    bool hasLocalName(QStringView name) const;
+    bool hasPrefix() const;
+    bool hasNamespaceUri(QStringView uri) const;
 
     // Text with the text-element conventions. An element holds a text value when it has exactly one
     // text (or CDATA) child (parsing reads CDATA sections as text and joins them with the text
@@ -102,6 +107,9 @@ public:
     // processing instructions read and write their own value.
     QString text() const;
     void setText(const QString &value);
+    // text() == value, read as text() reads (an empty element is left with an empty text, other
+    // content throws), without making a QString of the text.
+    bool textEquals(QStringView value) const;
     // Like text(), for readers that must not change the document: an element without children
     // reads as "" and stays without children.
     QString peekText() const;

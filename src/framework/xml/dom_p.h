@@ -6,6 +6,7 @@
 
 #include "framework/xml/dom.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -80,6 +81,16 @@ inline const xmlChar *X(const Utf8 &text)
 inline QString S(const xmlChar *text)
 {
     return text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString();
+}
+
+// Whether S(text) == value, without making the QString: like S, a leading byte order mark reads
+// as nothing.
+inline bool sameText(const xmlChar *text, QStringView value)
+{
+    const char *bytes = text ? reinterpret_cast<const char *>(text) : "";
+    if (std::strncmp(bytes, "\xEF\xBB\xBF", 3) == 0)
+        bytes += 3;
+    return QAnyStringView::equal(QUtf8StringView(bytes), value);
 }
 
 inline Document *documentOf(xmlNodePtr node)

@@ -65,7 +65,7 @@ bool HasChildElementFrom(const xml::Node &node, const QString &name, int positio
     if (position < 0)
         return false;
     for (xml::Node child = node.child(position); child; child = child.nextSibling())
-        if (child.isElement() && child.localName() == name)
+        if (child.isElement() && child.hasLocalName(name))
             return true;
     return false;
 }

@@ -36,7 +36,7 @@ void TMellékletek::Build()
         const xml::Node child = node.child(position);
         if (child.isComment())
             ++position;
-        else if (child.isElement() && child.localName() == u"Melléklet"_s)
+        else if (child.isElement() && child.hasLocalName(u"Melléklet"_s))
             Construct<TMellékletNyelv>(this, u"Melléklet"_s, position);
         else
             RaiseInvalidXMLElement({});

@@ -25,7 +25,7 @@ void TNévfoglalások::Build()
         const xml::Node child = node.child(position);
         if (child.isComment()) {
             ++position;
-        } else if (child.isElement() && child.localName() == u"Névfoglalás"_s) {
+        } else if (child.isElement() && child.hasLocalName(u"Névfoglalás"_s)) {
             Construct<TNévfoglalás>(this, u"Névfoglalás"_s, position);
             ++count;
         } else {

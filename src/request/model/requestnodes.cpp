@@ -7,7 +7,7 @@ TkyNodeHandler *ChildHandler(const TkyNodeHandler *parent, const QString &localN
     if (!parent || !parent->XMLNode().isElement())
         return nullptr;
     for (xml::Node child = parent->XMLNode().firstChild(); child; child = child.nextSibling())
-        if (child.isElement() && child.localName() == localName)
+        if (child.isElement() && child.hasLocalName(localName))
             return parent->GetHandler(child);
     return nullptr;
 }

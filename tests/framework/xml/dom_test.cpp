@@ -937,5 +937,86 @@ TEST(XmlDom, TheLongestValueIsFoundAnywhereInTheTree)
     }
 }
 
+// The comparisons that read no QString answer as the QStrings read would, and change the
+// document as reading it would: a leading byte order mark reads as nothing in a value and in a
+// name, an empty element is left with an empty text, an element with an element in it throws.
+TEST(XmlDom, ComparingWithoutReadingAnswersAsTheReadTexts)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray xml;
+        QList<int> path; // child indexes from the root; -1: the root's first attribute
+    } cases[] = {
+        {"text element", "<r><a>Árvíztűrő</a></r>", {0}},
+        {"empty element", "<r><a/></r>", {0}},
+        {"empty text", "<r><a></a></r>", {0}},
+        {"element content", "<r><a><b/></a></r>", {0}},
+        {"text with CDATA", "<r><a>x<![CDATA[<y>]]></a></r>", {0}},
+        {"leading byte order mark",
+         "<r><a>\xEF\xBB\xBF"
+         "x</a></r>",
+         {0}},
+        {"byte order mark alone", "<r><a>\xEF\xBB\xBF</a></r>", {0}},
+        {"two byte order marks", "<r><a>\xEF\xBB\xBF\xEF\xBB\xBF</a></r>", {0}},
+        {"byte order mark inside", "<r><a>x\xEF\xBB\xBF</a></r>", {0}},
+        {"outside the BMP", "<r><a>😀x</a></r>", {0}},
+        {"name after a byte order mark",
+         "<r><\xEF\xBB\xBF"
+         "a>x</\xEF\xBB\xBF"
+         "a></r>",
+         {0}},
+        {"attribute", "<r k=\"ő &amp; x\"/>", {-1}},
+        {"empty attribute", "<r k=\"\"/>", {-1}},
+        {"prefixed attribute", "<r xmlns:p=\"urn:p\" p:k=\"1\"/>", {-1}},
+        {"default namespace", "<r xmlns=\"urn:d\"><a>1</a></r>", {0}},
+        {"prefixed element", "<r xmlns:p=\"urn:p\"><p:a>1</p:a></r>", {0}},
+        {"comment", "<r><!--Árvíz--></r>", {0}},
+        {"instruction", "<r><?pi x?></r>", {0}},
+    };
+    const QString candidates[] = {QString(), u""_s,          u"x"_s,     u"\uFEFFx"_s, u"\uFEFF"_s,
+                                  u"a"_s,    u"Árvíztűrő"_s, u"ő & x"_s, u"x<y>"_s,    u"😀x"_s,
+                                  u"1"_s,    u"k"_s,         u"p:k"_s,   u"urn:p"_s,   u"urn:d"_s,
+                                  u"pi"_s,   u"Árvíz"_s,     u"r"_s};
+    const auto nodeAt = [](const Document &doc, const QList<int> &path) {
+        Node node = doc.documentElement();
+        for (const int index : path)
+            node = index < 0 ? node.attribute(0) : node.child(index);
+        return node;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &candidate : candidates) {
+            SCOPED_TRACE(candidate.toStdString());
+            const auto read = Document::parse(c.xml);
+            const auto compared = Document::parse(c.xml);
+            const Node readNode = nodeAt(*read, c.path);
+            const Node comparedNode = nodeAt(*compared, c.path);
+            ASSERT_FALSE(readNode.isNull());
+            EXPECT_EQ(comparedNode.hasLocalName(candidate), readNode.localName() == candidate);
+            EXPECT_EQ(comparedNode.hasPrefix(), !readNode.prefix().isEmpty());
+            EXPECT_EQ(comparedNode.hasNamespaceUri(candidate),
+                      readNode.namespaceUri() == candidate);
+            bool readThrew = false;
+            bool same = false;
+            try {
+                same = readNode.text() == candidate;
+            } catch (const xml::Error &) {
+                readThrew = true;
+            }
+            if (readThrew) {
+                EXPECT_THROW((void)comparedNode.textEquals(candidate), xml::Error);
+            } else {
+                EXPECT_EQ(comparedNode.textEquals(candidate), same);
+            }
+            EXPECT_EQ(compared->toBytes(), read->toBytes());
+        }
+    }
+    EXPECT_TRUE(Node().textEquals(QString()));
+    EXPECT_FALSE(Node().textEquals(u"x"_s));
+    EXPECT_TRUE(Node().hasLocalName(QString()));
+    EXPECT_FALSE(Node().hasNamespaceUri(u"urn:p"_s));
+}
+
 } // namespace framework_xml_dom_test
 } // namespace

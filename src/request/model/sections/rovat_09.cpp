@@ -28,7 +28,7 @@ void TRovat_09::AfterConstruction()
         AddAlrovat(position)->SetMandatory(Mandatory());
     int stored = 0;
     for (xml::Node child = XMLNode().firstChild(); child; child = child.nextSibling())
-        if (child.isElement() && child.localName() == u"Alrovat"_s)
+        if (child.isElement() && child.hasLocalName(u"Alrovat"_s))
             ++stored;
     while (Alrovatok().size() < stored - 1)
         ContinueLastAlrovat();
