@@ -211,11 +211,30 @@ void setRawText(xmlNodePtr textNode, const QString &value)
 
 // ---- Node -------------------------------------------------------------------------------------
 
+namespace {
+
+// Whether the node is the document's declaration, which kind() tells apart from the other
+// processing instructions: the walks ask this at every step, kind() at none.
+bool isDeclaration(xmlNodePtr n)
+{
+    if (n->type != XML_PI_NODE)
+        return false;
+    const Document *doc = documentOf(n);
+    return doc && DocumentAccess::isDeclaration(doc, n);
+}
+
+} // namespace
+
 NodeKind Node::kind() const
 {
     xmlNodePtr n = N(p);
     if (!n)
         return NodeKind::None;
+    // Most nodes asked are elements and attributes: they are answered before the switch.
+    if (n->type == XML_ELEMENT_NODE)
+        return NodeKind::Element;
+    if (n->type == XML_ATTRIBUTE_NODE)
+        return NodeKind::Attribute;
     switch (n->type) {
     case XML_ELEMENT_NODE:
         return NodeKind::Element;
@@ -446,7 +465,7 @@ Node Node::child(int index) const
 Node Node::firstChild() const
 {
     xmlNodePtr n = N(p);
-    if (!n || n->type == XML_ATTRIBUTE_NODE || isTextKind(n) || kind() == NodeKind::Declaration)
+    if (!n || n->type == XML_ATTRIBUTE_NODE || isTextKind(n) || isDeclaration(n))
         return Node();
     if (n->type == XML_DOCUMENT_NODE) {
         Document *doc = documentOf(n);
@@ -459,7 +478,7 @@ Node Node::firstChild() const
 Node Node::lastChild() const
 {
     xmlNodePtr n = N(p);
-    if (!n || n->type == XML_ATTRIBUTE_NODE || isTextKind(n) || kind() == NodeKind::Declaration)
+    if (!n || n->type == XML_ATTRIBUTE_NODE || isTextKind(n) || isDeclaration(n))
         return Node();
     if (n->type == XML_DOCUMENT_NODE && !n->last) {
         Document *doc = documentOf(n);
@@ -473,7 +492,7 @@ Node Node::nextSibling() const
     xmlNodePtr n = N(p);
     if (!n || n->type == XML_ATTRIBUTE_NODE)
         return Node();
-    if (kind() == NodeKind::Declaration)
+    if (isDeclaration(n))
         return Node(n->doc->children);
     return Node(n->next);
 }
@@ -481,7 +500,7 @@ Node Node::nextSibling() const
 Node Node::previousSibling() const
 {
     xmlNodePtr n = N(p);
-    if (!n || n->type == XML_ATTRIBUTE_NODE || kind() == NodeKind::Declaration)
+    if (!n || n->type == XML_ATTRIBUTE_NODE || isDeclaration(n))
         return Node();
     if (!n->prev && n->parent && n->parent->type == XML_DOCUMENT_NODE) {
         Document *doc = documentOf(n);
@@ -887,7 +906,7 @@ Node Node::parent() const
     xmlNodePtr n = N(p);
     if (!n)
         return Node();
-    if (kind() == NodeKind::Declaration)
+    if (isDeclaration(n))
         return Node(n->doc);
     return Node(n->parent);
 }
@@ -907,7 +926,7 @@ bool Node::isInTree() const
     xmlNodePtr n = N(p);
     if (!n)
         return false;
-    if (n->type == XML_DOCUMENT_NODE || kind() == NodeKind::Declaration)
+    if (n->type == XML_DOCUMENT_NODE || isDeclaration(n))
         return true;
     while (n->parent)
         n = n->parent;

@@ -111,6 +111,10 @@ struct DocumentAccess
         doc->childLinked(parent, node, -1);
     }
     static void childUnlinking(Document *doc, xmlNodePtr node) { doc->childUnlinking(node); }
+    static bool isDeclaration(const Document *doc, xmlNodePtr node)
+    {
+        return doc->FDeclaration == node;
+    }
     // insideDocumentElement: whether the change can reach the document element's subtree.
     static void changed(Document *doc, bool insideDocumentElement)
     {
