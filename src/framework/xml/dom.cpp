@@ -213,8 +213,8 @@ void setRawText(xmlNodePtr textNode, const QString &value)
 
 namespace {
 
-// Whether the node is the document's declaration, which kind() tells apart from the other
-// processing instructions: the walks ask this at every step, kind() at none.
+// Whether the node is the document's declaration, the one processing instruction kind() tells
+// apart: the walks from node to node ask only this at every step.
 bool isDeclaration(xmlNodePtr n)
 {
     if (n->type != XML_PI_NODE)
@@ -236,21 +236,14 @@ NodeKind Node::kind() const
     if (n->type == XML_ATTRIBUTE_NODE)
         return NodeKind::Attribute;
     switch (n->type) {
-    case XML_ELEMENT_NODE:
-        return NodeKind::Element;
-    case XML_ATTRIBUTE_NODE:
-        return NodeKind::Attribute;
     case XML_TEXT_NODE:
         return NodeKind::Text;
     case XML_CDATA_SECTION_NODE:
         return NodeKind::CData;
     case XML_COMMENT_NODE:
         return NodeKind::Comment;
-    case XML_PI_NODE: {
-        Document *doc = documentOf(n);
-        return doc && doc->FDeclaration == p ? NodeKind::Declaration
-                                             : NodeKind::ProcessingInstruction;
-    }
+    case XML_PI_NODE:
+        return isDeclaration(n) ? NodeKind::Declaration : NodeKind::ProcessingInstruction;
     case XML_DOCUMENT_NODE:
         return NodeKind::Document;
     default:
