@@ -4,7 +4,8 @@
 // working DOM (the template as the model holds it once open, with every empty element), and saving
 // it (output copy, digest, file information, write and rename) against a bare libxml2
 // serialisation. The open time per group of 1,600 groups is set against that of 200 groups: the
-// template should grow linearly in its groups.
+// template should grow linearly in its groups. Closing it, with the event loop until it is free for
+// the user's input again, is set against freeing the working DOM.
 #include "contract/model/contractdocument.h"
 #include "contract/model/szerzodesminta.h"
 
@@ -12,6 +13,8 @@
 #include "framework/usermessages.h"
 
 #include "contracttemplates.h"
+#include "heapmemory.h"
+#include "idleloop.h"
 #include "ratioreporter.h"
 #include "syncedwrite.h"
 
@@ -152,6 +155,18 @@ void BM_BareSerialiseWriteSync(benchmark::State &state)
 }
 BENCHMARK(BM_BareSerialiseWriteSync)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
+void BM_BareFreeWorkingDom(benchmark::State &state)
+{
+    TimeBareFree(state, fixture(int(state.range(0))).workingBytes);
+}
+BENCHMARK(BM_BareFreeWorkingDom)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_CloseAndIdle(benchmark::State &state)
+{
+    TimeCloseAndIdle<TContractDocument>(state, fixture(int(state.range(0))).path);
+}
+BENCHMARK(BM_CloseAndIdle)->Arg(200)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -174,6 +189,7 @@ int main(int argc, char **argv)
         ratios.push_back({"BM_Save" + a, "BM_BareSerialiseWriteSync" + a});
     }
     ratios.push_back({"BM_OpenValidate/1600", "BM_BareParse/1600"});
+    ratios.push_back({"BM_CloseAndIdle/200", "BM_BareFreeWorkingDom/200"});
     // Opening should cost the same per group however many groups there are.
     const int result = RunWithRatios(
         argc, argv, ratios, {{"BM_OpenValidate/1600", "BM_OpenValidate/200", 1600.0 / 200}});

@@ -8,6 +8,7 @@
 #include "framework/kydocument.h"
 
 #include "foundingfiles.h"
+#include "heapmemory.h"
 #include "idleloop.h"
 #include "ratioreporter.h"
 #include "syncedwrite.h"
@@ -22,6 +23,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,21 +39,23 @@ struct Files
     QByteArray workingDOM;
 };
 
-const Files &files()
+// A Kft founding document of that many members and 200 further activities, 50 groups; made once.
+const Files &files(int members = 200)
 {
-    static Files f = [] {
-        Files out;
-        out.path = out.dir.filePath(u"kft.xml"_s);
-        MakeKftFoundingDocument(out.path, {200, 200, 50, 0});
-        QFile file(out.path);
+    static std::map<int, std::unique_ptr<Files>> made;
+    std::unique_ptr<Files> &f = made[members];
+    if (!f) {
+        f = std::make_unique<Files>();
+        f->path = f->dir.filePath(u"kft.xml"_s);
+        MakeKftFoundingDocument(f->path, {members, 200, 50, 0});
+        QFile file(f->path);
         file.open(QIODevice::ReadOnly);
-        out.bytes = file.readAll();
+        f->bytes = file.readAll();
         TFoundingDocument reopened;
-        reopened.OpenFile(out.path);
-        out.workingDOM = reopened.kyDocument()->XMLDocument()->toBytes();
-        return out;
-    }();
-    return f;
+        reopened.OpenFile(f->path);
+        f->workingDOM = reopened.kyDocument()->XMLDocument()->toBytes();
+    }
+    return *f;
 }
 
 xmlDocPtr bareParse(const QByteArray &text)
@@ -136,32 +140,17 @@ BENCHMARK(BM_BareSerialiseWriteSync)->Unit(benchmark::kMillisecond);
 
 void BM_BareFreeWorkingDOM(benchmark::State &state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        xmlDocPtr doc = bareParse(files().workingDOM);
-        state.ResumeTiming();
-        xmlFreeDoc(doc);
-    }
+    TimeBareFree(state, files(int(state.range(0))).workingDOM);
 }
-BENCHMARK(BM_BareFreeWorkingDOM)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareFreeWorkingDOM)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The close, and the event loop until it is free for the user's input again (a timer posted after
-// the close fires): a large document's freed memory is given back to the system meanwhile.
+// the close fires).
 void BM_CloseAndIdle(benchmark::State &state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto document = std::make_unique<TFoundingDocument>();
-        if (!document->OpenFile(files().path)) {
-            state.SkipWithError("the document did not open");
-            return;
-        }
-        state.ResumeTiming();
-        document.reset();
-        RunUntilEventLoopFree();
-    }
+    TimeCloseAndIdle<TFoundingDocument>(state, files(int(state.range(0))).path);
 }
-BENCHMARK(BM_CloseAndIdle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseAndIdle)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -177,7 +166,8 @@ int main(int argc, char **argv)
                                       {"BM_Save", "BM_BareParseSerialise"},
                                       {"BM_Save", "BM_BareSerialise"},
                                       {"BM_Save", "BM_BareSerialiseWriteSync"},
-                                      {"BM_CloseAndIdle", "BM_BareFreeWorkingDOM"}});
+                                      {"BM_CloseAndIdle/200", "BM_BareFreeWorkingDOM/200"},
+                                      {"BM_CloseAndIdle/500", "BM_BareFreeWorkingDOM/500"}});
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak RSS: %ld KiB\n", usage.ru_maxrss);

@@ -76,7 +76,8 @@ inline void CountGivingBack(benchmark::State &state, double beforeOpen, double o
     state.counters["ms_to_half"] = halfAfter;
 }
 
-// The bare library's side of a close: xmlFreeDoc of the file's DOM, parsed outside the time.
+// The bare library's side of a close: xmlFreeDoc of a DOM (a file's, or a document's working DOM
+// as serialised), parsed outside the time.
 inline void TimeBareFree(benchmark::State &state, const QByteArray &bytes)
 {
     for (auto _ : state) {

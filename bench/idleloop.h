@@ -5,7 +5,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QString>
 #include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
 
 inline void RunUntilEventLoopFree()
 {
@@ -13,4 +18,23 @@ inline void RunUntilEventLoopFree()
     QTimer::singleShot(0, QCoreApplication::instance(), [&fired] { fired = true; });
     while (!fired)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// A document opened outside the measured time, then closed, and the event loop run until it is
+// free for the user's input again: a large document's freed memory is given back to the system
+// meanwhile.
+template<class Document>
+void TimeCloseAndIdle(benchmark::State &state, const QString &path)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<Document>();
+        if (!document->OpenFile(path)) {
+            state.SkipWithError("the document did not open");
+            return;
+        }
+        state.ResumeTiming();
+        document.reset();
+        RunUntilEventLoopFree();
+    }
 }

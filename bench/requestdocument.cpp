@@ -191,21 +191,10 @@ void BM_Close(benchmark::State &state)
 BENCHMARK(BM_Close)->Unit(benchmark::kMillisecond);
 
 // Closing, and then what the event loop does right after it until it is free for the user's input
-// again (a timer posted after the close fires): a large document's freed memory is given back to
-// the system meanwhile.
+// again (a timer posted after the close fires).
 void BM_CloseAndIdle(benchmark::State &state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto request = std::make_unique<TRequestDocument>();
-        if (!request->OpenFile(fixture().path)) {
-            state.SkipWithError("the request did not open");
-            return;
-        }
-        state.ResumeTiming();
-        request.reset();
-        RunUntilEventLoopFree();
-    }
+    TimeCloseAndIdle<TRequestDocument>(state, fixture().path);
 }
 BENCHMARK(BM_CloseAndIdle)->Unit(benchmark::kMillisecond);
 

@@ -107,14 +107,14 @@ void ExpectTheWindowAnswersAfterEveryTakeAway(
         ViewPointer view = openLarge();
         ASSERT_TRUE(view->kyDocument());
         ASSERT_GE(view->kyDocument()->RegisteredCount(), minimumHandlers);
-        const TkyDocument *large = view->kyDocument();
         bool done = false;
         const TAnswerTime answered =
             TimeUntilEventLoopFree([&] { done = c.takeAway(view); }, c.from);
         ASSERT_TRUE(done);
-        // The large document is gone: what the view holds now, if anything, is a small one.
+        // The large document is gone: what the view holds now, if anything, is a small one. Told
+        // by its handlers, not its address: a document made after the large one was freed may
+        // take the same address.
         if (view && view->kyDocument()) {
-            EXPECT_NE(view->kyDocument(), large);
             EXPECT_LT(view->kyDocument()->RegisteredCount(), minimumHandlers);
         }
         ASSERT_GE(answered.wallMs, 0) << "the event loop did not come free within ten seconds";
@@ -124,7 +124,7 @@ void ExpectTheWindowAnswersAfterEveryTakeAway(
         // Its controls and then the document itself are freed while the loop runs.
         EXPECT_TRUE(RunUntilClosedDocumentsFreed());
         for (int i = 0; i < OpenDocuments().Count(); ++i)
-            EXPECT_NE(OpenDocuments().Item(i), large);
+            EXPECT_LT(OpenDocuments().Item(i)->RegisteredCount(), minimumHandlers);
         EXPECT_EQ(OpenDocuments().Count(), openBefore + (view && view->kyDocument() ? 1 : 0));
     }
 }

@@ -1,0 +1,49 @@
+// The window answers the user's input soon after a Kft registration request of 200 members leaves
+// its view, whichever command takes it away, and the request is freed by then.
+#include "request/view/visualfirmdoc.h"
+
+#include "framework/kydocument.h"
+
+#include "support/gui/closeresponse.h"
+#include "support/kftrequest.h"
+#include "support/recordingmessages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace request_view_closeresponse_test {
+
+// Members of the large request: some 200 pages of them, tens of thousands of handlers.
+constexpr int kMembers = 200;
+// The handlers the large request holds at least; a new request has a few thousand.
+constexpr int kLargeHandlers = 20000;
+
+// The request is saved as it stands: the question about its unfilled fields is answered with its
+// default button, which saves.
+bool saveRequest(const QString &path, int members, int activities)
+{
+    RecordingMessages messages;
+    request::TRequestDocument request;
+    request.OpenEmptyRegDocument(7);
+    kftrequest::FillKft(request, members, activities);
+    return request.SaveFileAs(path);
+}
+
+class RequestCloseResponseTest : public TCloseResponseTest<TkyVisualFirmDoc>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(WriteFiles([](const QString &path) { return saveRequest(path, kMembers, 20); },
+                               [](const QString &path) { return saveRequest(path, 1, 1); }));
+    }
+};
+
+TEST_F(RequestCloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesTheRequestAway)
+{
+    ExpectTheWindowAnswersAfterEveryTakeAway<TkyVisualFirmDoc>([this] { return OpenLarge(); },
+                                                               SmallPath(), kLargeHandlers);
+}
+
+} // namespace request_view_closeresponse_test
+} // namespace
