@@ -20,11 +20,10 @@ inline void RunUntilEventLoopFree()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// A document opened outside the measured time, then closed, and the event loop run until it is
-// free for the user's input again: a large document's freed memory is given back to the system
-// meanwhile.
-template<class Document>
-void TimeCloseAndIdle(benchmark::State &state, const QString &path)
+// A document opened outside the measured time, then closed, and what follows the close (the
+// event loop's work, say) timed with it.
+template<class Document, class After>
+void TimeClose(benchmark::State &state, const QString &path, const After &after)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -35,6 +34,14 @@ void TimeCloseAndIdle(benchmark::State &state, const QString &path)
         }
         state.ResumeTiming();
         document.reset();
-        RunUntilEventLoopFree();
+        after();
     }
+}
+
+// The close and the event loop run until it is free for the user's input again: a large
+// document's freed memory is given back to the system meanwhile.
+template<class Document>
+void TimeCloseAndIdle(benchmark::State &state, const QString &path)
+{
+    TimeClose<Document>(state, path, RunUntilEventLoopFree);
 }

@@ -56,19 +56,10 @@ std::unique_ptr<RequestWorkspace> openInView(const QString &path)
 // returningMemory the baseline runs it too.
 void modelClose(benchmark::State &state, bool returningMemory)
 {
-    const QString &path = kftmembers::Request(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto request = std::make_unique<TRequestDocument>();
-        if (!request->OpenFile(path)) {
-            state.SkipWithError("the request did not open");
-            return;
-        }
-        state.ResumeTiming();
-        request.reset();
+    TimeClose<TRequestDocument>(state, kftmembers::Request(int(state.range(0))), [returningMemory] {
         if (returningMemory)
             QCoreApplication::processEvents();
-    }
+    });
     state.counters["members"] = double(state.range(0));
 }
 
