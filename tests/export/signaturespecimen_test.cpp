@@ -11,9 +11,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-namespace export_signaturesample_test {
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -163,6 +160,3 @@ TEST(PropertyUsage, NamesThePropertyKindAndTheCompany)
         EXPECT_TRUE(has(rtf, u"Győr, "_s) && rtf.contains(u" napj\\'e1n\\par"_s));
     }
 }
-
-} // namespace export_signaturesample_test
-} // namespace
