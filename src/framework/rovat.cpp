@@ -183,7 +183,7 @@ void TRovat::SetFejléc(const QString &rovat, const QString &fejléc)
     }
 }
 
-void TRovat::InitAlrovatok()
+void TRovat::InitAlrovatok(int fixedItems)
 {
     const int first = ElsőAlrovatEgység();
     for (int position = StartingNodeNumber; position < StartingNodeNumber + first; ++position)
@@ -193,7 +193,7 @@ void TRovat::InitAlrovatok()
     for (xml::Node child = XMLNode().firstChild(); child; child = child.nextSibling())
         if (child.isElement() && child.hasLocalName(u"Alrovat"_s))
             ++stored;
-    while (FAlrovatok.size() < stored)
+    while (FAlrovatok.size() < stored - fixedItems)
         ContinueLastAlrovat();
     ChildNodeChanged();
 }

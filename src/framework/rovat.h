@@ -111,7 +111,9 @@ public:
     TAlrovat *GetAlrovat(int index) const override;
     void Discontinue(TAlrovat *alrovat);
     void SetFejléc(const QString &rovat, const QString &fejléc);
-    void InitAlrovatok();
+    // The first items, then one for every item stored in a loaded file; fixedItems: stored
+    // "Alrovat" elements ahead of the list that are not its items.
+    void InitAlrovatok(int fixedItems = 0);
     void SorszámUpdate() override;
     virtual void AlrovatAdding();
     virtual void AlrovatRemoved();

@@ -23,16 +23,7 @@ void TRovat_09::AfterConstruction()
     // The list starts after the fixed item, which is an "Alrovat" element too: the items stored in
     // a file are counted without it, or every load would add an empty activity.
     TkyParentedNodeHandler::AfterConstruction();
-    for (int position = StartingNodeNumber; position < StartingNodeNumber + ElsőAlrovatEgység();
-         ++position)
-        AddAlrovat(position)->SetMandatory(Mandatory());
-    int stored = 0;
-    for (xml::Node child = XMLNode().firstChild(); child; child = child.nextSibling())
-        if (child.isElement() && child.hasLocalName(u"Alrovat"_s))
-            ++stored;
-    while (Alrovatok().size() < stored - 1)
-        ContinueLastAlrovat();
-    ChildNodeChanged();
+    InitAlrovatok(1);
 }
 
 void TRovat_09::AddToTevékenységiKörList(TTevékenységiKörList &list) const
