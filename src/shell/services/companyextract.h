@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/safefile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -14,6 +16,12 @@ inline constexpr const char *SectionListPath = "/quintaro/getRovat.php";
 inline constexpr const char *PriceOfferPath = "/quintaro/getArajanlat.php";
 inline constexpr const char *ExtractPath = "/quintaro/getextract.php";
 QString ProductServerURL(const char *path);
+
+// The largest answers taken, refused while they arrive: a section list or a price offer is a few
+// kilobytes; an extract larger than a file the program opens could not be imported after its
+// save.
+inline constexpr qint64 MaxSectionListBytes = 1024ll * 1024;
+inline constexpr qint64 MaxExtractBytes = MaxUserFileSize;
 
 // A value in code page 1250, percent-encoded byte by byte: letters, digits and ! $ ' ( ) * , - .
 // stay, every other byte becomes "%XX" (upper-case hexadecimal).

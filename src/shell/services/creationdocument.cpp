@@ -68,7 +68,9 @@ QString NotAPDFReason()
 
 bool LooksLikePDF(const QByteArray &body)
 {
-    return body.startsWith("%PDF-");
+    // Readers look for the end-of-file marker within the last kilobyte: an answer cut short
+    // without an announced length has none there.
+    return body.startsWith("%PDF-") && body.right(1024).contains("%%EOF");
 }
 
 QString ProposedPDFName(const QString &sourceFileName)

@@ -30,13 +30,26 @@ namespace {
 const QString builtInProductHost = u"quintaro-server.example"_s;
 const QString builtInDocumentServiceHost = u"creationdocument.example"_s;
 
-// A reply larger than this is not a document of ours; it is dropped as a failure.
-constexpr qint64 maxResponseBytes = 256ll * 1024 * 1024;
-
 QMutex endpointLock;
 TServiceEndpoint productOverride;
 TServiceEndpoint documentOverride;
 std::atomic<int> transferTimeoutMs = 60000;
+std::atomic<int> requestDeadlinesMs[] = {2 * 60000, 3 * 60000, 5 * 60000, 30 * 60000};
+
+std::atomic<int> &requestDeadline(TRequestKind kind)
+{
+    return requestDeadlinesMs[static_cast<int>(kind)];
+}
+
+QString brokenTransferText(const QNetworkReply &reply, qint64 received)
+{
+    const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && received < announced.toLongLong())
+        return u"A kapcsolat a válasz közben megszakadt: a bejelentett %1 bájtból %2 érkezett meg."_s
+            .arg(announced.toLongLong())
+            .arg(received);
+    return u"A válasz átvitele hibával szakadt meg: %1"_s.arg(reply.errorString());
+}
 
 TServiceEndpoint endpointOf(const TServiceEndpoint &override, const QString &markerName,
                             const QString &builtIn)
@@ -112,6 +125,16 @@ void SetTransferTimeoutMs(int ms)
     transferTimeoutMs = ms;
 }
 
+int RequestDeadlineMs(TRequestKind kind)
+{
+    return requestDeadline(kind);
+}
+
+void SetRequestDeadlineMs(TRequestKind kind, int ms)
+{
+    requestDeadline(kind) = ms;
+}
+
 QString UKYHost::GetHost()
 {
     return ProductServerEndpoint().Authority;
@@ -141,6 +164,8 @@ void THTTPCOMWrapper::CleanSlate()
     for (auto it = Headers.begin(); it != Headers.end(); ++it)
         it.value().clear();
     RequestBody.clear();
+    Kind = TRequestKind::Query;
+    MaxResponseBytes = DefaultMaxResponseBytes;
     FFinished = false;
     FStatus = 0;
     FStatusText.clear();
@@ -181,6 +206,9 @@ int THTTPCOMWrapper::Send()
             request.setRawHeader(it.key().toLatin1(), it.value().toUtf8());
     }
     request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent);
+    // Uncompressed, so that the announced length is the length of the body that arrives: an answer
+    // short of it was cut off, whatever Qt's reply says.
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setTransferTimeout(TransferTimeoutMs());
     if (const QList<QSslCertificate> cas = trustedCAs(); !cas.isEmpty()) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -197,16 +225,27 @@ int THTTPCOMWrapper::Send()
 
     std::unique_ptr<QNetworkReply> reply(post ? manager.post(request, RequestBody)
                                               : manager.get(request));
-    bool tooLarge = false;
+    enum { running, tooLarge, pastDeadline } end = running;
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop,
-                     [&](qint64 received, qint64) {
-                         if (received > maxResponseBytes) {
-                             tooLarge = true;
+                     [&](qint64 received, qint64 announced) {
+                         // An announced length over the limit is refused before its body.
+                         if (received > MaxResponseBytes || announced > MaxResponseBytes) {
+                             end = tooLarge;
                              loop.quit();
                          }
                      });
+    // The stall time-out alone lets a server that sends a byte now and then hold the request
+    // for ever.
+    const int deadlineMs = RequestDeadlineMs(Kind);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        end = pastDeadline;
+        loop.quit();
+    });
+    deadline.start(deadlineMs);
     // The poll: the request is given up within a millisecond or so of being asked to.
     QTimer poll;
     poll.setInterval(1);
@@ -218,15 +257,23 @@ int THTTPCOMWrapper::Send()
     if (!reply->isFinished())
         loop.exec();
     poll.stop();
+    deadline.stop();
 
-    FFinished = reply->isFinished() && !tooLarge;
+    FFinished = reply->isFinished() && end == running;
     // Giving up wins over a simultaneous completion.
     if ((OnCheckTerminated && OnCheckTerminated()) || !FFinished) {
         QObject::disconnect(reply.get(), nullptr, &loop, nullptr);
         reply->abort();
-        if (tooLarge) {
+        switch (end) {
+        case tooLarge:
             FErrorText = u"A szerver válasza túl nagy."_s;
             return -6;
+        case pastDeadline:
+            FErrorText = u"Időtúllépés: a kérés %1 másodperc alatt sem fejeződött be."_s.arg(
+                (deadlineMs + 999) / 1000);
+            return -6;
+        case running:
+            break;
         }
         return -1;
     }
@@ -240,13 +287,23 @@ int THTTPCOMWrapper::Send()
                          : reply->errorString();
         return -6;
     }
-    FResponse = reply->readAll();
+    const QByteArray body = reply->readAll();
+    const bool success = status.toInt() >= 200 && status.toInt() <= 299;
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool cut = announced.isValid() && body.size() < announced.toLongLong();
+    if (success && (reply->error() != QNetworkReply::NoError || cut)) {
+        // The status came, the answer did not: nothing of it is a document. (Another status
+        // is a failure of its own, told with whatever of its text arrived.)
+        FErrorText = reply->error() == QNetworkReply::OperationCanceledError
+                         ? u"Időtúllépés: a szerver a válasz közben elhallgatott."_s
+                         : brokenTransferText(*reply, body.size());
+        return -6;
+    }
+    FResponse = body;
     FStatus = status.toInt();
     FStatusText = QString::fromLatin1(
         reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
-    if (FStatus >= 200 && FStatus <= 299)
-        return FStatus;
-    return -5;
+    return success ? FStatus : -5;
 }
 
 // --- THTTPSThread --------------------------------------------------------------------------
@@ -304,10 +361,14 @@ void THTTPSThread::run()
             wrapper.Password = Password;
             wrapper.RequestBody = ParamsString;
             wrapper.OnCheckTerminated = [this] { return Terminated(); };
+            wrapper.Kind = Kind;
+            wrapper.MaxResponseBytes = MaxResponseBytes;
             const int code = wrapper.Send();
             FDetailedResult.ServerContacted = true;
             FResultStream = wrapper.ResponseStream();
             if (code >= 200 && code <= 299) {
+                if (CheckReply)
+                    FReplyError = CheckReply(FResultStream);
                 FDetailedResult.SetSuccess();
                 QMutexLocker locker(&FLock);
                 FResult = true;

@@ -42,6 +42,15 @@ QString ReadHostFile(const QString &fileName, const QString &fallback);
 int TransferTimeoutMs();
 void SetTransferTimeoutMs(int ms);
 
+// What a request fetches, which sets how long it may take in all, however steadily its answer
+// trickles in: past the deadline it fails with -6 like a silent server. The section list, the
+// price offer and the update query are small (2 minutes); the creation document is made while the
+// upload waits (3 minutes); the company extract is the largest answer a window waits for
+// (5 minutes); the installer comes in the background (30 minutes).
+enum class TRequestKind { Query, Upload, Download, Installer };
+int RequestDeadlineMs(TRequestKind kind);
+void SetRequestDeadlineMs(TRequestKind kind, int ms); // tests shorten them
+
 namespace UKYHost {
 QString GetHost(); // the product server's authority
 }
@@ -53,8 +62,9 @@ using TCheckTerminatedFunction = std::function<bool()>;
 
 // One HTTP(S) request at a time over a QNetworkAccessManager created on the thread that calls
 // Send. Send blocks that thread (running a local event loop) until the request ends or is given
-// up. Returns the 2xx status, -1 (given up), -5 (another status) or -6 (no answer: connection,
-// TLS or time-out failure; ErrorText tells which).
+// up. Returns the 2xx status, -1 (given up), -5 (another status) or -6 (no whole answer:
+// connection, TLS or time-out failure, a transfer broken off after its status, the deadline of
+// Kind passed, an answer over MaxResponseBytes; ErrorText tells which, and no body is kept).
 class THTTPCOMWrapper
 {
 public:
@@ -70,6 +80,11 @@ public:
     QByteArray RequestBody;
     QMap<QString, QString> Headers; // an empty value sends no such header
     TCheckTerminatedFunction OnCheckTerminated;
+    TRequestKind Kind = TRequestKind::Query;
+    qint64 MaxResponseBytes = DefaultMaxResponseBytes;
+
+    // A reply larger than this is not a document of ours; it is dropped as a failure.
+    static constexpr qint64 DefaultMaxResponseBytes = 256ll * 1024 * 1024;
 
     const QString &HTTPMethod() const { return FHTTPMethod; }
     void SetHTTPMethod(const QString &value); // throws Exception("Invalid HTTP Method: 'put'")
@@ -121,6 +136,11 @@ public:
     TParamsType ParamsType() const { return FParamsType; }
     QString URL, ContentType, Username, Password;
     QByteArray ParamsString;
+    TRequestKind Kind = TRequestKind::Query;
+    qint64 MaxResponseBytes = THTTPCOMWrapper::DefaultMaxResponseBytes;
+    // Reads a 2xx answer on the worker thread, so that a large one never holds the owner's
+    // window; gives the error to show, "" for a good answer. Its text is in ReplyError.
+    std::function<QString(const QByteArray &)> CheckReply;
 
     void Terminate() { FTerminated = true; }
     bool Terminated() const { return FTerminated; }
@@ -129,6 +149,7 @@ public:
     int ReturnValue() const;
     const QByteArray &ResultStream() const { return FResultStream; }
     const THTTPSThreadResult &DetailedResult() const { return FDetailedResult; }
+    const QString &ReplyError() const { return FReplyError; }
 
 signals:
     void HTTPSDone(int returnValue, shell::THTTPSThread *thread);
@@ -146,6 +167,7 @@ private:
     int FReturnValue = 0;
     QByteArray FResultStream;
     THTTPSThreadResult FDetailedResult;
+    QString FReplyError;
 };
 
 } // namespace shell

@@ -187,6 +187,7 @@ bool TUpdateThread::Check()
 
     wrapper.CleanSlate();
     wrapper.URL = downloadURL;
+    wrapper.Kind = TRequestKind::Installer;
     if (wrapper.Send() != 200 || wrapper.Status() != 200 || Terminated())
         return true;
     const QByteArray &body = wrapper.ResponseStream();

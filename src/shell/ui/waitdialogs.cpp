@@ -74,52 +74,53 @@ TfrmDownloadWait::TfrmDownloadWait(QWidget *parent)
     : TfrmHTTPWait(u"Letöltés folyamatban..."_s, parent)
 {}
 
-bool TfrmDownloadWait::Post(const char *path, const QString &postData)
+bool TfrmDownloadWait::Post(const char *path, const QString &postData, TRequestKind kind,
+                            qint64 maxBytes, QString (*check)(const QByteArray &))
 {
     Thread().URL = ProductServerURL(path);
     Thread().ParamsString = postData.toLatin1(); // already percent-encoded
-    if (RunRequest())
-        return true;
-    ShowDatabaseConnectionFailed();
-    return false;
+    Thread().Kind = kind;
+    Thread().MaxResponseBytes = maxBytes;
+    Thread().CheckReply = check;
+    if (!RunRequest()) {
+        ShowDatabaseConnectionFailed();
+        return false;
+    }
+    if (!Thread().ReplyError().isEmpty()) {
+        ShowError(Thread().ReplyError());
+        return false;
+    }
+    return true;
 }
 
 bool TfrmDownloadWait::DownloadSectionList(QByteArray &sectionsStream, const QString &postData)
 {
-    if (!Post(SectionListPath, postData))
+    if (!Post(SectionListPath, postData, TRequestKind::Query, MaxSectionListBytes,
+              CheckSectionListReply))
         return false;
-    const QByteArray &reply = Thread().ResultStream();
-    if (const QString error = CheckSectionListReply(reply); !error.isEmpty()) {
-        ShowError(error);
-        return false;
-    }
-    sectionsStream = reply;
+    sectionsStream = Thread().ResultStream();
     return true;
 }
 
 bool TfrmDownloadWait::DownloadPriceOffer(QString &commID, QString &balanceInfo,
                                           const QString &postData)
 {
-    if (!Post(PriceOfferPath, postData))
+    if (!Post(PriceOfferPath, postData, TRequestKind::Query, MaxSectionListBytes,
+              [](const QByteArray &reply) {
+                  QString id, text;
+                  return CheckPriceOfferReply(reply, id, text);
+              }))
         return false;
-    if (const QString error = CheckPriceOfferReply(Thread().ResultStream(), commID, balanceInfo);
-        !error.isEmpty()) {
-        ShowError(error);
-        return false;
-    }
+    // A small answer, read again for its fields.
+    CheckPriceOfferReply(Thread().ResultStream(), commID, balanceInfo);
     return true;
 }
 
 bool TfrmDownloadWait::DownloadFirmDataToStream(QByteArray &stream, const QString &postData)
 {
-    if (!Post(ExtractPath, postData))
+    if (!Post(ExtractPath, postData, TRequestKind::Download, MaxExtractBytes, CheckExtractReply))
         return false;
-    const QByteArray &reply = Thread().ResultStream();
-    if (const QString error = CheckExtractReply(reply); !error.isEmpty()) {
-        ShowError(error);
-        return false;
-    }
-    stream = reply;
+    stream = Thread().ResultStream();
     return true;
 }
 
@@ -134,6 +135,8 @@ bool TfrmUploadWait::UploadLODocument(const QString &documentText)
     Thread().URL = CreationDocumentURL();
     Thread().ContentType = u"application/xml"_s;
     Thread().ParamsString = documentText.toUtf8();
+    Thread().Kind = TRequestKind::Upload;
+    Thread().MaxResponseBytes = MaxPDFBytes;
     if (!RunRequest()) {
         ShowUploadFailed(UploadFailureReason(Thread().DetailedResult(), Thread().ResultStream()));
         return false;

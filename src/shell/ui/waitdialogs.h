@@ -50,7 +50,10 @@ public:
     bool DownloadFirmDataToStream(QByteArray &stream, const QString &postData);
 
 private:
-    bool Post(const char *path, const QString &postData); // false: ShowDatabaseConnectionFailed
+    // The reply is checked on the request's thread. false: ShowDatabaseConnectionFailed, or the
+    // check's error shown.
+    bool Post(const char *path, const QString &postData, TRequestKind kind, qint64 maxBytes,
+              QString (*check)(const QByteArray &));
 };
 
 // The founding-document upload to the creation-document service.

@@ -159,6 +159,28 @@ TEST(CreationDocument, FailureReasons)
     EXPECT_EQ(ProposedPDFName(u"/a/b/alapito.xml"_s), u"/a/b/alapito.pdf"_s);
 }
 
+// A PDF ends with its end-of-file marker: an answer that stops short of it (a transfer with no
+// announced length, closed early) is none.
+TEST(CreationDocument, OnlyAWholePDFLooksLikeOne)
+{
+    const QByteArray body = "%PDF-1.7\n" + QByteArray(5000, 'p') + "\ntrailer\n";
+    const struct
+    {
+        const char *name;
+        QByteArray reply;
+        bool pdf;
+    } cases[] = {
+        {"whole", body + "%%EOF", true},
+        {"a line end after the marker", body + "%%EOF\r\n", true},
+        {"cut before the marker", body, false},
+        {"cut inside the marker", body + "%%EO", false},
+        {"an old marker far before the cut", body + "%%EOF\n" + QByteArray(3000, 'q'), false},
+        {"HTML", "<html>%%EOF</html>", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LooksLikePDF(c.reply), c.pdf) << c.name;
+}
+
 TEST(CreationDocument, ReadDocumentText)
 {
     QTemporaryDir dir;

@@ -3,6 +3,8 @@
 // A scripted HTTP(S) server on 127.0.0.1 for the online-service tests. It runs on a thread of its
 // own, so a test may block in a request on its own thread, and records every request it read.
 
+#include "shell/services/httptransport.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -15,6 +17,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -35,6 +38,10 @@ public:
         QByteArray body;
         QByteArray contentType = "text/plain";
         bool stall = false; // read the request, never answer
+        // Misbehaving transfers, each announcing the whole body's length: the connection closed
+        // after the first cutAfter bytes of the body; the body sent a byte every trickleMs.
+        qsizetype cutAfter = -1;
+        int trickleMs = 0;
     };
     using Handler = std::function<Reply(const Request &)>;
 
@@ -143,11 +150,28 @@ private:
             const Reply reply = FHandler(request);
             if (reply.stall)
                 return;
-            QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason +
-                             "\r\nContent-Type: " + reply.contentType +
-                             "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
-                             "\r\n\r\n" + reply.body;
-            socket->write(out);
+            const QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
+                                    reply.reason + "\r\nContent-Type: " + reply.contentType +
+                                    "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
+                                    "\r\n\r\n";
+            if (reply.cutAfter >= 0) {
+                socket->write(head + reply.body.left(reply.cutAfter));
+                socket->disconnectFromHost();
+                return;
+            }
+            if (reply.trickleMs > 0) {
+                socket->write(head);
+                auto *timer = new QTimer(socket);
+                QObject::connect(timer, &QTimer::timeout, socket,
+                                 [socket, rest = reply.body]() mutable {
+                                     if (!rest.isEmpty())
+                                         socket->write(rest.first(1));
+                                     rest.remove(0, 1);
+                                 });
+                timer->start(reply.trickleMs);
+                return;
+            }
+            socket->write(head + reply.body);
         }
     }
 
@@ -158,4 +182,29 @@ private:
     quint16 FPort = 0;
     mutable QMutex FLock;
     QList<Request> FRequests;
+};
+
+// Every request's deadline shortened for a test's scope, so that a trickling server is given up
+// in about a second.
+class ShortRequestDeadlines
+{
+public:
+    explicit ShortRequestDeadlines(int ms)
+    {
+        for (int i = 0; i < kinds; ++i) {
+            FOld[i] = shell::RequestDeadlineMs(shell::TRequestKind(i));
+            shell::SetRequestDeadlineMs(shell::TRequestKind(i), ms);
+        }
+    }
+    ~ShortRequestDeadlines()
+    {
+        for (int i = 0; i < kinds; ++i)
+            shell::SetRequestDeadlineMs(shell::TRequestKind(i), FOld[i]);
+    }
+    ShortRequestDeadlines(const ShortRequestDeadlines &) = delete;
+    ShortRequestDeadlines &operator=(const ShortRequestDeadlines &) = delete;
+
+private:
+    static constexpr int kinds = int(shell::TRequestKind::Installer) + 1;
+    int FOld[kinds] = {};
 };

@@ -175,6 +175,38 @@ TEST(THTTPSThread, FreeingItMidRequestGivesUpAtOnce)
     EXPECT_LT(clock.elapsed(), 2000);
 }
 
+// A large answer is read off the owner's thread, and only a whole 2xx answer is read at all.
+TEST(THTTPSThread, TheReplyIsCheckedOnTheRequestsThread)
+{
+    FakeHttpServer server([](const FakeHttpServer::Request &request) {
+        FakeHttpServer::Reply reply;
+        reply.body = "<Valasz/>";
+        if (request.path == "/missing")
+            reply.status = 404;
+        if (request.path == "/cut")
+            reply.cutAfter = 3;
+        return reply;
+    });
+    for (const char *path : {"/ok", "/missing", "/cut"}) {
+        SCOPED_TRACE(path);
+        THTTPSThread thread;
+        thread.SetParamsType(hptGet);
+        thread.URL = server.base() + QString::fromLatin1(path);
+        QList<QThread *> checkedOn;
+        QByteArray checked;
+        thread.CheckReply = [&](const QByteArray &reply) {
+            checkedOn << QThread::currentThread();
+            checked = reply;
+            return u"Rossz válasz."_s;
+        };
+        const bool ok = QByteArray(path) == "/ok";
+        EXPECT_EQ(runThread(thread), ok ? 200 : path == QByteArray("/cut") ? -6 : -5);
+        EXPECT_EQ(checkedOn, ok ? QList<QThread *>{&thread} : QList<QThread *>{});
+        EXPECT_EQ(checked, ok ? QByteArray("<Valasz/>") : QByteArray());
+        EXPECT_EQ(thread.ReplyError(), ok ? u"Rossz válasz."_s : QString());
+    }
+}
+
 TEST(THTTPCOMWrapper, GivingUpAndTimingOutAreTold)
 {
     FakeHttpServer server([](const FakeHttpServer::Request &) {
@@ -197,6 +229,58 @@ TEST(THTTPCOMWrapper, GivingUpAndTimingOutAreTold)
         wrapper.OnCheckTerminated = [&clock] { return clock.elapsed() > 50; };
         EXPECT_EQ(wrapper.Send(), -1);
         EXPECT_LT(clock.elapsed(), 250); // well before the time-out
+    }
+}
+
+// A status that came first makes no answer of a transfer that broke off or outran its deadline;
+// nothing of such a body is kept.
+TEST(THTTPCOMWrapper, ACutOrTrickledTransferFailsWhateverItsStatus)
+{
+    const QByteArray body(200052, 'p');
+    struct Case
+    {
+        const char *name;
+        int status;
+        qsizetype cutAfter;
+        int trickleMs;
+        qint64 maxBytes;
+        int code;
+        QString error; // the start of ErrorText
+    };
+    const QString cut = u"A kapcsolat a válasz közben megszakadt: a bejelentett 200052 bájtból "
+                        "60000 érkezett meg."_s;
+    const QString deadline = u"Időtúllépés: a kérés 1 másodperc alatt sem fejeződött be."_s;
+    const Case cases[] = {
+        {"whole", 200, -1, 0, THTTPCOMWrapper::DefaultMaxResponseBytes, 200, {}},
+        {"cut after its 200", 200, 60000, 0, THTTPCOMWrapper::DefaultMaxResponseBytes, -6, cut},
+        {"a byte every 20 ms", 200, -1, 20, THTTPCOMWrapper::DefaultMaxResponseBytes, -6, deadline},
+        {"silent after its status", 200, -1, 5000, THTTPCOMWrapper::DefaultMaxResponseBytes, -6,
+         u"Időtúllépés: a szerver a válasz közben elhallgatott."_s},
+        // The announced length alone refuses it: no body is waited for.
+        {"announced over the limit", 200, -1, 20, 200000, -6, u"A szerver válasza túl nagy."_s},
+    };
+    const TransferTimeout stall(400);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHttpServer server([&c, &body](const FakeHttpServer::Request &) {
+            FakeHttpServer::Reply reply;
+            reply.status = c.status;
+            reply.body = body;
+            reply.cutAfter = c.cutAfter;
+            reply.trickleMs = c.trickleMs;
+            return reply;
+        });
+        const ShortRequestDeadlines deadlines(800);
+        THTTPCOMWrapper wrapper(u"UA"_s);
+        wrapper.URL = server.base() + u"/x"_s;
+        wrapper.Kind = TRequestKind::Download;
+        wrapper.MaxResponseBytes = c.maxBytes;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(wrapper.Send(), c.code);
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_EQ(wrapper.ErrorText(), c.error);
+        EXPECT_EQ(wrapper.ResponseStream(), c.code == 200 ? body : QByteArray());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -152,6 +153,65 @@ TEST(TUpdateThread, InstallerOnlyOverTheQuerysScheme)
     EXPECT_TRUE(thread.FNewUpdateAvailable);
     EXPECT_TRUE(thread.FDownloadedFileLocation.isEmpty());
     EXPECT_EQ(server.requests().size(), 1);
+    SetProductServerEndpoint({});
+}
+
+// A version reply that broke off or trickled is a failed check, never an announcement; a
+// trickling installer is given up at its deadline and nothing of it is kept.
+TEST(TUpdateThread, ACutOrTrickledAnswerIsNoFinding)
+{
+    const QByteArray versionReply = "[CurrentVersions]\r\nQuintaro=4.2\r\n[DownloadURL]\r\n"
+                                    "Quintaro=http://127.0.0.1:1/setup.exe\r\n[FileHash]\r\n"
+                                    "Quintaro=" +
+                                    md5(installerBody) + "\r\n";
+    const struct
+    {
+        const char *name;
+        qsizetype cutQueryAfter;
+        int trickleQueryMs, trickleInstallerMs;
+        bool ended;
+    } cases[] = {
+        {"version reply cut after its version", 31, -1, 0, false},
+        {"version reply trickled", -1, 15, 0, false},
+        {"installer trickled", -1, 0, 60, true},
+    };
+    const ShortRequestDeadlines deadlines(700);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHttpServer *serverPtr = nullptr;
+        FakeHttpServer server([&](const FakeHttpServer::Request &request) {
+            FakeHttpServer::Reply reply;
+            if (request.path == "/download/chkdandgtvrsn.php") {
+                reply.body = versionReply;
+                reply.body.replace("http://127.0.0.1:1", serverPtr->base().toLatin1());
+                reply.cutAfter = c.cutQueryAfter;
+                reply.trickleMs = c.trickleQueryMs;
+            } else {
+                reply.body = installerBody;
+                reply.trickleMs = c.trickleInstallerMs;
+            }
+            return reply;
+        });
+        serverPtr = &server;
+        SetProductServerEndpoint({u"http"_s, server.authority(), {}});
+        QTemporaryDir folder;
+        TUpdateThread thread;
+        thread.FOldVersionNumber = u"1.0"_s;
+        thread.FDownloadEnabled = true;
+        thread.FSavePath = folder.path() + u'/';
+        thread.FSystem = fixedSystem(true);
+        QSignalSpy ended(&thread, &TUpdateThread::UpdateCheckEnded);
+        QElapsedTimer clock;
+        clock.start();
+        thread.start();
+        ASSERT_TRUE(ended.wait(5000));
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_EQ(ended.first().at(0).toBool(), c.ended);
+        EXPECT_EQ(thread.FNewUpdateAvailable, c.ended);
+        EXPECT_TRUE(thread.FDownloadedFileLocation.isEmpty());
+        EXPECT_TRUE(QDir(folder.path()).isEmpty());
+        EXPECT_EQ(server.requests().size(), c.ended ? 2 : 1);
+    }
     SetProductServerEndpoint({});
 }
 

@@ -10,7 +10,10 @@
 #include "support/gui/typing.h"
 #include "support/recordingmessages.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +274,81 @@ TEST(DownloadCompanyExtract, FailuresAreShownOnceAndLeadBackOrOut)
     SetProductServerEndpoint({});
 }
 
+// An answer that broke off after its status, or trickles in, fails like an unreachable server:
+// the wait window goes at the deadline, the lawyer is told once, and nothing is taken.
+TEST(DownloadCompanyExtract, ACutOrTrickledAnswerFailsAndTheWaitWindowGoes)
+{
+    const QByteArray extractXML = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Cégjegyzék><Cég>" +
+                                  QByteArray(20000, 'x') + "</Cég></Cégjegyzék>";
+    const QByteArray offer = "<Valasz><Azonosito>1</Azonosito></Valasz>";
+    const struct
+    {
+        const char *name;
+        QByteArray path;
+        bool trickle;
+    } cases[] = {
+        {"section list cut", "/quintaro/getRovat.php", false},
+        {"section list trickled", "/quintaro/getRovat.php", true},
+        {"price offer cut", "/quintaro/getArajanlat.php", false},
+        {"extract cut", "/quintaro/getextract.php", false},
+        {"extract trickled", "/quintaro/getextract.php", true},
+    };
+    const ShortRequestDeadlines deadlines(800);
+    const QString connectionFailed = expectedText([] { ShowDatabaseConnectionFailed(); });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHttpServer server([&](const FakeHttpServer::Request &request) {
+            FakeHttpServer::Reply reply;
+            reply.body = request.path == "/quintaro/getRovat.php"       ? sectionList
+                         : request.path == "/quintaro/getArajanlat.php" ? offer
+                                                                        : extractXML;
+            if (request.path == c.path) {
+                reply.cutAfter = c.trickle ? -1 : reply.body.size() / 2;
+                reply.trickleMs = c.trickle ? 20 : 0;
+            }
+            return reply;
+        });
+        SetProductServerEndpoint({u"http"_s, server.authority(), {}});
+        RecordingMessages messages;
+        messages.queueAnswer(idYes); // the offer, when it comes whole
+        ModalScript script;
+        enterNumber(script);
+        if (c.path != "/quintaro/getRovat.php") {
+            script.then<TfrmSectionSelector>(
+                [](TfrmSectionSelector *d) { QTest::mouseClick(d->OKButton(), Qt::LeftButton); });
+        }
+        // What the lawyer looks at while the broken request runs.
+        QStringList waitTexts;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto *wait = qobject_cast<TfrmDownloadWait *>(QApplication::activeModalWidget());
+            if (wait && wait->Thread().URL.endsWith(QString::fromLatin1(c.path)))
+                waitTexts << wait->findChild<QLabel *>()->text();
+        });
+        watch.start(20);
+        if (c.path != "/quintaro/getRovat.php")
+            script.then<TfrmSectionSelector>([](TfrmSectionSelector *d) { d->reject(); });
+        QByteArray extract = "untouched";
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(DownloadCompanyExtract(extract, u"N"_s, u"K"_s, nullptr));
+        EXPECT_LT(clock.elapsed(), 6000);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(extract, "untouched");
+        ASSERT_FALSE(messages.shown.isEmpty());
+        EXPECT_EQ(messages.last().text, connectionFailed);
+        EXPECT_EQ(messages.texts().count(connectionFailed), 1);
+        watch.stop();
+        if (c.trickle) {
+            // Up for most of the deadline, then gone.
+            EXPECT_GE(waitTexts.size(), 10);
+            EXPECT_EQ(waitTexts.last(), u"Letöltés folyamatban..."_s);
+        }
+        EXPECT_FALSE(QApplication::activeModalWidget());
+    }
+    SetProductServerEndpoint({});
+}
+
 namespace {
 
 class RecordingOpener : public IShellOpener
@@ -409,6 +488,73 @@ TEST(GeneratePDFFromFoundingDocument, UploadsAndSavesOnlyAPDF)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.last().text, expectedText([&] { ShowFileOpenFailed(missing); }));
     EXPECT_TRUE(server.requests().isEmpty());
+    SetCreationDocumentEndpoint({});
+}
+
+// A PDF is offered for saving only when it arrived whole: a cut one, however it starts, is a
+// failed upload with the transfer's error in the message; a trickling one ends at the deadline.
+TEST(GeneratePDFFromFoundingDocument, ACutOrTrickledPDFIsNeverOffered)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(u"alapito.xml"_s);
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<Alapító/>");
+    }
+    const QByteArray pdf = "%PDF-1.4\n" + QByteArray(200000, 'p') + "\n%%EOF\n";
+    const QString reason = u"Nem sikerült a feltöltés.\r\nA feltöltés során a következő hiba "
+                           "történt:\r\n"_s;
+    const struct
+    {
+        const char *name;
+        qsizetype cutAfter;
+        int trickleMs;
+        QString message;
+    } cases[] = {
+        {"cut after 60000 bytes", 60000, 0,
+         reason + u"A kapcsolat a válasz közben megszakadt: a bejelentett 200016 bájtból 60000 "
+                  "érkezett meg."_s},
+        {"a byte every 20 ms", -1, 20,
+         reason + u"Időtúllépés: a kérés 1 másodperc alatt sem fejeződött be."_s},
+    };
+    const ShortRequestDeadlines deadlines(800);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHttpServer server([&](const FakeHttpServer::Request &) {
+            FakeHttpServer::Reply reply;
+            reply.body = pdf;
+            reply.contentType = "application/pdf";
+            reply.cutAfter = c.cutAfter;
+            reply.trickleMs = c.trickleMs;
+            return reply;
+        });
+        SetCreationDocumentEndpoint({u"http"_s, server.authority(), {}});
+        RecordingMessages messages;
+        QStringList waitTexts;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto *wait = qobject_cast<TfrmUploadWait *>(QApplication::activeModalWidget()))
+                waitTexts << wait->findChild<QLabel *>()->text();
+        });
+        watch.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        GeneratePDFFromFoundingDocument(source, nullptr, [](QWidget *, const QString &) {
+            ADD_FAILURE() << "no save dialog expected";
+            return QString();
+        });
+        EXPECT_LT(clock.elapsed(), 4000);
+        watch.stop();
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(server.requests().size(), 1);
+        if (c.trickleMs > 0) {
+            EXPECT_GE(waitTexts.size(), 10); // up for most of the deadline, then gone
+            EXPECT_EQ(waitTexts.last(), u"Feltöltés folyamatban..."_s);
+        }
+        EXPECT_FALSE(QApplication::activeModalWidget());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"alapito.xml"_s});
+    }
     SetCreationDocumentEndpoint({});
 }
 
