@@ -194,7 +194,10 @@ TfrmDownloadSaveWarning::TfrmDownloadSaveWarning(IShellOpener *opener, QWidget *
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     column->addWidget(buttons);
     layout->addLayout(column);
+    // A window of a fixed width is not told the height its wrapped text needs at that width:
+    // without it the text was cut at the top and the bottom.
     setFixedWidth(420);
+    setFixedHeight(heightForWidth(420));
 }
 
 QString TfrmDownloadSaveWarning::GuideURL()

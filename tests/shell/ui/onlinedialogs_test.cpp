@@ -379,6 +379,32 @@ TEST(TfrmDownloadSaveWarning, TheLinkOpensTheGuide)
     QTRY_VERIFY(notice.isNull()); // frees itself
 }
 
+// The notice shows every line of its text: each label gets the room its text needs.
+TEST(TfrmDownloadSaveWarning, EveryLineOfTheNoticeIsShown)
+{
+    QPointer<TfrmDownloadSaveWarning> notice = new TfrmDownloadSaveWarning(nullptr, nullptr);
+    notice->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
+    QStringList texts;
+    for (QLabel *label : notice->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue; // the picture
+        SCOPED_TRACE(label->text().toStdString());
+        texts << label->text();
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        } else {
+            EXPECT_GE(label->height(), label->sizeHint().height());
+            EXPECT_GE(label->width(), label->sizeHint().width());
+        }
+        EXPECT_TRUE(notice->rect().contains(label->geometry()));
+    }
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[0].startsWith(u"Figyelem!\n"_s));
+    EXPECT_TRUE(texts[1].endsWith(u"útmutató</a>ban."_s));
+    delete notice.data();
+}
+
 TEST(GeneratePDFFromFoundingDocument, UploadsAndSavesOnlyAPDF)
 {
     QTemporaryDir dir;
