@@ -68,3 +68,15 @@ void RememberFileDialogChoice(TFileDialogKind kind, const QString &chosenFile)
         return;
     currentFolders().SetFolder(FileDialogFolderKey(kind), QFileInfo(chosenFile).absolutePath());
 }
+
+TFileDialogChoiceScope::TFileDialogChoiceScope(TFileDialogKind kind)
+    : FKind(kind)
+    , FFolder(currentFolders().Folder(FileDialogFolderKey(kind)))
+{}
+
+TFileDialogChoiceScope::~TFileDialogChoiceScope()
+{
+    const QString key = FileDialogFolderKey(FKind);
+    if (!FKept && currentFolders().Folder(key) != FFolder)
+        currentFolders().SetFolder(key, FFolder);
+}

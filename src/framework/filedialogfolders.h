@@ -69,3 +69,20 @@ private:
 QString LastFileDialogFolder(TFileDialogKind kind);
 // A file was chosen in a dialog of the kind: its folder is the kind's from now on.
 void RememberFileDialogChoice(TFileDialogKind kind, const QString &chosenFile);
+
+// Puts a kind's folder back as it was when the scope began unless Keep() is called: a file chosen
+// but never written (the folder could not be written into) does not make its folder the kind's.
+class TFileDialogChoiceScope
+{
+public:
+    explicit TFileDialogChoiceScope(TFileDialogKind kind);
+    ~TFileDialogChoiceScope();
+    TFileDialogChoiceScope(const TFileDialogChoiceScope &) = delete;
+    TFileDialogChoiceScope &operator=(const TFileDialogChoiceScope &) = delete;
+    void Keep() { FKept = true; }
+
+private:
+    TFileDialogKind FKind;
+    QString FFolder; // as stored
+    bool FKept = false;
+};

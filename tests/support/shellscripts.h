@@ -29,7 +29,8 @@ public:
         Kinds << kind;
         return Next;
     }
-    QString SaveFileName(QWidget *, const QString &, const QString &, TFileDialogKind kind) override
+    QString SaveFileName(QWidget *, const QString &, const QString &, TFileDialogKind kind,
+                         const QString &) override
     {
         Kinds << kind;
         return Next;

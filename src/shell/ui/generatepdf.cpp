@@ -1,11 +1,11 @@
 #include "shell/ui/generatepdf.h"
 
-#include "framework/controls/filedialogrun.h"
+#include "framework/filedialogfolders.h"
 #include "framework/usermessages.h"
 #include "shell/services/creationdocument.h"
+#include "shell/ui/shellopen.h"
 #include "shell/ui/waitdialogs.h"
 
-#include <QFileDialog>
 #include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,17 +24,11 @@ bool writePDF(const QString &path, const QByteArray &body)
 
 } // namespace
 
-TSaveFileChooser PDFSaveDialog()
+TSaveFileChooser PDFSaveDialog(IFileChooser &chooser)
 {
-    return [](QWidget *parent, const QString &proposedName) {
-        QFileDialog dialog(parent, u"Generált dokumentum mentése..."_s, {},
-                           u"PDF dokumentum (*.pdf)"_s);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(u"pdf"_s);
-        dialog.setOption(QFileDialog::ReadOnly, false);
-        // Beside the founding document unless the exports have a folder of their own.
-        return RunFileDialog(dialog, fdkExport, proposedName);
+    return [&chooser](QWidget *parent, const QString &proposedName) {
+        return chooser.SaveFileName(parent, u"PDF dokumentum (*.pdf)"_s, proposedName, fdkExport,
+                                    u"Generált dokumentum mentése..."_s);
     };
 }
 
@@ -49,11 +43,14 @@ void GeneratePDFFromFoundingDocument(const QString &fileName, QWidget *mainForm,
         return;
     const QString proposed = ProposedPDFName(fileName);
     for (;;) {
+        TFileDialogChoiceScope choice(fdkExport);
         const QString chosen = chooseFile(mainForm, proposed);
         if (chosen.isEmpty())
             return; // the PDF is discarded
-        if (writePDF(chosen, wait.ResponseBody()))
+        if (writePDF(chosen, wait.ResponseBody())) {
+            choice.Keep();
             return;
+        }
         ShowFileNotSaved();
     }
 }

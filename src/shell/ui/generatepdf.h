@@ -8,15 +8,18 @@ class QWidget;
 
 namespace shell {
 
-// Asks where to save the PDF, given the proposed full name; "" when the user cancelled. The
-// program's asks with a save dialog; tests answer themselves.
+class IFileChooser;
+
+// Asks where to save the PDF, given the proposed full name; "" when the user cancelled.
 using TSaveFileChooser = std::function<QString(QWidget *parent, const QString &proposedName)>;
-TSaveFileChooser PDFSaveDialog();
+// The PDF's own save dialog ("Generált dokumentum mentése...", of the export kind) through the
+// chooser.
+TSaveFileChooser PDFSaveDialog(IFileChooser &chooser);
 
 // Sends a saved founding document to the creation-document service and lets the user save the
 // PDF it answers with. Reports every failure itself; a PDF that could not be written is reported
-// and the save dialog comes again.
+// and the save dialog comes again, its folder not remembered for the next one.
 void GeneratePDFFromFoundingDocument(const QString &fileName, QWidget *mainForm,
-                                     const TSaveFileChooser &chooseFile = PDFSaveDialog());
+                                     const TSaveFileChooser &chooseFile);
 
 } // namespace shell

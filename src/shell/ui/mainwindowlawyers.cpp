@@ -63,8 +63,8 @@ void TForm1::RunClientBaseDialog(bool firm, TkyClientBaseFormMode mode)
 
 void TForm1::ActClientsSaveExecute()
 {
-    const QString name = FServices.FileChooser->SaveFileName(this, u"dat file-ok (*.dat)"_s,
-                                                             u"Ügyfelek.dat"_s, fdkÜgyféladatbázis);
+    const QString name = FServices.FileChooser->SaveFileName(
+        this, u"dat file-ok (*.dat)"_s, u"Ügyfelek.dat"_s, fdkÜgyféladatbázis, {});
     if (name.isEmpty())
         return;
     // A copy of the file as stored (still enciphered), written whole or not at all.

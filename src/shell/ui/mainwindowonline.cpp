@@ -96,17 +96,14 @@ void TForm1::ActExportGeneratePDFExecute()
     default:
         break;
     }
-    GeneratePDFFromFoundingDocument(
-        founding->Filename(), this, [this](QWidget *parent, const QString &proposed) {
-            return FServices.FileChooser->SaveFileName(parent, u"PDF dokumentum (*.pdf)"_s,
-                                                       proposed, fdkExport);
-        });
+    GeneratePDFFromFoundingDocument(founding->Filename(), this,
+                                    PDFSaveDialog(*FServices.FileChooser));
 }
 
 bool TForm1::ActOnlineSaveAsExecute()
 {
     FOnlineSaveName = FServices.FileChooser->SaveFileName(this, u"XML dokumentumok (*.xml)"_s,
-                                                          u".xml"_s, fdkCégkivonat);
+                                                          u".xml"_s, fdkCégkivonat, {});
     return !FOnlineSaveName.isEmpty();
 }
 
@@ -118,9 +115,14 @@ void TForm1::ActOnlineDownloadExecute()
         return;
     // The download is never lost to a failed write: the save dialog comes back until the user
     // cancels it.
-    while (ActOnlineSaveAsExecute()) {
+    for (;;) {
+        // A folder the extract could not be written into is not the extracts' folder.
+        TFileDialogChoiceScope choice(fdkCégkivonat);
+        if (!ActOnlineSaveAsExecute())
+            return;
         try {
             WriteFileAtomically(FOnlineSaveName, stream);
+            choice.Keep();
             return;
         } catch (const std::exception &) {
             ShowFileNotSaved();

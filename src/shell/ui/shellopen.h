@@ -53,9 +53,10 @@ public:
     virtual ~IFileChooser() = default;
     virtual QString OpenFileName(QWidget *parent, const QString &filter, TFileDialogKind kind) = 0;
     // Asks before overwriting; proposed is the name offered, its suffix the default extension
-    // (a bare ".xml" offers no name, only the extension).
+    // (a bare ".xml" offers no name, only the extension); title is the dialog's own, "" for the
+    // system's.
     virtual QString SaveFileName(QWidget *parent, const QString &filter, const QString &proposed,
-                                 TFileDialogKind kind) = 0;
+                                 TFileDialogKind kind, const QString &title) = 0;
 };
 
 // The system's file dialogs; run replaces exec() (tests answer the dialogs through it).
@@ -74,9 +75,9 @@ public:
         return RunFileDialog(dialog, kind, {}, FRun);
     }
     QString SaveFileName(QWidget *parent, const QString &filter, const QString &proposed,
-                         TFileDialogKind kind) override
+                         TFileDialogKind kind, const QString &title) override
     {
-        QFileDialog dialog(parent);
+        QFileDialog dialog(parent, title);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilter(filter);
         QString offered;

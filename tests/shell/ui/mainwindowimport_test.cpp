@@ -45,7 +45,8 @@ public:
     {
         return std::exchange(Answer, {});
     }
-    QString SaveFileName(QWidget *, const QString &, const QString &, TFileDialogKind) override
+    QString SaveFileName(QWidget *, const QString &, const QString &, TFileDialogKind,
+                         const QString &) override
     {
         return std::exchange(Answer, {});
     }

@@ -33,7 +33,9 @@
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -67,8 +69,8 @@ class QueuedChooser : public shell::IFileChooser
 {
 public:
     QString OpenFileName(QWidget *, const QString &, TFileDialogKind) override { return next(); }
-    QString SaveFileName(QWidget *, const QString &filter, const QString &proposed,
-                         TFileDialogKind) override
+    QString SaveFileName(QWidget *, const QString &filter, const QString &proposed, TFileDialogKind,
+                         const QString &) override
     {
         Asked << filter + u'|' + proposed;
         return next();
@@ -753,6 +755,80 @@ TEST_F(MainWindowOnline, ThePDFOfANewKftNeedsItSavedAndUploadsTheSavedFile)
     command->trigger();
     EXPECT_EQ(messages.texts(), QStringList{saveFirst});
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+// The save dialogs of the PDF and of a downloaded extract as the lawyer meets them: the PDF's
+// under its own title, and a folder that could not be written into is not where the next dialog
+// of the kind opens.
+TEST_F(MainWindowOnline, TheSaveDialogsHaveTheirTitleAndRememberOnlyAFolderWrittenInto)
+{
+    const QByteArray pdf = "%PDF-1.4\nbody\n%%EOF";
+    FakeHttpServer server([&pdf](const FakeHttpServer::Request &request) {
+        if (request.path != "/api/creationDocument")
+            return downloadReply(request, extractXML);
+        FakeHttpServer::Reply reply;
+        reply.body = pdf;
+        return reply;
+    });
+    shell::SetCreationDocumentEndpoint({u"http"_s, server.authority(), {}});
+    shell::SetProductServerEndpoint({u"http"_s, server.authority(), {}});
+    QStringList titles, starts, answers;
+    shell::TDialogFileChooser dialogs([&](QDialog &d) {
+        auto &dialog = static_cast<QFileDialog &>(d);
+        titles << dialog.windowTitle();
+        starts << QDir::cleanPath(dialog.directory().absolutePath());
+        if (answers.isEmpty()) {
+            d.reject();
+        } else {
+            dialog.selectFile(answers.takeFirst());
+            d.accept();
+        }
+        return d.result();
+    });
+    StoreOneLawyer();
+    shell::TMainWindowServices services = Services();
+    services.FileChooser = &dialogs;
+    TForm1 form(services);
+    showActive(form);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return modals.contains(u"frmClientBaseWarning"_s); }, 4000));
+    const QString work = QDir::cleanPath(folders.work());
+    const QString notSaved = expectedText([] { ShowFileNotSaved(); });
+    // No file can be made in /proc, whoever runs the test.
+    const QString unwritable = u"/proc"_s;
+
+    // The PDF: a folder typed by hand fails, the next dialog opens where the first did.
+    form.ActFileOpenAccept(WriteFile(u"alapito.xml"_s, "<?xml version=\"1.0\"?><LétesítőOkirat>"
+                                                       "<VégrehajtóiIrodaAlapítóOkirat/>"
+                                                       "</LétesítőOkirat>"));
+    ASSERT_TRUE(form.Workspace() && form.Workspace()->IsOpen(dkLétesítőOkirat));
+    messages.shown.clear();
+    answers = {unwritable + u"/alapito.pdf"_s, work + u"/alapito.pdf"_s};
+    form.Action(u"ActExportGeneratePDF"_s)->trigger();
+    EXPECT_EQ(titles, QStringList(2, u"Generált dokumentum mentése..."_s));
+    EXPECT_EQ(starts, QStringList(2, work));
+    EXPECT_EQ(messages.texts(), QStringList{notSaved});
+    EXPECT_EQ(fileBytes(work + u"/alapito.pdf"_s), pdf);
+    EXPECT_EQ(LastFileDialogFolder(fdkExport), work); // the folder written into
+
+    // The extract: the folder used before stays the extracts' after a failed save.
+    const QString extracts = work + u"/kivonatok"_s;
+    ASSERT_TRUE(QDir().mkpath(extracts));
+    RememberFileDialogChoice(fdkCégkivonat, extracts + u"/regi.xml"_s);
+    titles.clear();
+    starts.clear();
+    messages.shown.clear();
+    answers = {unwritable + u"/kivonat.xml"_s};
+    {
+        ModalScript script;
+        answerDownloadDialogs(script);
+        messages.queueAnswer(idYes); // the price offer
+        menuNamed(form, u"&Online"_s)->actions()[0]->trigger();
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(starts, QStringList(2, extracts)); // the second dialog was cancelled
+    EXPECT_EQ(messages.texts().last(), notSaved);
+    EXPECT_EQ(LastFileDialogFolder(fdkCégkivonat), extracts);
 }
 
 namespace {
