@@ -34,6 +34,15 @@ TUpdateSystemInfo fixedSystem(bool administrator)
             [](const QString &folder) { return QDir(folder).exists(); }};
 }
 
+// A check of the running version 1.0 that may download into folder.
+void prepareCheck(TUpdateThread &thread, const QTemporaryDir &folder)
+{
+    thread.FOldVersionNumber = u"1.0"_s;
+    thread.FDownloadEnabled = true;
+    thread.FSavePath = folder.path() + u'/';
+    thread.FSystem = fixedSystem(true);
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -143,10 +152,7 @@ TEST(TUpdateThread, InstallerOnlyOverTheQuerysScheme)
     SetProductServerEndpoint({u"http"_s, server.authority(), {}});
     QTemporaryDir folder;
     TUpdateThread thread;
-    thread.FOldVersionNumber = u"1.0"_s;
-    thread.FDownloadEnabled = true;
-    thread.FSavePath = folder.path() + u'/';
-    thread.FSystem = fixedSystem(true);
+    prepareCheck(thread, folder);
     QSignalSpy ended(&thread, &TUpdateThread::UpdateCheckEnded);
     thread.start();
     ASSERT_TRUE(ended.wait(10000));
@@ -196,10 +202,7 @@ TEST(TUpdateThread, ACutOrTrickledAnswerIsNoFinding)
         SetProductServerEndpoint({u"http"_s, server.authority(), {}});
         QTemporaryDir folder;
         TUpdateThread thread;
-        thread.FOldVersionNumber = u"1.0"_s;
-        thread.FDownloadEnabled = true;
-        thread.FSavePath = folder.path() + u'/';
-        thread.FSystem = fixedSystem(true);
+        prepareCheck(thread, folder);
         QSignalSpy ended(&thread, &TUpdateThread::UpdateCheckEnded);
         QElapsedTimer clock;
         clock.start();

@@ -3,6 +3,7 @@
 #include "shell/ui/waitdialogs.h"
 
 #include "../services/fakehttpserver.h"
+#include "../services/storetesting.h"
 #include "modalscript.h"
 #include "shell/services/creationdocument.h"
 #include "shell/services/httptransport.h"
@@ -409,11 +410,7 @@ TEST(GeneratePDFFromFoundingDocument, UploadsAndSavesOnlyAPDF)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(u"alapito.xml"_s);
-    {
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("\xEF\xBB\xBF<Alapító>Győr</Alapító>\r\n");
-    }
+    writeBytes(source, "\xEF\xBB\xBF<Alapító>Győr</Alapító>\r\n");
     const QByteArray pdf = "%PDF-1.4\n\x80\x81 binary\r\n%%EOF";
     const QString proposed = dir.filePath(u"alapito.pdf"_s);
     const QString pdf422 = expectedText([] {
@@ -523,11 +520,7 @@ TEST(GeneratePDFFromFoundingDocument, ACutOrTrickledPDFIsNeverOffered)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(u"alapito.xml"_s);
-    {
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<Alapító/>");
-    }
+    writeBytes(source, "<Alapító/>");
     const QByteArray pdf = "%PDF-1.4\n" + QByteArray(200000, 'p') + "\n%%EOF\n";
     const QString reason = u"Nem sikerült a feltöltés.\r\nA feltöltés során a következő hiba "
                            "történt:\r\n"_s;
