@@ -101,5 +101,32 @@ TEST(FileDialogFoldersScope, PutsBackTheFoldersItReplaced)
     EXPECT_EQ(outer.Folder(FileDialogFolderKey(fdkExport)), b.path());
 }
 
+// A choice whose file was never written leaves the kind's folder as it was, none included; a
+// kept one stays.
+TEST_F(FileDialogFolders, AChoiceNotKeptLeavesTheFolderAsItWas)
+{
+    ASSERT_TRUE(QDir(root.path()).mkpath(u"kivonatok"_s));
+    ASSERT_TRUE(QDir(root.path()).mkpath(u"máshol"_s));
+    const QString extracts = root.filePath(u"kivonatok"_s);
+    const QString elsewhere = root.filePath(u"máshol"_s);
+    const QString key = FileDialogFolderKey(fdkCégkivonat);
+    for (const QString &before : {QString(), extracts}) {
+        SCOPED_TRACE(before.toStdString());
+        folders.SetFolder(key, before);
+        {
+            TFileDialogChoiceScope choice(fdkCégkivonat);
+            RememberFileDialogChoice(fdkCégkivonat, elsewhere + u"/kivonat.xml"_s);
+            EXPECT_EQ(LastFileDialogFolder(fdkCégkivonat), elsewhere); // while it is tried
+        }
+        EXPECT_EQ(folders.Folder(key), before);
+        {
+            TFileDialogChoiceScope choice(fdkCégkivonat);
+            RememberFileDialogChoice(fdkCégkivonat, elsewhere + u"/kivonat.xml"_s);
+            choice.Keep();
+        }
+        EXPECT_EQ(LastFileDialogFolder(fdkCégkivonat), elsewhere);
+    }
+}
+
 } // namespace framework_filedialogfolders_test
 } // namespace
