@@ -12,16 +12,6 @@ TkyPanel::TkyPanel(QWidget *parent)
 
 void TkyPanel::DoPrintTo(QPainter *painter, int x, int y)
 {
-    if (!IsVisibleForPrinting(this))
-        return;
-    painter->save();
-    painter->translate(x, y);
-    for (QObject *child : children()) {
-        auto *control = qobject_cast<QWidget *>(child);
-        if (!control || control->isWindow())
-            continue;
-        if (IPrintable *printable = PrintableOf(control))
-            printable->PrintTo(painter, control->x(), control->y());
-    }
-    painter->restore();
+    if (IsVisibleForPrinting(this))
+        PrintChildren(this, painter, x, y);
 }

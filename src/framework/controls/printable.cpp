@@ -1,7 +1,10 @@
 #include "framework/controls/printable.h"
 
+#include <QPainter>
 #include <QVariant>
 #include <QWidget>
+
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -58,4 +61,32 @@ void ShowInSight(QWidget *control)
         return;
     control->setProperty(kOutOfSight, QVariant());
     control->show();
+}
+
+void PrintChildren(QWidget *holder, QPainter *painter, int x, int y)
+{
+    // Restores the painter also when a child's print routine throws.
+    const std::unique_ptr<QPainter, void (*)(QPainter *)> saved(painter,
+                                                                [](QPainter *p) { p->restore(); });
+    painter->save();
+    painter->translate(x, y);
+    for (QObject *object : holder->children()) {
+        auto *control = qobject_cast<QWidget *>(object);
+        if (!control || control->isWindow() || !IsVisibleForPrinting(control))
+            continue;
+        if (IPrintable *printable = PrintableOf(control))
+            printable->PrintTo(painter, control->x(), control->y());
+        else
+            PrintChildren(control, painter, control->x(), control->y());
+    }
+}
+
+bool PrintsWithin(const QWidget *control, const QWidget *holder)
+{
+    if (!PrintableOf(const_cast<QWidget *>(control)))
+        return false;
+    for (const QWidget *w = control; w && w != holder; w = w->parentWidget())
+        if (w->isWindow() || !IsVisibleForPrinting(w))
+            return false;
+    return true;
 }

@@ -70,6 +70,15 @@ IPrintable *PrintableOf(QObject *object);
 // and not one for standing far from the screen.
 bool IsVisibleForPrinting(const QWidget *control);
 
+// Prints the children of holder that print, each at its own place, with holder's corner at (x, y).
+// A child that does not print itself (a plain panel) is looked through: what it holds prints at
+// its place, so a control prints whatever widget holds it. Hidden children print nothing.
+void PrintChildren(QWidget *holder, QPainter *painter, int x, int y);
+
+// Whether a control prints on the holder's paper: it prints itself and is shown, and so is every
+// widget between it and holder (a plain panel between them does not stop it).
+bool PrintsWithin(const QWidget *control, const QWidget *holder);
+
 // A control the paper hides only while it stands far from the screen (a row of a long list): it
 // still prints, and ShowInSight shows it again.
 void HideOutOfSight(QWidget *control);

@@ -211,23 +211,30 @@ void TkyStripe::FillBreakpointsList()
         if (!FBreakpointsList.contains(value))
             FBreakpointsList.append(value);
     };
-    for (QObject *object : children()) {
-        auto *child = qobject_cast<QWidget *>(object);
-        if (!child || child->isWindow() || !IsVisibleForPrinting(child))
-            continue;
-        IPrintable *printable = PrintableOf(child);
-        if (!printable)
-            continue;
-        if (printable->MightBreakAfter())
-            add(child->y() + child->height());
-        if (printable->MightBreakBefore())
-            add(child->y() - 1);
-        if (auto *stripe = qobject_cast<TkyStripe *>(child)) {
-            stripe->FillBreakpointsList();
-            for (int b : std::as_const(stripe->FBreakpointsList))
-                add(b + child->y());
+    // The printed controls, looking through the plain panels that hold some of them.
+    const auto collect = [&](const auto &self, QWidget *holder, int top) -> void {
+        for (QObject *object : holder->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (!child || child->isWindow() || !IsVisibleForPrinting(child))
+                continue;
+            IPrintable *printable = PrintableOf(child);
+            const int childTop = top + child->y();
+            if (!printable) {
+                self(self, child, childTop);
+                continue;
+            }
+            if (printable->MightBreakAfter())
+                add(childTop + child->height());
+            if (printable->MightBreakBefore())
+                add(childTop - 1);
+            if (auto *stripe = qobject_cast<TkyStripe *>(child)) {
+                stripe->FillBreakpointsList();
+                for (int b : std::as_const(stripe->FBreakpointsList))
+                    add(b + childTop);
+            }
         }
-    }
+    };
+    collect(collect, this, 0);
     if (FPrintSettings->MightBreakAfter())
         add(height());
     std::sort(FBreakpointsList.begin(), FBreakpointsList.end());
@@ -269,14 +276,8 @@ void TkyStripe::DoPrintTo(QPainter *painter, int x, int y)
     if (!IsVisibleForPrinting(this))
         return;
     PainterStateGuard guard(painter);
+    PrintChildren(this, painter, x, y);
     painter->translate(x, y);
-    for (QObject *object : children()) {
-        auto *child = qobject_cast<QWidget *>(object);
-        if (!child || child->isWindow())
-            continue;
-        if (IPrintable *printable = PrintableOf(child))
-            printable->PrintTo(painter, child->x(), child->y());
-    }
     PrintOwnAreas(*painter);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/paper/stripereference.h"
 
 #include "support/documents.h"
+#include "support/gui/printing.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,62 +103,6 @@ std::vector<RowRun> runsOf(const QImage &page)
             runs.push_back({id, row, row, y});
     }
     return runs;
-}
-
-// ---- the texts a page draws ----
-
-class TextRecordingEngine : public QPaintEngine
-{
-public:
-    TextRecordingEngine()
-        : QPaintEngine(QPaintEngine::AllFeatures)
-    {}
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
-    Type type() const override { return QPaintEngine::User; }
-
-    QStringList texts;
-};
-
-class TextRecordingDevice : public QPaintDevice
-{
-public:
-    QPaintEngine *paintEngine() const override { return &FEngine; }
-    QStringList texts() const { return FEngine.texts; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return 800;
-        case PdmHeight:
-            return 1122;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return 96;
-        }
-    }
-
-private:
-    mutable TextRecordingEngine FEngine;
-};
-
-QStringList textsOf(const QPicture &page)
-{
-    TextRecordingDevice device;
-    QPainter painter(&device);
-    painter.drawPicture(0, 0, page);
-    painter.end();
-    return device.texts();
 }
 
 // A printer writing into a recorder.
@@ -323,7 +268,7 @@ TEST(TkyPrinter, HeaderOnEveryPageNumbersAndRange)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(runsOf(p.backend.RenderPage(i)), pageWith(i + 1));
-        EXPECT_EQ(textsOf(p.backend.Pages[i]), QStringList{u"– %1 –"_s.arg(i + 1)});
+        EXPECT_EQ(printedTexts(p.backend.Pages[i]), QStringList{u"– %1 –"_s.arg(i + 1)});
     }
     EXPECT_EQ(p.printer.Fejléc(), nullptr); // the job lets go of its header
 
@@ -350,7 +295,7 @@ TEST(TkyPrinter, HeaderOnEveryPageNumbersAndRange)
         for (qsizetype i = 0; i < range.pages.size(); ++i) {
             const int page = range.pages[i];
             EXPECT_EQ(runsOf(p.backend.RenderPage(int(i))), pageWith(page));
-            EXPECT_EQ(textsOf(p.backend.Pages[i]), QStringList{u"– %1 –"_s.arg(page)});
+            EXPECT_EQ(printedTexts(p.backend.Pages[i]), QStringList{u"– %1 –"_s.arg(page)});
         }
     }
 }
@@ -362,7 +307,7 @@ TEST(TkyPrinter, EmptyJobsNewPagesAndFailures)
     p.printer.FinishPrinting();
     ASSERT_EQ(p.backend.Pages.size(), 1);
     EXPECT_TRUE(runsOf(p.backend.RenderPage(0)).empty());
-    EXPECT_TRUE(textsOf(p.backend.Pages[0]).isEmpty()); // no numbering unless asked
+    EXPECT_TRUE(printedTexts(p.backend.Pages[0]).isEmpty()); // no numbering unless asked
 
     auto first = rulerStripe(1, 100, {});
     auto second = rulerStripe(2, 100, {});

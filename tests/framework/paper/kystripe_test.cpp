@@ -3,10 +3,16 @@
 #include "framework/controls/printable.h"
 #include "framework/kynodehandler.h"
 
+#include "framework/controls/kylabel.h"
+#include "framework/controls/kypanel.h"
+#include "framework/paper/kyprinter.h"
+
 #include "support/documents.h"
+#include "support/gui/printing.h"
 #include "support/gui/widgettesting.h"
 
 #include <QDialog>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -100,6 +106,75 @@ TEST(TkyStripe, BreakpointsOfANestedStripeCountFromItsTop)
     outer.FillBreakpointsList();
     // The inner block, the inner stripe's foot, the outer block, the outer foot.
     EXPECT_EQ(outer.BreakpointsList(), (QList<int>{150, 300, 400, 500}));
+}
+
+// A control prints whatever widget holds it: a plain panel (or a frame, or a panel in a panel)
+// is looked through, at its place; a hidden holder hides what it holds.
+TEST(TkyStripe, ControlsOnPlainPanelsPrintAtTheirPlaces)
+{
+    enum Holder { Stripe, Plain, FrameInPlain, PrintingPanelInPlain, HiddenPlain };
+    struct Case
+    {
+        const char *name;
+        Holder holder;
+        bool prints;
+        bool breaks; // a page may end below it (a printing panel answers for what it holds)
+    };
+    const Case cases[] = {
+        {"on the stripe", Stripe, true, true},
+        {"on a plain panel", Plain, true, true},
+        {"on a frame on a plain panel", FrameInPlain, true, true},
+        {"on a printing panel on a plain panel", PrintingPanelInPlain, true, false},
+        {"on a hidden plain panel", HiddenPlain, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TkyStripe stripe;
+        stripe.resize(400, 300);
+        QWidget *holder = &stripe;
+        int top = 0; // the label's holder's top on the stripe
+        if (c.holder != Stripe) {
+            holder = new QWidget(&stripe);
+            holder->setGeometry(10, 100, 300, 150);
+            top = 100;
+            if (c.holder == HiddenPlain)
+                holder->hide();
+        }
+        if (c.holder == FrameInPlain || c.holder == PrintingPanelInPlain) {
+            QWidget *inner = c.holder == FrameInPlain ? static_cast<QWidget *>(new QFrame(holder))
+                                                      : new TkyPanel(holder);
+            inner->setGeometry(5, 20, 250, 100);
+            holder = inner;
+            top += 20;
+        }
+        auto *label = new TkyLabel(u"Megnevezés"_s, holder);
+        label->setGeometry(4, 30, 200, 18);
+        // A breakpoint below the label, which a page may take.
+        PrintableOf(label)->SetMightBreakAfter(true);
+
+        QPicture page;
+        {
+            QPainter painter(&page);
+            stripe.DoPrintTo(&painter, 0, 0);
+        }
+        EXPECT_EQ(printedTexts(page).contains(u"Megnevezés"_s), c.prints);
+        stripe.FillBreakpointsList();
+        EXPECT_EQ(stripe.BreakpointsList().contains(top + 30 + 18), c.breaks);
+        // A page never ends through the label's rows.
+        EXPECT_EQ(PrintedLines(&stripe).contains(std::pair{top + 30, top + 30 + 17}), c.prints);
+        if (c.prints) {
+            // Drawn where it stands: its ink lies within its rows on the stripe.
+            QImage sheet = blankPage(stripe.size());
+            {
+                QPainter painter(&sheet);
+                stripe.DoPrintTo(&painter, 0, 0);
+            }
+            const QList<int> rows = inkedRows(sheet);
+            ASSERT_FALSE(rows.isEmpty());
+            EXPECT_GE(rows.first(), top + 30);
+            EXPECT_LE(rows.last(), top + 30 + 17);
+        }
+    }
 }
 
 TEST(TkyStripe, NextBreakpoint)

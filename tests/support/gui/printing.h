@@ -2,12 +2,21 @@
 
 #include "framework/controls/printable.h"
 
+#include <QAbstractButton>
 #include <QImage>
+#include <QLineEdit>
 #include <QList>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPicture>
+#include <QPlainTextEdit>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
 
 // Printing a control onto a sheet of white paper and reading the ink back.
 
@@ -58,4 +67,128 @@ inline QList<int> inkedRows(const QImage &page, int threshold = kInkThreshold)
                 break;
             }
     return rows;
+}
+
+// ---- the texts a page draws ---------------------------------------------------------------------
+
+// A paint device that keeps the texts drawn on it, in drawing order, and nothing else.
+class TextRecordingDevice : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return &FEngine; }
+    QStringList texts() const { return FEngine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 800;
+        case PdmHeight:
+            return 1122;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 96;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine()
+            : QPaintEngine(QPaintEngine::AllFeatures)
+        {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        // Everything but text is ignored (the defaults of some call each other in a circle).
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+        Type type() const override { return QPaintEngine::User; }
+
+        QStringList texts;
+    };
+    mutable Engine FEngine;
+};
+
+// The texts a recorded page draws, in drawing order.
+inline QStringList printedTexts(const QPicture &page)
+{
+    TextRecordingDevice device;
+    QPainter painter(&device);
+    painter.drawPicture(0, 0, page);
+    painter.end();
+    return device.texts();
+}
+
+// The texts a widget paints on screen, with what it holds, in painting order.
+inline QStringList paintedTexts(QWidget *widget)
+{
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        widget->render(&painter, QPoint(), QRegion(),
+                       QWidget::DrawChildren); // no window background: texts only
+    }
+    return printedTexts(picture);
+}
+
+// The texts the widget and what it holds show on screen, in painting order, without the hints
+// of empty inputs, the captions of push and tool buttons (commands, not content) and what the
+// controls set not to print show (a notice for the screen, a sign without its number).
+inline QStringList shownTexts(QWidget *widget)
+{
+    QStringList texts = paintedTexts(widget);
+    QStringList commands;
+    for (QWidget *w : widget->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(widget))
+            continue;
+        if (IPrintable *printable = PrintableOf(w); printable && !printable->Printable())
+            for (const QString &text : paintedTexts(w))
+                texts.removeOne(text);
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && edit->text().isEmpty())
+            commands << edit->placeholderText();
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(w); memo && memo->toPlainText().isEmpty())
+            commands << memo->placeholderText();
+        if (auto *button = qobject_cast<QAbstractButton *>(w);
+            button && !PrintableOf(button) &&
+            (button->inherits("QPushButton") || button->inherits("QToolButton")))
+            commands << button->text();
+    }
+    // A hint too wide for its input shows cut short.
+    const auto isCommand = [&commands](const QString &text) {
+        if (commands.contains(text))
+            return true;
+        const QString start = text.chopped(1);
+        return text.endsWith(u'…') &&
+               std::any_of(commands.cbegin(), commands.cend(),
+                           [&start](const QString &command) { return command.startsWith(start); });
+    };
+    QStringList shown;
+    for (const QString &text : std::as_const(texts))
+        if (!text.trimmed().isEmpty() && !isCommand(text))
+            shown << text.simplified();
+    return shown;
+}
+
+// The shown texts that the printed texts leave out: a shown text counts as printed when it stands
+// in the printed texts joined by spaces, so that a caption wrapped at other places on paper than
+// on screen still counts.
+inline QStringList missingOnPaper(const QStringList &shown, const QStringList &printed)
+{
+    const QString paper = printed.join(u' ').simplified();
+    QStringList missing;
+    for (const QString &text : shown)
+        if (!paper.contains(text))
+            missing << text;
+    return missing;
 }
