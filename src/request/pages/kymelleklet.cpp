@@ -6,6 +6,7 @@
 #include "framework/controls/kymemowithlist.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/controls/modalrun.h"
+#include "framework/controls/printable.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/paper/pagedesign.h"
@@ -638,6 +639,10 @@ void TkyAdatlap6::UpdateHeight()
 {
     int top = kyPanel1->height();
     for (TkyMellekletNyelv *row : std::as_const(FMellékletLista)) {
+        // The empty row at the end waits for the next attachment: paper leaves it out.
+        IkyXMLHandlerComponent *handler = row->NodeHandler();
+        row->PrintSettings()->SetPrintable(row != FMellékletLista.constLast() ||
+                                           (handler && handler->Changed()));
         row->setGeometry(0, top, PageWidth, row->height());
         top += row->height();
     }

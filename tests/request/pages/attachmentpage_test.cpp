@@ -7,12 +7,15 @@
 #include "request/model/mellekletek.h"
 
 #include "pagetesting.h"
+#include "support/gui/printing.h"
 #include "support/gui/typing.h"
 #include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QPainter>
+#include <QPicture>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -124,6 +127,37 @@ TEST(AttachmentPage, TypingAppendsARowAndEmptyingRemovesIt)
     ASSERT_EQ(f.page->Rows().size(), 1);
     EXPECT_EQ(f.count(), u"0"_s);
     EXPECT_FALSE(f.row(0)->SpeedButton1->isEnabled());
+}
+
+// The printed page says what the screen says: its captions, its count and the lawyer's
+// statement around the rows the user typed, and no line for the empty row at the end.
+TEST(AttachmentPage, PrintsItsCaptionsAndStatementAndNoLineForTheEmptyRow)
+{
+    AttachmentFixture f(9);
+    ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+    f.row(0)->kyMemoWithList1->setFocus();
+    typeText(f.row(0)->kyMemoWithList1, u"Aláírási címpéldány"_s);
+    ASSERT_EQ(f.page->Rows().size(), 2);
+
+    QPicture paper;
+    {
+        QPainter painter(&paper);
+        f.page->DoPrintTo(&painter, 0, 0);
+    }
+    const QStringList printed = printedTexts(paper);
+    const QStringList shown = shownTexts(f.page);
+    ASSERT_TRUE(shown.contains(u"A melléklet megnevezése"_s)) << shown.join(u'|').toStdString();
+    EXPECT_EQ(missingOnPaper(shown, printed), QStringList());
+    const QString text = printed.join(u' ').simplified();
+    for (const QString &caption :
+         {u"A mellékletek száma fajtánként és nyelvenként részletezve"_s,
+          u"A mellékletek száma összesen:"_s, u"db"_s, u"A melléklet megnevezése"_s, u"nyelv"_s,
+          u"A jogi képviselő kijelenti, hogy a kérelemhez csatolt okiratok (mellékletek) "
+          u"törvényességi szempontú vizsgálatát elvégezte."_s,
+          u"Aláírási címpéldány"_s})
+        EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+    EXPECT_TRUE(printed.contains(u"1"_s)) << "the count";
+    EXPECT_EQ(printed.count(u"magyar"_s), 1) << "the empty row prints no language";
 }
 
 // A row is as tall as its design, 32 pixels, and grows with a long name: every line of the name
