@@ -304,6 +304,9 @@ TkyStripe *TfrmPrintPageChoice::TakeFrame(TStripeReference *reference)
     reference->BackupStripe();
     TkyStripe *frame = StripePool->GetStripe(reference->StripeClass());
     reference->RestoreStripeTo(frame);
+    // A header page says which document it heads, as the view's does.
+    if (kyDocument && frame->metaObject()->indexOfProperty("DocumentType") >= 0)
+        frame->setProperty("DocumentType", int(kyDocument->DocumentType()));
     frame->AssignControls();
     frame->setParent(this);
     frame->move(0, -frame->height() - 1);
@@ -396,8 +399,6 @@ void TfrmPrintPageChoice::TakeHeader(const QString &className)
     if (!reference)
         return;
     FHeader = TakeFrame(reference);
-    if (kyDocument)
-        FHeader->setProperty("DocumentType", int(kyDocument->DocumentType()));
     // The company form's own title, as the page tables give it to the view's header (whose frame
     // the paper keeps only while it shows), before the header prints. The general data's header
     // keeps its own subtitle.
@@ -434,10 +435,17 @@ void TfrmPrintPageChoice::DoPrintPages()
         };
         const TDocumentType type = kyDocument ? kyDocument->DocumentType() : dtNone;
         if (type == dtReservation) {
-            // The first item is the header page itself: it prints once, as its own run.
+            // The header page prints once, as its own run, first whatever is ticked: the paper
+            // says what document it is.
+            TStripeReference *header = FirstOfClass(u"TkyFejlec"_s);
+            const bool any = std::any_of(FItems.cbegin(), FItems.cend(), [](auto *row) {
+                return row->checkState() == Qt::Checked;
+            });
+            if (header && any)
+                PrintRun(header, false);
             for (int i = 0; i < ItemCount(); ++i)
-                if (Checked(i))
-                    PrintItemRun(i, i > 0);
+                if (Checked(i) && ReferenceOf(i) != header)
+                    PrintItemRun(i, header || i > 0);
         } else {
             if (anyChecked(0)) {
                 TakeHeader(u"TkyFejlec"_s);

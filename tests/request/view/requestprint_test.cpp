@@ -2,6 +2,7 @@
 // the titles the screen shows, are on paper.
 #include "request/view/frmprintpagechoice.h"
 
+#include "support/gui/printing.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
 
@@ -207,6 +208,48 @@ TEST_F(RequestPrint, EachGroupPrintsUnderItsOwnTitle)
     }
     EXPECT_GT(generalPages, 0);
     EXPECT_GT(formPages, 0);
+}
+
+// Every printed request says on its first page what document it is, as the screen's header does,
+// whether everything is ticked or only the view's own ticks.
+TEST_F(RequestPrint, TheFirstPageSaysWhatTheDocumentIs)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(RequestWorkspace &)> create;
+        bool everything;
+        QString title;
+    };
+    const Case cases[] = {
+        {"name reservation, everything", [](RequestWorkspace &w) { w.NewNameReservation(); }, true,
+         u"Névfoglalási kérelem"_s},
+        {"name reservation, the view's ticks", [](RequestWorkspace &w) { w.NewNameReservation(); },
+         false, u"Névfoglalási kérelem"_s},
+        {"registration, the view's ticks", [](RequestWorkspace &w) { w.NewRegistration(7); }, false,
+         u"Cégbejegyzési kérelem"_s},
+        {"change, the view's ticks", [](RequestWorkspace &w) { w.NewChange(7); }, false,
+         u"Változásbejegyzési kérelem"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.create(workspace);
+        ASSERT_TRUE(workspace.View);
+        TRecordingPrintBackend backend;
+        DocumentPrinter().SetBackend(&backend);
+        workspace.View->ExecPrintDialog = [](QPrinter *) { return true; };
+        workspace.View->OnPrintDialogShown = [&c](QWidget *shown) {
+            auto *dialog = static_cast<TfrmPrintPageChoice *>(shown);
+            if (c.everything)
+                dialog->BitBtn1Click();
+            dialog->Button3->click();
+        };
+        workspace.View->Print();
+        DocumentPrinter().SetBackend(nullptr);
+        ASSERT_FALSE(backend.Pages.isEmpty());
+        EXPECT_TRUE(printedTexts(backend.Pages.first()).contains(c.title));
+        workspace.FreeView();
+    }
 }
 
 } // namespace request_view_requestprint_test
