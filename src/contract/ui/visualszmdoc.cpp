@@ -64,6 +64,23 @@ TkySZM_Fejezet::TkySZM_Fejezet(QWidget *parent)
     kyLabel1->setGeometry(0, 8, width(), kHeadingHeight - 16);
 }
 
+QList<std::pair<int, int>> TkySZM_Fejezet::KeptTogether() const
+{
+    const auto *frame = findChild<const TkyStripe *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!frame)
+        return {};
+    // The first line: the controls that start highest, down to the lowest end among them.
+    const QList<std::pair<int, int>> lines = PrintedLines(frame);
+    if (lines.isEmpty())
+        return {};
+    const int first = std::min_element(lines.begin(), lines.end())->first;
+    int last = first;
+    for (const auto &[top, bottom] : lines)
+        if (top == first)
+            last = std::max(last, bottom);
+    return {{0, frame->y() + last}};
+}
+
 // ---- the view -----------------------------------------------------------------------------------
 
 TkyVisualSZMDoc::TkyVisualSZMDoc(QWidget *parent)

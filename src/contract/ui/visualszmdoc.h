@@ -22,6 +22,8 @@ class TkySZM_Fejezet : public TkyStripe
 public:
     explicit TkySZM_Fejezet(QWidget *parent = nullptr);
     const TkyStripeClass *ClassType() const override { return StripeClass<TkySZM_Fejezet>(); }
+    // On paper the caption stays with the first line of its chapter.
+    QList<std::pair<int, int>> KeptTogether() const override;
 
     TkyLabel *kyLabel1; // the caption
 };

@@ -18,50 +18,44 @@ using namespace Qt::Literals::StringLiterals;
 
 // ---- page arithmetic ----------------------------------------------------------------------------
 
-namespace {
-
-// Whether the control prints, itself and every parent up to the stripe.
-bool PrintsOn(const QWidget *control, const TkyStripe *stripe)
-{
-    for (const QWidget *w = control; w && w != stripe; w = w->parentWidget())
-        if (w->isWindow() || !IsVisibleForPrinting(w) || !PrintableOf(const_cast<QWidget *>(w)))
-            return false;
-    return true;
-}
-
-// The rows of the stripe's printed controls that hold no printed control themselves; frames and
-// rules (shapes) may be cut anywhere.
-QList<std::pair<int, int>> PrintedLines(TkyStripe *stripe)
+// Frames and rules (shapes) may be cut anywhere: they are no lines.
+QList<std::pair<int, int>> PrintedLines(const TkyStripe *stripe)
 {
     QList<std::pair<int, int>> lines;
     const QList<QWidget *> controls = stripe->findChildren<QWidget *>();
     for (const QWidget *control : controls) {
         if (qobject_cast<const TkyStripe *>(control) || qobject_cast<const kyShape *>(control) ||
-            !PrintsOn(control, stripe))
+            !PrintsWithin(control, stripe))
             continue;
         const bool holdsPrinted =
             std::any_of(controls.begin(), controls.end(), [&](const QWidget *other) {
-                return other != control && control->isAncestorOf(other) && PrintsOn(other, stripe);
+                return other != control && control->isAncestorOf(other) &&
+                       PrintsWithin(other, stripe);
             });
         if (holdsPrinted || control->height() <= 0)
             continue;
         const int top = control->mapTo(stripe, QPoint()).y();
         lines.append({top, top + control->height() - 1});
     }
-    // What the stripe and the blocks in it print of their own.
+    // What the stripe and the blocks in it print of their own or keep together.
     QList<const TkyStripe *> stripes{stripe};
     for (const QWidget *control : controls)
         if (const auto *block = qobject_cast<const TkyStripe *>(control);
-            block && PrintsOn(block, stripe))
+            block && PrintsWithin(block, stripe))
             stripes.append(block);
     for (const TkyStripe *block : std::as_const(stripes)) {
         const int top = block == stripe ? 0 : block->mapTo(stripe, QPoint()).y();
         for (const QRect &area : block->OwnPrintedAreas())
             if (area.height() > 0)
                 lines.append({top + area.top(), top + area.bottom()});
+        for (const auto &[first, last] : block->KeptTogether())
+            if (last >= first)
+                lines.append({top + first, top + last});
     }
     return lines;
 }
+
+namespace {
 
 // Whether a page that ends before row `row` cuts one of the lines.
 bool CutsALine(const QList<std::pair<int, int>> &lines, int row)

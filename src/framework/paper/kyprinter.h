@@ -39,6 +39,9 @@ struct TStripeGeometry
     // inside one that fits on a page, so no line of text is cut in two.
     QList<std::pair<int, int>> Lines;
 };
+// The rows first..last of each control the stripe prints that holds no printed control itself,
+// and of what the stripe and the blocks in it print of their own or keep together.
+QList<std::pair<int, int>> PrintedLines(const TkyStripe *stripe);
 // Fills the stripe's breakpoints and reads its geometry.
 TStripeGeometry GeometryOf(TkyStripe *stripe);
 // The geometry of a stripe drawn at scale (1 leaves it as it is): its rows scaled, a printed

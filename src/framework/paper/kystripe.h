@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QPainter;
 class TkyDocument;
@@ -127,6 +128,9 @@ public:
     virtual QList<QRect> OwnPrintedAreas() const { return {}; }
     // Prints those areas, in the stripe's own pixels, after its controls.
     virtual void PrintOwnAreas(QPainter &) const {}
+    // Rows first..last, in the stripe's own pixels, that a printed page does not end inside
+    // unless they do not fit on a page: a heading kept with what follows it.
+    virtual QList<std::pair<int, int>> KeptTogether() const { return {}; }
     // Prints the rows from..till-1 so that row from lands at (x, y); nothing below them shows.
     void DrawFromTo(QPainter *painter, int x, int y, int from, int till);
 

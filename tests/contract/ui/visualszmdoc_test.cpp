@@ -13,6 +13,7 @@
 #include "framework/controls/kychecktext.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
 #include "framework/controls/kyteaor.h"
 #include "framework/controls/printable.h"
 #include "framework/docutils.h"
@@ -27,6 +28,7 @@
 
 #include "contract/model/oldtemplates.h"
 #include "contractuitesting.h"
+#include "support/gui/printing.h"
 #include "support/gui/shots.h"
 #include "support/gui/typing.h"
 #include "support/recordingmessages.h"
@@ -711,6 +713,114 @@ TEST(TkyVisualSZMDoc, ThePrintedAuditorChapterHoldsItsFields)
             EXPECT_GT(text.indexOf(value, chapter), chapter) << value.toStdString();
         ResetDocumentPrinter();
     }
+}
+
+// Every text a filled template of each form shows, captions and values, is on its printed pages,
+// the chief executive's of the Zrt forms too; and no page ends with a chapter's heading, whose
+// text starts the next.
+TEST(TkyVisualSZMDoc, AFilledTemplateOfEachFormPrintsEveryTextItShows)
+{
+    int texts = 0;
+    for (const TkySZMType form : kForms) {
+        SCOPED_TRACE(int(form));
+        ViewBench bench;
+        bench.view->NewEmptyDocument(form);
+        QList<TkyStripe *> stripes = bench.view->Paper()->Stripes();
+        // Filled: every input the lawyer may type into holds a value.
+        int n = 0;
+        for (TkyStripe *stripe : std::as_const(stripes)) {
+            for (TkyEdit *edit : stripe->findChildren<TkyEdit *>())
+                if (edit->isVisibleTo(stripe) && edit->isEnabled() && !edit->isReadOnly()) {
+                    edit->SetText(u"Kitöltve %1"_s.arg(++n).left(edit->maxLength()));
+                    if (edit->text().isEmpty()) // a number
+                        edit->SetText(QString::number(n).left(edit->maxLength()));
+                }
+            for (TkyMemo *memo : stripe->findChildren<TkyMemo *>())
+                if (memo->isVisibleTo(stripe) && memo->isEnabled() && !memo->isReadOnly())
+                    memo->SetText(u"Kitöltött szöveg %1"_s.arg(++n));
+        }
+        QCoreApplication::processEvents();
+        // What the screen shows, each stripe in its turn on screen.
+        QList<std::pair<QString, QStringList>> shown; // each stripe's class and texts
+        for (TkyStripe *stripe : std::as_const(stripes)) {
+            bench.view->Paper()->ScrollControlInView(stripe);
+            QCoreApplication::processEvents();
+            const auto *chapter = qobject_cast<TkySZM_Fejezet *>(stripe);
+            shown.append({chapter ? chapter->kyLabel1->text() : stripe->ClassType()->Name,
+                          shownTexts(stripe)});
+            texts += int(shown.constLast().second.size());
+        }
+        // Wherever a page's foot falls on a chapter, the page does not end under its heading
+        // alone.
+        for (TkyStripe *stripe : std::as_const(stripes)) {
+            auto *chapter = qobject_cast<TkySZM_Fejezet *>(stripe);
+            if (!chapter)
+                continue;
+            const bool visible = chapter->isVisible();
+            chapter->setVisible(true); // as it prints
+            const TStripeGeometry geometry = GeometryOf(chapter);
+            QSet<int> firstPieceEnds;
+            struct PageFull
+            {};
+            for (int room = 1; room < std::min(geometry.Height, 600); ++room) {
+                TPageFlow flow;
+                flow.PageSize = {800, flow.PageMargins.Top + flow.PageMargins.Bottom + room};
+                flow.OpenPage();
+                flow.PageEmpty = false; // something printed above
+                try {
+                    flow.PlaceStripe(
+                        geometry, [] { throw PageFull(); },
+                        [&](const TStripePiece &piece) { firstPieceEnds.insert(piece.Till); });
+                } catch (const PageFull &) {
+                }
+            }
+            const QString caption = chapter->kyLabel1->text().simplified();
+            for (const int till : std::as_const(firstPieceEnds)) {
+                TextRecordingDevice device;
+                {
+                    QPainter painter(&device);
+                    chapter->DrawFromTo(&painter, 0, 0, 0, till);
+                }
+                if (device.texts().join(u' ').simplified() == caption)
+                    ADD_FAILURE() << caption.toStdString() << " alone above row " << till;
+            }
+            chapter->setVisible(visible);
+        }
+
+        TRecordingPrintBackend backend;
+        DocumentPrinter().SetBackend(&backend);
+        bench.view->ExecPrintDialog = [](TSZMPrintRange &) { return true; };
+        bench.view->Print();
+        DocumentPrinter().SetBackend(nullptr);
+        if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty()) {
+            // The same pages in a PDF, to look at.
+            QPrinter *printer = DocumentPrinter().SystemPrinter();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(shots + u"/template-sweep-%1.pdf"_s.arg(int(form)));
+            bench.view->Print();
+            ResetDocumentPrinter();
+        }
+        QStringList printed;
+        QStringList lonely;
+        const QStringList headings = layoutCaptions(form).mid(1);
+        for (int i = 0; i < backend.Pages.size(); ++i) {
+            QStringList page = printedTexts(backend.Pages.at(i));
+            printed << page;
+            page.removeIf([](const QString &t) { return t.startsWith(u"– "_s); }); // its number
+            const QString text = page.join(u' ').simplified();
+            for (const QString &heading : headings)
+                if (i + 1 < backend.Pages.size() && text.endsWith(heading))
+                    lonely << u"page %1 ends with %2"_s.arg(i + 1).arg(heading);
+        }
+        // What paper leaves out, chapter by chapter.
+        QStringList leftOut;
+        for (const auto &[where, stripeTexts] : std::as_const(shown))
+            for (const QString &text : missingOnPaper(stripeTexts, printed))
+                leftOut << where + u": "_s + text;
+        EXPECT_EQ(leftOut, QStringList());
+        EXPECT_EQ(lonely, QStringList());
+    }
+    EXPECT_GT(texts, 1000);
 }
 
 // Choosing a chapter brings its frame to the paper's top padding; Page Down moves three quarters
