@@ -24,7 +24,9 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,6 +35,10 @@ namespace request {
 namespace {
 
 constexpr int kRowHeight = 22;
+// The field names: their top, below the postal code's boxes, which stand taller than the first
+// row, and how they are drawn.
+constexpr int kFieldNameTop = kRowHeight + 4;
+constexpr int kFieldNameFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 // The element names of the nine parts after the postal code, in element order.
 const QStringList &NinePartNames()
@@ -125,28 +131,36 @@ TkyAddress::TkyAddress(QWidget *parent)
     kyEdit1->resize(90, kRowHeight);
     kyZipNoHandler1->move(0, 0);
     kyEditWithList2->setGeometry(330, 0, 300, kRowHeight);
-    int x = 0;
-    for (const auto &[edit, width] :
-         {std::pair{kyEdit2, 50}, std::pair{kyEdit3, 170}, std::pair{kyEdit4, 90},
-          std::pair{kyEdit5, 80}, std::pair{kyEdit6, 50}, std::pair{kyEdit7, 50},
-          std::pair{kyEdit8, 50}, std::pair{kyEdit9, 50}}) {
-        edit->setGeometry(x, kRowHeight + 20, width, kRowHeight);
-        x += width + 4;
-    }
-    // The names of the second row's fields above their boxes (the settlement's edit names itself).
-    const std::pair<QWidget *, QString> names[] = {
-        {kyEdit2, u"kerület"_s},
-        {kyEdit3, u"közterület neve"_s},
-        {kyEdit4, u"közterület jellege (út, utca, tér, stb.)"_s},
-        {kyEdit5, u"házszám, helyrajzi szám"_s},
-        {kyEdit6, u"épület"_s},
-        {kyEdit7, u"lépcsőház"_s},
-        {kyEdit8, u"emelet, szint"_s},
-        {kyEdit9, u"ajtó"_s},
+    // The names of the second row's fields above their boxes (the settlement's edit names itself),
+    // each wrapped within the width of its box: the second row stands below the tallest.
+    const std::tuple<TkyEdit *, int, QString> fields[] = {
+        {kyEdit2, 50, u"kerület"_s},
+        {kyEdit3, 170, u"közterület neve"_s},
+        {kyEdit4, 90, u"közterület jellege (út, utca, tér, stb.)"_s},
+        {kyEdit5, 80, u"házszám, helyrajzi szám"_s},
+        {kyEdit6, 50, u"épület"_s},
+        {kyEdit7, 50, u"lépcsőház"_s},
+        {kyEdit8, 50, u"emelet, szint"_s},
+        {kyEdit9, 50, u"ajtó"_s},
     };
-    for (const auto &[control, name] : names)
-        FFieldNames.append({control, name});
-    resize(640, 2 * kRowHeight + 24);
+    static const int nameBand = [&fields] {
+        int band = 0;
+        for (const auto &[edit, width, name] : fields)
+            band =
+                std::max(band, textmeasure::ScreenAndPaperRect(
+                                   FieldNameFont(), QRect(0, 0, width, 1000), kFieldNameFlags, name)
+                                   .height());
+        return band;
+    }();
+    FNameBand = nameBand;
+    const int secondRow = kFieldNameTop + FNameBand;
+    int x = 0;
+    for (const auto &[edit, width, name] : fields) {
+        edit->setGeometry(x, secondRow, width, kRowHeight);
+        x += width + 4;
+        FFieldNames.append({edit, name});
+    }
+    resize(640, secondRow + kRowHeight + 2);
     SetMixedForeignHungarian();
     FTypeIsSet = false; // constructed untyped: the owner chooses before binding
 }
@@ -232,13 +246,7 @@ QFont TkyAddress::FieldNameFont()
 QRect TkyAddress::FieldNameRect(const TFieldName &name) const
 {
     // Below the postal code's boxes, which stand taller than the first row.
-    return {name.Control->x(), kRowHeight + 4, name.Control->width(), 16};
-}
-
-QString TkyAddress::ShownFieldName(const TFieldName &name) const
-{
-    // The names are the same few texts cut to the same few widths in every block: measured once.
-    return textmeasure::Elided(FieldNameFont(), name.Name, Qt::ElideRight, name.Control->width());
+    return {name.Control->x(), kFieldNameTop, name.Control->width(), FNameBand};
 }
 
 void TkyAddress::PrintOwnAreas(QPainter &painter) const
@@ -268,8 +276,9 @@ void TkyAddress::DrawFieldNames(QPainter &painter, bool enabled) const
         painter.setClipRect(area, Qt::IntersectClip);
         style()->drawItemText(
             &painter, area,
-            int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop)), black,
-            enabled, ShownFieldName(name), QPalette::WindowText);
+            int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop)) |
+                Qt::TextWordWrap,
+            black, enabled, name.Name, QPalette::WindowText);
         painter.restore();
     }
     painter.restore();

@@ -99,9 +99,8 @@ public:
     QPushButton *Button1;
     TkyZipNoFiller *kyZipNoFiller1;
 
-    // The names of the second row's fields, which the block paints (and prints) above their
-    // boxes, each as wide as its box and cut short with an ellipsis where it does not fit; the
-    // whole name shows as the tooltip.
+    // The names of the second row's fields, which the block paints (and prints) whole above their
+    // boxes, each wrapped within the width of its box; the name shows as the tooltip too.
     struct TFieldName
     {
         QWidget *Control; // not owned (a Qt child)
@@ -109,8 +108,6 @@ public:
     };
     const QList<TFieldName> &FieldNames() const { return FFieldNames; }
     QRect FieldNameRect(const TFieldName &name) const;
-    // The name as shown: cut to the width of its box.
-    QString ShownFieldName(const TFieldName &name) const;
     static QFont FieldNameFont();
     QList<QRect> OwnPrintedAreas() const override;
     void PrintOwnAreas(QPainter &painter) const override;
@@ -135,6 +132,7 @@ private:
     bool FBoundHungarianLayout = false;
     bool FBoundFiller = false;
     QList<TFieldName> FFieldNames;
+    int FNameBand = 0; // the height of the names' row
 };
 
 } // namespace request

@@ -6,6 +6,7 @@
 #include "framework/controls/kyzipnofiller.h"
 #include "framework/controls/kyzipnohandler.h"
 #include "framework/controls/printable.h"
+#include "framework/controls/textmeasure.h"
 #include "framework/controls/typinglimit.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
@@ -25,6 +26,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QPicture>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
@@ -114,7 +116,9 @@ TEST(TkyAddress, LayoutByType)
     }
 }
 
-TEST(TkyAddress, EveryFieldNameIsCutToTheWidthOfItsBoxInEveryLayout)
+// Every name shows whole, on screen and on paper, wrapped within the width of its box and above
+// it, in every layout.
+TEST(TkyAddress, EveryFieldNameShowsWholeAboveItsBoxInEveryLayout)
 {
     const std::pair<const char *, QString> names[] = {
         {"kyEdit2", u"kerület"_s},
@@ -126,44 +130,56 @@ TEST(TkyAddress, EveryFieldNameIsCutToTheWidthOfItsBoxInEveryLayout)
         {"kyEdit8", u"emelet, szint"_s},
         {"kyEdit9", u"ajtó"_s},
     };
-    // Two blocks: the second finds every text measured already by the first.
-    TkyAddress first;
-    TkyAddress block;
-    const auto boxOf = [&block](const char *name) -> QWidget * {
+    QWidget window;
+    window.resize(700, 120);
+    auto *block = new TkyAddress(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto boxOf = [block](const char *name) -> QWidget * {
         const QMap<QString, QWidget *> boxes = {
-            {u"kyEdit2"_s, block.kyEdit2}, {u"kyEdit3"_s, block.kyEdit3},
-            {u"kyEdit4"_s, block.kyEdit4}, {u"kyEdit5"_s, block.kyEdit5},
-            {u"kyEdit6"_s, block.kyEdit6}, {u"kyEdit7"_s, block.kyEdit7},
-            {u"kyEdit8"_s, block.kyEdit8}, {u"kyEdit9"_s, block.kyEdit9}};
+            {u"kyEdit2"_s, block->kyEdit2}, {u"kyEdit3"_s, block->kyEdit3},
+            {u"kyEdit4"_s, block->kyEdit4}, {u"kyEdit5"_s, block->kyEdit5},
+            {u"kyEdit6"_s, block->kyEdit6}, {u"kyEdit7"_s, block->kyEdit7},
+            {u"kyEdit8"_s, block->kyEdit8}, {u"kyEdit9"_s, block->kyEdit9}};
         return boxes.value(QString::fromLatin1(name));
     };
-    int cut = 0;
-    for (Layout layout : {Hungarian, Foreign, Mixed, Hungarian}) {
-        Type(block, layout);
-        // A box made narrower (as a page may) is measured again.
-        block.kyEdit4->resize(block.kyEdit4->width() - 10 * int(layout), block.kyEdit4->height());
-        Type(block, layout);
+    for (Layout layout : {Hungarian, Foreign, Mixed}) {
+        SCOPED_TRACE(int(layout));
+        Type(*block, layout);
+        // What the user reads: each name on screen and on paper, its lines joined.
+        const QString screen = shownTexts(block).join(u' ');
+        QPicture page;
+        {
+            QPainter painter(&page);
+            PrintableOf(block)->PrintTo(&painter, 0, 0);
+        }
+        const QString paper = printedTexts(page).join(u' ');
+        EXPECT_FALSE(screen.contains(u'…')) << screen.toStdString();
+        EXPECT_FALSE(paper.contains(u'…'));
         for (const auto &[boxName, name] : names) {
             SCOPED_TRACE(name.toStdString());
+            EXPECT_TRUE(screen.contains(name));
+            EXPECT_TRUE(paper.contains(name));
             const QWidget *box = boxOf(boxName);
             ASSERT_TRUE(box);
             const TkyAddress::TFieldName *shown = nullptr;
-            for (const TkyAddress::TFieldName &candidate : block.FieldNames())
+            for (const TkyAddress::TFieldName &candidate : block->FieldNames())
                 if (candidate.Name == name)
                     shown = &candidate;
             ASSERT_TRUE(shown);
             EXPECT_EQ(shown->Control, box);
-            const QRect area = block.FieldNameRect(*shown);
+            const QRect area = block->FieldNameRect(*shown);
             EXPECT_EQ(area.x(), box->x());
             EXPECT_EQ(area.width(), box->width());
             EXPECT_LT(area.bottom(), box->y()); // between the rows, above its box
-            const QString expected = QFontMetrics(TkyAddress::FieldNameFont())
-                                         .elidedText(name, Qt::ElideRight, box->width());
-            EXPECT_EQ(block.ShownFieldName(*shown), expected);
-            cut += expected != name;
+            // Its lines fit its area, on screen and on paper.
+            const QRect needed = textmeasure::ScreenAndPaperRect(
+                TkyAddress::FieldNameFont(), QRect(0, 0, area.width(), 1000),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, name);
+            EXPECT_LE(needed.height(), area.height());
+            EXPECT_LE(needed.width(), area.width());
         }
     }
-    EXPECT_GT(cut, 0); // some name is longer than its box
 }
 
 // The names are the block's own drawing: on screen, on paper and as tooltips.
@@ -204,16 +220,12 @@ TEST(TkyAddress, FieldNamesAreShownPrintedAndExplained)
     EXPECT_EQ(darkPixels(paper), 0);
     block->show();
 
-    // The full name of a field whose name is cut short shows as its tooltip.
-    const TkyAddress::TFieldName *cut = nullptr;
-    for (const TkyAddress::TFieldName &name : block->FieldNames())
-        if (block->ShownFieldName(name) != name.Name)
-            cut = &name;
-    ASSERT_TRUE(cut);
-    const QPoint inside = block->FieldNameRect(*cut).center();
+    // The name of a field shows as its tooltip too.
+    const TkyAddress::TFieldName &type = block->FieldNames().at(2);
+    const QPoint inside = block->FieldNameRect(type).center();
     QHelpEvent help(QEvent::ToolTip, inside, block->mapToGlobal(inside));
     QCoreApplication::sendEvent(block, &help);
-    EXPECT_EQ(QToolTip::text(), cut->Name);
+    EXPECT_EQ(QToolTip::text(), type.Name);
     QToolTip::hideText();
 
     // A printed page never ends through the names' row: it counts as a printed line of the page
