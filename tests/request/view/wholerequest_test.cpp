@@ -48,6 +48,7 @@
 #include "request/model/sections/rovat_09.h"
 #include "request/pages/datasheet/kyadatlap9.h"
 #include "request/pages/kyfejlec.h"
+#include "request/view/frmprintpagechoice.h"
 #include "request/view/kypaper.h"
 
 #include "programversion.h"
@@ -56,6 +57,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QSet>
@@ -830,6 +834,73 @@ TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
         workspace.FreeView();
     }
     EXPECT_GT(seen.size(), 100);
+}
+
+// Every text a page of a filled request shows, captions and values, is on the printed pages
+// (everything ticked in the print dialog): a registration of each company form, the change
+// requests and the name reservation, each page as the screen shows it.
+TEST_F(WholeRequest, EveryTextAFilledRequestShowsIsOnItsPrintedPages)
+{
+    QList<TRequestKind> requests;
+    for (const TRequestKind &request : pendingpages::AllRequestKinds())
+        if (request.Kind != dtChange)
+            requests.append(request);
+    for (const TRequestKind &request : coveringRequests())
+        if (request.Kind == dtChange)
+            requests.append(request);
+    int texts = 0;
+    for (const TRequestKind &request : std::as_const(requests)) {
+        SCOPED_TRACE(nameOf(request).toStdString());
+        RequestWorkspace workspace;
+        if (request.Kind == dtRegistration)
+            workspace.NewRegistration(request.Code);
+        else if (request.Kind == dtChange)
+            workspace.NewChange(request.Code);
+        else
+            workspace.NewNameReservation();
+        ASSERT_TRUE(workspace.View);
+        ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+        QList<std::pair<QString, QStringList>> shown; // each page's class and texts
+        {
+            BoundPages bound(workspace.View->Paper());
+            for (TkyStripe *page : bound.Frames())
+                fillLong(page);
+            QCoreApplication::processEvents();
+            for (int i = 0; i < bound.Frames().size(); ++i)
+                shown.append({bound.Names().at(i), shownTexts(bound.Frames().at(i))});
+        }
+        TRecordingPrintBackend backend;
+        DocumentPrinter().SetBackend(&backend);
+        workspace.View->ExecPrintDialog = [](QPrinter *) { return true; };
+        workspace.View->OnPrintDialogShown = [](QWidget *dialog) {
+            static_cast<TfrmPrintPageChoice *>(dialog)->BitBtn1Click(); // every section
+            static_cast<TfrmPrintPageChoice *>(dialog)->Button3->click();
+        };
+        workspace.View->Print();
+        DocumentPrinter().SetBackend(nullptr);
+        if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty()) {
+            // The same pages in a PDF, to look at.
+            QPrinter *printer = DocumentPrinter().SystemPrinter();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(
+                shots + u"/request-sweep-%1-%2.pdf"_s.arg(int(request.Kind)).arg(request.Code));
+            workspace.View->Print();
+            ResetDocumentPrinter();
+        }
+        QStringList printed;
+        for (const QPicture &page : std::as_const(backend.Pages))
+            printed << printedTexts(page);
+        // What paper leaves out, page by page.
+        QStringList leftOut;
+        for (const auto &[pageClass, pageTexts] : std::as_const(shown)) {
+            texts += int(pageTexts.size());
+            for (const QString &text : missingOnPaper(pageTexts, printed))
+                leftOut << pageClass + u": "_s + text;
+        }
+        EXPECT_EQ(leftOut, QStringList());
+        workspace.FreeView();
+    }
+    EXPECT_GT(texts, 5000);
 }
 
 // In the person and firm blocks of every page a caption shows exactly while its field does, and a
