@@ -890,9 +890,14 @@ TEST_F(WholeRequest, EveryTextAFilledRequestShowsIsOnItsPrintedPages)
         QStringList printed;
         for (const QPicture &page : std::as_const(backend.Pages))
             printed << printedTexts(page);
-        // What paper leaves out, page by page.
+        // What paper leaves out, page by page, beside the pages it leaves out on purpose: the
+        // small-business-tax declaration prints only for the company forms whose lawyer may
+        // tick it; the others show it with its box locked.
+        static const QList<TFirmTypeID> smallBusinessForms{2, 3, 4, 7, 8, 10, 14, 16, 17, 20};
         QStringList leftOut;
         for (const auto &[pageClass, pageTexts] : std::as_const(shown)) {
+            if (pageClass == u"TkyAdatlap8C"_s && !smallBusinessForms.contains(request.Code))
+                continue;
             texts += int(pageTexts.size());
             for (const QString &text : missingOnPaper(pageTexts, printed))
                 leftOut << pageClass + u": "_s + text;
