@@ -774,15 +774,19 @@ TEST(TkyVisualSZMDoc, AFilledTemplateOfEachFormPrintsEveryTextItShows)
                 } catch (const PageFull &) {
                 }
             }
-            const QString caption = chapter->kyLabel1->text().simplified();
+            // Below the caption, the page's part of the chapter inks something.
+            const int captionBottom = chapter->kyLabel1->geometry().bottom();
             for (const int till : std::as_const(firstPieceEnds)) {
-                TextRecordingDevice device;
+                QImage piece = blankPage(QSize(chapter->width(), till));
                 {
-                    QPainter painter(&device);
+                    QPainter painter(&piece);
                     chapter->DrawFromTo(&painter, 0, 0, 0, till);
                 }
-                if (device.texts().join(u' ').simplified() == caption)
-                    ADD_FAILURE() << caption.toStdString() << " alone above row " << till;
+                if (till <= captionBottom + 1 ||
+                    inkIn(piece, QRect(0, captionBottom + 1, piece.width(),
+                                       till - captionBottom - 1)) == 0)
+                    ADD_FAILURE() << chapter->kyLabel1->text().toStdString() << " alone above row "
+                                  << till;
             }
             chapter->setVisible(visible);
         }
