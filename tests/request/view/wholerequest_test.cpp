@@ -852,12 +852,7 @@ TEST_F(WholeRequest, EveryTextAFilledRequestShowsIsOnItsPrintedPages)
     for (const TRequestKind &request : std::as_const(requests)) {
         SCOPED_TRACE(nameOf(request).toStdString());
         RequestWorkspace workspace;
-        if (request.Kind == dtRegistration)
-            workspace.NewRegistration(request.Code);
-        else if (request.Kind == dtChange)
-            workspace.NewChange(request.Code);
-        else
-            workspace.NewNameReservation();
+        workspace.NewRequest(request.Kind, request.Code);
         ASSERT_TRUE(workspace.View);
         ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
         QList<std::pair<QString, QStringList>> shown; // each page's class and texts
