@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace export_signaturespecimen_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -160,3 +163,6 @@ TEST(PropertyUsage, NamesThePropertyKindAndTheCompany)
         EXPECT_TRUE(has(rtf, u"Győr, "_s) && rtf.contains(u" napj\\'e1n\\par"_s));
     }
 }
+
+} // namespace export_signaturespecimen_test
+} // namespace

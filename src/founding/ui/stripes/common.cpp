@@ -44,9 +44,6 @@ Edit *HintedEdit(QWidget *parent, const QString &hint, int x, int width, const c
     return edit;
 }
 
-const QStringList kAmountHelp{u"Az összeget számmal és betűvel, a "_s,
-                              u"pénznemet rövidítéssel kiírva kell megadni. "_s};
-
 } // namespace
 
 // ---- TkyLOCommonMoneyType -----------------------------------------------------------------------
@@ -60,9 +57,9 @@ TkyLOCommonMoneyType::TkyLOCommonMoneyType(QWidget *parent)
                                        "kyedtBetuvel"))
     , kyedtPenznem(HintedEdit<TkyEdit>(this, u"A pénznem rövidítése"_s, kCaptionColumn + 312, 50,
                                        "kyedtPenznem"))
-    , kyinfoOsszeg(pagedesign::Info(this, kAmountHelp, kInfoColumn, 8))
+    , kyinfoOsszeg(pagedesign::Info(this, lodesign::AmountHelp(), kInfoColumn, 8))
 {
-    resize(666, 30);
+    resize(kLOPaperWidth, 30);
     kylblCaption->setObjectName(u"kylblCaption"_s);
     kynedtOsszeg->SetDecimalPointAllowed(true);
     kyedtPenznem->setMaxLength(3);
@@ -156,7 +153,7 @@ TkyLOCommonNumber::TkyLOCommonNumber(QWidget *parent)
           HintedEdit<TkyEdit>(this, u"Betűvel"_s, kCaptionColumn + 106, 256, "kyedtBetuvel"))
     , kyinfoSzam(pagedesign::Info(this, {}, kInfoColumn, 8))
 {
-    resize(666, 30);
+    resize(kLOPaperWidth, 30);
     kylblCaption->setObjectName(u"kylblCaption"_s);
     Bind(
         kynedtSzammal, [](TNumber *e) { return e->Számmal; }, true);
@@ -186,7 +183,7 @@ TkyLOCommonMegbizatasIdeje::TkyLOCommonMegbizatasIdeje(QWidget *parent)
     , shpMegbizatasKezdeteHiba(nullptr)
     , shpMegbizatasIdejeHiba(nullptr)
 {
-    resize(666, 64);
+    resize(kLOPaperWidth, 64);
     pagedesign::Label(this, u"Megbízatás kezdete: "_s, 8, 6, 0);
     kydsMegbizatasKezdete->setObjectName(u"kydsMegbizatasKezdete"_s);
     kydsMegbizatasKezdete->move(kCaptionColumn, 4);
@@ -252,7 +249,7 @@ TkyLOCommonMegbizatas::TkyLOCommonMegbizatas(QWidget *parent)
                                    kCaptionColumn + 210, 6, 140, "kyrbMunkaviszony"))
     , kyLOCommonMegbizatasIdeje(new TkyLOCommonMegbizatasIdeje(this))
 {
-    resize(666, 30 + kyLOCommonMegbizatasIdeje->height());
+    resize(kLOPaperWidth, 30 + kyLOCommonMegbizatasIdeje->height());
     pagedesign::Label(this, u"Megbízatás típusa: "_s, 8, 6, 0);
     pagedesign::Info(this,
                      {u"Kitöltése nem kötelező, kitöltése esetén valamelyik pont jelölendő "_s},

@@ -11,7 +11,16 @@
 
 #include <QPushButton>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace founding::lodesign {
+
+const QStringList &AmountHelp()
+{
+    static const QStringList help{u"Az összeget számmal és betűvel, a "_s,
+                                  u"pénznemet rövidítéssel kiírva kell megadni. "_s};
+    return help;
+}
 
 TkyLabel *Caption(QWidget *parent, const QString &text, int x, int y, const char *name)
 {

@@ -22,6 +22,9 @@ namespace founding::lodesign {
 constexpr int kInputs = 150;
 constexpr int kInfo = 620; // clear of the row buttons at the right edge
 
+// The hint of every amount field: the sum in figures and in words, the currency abbreviated.
+const QStringList &AmountHelp();
+
 TkyLabel *Caption(QWidget *parent, const QString &text, int x, int y, const char *name = nullptr);
 TkyInfo *Hint(QWidget *parent, const QStringList &lines, int y);
 // A group bound as one input: the checked button's value is the element's text.

@@ -24,17 +24,13 @@ using namespace lodesign;
 
 namespace {
 
-constexpr int kTokeWidth = 666;
-
-const QStringList kAmountHelp{u"Az összeget számmal és betűvel, a "_s,
-                              u"pénznemet rövidítéssel kiírva kell megadni. "_s};
-const QStringList kRequiredAmountHelp{u"Kitöltése kötelező."_s, kAmountHelp[0], kAmountHelp[1]};
+const QStringList kRequiredAmountHelp = QStringList{u"Kitöltése kötelező."_s} + AmountHelp();
 const QStringList kCountHelp{u"A darabszám számmal és betűvel megadva"_s};
 const QStringList kListHelp{u"Nem pénzbeli vagyoni hozzájárulás esetén kötelezően kitöltendő. "_s,
                             u"Több nem pénzbeli vagyoni hozzájárulás esetén bővíthető. "_s};
 
 TkyLOCommonMoneyType *TokeMoney(QWidget *parent, const QString &caption, int &y, const char *name,
-                                const QStringList &help = kAmountHelp)
+                                const QStringList &help = AmountHelp())
 {
     auto *money = new TkyLOCommonMoneyType(parent);
     money->setObjectName(QString::fromLatin1(name));
@@ -86,7 +82,7 @@ TkyLORepeatStripeContainer *InKindRows(QWidget *parent, const QString &caption, 
     rows->setObjectName(u"kyLORSCHozzajarulasNemPenzbeliVagyoniHozzajarulas"_s);
     auto *row = new TkyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas(rows);
     row->setObjectName(u"kyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas"_s);
-    rows->setGeometry(0, y, kTokeWidth, row->height());
+    rows->setGeometry(0, y, kLOPaperWidth, row->height());
     // A gap below: a sibling starting right at a growing stripe's edge stays put.
     y += row->height() + 2;
     designRow = row;
@@ -106,7 +102,7 @@ TkyLOTokeNemPenzbeliVagyoniHozzajarulas::TkyLOTokeNemPenzbeliVagyoniHozzajarulas
     kyLOMoneyTypeOsszege = TokeMoney(this, u"A nem pénzbeli vagyoni hozzájárulás összege "_s, y,
                                      "kyLOMoneyTypeOsszege");
     kyneAranya = Rate(this, y);
-    resize(kTokeWidth, y);
+    resize(kLOPaperWidth, y);
     Nest(kyLOMoneyTypeOsszege, [](TTőkeNemPénzbeliVagyoniHozzájárulás *e) { return e->Összege; });
     Bind(kyneAranya, [](TTőkeNemPénzbeliVagyoniHozzájárulás *e) { return e->Aránya; });
 }
@@ -124,7 +120,7 @@ TkyLOTokeZrtNemPenzbeliVagyoniHozzajarulas::TkyLOTokeZrtNemPenzbeliVagyoniHozzaj
         u"kyLOTokeNemPenzbeliVagyoniHozzajarulasE"_s);
     kyLOTokeNemPenzbeliVagyoniHozzajarulasE->move(0, y);
     y += kyLOTokeNemPenzbeliVagyoniHozzajarulasE->height();
-    resize(kTokeWidth, y);
+    resize(kLOPaperWidth, y);
     Nest(kyLOMoneyTypeOsszege, [](TZrtNemPénzbeliVagyoniHozzájárulás *e) { return e->Összege; });
     Bind(kyneAranya, [](TZrtNemPénzbeliVagyoniHozzájárulás *e) { return e->Aránya; });
     Nest(kyLOTokeNemPenzbeliVagyoniHozzajarulasE,
@@ -146,7 +142,7 @@ TkyLOTokeTorzstoke::TkyLOTokeTorzstoke(QWidget *parent)
         u"kyLOTokeNemPenzbeliVagyoniHozzajarulas"_s);
     kyLOTokeNemPenzbeliVagyoniHozzajarulas->move(0, y);
     y += kyLOTokeNemPenzbeliVagyoniHozzajarulas->height();
-    resize(kTokeWidth, y);
+    resize(kLOPaperWidth, y);
     Nest(kyLOMoneyTypeTorzstoke, [](TTörzsTőke *e) { return e->Összeg; });
     Nest(kyLOMoneyTypePenzbeliVagyoniBetet,
          [](TTörzsTőke *e) { return e->PénzbeliVagyoniBetétÖsszege; });
@@ -165,7 +161,7 @@ TkyLOTokeVagyon::TkyLOTokeVagyon(QWidget *parent)
     kyLOCMTNemPenzbeliVagyoniHozzajarulas =
         TokeMoney(this, u"Nem pénzbeli vagyoni hozzájárulás összege "_s, y,
                   "kyLOCMTNemPenzbeliVagyoniHozzajarulas");
-    resize(kTokeWidth, y);
+    resize(kLOPaperWidth, y);
     Nest(kyLOCMTVagyonMerteke, [](TVagyon *e) { return e->Összeg; });
     Nest(kyLOCMTPenzbeliVagyoniHozzajarulas,
          [](TVagyon *e) { return e->PénzbeliVagyoniBetétÖsszege; });
@@ -186,7 +182,7 @@ TkyLOTokeAlaptoke::TkyLOTokeAlaptoke(QWidget *parent)
         u"kyLOTokeZrtNemPenzbeliVagyoniHozzajarulas"_s);
     kyLOTokeZrtNemPenzbeliVagyoniHozzajarulas->move(0, y);
     y += kyLOTokeZrtNemPenzbeliVagyoniHozzajarulas->height();
-    resize(kTokeWidth, y);
+    resize(kLOPaperWidth, y);
     Nest(kyLOMoneyTypeAlaptoke, [](TAlapTőke *e) { return e->Összeg; });
     Nest(kyLOMoneyTypePenzbeliVagyoniBetet,
          [](TAlapTőke *e) { return e->PénzbeliVagyoniBetétÖsszege; });
@@ -216,7 +212,7 @@ TkyLOTokeReszveny::TkyLOTokeReszveny(QWidget *parent)
     shpEloallitasaHiba =
         ErrorMark(this, {kCaptionColumn - 6, y + 2, 300, 48}, u"shpEloallitasaHiba"_s);
     y += 54;
-    resize(kTokeWidth, y);
+    resize(kLOPaperWidth, y);
     Nest(kyLOCNumDarabszam, [](TRészvény *e) { return e->Darabszám; });
     Nest(kyLOCMTNevertek, [](TRészvény *e) { return e->Névérték; });
     Nest(kyLOCMTKibocsatasiErtek, [](TRészvény *e) { return e->KibocsátásiÉrték; });
@@ -241,7 +237,7 @@ TkyLOTokeEZRTReszveny::TkyLOTokeEZRTReszveny(QWidget *parent)
         Count(this, u"A pénzbeli vagyoni hozzájárulás után "_s, y, "kyLOCNumPenzbeliVagyoniHjUtan");
     kyLOCNumNemPenzbeliVagyoniHjUtan = Count(this, u"A nem pénzbeli vagyoni hozzájárulás után "_s,
                                              y, "kyLOCNumNemPenzbeliVagyoniHjUtan");
-    resize(kTokeWidth, y);
+    resize(kLOPaperWidth, y);
 }
 
 void TkyLOTokeEZRTReszveny::SetNodeHandler(IkyXMLHandlerComponent *value)
@@ -295,7 +291,7 @@ TkyLOTokeEZRTAlaptoke::TkyLOTokeEZRTAlaptoke(QWidget *parent)
         u"kyLOTokeNemPenzbeliVagyoniHozzajarulasE"_s);
     kyLOTokeNemPenzbeliVagyoniHozzajarulasE->move(0, y);
     y += kyLOTokeNemPenzbeliVagyoniHozzajarulasE->height();
-    resize(kTokeWidth, y);
+    resize(kLOPaperWidth, y);
     Nest(kyLOMoneyTypeOsszeg, [](TEZRTAlapTőke *e) { return e->Összeg; });
     Nest(kyLOPenzbeliVagyoniHozzajarulas,
          [](TEZRTAlapTőke *e) { return e->PénzbeliVagyoniHozzájárulás; });
@@ -316,7 +312,7 @@ TkyLOTokeECToke::TkyLOTokeECToke(QWidget *parent)
     TkyLORepeatStripe *row = nullptr;
     kyLORSCHozzajarulasNemPenzbeliVagyoniHozzajarulas =
         InKindRows(this, u"A nem pénzbeli vagyoni hozzájárulás összege "_s, y, row);
-    resize(kTokeWidth, y);
+    resize(kLOPaperWidth, y);
     Nest(kyLOMoneyTypeOsszeg, [](TECTőke *e) { return e->Összeg; });
     Nest(kyLOMoneyTypePenzbeliVagyoniBetet,
          [](TECTőke *e) { return e->PénzbeliVagyoniBetétÖsszege; });

@@ -20,7 +20,7 @@ namespace request {
 
 namespace {
 
-constexpr int kRowGap = 10;
+constexpr int kCegfRowGap = 10;
 constexpr int kBoxHeight = 22;
 constexpr int kBottomMargin = 8;
 
@@ -136,8 +136,8 @@ TkyCegfPage::TkyCegfPage(QWidget *parent, const QString &sectionNumber, const QS
 void TkyCegfPage::FinishLayout(int contentBottom)
 {
     // An embedded address block is wider than the paper form's own fields: the page widens.
-    pagedesign::FitWidth(this, width(), kRowGap);
-    const int changeTop = contentBottom + kRowGap;
+    pagedesign::FitWidth(this, width(), kCegfRowGap);
+    const int changeTop = contentBottom + kCegfRowGap;
     setMinimumHeight(std::max(75, changeTop));
     if (FChangeRule == TChangeRule::None) {
         resize(width(), minimumHeight());
@@ -153,13 +153,13 @@ void TkyCegfPage::FinishLayout(int contentBottom)
 
 void TkyCegfPage::PlaceBlockAtTop(QWidget *block)
 {
-    const int room = block->height() + kRowGap;
+    const int room = block->height() + kCegfRowGap;
     MoveControlsVerticallyFromPos(FContentTop, room);
     block->move(ContentLeft, FContentTop);
     // The height first: a larger minimum would already stretch the page.
     const int newHeight = height() + room;
     setMinimumHeight(minimumHeight() + room);
-    resize(std::max(width(), block->geometry().right() + 1 + kRowGap), newHeight);
+    resize(std::max(width(), block->geometry().right() + 1 + kCegfRowGap), newHeight);
 }
 
 void TkyCegfPage::AssignControls()

@@ -28,7 +28,7 @@ namespace request {
 namespace {
 
 constexpr int kRowHeight = 21;
-constexpr int kRowGap = 6;
+constexpr int kMemberRowGap = 6;
 constexpr int kBoxWidth = 120;
 
 } // namespace
@@ -194,7 +194,7 @@ TkyLabel *TkyMemberPage::AddLabel(const QString &name, const QString &text, int 
 TkyLabel *TkyMemberPage::AddTitle(const QString &name, const QString &text)
 {
     TkyLabel *label = AddLabel(name, text, kLeft, FNextTop, kPageWidth - kLeft - 8, true);
-    FNextTop += 19 + kRowGap;
+    FNextTop += 19 + kMemberRowGap;
     return label;
 }
 
@@ -202,7 +202,7 @@ void TkyMemberPage::PlaceBlock(TkyStripe *block, const QString &name)
 {
     block->setObjectName(name);
     block->move(kLeft, FNextTop);
-    FNextTop += block->height() + kRowGap;
+    FNextTop += block->height() + kMemberRowGap;
 }
 
 TkyDate *TkyMemberPage::AddDate(const QString &labelName, TkyLabel *&label, const QString &caption,
@@ -219,7 +219,7 @@ TkyDate *TkyMemberPage::AddDateRow(const QString &labelName, TkyLabel *&label,
                                    const QString &caption, const QString &name, int captionWidth)
 {
     TkyDate *date = AddDate(labelName, label, caption, name, kLeft, captionWidth);
-    FNextTop += std::max(date->height(), kRowHeight) + kRowGap;
+    FNextTop += std::max(date->height(), kRowHeight) + kMemberRowGap;
     return date;
 }
 
@@ -233,7 +233,7 @@ TkyEdit *TkyMemberPage::AddEditRow(const QString &labelName, TkyLabel *&label,
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     edit->setGeometry(kPageWidth - 8 - 256, FNextTop, 256, kRowHeight);
-    FNextTop += kRowHeight + kRowGap;
+    FNextTop += kRowHeight + kMemberRowGap;
     return edit;
 }
 
@@ -246,7 +246,7 @@ TkyCheckBox *TkyMemberPage::AddYesNoBox(const QString &name, const QString &capt
     box->SetTxtChecked(u"igen"_s);
     box->SetTxtUnchecked(u"nem"_s);
     box->setGeometry(kLeft, FNextTop, kPageWidth - kLeft - 8, 19);
-    FNextTop += 19 + kRowGap;
+    FNextTop += 19 + kMemberRowGap;
     return box;
 }
 
@@ -275,7 +275,7 @@ QList<TkyRadioButton *> TkyMemberPage::AddRadioButtons(TkyRadioButtonGroup *grou
         FNextTop += 19 + 2;
         result.append(button);
     }
-    FNextTop += kRowGap;
+    FNextTop += kMemberRowGap;
     return result;
 }
 
@@ -296,7 +296,7 @@ void TkyMemberPage::AddRelationshipDates(const QString &startCaption, const QStr
         kyDate2->setObjectName(u"kyDate2"_s);
         kyDate2->move(endLeft, FNextTop);
     }
-    FNextTop += std::max(kyDate1->height(), kRowHeight) + kRowGap;
+    FNextTop += std::max(kyDate1->height(), kRowHeight) + kMemberRowGap;
 }
 
 void TkyMemberPage::AddChangeControls()
@@ -322,7 +322,7 @@ void TkyMemberPage::AddChangeBoxes()
     kyCheckBox9->SetCaption(u"Folytatás:"_s);
     kyCheckBox9->SetAlignment(taLeftJustify);
     kyCheckBox9->setGeometry(kPageWidth - 8 - kBoxWidth, FNextTop, kBoxWidth, 19);
-    FNextTop += 19 + kRowGap;
+    FNextTop += 19 + kMemberRowGap;
 }
 
 QString TkyMemberPage::BlockName(const char *className)
