@@ -3,8 +3,10 @@
 #include "framework/docutils.h"
 #include "framework/kytypes.h"
 
+#include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -20,6 +22,21 @@ struct TNewDocument
     TDocumentType RequestType = dtNone;
     TFirmTypeID FirmTypeID = 0;
     TLOType FoundingType = tlotUnknown;
+};
+
+// The main window's commands whose use depends on what the open views hold. A view tells which
+// of them it enables; the window enables such a command while some open view enables it, a
+// sheet-bound one only while that view's sheet is the active one.
+enum class TViewCommand {
+    PrintTaxDeclaration, // the tax-authority declaration of a registration
+    WebPreview,          // the web preview of the open document
+    LoadLawyer,          // the chosen lawyer written into the document
+};
+
+struct TViewCommands
+{
+    QList<TViewCommand> WhileOpen;   // while the view holds a document
+    QList<TViewCommand> WhileActive; // while it holds one on the active sheet
 };
 
 // One editor of one document kind (request, contract template, founding document) as the
@@ -82,4 +99,25 @@ public:
     }
     // Runs once the view shows its newly opened or made document (the request fits its paper).
     virtual void AfterShown() {}
+
+    // ---- the window's commands ------------------------------------------------------------------
+    // What the view enables of the window's commands; none by default.
+    virtual TViewCommands EnabledCommands() const { return {}; }
+    // The workspace's handler, run whenever what EnabledCommands reports may have changed.
+    void SetCommandsChangedHandler(std::function<void()> handler)
+    {
+        FCommandsChanged = std::move(handler);
+    }
+
+protected:
+    // Tells the workspace that the view's enabled commands may have changed (a document opened,
+    // made or closed).
+    void AnnounceCommandsChanged() const
+    {
+        if (FCommandsChanged)
+            FCommandsChanged();
+    }
+
+private:
+    std::function<void()> FCommandsChanged;
 };

@@ -142,6 +142,7 @@ bool TPaperDocumentView::ReplaceDocument(const std::function<bool()> &make)
         return false;
     const bool opened = make();
     AfterOpen(opened);
+    AnnounceCommandsChanged();
     return opened;
 }
 
@@ -158,7 +159,10 @@ bool TPaperDocumentView::OpenParsedFile(const QString &fileName, std::shared_ptr
 
 bool TPaperDocumentView::CloseDocument()
 {
-    return FDocumentService->CloseDocument();
+    const bool closed = FDocumentService->CloseDocument();
+    if (closed)
+        AnnounceCommandsChanged();
+    return closed;
 }
 
 bool TPaperDocumentView::SaveFile()

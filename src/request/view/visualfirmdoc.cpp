@@ -196,6 +196,18 @@ void TkyVisualFirmDoc::AfterShown()
     FPaper->AutoAdjustPaperSize();
 }
 
+TViewCommands TkyVisualFirmDoc::EnabledCommands() const
+{
+    TViewCommands commands;
+    if (!kyDocument())
+        return commands;
+    commands.WhileOpen = {TViewCommand::LoadLawyer};
+    commands.WhileActive = {TViewCommand::WebPreview};
+    if (IsRegRequest())
+        commands.WhileActive.append(TViewCommand::PrintTaxDeclaration);
+    return commands;
+}
+
 bool TkyVisualFirmDoc::OpenAndConvertFile(const QString &fileName,
                                           std::shared_ptr<xml::Document> extract)
 {

@@ -51,6 +51,9 @@ public:
     TDocumentInformation DocumentInformation() override { return FRequest->DocumentInformation(); }
     // Fits the paper to the pages of the request just shown.
     void AfterShown() override;
+    // The lawyer command while a request is open; on its sheet the web preview, and the
+    // tax-authority declaration of a registration.
+    TViewCommands EnabledCommands() const override;
 
     // ---- printing -----------------------------------------------------------------------------
     // Opens the section choice.

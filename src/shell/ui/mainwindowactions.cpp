@@ -8,8 +8,6 @@
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
-#include "request/model/nyomtatvany.h"
-#include "request/model/requestdocument.h"
 #include "request/view/requestview.h"
 #include "shell/services/clientbase.h"
 #include "shell/services/httptransport.h"
@@ -506,27 +504,26 @@ void TForm1::EnableActions()
 
 void TForm1::UpdateActionStates()
 {
-    const bool R = FkyVisualDocument && FkyVisualDocument->IsOpen(dkKérelem);
-    const bool C = FkyVisualDocument && (FkyVisualDocument->IsOpen(dkSzerződésminta) ||
-                                         FkyVisualDocument->IsOpen(dkLétesítőOkirat));
-    const bool W = FkyVisualDocument != nullptr;
+    // What depends on the open documents the workspace answers from its kinds and their views;
+    // the window never asks which kind is open.
+    const TkyVisualDocument *W = FkyVisualDocument;
     const bool L = !LawyerNode().isNull();
-    const bool requestSheet = W && FkyVisualDocument->ActiveSheet() == TkyVisualDocument::TabSheet1;
-    Action(u"ActFileNewCégbejegyzés"_s)->setEnabled(!R);
-    Action(u"ActFileNewVáltozásbejegyzés"_s)->setEnabled(!R);
-    Action(u"ActFileNewCégnévfoglalás"_s)->setEnabled(!R);
-    Action(u"ActFileNewSzerződésminta"_s)->setEnabled(!C);
-    Action(u"ActFileSave"_s)->setEnabled(W);
-    Action(u"ActFileSaveAs"_s)->setEnabled(W);
-    Action(u"ActFileOpen"_s)->setEnabled(!(R && C));
-    FRecentMenu->menuAction()->setEnabled(!(R && C));
-    Action(u"ActFileImport"_s)->setEnabled(!R);
-    Action(u"ActFileBeforePrint"_s)->setEnabled(W);
-    Action(u"ActFilePrintAPEH"_s)->setEnabled(R && requestSheet && RequestView()->IsRegRequest());
-    Action(u"ActFileClose"_s)->setEnabled(W);
-    Action(u"ActLawyerLoad"_s)->setEnabled(R && L);
+    const auto free = [W](const QString &name) { return !W || !W->MakesAnOpenKind(name); };
+    const auto viewEnables = [W](TViewCommand command) { return W && W->CommandEnabled(command); };
+    for (const QString &name :
+         {u"ActFileNewCégbejegyzés"_s, u"ActFileNewVáltozásbejegyzés"_s,
+          u"ActFileNewCégnévfoglalás"_s, u"ActFileNewSzerződésminta"_s, u"ActFileImport"_s})
+        Action(name)->setEnabled(free(name));
+    const bool anotherOpens = !W || W->CanOpenAnother();
+    Action(u"ActFileOpen"_s)->setEnabled(anotherOpens);
+    FRecentMenu->menuAction()->setEnabled(anotherOpens);
+    for (const char16_t *name :
+         {u"ActFileSave", u"ActFileSaveAs", u"ActFileBeforePrint", u"ActFileClose"})
+        Action(QString::fromUtf16(name))->setEnabled(W != nullptr);
+    Action(u"ActFilePrintAPEH"_s)->setEnabled(viewEnables(TViewCommand::PrintTaxDeclaration));
+    Action(u"ActLawyerLoad"_s)->setEnabled(viewEnables(TViewCommand::LoadLawyer) && L);
     Action(u"ActOnlineDownload"_s)->setEnabled(L);
-    Action(u"ActOnlineNew"_s)->setEnabled(!R && L);
+    Action(u"ActOnlineNew"_s)->setEnabled(free(u"ActOnlineNew"_s) && L);
     UpdateExportActionStates();
     PrepareHelpFile();
     UpdateWebPreviewAction();
@@ -534,10 +531,10 @@ void TForm1::UpdateActionStates()
 
 void TForm1::UpdateWebPreviewAction()
 {
-    const bool requestSheet = FkyVisualDocument && RequestView() &&
-                              FkyVisualDocument->ActiveSheet() == TkyVisualDocument::TabSheet1;
+    const bool previewed =
+        FkyVisualDocument && FkyVisualDocument->CommandEnabled(TViewCommand::WebPreview);
     Action(u"ActFileWebPreview"_s)
-        ->setEnabled(requestSheet && FPreviewLauncher && FPreviewLauncher->Available());
+        ->setEnabled(previewed && FPreviewLauncher && FPreviewLauncher->Available());
 }
 
 } // namespace shell

@@ -14,8 +14,6 @@
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
-#include "request/model/nyomtatvany.h"
-#include "request/model/requestdocument.h"
 #include "request/view/requestview.h"
 #include "request/view/savetimer.h"
 #include "shell/services/clientbase.h"
@@ -69,6 +67,7 @@ bool TForm1::CreateVisualDocument()
     FkyVisualDocument->setObjectName(u"kyVisualDocument"_s);
     FPanel1->layout()->addWidget(FkyVisualDocument);
     FkyVisualDocument->OnTabChanged = [this] { WorkspaceTabChanged(); };
+    FkyVisualDocument->OnCommandsChanged = [this] { EnableActions(); };
     // Every request view imports extracts with the program's conversion; tests may replace it.
     if (!FExtractConversion)
         FExtractConversion =

@@ -12,8 +12,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include <array>
-
 using namespace Qt::StringLiterals;
 
 namespace shell {
@@ -37,22 +35,29 @@ QWidget *sheetLayoutTarget(QWidget *sheet)
 
 // What is bound to each kind, in the order of the sheets: a companion document (contract
 // template, founding document) stands beside a request and lends it its data; the founding
-// document is not printed from the workspace.
+// document is not printed from the workspace; the window's commands that make a document of the
+// kind are unavailable while one is open. A new kind is a row here and a view from the factory.
 struct TKindRules
 {
     TDocumentKind Kind;
     QString Caption;
     bool Companion;
     bool PrintedHere;
+    QStringList MakingCommands;
 };
 
-const std::array<TKindRules, 3> &Kinds()
+const std::vector<TKindRules> &Kinds()
 {
-    static const std::array<TKindRules, 3> kinds = {{
-        {dkKérelem, u"Kérelem"_s, false, true},
-        {dkSzerződésminta, u"Szerződésminta"_s, true, true},
-        {dkLétesítőOkirat, u"Alapító okirat"_s, true, false},
-    }};
+    static const std::vector<TKindRules> kinds = {
+        {dkKérelem,
+         u"Kérelem"_s,
+         false,
+         true,
+         {u"ActFileNewCégbejegyzés"_s, u"ActFileNewVáltozásbejegyzés"_s,
+          u"ActFileNewCégnévfoglalás"_s, u"ActFileImport"_s, u"ActOnlineNew"_s}},
+        {dkSzerződésminta, u"Szerződésminta"_s, true, true, {u"ActFileNewSzerződésminta"_s}},
+        {dkLétesítőOkirat, u"Alapító okirat"_s, true, false, {u"ActFileNewSzerződésminta"_s}},
+    };
     return kinds;
 }
 
@@ -83,8 +88,9 @@ TkyVisualDocument::TkyVisualDocument(TDocumentViewFactory factory, QWidget *pare
     layout->setSpacing(0);
     layout->addWidget(FTabs);
     layout->addWidget(FStack, 1);
-    for (int i = 0; i < 3; ++i) {
-        FSheets[i] = sheetLayoutTarget(new QWidget(FStack));
+    FViews.resize(Kinds().size());
+    for (int i = 0; i < SheetCount(); ++i) {
+        FSheets.push_back(sheetLayoutTarget(new QWidget(FStack)));
         FStack->addWidget(FSheets[i]);
         FTabs->addTab(Kinds()[i].Caption);
         FTabs->setTabVisible(i, false);
@@ -107,17 +113,24 @@ TkyVisualDocument::TkyVisualDocument(TDocumentViewFactory factory, QWidget *pare
 
 TkyVisualDocument::~TkyVisualDocument()
 {
-    // The request view goes first: its dual pickers may still read the companion globals.
-    FreeView(dkKérelem);
-    if (FViews[TabSheet2] || FViews[TabSheet3])
+    OnCommandsChanged = nullptr; // the window may be going too
+    // The request goes first: its dual pickers may still read the companion globals.
+    bool companion = false;
+    for (const TKindRules &rules : Kinds()) {
+        if (!rules.Companion)
+            FreeView(rules.Kind);
+        else
+            companion = companion || IsOpen(rules.Kind);
+    }
+    if (companion)
         SetCompanionDocument(nullptr);
-    FViews[TabSheet2].reset();
-    FViews[TabSheet3].reset();
+    for (auto &view : FViews)
+        view.reset();
 }
 
 TkyVisualDocument::TSheet TkyVisualDocument::SheetOf(TDocumentKind kind)
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < SheetCount(); ++i)
         if (Kinds()[i].Kind == kind)
             return TSheet(i);
     return NoSheet;
@@ -125,7 +138,12 @@ TkyVisualDocument::TSheet TkyVisualDocument::SheetOf(TDocumentKind kind)
 
 TDocumentKind TkyVisualDocument::KindOf(TSheet sheet)
 {
-    return sheet >= 0 && sheet < 3 ? Kinds()[sheet].Kind : dkUnknown;
+    return sheet >= 0 && sheet < SheetCount() ? Kinds()[sheet].Kind : dkUnknown;
+}
+
+int TkyVisualDocument::SheetCount()
+{
+    return int(Kinds().size());
 }
 
 IDocumentView *TkyVisualDocument::View(TDocumentKind kind) const
@@ -144,6 +162,41 @@ bool TkyVisualDocument::IsDocumentOpen() const
     for (const auto &view : FViews)
         if (view)
             return true;
+    return false;
+}
+
+bool TkyVisualDocument::CanOpenAnother() const
+{
+    bool companionOpen = false;
+    bool companionKind = false;
+    for (const TKindRules &rules : Kinds()) {
+        if (!rules.Companion && !IsOpen(rules.Kind))
+            return true;
+        companionKind = companionKind || rules.Companion;
+        companionOpen = companionOpen || (rules.Companion && IsOpen(rules.Kind));
+    }
+    return companionKind && !companionOpen;
+}
+
+bool TkyVisualDocument::MakesAnOpenKind(const QString &actionName) const
+{
+    for (const TKindRules &rules : Kinds())
+        if (IsOpen(rules.Kind) && rules.MakingCommands.contains(actionName))
+            return true;
+    return false;
+}
+
+bool TkyVisualDocument::CommandEnabled(TViewCommand command) const
+{
+    const TSheet active = ActiveSheet();
+    for (int i = 0; i < SheetCount(); ++i) {
+        if (!FViews[i])
+            continue;
+        const TViewCommands commands = FViews[i]->EnabledCommands();
+        if (commands.WhileOpen.contains(command) ||
+            (i == active && commands.WhileActive.contains(command)))
+            return true;
+    }
     return false;
 }
 
@@ -193,6 +246,10 @@ bool TkyVisualDocument::CreateView(TDocumentKind kind)
         FSheets[sheet]->layout()->addWidget(widget);
         widget->show();
     }
+    slot->SetCommandsChangedHandler([this] {
+        if (OnCommandsChanged)
+            OnCommandsChanged();
+    });
     if (OnViewCreated)
         OnViewCreated(slot.get());
     return true;
@@ -217,7 +274,7 @@ void TkyVisualDocument::AfterOpen()
 void TkyVisualDocument::UpdateEventHandling()
 {
     const TSheet active = ActiveSheet();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < SheetCount(); ++i)
         if (FViews[i])
             FViews[i]->HandleEvents(active == i);
 }
@@ -294,7 +351,7 @@ bool TkyVisualDocument::ImportFile(const QString &fileName, std::shared_ptr<xml:
         FreeView(dkKérelem);
     UpdateTabVisibility();
     if (result)
-        SetActiveSheet(TabSheet1);
+        SetActiveSheet(SheetOf(dkKérelem));
     FActiveTab = ActiveSheet();
     UpdateEventHandling();
     CheckDocumentsMatch();
@@ -328,7 +385,7 @@ bool TkyVisualDocument::CloseActiveDocument()
     const bool result = CloseDocument(KindOf(active));
     if (result) {
         // The last open document in the order of the sheets becomes the active one.
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < SheetCount(); ++i)
             if (FViews[i])
                 SetActiveSheet(TSheet(i));
     }
@@ -339,10 +396,17 @@ bool TkyVisualDocument::CloseActiveDocument()
 
 bool TkyVisualDocument::CloseAllDocuments()
 {
-    bool result = CloseActiveDocument();
-    if (result && IsDocumentOpen())
-        result = CloseActiveDocument();
-    return result;
+    // The active document first, then the others, the last in the order of the sheets first,
+    // until none is left or the user keeps one.
+    while (IsDocumentOpen()) {
+        if (!IsOpen(KindOf(ActiveSheet())))
+            for (int i = 0; i < SheetCount(); ++i)
+                if (FViews[i])
+                    SetActiveSheet(TSheet(i));
+        if (!CloseActiveDocument())
+            return false;
+    }
+    return true;
 }
 
 bool TkyVisualDocument::SaveFile()
@@ -414,7 +478,7 @@ void TkyVisualDocument::UpdateTabVisibility()
     const bool together = IsOpen(dkKérelem) && companion;
     const TSheet active = ActiveSheet();
     FSettingTab = true;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < SheetCount(); ++i)
         FTabs->setTabVisible(i, together && FViews[i]);
     FTabs->setVisible(together);
     FSettingTab = false;

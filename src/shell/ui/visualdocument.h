@@ -8,9 +8,9 @@
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QStackedWidget;
 class QTabBar;
@@ -22,20 +22,25 @@ class TRovat_09;
 
 namespace shell {
 
-// The frame that holds the open documents of the main window: at most one request, one contract
-// template and one founding document, each in its view on its own sheet. The sheets sit in a
-// stack under a tab bar that shows only the tabs of the documents open together with a request.
+// The frame that holds the open documents of the main window: at most one document of each kind,
+// each in its view on its own sheet. The sheets sit in a stack under a tab bar that shows only the
+// tabs of the documents open together with a request.
 //
 // Every view is an IDocumentView in the slot of its kind, made by the factory; the commands go to
-// the view of the active sheet, and the kind-bound rules (which kinds are companions of a request,
-// which kind is printed from here) stand in one table, so no command switches on the kind. What
-// one kind alone offers is asked of its view's capability interface (IRequestView,
-// IContractTemplateView).
+// the view of the active sheet. The kinds stand in one table (visualdocument.cpp), a row each: the
+// sheet's caption, whether the kind is a companion of a request (a companion stands beside a
+// request, and two companions never stand together), whether it is printed from here, and the
+// window's commands that make a document of the kind (unavailable while one is open). The sheets
+// and every loop over them are sized from that table, and a view tells which of the window's other
+// commands it enables (IDocumentView::EnabledCommands), so no command switches on the kind and a
+// new kind is a row and a view. What one kind alone offers is asked of its view's capability
+// interface (IRequestView, IContractTemplateView).
 class TkyVisualDocument : public QWidget, public IActivityWorkspace
 {
     Q_OBJECT
 public:
-    enum TSheet { NoSheet = -1, TabSheet1 = 0, TabSheet2 = 1, TabSheet3 = 2 };
+    // A sheet's index in the order of the kinds' table.
+    enum TSheet : int { NoSheet = -1 };
 
     explicit TkyVisualDocument(TDocumentViewFactory factory, QWidget *parent = nullptr);
     ~TkyVisualDocument() override;
@@ -44,12 +49,21 @@ public:
     // The sheet of a kind's view; NoSheet for a kind that has no editor (an extract, unknown).
     static TSheet SheetOf(TDocumentKind kind);
     static TDocumentKind KindOf(TSheet sheet);
+    // How many sheets the workspace has: one for each kind of the table.
+    static int SheetCount();
     // The view of a kind; null while no document of that kind is open.
     IDocumentView *View(TDocumentKind kind) const;
     // The view of the active sheet; null when that sheet is empty.
     IDocumentView *ActiveView() const { return View(KindOf(ActiveSheet())); }
     bool IsOpen(TDocumentKind kind) const { return View(kind) != nullptr; }
     bool IsDocumentOpen() const;
+    // Whether one more document could open beside the open ones: some slot is free (the
+    // companions share one).
+    bool CanOpenAnother() const;
+    // Whether the window's command (an action's name) makes a document of a kind that is open.
+    bool MakesAnOpenKind(const QString &actionName) const;
+    // Whether an open view enables the command (see TViewCommands).
+    bool CommandEnabled(TViewCommand command) const;
     // The request view's own commands; null while no request view stands.
     IRequestView *RequestView() const;
 
@@ -102,6 +116,8 @@ public:
     std::function<void()> OnTabChanged;
     // Each view as it is made and placed on its sheet, before it holds a document.
     std::function<void(IDocumentView *view)> OnViewCreated;
+    // A view announced that the commands it enables may have changed.
+    std::function<void()> OnCommandsChanged;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -117,11 +133,11 @@ private:
     void UpdateEventHandling();
 
     TDocumentViewFactory FFactory;
-    QTabBar *FTabs;           // owned (a Qt child)
-    QStackedWidget *FStack;   // owned (a Qt child)
-    QWidget *FSheets[3] = {}; // owned (children of the stack)
+    QTabBar *FTabs;                 // owned (a Qt child)
+    QStackedWidget *FStack;         // owned (a Qt child)
+    std::vector<QWidget *> FSheets; // owned (children of the stack), one per kind
     // One view per sheet; a view's frame is a child of its sheet and freed with the view.
-    std::array<std::unique_ptr<IDocumentView>, 3> FViews;
+    std::vector<std::unique_ptr<IDocumentView>> FViews;
     TSheet FActiveTab = NoSheet;
     bool FSettingTab = false;
 };

@@ -115,7 +115,10 @@ public:
         return FDocument ? GetDocumentInformationFromXML(*FDocument) : TDocumentInformation{};
     }
     QString Filename() const override { return FFileName; }
+    TViewCommands EnabledCommands() const override { return Commands; }
+    void AnnounceCommands() const { AnnounceCommandsChanged(); }
 
+    inline static TViewCommands Commands;
     inline static bool CloseAnswer = true;
     inline static QStringList Log;
     inline static QString SaveAsName;
@@ -149,6 +152,7 @@ protected:
         shell::ResetGlobalSettings();
         FakeCompanion::CloseAnswer = true;
         FakeCompanion::Log.clear();
+        FakeCompanion::Commands = {};
         request::ClientBaseHolder::Instance().SetDualPickerXML(nullptr);
     }
     void TearDown() override
@@ -691,10 +695,10 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
         if (!c.matchesKftTemplate)
             expected << mismatch;
         EXPECT_EQ(probe.texts(), expected);
-        EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::TabSheet1));
-        EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::TabSheet2));
-        EXPECT_FALSE(workspace->TabVisible(TkyVisualDocument::TabSheet3));
-        EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet2);
+        EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::SheetOf(dkKérelem)));
+        EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::SheetOf(dkSzerződésminta)));
+        EXPECT_FALSE(workspace->TabVisible(TkyVisualDocument::SheetOf(dkLétesítőOkirat)));
+        EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::SheetOf(dkSzerződésminta));
         EXPECT_EQ(request::ClientBaseHolder::Instance().PersonDualPickerXML(),
                   workspace->View(dkSzerződésminta)->XMLDocument());
         EXPECT_FALSE(form.Action(u"ActFileOpen"_s)->isEnabled());
@@ -703,7 +707,7 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
         // The user switches to the request: the NAV print comes back.
         QTest::mouseClick(workspace->PageControl(), Qt::LeftButton, {},
                           workspace->PageControl()->tabRect(0).center());
-        EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet1);
+        EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::SheetOf(dkKérelem));
         EXPECT_EQ(form.Action(u"ActFilePrintAPEH"_s)->isEnabled(), true);
 
         // Closing the request leaves the template alone, without tabs.
@@ -711,7 +715,7 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
         ASSERT_TRUE(form.Workspace());
         EXPECT_FALSE(workspace->IsOpen(dkKérelem));
         EXPECT_FALSE(workspace->TabStripVisible());
-        EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet2);
+        EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::SheetOf(dkSzerződésminta));
         // A failed close keeps the globals; a closed template clears them.
         auto *szm = dynamic_cast<contract::TkyVisualSZMDoc *>(workspace->View(dkSzerződésminta));
         ASSERT_TRUE(szm);
@@ -732,7 +736,7 @@ TEST_F(MainWindow, CompanionDocumentsTabsGlobalsAndTheMismatchWarning)
     form.ActFileOpenAccept(FoundingDocument(u"lo.xml"_s, "VégrehajtóiIrodaAlapítóOkirat"));
     ASSERT_TRUE(form.Workspace()->IsOpen(dkLétesítőOkirat));
     EXPECT_TRUE(probe.shown.isEmpty());
-    EXPECT_TRUE(form.Workspace()->TabVisible(TkyVisualDocument::TabSheet3));
+    EXPECT_TRUE(form.Workspace()->TabVisible(TkyVisualDocument::SheetOf(dkLétesítőOkirat)));
     EXPECT_EQ(request::ClientBaseHolder::Instance().PersonDualPickerXML(),
               form.Workspace()->View(dkLétesítőOkirat)->XMLDocument());
 }
@@ -791,13 +795,15 @@ TEST_F(MainWindow, TheWorkspaceTabCaptionsContrastWithTheirTabs)
     const QPalette &palette = tabs->palette();
     EXPECT_GE(contrast(palette.color(tabs->foregroundRole()), palette.color(QPalette::Window)),
               4.5);
-    for (int chosen : {TkyVisualDocument::TabSheet1, TkyVisualDocument::TabSheet2}) {
+    for (int chosen :
+         {TkyVisualDocument::SheetOf(dkKérelem), TkyVisualDocument::SheetOf(dkSzerződésminta)}) {
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(chosen).center());
         ASSERT_EQ(tabs->currentIndex(), chosen);
         const QImage image = tabs->grab().toImage();
         if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty())
             image.save(shots + u"/workspacetabs_"_s + QString::number(chosen) + u".png"_s);
-        for (int i : {TkyVisualDocument::TabSheet1, TkyVisualDocument::TabSheet2}) {
+        for (int i : {TkyVisualDocument::SheetOf(dkKérelem),
+                      TkyVisualDocument::SheetOf(dkSzerződésminta)}) {
             SCOPED_TRACE(tabs->tabText(i).toStdString() + (i == chosen ? " chosen" : " other"));
             const QRect face = tabs->tabRect(i).adjusted(5, 6, -5, -5);
             ASSERT_FALSE(face.isEmpty());
@@ -828,7 +834,7 @@ TEST_F(MainWindow, ADamagedContractTemplateLeavesNoViewBesideTheRequest)
     ASSERT_TRUE(form.Workspace());
     EXPECT_FALSE(form.Workspace()->IsOpen(dkSzerződésminta));
     EXPECT_FALSE(form.Workspace()->TabStripVisible());
-    EXPECT_EQ(form.Workspace()->ActiveSheet(), TkyVisualDocument::TabSheet1);
+    EXPECT_EQ(form.Workspace()->ActiveSheet(), TkyVisualDocument::SheetOf(dkKérelem));
     EXPECT_FALSE(request::ClientBaseHolder::Instance().PersonDualPickerXML());
     EXPECT_FALSE(form.MRUFiles().Files().contains(damaged));
     messages.queueAnswer(idNo);
@@ -1242,7 +1248,7 @@ TEST_F(MainWindow, AFoundingDocumentThatCannotBeMadeLeavesNothing)
     ASSERT_TRUE(form.Workspace());
     EXPECT_FALSE(form.Workspace()->IsOpen(dkLétesítőOkirat));
     EXPECT_FALSE(form.Workspace()->TabStripVisible());
-    EXPECT_EQ(form.Workspace()->ActiveSheet(), TkyVisualDocument::TabSheet1);
+    EXPECT_EQ(form.Workspace()->ActiveSheet(), TkyVisualDocument::SheetOf(dkKérelem));
 }
 
 TEST_F(MainWindow, AFoundingDocumentSavesClosesAndReopensFromTheRecentFiles)
@@ -1314,6 +1320,38 @@ TEST_F(MainWindow, OpeningBesideAModifiedFoundingDocumentAsksAndCancelKeepsIt)
     }
 }
 
+// The window enables a view-bound command from what the open views report, whatever their kind,
+// and looks again when a view announces a change; closing all closes every open view.
+TEST_F(MainWindow, ViewBoundCommandsFollowTheViewsAndCloseAllClosesEveryView)
+{
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
+    form.ActFileOpenAccept(FoundingDocument(u"lo.xml"_s, "KftTársaságiSzerződés"));
+    TkyVisualDocument *workspace = form.Workspace();
+    ASSERT_TRUE(workspace && workspace->IsOpen(dkLétesítőOkirat));
+    auto *founding = dynamic_cast<FakeCompanion *>(workspace->View(dkLétesítőOkirat));
+    ASSERT_TRUE(founding);
+    ASSERT_EQ(workspace->ActiveSheet(), TkyVisualDocument::SheetOf(dkLétesítőOkirat));
+    QAction *apeh = form.Action(u"ActFilePrintAPEH"_s);
+    EXPECT_FALSE(apeh->isEnabled()); // the request's, and its sheet is not the active one
+
+    FakeCompanion::Commands.WhileActive = {TViewCommand::PrintTaxDeclaration};
+    EXPECT_FALSE(apeh->isEnabled()); // nothing announced yet
+    founding->AnnounceCommands();
+    EXPECT_TRUE(apeh->isEnabled());
+    QTest::mouseClick(workspace->PageControl(), Qt::LeftButton, {},
+                      workspace->PageControl()->tabRect(0).center());
+    EXPECT_TRUE(apeh->isEnabled()); // now the registration's own, on its sheet
+    EXPECT_FALSE(form.Action(u"ActFileOpen"_s)->isEnabled()); // every slot taken
+    EXPECT_FALSE(form.Action(u"ActFileNewCégbejegyzés"_s)->isEnabled());
+    EXPECT_FALSE(form.Action(u"ActFileNewSzerződésminta"_s)->isEnabled());
+
+    EXPECT_TRUE(workspace->CloseAllDocuments());
+    EXPECT_FALSE(workspace->IsDocumentOpen());
+    EXPECT_TRUE(FakeCompanion::Log.contains(QString::number(dkLétesítőOkirat) + u":close"_s));
+}
+
 TEST_F(MainWindow, BesideARequestOnlyTheActiveSheetHandlesTheKeyboard)
 {
     realFounding = true;
@@ -1327,17 +1365,17 @@ TEST_F(MainWindow, BesideARequestOnlyTheActiveSheetHandlesTheKeyboard)
     founding::TkyVisualLODoc *view = FoundingView(form);
     ASSERT_TRUE(view);
     EXPECT_TRUE(probe.shown.isEmpty()) << probe.texts().join(u'|').toStdString();
-    EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::TabSheet1));
-    EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::TabSheet3));
+    EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::SheetOf(dkKérelem)));
+    EXPECT_TRUE(workspace->TabVisible(TkyVisualDocument::SheetOf(dkLétesítőOkirat)));
     EXPECT_EQ(workspace->PageControl()->tabText(0), u"Kérelem"_s);
     EXPECT_EQ(workspace->PageControl()->tabText(2), u"Alapító okirat"_s);
-    EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet3);
+    EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::SheetOf(dkLétesítőOkirat));
     EXPECT_TRUE(view->HandlingEvents());
     EXPECT_EQ(request::ClientBaseHolder::Instance().PersonDualPickerXML(), view->XMLDocument());
 
     QTest::mouseClick(workspace->PageControl(), Qt::LeftButton, {},
                       workspace->PageControl()->tabRect(0).center());
-    EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::TabSheet1);
+    EXPECT_EQ(workspace->ActiveSheet(), TkyVisualDocument::SheetOf(dkKérelem));
     EXPECT_FALSE(view->HandlingEvents());
     QTest::mouseClick(workspace->PageControl(), Qt::LeftButton, {},
                       workspace->PageControl()->tabRect(2).center());
