@@ -3,7 +3,7 @@
 #include "framework/alrovatlist.h"
 #include "framework/controls/printable.h"
 #include "framework/paper/kyrepeatstripe.h"
-#include "framework/paper/oiletpaper.h"
+#include "framework/paper/stripepaper.h"
 #include "framework/paper/taborder.h"
 #include "framework/rovat.h"
 
@@ -388,7 +388,7 @@ void TkyRepeatStripeContainer::StackSubStripes()
     }
     // A row that came near the screen shows, one that went far hides.
     if (moved)
-        if (TOiletPaper *paper = TOiletPaper::PaperOf(this))
+        if (IStripePaper *paper = IStripePaper::Of(this))
             paper->RepairSoon();
 }
 

@@ -4,7 +4,7 @@
 #include "framework/controls/printable.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
-#include "framework/paper/oiletpaper.h"
+#include "framework/paper/stripepaper.h"
 #include "framework/paper/stripereference.h"
 
 #include <QApplication>
@@ -174,9 +174,8 @@ void TkyStripe::IncreaseHeightBy(int increaseBy)
     resize(width(), height() + increaseBy);
     if (parentStripe) {
         parentStripe->IncreaseHeightBy(increaseBy);
-    } else if (TOiletPaper *paper = TOiletPaper::PaperOfStripeParent(parent)) {
-        paper->AlignPaper();
-        paper->ForceRepairStripePosition();
+    } else if (IStripePaper *paper = IStripePaper::OfStripeParent(parent)) {
+        paper->StripeResized();
     } else {
         AlignStripe();
     }

@@ -47,10 +47,10 @@ TOiletPaper::~TOiletPaper()
     }
 }
 
-TOiletPaper *TOiletPaper::PaperOfStripeParent(const QWidget *parent)
+void TOiletPaper::StripeResized()
 {
-    auto *paper = parent ? qobject_cast<TOiletPaper *>(parent->parentWidget()) : nullptr;
-    return paper && paper->viewport() == parent ? paper : nullptr;
+    AlignPaper();
+    ForceRepairStripePosition();
 }
 
 int TOiletPaper::StripeTag(const TkyStripe *stripe) const
@@ -215,14 +215,6 @@ void TOiletPaper::RepairSoon()
         FPreviousVScrollPosition = -1;
         RepairStripePosition();
     });
-}
-
-TOiletPaper *TOiletPaper::PaperOf(const QWidget *widget)
-{
-    for (; widget; widget = widget->parentWidget())
-        if (TOiletPaper *paper = PaperOfStripeParent(widget->parentWidget()))
-            return paper;
-    return nullptr;
 }
 
 void TOiletPaper::SetVScrollPos(int newPos)

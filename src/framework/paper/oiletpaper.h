@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/paper/documentpaper.h"
+#include "framework/paper/stripepaper.h"
 
 #include <QAbstractScrollArea>
 #include <QHash>
@@ -26,15 +27,12 @@ class TkyStripe;
 // The stripes sit on the viewport; the view that adds them owns them (the paper only forgets a
 // stripe that is freed). A paper freed before its stripes gives each stripe it ever took back to
 // the parent it had before, so the paper never frees a stripe; one that had none is left without.
-class TOiletPaper : public QAbstractScrollArea, public IDocumentPaper
+class TOiletPaper : public QAbstractScrollArea, public IDocumentPaper, public IStripePaper
 {
     Q_OBJECT
 public:
     explicit TOiletPaper(QWidget *parent = nullptr);
     ~TOiletPaper() override;
-
-    // The paper a stripe with this parent stands on, or null.
-    static TOiletPaper *PaperOfStripeParent(const QWidget *parent);
 
     const QList<TkyStripe *> &Stripes() const { return FStripes; }
     int StripeTag(const TkyStripe *stripe) const;
@@ -60,14 +58,16 @@ public:
     // A forced repair once the current event is handled, however often it is asked for, that also
     // looks for the stripes' lists again: rows that moved within their list, or a list that is
     // new, are shown or hidden for their places.
-    void RepairSoon();
-    // The paper a widget on one of its stripes (at any depth) stands on, or null.
-    static TOiletPaper *PaperOf(const QWidget *widget);
+    void RepairSoon() override;
     void SetVScrollPos(int newPos);
     // Scrolls the least that brings the control (a widget on one of the stripes) into the view,
     // its top first when it is taller than the view. The paper does it by itself whenever the
     // focus goes to a control on it, so that Tab never moves the focus out of sight.
     void ScrollControlInView(QWidget *control);
+    // ---- IStripePaper -------------------------------------------------------------------------
+    const QWidget *StripeParent() const override { return viewport(); }
+    // AlignPaper, then a forced repair.
+    void StripeResized() override;
     // ---- IDocumentPaper -----------------------------------------------------------------------
     QWidget *PaperWidget() override { return this; }
     void VertScrollBy(int delta) override;
