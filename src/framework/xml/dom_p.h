@@ -1,7 +1,9 @@
 #pragma once
 
-// The pieces of the DOM layer that its three source files share: raw libxml2 access for
-// dom.cpp (node editing), domparsing.cpp (parsing and loading) and domserialising.cpp (text out).
+// The pieces of the DOM layer that its source files share: raw libxml2 access for dom.cpp (the
+// nodes and their editing), domnamespaces.cpp (namespace declarations), domdocument.cpp (the
+// document and what it makes), domtext.cpp (the characters XML holds), domparsing.cpp (parsing
+// and loading) and domserialising.cpp (text out).
 // Nothing outside src/framework/xml includes this header.
 
 #include "framework/xml/dom.h"
@@ -184,6 +186,9 @@ inline void noteChange(xmlNodePtr node)
 
 // domparsing.cpp: initialises libxml2 once and shuts its door to external entities.
 void initLibxml();
+
+// domtext.cpp: throws for text that XML cannot hold, naming the first character it cannot.
+void checkXmlText(QStringView text);
 
 // dom.cpp: links node into parent's child list before `before` (null appends). Every change of
 // an element's child list goes through linkChild and unlinkChild, which keep the document's

@@ -8,8 +8,6 @@
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
-#include "request/model/nyomtatvany.h"
-#include "request/model/requestdocument.h"
 #include "request/view/requestview.h"
 #include "shell/services/clientbase.h"
 #include "shell/services/mrufiles.h"
