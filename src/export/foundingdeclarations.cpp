@@ -340,19 +340,6 @@ QString BuildFounderApportSignatureList(const TEKFTTag *founder, const TKFTÜgyv
 
 namespace {
 
-// A single value as RTF; its "<" as an escape, so that no later replacement takes it for a
-// placeholder.
-QString valueRTF(const QString &text)
-{
-    return TextToRTF(text).replace(u'<', u"\\'3c"_s);
-}
-
-// A list that goes into a template: the same guard for what the document's texts brought in.
-QString listRTF(QString rtf)
-{
-    return rtf.replace(u'<', u"\\'3c"_s);
-}
-
 // Name, address and the line for the mother's name: the person's, else the firm's; a member with
 // neither gets them empty, so no placeholder is left in the block.
 void fillIdentity(QString &block, const TSzemély *person)
@@ -366,16 +353,16 @@ void fillIdentity(QString &block, const TSzemély *person)
         name = PeekText(person->Cégmutató->Elnevezés);
         address = deed::AddressText(person->Cégmutató->Székhely);
     }
-    ReplacePlaceholderValue(block, u"<TagNeve>"_s, valueRTF(name));
-    ReplacePlaceholderValue(block, u"<TagLakcíme>"_s, valueRTF(address));
-    ReplacePlaceholderValue(block, u"<TagAnyjaNeve>"_s, valueRTF(MothersNameDots()));
+    ReplacePlaceholderValue(block, u"<TagNeve>"_s, GuardedTextRTF(name));
+    ReplacePlaceholderValue(block, u"<TagLakcíme>"_s, GuardedTextRTF(address));
+    ReplacePlaceholderValue(block, u"<TagAnyjaNeve>"_s, GuardedTextRTF(MothersNameDots()));
 }
 
 void fillContribution(QString &block, const TMoneyType *amount)
 {
     ReplacePlaceholderValue(
         block, u"<TagTörzsbetétje>"_s,
-        valueRTF(FormatHungarianNumber(PeekText(amount ? amount->Számmal : nullptr))));
+        GuardedTextRTF(FormatHungarianNumber(PeekText(amount ? amount->Számmal : nullptr))));
     ReplacePlaceholderValue(block, u"<TagTörzsbetétjePénznem>"_s, ShortCurrencyName(amount));
 }
 
@@ -387,10 +374,10 @@ QString BuildMemberDataItem(const TKFTTag *tag)
     fillIdentity(block, tag->SzemélyAdatok);
     fillContribution(block, tag->TörzsBetét ? tag->TörzsBetét->Összeg : nullptr);
     ReplacePlaceholderValue(block, u"<SzavazatMegosztásaArány>"_s,
-                            valueRTF(FormatHungarianNumber(PeekText(
+                            GuardedTextRTF(FormatHungarianNumber(PeekText(
                                 tag->Üzletrész ? tag->Üzletrész->ÜzletrészMértéke : nullptr))));
     ReplacePlaceholderValue(block, u"<SzavazatMegosztásaSzavazatSzám>"_s,
-                            valueRTF(FormatHungarianNumber(
+                            GuardedTextRTF(FormatHungarianNumber(
                                 PeekText(tag->Szavazat ? tag->Szavazat->SzavazatSzám : nullptr))));
     return block;
 }
@@ -427,10 +414,10 @@ QString BuildAdditionalPaymentClause(const TPótbefizetés *contribution)
     const TMoneyType *highest = contribution->LegmagasabbÖsszeg;
     const TLOGyakoriság *frequency = contribution->Gyakoriság;
     ReplacePlaceholderValue(block, u"<VeszteségFedezetÉrték>"_s,
-                            valueRTF(u"pótbefizetést előírhat."_s));
+                            GuardedTextRTF(u"pótbefizetést előírhat."_s));
     ReplacePlaceholderValue(
         block, u"<Összeg>"_s,
-        valueRTF(FormatHungarianNumber(PeekText(highest ? highest->Számmal : nullptr))));
+        GuardedTextRTF(FormatHungarianNumber(PeekText(highest ? highest->Számmal : nullptr))));
     ReplacePlaceholderValue(block, u"<TagPénznem>"_s, ShortCurrencyName(highest));
     const QString often =
         frequency && deed::Filled(frequency->EgyAlkalommal)
@@ -438,7 +425,7 @@ QString BuildAdditionalPaymentClause(const TPótbefizetés *contribution)
               "jóváhagyó taggyűlésen írható elő."_s
             : u"üzleti évenként "_s + PeekText(frequency ? frequency->ÜzletiÉvenként : nullptr) +
                   u" alkalommal írható elő (pótbefizetés gyakorisága)."_s;
-    ReplacePlaceholderValue(block, u"<GyakoriságÉrték>"_s, valueRTF(often));
+    ReplacePlaceholderValue(block, u"<GyakoriságÉrték>"_s, GuardedTextRTF(often));
     return block;
 }
 
@@ -490,15 +477,15 @@ QString GenerateMembersListRTF(const TKftTársaságiSzerződés *deed, const TKF
     fillCompany(rtf, deed->ÁltalánosAdatok);
     fillCapital(rtf, deed->TörzsTőke);
     ReplacePlaceholderValue(rtf, u"<<TagokAdataiListája>>"_s,
-                            listRTF(BuildMembersDataList(deed->Tagok)));
+                            GuardedRTF(BuildMembersDataList(deed->Tagok)));
     ReplacePlaceholderValue(rtf, u"<ElővásárlásiJog>"_s,
-                            listRTF(PreemptionRightText(deed->ÜzletrészÁtruházás)));
+                            GuardedRTF(PreemptionRightText(deed->ÜzletrészÁtruházás)));
     ReplacePlaceholderValue(rtf, u"<SzemélyreÁtruházás>"_s,
-                            listRTF(OutsiderTransferText(deed->ÜzletrészÁtruházás)));
+                            GuardedRTF(OutsiderTransferText(deed->ÜzletrészÁtruházás)));
     ReplacePlaceholderValue(rtf, u"<AdásvételKívüliJogcím>"_s,
-                            listRTF(OtherTitleTransferText(deed->ÜzletrészÁtruházás)));
+                            GuardedRTF(OtherTitleTransferText(deed->ÜzletrészÁtruházás)));
     ReplacePlaceholderValue(rtf, u"<<PótbefizetésRendelkezések>>"_s,
-                            listRTF(BuildAdditionalPaymentClause(deed->Pótbefizetés)));
+                            GuardedRTF(BuildAdditionalPaymentClause(deed->Pótbefizetés)));
     finishDocument(rtf, deed->Kelt, lawyer);
     return rtf;
 }
@@ -510,7 +497,7 @@ QString GenerateMembersListEgyszRTF(const TEgyszemélyesKftAlapítóOkirat *deed
     fillCompany(rtf, deed->ÁltalánosAdatok);
     fillCapital(rtf, deed->TörzsTőke);
     ReplacePlaceholderValue(rtf, u"<<TagokAdataiListája>>"_s,
-                            listRTF(BuildFounderDataItem(deed->Alapító)));
+                            GuardedRTF(BuildFounderDataItem(deed->Alapító)));
     finishDocument(rtf, deed->Kelt, lawyer);
     return rtf;
 }
@@ -521,7 +508,7 @@ QString GenerateDepositRTF(const TKftTársaságiSzerződés *deed, const TKFTÜg
     QString rtf = startDocument(LoadTemplate(u"09befiznyil"_s), manager);
     fillCompany(rtf, deed->ÁltalánosAdatok);
     ReplacePlaceholderValue(rtf, u"<<BefizetésekListája>>"_s,
-                            listRTF(BuildDepositList(deed->Tagok)));
+                            GuardedRTF(BuildDepositList(deed->Tagok)));
     finishDocument(rtf, deed->Kelt, lawyer);
     return rtf;
 }
@@ -532,7 +519,7 @@ QString GenerateDepositEgyszRTF(const TEgyszemélyesKftAlapítóOkirat *deed,
     QString rtf = startDocument(LoadTemplate(u"091szbefiznyil"_s), manager);
     fillCompany(rtf, deed->ÁltalánosAdatok);
     ReplacePlaceholderValue(rtf, u"<<BefizetésekListája>>"_s,
-                            listRTF(BuildFounderDepositList(deed->Alapító)));
+                            GuardedRTF(BuildFounderDepositList(deed->Alapító)));
     finishDocument(rtf, deed->Kelt, lawyer);
     return rtf;
 }
@@ -543,11 +530,11 @@ QString GenerateApportRTF(const TKftTársaságiSzerződés *deed, const TKFTÜgy
     QString rtf = startDocument(LoadTemplate(u"09apportnyil"_s), manager);
     fillCompany(rtf, deed->ÁltalánosAdatok);
     ReplacePlaceholderValue(rtf, u"<<BefizetésekListája>>"_s,
-                            listRTF(BuildContributionList(deed->Tagok)));
+                            GuardedRTF(BuildContributionList(deed->Tagok)));
     ReplacePlaceholderValue(rtf, u"<<ElfogadásokListája>>"_s,
-                            listRTF(BuildAcceptanceList(deed->Tagok)));
+                            GuardedRTF(BuildAcceptanceList(deed->Tagok)));
     ReplacePlaceholderValue(rtf, u"<<TagokAláírásánakListája>>"_s,
-                            listRTF(BuildApportSignatureList(deed->Tagok, manager)));
+                            GuardedRTF(BuildApportSignatureList(deed->Tagok, manager)));
     finishDocument(rtf, deed->Kelt, lawyer);
     return rtf;
 }
@@ -558,11 +545,11 @@ QString GenerateApportEgyszRTF(const TEgyszemélyesKftAlapítóOkirat *deed,
     QString rtf = startDocument(LoadTemplate(u"09apportnyil"_s), manager);
     fillCompany(rtf, deed->ÁltalánosAdatok);
     ReplacePlaceholderValue(rtf, u"<<BefizetésekListája>>"_s,
-                            listRTF(BuildFounderContributionList(deed->Alapító)));
+                            GuardedRTF(BuildFounderContributionList(deed->Alapító)));
     ReplacePlaceholderValue(rtf, u"<<ElfogadásokListája>>"_s,
-                            listRTF(BuildFounderAcceptanceList(deed->Alapító)));
+                            GuardedRTF(BuildFounderAcceptanceList(deed->Alapító)));
     ReplacePlaceholderValue(rtf, u"<<TagokAláírásánakListája>>"_s,
-                            listRTF(BuildFounderApportSignatureList(deed->Alapító, manager)));
+                            GuardedRTF(BuildFounderApportSignatureList(deed->Alapító, manager)));
     finishDocument(rtf, deed->Kelt, lawyer);
     return rtf;
 }

@@ -36,13 +36,6 @@ QList<xml::Node> Items(const xml::Document &dom, const QString &path)
     return items;
 }
 
-// A value inside a list fragment: its "<" escaped like a single value's, so a later replacement
-// never takes a name for a placeholder.
-QString ListText(const QString &text)
-{
-    return TextToRTF(text).replace(u'<', u"\\'3c"_s);
-}
-
 // A member's name: the natural person's, else the member firm's. An item with neither a person
 // nor a firm cannot be read.
 QString MemberName(const xml::Node &item)
@@ -208,7 +201,7 @@ QString ActivityList(const xml::Document &dom)
              Items(dom, u"ÁltalánosAdatok/CégTevékenységiKöre/Felsorolás"_s)) {
             const QString name = TextAtPath(item, u"TevékenységiKörMegnevezés"_s);
             if (!name.isEmpty())
-                list += ListText(name) + u"\\par "_s;
+                list += GuardedTextRTF(name) + u"\\par "_s;
         }
         return list;
     });
@@ -224,16 +217,16 @@ QString NamesList(const TTagLista<T> &tags)
 {
     QString list;
     for (const auto &tag : tags)
-        list +=
-            (list.isEmpty() ? u"\\tab "_s : u"\\tab\\tab "_s) + ListText(tag->Név) + u"\\par "_s;
+        list += (list.isEmpty() ? u"\\tab "_s : u"\\tab\\tab "_s) + GuardedTextRTF(tag->Név) +
+                u"\\par "_s;
     return list;
 }
 
 QString ContributionLine(const QString &a, const QString &votes, const QString &contribution)
 {
-    return u"\\tab "_s + ListText(a) + u"\\tab "_s +
-           ListText(contribution + u" Ft vagyoni hozzájárulással, "_s + votes +
-                    u"  db szavazattal"_s) +
+    return u"\\tab "_s + GuardedTextRTF(a) + u"\\tab "_s +
+           GuardedTextRTF(contribution + u" Ft vagyoni hozzájárulással, "_s + votes +
+                          u"  db szavazattal"_s) +
            u"\\par \r\n"_s;
 }
 
@@ -262,7 +255,7 @@ QString SignatureList(const TTagLista<T> &tags)
     // The empty line and the dotted line kept on the page of the name under them.
     for (const auto &tag : tags)
         list += u"\\pard\\qc\\keepn\\par \\pard\\qc\\keepn "_s + QString(126, u'.') +
-                u"\\par \\pard\\qc N\\'e9v: "_s + ListText(tag->Név) + u"\\par "_s;
+                u"\\par \\pard\\qc N\\'e9v: "_s + GuardedTextRTF(tag->Név) + u"\\par "_s;
     return list;
 }
 

@@ -16,12 +16,6 @@ namespace {
 
 const QString crlf = u"\r\n"_s;
 
-// What a value from the document brings into a template never reads as a placeholder.
-QString guarded(QString rtf)
-{
-    return rtf.replace(u'<', u"\\'3c"_s);
-}
-
 // The empty line and the dotted line kept on the page of the name under them.
 QString signatureBlock(const QString &name)
 {
@@ -39,7 +33,7 @@ void fillCompanyData(QString &rtf, const TDeed *deed)
     ReplacePlaceholderValue(rtf, u"<CégFőTevékenységiKöre>"_s,
                             PeekText(deed->TevékenységiKörök->Főtevékenység));
     ReplacePlaceholderValue(rtf, u"<<CégTevékenységiKöreinekListája>>"_s,
-                            guarded(BuildFurtherActivitiesList(deed->TevékenységiKörök)));
+                            GuardedRTF(BuildFurtherActivitiesList(deed->TevékenységiKörök)));
     ReplacePlaceholderValue(rtf, u"<CégSzékhelye>"_s, deed::AddressText(data->Székhely));
     ReplacePlaceholderValue(rtf, u"<TársaságVagyona>"_s,
                             FormatHungarianNumber(PeekText(capital ? capital->Számmal : nullptr)));
@@ -161,7 +155,7 @@ void fillDirectors(QString &rtf, const TDeed *deed, const TKFTÜgyvezető *manag
         electedDirectors(deed->ÜgyvezetésKépviselet, manager);
     ReplacePlaceholderValue(
         rtf, u"<<ÜgyvezetőkListája>>"_s,
-        guarded(BuildDirectorElectionList(deed->ÜgyvezetésKépviselet, manager)));
+        GuardedRTF(BuildDirectorElectionList(deed->ÜgyvezetésKépviselet, manager)));
     ReplacePlaceholderValue(
         rtf, u"<ElfogadásiNyilatkozat>"_s,
         directors.size() > 1
@@ -250,19 +244,19 @@ QString GenerateKftFoundingMinutesRTF(const TKftTársaságiSzerződés *deed,
     SetGeneratorTag(rtf, GetProgramVersion());
     ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, PeekText(deed->ÁltalánosAdatok->Cégnév));
     ReplacePlaceholderValue(rtf, u"<<TagokNeveinekListája>>"_s,
-                            guarded(BuildPresentMembersList(deed->Tagok)));
+                            GuardedRTF(BuildPresentMembersList(deed->Tagok)));
     const TSzemély *chair = chairman ? chairman->SzemélyAdatok : nullptr;
     ReplacePlaceholderValue(
         rtf, u"<1TagNeve>"_s,
         PeekText(chair && chair->TermészetesSzemély ? chair->TermészetesSzemély->Név : nullptr));
     fillCompanyData(rtf, deed);
     ReplacePlaceholderValue(rtf, u"<<TagokTörzsbetétjeinekListája>>"_s,
-                            guarded(BuildOwnershipList(deed->Tagok)));
+                            GuardedRTF(BuildOwnershipList(deed->Tagok)));
     fillDirectors(rtf, deed, manager);
     FillProcuratorPlaceholders(ProcuratorFromManager(manager), rtf);
     fillPlaceAndDate(rtf, deed->Kelt);
     ReplacePlaceholderValue(rtf, u"<<TagokAláírásánakListája>>"_s,
-                            guarded(BuildMinutesSignatureList(deed->Tagok)));
+                            GuardedRTF(BuildMinutesSignatureList(deed->Tagok)));
     return rtf;
 }
 
@@ -278,7 +272,7 @@ QString GenerateEgyszKftFoundingDecisionRTF(const TEgyszemélyesKftAlapítóOkir
     FillProcuratorPlaceholders(ProcuratorFromManager(manager), rtf);
     fillPlaceAndDate(rtf, deed->Kelt);
     ReplacePlaceholderValue(rtf, u"<<TagokAláírásánakListája>>"_s,
-                            guarded(BuildFounderSignature(deed->Alapító)));
+                            GuardedRTF(BuildFounderSignature(deed->Alapító)));
     return rtf;
 }
 

@@ -139,8 +139,7 @@ const TPlaceholder &FindPlaceholder(const QString &name)
 void FillPlaceholderValue(QString &rtf, const QString &search, const QString &rtfValue,
                           bool blankAware)
 {
-    // RTF has no control word with "<": every one in the value is text.
-    const QString guarded = QString(rtfValue).replace(u'<', u"\\'3c"_s);
+    const QString guarded = GuardedRTF(rtfValue);
     rtf = blankAware ? ReplacePlaceholder(rtf, search, guarded) : ReplaceAll(rtf, search, guarded);
 }
 

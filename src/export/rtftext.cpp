@@ -69,6 +69,16 @@ QString TextToRTF(const QString &text)
     return out;
 }
 
+QString GuardedRTF(QString rtf)
+{
+    return rtf.replace(u'<', u"\\'3c"_s);
+}
+
+QString GuardedTextRTF(const QString &text)
+{
+    return GuardedRTF(TextToRTF(text));
+}
+
 QString RTFSourceEscape(const QString &source)
 {
     const QHash<char16_t, int> &upper = cp1250UpperHalf();

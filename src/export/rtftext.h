@@ -10,6 +10,13 @@
 // placeholder's search string is exactly what the template holds.
 QString TextToRTF(const QString &text);
 
+// RTF from a document's values with every "<" written as its hex escape: a value that holds a
+// placeholder's own text (a member named "<cjNeve>") is never taken for that placeholder by a
+// later replacement, and it prints the same. RTF has no control word with "<".
+QString GuardedRTF(QString rtf);
+// A plain value as guarded RTF: GuardedRTF(TextToRTF(text)).
+QString GuardedTextRTF(const QString &text);
+
 // RTF source written with its letters out (UTF-8 in the template sources, QString in the code) as
 // the 7-bit source the templates hold: every character above 127 becomes "\'hh" of code page
 // 1250 (lower-case hex); everything else, control words included, stays as it is. A character

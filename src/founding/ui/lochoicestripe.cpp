@@ -91,8 +91,8 @@ TkyLOChoiceStripe::TkyLOChoiceStripe(QWidget *parent)
     , FMark(nullptr)
     , FRadios{new TkyRadioButton(FPanel), new TkyRadioButton(FPanel)}
 {
-    resize(666, 30);
-    FPanel->setGeometry(0, 0, 666, 30);
+    resize(kLOPaperWidth, 30);
+    FPanel->setGeometry(0, 0, kLOPaperWidth, 30);
     FMark = ErrorMark(FPanel, FPanel->rect(), QString());
     FRadios[0]->setGeometry(8, 5, 200, 20);
     FRadios[1]->setGeometry(240, 5, 240, 20);

@@ -1,5 +1,7 @@
 #include "founding/ui/lokezdete.h"
 
+#include "founding/ui/lopaper.h"
+
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/kynodehandler.h"
@@ -13,7 +15,6 @@ namespace founding {
 
 namespace {
 
-constexpr int kBandWidth = 666;
 constexpr int kHeadingHeight = 125;
 constexpr int kTitleHeight = 48;
 constexpr int kIconGap = 6;
@@ -89,17 +90,17 @@ TkyLOKezdete::TkyLOKezdete(QWidget *parent, const QString &minta, const QString 
     , kyStatusThumbnail(new TkyStatusThumbnail(this))
     , kylblInfo(BandLabel(this, "kylblInfo", TimesFont(16, true)))
 {
-    resize(kBandWidth, kHeadingHeight);
+    resize(kLOPaperWidth, kHeadingHeight);
     kylblMinta->setText(minta);
     kylblMinta->setWordWrap(true);
     kylblMinta->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    kylblMinta->setGeometry(0, 0, kBandWidth, 40);
+    kylblMinta->setGeometry(0, 0, kLOPaperWidth, 40);
 
     kyStatusThumbnail->setObjectName(u"kyStatusThumbnail"_s);
     kylblSzerzodes->setText(kind);
     kylblSzerzodes->adjustSize();
     const int kindWidth = kylblSzerzodes->width();
-    const int iconLeft = (kBandWidth - 22 - kIconGap - kindWidth) / 2;
+    const int iconLeft = (kLOPaperWidth - 22 - kIconGap - kindWidth) / 2;
     kyStatusThumbnail->setGeometry(iconLeft, 44, 22, 22);
     kylblSzerzodes->setGeometry(iconLeft + 22 + kIconGap, 42, kindWidth, 26);
 
@@ -112,7 +113,7 @@ TkyLOKezdete::TkyLOKezdete(QWidget *parent, const QString &minta, const QString 
     palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
     kylblInfo->setPalette(palette);
     // Right below the document kind, so its three lines have the room they take.
-    kylblInfo->setGeometry(0, kylblSzerzodes->geometry().bottom() + 1, kBandWidth,
+    kylblInfo->setGeometry(0, kylblSzerzodes->geometry().bottom() + 1, kLOPaperWidth,
                            kHeadingHeight - kylblSzerzodes->geometry().bottom() - 1);
 }
 
@@ -183,7 +184,7 @@ TkyLOFejezetCim::TkyLOFejezetCim(QWidget *parent)
     , kylblTitle(BandLabel(this, "kylblTitle", TimesFont(16, false)))
     , kyStatusThumbnail(new TkyStatusThumbnail(this))
 {
-    resize(kBandWidth, kTitleHeight);
+    resize(kLOPaperWidth, kTitleHeight);
     kyStatusThumbnail->setObjectName(u"kyStatusThumbnail"_s);
     kyStatusThumbnail->setGeometry(0, (kTitleHeight - 19) / 2, 19, 19);
     kylblTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

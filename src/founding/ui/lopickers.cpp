@@ -327,6 +327,13 @@ bool PickTSzemély(TkyNodeHandler *from, TTSzemély &személy)
     return true;
 }
 
+void PickPersonName(TkyNodeHandler *item)
+{
+    TTSzemély chosen;
+    if (item && PickTSzemély(item, chosen))
+        item->SetXMLNodeText(chosen.Név);
+}
+
 bool PickNTSzemély(TkyNodeHandler *from, TNTSzemély &személy)
 {
     TLétesítőOkirat *root = RootOf(from);

@@ -115,4 +115,28 @@ TNTSzemély ClientBaseFirm(const xml::Node &cégAzonosító);
 bool PickTSzemély(TkyNodeHandler *from, TTSzemély &személy);
 bool PickNTSzemély(TkyNodeHandler *from, TNTSzemély &személy);
 
+// The "Név:" and "Elnevezés:" buttons of the stripes: the chosen person (firm) is written into
+// element, then each of the stripe's address inputs (anything with UpdateMemo) shows its
+// element's address again. Nothing happens without an element or when the picker is cancelled.
+template<class Element, class... AddressInputs>
+void PickPersonInto(Element *element, AddressInputs *...addresses)
+{
+    TTSzemély chosen;
+    if (!element || !PickTSzemély(element, chosen))
+        return;
+    element->SetTSzemély(chosen);
+    (addresses->UpdateMemo(), ...);
+}
+template<class Element, class... AddressInputs>
+void PickFirmInto(Element *element, AddressInputs *...addresses)
+{
+    TNTSzemély chosen;
+    if (!element || !PickNTSzemély(element, chosen))
+        return;
+    element->SetNTSzemély(chosen);
+    (addresses->UpdateMemo(), ...);
+}
+// A name-only item takes the chosen person's name.
+void PickPersonName(TkyNodeHandler *item);
+
 } // namespace founding

@@ -2,6 +2,7 @@
 
 #include "founding/model/loparentednodehandler.h"
 #include "founding/model/namedsequence.h"
+#include "founding/ui/lopaper.h"
 
 #include "framework/usermessages.h"
 
@@ -12,7 +13,7 @@ namespace founding {
 TkyLORepeatStripe::TkyLORepeatStripe(QWidget *parent)
     : TkyRepeatStripe(parent)
 {
-    resize(666, 34);
+    resize(kLOPaperWidth, 34);
 }
 
 TLOParentedNodeHandler *TkyLORepeatStripe::ParentedNodeHandler() const
@@ -32,7 +33,7 @@ void TkyLORepeatStripe::SetNodeHandler(IkyXMLHandlerComponent *value)
 TkyLORepeatStripeContainer::TkyLORepeatStripeContainer(QWidget *parent)
     : TkyRepeatStripeContainer(parent)
 {
-    resize(666, 34);
+    resize(kLOPaperWidth, 34);
 }
 
 TNamedSequence *TkyLORepeatStripeContainer::NamedSequence() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "founding/ui/lopaper.h"
 #include "founding/ui/lorepeatstripe.h"
 
 #include "framework/controls/kystatusthumbnail.h"

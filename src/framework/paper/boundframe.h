@@ -36,6 +36,11 @@ public:
     explicit TkyBoundFrame(QWidget *parent = nullptr)
         : Base(parent)
     {}
+    // A stripe class whose constructor takes more than its parent.
+    template<class First, class... Rest>
+    TkyBoundFrame(QWidget *parent, First &&first, Rest &&...rest)
+        : Base(parent, std::forward<First>(first), std::forward<Rest>(rest)...)
+    {}
     ~TkyBoundFrame() override { FBindings.UnbindAll(); }
 
     // The bound element; null while unbound, after an element of another class, or once the

@@ -3,6 +3,7 @@
 #include "contract/ui/fixedtexts.h"
 #include "contract/ui/launchers.h"
 #include "contract/ui/sections/clauserules.h"
+#include "contract/ui/szmdesign.h"
 
 #include "framework/controls/kychecktext.h"
 #include "framework/controls/kyedit.h"
@@ -24,8 +25,6 @@ namespace contract {
 namespace {
 
 constexpr int kNyeresegRowWidth = 620;
-// Right of a row's name: the row's add and delete buttons.
-constexpr int kNyeresegRowButtons = 20;
 
 // The interim-dividend options of the Kft forms.
 TkyCheckTextGroup *InterimDividend(QWidget *parent, int &y)
@@ -63,7 +62,7 @@ TkySZMRS_nyereseg_felosztasa_kft::TkySZMRS_nyereseg_felosztasa_kft(QWidget *pare
         InlineText(this, u"4.1. A tagot megillető, a törzsbetét arányától eltérő részesedés:  "_s,
                    0, 0, "kyLabel1");
     Button1 = NameButton(this, u"a) A tag neve (elnevezése) "_s, 20, 26, 190);
-    kyMemo1 = NameMemo(this, 216, 26, kNyeresegRowWidth - 220 - kNyeresegRowButtons, "kyMemo1");
+    kyMemo1 = NameMemo(this, 216, 26, kNyeresegRowWidth - 220 - kRowButtonsWidth, "kyMemo1");
     const TkyLabel *rate = InlineText(this, u"b) A részesedés mértéke: "_s, 20, 56);
     auto *number = new TkyNumEdit(this);
     number->setObjectName(u"kyEdit1"_s);
@@ -93,7 +92,7 @@ TkySZMRS_nyereseg_felosztasa_bt::TkySZMRS_nyereseg_felosztasa_bt(QWidget *parent
     : TkySZMRS_nyereseg_felosztasa(parent)
 {
     Button1 = NameButton(this, u"Név (Cégnév):"_s, 0, 2, 120);
-    kyMemo1 = NameMemo(this, 126, 2, kNyeresegRowWidth - 130 - kNyeresegRowButtons, "kyMemo1");
+    kyMemo1 = NameMemo(this, 126, 2, kNyeresegRowWidth - 130 - kRowButtonsWidth, "kyMemo1");
     // Both rates' edits start at one column, right of the wider caption.
     const TkyLabel *profit = InlineText(this, u"nyereség megosztásának aránya: "_s, 20, 32);
     const TkyLabel *loss = InlineText(this, u"veszteség viselésének aránya:"_s, 20, 60);

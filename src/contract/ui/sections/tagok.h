@@ -67,48 +67,25 @@ private:
     TTagChange FOnNameChange;
 };
 
-// A member row over items of class Item.
+// A member row over items of class Item: the binding frame over the rows' shared controls.
 template<class Item>
-class TkySZMRS_tag : public TkySZMRS_tag_base
+class TkySZMRS_tag : public TkyBoundFrame<Item, TkySZMRS_tag_base>
 {
+    using TFrame = TkyBoundFrame<Item, TkySZMRS_tag_base>;
+
 public:
-    Item *Element() const { return FItemLink.Get() ? FItem : nullptr; }
+    using TFrame::Element;
     TTermészetesSzemély *Person() const override
     {
         return Element() ? Element()->TermészetesSzemély : nullptr;
     }
     TCégmutató *Firm() const override { return Element() ? Element()->Cégmutató : nullptr; }
 
-    void SetNodeHandler(IkyXMLHandlerComponent *value) override
-    {
-        TkySZMRS_tag_base::SetNodeHandler(value);
-        Item *typed = value ? dynamic_cast<Item *>(value) : nullptr;
-        if (typed != FItem)
-            FBindings.UnbindAll();
-        FItem = typed;
-        FItemLink.Set(typed);
-    }
-    void AssignControls() override
-    {
-        TkySZMRS_tag_base::AssignControls();
-        FBindings.UnbindAll();
-        if (Element())
-            BindMember(FBindings);
-    }
-    void UnassignControls() override
-    {
-        FBindings.UnbindAll();
-        TkySZMRS_tag_base::UnassignControls();
-    }
-    ~TkySZMRS_tag() override { FBindings.UnbindAll(); }
-
 protected:
-    using TkySZMRS_tag_base::TkySZMRS_tag_base;
-
-private:
-    Item *FItem = nullptr; // not owned
-    TNodeHandlerLink FItemLink;
-    TPageBindings FBindings;
+    TkySZMRS_tag(QWidget *parent, const TkySZMRS_tag_base::TCaptions &captions)
+        : TFrame(parent, captions)
+    {}
+    void BindExtension(Item *) override { this->BindMember(this->Bindings()); }
 };
 
 class TkySZMRS_tag_kft : public TkySZMRS_tag<TAlrovat_KftTagokAdatai>

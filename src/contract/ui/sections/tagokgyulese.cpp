@@ -3,6 +3,7 @@
 #include "contract/ui/fixedtexts.h"
 #include "contract/ui/launchers.h"
 #include "contract/ui/sections/clauserules.h"
+#include "contract/ui/szmdesign.h"
 
 #include "framework/controls/kychecktext.h"
 #include "framework/controls/kyedit.h"
@@ -23,8 +24,6 @@ namespace contract {
 namespace {
 
 constexpr int kTagokgyuleseRowWidth = 600;
-// Right of a row's name: the row's add and delete buttons.
-constexpr int kTagokgyuleseRowButtons = 20;
 constexpr int kTagokgyuleseFrameWidth = kPointText + kPointWidth + 30;
 
 // An option whose caption is a blank: the sentence goes on in the control beside it.
@@ -54,8 +53,7 @@ TkySZMRS_tagok_gyulese::TkySZMRS_tagok_gyulese(QWidget *parent)
     : TkySZMRowFrame<TAlrovat_SzavazatMegosztása>(parent)
 {
     Button1 = NameButton(this, u"Név (Cégnév):"_s, 0, 2, 120);
-    kyMemo1 =
-        NameMemo(this, 126, 2, kTagokgyuleseRowWidth - 130 - kTagokgyuleseRowButtons, "kyMemo1");
+    kyMemo1 = NameMemo(this, 126, 2, kTagokgyuleseRowWidth - 130 - kRowButtonsWidth, "kyMemo1");
     const TkyLabel *votes = InlineText(this, u"szavazat száma: "_s, 20, 32);
     kyEdit1 = pagedesign::Edit(this, votes->geometry().right() + 6, 32, 60);
     kyEdit1->setObjectName(u"kyEdit1"_s);
@@ -83,8 +81,7 @@ TkySZMRS_tarsasag_taggyulese_kft::TkySZMRS_tarsasag_taggyulese_kft(QWidget *pare
 {
     kyLabel1 = InlineText(this, u"5.1. A tag szavazata "_s, 0, 0, "kyLabel1");
     Button1 = NameButton(this, u"a) Név (Elnevezés)"_s, 20, 26, 150);
-    kyMemo1 =
-        NameMemo(this, 176, 26, kTagokgyuleseRowWidth - 180 - kTagokgyuleseRowButtons, "kyMemo1");
+    kyMemo1 = NameMemo(this, 176, 26, kTagokgyuleseRowWidth - 180 - kRowButtonsWidth, "kyMemo1");
     const TkyLabel *votes = InlineText(this, u"aa) szavazatszám "_s, 20, 56);
     kyEdit1 = Number(this, 170, 56, 70, "kyEdit1");
     kyEdit1->setToolTip(u"Számmal megadva"_s);

@@ -2,6 +2,7 @@
 
 #include "contract/ui/launchers.h"
 #include "contract/ui/sections/clauserules.h"
+#include "contract/ui/szmdesign.h"
 #include "contract/ui/szmnev.h"
 #include "contract/ui/szmpickers.h"
 
@@ -26,8 +27,6 @@ constexpr int kUgyvezetesFrameWidth = kPointText + kPointWidth + 30;
 constexpr int kPartnershipWidth = kUgyvezetesFrameWidth + 40;
 constexpr int kPartnerListLeft = kPointText + 20;
 constexpr int kPartnerRowWidth = kPartnershipWidth - kPartnerListLeft;
-// Right of a row's controls: the row's add and delete buttons.
-constexpr int kUgyvezetesRowButtons = 20;
 
 // The representative of a firm: item 0 of its list, made when the list is empty.
 TKépviselőAdatai *Representative(TCégAzonosító *firm)
@@ -177,7 +176,7 @@ TkySZMRS_ugyvezeto_ec::TkySZMRS_ugyvezeto_ec(QWidget *parent)
 {
     int y = 2;
     kySZM_nev_cim1 = NameAndAddress(this, y, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s);
-    kySZM_nev_cim1->SetWidth(kUgyvezetesRowWidth - kUgyvezetesRowButtons);
+    kySZM_nev_cim1->SetWidth(kUgyvezetesRowWidth - kRowButtonsWidth);
     y = InlineText(this, u"A megbízatás"_s, 0, y)->geometry().bottom() + 3;
     kyCheckTextGroup1 =
         OptionGroup(this,
@@ -239,14 +238,14 @@ int BuildPartnerRow(Row *row, Item *)
 {
     int y = 2;
     row->kySZM_nev1 = PartnerName(row, y);
-    row->kySZM_nev1->SetWidth(kPartnerRowWidth - kUgyvezetesRowButtons);
+    row->kySZM_nev1->SetWidth(kPartnerRowWidth - kRowButtonsWidth);
     y = row->kySZM_nev1->geometry().bottom() + 6;
     y = DeedLabel(row, u"A jogi személy tag által kijelölt természetes személy:"_s, 0, y, 500)
             ->geometry()
             .bottom() +
         3;
     row->kySZM_nev_cim1 = NameAndAddress(row, y, "kySZM_nev_cim1", u"Név:"_s, u"Lakcím:"_s, 20);
-    row->kySZM_nev_cim1->SetWidth(kPartnerRowWidth - kUgyvezetesRowButtons - 20);
+    row->kySZM_nev_cim1->SetWidth(kPartnerRowWidth - kRowButtonsWidth - 20);
     row->kyEdit1 = CaptionedEdit(row, u"A jogviszony kezdete: "_s, y, "kyEdit1", 110);
     return y;
 }

@@ -2,6 +2,7 @@
 
 #include "contract/ui/fixedtexts.h"
 #include "contract/ui/sections/clauserules.h"
+#include "contract/ui/szmdesign.h"
 #include "contract/ui/szmnev.h"
 
 #include "framework/controls/kychecktext.h"
@@ -19,11 +20,9 @@ namespace contract {
 namespace {
 
 constexpr int kUzletreszRowWidth = 650;
-// Right of a row's controls: the row's add and delete buttons.
-constexpr int kUzletreszRowButtons = 20;
 // A share's joint holders' list, indented in the share's row and ending short of its buttons.
 constexpr int kHolderIndent = 20;
-constexpr int kHolderRowWidth = kUzletreszRowWidth - kHolderIndent - kUzletreszRowButtons;
+constexpr int kHolderRowWidth = kUzletreszRowWidth - kHolderIndent - kRowButtonsWidth;
 constexpr int kUzletreszFrameWidth = kPointText + kPointWidth + 30;
 
 TkyNumEdit *Percent(QWidget *parent, int x, int y, const char *name)
@@ -49,7 +48,7 @@ TkySZMRS_uzletresz_tulajdonos::TkySZMRS_uzletresz_tulajdonos(QWidget *parent)
     kySZM_nev1->kyLabel1->hide();
     kySZM_nev1->Button1->setText(u"Név"_s);
     kySZM_nev1->move(0, 2);
-    kySZM_nev1->SetWidth(kHolderRowWidth - kUzletreszRowButtons);
+    kySZM_nev1->SetWidth(kHolderRowWidth - kRowButtonsWidth);
     // Tall enough for the add button below the delete button at the row's right.
     resize(kHolderRowWidth, kySZM_nev1->height() + 10);
     PickMembers(kySZM_nev1);
@@ -79,7 +78,7 @@ TkySZMRS_uzletreszek_kft::TkySZMRS_uzletreszek_kft(QWidget *parent)
     kySZM_nev1->kyLabel1->setText(u"ab) a tag neve "_s);
     kySZM_nev1->Button1->setText(u"ab) a tag neve"_s);
     kySZM_nev1->move(20, y);
-    kySZM_nev1->SetWidth(kUzletreszRowWidth - 20 - kUzletreszRowButtons);
+    kySZM_nev1->SetWidth(kUzletreszRowWidth - 20 - kRowButtonsWidth);
     y = kySZM_nev1->geometry().bottom() + 8;
 
     y = DeedLabel(this, u"b) Közös üzletrész esetén: "_s, 20, y, 400)->geometry().bottom() + 4;
@@ -101,7 +100,7 @@ TkySZMRS_uzletreszek_kft::TkySZMRS_uzletreszek_kft(QWidget *parent)
     kySZM_nev_cim1->setObjectName(u"kySZM_nev_cim1"_s);
     kySZM_nev_cim1->move(20, y);
     kySZM_nev_cim1->SetCaptions(u"bc) közös képviselő neve "_s, u"bd) közös képviselő lakcíme. "_s);
-    kySZM_nev_cim1->SetWidth(kUzletreszRowWidth - 20 - kUzletreszRowButtons);
+    kySZM_nev_cim1->SetWidth(kUzletreszRowWidth - 20 - kRowButtonsWidth);
     resize(kUzletreszRowWidth, kySZM_nev_cim1->geometry().bottom() + 8);
 
     PrintsWithValue(kyEdit1, kyLabel2);

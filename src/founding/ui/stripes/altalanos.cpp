@@ -17,7 +17,6 @@ using namespace lodesign;
 
 namespace {
 
-constexpr int kAltalanosWidth = 666;
 constexpr int kAltalanosColumn = 250; // right of the longest caption
 constexpr int kAltalanosLineWidth = 360;
 const QString kIfNeeded = u"Szükség esetén kitöltendő "_s;
@@ -46,7 +45,7 @@ TkyLORepeatStripeContainer *Rows(QWidget *parent, TkyLORepeatStripe *designRow, 
 {
     auto *container = new TkyLORepeatStripeContainer(parent);
     container->setObjectName(QString::fromLatin1(name));
-    container->setGeometry(0, y, kAltalanosWidth, designRow->height());
+    container->setGeometry(0, y, kLOPaperWidth, designRow->height());
     designRow->setParent(container);
     return container;
 }
@@ -58,7 +57,7 @@ TkyLORepeatStripeContainer *Rows(QWidget *parent, TkyLORepeatStripe *designRow, 
 TkyLORSAltalanosTelephely::TkyLORSAltalanosTelephely(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kAltalanosWidth, 34);
+    resize(kLOPaperWidth, 34);
     kyLOAddressInput =
         CaptionedAddress(this, u"Telephely: "_s, kAltalanosColumn, 3, "kyLOAddressInput");
     Hint(this, {kIfNeeded}, 8);
@@ -68,7 +67,7 @@ TkyLORSAltalanosTelephely::TkyLORSAltalanosTelephely(QWidget *parent)
 TkyLORSAltalanosFioktelep::TkyLORSAltalanosFioktelep(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kAltalanosWidth, 66);
+    resize(kLOPaperWidth, 66);
     kymemFioktelepNeve =
         CaptionedMemo(this, u"Fióktelep neve: "_s, kIfNeeded, 3, "kymemFioktelepNeve");
     kyLOAddressInput =
@@ -88,7 +87,7 @@ TkyLOAltalanosVHIAltalanosAdatok::TkyLOAltalanosVHIAltalanosAdatok(QWidget *pare
 TkyLOAltalanosVHIAltalanosAdatok::TkyLOAltalanosVHIAltalanosAdatok(QWidget *parent, int extraHeight)
     : TkyLOFrame(parent)
 {
-    resize(kAltalanosWidth, 400); // the final height below; the memos grow from there
+    resize(kLOPaperWidth, 400); // the final height below; the memos grow from there
     int y = 4;
     kymemName = CaptionedMemo(this, u"Cégnév: "_s, kRequired, y, "kymemName");
     y += 32;
@@ -123,7 +122,7 @@ TkyLOAltalanosVHIAltalanosAdatok::TkyLOAltalanosVHIAltalanosAdatok(QWidget *pare
     branch->setObjectName(u"kyLORSFioktelep"_s);
     kyLORSCFioktelep = Rows(this, branch, y, "kyLORSCFioktelep");
     y += kyLORSCFioktelep->height();
-    resize(kAltalanosWidth, y + 4);
+    resize(kLOPaperWidth, y + 4);
     kymemName->SetAutoHeight(true);
     kymemForeignName->SetAutoHeight(true);
 

@@ -73,7 +73,7 @@ TkyLOAtruhazasUzletreszAtruhazas::TkyLOAtruhazasUzletreszAtruhazas(QWidget *pare
         "kyrgNemPenzert", y, "kyrbNemPenzertAtruhazhato", u"átruházható"_s,
         kyrbNemPenzertAtruhazhato, "kyrbNemPenzertNemRuhazhatoAt", u"nem ruházható át"_s,
         kyrbNemPenzertNemRuhazhatoAt, shpNemPenzertHiba, "shpNemPenzertHiba");
-    resize(666, y);
+    resize(kLOPaperWidth, y);
     Bind(kyrgElovasarlasiJog, [](TÜzletrészÁtruházás *e) { return e->ElővásárlásiJog; });
     Bind(kyrgKivulallo,
          [](TÜzletrészÁtruházás *e) { return e->KívülállóraÁtruházáshozBelegyezésSzükséges; });
@@ -97,7 +97,7 @@ TkyLORSAtruhazasRAMegtagadasOka::TkyLORSAtruhazasRAMegtagadasOka(QWidget *parent
     : TkyLOFrame(parent)
     , kymemMegtagadasOka(GrowingMemo(this, "kymemMegtagadasOka", 8, 3, 560))
 {
-    resize(666, 30);
+    resize(kLOPaperWidth, 30);
     kymemMegtagadasOka->SetAutoHeight(true);
     Bind(
         kymemMegtagadasOka, [](TCJSzovegCJSzöveg *e) { return e; }, true);
@@ -112,7 +112,7 @@ TkyLOAtruhazasReszvenyAtruhazas::TkyLOAtruhazasReszvenyAtruhazas(QWidget *parent
     , kylblMegtagadasOka(Caption(this, kOka, 8, 36, "kylblMegtagadasOka"))
     , kyLORSCAtruhazasRAMegtagadasOka(new TkyLORepeatStripeContainer(this))
 {
-    resize(666, 92);
+    resize(kLOPaperWidth, 92);
     kycbBeleegyezesNemKell = TrueBox(
         this, "kycbBeleegyezesNemKell",
         u"A részvények átruházásához a részvénytársaság beleegyezésére nincs szükség"_s, 8, 6);
@@ -127,7 +127,7 @@ TkyLOAtruhazasReszvenyAtruhazas::TkyLOAtruhazasReszvenyAtruhazas(QWidget *parent
          {u"Ha van ok a beleegyezés megtagadására, "_s, u"legalább egy ok megadása kötelező"_s},
          36);
     kyLORSCAtruhazasRAMegtagadasOka->setObjectName(u"kyLORSCAtruhazasRAMegtagadasOka"_s);
-    kyLORSCAtruhazasRAMegtagadasOka->setGeometry(0, 60, 666, 30);
+    kyLORSCAtruhazasRAMegtagadasOka->setGeometry(0, 60, kLOPaperWidth, 30);
     auto *row = new TkyLORSAtruhazasRAMegtagadasOka(kyLORSCAtruhazasRAMegtagadasOka);
     row->setObjectName(u"kyLORSAtruhazasRAMegtagadasOka"_s);
     Bind(kyrgBeleegyezesNemKell,

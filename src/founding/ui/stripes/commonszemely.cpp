@@ -48,7 +48,7 @@ TkyLOCommonTermeszetesSzemely::TkyLOCommonTermeszetesSzemely(QWidget *parent)
     , kyInfoEgyuttes(pagedesign::Info(this, {u"A név és a lakcím együttes megadása kötelező"_s},
                                       kControls + kCommonszemelyWidth + 6, 30))
 {
-    resize(666, 90);
+    resize(kLOPaperWidth, 90);
     kymemNev->SetAutoHeight(true);
     kyInfoEgyuttes->setObjectName(u"kyInfoEgyuttes"_s);
     Bind(
@@ -59,14 +59,7 @@ TkyLOCommonTermeszetesSzemely::TkyLOCommonTermeszetesSzemely(QWidget *parent)
 
 void TkyLOCommonTermeszetesSzemely::PickPerson()
 {
-    TTermészetesSzemély *element = Element();
-    if (!element)
-        return;
-    TTSzemély chosen;
-    if (!PickTSzemély(element, chosen))
-        return;
-    element->SetTSzemély(chosen);
-    kyLOAILakcim->UpdateMemo();
+    PickPersonInto(Element(), kyLOAILakcim);
 }
 
 // ---- TkyLOCommonCegmutato -----------------------------------------------------------------------
@@ -86,7 +79,7 @@ TkyLOCommonCegmutato::TkyLOCommonCegmutato(QWidget *parent)
                     u"shpNyilvantartasiCegjegyzekSzamHiba"_s))
 {
     // The stripe has its size before anything in it grows with its text.
-    resize(666, 210);
+    resize(kLOPaperWidth, 210);
     kyLOCommonTermeszetesSzemely = new TkyLOCommonTermeszetesSzemely(this);
     pagedesign::Info(this, {u"Az elnevezés megadása kötelező"_s},
                      kControls + kCommonszemelyWidth + 8, 30);
@@ -156,15 +149,7 @@ void TkyLOCommonCegmutato::SetKYStateAndHint(TkyState value, const QString &)
 
 void TkyLOCommonCegmutato::PickFirm()
 {
-    TCégmutató *element = Element();
-    if (!element)
-        return;
-    TNTSzemély chosen;
-    if (!PickNTSzemély(element, chosen))
-        return;
-    element->SetNTSzemély(chosen);
-    kyLOAISzekhely->UpdateMemo();
-    kyLOCommonTermeszetesSzemely->kyLOAILakcim->UpdateMemo();
+    PickFirmInto(Element(), kyLOAISzekhely, kyLOCommonTermeszetesSzemely->kyLOAILakcim);
 }
 
 // ---- TkyLOCommonSzemely -------------------------------------------------------------------------

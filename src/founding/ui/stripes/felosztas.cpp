@@ -41,7 +41,7 @@ TkyLOFelosztasEgyszemelyesNyeresegFelosztas::TkyLOFelosztasEgyszemelyesNyeresegF
     QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(666, 52);
+    resize(kLOPaperWidth, 52);
     InterimDividendRow(this, kyrgOsztalekEloleg, kyrbHatarozhat, kyrbNemHatarozhat, 4);
     Bind(kyrgOsztalekEloleg, [](TEgyszemélyesNyereségFelosztás *e) {
         return e->OsztalékelőlegrőlÜgyvezetésHatározhat;
@@ -55,7 +55,7 @@ TkyLOFelosztasNyeresegFelosztas::TkyLOFelosztasNyeresegFelosztas(QWidget *parent
     , kycbOsztalekraJogosult(nullptr)
     , kydmdOsztalekraJogosult(new TkyDateMonthDay(this))
 {
-    resize(666, 134);
+    resize(kLOPaperWidth, 134);
     Caption(this, u"Osztalékra az a tag jogosult, aki "_s, 8, 4);
     Hint(this,
          {u"Valamelyik pont jelölendő. "_s,
@@ -128,7 +128,7 @@ TkyLOFelosztasECNyeresegFelosztas::TkyLOFelosztasECNyeresegFelosztas(QWidget *pa
     : TkyLOFrame(parent)
     , kyrgOsztalekEloleg(RadioGroup(this, "kyrgOsztalekEloleg"))
 {
-    resize(666, 96);
+    resize(kLOPaperWidth, 96);
     Caption(this, u"Osztalékelőleg "_s, 8, 4);
     Hint(this, {kOneOf}, 4);
     // One under the other: side by side the longer answers would not fit the band.

@@ -14,7 +14,7 @@ TkyLORSFelugyeloBizottsagFelugyeloBizottsagiTag::TkyLORSFelugyeloBizottsagFelugy
 {
     kyLOCommonMegbizott->setObjectName(u"kyLOCommonMegbizott"_s);
     kyLOCommonMegbizott->move(0, 0);
-    resize(666, kyLOCommonMegbizott->height());
+    resize(kLOPaperWidth, kyLOCommonMegbizott->height());
     Nest(kyLOCommonMegbizott, [](TMegbízott *e) { return e; });
 }
 
@@ -26,8 +26,8 @@ TkyLOFelugyeloBizottsagFelugyeloBizottsag::TkyLOFelugyeloBizottsagFelugyeloBizot
     kyLORSCFelugyelobizottsagiTag->setObjectName(u"kyLORSCFelugyelobizottsagiTag"_s);
     auto *row = new TkyLORSFelugyeloBizottsagFelugyeloBizottsagiTag(kyLORSCFelugyelobizottsagiTag);
     row->setObjectName(u"kyLORSFelugyelobizottsagiTag"_s);
-    kyLORSCFelugyelobizottsagiTag->setGeometry(0, 0, 666, row->height());
-    resize(666, row->height());
+    kyLORSCFelugyelobizottsagiTag->setGeometry(0, 0, kLOPaperWidth, row->height());
+    resize(kLOPaperWidth, row->height());
     Container(
         kyLORSCFelugyelobizottsagiTag, row,
         [](TFelügyelőBizottság *e) { return e->FelügyelőBizottságiTag.get(); },

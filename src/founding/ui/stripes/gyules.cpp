@@ -74,7 +74,7 @@ TkyLOGyulesTagokGyulese::TkyLOGyulesTagokGyulese(QWidget *parent, const QString 
     : TkyLOFrame(parent)
     , kyrgDonteshozatalModja(RadioGroup(this, "kyrgDonteshozatalModja"))
 {
-    resize(666, kCommonHeight);
+    resize(kLOPaperWidth, kCommonHeight);
     Caption(this, u"Döntéshozatal "_s + meeting + u"en kívül "_s, 8, 4);
     Hint(this, {kGyulesPick}, 4);
     kyrbDonteshozatalModjaTaggyules =
@@ -171,7 +171,7 @@ TkyLOGyulesTaggyules::TkyLOGyulesTaggyules(QWidget *parent)
     kyrgMegismetelt =
         RepeatedMeeting(this, kCommonHeight + 4, u"taggyűlés"_s, u"tizenöt"_s, u"15"_s,
                         shpMegismeteltTaggyulesHiba, "shpMegismeteltTaggyulesHiba", bottom);
-    resize(666, bottom);
+    resize(kLOPaperWidth, bottom);
 }
 
 void TkyLOGyulesTaggyules::SetNodeHandler(IkyXMLHandlerComponent *value)
@@ -210,7 +210,7 @@ TkyLOGyulesKozGyules::TkyLOGyulesKozGyules(QWidget *parent)
         RepeatedMeeting(this, kCommonHeight + 4, u"közgyűlés"_s, u"huszonegy"_s, u"21"_s,
                         shpMegismeteltKozgyulesHiba, "shpMegismeteltKozgyulesHiba", y);
     y += 4;
-    resize(666, y + 52);
+    resize(kLOPaperWidth, y + 52);
     Caption(this, u"A közgyűlési meghívó megküldése "_s, 8, y);
     Hint(this, {kGyulesPick}, y);
     kyrgElektronikusMeghivo = RadioGroup(this, "kyrgElektronikusMeghivo");
@@ -267,7 +267,7 @@ TkyLOGyulesVHITaggyules::TkyLOGyulesVHITaggyules(QWidget *parent)
     kyLOMoneyTypeErtekhatar->SetCaption(u"Értékhatár, mely felett a döntés a taggyűlés "
                                         u"kizárólagos hatáskörébe tartozik "_s);
     kyLOMoneyTypeErtekhatar->move(0, bottom);
-    resize(666, bottom + kyLOMoneyTypeErtekhatar->height());
+    resize(kLOPaperWidth, bottom + kyLOMoneyTypeErtekhatar->height());
 }
 
 void TkyLOGyulesVHITaggyules::SetNodeHandler(IkyXMLHandlerComponent *value)

@@ -90,7 +90,7 @@ TkyLOHozzajarulasPenzbeliVagyoniBetet::TkyLOHozzajarulasPenzbeliVagyoniBetet(QWi
         "kyLOMoneyTypeBejegyzesigSzolgaltatando");
     kydatesBefizetesHatarideje =
         Date(this, u"A befizetés határideje "_s, y, "kydatesBefizetesHatarideje", kDeadlineHelp);
-    resize(666, y);
+    resize(kLOPaperWidth, y);
     Nest(kyLOMoneyTypePenzbeliVagyoniBetet, [](TPénzbeliVagyoniBetét *e) { return e->Összeg; });
     Nest(kyLOMoneyTypeBejegyzesigSzolgaltatando,
          [](TPénzbeliVagyoniBetét *e) { return e->BejegyzésigSzolgáltatandóÖsszeg; });
@@ -105,7 +105,7 @@ TkyLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::
     int y = height();
     shpBefizetesHelyeHiba = PlaceMark(this, y);
     kyrgBefizetesHelye = PlaceOfPayment(this, y);
-    resize(666, y);
+    resize(kLOPaperWidth, y);
     Bind(kyrgBefizetesHelye, [](TPénzbeliVagyoniBetét *e) -> IkyXMLHandlerComponent * {
         auto *withPlace = dynamic_cast<TPénzbeliVagyoniBetétBefizetésHelyével *>(e);
         return withPlace ? withPlace->BefizetésHelye : nullptr;
@@ -131,7 +131,7 @@ TkyLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::
     kydsRendelkezesreBocsatas =
         Date(this, u"A rendelkezésre bocsátás ideje "_s, y, "kydsRendelkezesreBocsatas",
              {u"Naptári nap szerint meghatározandó"_s});
-    resize(666, y);
+    resize(kLOPaperWidth, y);
     Nest(kyLOMoneyTypeOsszeg,
          [](TPénzbeliVagyoniBetétRendelkezésreBocsátással *e) { return e->Összeg; });
     Bind(kyrgBefizetesHelye,
@@ -153,7 +153,7 @@ TkyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::
     TkyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(666, 60);
+    resize(kLOPaperWidth, 60);
     pagedesign::Label(this, u"Megnevezés: "_s, 8, 6, 0);
     kymemTorzsbetetNemPenzbeliMegnevezes = pagedesign::Memo(this, kCaptionColumn, 4, 350, 24);
     kymemTorzsbetetNemPenzbeliMegnevezes->setObjectName(u"kymemTorzsbetetNemPenzbeliMegnevezes"_s);
@@ -161,7 +161,7 @@ TkyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::
     int y = 30;
     kyLOMoneyTorzsbetetNemPenzbeliOsszeg = HozzajarulasMoney(
         this, u"A hozzájárulás összege "_s, y, "kyLOMoneyTorzsbetetNemPenzbeliOsszeg");
-    resize(666, y);
+    resize(kLOPaperWidth, y);
     kymemTorzsbetetNemPenzbeliMegnevezes->SetAutoHeight(true);
     Bind(
         kymemTorzsbetetNemPenzbeliMegnevezes,
@@ -178,7 +178,7 @@ TkyLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas::
     kydsRendelkezesreBocsatas =
         Date(this, u"A rendelkezésre bocsátás ideje "_s, y, "kydsRendelkezesreBocsatas",
              {u"Naptári nap szerint meghatározandó"_s});
-    resize(666, y);
+    resize(kLOPaperWidth, y);
     Bind(kydsRendelkezesreBocsatas,
          [](TNemPénzbeliVagyoniHozzájárulás *e) -> IkyXMLHandlerComponent * {
              auto *tag = dynamic_cast<TTagNemPénzbeliVagyoniHozzájárulás *>(e);
@@ -209,7 +209,7 @@ TkyLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::
     shpRendelkezesreBocsatasHiba =
         ErrorMark(this, QRect(kCaptionColumn - 1, y + 1, kInfoColumn - kCaptionColumn - 22, 54),
                   u"shpRendelkezesreBocsatasHiba"_s);
-    resize(666, y + 58);
+    resize(kLOPaperWidth, y + 58);
     Bind(kycbAlapitaskor, [](TNemPénzbeliVagyoniHozzájárulás *e) -> IkyXMLHandlerComponent * {
         auto *r = dynamic_cast<TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással *>(e);
         return r ? r->RendelkezésreBocsátás->Alapításkor : nullptr;
@@ -282,7 +282,7 @@ void TkyLOContributionStripe<E>::BuildContribution(
     y += 26;
     FNonCash = new TkyLORepeatStripeContainer(this);
     FNonCash->setObjectName(u"kyLORSCNemPenzbeli"_s);
-    FNonCash->setGeometry(0, y, 666, designRow->height());
+    FNonCash->setGeometry(0, y, kLOPaperWidth, designRow->height());
     designRow->setParent(FNonCash);
     y += FNonCash->height();
     this->Nest(FAmount, std::move(amount));
@@ -302,7 +302,7 @@ TkyLOHozzajarulasVagyoniHozzajarulas::TkyLOHozzajarulasVagyoniHozzajarulas(QWidg
         new TkyLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas(this),
         [](TVagyoniHozzájárulás *e) { return e->Összege; },
         [](TVagyoniHozzájárulás *e) { return e->PénzbeliVagyoniBetét; }, y);
-    resize(666, y);
+    resize(kLOPaperWidth, y);
 }
 
 TkyLOHozzajarulasTorzsBetet::TkyLOHozzajarulasTorzsBetet(QWidget *parent)
@@ -315,7 +315,7 @@ TkyLOHozzajarulasTorzsBetet::TkyLOHozzajarulasTorzsBetet(QWidget *parent)
         new TkyLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal(this),
         [](TTörzsBetét *e) { return e->Összeg; },
         [](TTörzsBetét *e) { return e->PénzbeliVagyoniBetét; }, y);
-    resize(666, y);
+    resize(kLOPaperWidth, y);
 }
 
 TkyLOHozzajarulasETorzsBetet::TkyLOHozzajarulasETorzsBetet(QWidget *parent)
@@ -328,7 +328,7 @@ TkyLOHozzajarulasETorzsBetet::TkyLOHozzajarulasETorzsBetet(QWidget *parent)
         new TkyLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas(this),
         [](TETörzsBetét *e) { return e->Összeg; },
         [](TETörzsBetét *e) { return e->PénzbeliVagyoniBetét; }, y);
-    resize(666, y);
+    resize(kLOPaperWidth, y);
 }
 
 TkyLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek::
@@ -352,7 +352,7 @@ TkyLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek::
     kyLOCNumNemPenzbeliVagyoniHjUtan =
         number(u"A nem pénzbeli vagyoni hozzájárulás után "_s, "kyLOCNumNemPenzbeliVagyoniHjUtan");
     kyLOCNumOsszesen = number(u"Összesen "_s, "kyLOCNumOsszesen");
-    resize(666, y);
+    resize(kLOPaperWidth, y);
     Nest(kyLOCNumPenzbeliVagyoniHjUtan,
          [](TRészvények *e) { return e->PénzbeliVagyoniHozzájárulásUtán; });
     Nest(kyLOCNumNemPenzbeliVagyoniHjUtan,
@@ -373,7 +373,7 @@ TkyLOHozzajarulasZrtVagyoniHozzajarulas::TkyLOHozzajarulasZrtVagyoniHozzajarulas
     kyLOHozzajarulasReszvenyek->setObjectName(u"kyLOHozzajarulasReszvenyek"_s);
     kyLOHozzajarulasReszvenyek->move(0, y);
     y += kyLOHozzajarulasReszvenyek->height();
-    resize(666, y);
+    resize(kLOPaperWidth, y);
     Nest(kyLOHozzajarulasReszvenyek, [](TZrtVagyoniHozzájárulás *e) { return e->Részvények; });
 }
 

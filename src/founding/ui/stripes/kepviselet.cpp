@@ -23,7 +23,7 @@ TkyLORSKepviseletEgyuttesNev::TkyLORSKepviseletEgyuttesNev(QWidget *parent)
     , btnNev(Button(this, "btnNev", u"Név:"_s, 8, 3))
     , kymemNev(GrowingMemo(this, "kymemNev", kInputs, 3, 440))
 {
-    resize(666, 30);
+    resize(kLOPaperWidth, 30);
     kymemNev->SetAutoHeight(true);
     AddButton()->setToolTip(u"Személy hozzáadása a csoporthoz"_s);
     DeleteButton()->setToolTip(u"Személy törlése a csoportból"_s);
@@ -34,12 +34,7 @@ TkyLORSKepviseletEgyuttesNev::TkyLORSKepviseletEgyuttesNev(QWidget *parent)
 
 void TkyLORSKepviseletEgyuttesNev::PickName()
 {
-    TCJSzovegCJSzöveg *item = Element();
-    if (!item)
-        return;
-    TTSzemély chosen;
-    if (PickTSzemély(item, chosen))
-        item->SetXMLNodeText(chosen.Név);
+    PickPersonName(Element());
 }
 
 // ---- TkyLORSKepviseletEgyuttes ------------------------------------------------------------------
@@ -48,7 +43,7 @@ TkyLORSKepviseletEgyuttes::TkyLORSKepviseletEgyuttes(QWidget *parent)
     : TkyLOFrame(parent)
     , kyLORSCCegjegyzoEgyuttes(new TkyLORepeatStripeContainer(this))
 {
-    resize(666, 58);
+    resize(kLOPaperWidth, 58);
     Caption(this, u"Együttesen cégjegyzésre jogosultak: "_s, 8, 4);
     Hint(this,
          {u"Együttes cégjegyzési jogosultak esetén kitöltendő. "_s,
@@ -57,7 +52,7 @@ TkyLORSKepviseletEgyuttes::TkyLORSKepviseletEgyuttes(QWidget *parent)
     AddButton()->setToolTip(u"Együtt jegyző csoport hozzáadása"_s);
     DeleteButton()->setToolTip(u"Együtt jegyző csoport törlése"_s);
     kyLORSCCegjegyzoEgyuttes->setObjectName(u"kyLORSCCegjegyzoEgyuttes"_s);
-    kyLORSCCegjegyzoEgyuttes->setGeometry(0, 26, 666, 30);
+    kyLORSCCegjegyzoEgyuttes->setGeometry(0, 26, kLOPaperWidth, 30);
     auto *row = new TkyLORSKepviseletEgyuttesNev(kyLORSCCegjegyzoEgyuttes);
     row->setObjectName(u"kyLORSCegjegyzoEgyuttes"_s);
     Container(
@@ -71,9 +66,9 @@ TkyLOKepviseletKepviselet::TkyLOKepviseletKepviselet(QWidget *parent)
     : TkyLOFrame(parent)
     , kyLORSCEgyuttes(new TkyLORepeatStripeContainer(this))
 {
-    resize(666, 60);
+    resize(kLOPaperWidth, 60);
     kyLORSCEgyuttes->setObjectName(u"kyLORSCEgyuttes"_s);
-    kyLORSCEgyuttes->setGeometry(0, 0, 666, 58);
+    kyLORSCEgyuttes->setGeometry(0, 0, kLOPaperWidth, 58);
     auto *row = new TkyLORSKepviseletEgyuttes(kyLORSCEgyuttes);
     row->setObjectName(u"kyLORSEgyuttes"_s);
     Container(

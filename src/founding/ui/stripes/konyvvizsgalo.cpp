@@ -21,7 +21,6 @@ using namespace lodesign;
 
 namespace {
 
-constexpr int kKonyvvizsgaloWidth = 666;
 constexpr int kKonyvvizsgaloColumn = 348; // right of the responsible person's long captions
 constexpr int kLine = 270;
 
@@ -123,7 +122,7 @@ TkyLOKonyvvizsgaloSzakertoTermeszetesSzemely::ChamberNumber(TTermészetesSzemél
 TkyLOFelelosCegmutato::TkyLOFelelosCegmutato(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kKonyvvizsgaloWidth, 250);
+    resize(kLOPaperWidth, 250);
     Caption(this, u"A nem természetes személy adatai: "_s, 8, 4);
     Hint(this, {u"A nem természetes személy összes adata kötelező. "_s}, 4);
     btnNev = Button(this, "btnNev", u"Elnevezés:"_s, 8, 26);
@@ -143,7 +142,7 @@ TkyLOFelelosCegmutato::TkyLOFelelosCegmutato(QWidget *parent)
     kyedtKamaraiNyilvantartasiSzam->setGeometry(kKonyvvizsgaloColumn, 156, 200, 22);
     kyLOAIFelelosSzemelyCime =
         Address(this, u"Felelős személy címe: "_s, 188, "kyLOAIFelelosSzemelyCime");
-    resize(kKonyvvizsgaloWidth, 222);
+    resize(kLOPaperWidth, 222);
     kymemElnevezes->SetAutoHeight(true);
     kymemFelelosSzemelyNeve->SetAutoHeight(true);
 
@@ -166,27 +165,12 @@ TkyLOFelelosCegmutato::TkyLOFelelosCegmutato(QWidget *parent)
 
 void TkyLOFelelosCegmutato::PickFirm()
 {
-    TLOFelelősCégmutató *element = Element();
-    if (!element)
-        return;
-    TNTSzemély chosen;
-    if (!PickNTSzemély(element, chosen))
-        return;
-    element->SetNTSzemély(chosen);
-    kyLOAISzekhely->UpdateMemo();
-    kyLOAIFelelosSzemelyCime->UpdateMemo();
+    PickFirmInto(Element(), kyLOAISzekhely, kyLOAIFelelosSzemelyCime);
 }
 
 void TkyLOFelelosCegmutato::PickResponsible()
 {
-    TLOFelelősCégmutató *element = Element();
-    if (!element)
-        return;
-    TTSzemély chosen;
-    if (!PickTSzemély(element, chosen))
-        return;
-    element->SetTSzemély(chosen);
-    kyLOAIFelelosSzemelyCime->UpdateMemo();
+    PickPersonInto(Element(), kyLOAIFelelosSzemelyCime);
 }
 
 TkyLOKonyvvizsgaloKonyvvizsgaloCegmutato::TkyLOKonyvvizsgaloKonyvvizsgaloCegmutato(QWidget *parent)
@@ -321,7 +305,7 @@ TkyLOKonyvvizsgaloKonyvvizsgalo::TkyLOKonyvvizsgaloKonyvvizsgalo(QWidget *parent
     };
     date(kydsMegbizatasKezdete, u"Megbízatás kezdete: "_s, "kydsMegbizatasKezdete");
     date(kydsMegbizatasVege, u"Megbízatás vége: "_s, "kydsMegbizatasVege");
-    resize(kKonyvvizsgaloWidth, y + 2);
+    resize(kLOPaperWidth, y + 2);
     Nest(kyLOKonyvvizsgaloKonyvvizsgaloSzemelyTipus, [](TKönyvvizsgáló *e) { return e; });
     Bind(kydsMegbizatasKezdete, [](TKönyvvizsgáló *e) { return e->MegbízatásKezdete; });
     Bind(kydsMegbizatasVege, [](TKönyvvizsgáló *e) { return e->MegbízatásVége; });

@@ -22,7 +22,7 @@ TkyLOPotbefizetesPotbefizetes::TkyLOPotbefizetesPotbefizetes(QWidget *parent)
     kyLOMoneyTypeLegmagasabbOsszeg->SetCaption(u"A pótbefizetés legmagasabb összege: "_s);
     kyLOMoneyTypeLegmagasabbOsszeg->move(0, 0);
     const int y = kyLOMoneyTypeLegmagasabbOsszeg->height() + 6;
-    resize(666, y + 80);
+    resize(kLOPaperWidth, y + 80);
     Caption(this, u"A pótbefizetés gyakorisága: "_s, 8, y);
     Hint(this, {u"Ha pótbefizetés előírható, valamelyik pont kötelezően jelölendő. "_s}, y);
     // The two answers one under the other: side by side they would not fit the band.

@@ -21,7 +21,6 @@ using namespace lodesign;
 
 namespace {
 
-constexpr int kTagsagWidth = 666;
 constexpr int kPercentColumn = 350; // right of the percentages' captions
 
 const QString kMustFill = u"Kötelezően kitöltendő. "_s;
@@ -92,7 +91,7 @@ public:
         Y += part->height() + 2;
         return part;
     }
-    void Finish() { FStripe->resize(kTagsagWidth, Y + 6); }
+    void Finish() { FStripe->resize(kLOPaperWidth, Y + 6); }
 
     int Y = 2;
 
@@ -107,8 +106,8 @@ TkyLORepeatStripeContainer *MemberRows(QWidget *chapter, TkyLORepeatStripe *row,
     auto *container = qobject_cast<TkyLORepeatStripeContainer *>(row->parentWidget());
     container->setObjectName(QString::fromLatin1(containerName));
     row->setObjectName(QString::fromLatin1(rowName));
-    container->setGeometry(0, 0, kTagsagWidth, row->height());
-    chapter->resize(kTagsagWidth, row->height());
+    container->setGeometry(0, 0, kLOPaperWidth, row->height());
+    chapter->resize(kLOPaperWidth, row->height());
     return container;
 }
 
@@ -119,7 +118,7 @@ TkyLORepeatStripeContainer *MemberRows(QWidget *chapter, TkyLORepeatStripe *row,
 TkyLOUzletreszOnallo::TkyLOUzletreszOnallo(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kTagsagWidth, 28);
+    resize(kLOPaperWidth, 28);
     kyneOnalloUzletresz = PercentLine(this, u"Önálló üzletrész esetén az üzletrész mértéke: "_s,
                                       "kyneOnalloUzletresz", 3);
     Bind(kyneOnalloUzletresz, [](TÖnálló *e) { return e->ÜzletrészMértéke; });
@@ -128,7 +127,7 @@ TkyLOUzletreszOnallo::TkyLOUzletreszOnallo(QWidget *parent)
 TkyLOFelosztasReszesedes::TkyLOFelosztasReszesedes(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kTagsagWidth, 28);
+    resize(kLOPaperWidth, 28);
     kyneReszesedes = PercentLine(this, u"A tag részesedésének mértéke: "_s, "kyneReszesedes", 3,
                                  &kylblReszesedes);
     kylblReszesedes->setObjectName(u"kylblReszesedes"_s);
@@ -138,7 +137,7 @@ TkyLOFelosztasReszesedes::TkyLOFelosztasReszesedes(QWidget *parent)
 TkyLOGyulesSzavazat::TkyLOGyulesSzavazat(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kTagsagWidth, 56);
+    resize(kLOPaperWidth, 56);
     Caption(this, u"Taggyűlés során a tag szavazatszáma: "_s, 8, 6);
     kyneSzavazatszam =
         Number(this, "kyneSzavazatszam", kPercentColumn, 3, 60, u"Számmal megadva"_s);
@@ -150,7 +149,7 @@ TkyLOGyulesSzavazat::TkyLOGyulesSzavazat(QWidget *parent)
 TkyLOFelosztasNyeresegVeszteseg::TkyLOFelosztasNyeresegVeszteseg(QWidget *parent)
     : TkyLOFrame(parent)
 {
-    resize(kTagsagWidth, 56);
+    resize(kLOPaperWidth, 56);
     kyneNyeresegArany =
         PercentLine(this, u"A nyereség megosztásának aránya: "_s, "kyneNyeresegArany", 3);
     kyneVesztesegArany =

@@ -25,7 +25,6 @@ using namespace lodesign;
 
 namespace {
 
-constexpr int kTevekenysegWidth = 666;
 constexpr int kTevekenysegLineWidth = 600;
 
 } // namespace
@@ -112,7 +111,7 @@ TkyLORSTEAORTevekenysegiKor::TkyLORSTEAORTevekenysegiKor(QWidget *parent)
 {
     kyLOTevekenysegiKor->setObjectName(u"kyLOTevekenysegiKor"_s);
     kyLOTevekenysegiKor->move(0, 3);
-    resize(kTevekenysegWidth, kyLOTevekenysegiKor->height() + 6);
+    resize(kLOPaperWidth, kyLOTevekenysegiKor->height() + 6);
     Bind(
         kyLOTevekenysegiKor->kymemTevekenysegiKorMegnevezes, [](TTevékenység *e) { return e; },
         true);
@@ -157,9 +156,9 @@ TkyLOTEAORTevekenysegiKorok::TkyLOTEAORTevekenysegiKorok(QWidget *parent)
     kyLORSCTovabbiTevekenyseg->setObjectName(u"kyLORSCTovabbiTevekenyseg"_s);
     auto *row = new TkyLORSTEAORTevekenysegiKor(kyLORSCTovabbiTevekenyseg);
     row->setObjectName(u"kyLORSTKTovabbiTevekenyseg"_s);
-    kyLORSCTovabbiTevekenyseg->setGeometry(0, y, kTevekenysegWidth, row->height());
+    kyLORSCTovabbiTevekenyseg->setGeometry(0, y, kLOPaperWidth, row->height());
     y += row->height();
-    resize(kTevekenysegWidth, y + 4);
+    resize(kLOPaperWidth, y + 4);
 
     Bind(kyLOTKFotevekenyseg->kymemTevekenysegiKorMegnevezes,
          [](TTevékenységiKörök *e) { return e->Főtevékenység; });
@@ -211,7 +210,7 @@ TkyLOTEAORFotevekenyseg::TkyLOTEAORFotevekenyseg(QWidget *parent)
 {
     int y = 4;
     kyLOTKFotevekenyseg = MainActivity(this, y);
-    resize(kTevekenysegWidth, y);
+    resize(kLOPaperWidth, y);
     Bind(kyLOTKFotevekenyseg->kymemTevekenysegiKorMegnevezes, [](TTevékenység *e) { return e; });
 }
 
@@ -231,7 +230,7 @@ TkyLOIdoMukodesIdotartama::TkyLOIdoMukodesIdotartama(QWidget *parent)
     kydsVegDatum->setObjectName(u"kydsVegDatum"_s);
     kydsVegDatum->move(pagedesign::RightOf(határozott), 32);
     Caption(this, u"-ig "_s, pagedesign::RightOf(kydsVegDatum, 2), 34);
-    resize(kTevekenysegWidth, kydsVegDatum->geometry().bottom() + 6);
+    resize(kLOPaperWidth, kydsVegDatum->geometry().bottom() + 6);
     Hint(this, {u"Vagy a 'határozatlan' jelölendő, vagy a végdátum kitöltendő. "_s}, 6);
     Bind(kycbHatarozatlan, [](TMűködésIdőtartama *e) { return e->Határozatlan; });
     Bind(kydsVegDatum, [](TMűködésIdőtartama *e) { return e->VégDátum; });

@@ -24,7 +24,7 @@ TkyLORSUzletreszTagNev::TkyLORSUzletreszTagNev(QWidget *parent)
     , btnNev(Button(this, "btnNev", u"Név:"_s, 8, 3))
     , kymemNev(GrowingMemo(this, "kymemNev", kInputs, 3, 440))
 {
-    resize(666, 30);
+    resize(kLOPaperWidth, 30);
     kymemNev->SetAutoHeight(true);
     Bind(
         kymemNev, [](TCJSzovegCJSzöveg *e) { return e; }, true);
@@ -33,12 +33,7 @@ TkyLORSUzletreszTagNev::TkyLORSUzletreszTagNev(QWidget *parent)
 
 void TkyLORSUzletreszTagNev::PickName()
 {
-    TCJSzovegCJSzöveg *item = Element();
-    if (!item)
-        return;
-    TTSzemély chosen;
-    if (PickTSzemély(item, chosen))
-        item->SetXMLNodeText(chosen.Név);
+    PickPersonName(Element());
 }
 
 // ---- TkyLORSUzletreszKozos ----------------------------------------------------------------------
@@ -50,7 +45,7 @@ TkyLORSUzletreszKozos::TkyLORSUzletreszKozos(QWidget *parent)
     , kyLORSCUzletreszTagNev(new TkyLORepeatStripeContainer(this))
     , kyLOCommonTermeszetesSzemelyKozosKepviselo(nullptr)
 {
-    resize(666, 160);
+    resize(kLOPaperWidth, 160);
     Caption(this, u"Üzletrész mértéke: "_s, 8, 6);
     Caption(this, u"% "_s, kInputs + 64, 6);
     Hint(this, {u"Százalékos adattal megadva "_s}, 4);
@@ -60,7 +55,7 @@ TkyLORSUzletreszKozos::TkyLORSUzletreszKozos(QWidget *parent)
     Caption(this, u"Üzletrész jogosultjainak neve: "_s, 8, 32);
     Hint(this, {u"Közös üzletrész jogosultjainak száma szerint bővítendő. "_s}, 32);
     kyLORSCUzletreszTagNev->setObjectName(u"kyLORSCUzletreszTagNev"_s);
-    kyLORSCUzletreszTagNev->setGeometry(0, 54, 666, 30);
+    kyLORSCUzletreszTagNev->setGeometry(0, 54, kLOPaperWidth, 30);
     auto *nameRow = new TkyLORSUzletreszTagNev(kyLORSCUzletreszTagNev);
     nameRow->setObjectName(u"kyLORSUzletreszTagNev"_s);
     kyLOCommonTermeszetesSzemelyKozosKepviselo = new TkyLOCommonTermeszetesSzemely(this);
@@ -70,7 +65,7 @@ TkyLORSUzletreszKozos::TkyLORSUzletreszKozos(QWidget *parent)
     kyLOCommonTermeszetesSzemelyKozosKepviselo->kylblDescription->setText(u"Közös képviselő: "_s);
     kyLOCommonTermeszetesSzemelyKozosKepviselo->kylblDescription->adjustSize();
     // The share ends with its representative's block.
-    resize(666, kyLOCommonTermeszetesSzemelyKozosKepviselo->geometry().bottom() + 3);
+    resize(kLOPaperWidth, kyLOCommonTermeszetesSzemelyKozosKepviselo->geometry().bottom() + 3);
 
     Bind(
         kyneUzletreszMerteke, [](TKözös *e) { return e->ÜzletrészMértéke; }, true);
@@ -91,8 +86,8 @@ TkyLOUzletreszKozosUzletresz::TkyLOUzletreszKozosUzletresz(QWidget *parent)
     kyLORSCKozosUzletresz->setObjectName(u"kyLORSCKozosUzletresz"_s);
     auto *row = new TkyLORSUzletreszKozos(kyLORSCKozosUzletresz);
     row->setObjectName(u"kyLORSKozosUzletresz"_s);
-    kyLORSCKozosUzletresz->setGeometry(0, 26, 666, row->height());
-    resize(666, kyLORSCKozosUzletresz->geometry().bottom() + 5);
+    kyLORSCKozosUzletresz->setGeometry(0, 26, kLOPaperWidth, row->height());
+    resize(kLOPaperWidth, kyLORSCKozosUzletresz->geometry().bottom() + 5);
     Container(
         kyLORSCKozosUzletresz, row, [](TKözösÜzletrész *e) { return e->Üzletrész.get(); },
         u"A közös üzletrész"_s);

@@ -24,7 +24,7 @@ TkyLOVezetesKepviseletiJog::TkyLOVezetesKepviseletiJog(QWidget *parent)
     , shpKepviseletiJogHiba(
           ErrorMark(this, QRect(kCaptionColumn - 3, 2, 220, 28), u"shpKepviseletiJogHiba"_s))
 {
-    resize(666, 32);
+    resize(kLOPaperWidth, 32);
     pagedesign::Label(this, u"Képviseleti jog: "_s, 8, 6, 0);
     pagedesign::Info(this,
                      {u"Kitöltése nem kötelező, kitöltése esetén valamelyik pont jelölendő "_s},
@@ -51,7 +51,7 @@ TkyLOVezetesBTUgyvezetes::TkyLOVezetesBTUgyvezetes(QWidget *parent)
     kyLOVezetesKepviseletiJog->setObjectName(u"kyLOVezetesKepviseletiJog"_s);
     kyLOCommonMegbizatas->move(0, 0);
     kyLOVezetesKepviseletiJog->move(0, kyLOCommonMegbizatas->height());
-    resize(666, kyLOCommonMegbizatas->height() + kyLOVezetesKepviseletiJog->height());
+    resize(kLOPaperWidth, kyLOCommonMegbizatas->height() + kyLOVezetesKepviseletiJog->height());
     Nest(kyLOCommonMegbizatas, [](TBTÜgyvezetés *e) { return e->Megbízatás; });
     Nest(kyLOVezetesKepviseletiJog, [](TBTÜgyvezetés *e) { return e->Képviselet; });
     UseQueryStateHook();

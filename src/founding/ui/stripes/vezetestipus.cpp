@@ -60,7 +60,7 @@ TkyLOVezetesECUgyvezetesTag::TkyLOVezetesECUgyvezetesTag(QWidget *parent)
 {
     kyLOCommonMegbizatasIdeje->setObjectName(u"kyLOCommonMegbizatasIdeje"_s);
     kyLOCommonMegbizatasIdeje->move(0, 0);
-    resize(666, kyLOCommonMegbizatasIdeje->height());
+    resize(kLOPaperWidth, kyLOCommonMegbizatasIdeje->height());
     Nest(kyLOCommonMegbizatasIdeje, [](TMegbízatásIdeje *e) { return e; });
 }
 

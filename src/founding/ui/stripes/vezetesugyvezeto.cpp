@@ -34,7 +34,7 @@ void Stack(QWidget *owner, const QList<QWidget *> &blocks, int top = 0)
         block->move(0, top);
         top += block->height();
     }
-    owner->resize(666, top);
+    owner->resize(kLOPaperWidth, top);
 }
 
 template<class Row, class Item>
@@ -157,7 +157,7 @@ TkyLOVezetesKFTUgyvezetes::TkyLOVezetesKFTUgyvezetes(QWidget *parent)
     kyLORSCUgyvezeto->setObjectName(u"kyLORSCUgyvezeto"_s);
     auto *row = DesignRow<TkyLORSVezetesKFTUgyvezeto, TKFTÜgyvezető>(kyLORSCUgyvezeto,
                                                                      "kyLORSVezetesKFTUgyvezeto");
-    kyLORSCUgyvezeto->resize(666, row->height());
+    kyLORSCUgyvezeto->resize(kLOPaperWidth, row->height());
     Stack(this, {kyLORSCUgyvezeto});
     Container(
         kyLORSCUgyvezeto, row, [](TKFTÜgyvezetés *e) { return e->Ügyvezető.get(); },
@@ -171,7 +171,7 @@ TkyLOVezetesZrtUgyvezetesUgyvezeto::TkyLOVezetesZrtUgyvezetesUgyvezeto(QWidget *
     kyLORSCVezetesUgyvezeto->setObjectName(u"kyLORSCVezetesUgyvezeto"_s);
     auto *row = DesignRow<TkyLORSVezetesUgyvezeto, TÜgyvezető>(kyLORSCVezetesUgyvezeto,
                                                                "kyLORSVezetesUgyvezeto");
-    kyLORSCVezetesUgyvezeto->resize(666, row->height());
+    kyLORSCVezetesUgyvezeto->resize(kLOPaperWidth, row->height());
     Stack(this, {kyLORSCVezetesUgyvezeto});
     Container(
         kyLORSCVezetesUgyvezeto, row, [](TZRTÜgyvezetés *e) { return e->Ügyvezető.get(); },
@@ -185,7 +185,7 @@ TkyLOVezetesECUgyvezetesUgyvezeto::TkyLOVezetesECUgyvezetesUgyvezeto(QWidget *pa
     kyLORSCVezetesUgyvezeto->setObjectName(u"kyLORSCVezetesUgyvezeto"_s);
     auto *row = DesignRow<TkyLORSVezetesUgyvezeto, TÜgyvezető>(kyLORSCVezetesUgyvezeto,
                                                                "kyLORSVezetesUgyvezeto");
-    kyLORSCVezetesUgyvezeto->resize(666, row->height());
+    kyLORSCVezetesUgyvezeto->resize(kLOPaperWidth, row->height());
     Stack(this, {kyLORSCVezetesUgyvezeto});
     Container(
         kyLORSCVezetesUgyvezeto, row, [](TECÜgyvezetés *e) { return e->Ügyvezető.get(); },
@@ -212,7 +212,7 @@ TkyLORSVezetesIrodavezeto::TkyLORSVezetesIrodavezeto(QWidget *parent)
     // Right of its caption and clear of the help icon.
     const int x = std::max(kInputs, caption->geometry().right() + 6);
     kyloaiHivataliHelyiseg->setGeometry(x, 2, kInfo - 8 - x, 27);
-    premises->resize(666, 32);
+    premises->resize(kLOPaperWidth, 32);
     kyLOCommonMegbizatasIdeje->setObjectName(u"kyLOCommonMegbizatasIdeje"_s);
     kyLOVezetesKepviseletiJog->setObjectName(u"kyLOVezetesKepviseletiJog"_s);
     Stack(this, {kyLOCommonTermeszetesSzemely, premises, kyLOCommonMegbizatasIdeje,
@@ -248,7 +248,7 @@ TkyloVezetesVHIUgyvezetes::TkyloVezetesVHIUgyvezetes(QWidget *parent)
     kyLORSCIrodavezeto->setObjectName(u"kyLORSCIrodavezeto"_s);
     auto *row =
         DesignRow<TkyLORSVezetesIrodavezeto, TIrodavezető>(kyLORSCIrodavezeto, "kyLORSIrodavezeto");
-    kyLORSCIrodavezeto->resize(666, row->height());
+    kyLORSCIrodavezeto->resize(kLOPaperWidth, row->height());
     Stack(this, {kyLORSCIrodavezeto});
     Container(
         kyLORSCIrodavezeto, row, [](TVHIÜgyvezetés *e) { return e->Irodavezető.get(); },
@@ -261,7 +261,7 @@ TkyLOVezeteseVHIUgyvezetes::TkyLOVezeteseVHIUgyvezetes(QWidget *parent)
     : TkyLOFrame(parent)
     , kydsMegbizatasKezdete(new TkyDateSimple(this))
 {
-    resize(666, 34);
+    resize(kLOPaperWidth, 34);
     TkyLabel *caption = Caption(this, u"Megbízatás kezdete: "_s, 8, 6);
     Hint(this, {u"Kitöltése kötelező "_s}, 6);
     kydsMegbizatasKezdete->setObjectName(u"kydsMegbizatasKezdete"_s);

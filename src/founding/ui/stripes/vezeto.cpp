@@ -31,7 +31,7 @@ TkyLORSVezetoCegvezeto::TkyLORSVezetoCegvezeto(QWidget *parent)
     , kyLOAILakcim(new TkyLOAddressInput(this))
     , kydsKinevezesIdopontja(new TkyDateSimple(this))
 {
-    resize(666, 120);
+    resize(kLOPaperWidth, 120);
     Caption(this, u"A cégvezető adatai: "_s, 8, 4);
     Hint(this, {u"A név, a lakcím és a kinevezés időpontjának együttes megadása kötelező "_s}, 4);
     Caption(this, u"Lakcím: "_s, 8, 60);
@@ -51,14 +51,7 @@ TkyLORSVezetoCegvezeto::TkyLORSVezetoCegvezeto(QWidget *parent)
 
 void TkyLORSVezetoCegvezeto::PickPerson()
 {
-    TCégvezető *element = Element();
-    if (!element)
-        return;
-    TTSzemély chosen;
-    if (!PickTSzemély(element, chosen))
-        return;
-    element->SetTSzemély(chosen);
-    kyLOAILakcim->UpdateMemo();
+    PickPersonInto(Element(), kyLOAILakcim);
 }
 
 // ---- TkyLOVezetoCegvezetok ----------------------------------------------------------------------
@@ -67,9 +60,9 @@ TkyLOVezetoCegvezetok::TkyLOVezetoCegvezetok(QWidget *parent)
     : TkyLOFrame(parent)
     , kyLORSCCegvezeto(new TkyLORepeatStripeContainer(this))
 {
-    resize(666, kManagersHeight);
+    resize(kLOPaperWidth, kManagersHeight);
     kyLORSCCegvezeto->setObjectName(u"kyLORSCCegvezeto"_s);
-    kyLORSCCegvezeto->setGeometry(0, 0, 666, 120);
+    kyLORSCCegvezeto->setGeometry(0, 0, kLOPaperWidth, 120);
     auto *row = new TkyLORSVezetoCegvezeto(kyLORSCCegvezeto);
     row->setObjectName(u"kyLORSCegvezeto"_s);
     Container(
@@ -83,7 +76,7 @@ TkyLOVezetoCegvezetokKepviseletiJogMegadhato::TkyLOVezetoCegvezetokKepviseletiJo
     : TkyLOVezetoCegvezetok(parent)
     , kyrgKepviseletiJog(RadioGroup(this, "kyrgKepviseletiJog"))
 {
-    resize(666, kManagersHeight + 56);
+    resize(kLOPaperWidth, kManagersHeight + 56);
     const int y = kyLORSCCegvezeto->geometry().bottom() + 8;
     Caption(this, u"A cégvezető számára általános képviseleti jog "_s, 8, y);
     Hint(this, {u"Cégvezető kinevezése esetén kitöltése kötelező "_s}, y);

@@ -21,7 +21,7 @@ TkyLOCommonKozlemenyHelye::TkyLOCommonKozlemenyHelye(QWidget *parent)
     : TkyLOFrame(parent)
     , kyrgKozlemenyHelye(RadioGroup(this, "kyrgKozlemenyHelye"))
 {
-    resize(666, 52);
+    resize(kLOPaperWidth, 52);
     Caption(this, u"A közlemények közzétételének helye: "_s, 8, 4);
     Hint(this, {u"Valamelyik pont jelölendő "_s}, 4);
     Radio(this, kyrgKozlemenyHelye, "kyrbCegkozlony", u"Cégközlöny"_s, u"Cégközlöny"_s, kInputs,
@@ -38,7 +38,7 @@ TkyLOCommonKelt::TkyLOCommonKelt(QWidget *parent)
     , kyedtHely(pagedesign::Edit(this, 60, 4, 240))
     , kydsDatum(new TkyDateSimple(this))
 {
-    resize(666, 34);
+    resize(kLOPaperWidth, 34);
     Caption(this, u"Hely: "_s, 8, 6);
     kyedtHely->setObjectName(u"kyedtHely"_s);
     Caption(this, u"Dátum: "_s, 320, 6);
@@ -68,7 +68,7 @@ TkyLOEllenjegyzes::TkyLOEllenjegyzes(QWidget *parent)
     : TkyLOFrame(parent)
     , kymemEllenjegyzes(new TkyLOEllenjegyzesMemo(this))
 {
-    resize(666, 60);
+    resize(kLOPaperWidth, 60);
     Caption(this, u"Okirati ellenjegyzés / közjegyzői okirat elemei:"_s, 8, 4);
     kymemEllenjegyzes->setObjectName(u"kymemEllenjegyzes"_s);
     kymemEllenjegyzes->setGeometry(8, 26, 620, 28);
