@@ -122,10 +122,14 @@ QByteArray DecryptBytes(const QByteArray &enciphered)
     return plain;
 }
 
+QByteArray EncryptString(const QString &s)
+{
+    return EncryptBytes(ToCP1250(EscapeNonCP1250InXML(s)));
+}
+
 void EncryptStringToFile(const QString &s, const QString &fileName)
 {
-    const QByteArray data = EncryptBytes(ToCP1250(EscapeNonCP1250InXML(s)));
-    WriteFileAtomically(fileName, data);
+    WriteFileAtomically(fileName, EncryptString(s));
 }
 
 QByteArray DecryptFileToBytes(const QString &fileName)

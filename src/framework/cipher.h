@@ -25,6 +25,8 @@ inline constexpr std::array<unsigned char, 16> CipherKey = {
 QByteArray EncryptBytes(const QByteArray &plain);
 QByteArray DecryptBytes(const QByteArray &enciphered);
 
+// The bytes of an enciphered file of XML text in code page 1250 (see EncryptStringToFile).
+QByteArray EncryptString(const QString &s);
 // Enciphers XML text in code page 1250 into a new file (an existing one is replaced only once
 // the new one is complete). Characters the code page lacks are kept as character references.
 void EncryptStringToFile(const QString &s, const QString &fileName);

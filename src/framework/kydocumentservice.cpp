@@ -7,7 +7,6 @@
 #include "framework/valuelimits.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
-#include "framework/xml/domvalues.h"
 
 #include <exception>
 
@@ -91,7 +90,7 @@ bool TkyDocumentService::LoadParsedFile(const QString &fileName, std::shared_ptr
     if (info.DocumentKind != OpenedKind())
         return false; // the other kinds have editors of their own
     // A value longer than any field holds is damage, told before a control would lay it out.
-    if (xml::LongestValue(*dom) > MaxDocumentValueLength) {
+    if (HasOverlongValue(*dom)) {
         ShowFileDamaged();
         return false;
     }
@@ -100,7 +99,17 @@ bool TkyDocumentService::LoadParsedFile(const QString &fileName, std::shared_ptr
 
 std::shared_ptr<xml::Document> TkyDocumentService::ReadDocumentFile(const QString &fileName)
 {
-    return xml::Document::parse(ReadRegularFile(fileName));
+    return xml::Document::parse(ReadRegularFile(fileName, MaxFileSize()));
+}
+
+qint64 TkyDocumentService::MaxFileSize() const
+{
+    return MaxUserFileSize;
+}
+
+void TkyDocumentService::CheckOutputBounds(const xml::Document &output, qint64 byteCount) const
+{
+    CheckSavedDocumentBounds(output, byteCount, MaxFileSize());
 }
 
 bool TkyDocumentService::SaveFile()
@@ -139,6 +148,9 @@ bool TkyDocumentService::Save()
     bool written = false;
     try {
         written = WriteDocument();
+    } catch (const EDocumentBound &e) {
+        ShowError(e.Message()); // the file would not open again: nothing was written
+        return false;
     } catch (const std::exception &) {
         written = false;
     }
@@ -263,6 +275,7 @@ bool TkyFileInfoDocumentService::WriteDocument()
     });
     if (!info)
         return false; // the comment must never be left out of a file
+    CheckOutputBounds(*output, bytes.size());
     WriteFileAtomically(FFilename, bytes, BeforeRename);
 
     FHistory = history;

@@ -82,15 +82,22 @@ protected:
     // The kind of document that this editor opens.
     virtual TDocumentKind OpenedKind() const = 0;
     // Reads and parses a file for OpenFile; throws when it cannot. By default a regular file of
-    // at most MaxUserFileSize bytes.
+    // at most MaxFileSize bytes.
     virtual std::shared_ptr<xml::Document> ReadDocumentFile(const QString &fileName);
+    // The largest file this editor opens; MaxUserFileSize by default.
+    virtual qint64 MaxFileSize() const;
+    // Throws EDocumentBound, naming what is too large, when the open would refuse the output
+    // copy written as byteCount bytes; a save calls it before it writes anything. By default
+    // the value and file-size bounds of every opener.
+    virtual void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const;
     // Loads a file of OpenedKind as the open document; false, told to the user, when it fails.
     virtual bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
                                   const TDocumentInformation &info) = 0;
     // Asked before every save; false stops it silently.
     virtual bool ConfirmSave() { return true; }
     // Writes the open document to FFilename: true once the file is in place, false or an
-    // exception when nothing was written (the user is told here, not there).
+    // exception when nothing was written (the user is told here, not there; EDocumentBound's
+    // message is shown as it is).
     virtual bool WriteDocument() = 0;
     // After a save that wrote the file and set the title.
     virtual void AfterSave() {}

@@ -1,8 +1,40 @@
 #pragma once
 
+#include "framework/exception.h"
+
+#include <QString>
 #include <QtGlobal>
+
+namespace xml {
+class Document;
+class Node;
+} // namespace xml
 
 // No field of a request, a contract template or a founding document holds more than a few
 // thousand characters: a file with a longer text or attribute value is damaged, and is refused
 // before any control lays the value out.
 inline constexpr qsizetype MaxDocumentValueLength = 100000;
+
+// What an open refuses, no save writes: a save that would write such a file stops with this,
+// naming what is too large, before anything is written.
+class EDocumentBound : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// A value of the document is longer than MaxDocumentValueLength: the openers' check.
+bool HasOverlongValue(const xml::Document &document);
+// The name of a value's field in the messages: its element's (or attribute's) name.
+QString BoundFieldName(const xml::Node &node);
+// Throws EDocumentBound when the openers would refuse the document written as byteCount bytes:
+// a value longer than MaxDocumentValueLength, or a file of more than maxFileSize bytes.
+void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qint64 maxFileSize);
+// The message of a save stopped because the file would be larger than its open takes; what is
+// the subject of the sentence ("A dokumentum").
+QString FileTooLargeToSaveMessage(const QString &what, qint64 byteCount, qint64 maxFileSize);
+// The message of a save stopped by a list of more items than the open takes.
+QString ListTooLongToSaveMessage(const QString &listName, qsizetype count, qsizetype limit);
+// The message of a paste or a key into a field that would make its value longer than
+// MaxDocumentValueLength; taken is how much of the pasted text went in (-1: a key, refused).
+QString ValueBoundMessage(const QString &fieldName, qsizetype taken);

@@ -7,6 +7,7 @@
 #include "framework/kyparentednodehandler.h"
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
+#include "framework/valuelimits.h"
 #include "framework/verstring.h"
 #include "framework/xmlcleaner.h"
 #include "upgrade/loupgrade.h"
@@ -74,10 +75,16 @@ struct FillerTexts
     }
 };
 
-// The name of the first element below root found with more than MaxFoundingListItems child
-// elements of one name; empty when there is none. Linear in the document: only an element with that
-// many children at all counts them by name.
-QString OverlongListName(const xml::Node &root)
+// The first element below root found with more than MaxFoundingListItems child elements of one
+// name: its name and that count; an empty name when there is none. Linear in the document: only an
+// element with that many children at all counts them by name.
+struct OverlongList
+{
+    QString Name;
+    int Count = 0;
+};
+
+OverlongList FindOverlongList(const xml::Node &root)
 {
     if (root.isNull())
         return {};
@@ -95,8 +102,11 @@ QString OverlongListName(const xml::Node &root)
             continue;
         QHash<QString, int> byName;
         for (xml::Node child = element.firstChild(); !child.isNull(); child = child.nextSibling())
-            if (child.isElement() && ++byName[child.localName()] > MaxFoundingListItems)
-                return element.localName();
+            if (child.isElement())
+                ++byName[child.localName()];
+        for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+            if (it.value() > MaxFoundingListItems)
+                return {element.localName(), it.value()};
     }
     return {};
 }
@@ -175,9 +185,9 @@ TDocumentKind TFoundingDocument::OpenedKind() const
     return dkLétesítőOkirat;
 }
 
-std::shared_ptr<xml::Document> TFoundingDocument::ReadDocumentFile(const QString &fileName)
+qint64 TFoundingDocument::MaxFileSize() const
 {
-    return xml::Document::parse(ReadRegularFile(fileName, MaxFoundingDocumentFileSize));
+    return MaxFoundingDocumentFileSize;
 }
 
 bool TFoundingDocument::LoadDocumentFile(const QString &fileName,
@@ -185,7 +195,7 @@ bool TFoundingDocument::LoadDocumentFile(const QString &fileName,
                                          const TDocumentInformation &info)
 {
     // A valid file over the program's limit: not damaged, only too long to show.
-    if (const QString list = OverlongListName(dom->documentElement()); !list.isEmpty()) {
+    if (const QString list = FindOverlongList(dom->documentElement()).Name; !list.isEmpty()) {
         ShowListTooLong(list, MaxFoundingListItems);
         return false;
     }
@@ -248,6 +258,13 @@ void TFoundingDocument::ClearDocument()
 
 // ---- saving -------------------------------------------------------------------------------------
 
+void TFoundingDocument::CheckOutputBounds(const xml::Document &output, qint64 byteCount) const
+{
+    TkyDocumentService::CheckOutputBounds(output, byteCount);
+    if (const OverlongList list = FindOverlongList(output.documentElement()); !list.Name.isEmpty())
+        throw EDocumentBound(ListTooLongToSaveMessage(list.Name, list.Count, MaxFoundingListItems));
+}
+
 void TFoundingDocument::StoreCurrentXML()
 {
     if (!FkyDocument || !FLétesítőOkirat)
@@ -288,10 +305,14 @@ bool TFoundingDocument::WriteDocument()
             StampGeneratorComment(*clean);
             const QByteArray bytes = clean->toBytes();
             xml::Document::checkParses(bytes);
+            CheckOutputBounds(*clean, bytes.size());
             WriteFileAtomically(FFilename, bytes, BeforeRename);
             StoreCurrentXML();
             written = true;
         }
+    } catch (const EDocumentBound &) {
+        filler.Write(filler.Texts);
+        throw;
     } catch (const std::exception &) {
         written = false;
     }

@@ -62,8 +62,10 @@ public:
 
 protected:
     TDocumentKind OpenedKind() const override;
-    // At most MaxFoundingDocumentFileSize bytes.
-    std::shared_ptr<xml::Document> ReadDocumentFile(const QString &fileName) override;
+    // MaxFoundingDocumentFileSize.
+    qint64 MaxFileSize() const override;
+    // Also no list of more than MaxFoundingListItems items.
+    void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const override;
     bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
                           const TDocumentInformation &info) override;
     bool WriteDocument() override;

@@ -1,5 +1,7 @@
 #include "founding/model/namedsequence.h"
 
+#include "founding/model/foundingdocument.h"
+
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 
@@ -76,6 +78,11 @@ bool TNamedSequence::CanDelete() const
     return Count() > std::max(FMinOccurrences, 1);
 }
 
+bool TNamedSequence::CanAdd() const
+{
+    return Count() < std::min(FMaxOccurrences, MaxFoundingListItems);
+}
+
 TLOParentedNodeHandler *TNamedSequence::InsertNewItemBefore(TLOParentedNodeHandler *item)
 {
     return AddNewItem(item, false);
@@ -91,6 +98,8 @@ TLOParentedNodeHandler *TNamedSequence::AddNewItem(TLOParentedNodeHandler *item,
     const int i = IndexOf(item);
     if (i < 0)
         throw Exception(u"A megadott elem nem tagja a listának: <%1>"_s.arg(FNodeName));
+    if (!CanAdd())
+        throw Exception(u"A(z) „%1” lista nem bővíthető tovább."_s.arg(FNodeName));
     int p = item->IndexOfXMLNode() + (after ? 1 : 0);
     xml::Node(FParentHandler->XMLNode()).insertNewChildElement(p, FNodeName);
     TLOParentedNodeHandler *newItem = FItemsType.Create(FParentHandler, FNodeName, p);

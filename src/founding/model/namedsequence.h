@@ -39,10 +39,13 @@ public:
         return static_cast<T *>(FItems.at(index));
     }
 
-    bool CanAdd() const { return Count() < FMaxOccurrences; }
+    // Below the schema's upper bound and below the most items a list of a file may hold
+    // (MaxFoundingListItems): no list grows into one its own open refuses.
+    bool CanAdd() const;
     // Above the larger of the lower bound and 1: the last item is never deleted.
     bool CanDelete() const;
-    // A new item whose element is inserted just before (after) the item's element.
+    // A new item whose element is inserted just before (after) the item's element; refused with
+    // an exception when CanAdd is false.
     TLOParentedNodeHandler *InsertNewItemBefore(TLOParentedNodeHandler *item);
     TLOParentedNodeHandler *AddNewItemAfter(TLOParentedNodeHandler *item);
     // Deletes the item's element with its children and frees the handler. Refused (false) for an

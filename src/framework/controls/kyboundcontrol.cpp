@@ -1,5 +1,8 @@
 #include "framework/controls/kyboundcontrol.h"
 
+#include "framework/kynodehandler.h"
+#include "framework/valuelimits.h"
+
 TkyBoundControl::TkyBoundControl(QObject *component)
     : FComponent(component)
 {}
@@ -17,4 +20,10 @@ void TkyBoundControl::RemoveTextChangeNotification(IkyXMLHandlerComponent *handl
 void TkyBoundControl::NotifyTextChanged()
 {
     FTextChangeNotificationList.TextChanged();
+}
+
+QString TkyBoundControl::BoundNodeName() const
+{
+    const QList<IkyXMLHandlerComponent *> &handlers = FTextChangeNotificationList.Handlers();
+    return handlers.isEmpty() ? QString() : BoundFieldName(handlers.first()->XMLNode());
 }

@@ -24,6 +24,10 @@ public:
         return FTextChangeNotificationList;
     }
 
+    // The name of the first bound handler's element or attribute: the field's name in the
+    // messages about its value; empty while nothing is bound.
+    QString BoundNodeName() const;
+
 protected:
     // XMLInputChanged of every bound handler, in the order they bound.
     void NotifyTextChanged();

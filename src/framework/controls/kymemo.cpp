@@ -3,6 +3,8 @@
 #include "framework/controls/controlpalette.h"
 #include "framework/controls/kygrowingparent.h"
 #include "framework/controls/printable.h"
+#include "framework/usermessages.h"
+#include "framework/valuelimits.h"
 
 #include <QContextMenuEvent>
 #include <QHash>
@@ -117,11 +119,72 @@ void TkyMemo::FitWrapModeTo(const QString &text)
 
 void TkyMemo::insertFromMimeData(const QMimeData *source)
 {
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const TEntry entry = EntryStart();
+    // More than a whole value never goes in, so a huge paste is not laid out before it is cut.
+    QString text = source->text();
+    const bool shortened = text.size() > MaxDocumentValueLength;
+    if (shortened) {
+        text.truncate(MaxDocumentValueLength);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
     // A pasted run too long to wrap at words is laid out anywhere from the start; Change then
     // fits the mode to the whole text.
-    if (source->hasText() && HasOverlongRun(source->text()))
-        FitWrapModeTo(source->text());
-    QPlainTextEdit::insertFromMimeData(source);
+    if (HasOverlongRun(text))
+        FitWrapModeTo(text);
+    if (shortened) {
+        QMimeData fitting;
+        fitting.setText(text);
+        QPlainTextEdit::insertFromMimeData(&fitting);
+    } else {
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+    qsizetype taken = KeepValueWithinBound(entry);
+    if (taken < 0 && shortened)
+        taken = text.size();
+    if (taken >= 0)
+        ShowWarning(ValueBoundMessage(BoundNodeName(), taken));
+}
+
+TkyMemo::TEntry TkyMemo::EntryStart() const
+{
+    const QTextCursor cursor = textCursor();
+    return {cursor.selectionStart(),
+            document()->characterCount() - (cursor.selectionEnd() - cursor.selectionStart())};
+}
+
+qsizetype TkyMemo::KeepValueWithinBound(const TEntry &entry)
+{
+    const int from = entry.From;
+    QTextCursor cursor = textCursor();
+    int to = cursor.position();
+    if (to <= from || document()->characterCount() <= entry.KeptLength)
+        return -1; // nothing entered: a deletion, a move
+    qsizetype excess = GetXMLValue().size() - MaxDocumentValueLength;
+    if (excess <= 0)
+        return -1;
+    cursor.joinPreviousEditBlock();
+    while (excess > 0 && to > from) {
+        // Each character taken back shortens the value by one, a line break by two (CR LF).
+        const QString raw = document()->toRawText();
+        int start = to;
+        for (qsizetype weight = 0; weight < excess && start > from; --start) {
+            const QChar c = raw.at(start - 1);
+            weight += (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) ? 2 : 1;
+        }
+        cursor.setPosition(start);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        to = start;
+        excess = GetXMLValue().size() - MaxDocumentValueLength;
+    }
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    return to - from;
 }
 
 void TkyMemo::SetWordWrap(bool value)
@@ -375,11 +438,28 @@ void TkyMemo::keyPressEvent(QKeyEvent *event)
             return;
         }
         QKeyEvent plain(event->type(), key, Qt::NoModifier, u"\r"_s);
+        const TEntry entry = EntryStart();
         QPlainTextEdit::keyPressEvent(&plain);
         event->setAccepted(plain.isAccepted());
+        RefuseTypedPastBound(entry);
         return;
     }
+    const TEntry entry = EntryStart();
     QPlainTextEdit::keyPressEvent(event);
+    RefuseTypedPastBound(entry);
+}
+
+void TkyMemo::inputMethodEvent(QInputMethodEvent *event)
+{
+    const TEntry entry = EntryStart();
+    QPlainTextEdit::inputMethodEvent(event);
+    RefuseTypedPastBound(entry);
+}
+
+void TkyMemo::RefuseTypedPastBound(const TEntry &entry)
+{
+    if (KeepValueWithinBound(entry) >= 0)
+        ShowWarning(ValueBoundMessage(BoundNodeName(), -1));
 }
 
 void TkyMemo::focusInEvent(QFocusEvent *event)

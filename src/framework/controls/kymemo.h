@@ -21,6 +21,10 @@ using THeightChangeEvent = std::function<void(QObject *sender, int heightChange)
 //
 // Enter does not start a new line (WantReturns is off): it belongs to the window, as in an edit;
 // Ctrl+Enter does. Text set in code or pasted may still hold line breaks.
+//
+// What the user types, pastes or drops never makes the XML value longer than a document's value
+// may be (MaxDocumentValueLength, which every open checks): a paste is shortened to fit and a key
+// past the bound is refused, each told in a message that names the field.
 class TkyMemo : public QPlainTextEdit, public TkyTextInput
 {
     Q_OBJECT
@@ -101,6 +105,7 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
@@ -116,6 +121,21 @@ private:
     // Lines break at words, or anywhere when text holds a run too long to wrap at words fast.
     void FitWrapModeTo(const QString &text);
     void Change();
+    // Where an entry of the user starts: the cursor's selection start, and the document's length
+    // without the selection that the entry replaces.
+    struct TEntry
+    {
+        int From = 0;
+        int KeptLength = 0;
+    };
+    TEntry EntryStart() const;
+    // Takes back the end of what the user just entered (from the entry's start to the cursor)
+    // until the XML value fits MaxDocumentValueLength, as part of the same undo step. Returns how
+    // much of it stayed, or -1 when nothing was entered or the value fitted.
+    qsizetype KeepValueWithinBound(const TEntry &entry);
+    // After a key or an input method's text: what passes the bound is taken back and the user
+    // told.
+    void RefuseTypedPastBound(const TEntry &entry);
     // The lines as shown, joined with LF.
     QString ShownText() const;
     // Lays text out as the memo shows it, width wide; each line's top is the sum of the line

@@ -240,26 +240,48 @@ qsizetype longestTextRun(xmlNodePtr first)
     return longest;
 }
 
+// Calls holder(node, length) for every element and attribute of the document with the length of
+// its longest text run, in document order of the walk's stack, until holder returns true; the
+// node it stopped at, or null.
+template<class F>
+xmlNodePtr walkValueRuns(const Document &document, F &&holder)
+{
+    std::vector<xmlNodePtr> pending{static_cast<xmlDocPtr>(document.raw())->children};
+    while (!pending.empty()) {
+        xmlNodePtr first = pending.back();
+        pending.pop_back();
+        if (first->parent && first->parent->type == XML_ELEMENT_NODE &&
+            holder(first->parent, longestTextRun(first)))
+            return first->parent;
+        for (xmlNodePtr c = first; c; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE)
+                continue;
+            for (xmlAttrPtr a = c->properties; a; a = a->next)
+                if (holder(reinterpret_cast<xmlNodePtr>(a), longestTextRun(a->children)))
+                    return reinterpret_cast<xmlNodePtr>(a);
+            if (c->children)
+                pending.push_back(c->children);
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 qsizetype LongestValue(const Document &document)
 {
     qsizetype longest = 0;
-    std::vector<xmlNodePtr> pending{static_cast<xmlDocPtr>(document.raw())->children};
-    while (!pending.empty()) {
-        xmlNodePtr first = pending.back();
-        pending.pop_back();
-        longest = std::max(longest, longestTextRun(first));
-        for (xmlNodePtr c = first; c; c = c->next) {
-            if (c->type != XML_ELEMENT_NODE)
-                continue;
-            for (xmlAttrPtr a = c->properties; a; a = a->next)
-                longest = std::max(longest, longestTextRun(a->children));
-            if (c->children)
-                pending.push_back(c->children);
-        }
-    }
+    walkValueRuns(document, [&longest](xmlNodePtr, qsizetype run) {
+        longest = std::max(longest, run);
+        return false;
+    });
     return longest;
+}
+
+Node FirstValueLongerThan(const Document &document, qsizetype limit)
+{
+    return Node::fromRaw(
+        walkValueRuns(document, [limit](xmlNodePtr, qsizetype run) { return run > limit; }));
 }
 
 bool Document::hasDeclaration() const

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "framework/xml/dom.h"
+
 #include <QtGlobal>
 
 namespace xml {
-
-class Document;
 
 // The length, in UTF-16 units, of the longest text or attribute value of the document (the text
 // of an element is its adjacent text nodes together): one walk of the tree, without making a
 // string of any value.
 qsizetype LongestValue(const Document &document);
+// The first element or attribute found whose value is longer than limit, in the same walk; null
+// when every value fits.
+Node FirstValueLongerThan(const Document &document, qsizetype limit);
 
 } // namespace xml

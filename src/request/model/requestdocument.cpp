@@ -16,7 +16,6 @@
 #include "framework/valuelimits.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
-#include "framework/xml/domvalues.h"
 #include "upgrade/changerequestfit.h"
 #include "upgrade/kyupgrade.h"
 #include "upgrade/upgradedoccommon.h"
@@ -237,7 +236,7 @@ bool TRequestDocument::OpenAndConvertFile(const QString &fileName, const TExtrac
     }
     // The bound of every opened file: a value longer than any field holds is damage, told before
     // the conversion and the picker would carry it into a request.
-    if (xml::LongestValue(*extract) > MaxDocumentValueLength) {
+    if (HasOverlongValue(*extract)) {
         ShowFileDamaged();
         return false;
     }

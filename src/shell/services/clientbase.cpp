@@ -116,7 +116,13 @@ void ClientBase::Import(const QString &fileName)
         for (xml::Node child = root.firstChild(); child; child = child.nextSibling())
             if (isParty(child) && IsNew(child))
                 AppendParty(child);
-        Save();
+        try {
+            Save();
+        } catch (const Exception &e) {
+            Reload(); // the base stays as its file holds it
+            ShowError(e.Message());
+            return;
+        }
     } catch (const std::exception &) {
         try {
             Reload();

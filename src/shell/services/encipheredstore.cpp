@@ -4,6 +4,7 @@
 #include "framework/codepage.h"
 #include "framework/exception.h"
 #include "framework/safefile.h"
+#include "framework/valuelimits.h"
 #include "shell/services/damagedfile.h"
 
 #include <QCryptographicHash>
@@ -224,7 +225,13 @@ void EncipheredStore::WriteStore()
     }
 
     const QString text = WriteText();
-    EncryptStringToFile(text, FFileName);
+    // A file larger than its read takes would be moved aside as damaged at the next start.
+    const QByteArray data = EncryptString(text);
+    if (data.size() > MaxStoreBytes)
+        throw Exception(
+            FileTooLargeToSaveMessage(u"A(z) „%1” fájl"_s.arg(QDir::toNativeSeparators(FFileName)),
+                                      data.size(), MaxStoreBytes));
+    WriteFileAtomically(FFileName, data);
     QByteArray written;
     readDisk(FFileName, written);
     FDiskStamp = stampOf(written);

@@ -53,7 +53,8 @@ protected:
     void StartEmpty(const QString &fileName, std::unique_ptr<xml::Document> document);
     // Writes the document: under the store's lock file, folds in what another instance wrote,
     // then WriteText() enciphered. Throws Exception when the store is in memory only, the lock
-    // cannot be had or the file cannot be written; the file is then unchanged.
+    // cannot be had, the file would be larger than a read takes (the message says so) or it
+    // cannot be written; the file is then unchanged.
     void WriteStore();
     void ClearStore(); // releases the document; the file stays as it is
 

@@ -22,6 +22,7 @@
 #include "framework/paper/oiletpaper.h"
 #include "framework/paper/sectionlist.h"
 #include "framework/usermessages.h"
+#include "framework/valuelimits.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
 #include "framework/xml/dom.h"
@@ -35,6 +36,7 @@
 #include "support/textelements.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QHash>
@@ -926,6 +928,53 @@ TEST(TkyVisualSZMDoc, TheSignatureLinesFollowTheMembers)
     name->setFocus();
     typeText(name, u"Kül Kata"_s);
     EXPECT_TRUE(closing->kySZM_Alairo1->Names().contains(u"Kül Kata"_s));
+}
+
+// A Kft's countersignature is stored in base64, a third longer than it is typed: a text that
+// fits the memo but whose stored form would pass the value bound of every open stops the save
+// with a message naming the field, and the file stays as it was; shortened, it is saved and the
+// template opens again with it.
+TEST(TkyVisualSZMDoc, ACountersignatureTooLongWhenStoredStopsTheSaveAndWritesNothing)
+{
+    ViewBench bench;
+    const QString file = bench.SavedTemplate(kySZMKft, u"kft.xml"_s);
+    ASSERT_TRUE(bench.Open(file));
+    const QByteArray saved = readAll(file);
+    auto *closing = qobject_cast<TkySZM_egyeb_rendelkezesek_kft_base *>(
+        bench.view->ChapterFrame(bench.view->ListView1()->Count() - 1));
+    ASSERT_TRUE(closing);
+    TkyMemo *memo = closing->kyMemo1;
+    const auto pasteWhole = [memo](const QString &text) {
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    };
+
+    const QString tooLong(MaxDocumentValueLength * 3 / 4 + 1, u'x'); // base64: 4 for every 3
+    pasteWhole(tooLong);
+    EXPECT_EQ(memo->toPlainText(), tooLong); // it fits the memo
+    bench.messages.shown.clear();
+    EXPECT_FALSE(bench.view->SaveFile());
+    ASSERT_EQ(bench.messages.shown.size(), 1);
+    EXPECT_EQ(bench.messages.last().kind, TMessageKind::Error);
+    EXPECT_TRUE(bench.messages.last().text.contains(u"„Ellenjegyezte”"_s))
+        << bench.messages.last().text.toStdString();
+    EXPECT_EQ(readAll(file), saved);
+    EXPECT_TRUE(bench.view->IsModified());
+
+    const QString fitting(MaxDocumentValueLength * 3 / 4, u'x');
+    pasteWhole(fitting);
+    bench.messages.shown.clear();
+    ASSERT_TRUE(bench.view->SaveFile());
+    EXPECT_TRUE(bench.messages.shown.isEmpty());
+    ViewBench again;
+    ASSERT_TRUE(again.Open(file));
+    EXPECT_EQ(again.view->Szerződésminta()
+                  ->ÁltalánosAdatok->ZáróRendelkezések->Ellenjegyezte->XMLNode()
+                  .text()
+                  .size(),
+              MaxDocumentValueLength);
 }
 
 // With a lawyer the countersignature is filled into the empty fields; the template stays modified.

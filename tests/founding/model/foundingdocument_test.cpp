@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 namespace founding_model_foundingdocument_test {
 
@@ -745,36 +747,68 @@ TEST(TkyDocumentList, CloseAllDocumentsFreesEveryDocumentThroughItsHolder)
 // Every item of a list is shown at once in the editor: a list longer than any deed holds is refused
 // instead of keeping the program busy, at once and whatever the list. The file is valid, only over
 // the program's limit: the message says so and names the list, it does not call the file damaged.
-TEST(TFoundingDocument, AListLongerThanTheLimitIsRefusedNamingTheList)
+// No editor makes such a list: the list takes no item past the limit (its "+" is off), and a save
+// of a longer one, grown in the DOM itself, stops naming the list and writes nothing.
+TEST(TFoundingDocument, AListLongerThanTheLimitIsNeitherMadeNorSavedNorOpened)
 {
     RecordingMessages messages;
-    for (const int sites : {MaxFoundingListItems, MaxFoundingListItems + 1}) {
-        Saved saved;
-        {
-            TFoundingDocument document;
-            ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
-            TKftTársaságiSzerződés *kft = document.LétesítőOkirat()->KftTársaságiSzerződés;
-            ASSERT_TRUE(kft);
-            TNamedSequence *list = kft->ÁltalánosAdatok->CégTelephelyek->Telephely.get();
-            while (list->Count() < sites)
-                list->AddNewItemAfter(list->Item(list->Count() - 1));
-            for (int i = 0; i < sites; ++i)
-                WriteText(list->ItemAs<TTagoltCím>(i)->TagoltCím->Hely, u"Hely %1"_s.arg(i));
-            saved.path = saved.dir.filePath(u"lo.xml"_s);
-            ASSERT_TRUE(document.SaveFileAs(saved.path));
-        }
-        messages.shown.clear();
+    Saved saved;
+    saved.path = saved.dir.filePath(u"lo.xml"_s);
+    const QString longer = saved.dir.filePath(u"hosszabb.xml"_s);
+    {
         TFoundingDocument document;
-        const bool opened = document.OpenFile(saved.path);
-        EXPECT_EQ(opened, sites <= MaxFoundingListItems) << sites;
+        ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+        TKftTársaságiSzerződés *kft = document.LétesítőOkirat()->KftTársaságiSzerződés;
+        ASSERT_TRUE(kft);
+        TNamedSequence *list = kft->ÁltalánosAdatok->CégTelephelyek->Telephely.get();
+        while (list->CanAdd())
+            list->AddNewItemAfter(list->Item(list->Count() - 1));
+        ASSERT_EQ(list->Count(), MaxFoundingListItems);
+        EXPECT_THROW(list->AddNewItemAfter(list->Item(0)), Exception);
+        EXPECT_EQ(list->Count(), MaxFoundingListItems);
+        for (int i = 0; i < list->Count(); ++i)
+            WriteText(list->ItemAs<TTagoltCím>(i)->TagoltCím->Hely, u"Hely %1"_s.arg(i));
+        ASSERT_TRUE(document.SaveFileAs(saved.path));
+
+        xml::Node holder = list->Item(0)->XMLNode().parent();
+        holder.appendChild(list->Item(0)->XMLNode().clone(true));
+        messages.shown.clear();
+        EXPECT_FALSE(document.SaveFileAs(longer));
+        EXPECT_FALSE(QFile::exists(longer));
         EXPECT_EQ(messages.texts(),
-                  opened
-                      ? QStringList()
-                      : QStringList{u"A megnyitni kívánt fájl „CégTelephelyek” listája több mint "
-                                    u"1000 elemet tartalmaz,\r\nennyit a program nem tud "
-                                    u"megjeleníteni."_s})
-            << sites;
+                  QStringList{ListTooLongToSaveMessage(
+                      u"CégTelephelyek"_s, MaxFoundingListItems + 1, MaxFoundingListItems)});
     }
+    messages.shown.clear();
+    {
+        TFoundingDocument document;
+        EXPECT_TRUE(document.OpenFile(saved.path));
+        EXPECT_TRUE(messages.shown.isEmpty());
+    }
+    // The same list with one more item, written into the file.
+    {
+        const std::unique_ptr<xml::Document> file = xml::Document::load(saved.path);
+        const std::function<xml::Node(const xml::Node &)> find = [&](const xml::Node &node) {
+            if (node.localName() == u"CégTelephelyek"_s)
+                return node;
+            for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+                if (const xml::Node found = child.isElement() ? find(child) : xml::Node())
+                    return found;
+            return xml::Node();
+        };
+        xml::Node sites = find(file->documentElement());
+        ASSERT_TRUE(sites);
+        sites.appendChild(sites.firstChild().clone(true));
+        QFile out(longer);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file->toBytes());
+    }
+    TFoundingDocument document;
+    EXPECT_FALSE(document.OpenFile(longer));
+    EXPECT_EQ(messages.texts(),
+              QStringList{u"A megnyitni kívánt fájl „CégTelephelyek” listája több mint "
+                          u"1000 elemet tartalmaz,\r\nennyit a program nem tud "
+                          u"megjeleníteni."_s});
 }
 
 // No field holds more than a few thousand characters: a founding document with a longer value is

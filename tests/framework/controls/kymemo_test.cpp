@@ -3,11 +3,14 @@
 #include "framework/controls/printable.h"
 #include "framework/kynodehandler.h"
 
+#include "framework/valuelimits.h"
+
 #include "support/documents.h"
 #include "support/gui/printing.h"
 #include "support/gui/shots.h"
 #include "support/gui/typing.h"
 #include "support/gui/widgettesting.h"
+#include "support/recordingmessages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -303,6 +306,99 @@ TEST(TkyMemo, ALongRunWithoutSpacesIsLaidOutAtOnceAndWordsStillWrapWhole)
 
     memo->SetXMLValue(words);
     wrapsWordsWhole();
+}
+
+// No way the user enters text makes the value longer than a document's value may be, which every
+// open checks: a paste that would pass the bound is shortened to fit (its start goes in, what
+// stood after the cursor stays), a key past it is refused, each with a warning that names the
+// field; the value written to the node is never longer. A line break counts as the CR LF the
+// value holds. Deleting from a value longer than the bound (given in code) warns of nothing.
+TEST(TkyMemo, NothingTheUserEntersMakesTheValueLongerThanADocumentTakes)
+{
+    constexpr qsizetype bound = MaxDocumentValueLength;
+    auto doc = loadDocument(u"<A><Cégnév/></A>"_s);
+    int position = 0;
+    TkyNodeHandler *cégnév =
+        doc->DocumentElementHandler()->AutoChild(u"Cégnév"_s, position, false, {}, {}, false);
+    QWidget window;
+    window.resize(400, 200);
+    auto *memo = new TkyMemo(&window);
+    memo->resize(380, 100);
+    memo->SetTrimXMLText(false);
+    cégnév->SetXMLInputControl(memo);
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    memo->setFocus();
+    const QString pasteWarning = u"„Cégnév”"_s;
+
+    struct Case
+    {
+        const char *how;
+        QString before;              // the memo's value first
+        std::function<void()> entry; // with the cursor at the value's end
+        QString after;               // the value then
+        bool warned;
+    };
+    const auto paste = [memo](const QString &text) {
+        return [memo, text] {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    const QString full(bound, u'a');
+    const QString lines = QString(u"b\n"_s).repeated(bound / 2);
+    const Case cases[] = {
+        {"a paste one past the bound",
+         {},
+         paste(QString(bound + 1, u'x')),
+         QString(bound, u'x'),
+         true},
+        {"a huge paste", u"Kft."_s, paste(QString(5 * bound, u'x')),
+         u"Kft."_s + QString(bound - 4, u'x'), true},
+        {"a paste of lines, each break two characters of the value",
+         {},
+         paste(lines),
+         QString(u"b\r\n"_s).repeated(bound / 3) + u"b"_s,
+         true},
+        {"a paste that fits exactly", u"Kft."_s, paste(QString(bound - 4, u'x')),
+         u"Kft."_s + QString(bound - 4, u'x'), false},
+        {"a key at the bound", full, [memo] { QTest::keyClick(memo, Qt::Key_A); }, full, true},
+        {"a line break at the bound", full,
+         [memo] { QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier); }, full, true},
+        {"a key over a selection at the bound", full,
+         [memo] {
+             QTest::keyClick(memo, Qt::Key_Left, Qt::ShiftModifier);
+             QTest::keyClick(memo, Qt::Key_B);
+         },
+         full.chopped(1) + u"b"_s, false},
+        {"a deletion from a longer value given in code", full + u"cc"_s,
+         [memo] { QTest::keyClick(memo, Qt::Key_Backspace); }, full + u"c"_s, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        memo->SetXMLValue(c.before);
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        RecordingMessages messages;
+        c.entry();
+        EXPECT_EQ(memo->GetXMLValue().size(), c.after.size());
+        EXPECT_TRUE(memo->GetXMLValue() == c.after);
+        EXPECT_TRUE(cégnév->XMLNode().peekText() == c.after);
+        ASSERT_EQ(messages.shown.size(), c.warned ? 1 : 0);
+        if (c.warned) {
+            EXPECT_EQ(messages.last().kind, TMessageKind::Warning);
+            EXPECT_TRUE(messages.last().text.contains(pasteWarning))
+                << messages.last().text.toStdString();
+        }
+    }
+
+    // The shortened paste is one step of the undo: undone, the value is as it was.
+    memo->SetXMLValue(u"Kft."_s);
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    {
+        RecordingMessages messages;
+        paste(QString(bound + 10, u'x'))();
+    }
+    memo->undo();
+    EXPECT_EQ(cégnév->XMLNode().peekText(), u"Kft."_s);
 }
 
 } // namespace framework_controls_kymemo_test

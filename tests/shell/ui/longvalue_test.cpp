@@ -1,6 +1,7 @@
 // The longest value a file may hold leaves the window answering: a request, a contract template
-// and a founding document, each with one value at the bound in a field the lawyer sees, open in
-// their real views in the main window, and a key typed into that field is taken at once.
+// and a founding document, each with one value near the bound in a field the lawyer sees, open in
+// their real views in the main window, and a key typed into that field is taken at once. No paste
+// or key makes that value longer than the bound, so every saved document opens again.
 #include "app/editorviews.h"
 #include "shell/ui/mainwindow.h"
 
@@ -22,6 +23,8 @@
 #include "request/view/visualfirmdoc.h"
 #include "shell/ui/visualdocument.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -126,9 +129,11 @@ TEST(LongestValue, EachKindOpensInItsViewAndTakesAKeyInTheLongFieldAtOnce)
     ScriptedChooser chooser;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fixture.toStdString());
-        const QString path = withLongValue(dir.path(), c.fixture, c.old, MaxDocumentValueLength);
+        // Three keys short of the bound, so that the keys typed below are taken.
+        const qsizetype length = MaxDocumentValueLength - 3;
+        const QString path = withLongValue(dir.path(), c.fixture, c.old, length);
         const std::unique_ptr<xml::Document> file = xml::Document::load(path);
-        ASSERT_EQ(xml::LongestValue(*file), MaxDocumentValueLength);
+        ASSERT_EQ(xml::LongestValue(*file), length);
         RecordingMessages messages;
         shell::TForm1 form(realViews(shellOpen, chooser));
         form.resize(1400, 1000);
@@ -155,7 +160,7 @@ TEST(LongestValue, EachKindOpensInItsViewAndTakesAKeyInTheLongFieldAtOnce)
         EXPECT_EQ(view->Filename(), path);
 
         // The whole value stands in a field on the view's paper.
-        const QString value = QStringLiteral(u"😀") + QString(MaxDocumentValueLength - 2, u'ő');
+        const QString value = QStringLiteral(u"😀") + QString(length - 2, u'ő');
         QWidget *field = fieldShowing(view->Widget(), value);
         ASSERT_TRUE(field);
         EXPECT_TRUE(field->isVisible());
@@ -171,12 +176,82 @@ TEST(LongestValue, EachKindOpensInItsViewAndTakesAKeyInTheLongFieldAtOnce)
         }
         EXPECT_LT(key, kKeyAnswersWithin);
         EXPECT_EQ(textOf(field), value + u"abc"_s);
-        EXPECT_EQ(xml::LongestValue(*view->XMLDocument()), MaxDocumentValueLength + 3);
+        EXPECT_EQ(xml::LongestValue(*view->XMLDocument()), MaxDocumentValueLength);
         saveShot(&form, u"longvalue-"_s + c.fixture.chopped(4));
         RecordProperty(c.fixture.toStdString() + "_open_ms", int(open));
         RecordProperty(c.fixture.toStdString() + "_key_ms", int(key));
 
         messages.queueAnswer(idNo); // not saved
+        form.close();
+    }
+}
+
+// A value pasted with Ctrl+V into a company name's memo is shortened to the bound, with a warning
+// that names the field, and a key past it is refused the same way: saved with Ctrl+S, each kind
+// of document opens again with the whole shortened value, and its file holds no longer one.
+TEST(LongestValue, APasteOverTheBoundIsShortenedAndTheSavedDocumentOpensAgain)
+{
+    struct Case
+    {
+        TDocumentKind kind;
+        QString fixture;
+        QByteArray old;
+        QString field; // as the warning names it
+    };
+    const Case cases[] = {
+        {dkKérelem, u"kft-registration.xml"_s, "Próba Kereskedelmi Kft.", u"Név"_s},
+        {dkSzerződésminta, u"bt-template.xml"_s, "Gólyahír Kereskedelmi", u"Cégnév"_s},
+        {dkLétesítőOkirat, u"kft-founding.xml"_s, "Füstfecske Szolgáltató Kft.", u"Cégnév"_s},
+    };
+    request::ClearPageClassRegistry();
+    request::RegisterRequestPages();
+    const QString damaged = messageOf([] { ShowFileDamaged(); });
+    const QString full(MaxDocumentValueLength, u'x');
+    QTemporaryDir dir;
+    RecordingShellOpen shellOpen;
+    ScriptedChooser chooser;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fixture.toStdString());
+        const QString path = withLongValue(dir.path(), c.fixture, c.old, 10);
+        const QString shortValue = QStringLiteral(u"😀") + QString(8, u'ő');
+        RecordingMessages messages;
+        shell::TForm1 form(realViews(shellOpen, chooser));
+        form.resize(1400, 1000);
+        showActive(form);
+        QCoreApplication::processEvents();
+        form.ActFileOpenAccept(path);
+        ASSERT_TRUE(form.Workspace());
+        IDocumentView *view = form.Workspace()->View(c.kind);
+        ASSERT_TRUE(view);
+        auto *memo = qobject_cast<QPlainTextEdit *>(fieldShowing(view->Widget(), shortValue));
+        ASSERT_TRUE(memo);
+
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(full + u"y"_s);
+        messages.shown.clear();
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Z);
+        EXPECT_EQ(memo->toPlainText(), full);
+        ASSERT_EQ(messages.shown.size(), 2);
+        for (const RecordingMessages::Box &box : std::as_const(messages.shown))
+            EXPECT_TRUE(box.text.contains(u"„%1”"_s.arg(c.field))) << box.text.toStdString();
+
+        messages.shown.clear();
+        QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier); // any question answered OK
+        EXPECT_FALSE(view->IsModified());
+        const std::unique_ptr<xml::Document> file = xml::Document::load(path);
+        EXPECT_EQ(xml::LongestValue(*file), MaxDocumentValueLength);
+
+        form.ActFileCloseExecute();
+        messages.shown.clear();
+        form.ActFileOpenAccept(path);
+        EXPECT_FALSE(messages.texts().contains(damaged));
+        ASSERT_TRUE(form.Workspace());
+        view = form.Workspace()->View(c.kind);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->Filename(), path);
+        EXPECT_TRUE(fieldShowing(view->Widget(), full));
         form.close();
     }
 }

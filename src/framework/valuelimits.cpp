@@ -1,0 +1,79 @@
+#include "framework/valuelimits.h"
+
+#include "framework/xml/dom.h"
+#include "framework/xml/domvalues.h"
+
+#include <QLocale>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A count as the messages write it, with its thousands grouped ("100 001").
+QString groupedNumber(qint64 value)
+{
+    QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+    return hungarian.toString(value);
+}
+
+QString megabytes(qint64 bytes)
+{
+    return groupedNumber((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
+} // namespace
+
+bool HasOverlongValue(const xml::Document &document)
+{
+    return !xml::FirstValueLongerThan(document, MaxDocumentValueLength).isNull();
+}
+
+QString BoundFieldName(const xml::Node &node)
+{
+    if (node.isNull())
+        return {};
+    return node.localName();
+}
+
+void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qint64 maxFileSize)
+{
+    if (const xml::Node node = xml::FirstValueLongerThan(output, MaxDocumentValueLength)) {
+        const qsizetype length =
+            node.isElement() ? node.peekText().size() : node.nodeValue().size();
+        throw EDocumentBound(
+            u"A dokumentum nem menthető, mert a(z) „%1” mező szövege %2 karakter hosszú,\r\n"
+            u"de egy mező legfeljebb %3 karaktert tartalmazhat. Rövidítse le a mező szövegét,\r\n"
+            u"majd mentse újra a dokumentumot!"_s.arg(BoundFieldName(node), groupedNumber(length),
+                                                      groupedNumber(MaxDocumentValueLength)));
+    }
+    if (byteCount > maxFileSize)
+        throw EDocumentBound(FileTooLargeToSaveMessage(u"A dokumentum"_s, byteCount, maxFileSize));
+}
+
+QString FileTooLargeToSaveMessage(const QString &what, qint64 byteCount, qint64 maxFileSize)
+{
+    return u"%1 nem menthető, mert a fájl %2 MB lenne, de a program legfeljebb\r\n"
+           u"%3 MB-os fájlt tud megnyitni. Rövidítse le a hosszú szövegeket, vagy töröljön\r\n"
+           u"fölösleges adatokat, majd mentse újra!"_s.arg(what, megabytes(byteCount),
+                                                           megabytes(maxFileSize));
+}
+
+QString ListTooLongToSaveMessage(const QString &listName, qsizetype count, qsizetype limit)
+{
+    return u"A dokumentum nem menthető, mert a(z) „%1” lista %2 elemet tartalmaz,\r\n"
+           u"de egy lista legfeljebb %3 elemet tartalmazhat. Törölje a fölösleges elemeket,\r\n"
+           u"majd mentse újra a dokumentumot!"_s.arg(listName, groupedNumber(count),
+                                                     groupedNumber(limit));
+}
+
+QString ValueBoundMessage(const QString &fieldName, qsizetype taken)
+{
+    const QString field =
+        fieldName.isEmpty() ? u"A mezőbe"_s : u"A(z) „%1” mezőbe"_s.arg(fieldName);
+    QString message =
+        u"%1 legfeljebb %2 karakter írható."_s.arg(field, groupedNumber(MaxDocumentValueLength));
+    if (taken >= 0)
+        message += u"\r\nA beillesztett szövegből csak az első %1 karakter került a mezőbe."_s.arg(
+            groupedNumber(taken));
+    return message;
+}
