@@ -20,8 +20,6 @@ namespace shell {
 
 namespace {
 
-// A store is a few options or a list of clients; anything larger is not ours.
-constexpr qint64 MaxStoreBytes = 64 * 1024 * 1024;
 // Another instance holds the lock only for the few milliseconds of its write.
 constexpr int LockWaitMs = 2000;
 
@@ -34,7 +32,7 @@ DiskState readDisk(const QString &fileName, QByteArray &bytes)
     if (!info.exists() && !info.isSymLink())
         return DiskState::Missing;
     try {
-        bytes = ReadRegularFile(fileName, MaxStoreBytes);
+        bytes = ReadRegularFile(fileName, MaxStoreFileSize);
     } catch (const std::exception &) {
         return DiskState::Unreadable; // a folder, a device, a dangling link, a huge file
     }
@@ -227,10 +225,10 @@ void EncipheredStore::WriteStore()
     const QString text = WriteText();
     // A file larger than its read takes would be moved aside as damaged at the next start.
     const QByteArray data = EncryptString(text);
-    if (data.size() > MaxStoreBytes)
+    if (data.size() > MaxStoreFileSize)
         throw Exception(
             FileTooLargeToSaveMessage(u"A(z) „%1” fájl"_s.arg(QDir::toNativeSeparators(FFileName)),
-                                      data.size(), MaxStoreBytes));
+                                      data.size(), MaxStoreFileSize));
     WriteFileAtomically(FFileName, data);
     QByteArray written;
     readDisk(FFileName, written);

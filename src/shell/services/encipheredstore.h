@@ -10,6 +10,10 @@
 
 namespace shell {
 
+// A store is a few options or a list of clients; a larger file is not ours, and is read as
+// damaged. No write makes one.
+inline constexpr qint64 MaxStoreFileSize = 64 * 1024 * 1024;
+
 // What the settings store and the client base share: one XML document, kept in memory for the
 // whole run and written whole, enciphered, to one file of the configuration folder.
 //

@@ -747,8 +747,8 @@ TEST(TkyDocumentList, CloseAllDocumentsFreesEveryDocumentThroughItsHolder)
 // Every item of a list is shown at once in the editor: a list longer than any deed holds is refused
 // instead of keeping the program busy, at once and whatever the list. The file is valid, only over
 // the program's limit: the message says so and names the list, it does not call the file damaged.
-// No editor makes such a list: the list takes no item past the limit (its "+" is off), and a save
-// of a longer one, grown in the DOM itself, stops naming the list and writes nothing.
+// No editor makes such a list: the list takes no item past the limit (its "+" is off), and what a
+// save writes opens again.
 TEST(TFoundingDocument, AListLongerThanTheLimitIsNeitherMadeNorSavedNorOpened)
 {
     RecordingMessages messages;
@@ -770,20 +770,19 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsNeitherMadeNorSavedNorOpened)
             WriteText(list->ItemAs<TTagoltCím>(i)->TagoltCím->Hely, u"Hely %1"_s.arg(i));
         ASSERT_TRUE(document.SaveFileAs(saved.path));
 
+        // An element grown in the DOM beside the list, with no item of the model, is not saved.
         xml::Node holder = list->Item(0)->XMLNode().parent();
         holder.appendChild(list->Item(0)->XMLNode().clone(true));
-        messages.shown.clear();
-        EXPECT_FALSE(document.SaveFileAs(longer));
-        EXPECT_FALSE(QFile::exists(longer));
-        EXPECT_EQ(messages.texts(),
-                  QStringList{ListTooLongToSaveMessage(
-                      u"CégTelephelyek"_s, MaxFoundingListItems + 1, MaxFoundingListItems)});
-    }
-    messages.shown.clear();
-    {
-        TFoundingDocument document;
-        EXPECT_TRUE(document.OpenFile(saved.path));
+        EXPECT_TRUE(document.SaveFileAs(longer));
         EXPECT_TRUE(messages.shown.isEmpty());
+    }
+    for (const QString &path : {saved.path, longer}) {
+        TFoundingDocument document;
+        EXPECT_TRUE(document.OpenFile(path));
+        EXPECT_TRUE(messages.shown.isEmpty());
+        EXPECT_EQ(document.LétesítőOkirat()
+                      ->KftTársaságiSzerződés->ÁltalánosAdatok->CégTelephelyek->Telephely->Count(),
+                  MaxFoundingListItems);
     }
     // The same list with one more item, written into the file.
     {

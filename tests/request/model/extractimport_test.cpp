@@ -299,7 +299,7 @@ TEST(ExtractImport, AParsedExtractIsImportedWithoutReadingTheFile)
 
 // An extract takes the bound every opened file takes: a value longer than any field holds is
 // damage, refused before the conversion with the damaged-file message and no document; a value
-// just within the bound is imported.
+// just within the bound is imported, and saved opens again.
 TEST(ExtractImport, AValueLongerThanAnyFieldIsRefused)
 {
     const QByteArray extract = ReadFile(Fixture("kft.xml"));
@@ -331,7 +331,15 @@ TEST(ExtractImport, AValueLongerThanAnyFieldIsRefused)
         EXPECT_EQ(bool(document.kyDocument()), c.imported);
         if (!c.imported) {
             EXPECT_EQ(messages.texts(), QStringList{damaged});
+            continue;
         }
+        // What the import takes, a save writes and the request's open takes again.
+        const QString saved = dir.filePath(u"kerelem.xml"_s);
+        ASSERT_TRUE(document.SaveFileAs(saved));
+        messages.shown.clear();
+        request::TRequestDocument reopened;
+        EXPECT_TRUE(reopened.OpenFile(saved));
+        EXPECT_TRUE(messages.shown.isEmpty());
     }
 }
 

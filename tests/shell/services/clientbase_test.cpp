@@ -1,8 +1,10 @@
 #include "shell/services/clientbase.h"
 
 #include "framework/docutils.h"
+#include "framework/valuelimits.h"
 #include "framework/verstring.h"
 #include "request/model/clientbaseholder.h"
+#include "shell/services/encipheredstore.h"
 #include "shell/services/storetesting.h"
 #include "support/recordingmessages.h"
 
@@ -15,6 +17,7 @@ namespace shell_services_clientbase_test {
 
 using namespace Qt::Literals::StringLiterals;
 using shell::ClientBase;
+using shell::MaxStoreFileSize;
 
 namespace {
 
@@ -170,6 +173,47 @@ TEST(ClientBase, SaveParty)
         EXPECT_EQ(entryTexts(DecryptXMLFile(folders.clientBaseFile())->documentElement()),
                   c.entriesAfter);
     }
+}
+
+// A party whose values are each as long as a document's may be can still make the base's file
+// larger than its read takes, which would move the whole base aside as damaged at the next start:
+// that save is refused with a message naming the file, which stays as it was, and the base in
+// memory too. The base loads again whole.
+TEST(ClientBase, APartyThatWouldMakeTheFileLargerThanItsReadTakesIsNotSaved)
+{
+    StoreFolders folders;
+    QString entries;
+    int count = 0;
+    while (entries.size() < MaxStoreFileSize - 250000)
+        entries += person(QString(MaxDocumentValueLength - 6, u'x') + u"%1"_s.arg(count++, 6));
+    writeStore(folders.clientBaseFile(), baseFile(entries));
+    entries.clear();
+    const QByteArray before = fileBytes(folders.clientBaseFile());
+    ASSERT_LT(before.size(), MaxStoreFileSize);
+    const QString long1 = QString(MaxDocumentValueLength, u'y');
+    const auto request = xml::Document::parse(
+        u"<Kérelem><Személymutató><Név>%1</Név><AnyjaNeve>%1</AnyjaNeve><Lakóhely>%2</Lakóhely>"
+        u"</Személymutató></Kérelem>"_s.arg(long1, address(long1)));
+    {
+        ClientBase base;
+        base.Load();
+        RecordingMessages messages;
+        base.SaveParty(request->documentElement().firstChild());
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.last().kind, TMessageKind::Error);
+        EXPECT_TRUE(messages.last().text.contains(
+            u"„%1”"_s.arg(QDir::toNativeSeparators(folders.clientBaseFile()))))
+            << messages.last().text.toStdString();
+        EXPECT_TRUE(messages.last().text.contains(u"legfeljebb\r\n64 MB"_s))
+            << messages.last().text.toStdString();
+        EXPECT_EQ(childNames(base.DocumentElement()).size(), count);
+    }
+    EXPECT_TRUE(fileBytes(folders.clientBaseFile()) == before);
+    RecordingMessages messages;
+    ClientBase again;
+    again.Load();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(childNames(again.DocumentElement()).size(), count);
 }
 
 TEST(ClientBase, SavePartyCopiesTheStoresFieldsInTheirOrder)
