@@ -761,7 +761,7 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsNeitherMadeNorSavedNorOpened)
         TKftTársaságiSzerződés *kft = document.LétesítőOkirat()->KftTársaságiSzerződés;
         ASSERT_TRUE(kft);
         TNamedSequence *list = kft->ÁltalánosAdatok->CégTelephelyek->Telephely.get();
-        while (list->CanAdd())
+        while (list->CanAdd() && list->Count() <= MaxFoundingListItems)
             list->AddNewItemAfter(list->Item(list->Count() - 1));
         ASSERT_EQ(list->Count(), MaxFoundingListItems);
         EXPECT_THROW(list->AddNewItemAfter(list->Item(0)), Exception);

@@ -182,10 +182,12 @@ TEST(ClientBase, SaveParty)
 TEST(ClientBase, APartyThatWouldMakeTheFileLargerThanItsReadTakesIsNotSaved)
 {
     StoreFolders folders;
+    const QStringList halves = person(u"@"_s).split(u'@');
     QString entries;
     int count = 0;
     while (entries.size() < MaxStoreFileSize - 250000)
-        entries += person(QString(MaxDocumentValueLength - 6, u'x') + u"%1"_s.arg(count++, 6));
+        entries += halves[0] + QString(MaxDocumentValueLength - 6, u'x') + u"%1"_s.arg(count++, 6) +
+                   halves[1];
     writeStore(folders.clientBaseFile(), baseFile(entries));
     entries.clear();
     const QByteArray before = fileBytes(folders.clientBaseFile());
