@@ -810,6 +810,34 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsNeitherMadeNorSavedNorOpened)
                           u"megjeleníteni."_s});
 }
 
+// Values each within the bound can still add up to a file larger than the open reads: that save
+// stops with a message that says how large the file would be, writes nothing, and the document
+// stays modified for the lawyer to shorten.
+TEST(TFoundingDocument, ASaveLargerThanTheOpenReadsStopsAndWritesNothing)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"lo.xml"_s);
+    TFoundingDocument document;
+    ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+    TNamedSequence *list =
+        document.LétesítőOkirat()
+            ->KftTársaságiSzerződés->ÁltalánosAdatok->CégTelephelyek->Telephely.get();
+    const QString place(MaxDocumentValueLength, u'x');
+    const int sites = int(MaxFoundingDocumentFileSize / MaxDocumentValueLength) + 1;
+    while (list->Count() < sites)
+        list->AddNewItemAfter(list->Item(list->Count() - 1));
+    for (int i = 0; i < sites; ++i)
+        WriteText(list->ItemAs<TTagoltCím>(i)->TagoltCím->Hely, place);
+    EXPECT_FALSE(document.SaveFileAs(path));
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.last().kind, TMessageKind::Error);
+    EXPECT_TRUE(messages.last().text.startsWith(u"A dokumentum nem menthető, mert a fájl 65 MB"_s))
+        << messages.last().text.toStdString();
+    EXPECT_TRUE(document.kyDocument()->IsDocumentModified());
+}
+
 // No field holds more than a few thousand characters: a founding document with a longer value is
 // refused as damaged before anything is built on it, at once; the longest value allowed opens
 // whole.
