@@ -142,16 +142,61 @@ void MarkOption(QString &document, const QString &alternative)
     document = ReplaceAll(document, escaped, UnderlineRTF(escaped));
 }
 
+namespace {
+
+// The wording on its own line, underlined as a chosen alternative, after the line of each
+// occurrence of the alternative.
+void WriteKeptWording(QString &document, const QString &alternative, const QString &wording)
+{
+    const QString search = RTFSourceEscape(alternative);
+    // RTF has no control word with "<": every one in the wording is text, never a placeholder
+    // that a later fill would replace.
+    const QString line =
+        u"\\tab "_s + UnderlineRTF(TextToRTF(wording).replace(u'<', u"\\'3c"_s)) + u"\\par\r\n"_s;
+    const QString lineEnd = u"\\par"_s;
+    QString written;
+    written.reserve(document.size() + line.size());
+    qsizetype from = 0;
+    for (qsizetype at = document.indexOf(search); at >= 0; at = document.indexOf(search, from)) {
+        qsizetype end = document.indexOf(lineEnd, at + search.size());
+        if (end < 0)
+            break;
+        end += lineEnd.size();
+        if (document.mid(end, 2) == u"\r\n"_s)
+            end += 2;
+        written += QStringView(document).mid(from, end - from);
+        written += line;
+        from = end;
+    }
+    written += QStringView(document).mid(from);
+    document = written;
+}
+
+} // namespace
+
 void MarkChoice(QString &document, const TkyNodeHandler *handler,
                 std::initializer_list<TSZMChoice> choices)
 {
     const QString value = NodeTextOf(handler);
+    if (value.isEmpty() || choices.size() == 0)
+        return;
     for (const TSZMChoice &choice : choices) {
         if (choice.Value == value) {
-            MarkOption(document, choice.Alternative);
+            if (!choice.Alternative.isEmpty())
+                MarkOption(document, choice.Alternative);
             return;
         }
     }
+    // A wording no alternative stands for (an older template's) is the company's own provision:
+    // it stands where the chosen alternative would, after the last one. A value the element holds
+    // by default chooses nothing.
+    if (value == handler->DefaultValue())
+        return;
+    const TSZMChoice *last = choices.end() - 1;
+    while (last != choices.begin() && last->Alternative.isEmpty())
+        --last;
+    if (!last->Alternative.isEmpty())
+        WriteKeptWording(document, last->Alternative, value);
 }
 
 void FillList(QString &document, const QString &search, const IAlrovatList *list,

@@ -97,14 +97,17 @@ void RewriteSentence(QString &document, const QString &text, const QString &repl
 // Underlines every occurrence of the alternative (letters written out).
 void MarkOption(QString &document, const QString &alternative);
 
-// One alternative of a statutory choice: the stored value that selects it and its text.
+// One alternative of a statutory choice: the stored value that selects it and its text. An empty
+// text: the value the editor writes while no alternative is chosen.
 struct TSZMChoice
 {
     QString Value;
     QString Alternative;
 };
-// Marks the alternative of the first value equal to the handler's text (exactly); none when no
-// value is equal.
+// Marks the alternative of the first value equal to the handler's text (exactly). A text that no
+// value equals and that is not the element's default (the wording of an older template) is
+// written underlined on a line of its own after the last alternative's line, where the chosen
+// alternative's text would stand.
 void MarkChoice(QString &document, const TkyNodeHandler *handler,
                 std::initializer_list<TSZMChoice> choices);
 

@@ -136,13 +136,15 @@ void fillGeneralMeeting(QString &document, const TKözgyűlés *meeting)
     MarkChoice(document, period ? period->Érték : nullptr,
                {{u"legalább egyszer"_s, u"a) \\i0 legalább egyszer"_s},
                 {u"hónapi gyakorisággal"_s,
-                 u"b) \\i0 <KözgyűlésGyakoriságHónap> \\~hónapi gyakorisággal"_s}});
+                 u"b) \\i0 <KözgyűlésGyakoriságHónap> \\~hónapi gyakorisággal"_s},
+                {u"megadott gyakorisággal"_s, {}}});
     FillPlaceholder(document, u"<KözgyűlésGyakoriságHónap>"_s,
                     ValueRTFOrTab(period ? period->Hónapok : nullptr));
     const TKözgyűlésHelyszíne *place = meeting->KözgyűlésHelyszíne;
     MarkChoice(document, place ? place->Érték : nullptr,
                {{u"székhelyére vagy telephelyére"_s, u"a) \\i0 székhelyére vagy telephelyére."_s},
-                {u"címre."_s, u"b) \\i0 <KözgyűlésCím>\\~címre."_s}});
+                {u"címre."_s, u"b) \\i0 <KözgyűlésCím>\\~címre."_s},
+                {u"megadott címre"_s, {}}});
     FillPlaceholder(document, u"<KözgyűlésCím>"_s,
                     AddressRTFOrTab(place ? place->TagoltCím : nullptr));
 

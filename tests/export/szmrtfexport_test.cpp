@@ -6,6 +6,7 @@
 #include "framework/exception.h"
 #include "framework/verstring.h"
 
+#include "contract/model/oldtemplates.h"
 #include "export/contractdeedtesting.h"
 #include "export/recordingsink.h"
 
@@ -597,6 +598,65 @@ TEST(SZMDeedChoices, TheStoredValueMarksItsAlternativeOnly)
         for (const QString &text : c.absent)
             EXPECT_FALSE(has(rtf, text)) << text.toStdString();
     }
+}
+
+// An older template's wording that none of a choice's alternatives stands for is the company's own
+// provision: the deed writes it underlined on a line of its own where the chosen alternative's
+// text would stand, after the last alternative. A filled template, whose every choice is one of
+// the alternatives, writes no such line.
+TEST(SZMDeedChoices, AnOldTemplatesOwnWordingStandsAfterTheAlternatives)
+{
+    struct Case
+    {
+        const char *file;
+        TkySZMType form;
+        // Each kept wording with the alternative line it follows (letters written out).
+        QList<std::pair<QString, QString>> kept;
+    };
+    const Case cases[] = {
+        {"kft-4.1.0.xml",
+         kySZMKft,
+         {{u"a tagok a nyereségből a befizetett törzsbetéteik arányában, évente egy összegben "
+           u"részesednek."_s,
+           u"b) \\i0 az alábbi arányban oszlik meg:\\par"_s},
+          {u"taggyűlés tartásával vagy levélszavazással"_s,
+           u"b) \\i0írásbeli döntéshozatallal is\\par"_s},
+          {u"negyedévente legalább egyszer"_s, u" hónapi gyakorisággal\\par"_s},
+          {u"a társaság mindenkori műhelyében"_s, u" címre.\\par"_s},
+          {u"az eredeti időpontot követő nyolcadik napon"_s,
+           u"c) \\i0 az eredeti időpontot legalább három és legfeljebb tizenöt nappal követő "
+           u"időpontra hívható össze.\\par"_s},
+          {u"üzleti évenként legfeljebb kétszer, a taggyűlés döntése szerint"_s, {}}}},
+        {"kft-4.23.4.xml", kySZMKft, {}},
+        {"bt-4.10.2.xml", kySZMBt, {}},
+        {"zrt-4.10.0.xml", kySZMZrt, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        RecordingMessages messages;
+        TContractDocument document;
+        ASSERT_TRUE(document.OpenFile(OldTemplatePath(QString::fromLatin1(c.file))));
+        const QString rtf = BuildSZMRTF(*document.Szerződésminta(), c.form, TSZMExportContext());
+        const auto keptLine = [](const QString &wording) {
+            return u"\\tab \\ul "_s + wording + u"\\ulnone \\par\r\n"_s;
+        };
+        int written = 0;
+        for (const OldTemplate &old : OldTemplates()) {
+            if (old.file != QLatin1String(c.file))
+                continue;
+            for (const QString &wording : old.wordings)
+                written += has(rtf, keptLine(wording)) ? 1 : 0;
+            EXPECT_EQ(written, old.choices);
+        }
+        for (const auto &[wording, after] : c.kept) {
+            EXPECT_TRUE(has(rtf, keptLine(wording))) << wording.toStdString();
+            if (!after.isEmpty())
+                EXPECT_TRUE(has(rtf, after + u"\r\n"_s + keptLine(wording)))
+                    << wording.toStdString();
+        }
+    }
+    // A filled template: each stored choice is an alternative's, or the value of no choice.
+    EXPECT_FALSE(filledKft().contains(u"\r\n\\tab \\ul "_s));
 }
 
 // ---- the Kft ------------------------------------------------------------------------------------
