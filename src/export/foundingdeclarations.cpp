@@ -368,14 +368,40 @@ void fillContribution(QString &block, const TMoneyType *amount)
 
 } // namespace
 
-QString BuildMemberDataItem(const TKFTTag *tag)
+namespace {
+
+// The amount of a member's contribution; 0 when none is given or it is no number.
+double contributionOf(const TKFTTag *tag)
+{
+    const TMoneyType *amount = tag && tag->TörzsBetét ? tag->TörzsBetét->Összeg : nullptr;
+    QString text = PeekText(amount ? amount->Számmal : nullptr);
+    text.remove(u' ');
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && value > 0 ? value : 0;
+}
+
+} // namespace
+
+QString BuildMemberDataItem(const TKFTTag *tag, double contributions)
 {
     QString block = LoadTemplate(u"09tagjegyzektag"_s);
     fillIdentity(block, tag->SzemélyAdatok);
     fillContribution(block, tag->TörzsBetét ? tag->TörzsBetét->Összeg : nullptr);
+    // A member without a share figure of its own holds the share of its contribution among all;
+    // without that either, the line names only its votes.
+    QString share = PeekText(tag->Üzletrész ? tag->Üzletrész->ÜzletrészMértéke : nullptr);
+    if (share.isEmpty() && contributions > 0 && contributionOf(tag) > 0) {
+        share = QString::number(contributionOf(tag) * 100 / contributions, 'f', 2);
+        while (share.endsWith(u'0'))
+            share.chop(1);
+        if (share.endsWith(u'.'))
+            share.chop(1);
+    }
+    if (share.isEmpty())
+        block.replace(TextToRTF(u"(üzletrész: <SzavazatMegosztásaArány>%, "_s), u"("_s);
     ReplacePlaceholderValue(block, u"<SzavazatMegosztásaArány>"_s,
-                            GuardedTextRTF(FormatHungarianNumber(PeekText(
-                                tag->Üzletrész ? tag->Üzletrész->ÜzletrészMértéke : nullptr))));
+                            GuardedTextRTF(FormatHungarianNumber(share)));
     ReplacePlaceholderValue(block, u"<SzavazatMegosztásaSzavazatSzám>"_s,
                             GuardedTextRTF(FormatHungarianNumber(
                                 PeekText(tag->Szavazat ? tag->Szavazat->SzavazatSzám : nullptr))));
@@ -386,8 +412,11 @@ QString BuildMembersDataList(const TKFTTagok *members)
 {
     QString list;
     const QList<TLOParentedNodeHandler *> tags = deed::Listed(members ? members->Tag() : nullptr);
+    double contributions = 0;
+    for (const TLOParentedNodeHandler *tag : tags)
+        contributions += contributionOf(static_cast<const TKFTTag *>(tag));
     for (int i = 0; i < tags.size(); ++i) {
-        QString block = BuildMemberDataItem(static_cast<const TKFTTag *>(tags[i]));
+        QString block = BuildMemberDataItem(static_cast<const TKFTTag *>(tags[i]), contributions);
         ReplacePlaceholderValue(block, u"<Sorszám>"_s, QString::number(i + 1));
         list += block;
     }
@@ -444,7 +473,8 @@ QString startDocument(const QString &text, const TKFTÜgyvezető *manager)
 
 void fillCompany(QString &rtf, const TÁltalánosAdatok *data)
 {
-    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, PeekText(data ? data->Cégnév : nullptr));
+    ReplacePlaceholderAfterArticle(rtf, u"<CégTeljesNeve>"_s,
+                                   PeekText(data ? data->Cégnév : nullptr));
     ReplacePlaceholderValue(rtf, u"<CégSzékhelye>"_s,
                             deed::AddressText(data ? data->Székhely : nullptr));
 }
@@ -543,6 +573,15 @@ QString GenerateApportEgyszRTF(const TEgyszemélyesKftAlapítóOkirat *deed,
                                const TKFTÜgyvezető *manager, const TLawyer &lawyer)
 {
     QString rtf = startDocument(LoadTemplate(u"09apportnyil"_s), manager);
+    // One founder: the declaration speaks of it in the singular, and so does the manager who is
+    // the founder and signs alone.
+    rtf.replace(TextToRTF(u" tagjai a nem pénzbeli vagyoni hozzájárulásukat a társaság "
+                          u"rendelkezésére bocsátották"_s),
+                TextToRTF(u" alapítója a nem pénzbeli vagyoni hozzájárulását a társaság "
+                          u"rendelkezésére bocsátotta"_s));
+    if (BuildFounderApportSignatureList(deed->Alapító, manager).isEmpty())
+        rtf.replace(TextToRTF(u"Tudomással bírunk arról"_s),
+                    TextToRTF(u"Tudomással bírok arról"_s));
     fillCompany(rtf, deed->ÁltalánosAdatok);
     ReplacePlaceholderValue(rtf, u"<<BefizetésekListája>>"_s,
                             GuardedRTF(BuildFounderContributionList(deed->Alapító)));

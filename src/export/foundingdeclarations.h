@@ -73,8 +73,10 @@ QString BuildFounderApportSignatureList(const founding::TEKFTTag *founder,
 // The members list's blocks: one numbered block per member (template "09tagjegyzektag"), the
 // founder's block ("091sztagjegyzekeKft") and the additional-payment clauses ("09tjpbfkfta", or
 // point 4.1 alone saying that none may be ordered when the deed gives neither an amount nor a
-// frequency). A member with neither a person nor a firm filled gets an empty name and address.
-QString BuildMemberDataItem(const founding::TKFTTag *tag);
+// frequency). A member with neither a person nor a firm filled gets an empty name and address. A
+// member without a share figure of its own gets its contribution's share of contributions (the sum
+// of all members'), or, without one, no share.
+QString BuildMemberDataItem(const founding::TKFTTag *tag, double contributions = 0);
 QString BuildMembersDataList(const founding::TKFTTagok *members);
 QString BuildFounderDataItem(const founding::TEKFTTag *founder);
 QString BuildAdditionalPaymentClause(const founding::TPótbefizetés *contribution);

@@ -280,7 +280,7 @@ QString GenerateMinutes(const QString &templateName, const QString &chairmanPlac
     QString rtf = LoadTemplate(templateName);
     const TProcurator signatory = ReadSignatory(manager);
     SetGeneratorTag(rtf, GetProgramVersion());
-    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, CompanyName(dom, u"Cégnév"_s, true));
+    ReplacePlaceholderAfterArticle(rtf, u"<CégTeljesNeve>"_s, CompanyName(dom, u"Cégnév"_s, true));
     ReplaceList(rtf, u"<<TagokNeveinekListája>>"_s, NamesList(tags));
     ReplacePlaceholderValue(rtf, chairmanPlaceholder, ChairmanName(chairman));
     ReplacePlaceholderValue(rtf, u"<CégRövidNeve>"_s, CompanyName(dom, u"RövidNév"_s, false));
@@ -380,7 +380,7 @@ QString GenerateSZMFoundingWarrantRTF(const xml::Document &dom, const xml::Node 
     QString rtf = LoadTemplate(u"meghat"_s);
     const TProcurator person = ReadSignatory(signatory);
     SetGeneratorTag(rtf, GetProgramVersion());
-    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, CompanyName(dom, u"Cégnév"_s, true));
+    ReplacePlaceholderAfterArticle(rtf, u"<CégTeljesNeve>"_s, CompanyName(dom, u"Cégnév"_s, true));
     FillProcuratorPlaceholders(person, rtf);
     ReplacePlaceholderValue(rtf, u"<CégSzékhelyeHely>"_s, SeatPlace(dom));
     FillLawyerPlaceholders(lawyer, rtf);

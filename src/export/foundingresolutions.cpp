@@ -52,7 +52,8 @@ QString warrant(const TDeed *deed, const TTermészetesSzemély *person, const TL
 {
     QString rtf = LoadTemplate(u"meghat"_s);
     SetGeneratorTag(rtf, GetProgramVersion());
-    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, PeekText(deed->ÁltalánosAdatok->Cégnév));
+    ReplacePlaceholderAfterArticle(rtf, u"<CégTeljesNeve>"_s,
+                                   PeekText(deed->ÁltalánosAdatok->Cégnév));
     FillProcuratorPlaceholders(ProcuratorFromNaturalPerson(person), rtf);
     ReplacePlaceholderValue(rtf, u"<CégSzékhelyeHely>"_s,
                             PeekText(deed->Kelt ? deed->Kelt->Hely : nullptr));
@@ -242,7 +243,8 @@ QString GenerateKftFoundingMinutesRTF(const TKftTársaságiSzerződés *deed,
 {
     QString rtf = LoadTemplate(u"09alakulojkv"_s);
     SetGeneratorTag(rtf, GetProgramVersion());
-    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, PeekText(deed->ÁltalánosAdatok->Cégnév));
+    ReplacePlaceholderAfterArticle(rtf, u"<CégTeljesNeve>"_s,
+                                   PeekText(deed->ÁltalánosAdatok->Cégnév));
     ReplacePlaceholderValue(rtf, u"<<TagokNeveinekListája>>"_s,
                             GuardedRTF(BuildPresentMembersList(deed->Tagok)));
     const TSzemély *chair = chairman ? chairman->SzemélyAdatok : nullptr;
@@ -266,7 +268,8 @@ QString GenerateEgyszKftFoundingDecisionRTF(const TEgyszemélyesKftAlapítóOkir
     QString rtf = LoadTemplate(u"091alakulojkv"_s);
     SetGeneratorTag(rtf, GetProgramVersion());
     ReplacePlaceholderValue(rtf, u"<1TagNeve>"_s, FounderName(deed->Alapító));
-    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, PeekText(deed->ÁltalánosAdatok->Cégnév));
+    ReplacePlaceholderAfterArticle(rtf, u"<CégTeljesNeve>"_s,
+                                   PeekText(deed->ÁltalánosAdatok->Cégnév));
     fillCompanyData(rtf, deed);
     fillDirectors(rtf, deed, manager);
     FillProcuratorPlaceholders(ProcuratorFromManager(manager), rtf);

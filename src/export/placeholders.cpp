@@ -6,6 +6,7 @@
 #include "framework/exception.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -152,6 +153,24 @@ void ReplacePlaceholderValue(QString &rtf, const QString &name, const QString &v
                          p.Kind == TPlaceholderKind::BlankAware);
 }
 
+void ReplacePlaceholderAfterArticle(QString &rtf, const QString &name, const QString &value)
+{
+    static const QString vowels = u"aáeéiíoóöőuúüű"_s;
+    const QString text = TrimControl(value);
+    if (!text.isEmpty() && vowels.contains(text.front().toLower())) {
+        // The article stands alone: after a blank, a brace or at the start of a line.
+        const QRegularExpression article(
+            u"(^|[\\s{}])([Aa]) ((?:\\{\\\\b )?)"_s +
+            QRegularExpression::escape(FindPlaceholder(name).SearchString));
+        QList<qsizetype> ends;
+        for (QRegularExpressionMatchIterator it = article.globalMatch(rtf); it.hasNext();)
+            ends << it.next().capturedEnd(2);
+        for (qsizetype i = ends.size(); i-- > 0;)
+            rtf.insert(ends.at(i), u'z');
+    }
+    ReplacePlaceholderValue(rtf, name, value);
+}
+
 QString MothersNameDots()
 {
     return QString(56, u'.');
@@ -186,6 +205,17 @@ void FillProcuratorPlaceholders(const TProcurator &signatory, QString &rtf)
 
 void FillLawyerPlaceholders(const TLawyer &lawyer, QString &rtf)
 {
+    // The office's address ends with the templates' own full stop before "szám": an address
+    // whose last part was typed with one ("7.") keeps that one alone.
+    QString last;
+    for (const QString &part : {lawyer.Address.HouseNo, lawyer.Address.Building,
+                                lawyer.Address.Level, lawyer.Address.Door})
+        if (!TrimControl(part).isEmpty())
+            last = TrimControl(part);
+    if (last.endsWith(u'.')) {
+        const QString door = FindPlaceholder(u"<jkLakóhelyAjtó>"_s).SearchString;
+        rtf = ReplaceAll(rtf, door + u"."_s, door);
+    }
     ReplacePlaceholderValue(rtf, u"<jkNeve>"_s, lawyer.Name);
     ReplacePlaceholderValue(rtf, u"<jkKASZ>"_s, lawyer.KASZ);
     ReplacePlaceholderValue(rtf, u"<jkLakóhelyIrsz>"_s, lawyer.Address.ZipNo);

@@ -67,6 +67,9 @@ void FillPlaceholderValue(QString &rtf, const QString &search, const QString &rt
 // the empty value stands for a value without any character, and a blank-aware placeholder
 // vanishes with the blank before it when its value is empty.
 void ReplacePlaceholderValue(QString &rtf, const QString &name, const QString &value);
+// The same for a name that the templates may put after the article "a" or "A" (in bold or not):
+// before a value that starts with a vowel the article becomes "az" or "Az", as it is read.
+void ReplacePlaceholderAfterArticle(QString &rtf, const QString &name, const QString &value);
 
 // The signatory group, "<cjNeve>" to "<TisztségMegnevezése>".
 void FillProcuratorPlaceholders(const TProcurator &signatory, QString &rtf);

@@ -108,7 +108,7 @@ QList<Outline> outlines()
           u"szám alatti ingatlant <IngatlanTípusa>ként"_s,
           u"Jelen nyilatkozatot mint a valósággal mindenben egyezőt, elolvasás és értelmezés után, "
           u"helybenhagyólag, cégszerűen írtuk alá."_s,
-          u"<Kelt>, <Dátum> napján"_s, u"képv.: <KépviseletreJogosultNeve>"_s,
+          u"<Kelt>, <Dátum>. napján"_s, u"képv.: <KépviseletreJogosultNeve>"_s,
           u"Szerkesztettem és ellenjegyzem:"_s, u"<Kelt>, <Dátum>. napján"_s},
          {u"<CégTeljesNeve>"_s, u"<Cégjegyzékszám>"_s, u"<KépviseletreJogosultNeve>"_s,
           u"<CégCíme>"_s, u"<IngatlanCíme>"_s, u"<IngatlanTípusa>"_s, u"<CégRövidNeve>"_s,
@@ -116,7 +116,7 @@ QList<Outline> outlines()
         {u"03alakulojkv"_s,
          minutesFragments +
              QStringList{
-                 u"amely készült <AlapítóOkiratKelte> napján <CégSzékhelyeHely> településen a "
+                 u"amely készült <AlapítóOkiratKelte>. napján <CégSzékhelyeHely> településen a "
                  u"<CégTeljesNeve> létrehozása kapcsán"_s,
                  u"<1TagNeve> megállapítja, hogy"_s, u"1. napirendi pont: \tTársaság létrehozása"_s,
                  u"2. napirendi pont: \tÜgyvezető  megválasztása"_s,
@@ -139,7 +139,7 @@ QList<Outline> outlines()
           u" vezető tisztségviselője, jelen okirat aláírásával meghatalmazom <jkNeve> (KASZ: "
           u"<jkKASZ>) "_s +
               kLawyerAddress + u". szám alatti székhelyű ügyvédet azzal, hogy"_s,
-          u"A meghatalmazás tárgya:"_s, u"<CégSzékhelyeHely>, <AlapítóOkiratKelte> napján"_s,
+          u"A meghatalmazás tárgya:"_s, u"<CégSzékhelyeHely>, <AlapítóOkiratKelte>. napján"_s,
           u"meghatalmazó"_s, u"képv.: <cjNeve>"_s, u"vezető tisztségviselő"_s,
           u"A fenti meghatalmazást elfogadom:"_s, u"meghatalmazott ügyvéd"_s},
          {u"<cjNeve>"_s, u"<CégTeljesNeve>"_s, u"<jkNeve>"_s, u"<jkKASZ>"_s,

@@ -1,6 +1,7 @@
 #include "export/foundingdeclarations.h"
 
 #include "export/foundingdeedwriter.h"
+#include "export/foundingresolutions.h"
 #include "export/foundingtext.h"
 #include "export/rtftext.h"
 
@@ -598,6 +599,96 @@ TEST(FoundingDeclarations, BlocksOfUnfilledData)
     EXPECT_FALSE(block.contains(u'<')) << block.toStdString();
     EXPECT_TRUE(block.contains(u"N\\'e9v:\\tab \\par"_s));
     EXPECT_TRUE(block.contains(QString(56, u'.')));
+}
+
+// A member's share in the members list: its own figure, else its contribution's share of all the
+// members' contributions, else none, and the line names only its votes.
+TEST(FoundingDeclarations, AMembersShareIsItsOwnItsContributionsOrNone)
+{
+    TFoundingDocument document;
+    ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+    TKFTTagok *members = document.LétesítőOkirat()->KftTársaságiSzerződés->Tagok;
+    TNamedSequence *tags = members->Tag();
+    while (tags->Items().size() < 3)
+        tags->AddNewItemAfter(tags->Items().last());
+    struct Row
+    {
+        const char *contribution, *share, *votes;
+        QString line; // as the list writes it
+    };
+    const Row rows[] = {
+        {"600000", "55", "400", u"(üzletrész: 55%, szavazat: 400)"_s},
+        {"300000", "", "300", u"(üzletrész: 33,33%, szavazat: 300)"_s},
+        {"", "", "100", u"(szavazat: 100)"_s},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto *tag = tags->ItemAs<TKFTTag>(i);
+        WriteText(tag->TörzsBetét->Összeg->Számmal, QString::fromLatin1(rows[i].contribution));
+        WriteText(tag->Üzletrész->ÜzletrészMértéke, QString::fromLatin1(rows[i].share));
+        WriteText(tag->Szavazat->SzavazatSzám, QString::fromLatin1(rows[i].votes));
+    }
+    const QString list = BuildMembersDataList(members);
+    for (const Row &row : rows)
+        EXPECT_TRUE(list.contains(TextToRTF(row.line))) << row.line.toStdString();
+    EXPECT_FALSE(list.contains(TextToRTF(u"üzletrész: %"_s))) << list.toStdString();
+}
+
+// The declarations read as Hungarian is read: the article before the company's name follows its
+// first sound, and the one-member non-cash declaration speaks of its one founder in the singular
+// (and in the first person singular where the manager signs alone); every date before "napján"
+// has its full stop, in the founding decision as in the declarations.
+TEST(FoundingDeclarations, ArticlesNumbersAndDatesReadAsHungarian)
+{
+    TLawyer lawyer;
+    lawyer.Name = u"Dr. Ügyvéd Ödön"_s;
+    struct Case
+    {
+        QString name, article; // the article the name takes, capitalised
+    };
+    const Case cases[] = {
+        {u"Egyedül Kft."_s, u"Az"_s}, {u"Őszi Kft."_s, u"Az"_s}, {u"Példa Kft."_s, u"A"_s}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        OpenedFixture kft(u"kft-filled.xml"_s);
+        TKftTársaságiSzerződés *deed = kft.document.LétesítőOkirat()->KftTársaságiSzerződés;
+        WriteText(deed->ÁltalánosAdatok->Cégnév, c.name);
+        const auto *manager = deed->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(1);
+        const QString other = c.article == u"A"_s ? u"Az"_s : u"A"_s;
+        // The members list's heading, and the non-cash declaration's sentence with the name bold.
+        const QString list = GenerateMembersListRTF(deed, manager, lawyer);
+        EXPECT_TRUE(list.contains(TextToRTF(c.article + u' ' + c.name)));
+        EXPECT_FALSE(list.contains(TextToRTF(other + u' ' + c.name)));
+        const QString apport = GenerateApportRTF(deed, manager, lawyer);
+        const QString bold = u"{\\b "_s + TextToRTF(c.name) + u'}';
+        EXPECT_TRUE(apport.contains(TextToRTF(u"hogy "_s + c.article.toLower() + u' ') + bold));
+        EXPECT_FALSE(apport.contains(TextToRTF(u"hogy "_s + other.toLower() + u' ') + bold));
+    }
+
+    // One founder, a firm, with the manager beside it: two sign, the founder in the singular.
+    OpenedFixture single(u"eszkft-company.xml"_s);
+    const TEgyszemélyesKftAlapítóOkirat *one = single.Root().ESzKftAlapítóOkirat;
+    const auto *founderManager = one->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(0);
+    const QString two = GenerateApportEgyszRTF(one, founderManager, lawyer);
+    EXPECT_TRUE(two.contains(TextToRTF(u" alapítója a nem pénzbeli vagyoni hozzájárulását a "
+                                       u"társaság rendelkezésére bocsátotta"_s)));
+    EXPECT_FALSE(two.contains(TextToRTF(u" tagjai "_s)));
+    EXPECT_TRUE(two.contains(TextToRTF(u"Tudomással bírunk arról"_s)));
+    // A founder that signs nothing of its own: the manager alone knows.
+    OpenedFixture nameless(u"eszkft-nameless.xml"_s);
+    const TEgyszemélyesKftAlapítóOkirat *alone = nameless.Root().ESzKftAlapítóOkirat;
+    const QString sole = GenerateApportEgyszRTF(
+        alone, alone->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(0), lawyer);
+    EXPECT_TRUE(sole.contains(TextToRTF(u"Tudomással bírok arról"_s)));
+    // The members list of several members keeps the plural.
+    OpenedFixture kft(u"kft-filled.xml"_s);
+    const TKftTársaságiSzerződés *deed = kft.Root().KftTársaságiSzerződés;
+    EXPECT_TRUE(GenerateApportRTF(
+                    deed, deed->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(1), lawyer)
+                    .contains(TextToRTF(u" tagjai a nem pénzbeli vagyoni hozzájárulásukat"_s)));
+
+    static const QRegularExpression bareDate(u"\\d napj"_s);
+    for (const QString &rtf : {GenerateEgyszKftFoundingDecisionRTF(one, founderManager), two})
+        EXPECT_FALSE(bareDate.match(rtf).hasMatch()) << rtf.toStdString();
 }
 
 TEST(FoundingDeclarations, DirectorsCountryBeforeThePostalCode)

@@ -304,7 +304,7 @@ TEST(FoundingMinutes, KktListsAreExactAndTheValuesFilled)
                              dots + u"\\par \\pard\\qc N\\'e9v: Alfa Kft.\\par "_s));
     EXPECT_TRUE(rtf.contains(TextToRTF(u"Könyvkiadás"_s) + u"\\par "_s +
                              TextToRTF(u"Szoftverkiadás"_s) + u"\\par "_s));
-    EXPECT_TRUE(has(rtf, u"amely készült 2024.05.15 napján Szeged településen a Minta "
+    EXPECT_TRUE(has(rtf, u"amely készült 2024.05.15. napján Szeged településen a Minta "
                          u"Kereskedelmi Közkereseti Társaság létrehozása kapcsán"_s));
     EXPECT_TRUE(has(rtf, u"Székhely:\tHU-1011 Szeged Fő utca 1."_s)); // the last seat wins
     EXPECT_TRUE(has(rtf, u"Kiss Anna megállapítja"_s));
@@ -466,8 +466,8 @@ TEST(FoundingWarrant, FillsTheSignatoryTheLawyerAndBothDateLines)
                                                               u"Budapest, Fő utca 1. szám "
                                                               u"alatti lakos mint a(z) "_s)));
     EXPECT_TRUE(has(rtf, u"meghatalmazom Dr. Ügyvéd Ödön (KASZ: 36061234) 1052 Budapest, Váci "
-                         u"utca 7.. szám alatti székhelyű ügyvédet azzal, hogy"_s));
-    EXPECT_EQ(rtf.count(TextToRTF(u"Budapest, 2024.05.15 napján"_s)), 2);
+                         u"utca 7. szám alatti székhelyű ügyvédet azzal, hogy"_s));
+    EXPECT_EQ(rtf.count(TextToRTF(u"Budapest, 2024.05.15. napján"_s)), 2);
     EXPECT_TRUE(has(rtf, u"képv.: Kiss Anna"_s));
     EXPECT_TRUE(has(rtf, u"Minta Kkt."_s));
 

@@ -63,7 +63,7 @@ TEST(FoundingResolutions, KftMinutesWithAnUnnamedMember)
     const QString rtf = GenerateKftFoundingMinutesRTF(deed, manager, chairman);
     expectWhole(rtf);
     for (const QString &expected :
-         {u"JEGYZ\\'d5K\\'d6NYV"_s, u"amely k\\'e9sz\\'fclt 2025.03.05 napj\\'e1n Budapest"_s,
+         {u"JEGYZ\\'d5K\\'d6NYV"_s, u"amely k\\'e9sz\\'fclt 2025.03.05. napj\\'e1n Budapest"_s,
           u"\\'a3ukasz \\{Kov\\'e1cs\\} meg\\'e1llap\\'edtja"_s,
           u"1/2025.03.05. sz\\'e1m\\'fa hat\\'e1rozat"_s,
           u"T\\'f3th \\'c1gnes (anyja neve: ......"_s,

@@ -199,7 +199,7 @@ TEST(FoundingDeclarationsInLibreOffice, TextsReadBackFromThePDF)
         SCOPED_TRACE(c.file.toStdString());
         const QString t = office.PdfText(c.file);
         const QString date = c.file.endsWith(u'1')          ? today
-                             : c.file == u"meghatalmazas"_s ? u"2025.03.05 napján"_s
+                             : c.file == u"meghatalmazas"_s ? u"2025.03.05. napján"_s
                                                             : kftDate;
         for (const QString &expected : c.expected + QStringList{date})
             EXPECT_TRUE(t.contains(expected)) << expected.toStdString() << "\n---\n"

@@ -167,10 +167,10 @@ TEST(MinutesInLibreOffice, DocumentsReadBackWithTheirAccentsAndValues)
           u"szám alatti ingatlant székhelyként"_s,
           u"Jelen nyilatkozatot mint a valósággal mindenben egyezőt, elolvasás és értelmezés után, "
           u"helybenhagyólag, cégszerűen írtuk alá."_s,
-          u"Győr, 2025.11.30 napján"_s, u"Szerkesztettem és ellenjegyzem:"_s}},
+          u"Győr, 2025.11.30. napján"_s, u"Szerkesztettem és ellenjegyzem:"_s}},
         {u"kkt"_s,
          {u"JEGYZŐKÖNYV"_s,
-          u"amely készült 2024.05.15 napján Budapest településen a Fűzfa Kereskedelmi Közkereseti "
+          u"amely készült 2024.05.15. napján Budapest településen a Fűzfa Kereskedelmi Közkereseti "
           u"Társaság létrehozása kapcsán"_s,
           u"Jelen vannak: Kiss Ödön Nagy Éva mint a társaság leendő tagjai."_s,
           u"Kiss Ödön megállapítja"_s, u"2. napirendi pont: Ügyvezető megválasztása"_s,
@@ -188,7 +188,7 @@ TEST(MinutesInLibreOffice, DocumentsReadBackWithTheirAccentsAndValues)
           u"Kiss Ödön (anyja neve: Szűcs Ágnes) 1011 Budapest, Fő utca 1. szám alatti lakos mint "
           u"a(z) Fűzfa Kereskedelmi Közkereseti Társaság vezető tisztségviselője, jelen okirat "
           u"aláírásával meghatalmazom Dr. Ügyvéd Ödön (KASZ: 36061234)"_s,
-          u"Budapest, 2024.05.15 napján"_s, u"Fűzfa Kkt. meghatalmazó képv.: Kiss Ödön"_s,
+          u"Budapest, 2024.05.15. napján"_s, u"Fűzfa Kkt. meghatalmazó képv.: Kiss Ödön"_s,
           u"A fenti meghatalmazást elfogadom:"_s, u"meghatalmazott ügyvéd"_s}},
     };
     for (const Case &c : cases) {
