@@ -17,4 +17,5 @@ void TkyIconHandler::SetKYStateAndHint(TkyState value, const QString &hint)
         return;
     FLVListItem->SetImageIndex(int(value) - 1);
     FHint = hint;
+    FLVListItem->SetHint(hint);
 }

@@ -13,10 +13,12 @@ public:
     virtual ~IkyIconListItem() = default;
     virtual int ImageIndex() const = 0;
     virtual void SetImageIndex(int index) = 0; // -1: no icon
+    // The message of the state shown, the item's tooltip; "" for none.
+    virtual void SetHint(const QString &hint) = 0;
 };
 
 // The state display behind one list item: shows a handler's validation state as the item's icon
-// (kysIrrelevant none, kysOK image 0, kysWarning 1, kysError 2) and keeps its message as the hint.
+// (kysIrrelevant none, kysOK image 0, kysWarning 1, kysError 2) and its message as the item's hint.
 // Subscribe it with TkyNodeHandler::StateChangeNotification; its destruction unsubscribes it.
 class TkyIconHandler : public QObject, public IStateHandler
 {

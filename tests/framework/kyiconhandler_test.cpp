@@ -26,7 +26,9 @@ public:
         Index = index;
         ++Calls;
     }
+    void SetHint(const QString &hint) override { Hint = hint; }
     int Index = 7;
+    QString Hint = u"régi"_s;
     int Calls = 0;
 };
 
@@ -75,6 +77,7 @@ TEST(TkyIconHandler, FollowsTheStateOfAHandler)
         b->State();
         EXPECT_EQ(item.ImageIndex(), step.image);
         EXPECT_EQ(icons->Hint(), QString::fromUtf8(step.hint));
+        EXPECT_EQ(item.Hint, QString::fromUtf8(step.hint)); // the item's tooltip
     }
 
     // A freed display is forgotten by the handler it followed.

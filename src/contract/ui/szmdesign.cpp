@@ -1,5 +1,6 @@
 #include "contract/ui/szmdesign.h"
 
+#include "contract/ui/szmkeptwording.h"
 #include "contract/ui/szmnev.h"
 #include "contract/ui/szmnevcim.h"
 
@@ -133,6 +134,7 @@ TkyCheckTextGroup *OptionGroup(QWidget *parent, const QList<TOption> &options, i
         check->SetCheckTextGroup(group);
         y = check->geometry().bottom() + 3;
     }
+    new TkySZMKeptWording(group, parent);
     return group;
 }
 

@@ -103,7 +103,8 @@ struct TOption
     const char *Name;
 };
 // The options of one clause stacked from y (which moves below them), joined by a group that the
-// frame binds; the group is a Qt child of the parent.
+// frame binds; the group is a Qt child of the parent. Under them, a wording the element holds that
+// no option stands for shows while it is held (TkySZMKeptWording).
 TkyCheckTextGroup *OptionGroup(QWidget *parent, const QList<TOption> &options, int x, int &y,
                                int width, const char *groupName);
 

@@ -3,6 +3,7 @@
 #include "contract/model/complextypes.h"
 #include "contract/ui/szmaddress.h"
 #include "contract/ui/szmdesign.h"
+#include "contract/ui/szmkeptwording.h"
 #include "contract/ui/szmnevcim.h"
 
 #include "framework/alrovatlist.h"
@@ -116,6 +117,7 @@ private:
             });
         }
         AssignMore(element);
+        FollowKeptWordings(this, this->Bindings());
         for (const TContainer &c : std::as_const(FContainers)) {
             if (!c.Container)
                 continue;

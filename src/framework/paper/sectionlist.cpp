@@ -22,6 +22,13 @@ void TSectionList::Item::SetImageIndex(int index)
         Row->setIcon(TSectionList::RowImage(index));
 }
 
+void TSectionList::Item::SetHint(const QString &hint)
+{
+    FHint = hint;
+    if (Row)
+        Row->setToolTip(hint);
+}
+
 TSectionList::TSectionList(QWidget *parent)
     : QListWidget(parent)
 {
@@ -192,4 +199,5 @@ void TSectionList::AppendRows(int index)
     item.Row = new QListWidgetItem(item.Caption, this);
     item.Row->setData(kItemRole, index);
     item.Row->setIcon(RowImage(item.FImageIndex));
+    item.Row->setToolTip(item.FHint);
 }

@@ -15,7 +15,8 @@ class TStripeReference;
 // The section list beside the request's paper: a flat list of items, each with a caption, a group
 // id (-1: none), a state image (-1: none; 0 OK, 1 warning, 2 error) and the page it stands for.
 // With the group view on, each group's header shows above its items; item indexes count items
-// only. An item may follow the state of a section's handler: its image changes with the state.
+// only. An item may follow the state of a section's handler: its image changes with the state,
+// and the state's message is the row's tooltip.
 class TSectionList : public QListWidget
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
     public:
         int ImageIndex() const override { return FImageIndex; }
         void SetImageIndex(int index) override;
+        const QString &Hint() const { return FHint; }
+        void SetHint(const QString &hint) override; // the row's tooltip
         QString Caption;
         int GroupId = -1;
         TStripeReference *Reference = nullptr; // not owned: the paper's
@@ -34,6 +37,7 @@ public:
     private:
         friend class TSectionList;
         int FImageIndex = -1;
+        QString FHint;
     };
 
     explicit TSectionList(QWidget *parent = nullptr);

@@ -8,6 +8,7 @@
 #include "contract/ui/sections/zaro.h"
 #include "contract/ui/szmaddress.h"
 #include "contract/ui/szmchapters.h"
+#include "contract/ui/szmkeptwording.h"
 
 #include "framework/controls/kyboundcontrol.h"
 #include "framework/controls/kychecktext.h"
@@ -110,6 +111,13 @@ struct ViewBench
         const bool opened = view->OpenFile(file);
         QCoreApplication::processEvents();
         return opened;
+    }
+    // A hand-made old template of the fixtures copied into the folder; its path.
+    QString OldTemplateCopy(const QString &file)
+    {
+        const QString old = dir.filePath(file);
+        EXPECT_TRUE(QFile::copy(OldTemplatePath(file), old));
+        return old;
     }
 
     RecordingMessages messages;
@@ -560,8 +568,7 @@ TEST(TkyVisualSZMDoc, HandMadeOldTemplatesKeepTheirWordingsInTheView)
     for (const OldTemplate &c : OldTemplates()) {
         SCOPED_TRACE(c.file.toStdString());
         ViewBench bench;
-        const QString old = bench.dir.filePath(c.file);
-        ASSERT_TRUE(QFile::copy(OldTemplatePath(c.file), old));
+        const QString old = bench.OldTemplateCopy(c.file);
         TContractDocument service;
         ASSERT_TRUE(service.OpenFile(old));
         const QStringList upgraded = ValuesOf(*service.kyDocument()->XMLDocument());
@@ -590,6 +597,82 @@ TEST(TkyVisualSZMDoc, HandMadeOldTemplatesKeepTheirWordingsInTheView)
         const QString text = QString::fromUtf8(readAll(bench.saveName));
         for (const QString &wording : c.wordings)
             EXPECT_EQ(text.count(u'>' + wording + u'<'), 1) << wording.toStdString();
+    }
+}
+
+// What the lawyer sees of an old template's own wordings: each one under the options of its clause,
+// marked as none of them, with its state (quoting it) as the tooltip of the wording, of every
+// option and of its chapter's row in the list. Choosing an option takes the wording away and gives
+// its room back.
+TEST(TkyVisualSZMDoc, HandMadeOldTemplatesShowTheirWordingsUnderTheirOptions)
+{
+    for (const OldTemplate &c : OldTemplates()) {
+        SCOPED_TRACE(c.file.toStdString());
+        ViewBench bench;
+        const QString old = bench.OldTemplateCopy(c.file);
+        ASSERT_TRUE(bench.Open(old)) << bench.messages.texts().join(u" | "_s).toStdString();
+        TSectionList *list = bench.view->ListView1();
+        const auto chapterOf = [&](const QWidget *w) {
+            for (int i = 0; i < list->Count(); ++i)
+                if (bench.view->ChapterFrame(i)->isAncestorOf(w))
+                    return i;
+            return -1;
+        };
+
+        QList<TkySZMKeptWording *> shown;
+        for (TkySZMKeptWording *display : bench.view->findChildren<TkySZMKeptWording *>()) {
+            const QString held = display->Group()->HeldValue();
+            EXPECT_EQ(display->isHidden(), held.isEmpty()) << held.toStdString();
+            if (held.isEmpty())
+                continue;
+            if (c.wordings.contains(held))
+                shown << display;
+            const QString quoted = u"„"_s + held + u"”"_s;
+            EXPECT_EQ(display->text(),
+                      u"Tárolt szöveg, egyik választható lehetőséggel sem egyezik: "_s + quoted);
+            EXPECT_TRUE(display->toolTip().contains(quoted)) << display->toolTip().toStdString();
+            // Under the last option, within the options' width.
+            const TkyCheckText *last = display->Group()->Members().last();
+            EXPECT_GT(display->y(), last->geometry().bottom());
+            int right = 0;
+            for (const TkyCheckText *option : display->Group()->Members())
+                right = std::max(right, option->geometry().right());
+            EXPECT_LE(display->geometry().right(), right);
+            EXPECT_GE(display->height(), display->heightForWidth(display->width()));
+            for (const TkyCheckText *option : display->Group()->Members()) {
+                EXPECT_FALSE(option->Checked());
+                EXPECT_EQ(option->toolTip(), display->toolTip());
+            }
+            const int chapter = chapterOf(display);
+            ASSERT_GE(chapter, 0);
+            EXPECT_TRUE(list->RowOf(chapter)->toolTip().contains(quoted))
+                << list->At(chapter)->Caption.toStdString();
+        }
+        EXPECT_EQ(shown.size(), c.choices);
+        if (shown.isEmpty())
+            continue;
+
+        // The first wording's chapter on screen, for a look.
+        TkySZMKeptWording *first = shown.first();
+        const int chapter = chapterOf(first);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->RowOf(chapter)).center());
+        QCoreApplication::processEvents();
+        saveShot(&bench.window, u"kept-wording-"_s + c.file.section(u'.', 0, -2));
+
+        // Choosing an option: the wording goes with its room, the tooltips with it.
+        QWidget *frame = first->parentWidget();
+        const int frameHeight = frame->height();
+        const int room = first->height() + 3;
+        const QString wording = first->Wording();
+        TkyCheckText *option = first->Group()->Members().first();
+        QTest::mouseClick(option, Qt::LeftButton, {}, option->CaptionRect().center());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(option->Checked());
+        EXPECT_TRUE(first->isHidden());
+        EXPECT_EQ(frame->height(), frameHeight - room);
+        EXPECT_TRUE(option->toolTip().isEmpty());
+        EXPECT_FALSE(list->RowOf(chapter)->toolTip().contains(u"„"_s + wording));
     }
 }
 
