@@ -12,7 +12,9 @@
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kytermszemelyx.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -60,26 +62,57 @@ void TkySZM_nev_cim::SetCaptions(const QString &name, const QString &address)
 
 // Each caption wraps within the caption column; a row is as tall as the taller of its caption and
 // its control, and the frame as tall as its rows.
+namespace {
+
+// The words of text in lines no wider than width in the font of metrics (a word longer than the
+// width stands on a line of its own).
+QStringList SzmNevCimWrappedLines(const QFontMetrics &metrics, const QString &text, int width)
+{
+    QStringList lines;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
+            lines.last() += u' ' + word;
+        else
+            lines << word;
+    }
+    return lines;
+}
+
+} // namespace
+
 void TkySZM_nev_cim::StackRows()
 {
+    // The button covers the name's caption on the screen, the whole of it, in as many lines as it
+    // takes; the caption prints.
+    TkyLabel *name = FRows.at(0).first;
+    name->setWordWrap(true);
+    name->setGeometry(0, 2, kCaption - 4, std::max(19, name->heightForWidth(kCaption - 4)));
+    const QString caption = name->text().trimmed();
+    const int oneLine = std::max(name->fontMetrics().horizontalAdvance(caption),
+                                 Button1->fontMetrics().horizontalAdvance(caption)) +
+                        12;
+    Button1->setToolTip({});
+    if (oneLine <= kCaption - 6) {
+        Button1->setText(caption);
+        Button1->setGeometry(0, 0, oneLine, 22);
+    } else {
+        const QStringList lines =
+            SzmNevCimWrappedLines(Button1->fontMetrics(), caption, kCaption - 18);
+        Button1->setText(lines.join(u'\n'));
+        const int height = int(lines.size()) * Button1->fontMetrics().lineSpacing() + 8;
+        Button1->setGeometry(0, 0, kCaption - 2, std::max({22, height, name->height() + 4}));
+    }
     int y = 0;
     for (const auto &[label, control] : std::as_const(FRows)) {
         label->setWordWrap(true);
         label->setGeometry(0, y + 2, kCaption - 4,
                            std::max(19, label->heightForWidth(kCaption - 4)));
         control->move(kCaption, y);
-        y += std::max({kRow, label->height() + 8, control->height() + 3});
+        const int captionHeight = label == name
+                                      ? std::max(label->height() + 8, Button1->height() + 4)
+                                      : label->height() + 8;
+        y += std::max({kRow, captionHeight, control->height() + 3});
     }
-    // The button covers the caption's first line on the screen; the caption prints.
-    const TkyLabel *name = FRows.at(0).first;
-    const int oneLine = name->fontMetrics().horizontalAdvance(name->text()) + 8;
-    Button1->setGeometry(0, 0, std::min(kCaption - 6, oneLine), Button1->height());
-    // A caption longer than the button shows its beginning there, and whole in the tooltip.
-    const QString caption = name->text().trimmed();
-    const QString shown =
-        Button1->fontMetrics().elidedText(caption, Qt::ElideRight, Button1->width() - 12);
-    Button1->setText(shown);
-    Button1->setToolTip(shown == caption ? QString() : caption);
     FNextTop = y + 2;
     resize(FWidth, FNextTop);
 }

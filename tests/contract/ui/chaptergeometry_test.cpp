@@ -8,6 +8,7 @@
 #include "framework/paper/oiletpaper.h"
 #include "framework/paper/sectionlist.h"
 
+#include "contract/model/oldtemplates.h"
 #include "contractuitesting.h"
 #include "support/gui/geometryfaults.h"
 #include "support/gui/shots.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QStyleOptionViewItem>
@@ -72,32 +74,39 @@ TkyStripe *paperStripeOf(TOiletPaper *paper, TkyStripe *frame)
     return nullptr;
 }
 
-// A picker's button over its printed caption: the button shows the caption (or its beginning,
-// cut short with an ellipsis) on the screen and the label prints it, starting at the same place
-// on the same line; the button hides the caption's first line whole, so that no end of it peeks
-// out at the button's right.
+// A picker's button over its printed caption: the button shows the whole caption on the screen,
+// on as many lines as it takes, each line within the button, and the label prints it, starting at
+// the same place; the button hides every line of the caption, so that no end of it peeks out at
+// the button's right or below it.
 bool pickerOverItsCaption(const QWidget *a, const QWidget *b)
 {
     const auto *label = qobject_cast<const QLabel *>(a);
     const auto *button = qobject_cast<const QAbstractButton *>(b);
     if (!label || !button || PrintableOf(const_cast<QWidget *>(b)) || button->text().isEmpty())
         return false;
-    QString shown = button->text();
-    if (shown.endsWith(QChar(0x2026)))
-        shown.chop(1);
-    // The caption's first line as the label breaks it within its width.
-    QTextLayout layout(label->text().trimmed(), label->font());
+    const QString caption = label->text().simplified();
+    if (QString(button->text()).replace(u'\n', u' ').simplified() != caption)
+        return false;
+    for (const QString &line : button->text().split(u'\n'))
+        if (button->fontMetrics().horizontalAdvance(line) > button->width() - 8)
+            return false;
+    // The caption's lines as the label breaks them within its width.
+    QTextLayout layout(caption, label->font());
     QTextOption wrapping;
     wrapping.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(wrapping);
     layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(label->contentsRect().width());
+    int widest = 0;
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        widest = std::max(widest, int(std::ceil(line.naturalTextWidth())));
+        height += line.height();
+    }
     layout.endLayout();
-    const int firstLine = int(std::ceil(line.naturalTextWidth()));
-    return label->text().trimmed().startsWith(shown) && label->x() == button->x() &&
-           std::abs(label->y() - button->y()) <= 3 &&
-           button->geometry().right() >= label->x() + firstLine;
+    return label->x() == button->x() && std::abs(label->y() - button->y()) <= 3 &&
+           button->geometry().right() >= label->x() + widest &&
+           button->geometry().bottom() >= label->y() + int(std::ceil(height)) - 1;
 }
 
 // What is wrong with one chapter as laid out: the faults of its frame (controls over each other,
@@ -190,12 +199,18 @@ TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndA
     {
         TkySZMType form;
         const char *filled; // null: a new template
+        bool old = false;   // filled is a hand-made old template, its own wordings shown
     };
     QList<Case> cases;
     for (const TkySZMType form : kForms)
         cases.append({form, nullptr});
     for (const auto &filled : kFilledTemplates)
         cases.append({filled.Form, filled.File});
+    QList<QByteArray> oldFiles;
+    for (const OldTemplate &old : OldTemplates())
+        oldFiles << old.file.toLatin1();
+    for (const QByteArray &file : std::as_const(oldFiles))
+        cases.append({kySZMUndefined, file.constData(), true});
 
     int chapters = 0;
     for (const Case &c : cases) {
@@ -206,7 +221,11 @@ TEST(TkyVisualSZMDoc, EveryChapterOfEachFormKeepsItsCaptionsAndControlsWholeAndA
         const QString shots = c.filled ? QString::fromLatin1(c.filled).section(u'.', 0, 0)
                                        : u"new-form%1"_s.arg(int(c.form));
         SweepBench bench;
-        if (c.filled) {
+        if (c.old) {
+            const QString file = bench.dir.filePath(QString::fromLatin1(c.filled));
+            ASSERT_TRUE(QFile::copy(OldTemplatePath(QString::fromLatin1(c.filled)), file));
+            ASSERT_TRUE(bench.view->OpenFile(file));
+        } else if (c.filled) {
             ASSERT_TRUE(bench.view->OpenFile(FilledTemplate(bench.dir, c.filled)));
         } else {
             bench.view->NewEmptyDocument(c.form);
