@@ -202,9 +202,13 @@ TkyLOCommonMegbizatasIdeje::TkyLOCommonMegbizatasIdeje(QWidget *parent)
     shpMegbizatasKezdeteHiba =
         ErrorMark(this, kydsMegbizatasKezdete->geometry().adjusted(-3, -3, 3, 3),
                   u"shpMegbizatasKezdeteHiba"_s);
-    shpMegbizatasIdejeHiba =
-        ErrorMark(this, QRect(kCaptionColumn - 3, 31, kInfoColumn - kCaptionColumn - 2, 30),
-                  u"shpMegbizatasIdejeHiba"_s);
+    // The frame goes around the whole row, "-ig" with its descender too, and ends short of the
+    // help icon.
+    const int frameLeft = kCaptionColumn - 3;
+    const int letters = ig->x() + ig->fontMetrics().horizontalAdvance(ig->text().trimmed());
+    const int frameRight = std::clamp(letters + 2, kInfoColumn - 6, kInfoColumn - 3);
+    shpMegbizatasIdejeHiba = ErrorMark(this, QRect(frameLeft, 31, frameRight - frameLeft + 1, 30),
+                                       u"shpMegbizatasIdejeHiba"_s);
 
     Bind(kydsMegbizatasKezdete, [](TMegbízatásIdeje *e) { return e->MegbízatásKezdete; });
     Bind(kycbHatarozatlan, [](TMegbízatásIdeje *e) { return e->Határozatlan; });

@@ -371,6 +371,9 @@ TkyLOHozzajarulasZrtVagyoniHozzajarulas::TkyLOHozzajarulasZrtVagyoniHozzajarulas
         [](TZrtVagyoniHozzájárulás *e) { return e->PénzbeliVagyoniBetét; }, y);
     kyLOHozzajarulasReszvenyek = new TkyLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek(this);
     kyLOHozzajarulasReszvenyek->setObjectName(u"kyLOHozzajarulasReszvenyek"_s);
+    // A gap below the non-cash rows: a sibling starting right at a growing container's edge
+    // would stay put while a row above it grows.
+    y += 6;
     kyLOHozzajarulasReszvenyek->move(0, y);
     y += kyLOHozzajarulasReszvenyek->height();
     resize(kLOPaperWidth, y);

@@ -7,6 +7,7 @@
 #include "framework/controls/kydatesimple.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyfirmregno.h"
+#include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kyradiobutton.h"
 #include "framework/paper/pagedesign.h"
@@ -74,9 +75,10 @@ TkyLOKamaraiTermeszetesSzemely::TkyLOKamaraiTermeszetesSzemely(QWidget *parent)
     , kyedtKamaraiNyilvantartasiSzam(new TkyEdit(this))
 {
     const int y = height();
-    Caption(this, u"Kamarai nyilvántartási szám: "_s, 8, y + 4);
+    // The caption is longer than the person's others: the number starts right of it.
+    const TkyLabel *caption = Caption(this, u"Kamarai nyilvántartási szám: "_s, 8, y + 4);
     kyedtKamaraiNyilvantartasiSzam->setObjectName(u"kyedtKamaraiNyilvantartasiSzam"_s);
-    kyedtKamaraiNyilvantartasiSzam->setGeometry(160, y, 200, 22);
+    kyedtKamaraiNyilvantartasiSzam->setGeometry(caption->geometry().right() + 7, y, 200, 22);
     resize(width(), y + 28);
 }
 
