@@ -6,14 +6,34 @@ namespace founding {
 
 // ---- TSzemély -----------------------------------------------------------------------------------
 
+namespace {
+
+bool SzemelyHoldsElement(const xml::Node &node, const QString &name)
+{
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        if (child.isElement() && child.localName() == name)
+            return true;
+    return false;
+}
+
+} // namespace
+
 void TSzemély::CreateChildNodes()
 {
     TLOParentedNodeHandler::CreateChildNodes();
+    // The file holds the element of the kind chosen, empty when nothing was given yet: the
+    // choice comes back with it.
+    const bool natural = SzemelyHoldsElement(XMLNode(), u"TermészetesSzemély"_s);
+    const bool firm = SzemelyHoldsElement(XMLNode(), u"Cégmutató"_s);
     TermészetesSzemély = Child<TTermészetesSzemély>(u"TermészetesSzemély"_s);
     TermészetesSzemély->SetMandatoryMessage(
         u"A természetes személy adatainak megadása kötelező."_s);
     Cégmutató = Child<TCégmutató>(u"Cégmutató"_s);
     Cégmutató->SetMandatoryMessage(u"A nem természetes személy adatainak megadása kötelező."_s);
+    if (natural != firm) {
+        FSzemélyTípus = natural ? sztTermészetesSzemély : sztCégmutató;
+        KeepChosenElement();
+    }
 }
 
 void TSzemély::SetSzemélyTípus(TSzemélyTípus value)
@@ -21,7 +41,15 @@ void TSzemély::SetSzemélyTípus(TSzemélyTípus value)
     if (FSzemélyTípus == value)
         return;
     FSzemélyTípus = value;
+    KeepChosenElement();
     ChildNodeChanged();
+}
+
+void TSzemély::KeepChosenElement()
+{
+    // A save writes the chosen kind's element even while it holds nothing, and only that one.
+    TermészetesSzemély->SetMustKeep(FSzemélyTípus == sztTermészetesSzemély);
+    Cégmutató->SetMustKeep(FSzemélyTípus == sztCégmutató);
 }
 
 bool TSzemély::Changed() const
@@ -43,6 +71,7 @@ bool TSzemély::Clear()
     changed = Cégmutató->Clear() || changed;
     if (FSzemélyTípus != sztNone) {
         FSzemélyTípus = sztNone;
+        KeepChosenElement();
         InvalidateState();
         return true;
     }

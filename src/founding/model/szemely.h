@@ -18,6 +18,8 @@ class TSzemély : public TLOParentedNodeHandler
 public:
     using TLOParentedNodeHandler::TLOParentedNodeHandler;
 
+    // The kind chosen; a saved file keeps it as the chosen kind's element, empty or not, and an
+    // open takes it back from a file holding exactly one of the two.
     TSzemélyTípus SzemélyTípus() const { return FSzemélyTípus; }
     // A different value is stored and reported as a change.
     void SetSzemélyTípus(TSzemélyTípus value);
@@ -33,6 +35,8 @@ protected:
     void DoQueryState() override;
 
 private:
+    void KeepChosenElement();
+
     TSzemélyTípus FSzemélyTípus = sztNone;
 };
 

@@ -119,6 +119,49 @@ TEST(TkyLOCommonSzemely, ANewMemberShowsTheChoiceMarkAndChoosingAddsThePersonBel
     EXPECT_EQ(c.element->TermészetesSzemély->Név->NodeText(), u"Kiss Anna"_s);
 }
 
+// A kind chosen before any of its data is given is saved as the kind's element, with nothing in it,
+// and comes back when the file is opened again: its button checked, its block shown, and the next
+// save writes it again.
+TEST(TkyLOCommonSzemely, AKindChosenBeforeAnyDataComesBackFromTheFile)
+{
+    struct Case
+    {
+        TSzemélyTípus kind;
+        int button;
+        QString written, notWritten;
+    };
+    const Case cases[] = {
+        {sztTermészetesSzemély, 0, u"<lo:SzemélyAdatok><lo:TermészetesSzemély>"_s,
+         u"<lo:Cégmutató"_s},
+        {sztCégmutató, 1, u"<lo:SzemélyAdatok><lo:Cégmutató>"_s, u"<lo:TermészetesSzemély"_s},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.button);
+        {
+            // Chosen on the screen.
+            Choice c;
+            click(c.stripe->Radio(k.button));
+            c.fp->Settle();
+            ASSERT_EQ(c.element->SzemélyTípus(), k.kind);
+            const QString saved = c.fp->SavedXml();
+            EXPECT_TRUE(saved.contains(k.written)) << saved.toStdString();
+            EXPECT_FALSE(saved.contains(k.notWritten));
+        }
+        // Chosen, saved and opened again.
+        Choice c([&k](TSzemély *e) { e->SetSzemélyTípus(k.kind); });
+        EXPECT_EQ(c.element->SzemélyTípus(), k.kind);
+        EXPECT_TRUE(c.stripe->Radio(k.button)->Checked());
+        EXPECT_FALSE(c.stripe->Radio(1 - k.button)->Checked());
+        EXPECT_NE(c.stripe->BranchStripe(k.button), nullptr);
+        EXPECT_EQ(c.stripe->BranchStripe(1 - k.button), nullptr);
+        EXPECT_FALSE(c.stripe->shpSzemelyTipusHiba()->isVisible());
+        const QString saved = c.fp->SavedXml();
+        EXPECT_TRUE(saved.contains(k.written)) << saved.toStdString();
+        EXPECT_FALSE(saved.contains(k.notWritten));
+        EXPECT_TRUE(c.messages().shown.isEmpty());
+    }
+}
+
 TEST(TkyLOCommonSzemely, SwitchingBetweenPersonAndFirm)
 {
     enum Start { Person, Firm, EmptyPerson };
