@@ -186,10 +186,32 @@ TkyLOAltalanosAltalanosAdatok::TkyLOAltalanosAltalanosAdatok(QWidget *parent)
                                           FExtraTop + 32, "kymemForeignShortName");
     kymemShortName->SetAutoHeight(true);
     kymemForeignShortName->SetAutoHeight(true);
+    shpRovidNevekHiba = ErrorMark(this, {}, u"shpRovidNevekHiba"_s);
+    // The frame grows with the memos as they grow with their text.
+    for (TkyMemo *memo : {kymemShortName, kymemForeignShortName})
+        memo->SetOnHeightChanged([this](QObject *, int) { PlaceShortNamesMark(); });
     // Made after the seat, they stand above it: Tab takes them between the foreign name and the
     // seat, as they stand.
     setTabOrder(kymemForeignName, kymemShortName);
     setTabOrder(kymemShortName, kymemForeignShortName);
+}
+
+void TkyLOAltalanosAltalanosAdatok::UpdateHiba()
+{
+    TkyLOAltalanosVHIAltalanosAdatok::UpdateHiba();
+    // The two short names exclude each other: both given, both are framed, around their memos
+    // as tall as they have grown.
+    const auto *e = dynamic_cast<const TÁltalánosAdatok *>(Element());
+    const bool both =
+        e && HookAssigned() && e->CégRövidNeve->Changed() && e->CégIdegenRövidNeve->Changed();
+    PlaceShortNamesMark();
+    ShowErrorMark(shpRovidNevekHiba, both);
+}
+
+void TkyLOAltalanosAltalanosAdatok::PlaceShortNamesMark()
+{
+    shpRovidNevekHiba->setGeometry(
+        (kymemShortName->geometry() | kymemForeignShortName->geometry()).adjusted(-4, -3, 4, 3));
 }
 
 void TkyLOAltalanosAltalanosAdatok::AssignMore(TVHIÁltalánosAdatok *element)

@@ -85,9 +85,14 @@ public:
 
     TkyMemo *kymemShortName;
     TkyMemo *kymemForeignShortName;
+    kyShape *shpRovidNevekHiba; // around both short names while both are given
 
 protected:
     void AssignMore(TVHIÁltalánosAdatok *element) override;
+    void UpdateHiba() override;
+
+private:
+    void PlaceShortNamesMark();
 };
 
 } // namespace founding

@@ -28,7 +28,17 @@ TkyLOCommonKozlemenyHelye::TkyLOCommonKozlemenyHelye(QWidget *parent)
           26);
     Radio(this, kyrgKozlemenyHelye, "kyrbSajatHonlap", u"a társaság honlapja"_s, u"SajátHonlap"_s,
           kInputs + 200, 26);
+    shpKozlemenyHelyeHiba = ErrorMark(this, {kInputs - 6, 22, 420, 27}, u"shpKozlemenyHelyeHiba"_s);
     Bind(kyrgKozlemenyHelye, [](TKözleményHelye *e) { return e; });
+    UseQueryStateHook();
+}
+
+void TkyLOCommonKozlemenyHelye::UpdateHiba()
+{
+    // Framed while the required choice is missing and the document shows its errors.
+    const TKözleményHelye *e = Element();
+    ShowErrorMark(shpKozlemenyHelyeHiba,
+                  e && HookAssigned() && ErrorsShown(e) && e->Mandatory() && !e->Changed());
 }
 
 // ---- TkyLOCommonKelt ----------------------------------------------------------------------------

@@ -11,7 +11,8 @@ class TkyRadioButtonGroup;
 
 namespace founding {
 
-// Where the company publishes its announcements.
+// Where the company publishes its announcements; the pair is framed red while the required
+// choice is missing.
 class TkyLOCommonKozlemenyHelye : public TkyLOFrame<TKözleményHelye>
 {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     }
 
     TkyRadioButtonGroup *kyrgKozlemenyHelye;
+    kyShape *shpKozlemenyHelyeHiba;
+
+protected:
+    void UpdateHiba() override;
 };
 
 // The place and date of signing.

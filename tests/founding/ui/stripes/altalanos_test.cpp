@@ -125,6 +125,36 @@ TEST(TkyLOAltalanosVHIAltalanosAdatok, TheBailiffOfficesHaveNoShortNames)
     EXPECT_EQ(fp.Xml(), before);
 }
 
+// The short name and the foreign short name exclude each other: while both are typed, a red frame
+// stands around the two of them, grown with them; emptying either takes it away.
+TEST(TkyLOAltalanosAltalanosAdatok, BothShortNamesTypedAreFramedTogether)
+{
+    FoundingPaper fp(tlotKftTársaságiSzerződés);
+    fp.SetErrorsDisplayed(true);
+    auto *s = fp.AddStripe<TkyLOAltalanosAltalanosAdatok>(kGeneral);
+    auto *mark = s->findChild<kyShape *>(u"shpRovidNevekHiba"_s);
+    ASSERT_NE(mark, nullptr);
+    typeText(s->kymemShortName, u"Példa"_s);
+    fp.Evaluate();
+    EXPECT_FALSE(mark->isVisible());
+    typeText(s->kymemForeignShortName,
+             u"Example Trading and Consulting Limited Liability Company of the Hungarian "
+             u"Lowlands and Beyond"_s);
+    fp.Evaluate();
+    ASSERT_TRUE(mark->isVisible());
+    const QRect frame = mark->geometry();
+    for (const QWidget *memo : {static_cast<QWidget *>(s->kymemShortName),
+                                static_cast<QWidget *>(s->kymemForeignShortName)}) {
+        EXPECT_TRUE(frame.adjusted(2, 2, -2, -2).contains(memo->geometry()))
+            << memo->objectName().toStdString();
+    }
+    EXPECT_GT(s->kymemForeignShortName->height(), 30); // grown with its text
+    s->kymemShortName->selectAll();
+    QTest::keyClick(s->kymemShortName, Qt::Key_Delete);
+    fp.Evaluate();
+    EXPECT_FALSE(mark->isVisible());
+}
+
 TEST(TkyLOAltalanosVHIAltalanosAdatok, TheCentralAdministrationIsTheSeatOrAnAddress)
 {
     FoundingPaper fp(tlotKftTársaságiSzerződés);

@@ -93,6 +93,24 @@ TEST(TkyLOCommonKozlemenyHelye, CaptionsWriteTheirValuesAndLoadBack)
     }
 }
 
+// The required place of the announcements is framed red like the other required choices while
+// the document shows its errors, until one is chosen.
+TEST(TkyLOCommonKozlemenyHelye, TheMissingChoiceIsFramed)
+{
+    FoundingPaper fp(tlotKftTársaságiSzerződés);
+    auto *s = fp.AddStripe<TkyLOCommonKozlemenyHelye>(u"KözleményHelye"_s);
+    auto *mark = s->findChild<kyShape *>(u"shpKozlemenyHelyeHiba"_s);
+    ASSERT_NE(mark, nullptr);
+    fp.SetErrorsDisplayed(true);
+    EXPECT_EQ(s->Element()->State(), kysError);
+    ASSERT_TRUE(mark->isVisible());
+    for (const char *name : {"kyrbCegkozlony", "kyrbSajatHonlap"})
+        EXPECT_TRUE(mark->geometry().contains(radio(s, name)->geometry())) << name;
+    click(radio(s, "kyrbSajatHonlap"));
+    fp.Evaluate();
+    EXPECT_FALSE(mark->isVisible());
+}
+
 TEST(TkyLOCommonKelt, PlaceAndDateBindOnEveryType)
 {
     for (int t = tlotBtTársaságiSzerződés; t <= tlotEszVégrehajtóiIrodaAlapítóOkirat; ++t) {
