@@ -228,11 +228,7 @@ TEST(FoundingChapterGeometry, EveryAlternativeChosenAndFilledKeepsItsBandApart)
         SCOPED_TRACE(sweep.name.toStdString());
         SweepView opened(sweep);
         ASSERT_TRUE(opened.ok);
-        TkyVisualLODoc *view = opened.view;
-        RecordingMessages &messages = opened.messages;
-
-        TOiletPaper *paper = view->OiletPaperLO();
-        const QList<TkyStripe *> stripes = paper->Stripes();
+        const QList<TkyStripe *> stripes = opened.view->OiletPaperLO()->Stripes();
         for (qsizetype i = 0; i < stripes.size(); ++i) {
             QPointer<TkyStripe> band = stripes.at(i);
             const QString where = bandName(stripes, i);
@@ -246,7 +242,7 @@ TEST(FoundingChapterGeometry, EveryAlternativeChosenAndFilledKeepsItsBandApart)
                 visited.insert(radio.data());
                 if (!radio->Checked()) {
                     // Leaving an alternative that holds data is confirmed.
-                    messages.answers = {idYes, idYes, idYes};
+                    opened.messages.answers = {idYes, idYes, idYes};
                     QTest::mouseClick(radio, Qt::LeftButton, {}, radio->rect().center());
                     // Refused while another button stands checked: that one is left first.
                     if (radio && !radio->Checked() && radio->parentWidget())
@@ -258,7 +254,7 @@ TEST(FoundingChapterGeometry, EveryAlternativeChosenAndFilledKeepsItsBandApart)
                                                   other->rect().center());
                     if (radio && !radio->Checked())
                         QTest::mouseClick(radio, Qt::LeftButton, {}, radio->rect().center());
-                    messages.answers.clear();
+                    opened.messages.answers.clear();
                 }
                 if (!band)
                     break;
