@@ -6,6 +6,7 @@
 #include "framework/controls/kyradiobutton.h"
 #include "framework/controls/kyradiobuttongroup.h"
 #include "framework/controls/modalrun.h"
+#include "framework/controls/typinglimit.h"
 #include "framework/usermessages.h"
 #include "request/model/tisztseg.h"
 
@@ -163,10 +164,16 @@ void TkyTisztseg::ReadElement(const TChoice &choice, const QString &text)
     for (TCRBase *control : choice.List)
         control->SetChecked(control->TxtChecked() == text);
     choice.Other->SetChecked(text.startsWith(OtherPrefix));
-    if (choice.Other->GetChecked() && text.size() > OtherPrefix.size() + 2)
-        choice.Name->setText(text.mid(OtherPrefix.size() + 2).trimmed());
-    else
-        choice.Name->setText(QString());
+    // The stored name is shown whole, however long: the edit's limit is one of typing.
+    QString name;
+    if (choice.Other->GetChecked()) {
+        name = text.mid(OtherPrefix.size());
+        if (name.startsWith(u':'))
+            name.remove(0, 1);
+        name = name.trimmed();
+    }
+    SetWholeText(choice.Name, name);
+    choice.Name->setCursorPosition(0); // from its first letter, as it prints
 }
 
 void TkyTisztseg::WriteElement(const TChoice &choice)

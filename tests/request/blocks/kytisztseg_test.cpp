@@ -94,6 +94,7 @@ TEST(TkyTisztseg, BindingShowsTheTextsAndWritesNothingBack)
          false},
         {"egyéb: ", "", {u"kyCheckBox8"_s}, "", nullptr, true, false},
         {"", "egyéb", {u"kyRadioButton7"_s}, nullptr, "", false, true},
+        {"egyéb:tanácsadó", "", {u"kyCheckBox8"_s}, "tanácsadó", nullptr, false, false},
         {"ismeretlen", "", {}, nullptr, nullptr, false, false},
     };
     for (const Case &c : cases) {
@@ -143,6 +144,37 @@ TEST(TkyTisztseg, TheOtherLeadingPositionIsNamedInItsEdit)
     click(f.block->kyCheckBox3);
     EXPECT_EQ(f.ticked(), QStringList());
     EXPECT_EQ(f.leading(), QString());
+}
+
+TEST(TkyTisztseg, AStoredNameLongerThanTheEditIsShownAndSavedWhole)
+{
+    // 82 letters, beyond the 57 the edits take by typing.
+    const QString name =
+        u"a társaság vagyonának kezelésére kijelölt különleges felhatalmazású ügyintéző"_s
+            .leftJustified(82, u'x');
+    ASSERT_EQ(name.size(), 82);
+    const QString stored = u"egyéb: "_s + name;
+    for (const bool leading : {true, false}) {
+        SCOPED_TRACE(leading ? "leading position" : "position");
+        TisztsegFixture f(leading ? stored : QString(), leading ? QString() : stored);
+        f.block->SetNodeHandler(f.tisztség);
+        ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+        TkyEdit *edit = leading ? f.block->kyEdit1 : f.block->kyEdit2;
+        EXPECT_EQ(edit->text(), name);
+        EXPECT_EQ(edit->cursorPosition(), 0); // shown from its first letter
+        // Marked as longer than the field takes.
+        EXPECT_TRUE(edit->XMLError());
+        EXPECT_TRUE(edit->toolTip().contains(u"82 karakter"_s)) << edit->toolTip().toStdString();
+
+        // Backspace and the same letter again keep the name whole.
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeText(edit, name.right(1));
+        EXPECT_EQ(edit->text(), name);
+        EXPECT_EQ(f.leading(), leading ? stored : QString());
+        EXPECT_EQ(f.officer(), leading ? QString() : stored);
+    }
 }
 
 TEST(TkyTisztseg, OneGroupForBothLists)
