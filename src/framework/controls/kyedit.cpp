@@ -89,8 +89,12 @@ void TkyEdit::SetDefaultLook(bool value)
     FDefaultLook = value;
     setFrame(value);
     if (value) {
+        // The platform's field colours of each state: a disabled field is grey as the others.
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Base, QApplication::palette(this).color(QPalette::Base));
+        const QPalette platform = QApplication::palette(this);
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Base, platform.color(group, QPalette::Base));
         setPalette(palette);
     }
     UpdateTextMargins();
@@ -197,13 +201,8 @@ void TkyEdit::focusInEvent(QFocusEvent *event)
 void TkyEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    // Left for another control, a long text shows from its first character again, as it prints;
-    // a menu or another window keeps the caret where the user has it.
-    // A text given longer than the limit and since shortened holds typing to the limit again.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-        SettleTypingLimit(this);
-        setCursorPosition(0);
-    }
+    // Left for another control, a long text shows from its first character again, as it prints.
+    SettleLeftEdit(this, event);
     LookFocusOut();
     update();
 }

@@ -1,5 +1,7 @@
 #include "framework/controls/typinglimit.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QVariant>
 
@@ -20,6 +22,22 @@ void fitMaxLength(QLineEdit *edit, int limit, qsizetype textLength)
     if (edit->maxLength() != room)
         edit->setMaxLength(room); // never below the text: nothing is cut
 }
+
+// Settles the line edits it watches when they are left.
+class TypingLimitEditSettler : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            if (auto *edit = qobject_cast<QLineEdit *>(watched))
+                SettleLeftEdit(edit, static_cast<const QFocusEvent *>(event));
+        return false;
+    }
+};
 
 } // namespace
 
@@ -51,4 +69,22 @@ QString OverLengthMessage(const QLineEdit *edit)
     return u"A szöveg %1 karakter hosszú, de ebben a mezőben legfeljebb %2 karakter fogadható el."_s
         .arg(edit->text().size())
         .arg(limit);
+}
+
+void SettleLeftEdit(QLineEdit *edit, const QFocusEvent *event)
+{
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    SettleTypingLimit(edit);
+    edit->setCursorPosition(0);
+}
+
+void SettleEditsWhenLeft(QWidget *root)
+{
+    QList<QLineEdit *> edits = root->findChildren<QLineEdit *>();
+    if (auto *edit = qobject_cast<QLineEdit *>(root))
+        edits.append(edit);
+    auto *settler = new TypingLimitEditSettler(root);
+    for (QLineEdit *edit : std::as_const(edits))
+        edit->installEventFilter(settler);
 }

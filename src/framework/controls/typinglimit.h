@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class QFocusEvent;
 class QLineEdit;
+class QWidget;
 
 // A line edit's length limit (maxLength) is a limit of typing, never of a value the edit is given.
 // QLineEdit cuts every text it is given to its maxLength, so a text given whole (a stored value,
@@ -21,3 +23,11 @@ void SettleTypingLimit(QLineEdit *edit);
 int TypingLimit(const QLineEdit *edit);
 // Why edit's text is too long for it; empty when it is not.
 QString OverLengthMessage(const QLineEdit *edit);
+
+// Edit was left (focus event): for another control, a text given longer than the limit and since
+// shortened holds typing to the limit again, and a long text shows from its first character, as
+// a filled one does; left for a menu or another window, the caret stays where the user has it.
+void SettleLeftEdit(QLineEdit *edit, const QFocusEvent *event);
+// Makes root when it is a line edit, and every line edit under it (a dialog's plain fields),
+// settle so whenever it is left. Edits added to root later are not covered.
+void SettleEditsWhenLeft(QWidget *root);

@@ -2,6 +2,7 @@
 
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/nonxmlinput.h"
+#include "framework/controls/typinglimit.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/irszdb.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,6 +34,9 @@ namespace shell {
 namespace {
 
 // The layout of one lawyer: children created in this order.
+const QString PostalCodeMask = u"9999;_"_s;
+constexpr int PostalCodeLength = 4;
+
 const QStringList addressChildren = {u"Irányítószám"_s, u"Város"_s,  u"Utca"_s, u"Házszám"_s,
                                      u"Épület"_s,       u"Emelet"_s, u"Ajtó"_s};
 
@@ -101,8 +106,8 @@ TFrmLawyerHandling::TFrmLawyerHandling(StoredSettings &settings, QWidget *parent
     EdtMunkáltató->setToolTip(u"Munkáltató neve (ha van munkáltatója, opcionális)"_s);
     EdtKASZ->setToolTip(u"Kamarai azonosító szám"_s);
     EdtKASZ->setMaxLength(20);
-    EdtIrsz->setMaxLength(4);
-    EdtIrsz->setInputMask(u"9999;_"_s);
+    EdtIrsz->setMaxLength(PostalCodeLength);
+    EdtIrsz->setInputMask(PostalCodeMask);
     EdtUtca->setToolTip(u"Közterület neve és jellege"_s);
     EdtHsz->setToolTip(u"Házszám vagy helyrajzi szám"_s);
 
@@ -155,6 +160,7 @@ TFrmLawyerHandling::TFrmLawyerHandling(StoredSettings &settings, QWidget *parent
     connect(BtnOK, &QPushButton::clicked, this, &TFrmLawyerHandling::OkClicked);
     connect(BtnCancel, &QPushButton::clicked, this, &TFrmLawyerHandling::reject);
     FilterNonXmlInput(this);
+    SettleEditsWhenLeft(this);
     SetMode(fmApply);
 }
 
@@ -231,14 +237,23 @@ void TFrmLawyerHandling::CbLawyersChange()
 
 void TFrmLawyerHandling::FillFields(const xml::Node &lawyer)
 {
-    EdtName->setText(childText(lawyer, u"Neve"_s));
-    EdtMunkáltató->setText(childText(lawyer, u"MunkáltatóNeve"_s));
-    EdtKASZ->setText(childText(lawyer, u"KamaraiAzonosítóSzám"_s));
-    EdtEmail->setText(pathText(lawyer, u"Kapcsolat"_s, u"Email"_s));
-    EdtTelefon->setText(pathText(lawyer, u"Kapcsolat"_s, u"Telefon"_s));
+    // A stored text is shown whole, however long: the fields' limits are limits of typing. A
+    // stored postal code the mask cannot hold (more than four digits, or not digits) is shown
+    // without the mask.
+    const QString postalCode = pathText(lawyer, u"IrodaCíme"_s, addressChildren[0]);
+    static const QRegularExpression fitsMask(u"^[0-9]{0,4}$"_s);
+    const bool masked = fitsMask.match(postalCode).hasMatch();
+    EdtIrsz->setInputMask(masked ? PostalCodeMask : QString());
+    if (!masked)
+        EdtIrsz->setMaxLength(PostalCodeLength); // dropping the mask dropped its limit
+    SetWholeText(EdtName, childText(lawyer, u"Neve"_s));
+    SetWholeText(EdtMunkáltató, childText(lawyer, u"MunkáltatóNeve"_s));
+    SetWholeText(EdtKASZ, childText(lawyer, u"KamaraiAzonosítóSzám"_s));
+    SetWholeText(EdtEmail, pathText(lawyer, u"Kapcsolat"_s, u"Email"_s));
+    SetWholeText(EdtTelefon, pathText(lawyer, u"Kapcsolat"_s, u"Telefon"_s));
     QLineEdit *address[] = {EdtIrsz, EdtWLVaros, EdtUtca, EdtHsz, EdtÉpület, EdtEmelet, EdtAjtó};
     for (int i = 0; i < 7; ++i)
-        address[i]->setText(pathText(lawyer, u"IrodaCíme"_s, addressChildren[i]));
+        SetWholeText(address[i], pathText(lawyer, u"IrodaCíme"_s, addressChildren[i]));
     // The fields are narrow: a text longer than its field shows its start, not its end.
     for (QLineEdit *edit : {EdtName, EdtMunkáltató, EdtKASZ, EdtEmail, EdtTelefon})
         edit->setCursorPosition(0);

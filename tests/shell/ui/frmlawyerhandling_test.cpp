@@ -630,5 +630,126 @@ TEST_F(LawyerDialog, LongTextsShowTheirStartInTheFieldsFont)
     }
 }
 
+// A stored text longer than its field takes by typing (a chamber number over 20 characters, a
+// postal code over four digits or not of digits) is shown whole and saved whole when another
+// field is edited.
+TEST_F(LawyerDialog, StoredTextsLongerThanTheFieldsTakeAreShownAndSavedWhole)
+{
+    const struct
+    {
+        const char *name;
+        QString kasz;
+        QString zip;
+        bool masked; // the postal code keeps its mask of four digits
+    } cases[] = {
+        {"fitting", u"KASZ-1"_s, u"1051"_s, true},
+        {"chamber number of 26, postal code of 6 digits", u"BÜK-2019-00012345-ABCDEFG"_s,
+         u"105112"_s, false},
+        {"postal code with a country mark", u"KASZ-1"_s, u"H-1051"_s, false},
+    };
+    {
+        TFrmLawyerHandling adding(settings());
+        ASSERT_EQ(Add(adding, anna), QDialog::Accepted);
+    }
+    const xml::Node lawyer = FindChildElement(settings().Ügyvédek(), u"Ügyvéd"_s);
+    ASSERT_FALSE(lawyer.isNull());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FindChildElement(lawyer, u"KamaraiAzonosítóSzám"_s).setText(c.kasz);
+        FindChildElement(FindChildElement(lawyer, u"IrodaCíme"_s), u"Irányítószám"_s)
+            .setText(c.zip);
+        TFrmLawyerHandling dialog(settings());
+        dialog.ExecModal = [&c](TFrmLawyerHandling *d) {
+            EXPECT_NO_FATAL_FAILURE(showActive(*d));
+            EXPECT_EQ(d->EdtKASZ->text(), c.kasz);
+            EXPECT_EQ(d->EdtIrsz->text(), c.zip);
+            EXPECT_EQ(!d->EdtIrsz->inputMask().isEmpty(), c.masked);
+            // One letter more in the street, and saved.
+            QTest::mouseClick(d->BtnOK, Qt::LeftButton); // unlocks
+            d->EdtUtca->setFocus();
+            d->EdtUtca->end(false);
+            typeText(d->EdtUtca, u"x"_s);
+            // Typing in the postal code never makes it longer than it was, nor than four
+            // digits when it was shorter.
+            d->EdtIrsz->setFocus();
+            d->EdtIrsz->end(false);
+            typeText(d->EdtIrsz, u"9"_s);
+            EXPECT_EQ(d->EdtIrsz->text(), c.zip);
+            QTest::mouseClick(d->BtnOK, Qt::LeftButton);
+            return d->result();
+        };
+        ASSERT_EQ(dialog.ShowModalInMode(TFrmLawyerHandling::fmEdit), QDialog::Accepted);
+        EXPECT_EQ(Saved(u"0/KamaraiAzonosítóSzám"_s), c.kasz);
+        EXPECT_EQ(Saved(u"0/IrodaCíme/Irányítószám"_s), c.zip);
+        EXPECT_EQ(Saved(u"0/IrodaCíme/Utca"_s), u"Fő utcax"_s);
+        FindChildElement(FindChildElement(lawyer, u"IrodaCíme"_s), u"Utca"_s).setText(u"Fő utca"_s);
+    }
+}
+
+// A long text typed into a field and left with Tab shows its start, as a filled one does; the
+// field the caret is in shows where the caret is.
+TEST_F(LawyerDialog, TypedLongTextsShowTheirStartOnceLeftWithTab)
+{
+    const QString longText = u"Szentgyörgyváry-Kisfaludy Annamária és Társai Ügyvédi Iroda"_s;
+    TFrmLawyerHandling dialog(settings());
+    dialog.ExecModal = [&](TFrmLawyerHandling *d) {
+        EXPECT_NO_FATAL_FAILURE(showActive(*d));
+        for (QLineEdit *edit : d->findChildren<QLineEdit *>())
+            edit->setFixedWidth(124);
+        QApplication::processEvents();
+        for (QLineEdit *field : {d->EdtName, d->EdtEmail, d->EdtTelefon, d->EdtMunkáltató,
+                                 d->EdtKASZ, static_cast<QLineEdit *>(d->EdtWLVaros), d->EdtUtca,
+                                 d->EdtHsz, d->EdtÉpület, d->EdtEmelet, d->EdtAjtó}) {
+            SCOPED_TRACE(field->toolTip().toStdString() + " " + field->objectName().toStdString());
+            field->setFocus();
+            typeText(field, longText);
+            const QString typed = field->text();
+            EXPECT_GT(field->fontMetrics().horizontalAdvance(typed), field->width());
+            EXPECT_GT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+                      field->width() / 2); // the caret at the typed end
+            QTest::keyClick(field, Qt::Key_Tab);
+            EXPECT_FALSE(field->hasFocus());
+            EXPECT_EQ(field->text(), typed);
+            EXPECT_EQ(field->cursorPosition(), 0);
+            EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+                      field->fontMetrics().averageCharWidth() * 2);
+        }
+        saveShot(d, u"lawyer-dialog-typed-long-texts"_s);
+        d->reject();
+        return d->result();
+    };
+    dialog.ShowModalInMode(TFrmLawyerHandling::fmAdd);
+}
+
+// Read only, the settlement is drawn on the grey of the other fields, not white.
+TEST_F(LawyerDialog, TheReadOnlySettlementIsGreyAsTheOtherFields)
+{
+    {
+        TFrmLawyerHandling adding(settings());
+        ASSERT_EQ(Add(adding, anna), QDialog::Accepted);
+    }
+    for (const auto mode : {TFrmLawyerHandling::fmApply, TFrmLawyerHandling::fmAdd}) {
+        SCOPED_TRACE(int(mode));
+        TFrmLawyerHandling dialog(settings());
+        dialog.ExecModal = [](TFrmLawyerHandling *d) {
+            EXPECT_NO_FATAL_FAILURE(showActive(*d));
+            const QImage shot = d->grab().toImage();
+            // Right of the texts, inside each field.
+            const auto ground = [&](QWidget *field) {
+                const QPoint at = field->mapTo(d, QPoint(field->width() - 8, field->height() / 2));
+                return shot.pixelColor(at * shot.devicePixelRatio());
+            };
+            EXPECT_EQ(ground(d->EdtWLVaros), ground(d->EdtUtca))
+                << ground(d->EdtWLVaros).name().toStdString() << " beside "
+                << ground(d->EdtUtca).name().toStdString();
+            EXPECT_EQ(ground(d->EdtWLVaros), ground(d->EdtHsz));
+            saveShot(d, u"lawyer-dialog-read-only"_s);
+            d->reject();
+            return d->result();
+        };
+        dialog.ShowModalInMode(mode);
+    }
+}
+
 } // namespace shell_ui_frmlawyerhandling_test
 } // namespace
