@@ -18,22 +18,32 @@
 #include "request/model/tagoltcim.h"
 #include "request/model/termeszetesszemely.h"
 
+#include <algorithm>
+#include <memory>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
 void FilterDigits(TkyEdit *edit, int maxDigits)
 {
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, maxDigits](const QString &text) {
-        QString digits;
-        for (QChar ch : text) {
-            if (ch.isDigit() && ch.unicode() < 128)
-                digits += ch;
-        }
-        digits.truncate(maxDigits);
-        if (digits != text)
-            edit->SetText(digits);
-    });
+    // A text given (setText leaves the edit unmodified) widens the room to its length.
+    auto room = std::make_shared<qsizetype>(maxDigits);
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [edit, maxDigits, room](const QString &text) {
+                         if (!edit->isModified()) {
+                             *room = std::max<qsizetype>(maxDigits, text.size());
+                             return;
+                         }
+                         QString digits;
+                         for (QChar ch : text) {
+                             if (ch.isDigit() && ch.unicode() < 128)
+                                 digits += ch;
+                         }
+                         digits.truncate(*room);
+                         if (digits != text)
+                             edit->SetText(digits);
+                     });
 }
 
 // ---- TkyTermSzemelyX -----------------------------------------------------------------------

@@ -131,7 +131,8 @@ protected:
     void UnbindControls() override;
 };
 
-// Keeps only the digits of an edit's text, at most maxDigits, on every change.
+// Keeps only the digits of what is typed or pasted into an edit, at most maxDigits of them, or as
+// many characters as the text the edit was given: a stored value is shown as it is, however long.
 void FilterDigits(TkyEdit *edit, int maxDigits);
 
 } // namespace request

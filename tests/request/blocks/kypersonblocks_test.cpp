@@ -9,7 +9,9 @@
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kyzipnohandler.h"
 #include "framework/docutils.h"
+#include "request/model/handlerrules.h"
 #include "request/model/kezbesitesimegbizott.h"
+#include "request/model/requestnodes.h"
 #include "request/model/szemelymutato.h"
 #include "request/model/tagoltcim.h"
 #include "request/model/termeszetesszemely.h"
@@ -165,6 +167,37 @@ TEST(PersonBlocks, TypingReachesThePerson)
         f.block->UnassignControls();
         typeText(controls.name, u"x"_s); // unbound: the element stays
         EXPECT_EQ(f.Text({u"Név"_s}), u"Kiss Éva"_s);
+    }
+}
+
+// A stored tax identifier is shown as it is, however long and whatever it holds, and kept so while
+// nobody types in it; typed over, the field keeps to digits and grows no longer than it was.
+TEST(PersonBlocks, AStoredTaxIdentifierIsShownAndKeptWhole)
+{
+    const struct
+    {
+        const char *name;
+        TkyStripe *(*make)(QWidget *);
+        QString stored;
+        QString typedOver; // Backspace and 5 at its end
+    } cases[] = {
+        {"twelve digits", Make<TkyTermSzemelyXAdo>, u"123456789012"_s, u"123456789015"_s},
+        {"dashes", Make<TkyTermSzemelyXSzuletesiIdoAdo>, u"81-2345-6789"_s, u"8123456785"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PersonFixture f(c.make);
+        TkyEdit *tax = ControlsOf(f.block).tax;
+        ASSERT_TRUE(tax);
+        WriteText(ChildHandler(f.doc->GetHandler(f.személymutató), u"AdóazonosítóJel"_s), c.stored);
+        EXPECT_EQ(tax->text(), c.stored);
+        EXPECT_EQ(f.Text({u"AdóazonosítóJel"_s}), c.stored);
+        tax->end(false);
+        QTest::keyClick(tax, Qt::Key_Backspace);
+        typeText(tax, u"5"_s);
+        EXPECT_EQ(f.Text({u"AdóazonosítóJel"_s}), c.typedOver);
+        typeText(tax, u"9"_s); // no room for more
+        EXPECT_EQ(f.Text({u"AdóazonosítóJel"_s}), c.typedOver);
     }
 }
 
