@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -91,6 +92,7 @@ TkyMemo::~TkyMemo()
 
 void TkyMemo::SetText(const QString &value)
 {
+    const QScopedValueRollback setting(FSettingText, true);
     // An empty memo told to be empty is not cleared again, which would lay its document out anew
     // (a new request tells every memo so); it ends as setPlainText leaves it: unmodified, with
     // nothing to undo, and textChanged tells the handlers through Change.

@@ -35,6 +35,8 @@ public:
     // ---- the text ----
     // Sets the text and tells the bound handlers.
     void SetText(const QString &value);
+    // True while SetText gives the memo its text (a stored value, say), not the user.
+    bool SettingText() const { return FSettingText; }
     // TrimXMLText trims blanks and line breaks off both ends of the XML value.
     bool WantReturns() const { return FWantReturns; }
     void SetWantReturns(bool value) { FWantReturns = value; }
@@ -151,4 +153,5 @@ private:
     THeightChangeEvent FOnHeightChanged;
     std::function<void(QObject *sender)> FAfterVáltozott;
     bool FWantReturns = false;
+    bool FSettingText = false;
 };

@@ -11,7 +11,10 @@
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/textmeasure.h"
 
+#include <QTextCursor>
+
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -85,12 +88,26 @@ TkyMemo *Memo(QWidget *parent, int x, int y, int width, int height, int maxLengt
 {
     auto *memo = new TkyMemo(parent);
     memo->setGeometry(x, y, width, height);
-    if (maxLength > 0)
-        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maxLength] {
-            const QString text = memo->toPlainText();
-            if (text.size() > maxLength)
-                memo->SetText(text.left(maxLength));
+    if (maxLength > 0) {
+        // A limit of typing: a text given (a stored value) is shown whole, however long, and
+        // typing makes the text no longer than the limit or than the text given. What goes over
+        // is what was just typed or pasted, before the caret.
+        auto room = std::make_shared<qsizetype>(maxLength);
+        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maxLength, room] {
+            const qsizetype length = memo->document()->characterCount() - 1;
+            if (memo->SettingText()) {
+                *room = std::max<qsizetype>(maxLength, length);
+                return;
+            }
+            if (length <= *room)
+                return;
+            QTextCursor over = memo->textCursor();
+            over.clearSelection();
+            over.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor,
+                              int(std::min<qsizetype>(length - *room, over.position())));
+            over.removeSelectedText(); // comes back here, within the room
         });
+    }
     return memo;
 }
 

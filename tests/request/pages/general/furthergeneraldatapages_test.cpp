@@ -52,7 +52,9 @@
 #include "request/view/kypaper.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -238,7 +240,11 @@ TEST(FurtherGeneralDataPages, ControlsWriteTheirElements)
          on<TkyAlt63>([](TkyAlt63 *p) { clickGlyph(p->kyRadioButtons.at(8)); }),
          u"TőkeegyesítőJogutódlásTípus"_s, u"Felosztás általi szétválás"_s},
         {"63 authority capped", dtRegistration,
-         on<TkyAlt63>([=](TkyAlt63 *p) { p->kyMemo2->SetText(longText); }),
+         // Pasted as the user does: a text given (a stored one) is shown whole.
+         on<TkyAlt63>([=](TkyAlt63 *p) {
+             QGuiApplication::clipboard()->setText(longText);
+             p->kyMemo2->paste();
+         }),
          u"KülföldiNyilvántartóHatóságNeve"_s, QString(255, u'x')},
         {"63 foreign number", dtRegistration,
          on<TkyAlt63>([](TkyAlt63 *p) { typeText(p->kyEdit2, u"HRB 12345"_s); }),
