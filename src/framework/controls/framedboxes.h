@@ -108,6 +108,8 @@ public:
     void SetXMLValue(const QString &value) override;
     // The value the boxes show, whatever value was set.
     QString BoxesValue() const;
+    // True while reading gives back a value set that the boxes cannot show as it is.
+    bool KeepsValue() const { return FKeepingValue; }
 
     // ---- look ----
     // The background of the editable cells now; follows the look state through a queued call, so

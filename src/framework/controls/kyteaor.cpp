@@ -36,6 +36,9 @@ void TkyTEAOR::SetFixedYear(bool value)
 
 QString TkyTEAOR::GetXMLValue()
 {
+    // A stored code longer than the boxes is read back whole until the user edits the boxes.
+    if (KeepsValue())
+        return TFramedBoxes::GetXMLValue();
     return TFramedBoxes::GetXMLValue().left(kCodeLength).leftJustified(kCodeLength, u' ');
 }
 

@@ -84,10 +84,13 @@ TEST(TFramedBoxes, SetValuesShowAndReadBack)
         {"simple date, eight digits", &simple, u"20240531"_s, u"2024–05–31"_s, u"2024-05-31"_s},
         {"postal code", &zip, u"1011"_s, u"1011"_s, u"1011"_s},
         {"postal code, a letter", &zip, u"12a4"_s, u"12 4"_s, u"12 4"_s},
-        {"postal code, too long", &zip, u"101199"_s, u"1011"_s, u"1011"_s},
+        // More letters and digits than boxes: shown from its start, read back whole.
+        {"postal code, too long", &zip, u"101199"_s, u"1011"_s, u"101199"_s},
+        {"reg. no., eleven digits", &firm, u"01091234567"_s, u"01–09–123456"_s, u"01091234567"_s},
         {"two boxes", &two, u"7"_s, u"7 "_s, u"7 "_s},
         {"activity code", &teaor, u"0111"_s, u"0111'25"_s, u"0111"_s},
         {"activity code, empty", &teaor, u""_s, u"    '25"_s, u"    "_s},
+        {"activity code, five digits", &teaor, u"01112"_s, u"0111'25"_s, u"01112"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
