@@ -56,8 +56,10 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPainter>
 #include <QPicture>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -70,6 +72,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
 
 namespace {
 namespace request_view_wholerequest_test {
@@ -1098,6 +1101,158 @@ TEST_F(WholeRequest, TheWidestPageShowsWholeOnAScreen1280PixelsWide)
               paper->viewport()->width())
         << widestClass.toStdString() << " is " << widest << " pixels wide";
     workspace.FreeView();
+}
+
+// ---- stored values longer than the fields take ----
+
+// The text control a handler is bound to (an edit, a memo, a row of boxes); null for the others.
+IkyXMLInputControl *textControlOf(const TkyNodeHandler *handler)
+{
+    IkyXMLInputControl *control = handler->XMLInputControl();
+    if (!control || !NodeHoldsText(handler->XMLNode()))
+        return nullptr;
+    const bool text = dynamic_cast<QLineEdit *>(control) ||
+                      dynamic_cast<QPlainTextEdit *>(control) ||
+                      dynamic_cast<TFramedBoxes *>(control);
+    return text ? control : nullptr;
+}
+
+// A value of 300 digits, longer than any field takes by typing, numbered.
+QString longValue(qsizetype index)
+{
+    return (QString::number(index).rightJustified(6, u'0') + QString(u"1234567890"_s).repeated(30))
+        .left(300);
+}
+
+// Every text below root by its path (siblings of one name numbered), attributes too.
+QMap<QString, QString> textsByPath(const xml::Node &root)
+{
+    QMap<QString, QString> texts;
+    std::function<void(const xml::Node &, const QString &)> walk = [&](const xml::Node &element,
+                                                                       const QString &path) {
+        for (xml::Node attribute = element.attribute(0); attribute;
+             attribute = attribute.nextAttribute())
+            texts.insert(path + u"@"_s + attribute.localName(), attribute.text());
+        if (NodeHoldsText(element))
+            texts.insert(path, element.text());
+        QHash<QString, int> seen;
+        for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
+            if (child.isElement())
+                walk(child, path + u"/"_s + child.localName() + u"["_s +
+                                QString::number(seen[child.localName()]++) + u"]"_s);
+    };
+    walk(root, root.localName());
+    return texts;
+}
+
+// The texts of the first walk that the second walk has otherwise, as "path: before -> after".
+// What the second adds or fills is left out: an element the program makes with its default
+// value, an empty one a rule fills from another.
+QStringList changedTexts(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!it.value().isEmpty() && after.value(it.key()) != it.value())
+            changed << it.key() + u": "_s + it.value() + u" -> "_s + after.value(it.key());
+    return changed;
+}
+
+// Every field of every page holds a stored value longer than the field takes by typing: opened,
+// nothing changes as the pages show it, each text control holds it whole (what it writes when
+// touched is what is stored), and with one digit typed over in one field and saved, nothing else
+// has changed.
+TEST_F(WholeRequest, StoredValuesLongerThanTheFieldsTakeAreShownAndSavedWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(u"long.xml"_s);
+    int fields = 0;
+    for (const TRequestKind &request : coveringRequests()) {
+        SCOPED_TRACE(nameOf(request).toStdString());
+        messages.shown.clear();
+        {
+            // The file: what the pages show of a new request, every text a long one.
+            RequestWorkspace workspace;
+            workspace.NewRequest(request.Kind, request.Code);
+            ASSERT_TRUE(workspace.View);
+            TkyDocument *document = workspace.View->kyDocument();
+            QList<xml::Node> shown;
+            {
+                BoundPages bound(workspace.View->Paper());
+                forEachHandler(document, [&shown](TkyNodeHandler *handler) {
+                    if (textControlOf(handler))
+                        shown.append(handler->XMLNode());
+                });
+            }
+            // One value for each name: a rule that copies one element into another of its
+            // name (the applicant's address from the seat) changes nothing.
+            QStringList names;
+            for (const xml::Node &node : std::as_const(shown))
+                if (!names.contains(node.localName()))
+                    names.append(node.localName());
+            for (xml::Node &node : shown)
+                node.setText(longValue(names.indexOf(node.localName())));
+            workspace.View->AskFileName = [&file](QWidget *) { return file; };
+            messages.queueAnswer(idOK); // saved with its errors
+            ASSERT_TRUE(workspace.View->SaveFileAs());
+            workspace.FreeView();
+        }
+        const QMap<QString, QString> stored =
+            textsByPath(xml::Document::load(file)->documentElement());
+
+        RequestWorkspace workspace;
+        ASSERT_TRUE(workspace.Open(file));
+        TkyDocument *document = workspace.View->kyDocument();
+        const xml::Node root = document->XMLDocument()->documentElement();
+        EXPECT_EQ(changedTexts(stored, textsByPath(root)), QStringList()) << "opened";
+        QString typedValue;
+        {
+            BoundPages bound(workspace.View->Paper());
+            EXPECT_EQ(changedTexts(stored, textsByPath(root)), QStringList()) << "bound";
+            TkyEdit *typedInto = nullptr;
+            // Typed into a field of a name no other field has: a rule may copy an element into
+            // another of its name (the seat into the applicant's address).
+            QHash<QString, int> named;
+            forEachHandler(document, [&named](TkyNodeHandler *handler) {
+                if (textControlOf(handler))
+                    ++named[handler->XMLNode().localName()];
+            });
+            forEachHandler(document, [&](TkyNodeHandler *handler) {
+                IkyXMLInputControl *control = textControlOf(handler);
+                if (!control)
+                    return;
+                const QString value = handler->XMLNode().text();
+                ++fields;
+                EXPECT_EQ(control->GetXMLValue(), value)
+                    << handler->XMLNode().localName().toStdString() << " in "
+                    << handler->XMLNode().parent().localName().toStdString() << " shown by "
+                    << dynamic_cast<QObject *>(control)->metaObject()->className();
+                auto *edit = dynamic_cast<TkyEdit *>(control);
+                if (!typedInto && edit && typeid(*edit) == typeid(TkyEdit) && edit->isEnabled() &&
+                    !edit->isReadOnly() && value.size() == 300 &&
+                    named.value(handler->XMLNode().localName()) == 1) {
+                    typedInto = edit;
+                    typedValue = value.chopped(1) + u"7"_s;
+                }
+            });
+            ASSERT_TRUE(typedInto);
+            // The last digit typed over: Backspace and another digit.
+            typedInto->end(false);
+            QTest::keyClick(typedInto, Qt::Key_Backspace);
+            QTest::keyClick(typedInto, Qt::Key_7);
+            ASSERT_EQ(typedInto->text(), typedValue);
+        }
+        messages.queueAnswer(idOK); // saved with its errors
+        ASSERT_TRUE(workspace.View->SaveFile());
+        workspace.FreeView();
+
+        const QStringList changed =
+            changedTexts(stored, textsByPath(xml::Document::load(file)->documentElement()));
+        ASSERT_EQ(changed.size(), 1) << changed.join(u'\n').toStdString();
+        EXPECT_TRUE(changed.first().endsWith(u" -> "_s + typedValue))
+            << changed.first().toStdString();
+    }
+    EXPECT_GT(fields, 500);
 }
 
 } // namespace request_view_wholerequest_test

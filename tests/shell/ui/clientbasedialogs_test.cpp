@@ -29,13 +29,17 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 namespace shell_ui_clientbasedialogs_test {
@@ -611,6 +615,123 @@ TEST_F(ClientBaseDialogs, AFirmTypedIntoTheRequestBlockIsStoredWhole)
         return dialog.result();
     };
     dialog.ShowModal();
+}
+
+namespace {
+
+// The texts of the first entry of a kind, by path below it (siblings of one name numbered).
+QMap<QString, QString> entryTexts(const xml::Node &root, const QString &kind)
+{
+    QMap<QString, QString> texts;
+    std::function<void(const xml::Node &, const QString &)> walk = [&](const xml::Node &element,
+                                                                       const QString &path) {
+        bool leaf = true;
+        QHash<QString, int> seen;
+        for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
+            if (child.isElement()) {
+                leaf = false;
+                walk(child, path + u"/"_s + child.localName() + u"["_s +
+                                QString::number(seen[child.localName()]++) + u"]"_s);
+            }
+        if (leaf)
+            texts.insert(path, element.peekText());
+    };
+    walk(FindChildElement(root, kind), kind);
+    return texts;
+}
+
+} // namespace
+
+// A stored person and firm each of whose texts is longer than its field takes by typing (a tax
+// number of 300 digits, say): edited in one field and saved, the entry keeps every other text as
+// it was.
+TEST_F(ClientBaseDialogs, StoredTextsLongerThanTheFieldsTakeAreSavedWhole)
+{
+    ASSERT_TRUE(AddPerson({u"Kiss Anna"_s, u"Nagy Éva"_s, u"Pécs"_s, {}}).isEmpty());
+    {
+        TkyClientBaseNTForm dialog(base);
+        dialog.SetAddMode();
+        dialog.ExecModal = [&](QDialog *) {
+            typeText(dialog.kyNemTermSzemelyXAdo1->kyMemo2, u"Alfa Kft."_s);
+            typeText(dialog.kyNemTermSzemelyXAdo1->kyEdit3, u"12345678-2-08"_s);
+            typePostalCode(dialog, dialog.kyNemTermSzemelyXAdo1->kyAddress1, u"9021"_s);
+            return pressOK(dialog);
+        };
+        ASSERT_EQ(dialog.ShowModal(), QDialog::Accepted)
+            << messages.texts().join(u'|').toStdString();
+    }
+    // Every text the entries hold becomes a long one of digits, each its own: the postal code,
+    // the birth date and the registration number among them, shown in boxes.
+    const QString kinds[] = {u"Személymutató"_s, u"Cégmutató"_s};
+    QMap<QString, QString> stored[2];
+    for (int k = 0; k < 2; ++k) {
+        xml::Node entry = FindChildElement(base.ClientBaseDocumentElement(), kinds[k]);
+        int index = 0;
+        std::function<void(xml::Node)> fill = [&](xml::Node element) {
+            bool leaf = true;
+            for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
+                if (child.isElement()) {
+                    leaf = false;
+                    fill(child);
+                }
+            // The "has none" marks are ticks, not texts.
+            if (leaf && !element.localName().startsWith(u"Nincs"_s))
+                element.setText(QString::number(++index).rightJustified(4, u'0') +
+                                QString(u"1234567890"_s).repeated(30));
+        };
+        fill(entry);
+        stored[k] = entryTexts(base.ClientBaseDocumentElement(), kinds[k]);
+        ASSERT_GT(stored[k].size(), 10);
+    }
+
+    {
+        TkyClientBaseForm dialog(base);
+        dialog.SetEditModeChoice();
+        dialog.ExecModal = [&](QDialog *) {
+            dialog.ChooseLine(0);
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton); // unlocks
+            request::TkyTermSzemelyXSzuletesiIdoAdo *block = dialog.kyTermSzemelyXSzuletesiIdoAdo1;
+            EXPECT_EQ(block->kyEdit3->text().size(), 304); // the tax identifier, whole
+            TkyEdit *mother = block->kyEdit2;
+            mother->end(false);
+            QTest::keyClick(mother, Qt::Key_Backspace);
+            QTest::keyClick(mother, Qt::Key_7);
+            return pressOK(dialog);
+        };
+        ASSERT_EQ(dialog.ShowModal(), QDialog::Accepted)
+            << messages.texts().join(u'|').toStdString();
+    }
+    {
+        TkyClientBaseNTForm dialog(base);
+        dialog.SetEditModeChoice();
+        dialog.ExecModal = [&](QDialog *) {
+            dialog.ChooseLine(0);
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton); // unlocks
+            request::TkyNemTermSzemelyXAdo *block = dialog.kyNemTermSzemelyXAdo1;
+            EXPECT_EQ(block->kyEdit3->text().size(), 304); // the tax number, whole
+            TkyEdit *street = block->kyAddress1->kyEdit3;
+            street->end(false);
+            QTest::keyClick(street, Qt::Key_Backspace);
+            QTest::keyClick(street, Qt::Key_7);
+            return pressOK(dialog);
+        };
+        ASSERT_EQ(dialog.ShowModal(), QDialog::Accepted)
+            << messages.texts().join(u'|').toStdString();
+    }
+    shell::ClientBase reread;
+    reread.Load();
+    const QString edited[] = {u"Személymutató/AnyjaNeve[0]"_s,
+                              u"Cégmutató/CégAzonosító[0]/TagoltCím[0]/Terület[0]"_s};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(kinds[k].toStdString());
+        QMap<QString, QString> expected = stored[k];
+        ASSERT_TRUE(expected.contains(edited[k]));
+        expected[edited[k]] = expected[edited[k]].chopped(1) + u"7"_s;
+        const QMap<QString, QString> saved =
+            entryTexts(reread.ClientBaseDocumentElement(), kinds[k]);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            EXPECT_EQ(saved.value(it.key()), it.value()) << it.key().toStdString();
+    }
 }
 
 } // namespace shell_ui_clientbasedialogs_test
