@@ -684,39 +684,31 @@ TEST_F(ClientBaseDialogs, StoredTextsLongerThanTheFieldsTakeAreSavedWhole)
         ASSERT_GT(stored[k].size(), 10);
     }
 
-    {
-        TkyClientBaseForm dialog(base);
+    // Edited: the entry chosen and unlocked, its tax number shown whole, the last digit of one
+    // field typed over.
+    const auto edit = [this](auto &dialog, TkyEdit *tax, TkyEdit *typedOver) {
         dialog.SetEditModeChoice();
         dialog.ExecModal = [&](QDialog *) {
             dialog.ChooseLine(0);
             QTest::mouseClick(dialog.Button1, Qt::LeftButton); // unlocks
-            request::TkyTermSzemelyXSzuletesiIdoAdo *block = dialog.kyTermSzemelyXSzuletesiIdoAdo1;
-            EXPECT_EQ(block->kyEdit3->text().size(), 304); // the tax identifier, whole
-            TkyEdit *mother = block->kyEdit2;
-            mother->end(false);
-            QTest::keyClick(mother, Qt::Key_Backspace);
-            QTest::keyClick(mother, Qt::Key_7);
+            EXPECT_EQ(tax->text().size(), 304);
+            typedOver->end(false);
+            QTest::keyClick(typedOver, Qt::Key_Backspace);
+            QTest::keyClick(typedOver, Qt::Key_7);
             return pressOK(dialog);
         };
-        ASSERT_EQ(dialog.ShowModal(), QDialog::Accepted)
+        EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted)
             << messages.texts().join(u'|').toStdString();
+    };
+    {
+        TkyClientBaseForm dialog(base);
+        request::TkyTermSzemelyXSzuletesiIdoAdo *block = dialog.kyTermSzemelyXSzuletesiIdoAdo1;
+        edit(dialog, block->kyEdit3, block->kyEdit2); // the mother's name
     }
     {
         TkyClientBaseNTForm dialog(base);
-        dialog.SetEditModeChoice();
-        dialog.ExecModal = [&](QDialog *) {
-            dialog.ChooseLine(0);
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton); // unlocks
-            request::TkyNemTermSzemelyXAdo *block = dialog.kyNemTermSzemelyXAdo1;
-            EXPECT_EQ(block->kyEdit3->text().size(), 304); // the tax number, whole
-            TkyEdit *street = block->kyAddress1->kyEdit3;
-            street->end(false);
-            QTest::keyClick(street, Qt::Key_Backspace);
-            QTest::keyClick(street, Qt::Key_7);
-            return pressOK(dialog);
-        };
-        ASSERT_EQ(dialog.ShowModal(), QDialog::Accepted)
-            << messages.texts().join(u'|').toStdString();
+        request::TkyNemTermSzemelyXAdo *block = dialog.kyNemTermSzemelyXAdo1;
+        edit(dialog, block->kyEdit3, block->kyAddress1->kyEdit3); // the street
     }
     shell::ClientBase reread;
     reread.Load();

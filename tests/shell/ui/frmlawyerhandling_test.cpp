@@ -95,6 +95,15 @@ protected:
         };
         return dialog.ShowModalInMode(TFrmLawyerHandling::fmAdd);
     }
+    // Shows the dialog with every field as narrow as the narrowest on the lawyer's screen, 124
+    // pixels, so that the settlements run past their fields too.
+    static void ShowNarrow(TFrmLawyerHandling &d)
+    {
+        EXPECT_NO_FATAL_FAILURE(showActive(d));
+        for (QLineEdit *edit : d.findChildren<QLineEdit *>())
+            edit->setFixedWidth(124);
+        QApplication::processEvents();
+    }
     static QStringList Items(const QComboBox *combo)
     {
         QStringList items;
@@ -611,12 +620,7 @@ TEST_F(LawyerDialog, LongTextsShowTheirStartInTheFieldsFont)
         SCOPED_TRACE(c.name);
         TFrmLawyerHandling dialog(settings());
         dialog.ExecModal = [&](TFrmLawyerHandling *d) {
-            EXPECT_NO_FATAL_FAILURE(showActive(*d));
-            // Every field as narrow as the narrowest on the lawyer's screen, 124 pixels, so that
-            // the settlements run past their fields too.
-            for (QLineEdit *edit : d->findChildren<QLineEdit *>())
-                edit->setFixedWidth(124);
-            QApplication::processEvents();
+            ShowNarrow(*d);
             QLineEdit *field = c.fill(*d);
             QApplication::processEvents();
             showsItsStart(field);
@@ -693,10 +697,7 @@ TEST_F(LawyerDialog, TypedLongTextsShowTheirStartOnceLeftWithTab)
     const QString longText = u"Szentgyörgyváry-Kisfaludy Annamária és Társai Ügyvédi Iroda"_s;
     TFrmLawyerHandling dialog(settings());
     dialog.ExecModal = [&](TFrmLawyerHandling *d) {
-        EXPECT_NO_FATAL_FAILURE(showActive(*d));
-        for (QLineEdit *edit : d->findChildren<QLineEdit *>())
-            edit->setFixedWidth(124);
-        QApplication::processEvents();
+        ShowNarrow(*d);
         for (QLineEdit *field : {d->EdtName, d->EdtEmail, d->EdtTelefon, d->EdtMunkáltató,
                                  d->EdtKASZ, static_cast<QLineEdit *>(d->EdtWLVaros), d->EdtUtca,
                                  d->EdtHsz, d->EdtÉpület, d->EdtEmelet, d->EdtAjtó}) {
