@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -98,6 +99,54 @@ TEST(TMessageBoxService, ReturnsThePressedButton)
     onModalBox([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
     EXPECT_TRUE(ConfirmSaveWithErrors());
 
+    SetUserMessages(previous);
+}
+
+// A text too tall for a box on the screen comes in a scrolling window with the box's Hungarian
+// buttons and answers: the pressed one, the safest one when closed without a button.
+TEST(TMessageBoxService, ATallTextScrollsInAWindowWithTheBoxsButtons)
+{
+    TMessageBoxService service;
+    IUserMessages *previous = SetUserMessages(&service);
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << u"%1. sor"_s.arg(i);
+    const QString text = u"Fejléc\r\n\r\n"_s + lines.join(u"\r\n"_s);
+    EXPECT_FALSE(NeedsScrollingMessage(u"Rövid\r\nszöveg"_s));
+    ASSERT_TRUE(NeedsScrollingMessage(text));
+    struct Case
+    {
+        const char *press; // the button's caption; empty: Escape
+        int answer;
+    };
+    for (const Case &c : {Case{"Igen", idYes}, Case{"Nem", idNo}, Case{"", idNo}}) {
+        SCOPED_TRACE(c.press);
+        QStringList buttons;
+        QString head;
+        QString body;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget *window = QApplication::activeModalWidget();
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->windowTitle(), u"Quintaro"_s);
+            head = window->findChild<QLabel *>(u"MessageHead"_s)->text();
+            body = window->findChild<QLabel *>(u"MessageBody"_s)->text();
+            QPushButton *pressed = nullptr;
+            for (QPushButton *button : window->findChildren<QPushButton *>()) {
+                buttons << button->text();
+                if (button->text() == QString::fromUtf8(c.press))
+                    pressed = button;
+            }
+            if (pressed)
+                QTest::mouseClick(pressed, Qt::LeftButton);
+            else
+                QTest::keyClick(window, Qt::Key_Escape);
+        });
+        EXPECT_EQ(AskYesNo(text), c.answer);
+        EXPECT_EQ(head, u"Fejléc"_s);
+        EXPECT_EQ(body, lines.join(u'\n'));
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{u"Igen"_s, u"Nem"_s}));
+    }
     SetUserMessages(previous);
 }
 
