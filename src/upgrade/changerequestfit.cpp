@@ -91,8 +91,38 @@ const QHash<QString, QStringList> &ElementShapes()
          {u"Részvényfajta"_s, u"Részvényosztály"_s, u"Sorozatszám"_s, u"Darab"_s, u"Névérték"_s,
           u"Pénznem"_s, u"Szövegesen"_s, u"Név"_s}},
         {u"TagoltCím"_s, address},
+        {u"Zálogkötelezett"_s,
+         {u"CégjegyzékAlrovatszám"_s, u"TermészetesSzemély"_s, u"Cégmutató"_s}},
+        {u"Zálogjogosult"_s,
+         {u"ZálogjogosultVagyBizományos"_s, u"TermészetesSzemély"_s, u"Cégmutató"_s}},
     };
     return shapes;
+}
+
+// A pledge's commission agent ("Bizományos"), which the conversion leaves among the pledgor's
+// data: the request holds a person or a firm of it as the pledgee's, marked as the commission
+// agent, when the item names no pledgee of its own. Whatever else it holds stays for the fitting.
+void PlaceCommissionAgent(const xml::Node &item)
+{
+    const xml::Node pledgor = TestChild(item, u"Zálogkötelezett"_s);
+    const xml::Node agent = TestChild(pledgor, u"Bizományos"_s);
+    if (!agent || TestChild(item, u"Zálogjogosult"_s))
+        return;
+    xml::Node party;
+    for (const xml::Node &child : ChildElements(agent))
+        if (child.localName() == u"TermészetesSzemély"_s || child.localName() == u"Cégmutató"_s) {
+            party = child;
+            break;
+        }
+    if (!party)
+        return;
+    const xml::Node pledgee =
+        InsertNewElement(item, xml::Node(item).indexOf(pledgor) + 1, u"Zálogjogosult"_s);
+    AppendNewElement(pledgee, u"ZálogjogosultVagyBizományos"_s)
+        .setText(u"zálogjogosulti bizományos"_s);
+    MoveNodeInto(party, pledgee, 1);
+    if (ChildElements(agent).isEmpty() && DescendantText(agent).trimmed().isEmpty())
+        xml::Node(pledgor).removeChild(agent);
 }
 
 // The items of these sections hold one address: the first one stays.
@@ -139,6 +169,10 @@ QString Context(const xml::Node &parent)
 class TFitter
 {
 public:
+    explicit TFitter(const QList<TConversionDropRecorder::TDrop> &droppedByConversion)
+        : FDroppedByConversion(droppedByConversion)
+    {}
+
     QList<TLeftOut> leftOut;
 
     void FitGroup(const xml::Node &group, const QStringList *sections)
@@ -160,15 +194,34 @@ public:
     }
 
 private:
+    const QList<TConversionDropRecorder::TDrop> &FDroppedByConversion;
+
+    void ListDroppedByConversion(const xml::Node &item)
+    {
+        for (const TConversionDropRecorder::TDrop &drop : FDroppedByConversion) {
+            if (drop.item != item)
+                continue;
+            QString what = Describe(drop.dropped);
+            if (drop.parent != item)
+                what += u" ("_s + Context(drop.parent) + u")"_s;
+            leftOut << TLeftOut{SectionCaption(item.parent()), {}, what, item};
+        }
+    }
+
     void FitSection(const xml::Node &section)
     {
         const QStringList *itemShape = nullptr;
         if (auto it = ItemShapes().constFind(section.localName()); it != ItemShapes().cend())
             itemShape = &it.value();
+        const bool pledges = section.localName() == u"ÜzletrészenJelzálog"_s;
         for (const xml::Node &item : ChildElements(section)) {
+            if (pledges)
+                PlaceCommissionAgent(item);
             if (itemShape)
                 Fit(item, *itemShape, item, false);
             FitBelow(item, item);
+            // What the conversion dropped stood after what it kept.
+            ListDroppedByConversion(item);
         }
     }
 
@@ -248,9 +301,10 @@ const QStringList &ChangeRequestGeneralSections()
     return sections;
 }
 
-QList<TLeftOut> FitToChangeRequest(const xml::Node &requestElement)
+QList<TLeftOut> FitToChangeRequest(const xml::Node &requestElement,
+                                   const QList<TConversionDropRecorder::TDrop> &droppedByConversion)
 {
-    TFitter fitter;
+    TFitter fitter(droppedByConversion);
     fitter.FitGroup(TestChild(requestElement, u"ÁltalánosAdatok"_s),
                     &ChangeRequestGeneralSections());
     fitter.FitGroup(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/xml/dom.h"
+#include "upgrade/extractconvert.h"
 
 #include <QList>
 #include <QString>
@@ -34,9 +35,13 @@ const QStringList *ChangeRequestFirmDependentSections(const QString &formCode);
 const QStringList &ChangeRequestGeneralSections();
 
 // Leaves out of requestElement ("VáltozásbejegyzésiKérelem", its "Cégforma" settled) whatever its
-// change request has no place for, and returns what it left out, in document order. A company
-// form the table does not know keeps its company-form-dependent sections as they are.
-QList<TLeftOut> FitToChangeRequest(const xml::Node &requestElement);
+// change request has no place for, and returns what it left out, in document order; what the
+// conversion dropped (droppedByConversion) is listed with the item it stood in, after what the
+// fitting leaves out of that item. A company form the table does not know keeps its
+// company-form-dependent sections as they are.
+QList<TLeftOut>
+FitToChangeRequest(const xml::Node &requestElement,
+                   const QList<TConversionDropRecorder::TDrop> &droppedByConversion = {});
 
 // The entries that still concern the request once the picker has kept what the lawyer ticked:
 // every whole section, and the entries of the items still in requestElement.

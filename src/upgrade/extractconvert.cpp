@@ -3,6 +3,8 @@
 #include "framework/verstring.h"
 #include "upgrade/upgradedoccommon.h"
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -84,6 +86,42 @@ void Convert(xml::Document &extract, xml::Document &target)
 }
 
 } // namespace
+
+namespace {
+
+thread_local TConversionDropRecorder *currentDropRecorder = nullptr;
+
+// The item of the change request that node stands in: the element three levels below the request
+// element (request, group, section, item); null outside an item.
+xml::Node RequestItemOf(const xml::Node &node)
+{
+    for (xml::Node n = node; n; n = n.parent()) {
+        const xml::Node request = n.parent().parent().parent();
+        if (request && request.localName() == u"VáltozásbejegyzésiKérelem"_s)
+            return n;
+    }
+    return {};
+}
+
+} // namespace
+
+TConversionDropRecorder::TConversionDropRecorder()
+    : FOuter(std::exchange(currentDropRecorder, this))
+{}
+
+TConversionDropRecorder::~TConversionDropRecorder()
+{
+    currentDropRecorder = FOuter;
+}
+
+void DropRecorded(const xml::Node &child)
+{
+    xml::Node parent = child.parent();
+    if (currentDropRecorder && child.isElement())
+        if (const xml::Node item = RequestItemOf(parent))
+            currentDropRecorder->drops << TConversionDropRecorder::TDrop{item, parent, child};
+    parent.removeChild(child);
+}
 
 bool ConvertRegistryExtract(const xml::Document &extract, xml::Document &target)
 {

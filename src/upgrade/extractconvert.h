@@ -2,6 +2,7 @@
 
 #include "framework/xml/dom.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,35 @@
 // the target is then to be discarded. The share-company question of an undecided "10" is asked
 // through the message service.
 bool ConvertRegistryExtract(const xml::Document &extract, xml::Document &target);
+
+// What the conversion drops on its own, by its rules: a person's second foreign address, whatever
+// follows a person's second address, an item's "Email" beside its "E-mail". While a recorder
+// stands, each such element dropped inside an item of the change request is recorded (the element
+// stays alive, out of the tree, while its document lives), so that the lawyer can be told of it
+// with what the fitting to the change request leaves out. Recorders nest: the innermost records.
+class TConversionDropRecorder
+{
+public:
+    struct TDrop
+    {
+        xml::Node item;    // the request's item the element stood in
+        xml::Node parent;  // the element it stood in
+        xml::Node dropped; // the element itself, out of the tree
+    };
+
+    TConversionDropRecorder();
+    ~TConversionDropRecorder();
+    TConversionDropRecorder(const TConversionDropRecorder &) = delete;
+    TConversionDropRecorder &operator=(const TConversionDropRecorder &) = delete;
+
+    QList<TDrop> drops;
+
+private:
+    TConversionDropRecorder *FOuter = nullptr;
+};
+
+// Removes child (an element) from its parent and records it with the standing recorder.
+void DropRecorded(const xml::Node &child);
 
 // ---- lookups ------------------------------------------------------------------------------------
 

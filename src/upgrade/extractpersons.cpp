@@ -171,7 +171,7 @@ void NormalizePersonIndex(const xml::Node &person)
                 IsForeignAddress(address) ? u"KülföldiLakóhely"_s : u"Lakóhely"_s;
             if (i > 0 && at(i - 1, u"KülföldiLakóhely"_s)) {
                 if (wrapper == u"KülföldiLakóhely"_s) {
-                    p.removeChild(address);
+                    DropRecorded(address);
                     removed = true;
                 } else {
                     MoveNodeInto(address, InsertNewElement(p, i - 1, u"Lakóhely"_s), 0);
@@ -188,7 +188,7 @@ void NormalizePersonIndex(const xml::Node &person)
             ++i;
     }
     while (p.childCount() > i)
-        p.removeChild(i);
+        DropRecorded(p.child(i));
 }
 
 void NormalizeOffice(const xml::Node &office)

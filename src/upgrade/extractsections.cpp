@@ -404,7 +404,8 @@ void TreatAfterFilter(const TSectionRule &rule, const xml::Node &section, int &m
         // An item holding both names keeps its "E-mail": two of them would not load.
         for (const xml::Node &item : Items(section)) {
             if (TestChild(item, u"E-mail"_s))
-                DeleteAllChildrenByName(item, u"Email"_s);
+                for (const xml::Node &email : ChildElements(item, u"Email"_s))
+                    DropRecorded(email);
             else
                 RenameChild(item, u"Email"_s, u"E-mail"_s);
         }

@@ -253,11 +253,13 @@ bool TRequestDocument::OpenAndConvertFile(const QString &fileName, const TExtrac
         PrepareXMLDocument(target);
         const xml::Node root = CreateRootElement(target);
 
+        TConversionDropRecorder dropped;
         if (!convert || !convert(*extract, target))
             throw Exception(u"A kivonat nem alakítható át."_s);
-        // What the change request has no place for is left out before the lawyer picks.
+        // What the change request has no place for is left out before the lawyer picks; the
+        // lawyer is told of that and of what the conversion itself dropped.
         const xml::Node requestElement = root.firstChild();
-        const QList<TLeftOut> leftOut = FitToChangeRequest(requestElement);
+        const QList<TLeftOut> leftOut = FitToChangeRequest(requestElement, dropped.drops);
         if (pick && !pick(requestElement)) {
             cancelled = true;
             throw Exception(u"Az átvétel megszakítva."_s);
@@ -330,6 +332,8 @@ bool TRequestDocument::FindUnimportableItem(const QString &picked, TFirmTypeID f
             trial.type = dtChange;
             trial.document = std::make_unique<TkyDocument>(
                 std::shared_ptr<xml::Document>(xml::Document::parse(picked)));
+            // As the import itself builds it: some sections tell a change request by its type.
+            trial.document->SetDocumentType(dtChange);
             const xml::Node request = trial.document->XMLDocument()->documentElement().firstChild();
             ForEachSectionItem(request, [&](int g, int s, int i, const xml::Node &sectionNode,
                                             const xml::Node &itemNode) {

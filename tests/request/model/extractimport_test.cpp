@@ -83,7 +83,11 @@ TEST(ExtractImport, EachCompanyFormsExtractOpensAsItsChangeRequest)
         QStringList messages;
     };
     const Case cases[] = {
-        {"kft.xml", "09", {}},
+        // The conversion keeps one e-mail address of the item: the other is listed.
+        {"kft.xml",
+         "09",
+         {LeftOutMessage({u"50. A cég elektronikus elérhetősége, /1. E-mail: info@pelda.hu  "
+                          u"Változás időpontja: 2020-01-01: Email: iroda@pelda.hu"_s})}},
         // The seat item's second address is left out, and the lawyer is told.
         {"zrt.xml",
          "10/Z",
@@ -131,6 +135,9 @@ TEST(ExtractImport, ShapesTheChangeRequestHasNoPlaceForAreLeftOutAndListed)
           u"21. A beltag(ok) adatai, /1. Személy:  Személy adatai:  Név: Kert Péter  Anyja "
           u"neve:…: Lakcím:  Cím:  Irányítószám: 1037  Helységnév: Budapest, Bécsi út 12. "
           u"(Személy adatai)"_s,
+          // The conversion keeps two addresses: the citizenship after them is listed.
+          u"21. A beltag(ok) adatai, /1. Személy:  Személy adatai:  Név: Kert Péter  Anyja "
+          u"neve:…: Állampolgárság: magyar (Személy adatai)"_s,
           u"22. A kültag(ok) adatai, /1. Személy:  Személy adatai:  Név: Kert Júlia  Lakcím:  "
           u"Cím…: Állampolgárság: magyar (Személy adatai)"_s,
           u"40. Közhasznúsági fokozat: a rovat egésze (1 alrovat)"_s}},
@@ -202,13 +209,21 @@ TEST(ExtractImport, ShapesTheChangeRequestHasNoPlaceForAreLeftOutAndListed)
     }
 }
 
-// An extract the fitting leaves whole imports without a word more than before.
+// An extract the fitting leaves whole imports without a word more than before: the Kft's extract
+// without the e-mail address its item holds beside the one kept.
 TEST(ExtractImport, NothingLeftOutMeansNoMessage)
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kft.xml"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray second = "<Email>iroda@pelda.hu</Email>";
+    ASSERT_TRUE(ReadFile(Fixture("kft.xml")).contains(second));
+    file.write(ReadFile(Fixture("kft.xml")).replace(second, ""));
+    file.close();
     RecordingMessages messages;
     request::TRequestDocument document;
-    ASSERT_TRUE(
-        document.OpenAndConvertFile(Fixture("kft.xml"), &ConvertRegistryExtract, KeepAllBut()));
+    ASSERT_TRUE(document.OpenAndConvertFile(path, &ConvertRegistryExtract, KeepAllBut()));
     EXPECT_EQ(messages.texts(), QStringList());
 }
 
@@ -282,7 +297,10 @@ TEST(ExtractImport, AParsedExtractIsImportedWithoutReadingTheFile)
     const auto pickAll = [](xml::Node) { return true; };
     std::shared_ptr<xml::Document> extract = xml::Document::load(Fixture("kft.xml"));
     EXPECT_TRUE(document.OpenAndConvertFile(gone, &ConvertRegistryExtract, pickAll, extract));
-    EXPECT_EQ(messages.texts(), QStringList()) << messages.texts().join(u'\n').toStdString();
+    // Only the list of what was left out (the item's second e-mail address), no failed read.
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(messages.texts().constFirst().startsWith(u"Az importálás elkészült."_s));
+    messages.shown.clear();
     ASSERT_TRUE(document.kyDocument());
     EXPECT_EQ(document.kyDocument()->XMLDocument()->documentElement().firstChild().attributeValue(
                   u"Cégforma"_s),

@@ -8,6 +8,7 @@
 #include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 
+#include "framework/controls/messageboxservice.h"
 #include "framework/kydocument.h"
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
@@ -15,11 +16,21 @@
 #include "requestviews.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/visualdocument.h"
+#include "upgrade/changepicker.h"
+#include "upgrade/extractconvert.h"
 #include "upgrade/ui/frmconvertgui.h"
+#include "upgrade/upgradedoccommon.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -254,6 +265,240 @@ TEST_F(MainWindowImport, OpeningAnExtractReadsItOnce)
     const xml::Node request =
         RequestView(form)->kyDocument()->XMLDocument()->documentElement().firstChild();
     EXPECT_EQ(request.attributeValue(u"cégjegyzékszám"_s), u"0109123456"_s);
+}
+
+namespace {
+
+// An extract of a company form ("09", "10/Z", ...): general data in force, a seat, and the given
+// sections of either group.
+QByteArray Extract(const QString &form, const QString &general, const QString &dependent)
+{
+    QString mode;
+    if (form.startsWith(u"10/"_s))
+        mode = u"<RtMűködésiMód><Alrovat állapot=\"Hatályos\">"_s +
+               (form == u"10/Z"_s ? u"<Zárt/>"_s : u"<Nyilvános/>"_s) +
+               u"</Alrovat></RtMűködésiMód>"_s;
+    return (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Cégjegyzék><Kiadmány "
+            u"cégjegyzékszám=\"01"_s +
+            form.left(2) +
+            u"123123\"><CégformátólFüggetlenAdatok><ÁltalánosAdatok><Alrovat "
+            u"állapot=\"Hatályos\"/></ÁltalánosAdatok><CégSzékhelye rovat=\"5\" fejléc=\"A cég "
+            u"székhelye\"><Alrovat sorszám=\"1\" állapot=\"Hatályos\"><TagoltCím><Irsz>7621</Irsz>"
+            u"<Hely>Pécs</Hely></TagoltCím></Alrovat></CégSzékhelye>"_s +
+            general + u"</CégformátólFüggetlenAdatok><CégformátólFüggőAdatok>"_s + mode +
+            dependent + u"</CégformátólFüggőAdatok></Kiadmány></Cégjegyzék>"_s)
+        .toUtf8();
+}
+
+// The picker as a lawyer who keeps everything leaves it: every item ticked, then OK.
+void TickAllAndConfirm(TFrmConvertGUI *picker)
+{
+    QTest::mouseClick(picker->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(picker->BtnOK, Qt::LeftButton);
+}
+
+QString LeftOutMessage(const QStringList &lines)
+{
+    RecordingMessages probe;
+    ShowImportLeftOut(lines);
+    return probe.last().text;
+}
+
+} // namespace
+
+// A pledge on a business share whose commission agent the extract names: a person or firm of the
+// agent becomes the pledge's pledgee, marked as the commission agent; an agent the request cannot
+// hold is left out and listed. The rest of the extract imports.
+TEST_F(MainWindowImport, APledgesCommissionAgentIsKeptAsItsPledgeeOrListed)
+{
+    const QString extract = folders.work() + u"zalog.xml"_s;
+    writeBytes(extract,
+               Extract(u"09"_s, {},
+                       u"<ÜzletrészenAlapítottZálogjogAdatai rovat=\"24\" fejléc=\"Az üzletrészen "
+                       u"alapított zálogjog\">"
+                       u"<Alrovat sorszám=\"1\" állapot=\"Hatályos\"><AlrovatSorszám>1"
+                       u"</AlrovatSorszám><TermészetesSzemély><Személymutató><Név>Hitel Géza</Név>"
+                       u"</Személymutató></TermészetesSzemély><Bizományos><Cégmutató><CégAzonosító>"
+                       u"<Cégjegyzékszám>0110999888</Cégjegyzékszám><Név>Bizomány Zrt.</Név>"
+                       u"</CégAzonosító></Cégmutató></Bizományos></Alrovat>"
+                       u"<Alrovat sorszám=\"2\" állapot=\"Hatályos\"><AlrovatSorszám>1"
+                       u"</AlrovatSorszám><TermészetesSzemély><Személymutató><Név>Hitel Anna</Név>"
+                       u"</Személymutató></TermészetesSzemély><Bizományos>Zálog Bank Nyrt."
+                       u"</Bizományos></Alrovat>"
+                       u"</ÜzletrészenAlapítottZálogjogAdatai>"_s));
+    pick = &TickAllAndConfirm;
+    TForm1 form(Services());
+    showActive(form);
+    messages.shown.clear();
+    chooser.Answer = extract;
+    form.Action(u"ActFileImport"_s)->trigger();
+
+    EXPECT_EQ(pickers, 1);
+    EXPECT_EQ(messages.texts(),
+              QStringList{LeftOutMessage(
+                  {u"24. Az üzletrészen alapított zálogjog, /2. : Bizományos: Zálog Bank Nyrt. "
+                   u"(Zálogkötelezett)"_s})});
+    ASSERT_TRUE(RequestView(form));
+    const xml::Node request =
+        RequestView(form)->kyDocument()->XMLDocument()->documentElement().firstChild();
+    const xml::Node pledges = TestChild(request.child(2), u"ÜzletrészenJelzálog"_s);
+    ASSERT_EQ(ChildElements(pledges).size(), 2);
+    const xml::Node agent = TestChild(pledges.child(0), u"Zálogjogosult"_s);
+    EXPECT_EQ(ElementText(TestChild(agent, u"ZálogjogosultVagyBizományos"_s)),
+              u"zálogjogosulti bizományos"_s);
+    EXPECT_EQ(DescendantText(TestChild(TestChild(agent, u"Cégmutató"_s), u"CégAzonosító"_s)),
+              u"0110999888Bizomány Zrt."_s);
+    const xml::Node pledgor = TestChild(pledges.child(0), u"Zálogkötelezett"_s);
+    EXPECT_EQ(DescendantText(TestChild(pledgor, u"TermészetesSzemély"_s)), u"Hitel Géza"_s);
+    EXPECT_FALSE(TestChild(pledgor, u"Bizományos"_s));
+    EXPECT_FALSE(TestChild(TestChild(pledges.child(1), u"Zálogkötelezett"_s), u"Bizományos"_s));
+}
+
+// An item the change request refuses is named by its section and item whatever the company form.
+TEST_F(MainWindowImport, ARefusedItemIsNamedForEveryCompanyForm)
+{
+    const QString auditors =
+        u"<Könyvvizsgálók rovat=\"15\" fejléc=\"A könyvvizsgáló adatai\"><Alrovat sorszám=\"1\" "
+        u"állapot=\"Hatályos\"><Cégmutató><CégAzonosító><Név>Számoló Kft.</Név></CégAzonosító>"
+        u"</Cégmutató><Jogviszony><Megbízás>határozott</Megbízás></Jogviszony></Alrovat>"
+        u"</Könyvvizsgálók>"_s;
+    const QStringList named = [] {
+        RecordingMessages probe;
+        ShowImportFailedAt(u"15. A könyvvizsgáló adatai"_s,
+                           u"/1. Cég adatai:  Cégazonosító:  Név: Számoló Kft.  Jogviszony:"_s,
+                           u"Hibás XML elem: <Megbízás>"_s);
+        return probe.texts();
+    }();
+    pick = &TickAllAndConfirm;
+    for (const QString &companyForm : {u"01"_s, u"08"_s, u"09"_s, u"10/Z"_s, u"10/Ny"_s, u"18"_s}) {
+        SCOPED_TRACE(companyForm.toStdString());
+        const QString extract = folders.work() + u"hibas.xml"_s;
+        writeBytes(extract, Extract(companyForm, auditors, {}));
+        TForm1 form(Services());
+        showActive(form);
+        messages.shown.clear();
+        pickers = 0;
+        chooser.Answer = extract;
+        form.Action(u"ActFileImport"_s)->trigger();
+        EXPECT_EQ(pickers, 1);
+        EXPECT_EQ(messages.texts(), named);
+        EXPECT_FALSE(form.Workspace());
+    }
+}
+
+// What the conversion drops by its own rules is listed with what the fitting leaves out: a second
+// foreign address, whatever follows a second address (a third address, a citizenship), an
+// e-mail address beside the one the item keeps.
+TEST_F(MainWindowImport, WhatTheConversionDropsIsListed)
+{
+    const QString extract = folders.work() + u"kivonat.xml"_s;
+    writeBytes(
+        extract,
+        Extract(u"09"_s,
+                u"<ElektronikusElérhetőség rovat=\"18\" fejléc=\"A cég elektronikus "
+                u"elérhetősége\"><Alrovat sorszám=\"1\" állapot=\"Hatályos\"><Email>"
+                u"iroda@pelda.hu</Email><E-mail>info@pelda.hu</E-mail></Alrovat>"
+                u"</ElektronikusElérhetőség>"_s,
+                u"<KftTagokAdatai rovat=\"21\" fejléc=\"A tagok adatai\">"
+                u"<Alrovat sorszám=\"1\" állapot=\"Hatályos\"><TermészetesSzemély><Személymutató>"
+                u"<Név>Tag Béla</Név><TagoltCím><Ország>AT</Ország><Hely>Wien</Hely></TagoltCím>"
+                u"<TagoltCím><Ország>DE</Ország><Hely>Berlin</Hely></TagoltCím>"
+                u"</Személymutató></TermészetesSzemély></Alrovat>"
+                u"<Alrovat sorszám=\"2\" állapot=\"Hatályos\"><TermészetesSzemély><Személymutató>"
+                u"<Név>Tag Ilona</Név><TagoltCím><Irsz>4026</Irsz><Hely>Debrecen</Hely>"
+                u"</TagoltCím><TagoltCím><Ország>AT</Ország><Hely>Graz</Hely></TagoltCím>"
+                u"<ÖsszetettCím>4032 Debrecen, Egyetem tér 1.</ÖsszetettCím>"
+                u"<Állampolgárság>magyar</Állampolgárság></Személymutató></TermészetesSzemély>"
+                u"</Alrovat></KftTagokAdatai>"_s));
+    pick = &TickAllAndConfirm;
+    TForm1 form(Services());
+    showActive(form);
+    messages.shown.clear();
+    chooser.Answer = extract;
+    form.Action(u"ActFileImport"_s)->trigger();
+
+    EXPECT_EQ(pickers, 1);
+    ASSERT_TRUE(RequestView(form));
+    EXPECT_EQ(messages.texts(),
+              QStringList{LeftOutMessage(
+                  {u"18. A cég elektronikus elérhetősége, /1. E-mail: info@pelda.hu: Email: "
+                   u"iroda@pelda.hu"_s,
+                   u"21. A tagok adatai, /1. Személy:  Személy adatai:  Név: Tag Béla  Lakcím:  "
+                   u"Cím:…: Cím:  Ország: DE  Helységnév: Berlin (Személy adatai)"_s,
+                   u"21. A tagok adatai, /2. Személy:  Személy adatai:  Név: Tag Ilona  Lakcím:  "
+                   u"Cím:…: Cím: 4032 Debrecen, Egyetem tér 1. (Személy adatai)"_s,
+                   u"21. A tagok adatai, /2. Személy:  Személy adatai:  Név: Tag Ilona  Lakcím:  "
+                   u"Cím:…: Állampolgárság: magyar (Személy adatai)"_s})})
+        << messages.texts().join(u'\n').toStdString();
+}
+
+// A long list of what was left out (a member's second home address for each of 300 members) is
+// shown by the program's own message service in a window that fits the screen and scrolls: the
+// notice on top, every line of the list below it, the last one reached by scrolling.
+TEST_F(MainWindowImport, ALongLeftOutListScrollsInAWindowThatFitsTheScreen)
+{
+    QString members;
+    for (int m = 1; m <= 300; ++m)
+        members += u"<Alrovat sorszám=\"%1\" állapot=\"Hatályos\"><TermészetesSzemély>"
+                   u"<Személymutató><Név>Tag %1</Név><TagoltCím><Irsz>4026</Irsz><Hely>Debrecen"
+                   u"</Hely></TagoltCím><TagoltCím><Irsz>4032</Irsz><Hely>Debrecen %1</Hely>"
+                   u"</TagoltCím></Személymutató></TermészetesSzemély></Alrovat>"_s.arg(m);
+    const QString extract = folders.work() + u"tagok.xml"_s;
+    writeBytes(extract, Extract(u"09"_s, {},
+                                u"<KftTagokAdatai rovat=\"21\" fejléc=\"A tagok adatai\">"_s +
+                                    members + u"</KftTagokAdatai>"_s));
+    pick = &TickAllAndConfirm;
+    TForm1 form(Services());
+    showActive(form);
+    TMessageBoxService boxes;
+    IUserMessages *recorder = SetUserMessages(&boxes);
+
+    QRect shown;
+    QRect screen;
+    QString head;
+    QStringList lines;
+    int scrollRange = -1;
+    bool lastLineReached = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!window || window->objectName() != u"ScrollingMessage"_s || !window->isVisible())
+            return;
+        poll.stop();
+        shown = window->frameGeometry();
+        screen = window->screen()->availableGeometry();
+        head = window->findChild<QLabel *>(u"MessageHead"_s)->text();
+        auto *body = window->findChild<QLabel *>(u"MessageBody"_s);
+        lines = body->text().split(u'\n');
+        auto *area = window->findChild<QScrollArea *>();
+        QScrollBar *bar = area->verticalScrollBar();
+        scrollRange = bar->maximum();
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        // The body's bottom edge, the last line's, stands at the bottom of the viewport.
+        lastLineReached = body->mapTo(area->viewport(), QPoint(0, body->height())).y() ==
+                          area->viewport()->height();
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            if (button->text() == u"OK"_s)
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+    poll.start(5);
+    chooser.Answer = extract;
+    form.Action(u"ActFileImport"_s)->trigger();
+    SetUserMessages(recorder);
+
+    EXPECT_EQ(pickers, 1);
+    ASSERT_TRUE(RequestView(form));
+    ASSERT_EQ(lines.size(), 300);
+    EXPECT_TRUE(lines.first().startsWith(u"21. A tagok adatai, /1. "_s))
+        << lines.first().toStdString();
+    EXPECT_TRUE(lines.last().contains(u"Debrecen 300"_s)) << lines.last().toStdString();
+    EXPECT_TRUE(head.startsWith(u"Az importálás elkészült."_s));
+    EXPECT_TRUE(screen.contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in "
+        << screen.x() << "," << screen.y() << " " << screen.width() << "x" << screen.height();
+    EXPECT_GT(scrollRange, 0);
+    EXPECT_TRUE(lastLineReached);
 }
 
 } // namespace shell_ui_mainwindowimport_test
