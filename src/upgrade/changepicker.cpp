@@ -119,6 +119,8 @@ const QList<TCaption> &CompoundCaptions()
         {u"SzolgálatiHely"_s, u"Szolgálati hely:"_s},
         {u"TagoltCím"_s, u"Cím:"_s},
         {u"TermészetesSzemély"_s, u"Személy:"_s},
+        {u"Zálogjogosult"_s, u"Zálogjogosult:"_s},
+        {u"Zálogkötelezett"_s, u"Zálogkötelezett:"_s},
         {u"Tisztség"_s, u"Tisztség:"_s},
     };
     return captions;

@@ -334,10 +334,11 @@ TEST_F(MainWindowImport, APledgesCommissionAgentIsKeptAsItsPledgeeOrListed)
     form.Action(u"ActFileImport"_s)->trigger();
 
     EXPECT_EQ(pickers, 1);
-    EXPECT_EQ(messages.texts(),
-              QStringList{LeftOutMessage(
-                  {u"24. Az üzletrészen alapított zálogjog, /2. : Bizományos: Zálog Bank Nyrt. "
-                   u"(Zálogkötelezett)"_s})});
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{LeftOutMessage(
+            {u"24. Az üzletrészen alapított zálogjog, /2. Zálogkötelezett:  Személy:  "
+             u"Személy adatai:  Név: Hitel…: Bizományos: Zálog Bank Nyrt. (Zálogkötelezett)"_s})});
     ASSERT_TRUE(RequestView(form));
     const xml::Node request =
         RequestView(form)->kyDocument()->XMLDocument()->documentElement().firstChild();
