@@ -1,5 +1,7 @@
 #include "framework/controls/droplist.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QColor>
 #include <QMetaObject>
 #include <QPainter>
@@ -42,11 +44,29 @@ TDropList *TDropList::Open(QWidget *control, int width, const QStringList &lines
             },
             Qt::QueuedConnection);
     };
-    if (box->count() == 0)
+    if (box->count() == 0) {
         box->hidePopup(); // nothing to show: close at once rather than stay open empty
-    else
-        box->showPopup();
+        return box;
+    }
+    box->showPopup();
+    box->FOpened.start();
+    if (QWidget *popup = box->view()->window(); popup != box->window()) {
+        box->FPopup = popup;
+        popup->installEventFilter(box);
+    }
     return box;
+}
+
+bool TDropList::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click opens the list as its button goes down; the list, open by then, takes the mouse and
+    // is handed the button's release, which a list opened by its own combo box ignores.
+    if (watched == FPopup && event->type() == QEvent::MouseButtonRelease && !FFirstReleaseSeen) {
+        FFirstReleaseSeen = true;
+        if (FOpened.elapsed() < QApplication::doubleClickInterval())
+            return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void TDropList::hidePopup()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <functional>
@@ -35,10 +36,18 @@ public:
 
     void hidePopup() override;
 
+protected:
+    // The release of the click that opened the list reaches the list, which has taken the mouse:
+    // it is no choice, and does not close the list.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     explicit TDropList(QWidget *parent);
 
     std::function<void()> FOnClosed; // queues the close-up
     int FChosenIndex = -1;
     bool FClosed = false;
+    QWidget *FPopup = nullptr; // the window of the open list; a child of the box
+    QElapsedTimer FOpened;
+    bool FFirstReleaseSeen = false;
 };

@@ -107,6 +107,36 @@ TEST(TkyEditWithList, ChoosingALineWritesItsValue)
     EXPECT_FALSE(edit->hasSelectedText()); // read-only: nothing selected
 }
 
+// A click opens the list as the button goes down; the open list has taken the mouse, and the
+// button's release comes to it, off its rows: the list stays open for the choice, on the button
+// and anywhere on a read-only edit (the person pickers' lists).
+TEST(TkyEditWithList, TheReleaseOfTheOpeningClickLeavesTheListOpen)
+{
+    QWidget page;
+    page.resize(400, 300);
+    auto *edit = new TkyEditWithList(&page);
+    edit->setGeometry(20, 20, 180, 26);
+    edit->SetLines({u"Kiss Anna"_s, u"Nagy Béla"_s});
+    edit->SetButtonVisible(true);
+    ASSERT_NO_FATAL_FAILURE(showActive(page));
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly);
+        edit->SetReadOnly(readOnly);
+        const QPoint at = readOnly ? QPoint(10, 13) : edit->ButtonRect().center();
+        QTest::mousePress(edit, Qt::LeftButton, {}, at);
+        ASSERT_NE(edit->DropList(), nullptr);
+        QWidget *list = QApplication::activePopupWidget();
+        ASSERT_NE(list, nullptr);
+        QTest::mouseRelease(list, Qt::LeftButton, {}, list->mapFromGlobal(edit->mapToGlobal(at)));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(QApplication::activePopupWidget(), list);
+        chooseDropListLine(*edit, 1);
+        EXPECT_EQ(edit->text(), u"Nagy Béla"_s);
+        ASSERT_NO_FATAL_FAILURE(showActive(page));
+    }
+}
+
 // A chosen value longer than the edit shows from its first letter: selected whole in an editable
 // edit, so that typing replaces it, with the caret at its start in either.
 TEST(TkyEditWithList, AChosenValueLongerThanTheEditShowsItsStart)
