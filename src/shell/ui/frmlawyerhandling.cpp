@@ -1,6 +1,7 @@
 #include "shell/ui/frmlawyerhandling.h"
 
 #include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/maskedcaret.h"
 #include "framework/controls/nonxmlinput.h"
 #include "framework/controls/typinglimit.h"
 #include "framework/docutils.h"
@@ -108,6 +109,7 @@ TFrmLawyerHandling::TFrmLawyerHandling(StoredSettings &settings, QWidget *parent
     EdtKASZ->setMaxLength(20);
     EdtIrsz->setMaxLength(PostalCodeLength);
     EdtIrsz->setInputMask(PostalCodeMask);
+    KeepCaretWithinTyped(EdtIrsz);
     EdtUtca->setToolTip(u"Közterület neve és jellege"_s);
     EdtHsz->setToolTip(u"Házszám vagy helyrajzi szám"_s);
 

@@ -535,6 +535,29 @@ TEST_F(LawyerDialog, ATypedPostalCodeFillsTheSettlement)
     }
 }
 
+// A click anywhere on the empty postal-code mask, or right of the digits typed so far, puts the
+// caret where the next digit goes: no typed digit is lost.
+TEST_F(LawyerDialog, AClickRightOfThePostalCodeMaskKeepsTheTypedDigits)
+{
+    TFrmLawyerHandling dialog(settings());
+    dialog.ExecModal = [](TFrmLawyerHandling *d) {
+        EXPECT_NO_FATAL_FAILURE(showActive(*d));
+        QLineEdit *zip = d->EdtIrsz;
+        const QPoint rightEnd(zip->width() - 4, zip->height() / 2);
+        QTest::mouseClick(zip, Qt::LeftButton, {}, rightEnd);
+        EXPECT_TRUE(zip->hasFocus());
+        typeText(zip, u"76"_s);
+        EXPECT_EQ(zip->displayText(), u"76__"_s);
+        QTest::mouseClick(zip, Qt::LeftButton, {}, rightEnd);
+        typeText(zip, u"21"_s);
+        EXPECT_EQ(zip->text(), u"7621"_s);
+        EXPECT_EQ(d->EdtWLVaros->text(), u"Pécs"_s);
+        d->reject();
+        return d->result();
+    };
+    dialog.ShowModalInMode(TFrmLawyerHandling::fmAdd);
+}
+
 // The dialog's fields are narrow: a text longer than its field shows its start, whether the field
 // was filled from the chosen lawyer, from a typed postal code or from the settlements' list. The
 // settlement is written in the font of the other fields.
