@@ -1,12 +1,42 @@
 #include "framework/controls/filedialogrun.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The dialog's files with their dates written as the program writes dates, whatever language the
+// system speaks: "2026.12.15 09:30".
+class TFileDialogDatesProxy : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        constexpr int dateColumn = 3;
+        if (role == Qt::DisplayRole && index.column() == dateColumn)
+            if (const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel()))
+                return files->lastModified(mapToSource(index)).toString(u"yyyy.MM.dd HH:mm"_s);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+} // namespace
 
 QString RunFileDialog(QFileDialog &dialog, TFileDialogKind kind, const QString &proposedName,
                       const TModalRun &run)
 {
+    // The program's own dialog (the system's would speak its own language) shows Hungarian dates.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!dialog.proxyModel())
+        dialog.setProxyModel(new TFileDialogDatesProxy(&dialog));
     const QString folder = LastFileDialogFolder(kind);
     dialog.setDirectory(folder.isEmpty() ? QDir::currentPath() : folder);
     if (!proposedName.isEmpty())

@@ -1,8 +1,13 @@
 #include "framework/controls/filedialogrun.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +130,45 @@ TEST_F(FileDialogRun, TheProposedNameIsOfferedInTheRememberedFolder)
     EXPECT_EQ(next.start, folder(u"exportok"_s));
     EXPECT_EQ(QDir::cleanPath(next.offered), folder(u"exportok"_s) + u"/alapito.pdf"_s);
     EXPECT_EQ(QDir::cleanPath(next.answer), folder(u"exportok"_s) + u"/alapito.pdf"_s);
+}
+
+// The dialog's detail view writes a file's date as the program writes dates, not in the system's
+// English ("15 Dec 2026").
+TEST_F(FileDialogRun, TheDetailViewShowsHungarianDates)
+{
+    const QString file = folder(u"kérelmek"_s) + u"/kft.xml"_s;
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("<x/>");
+    }
+    {
+        QFile dated(file);
+        ASSERT_TRUE(dated.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(dated.setFileTime(QDateTime(QDate(2026, 12, 15), QTime(9, 30)),
+                                      QFileDevice::FileModificationTime));
+    }
+    QString shown;
+    QFileDialog dialog;
+    RunFileDialog(dialog, fdkKérelem, file, [&](QDialog &d) {
+        dialog.setViewMode(QFileDialog::Detail);
+        d.show();
+        auto *view = dialog.findChild<QTreeView *>(u"treeView"_s);
+        EXPECT_TRUE(view);
+        // The folder is read in the background: its rows come after a while.
+        QElapsedTimer waited;
+        waited.start();
+        while (view && shown.isEmpty() && waited.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            const QAbstractItemModel *model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                if (model->index(row, 0, view->rootIndex()).data().toString() == u"kft.xml"_s)
+                    shown = model->index(row, 3, view->rootIndex()).data().toString();
+        }
+        d.reject();
+        return d.result();
+    });
+    EXPECT_EQ(shown, u"2026.12.15 09:30"_s);
 }
 
 } // namespace framework_controls_filedialogrun_test
