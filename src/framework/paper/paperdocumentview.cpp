@@ -73,7 +73,9 @@ TPaperDocumentView::TPaperDocumentView(std::unique_ptr<TkyDocumentService> servi
             return AskFileName(owner);
         // The open document's kind: the dialog opens where one of its kind was last saved.
         const xml::Document *dom = XMLDocument();
-        return AskXMLSaveFileName(owner, dom ? GetDocumentKindFromRoot(*dom) : dkUnknown);
+        // An opened file's name is offered, for a copy beside it or under a new name.
+        return AskXMLSaveFileName(owner, dom ? GetDocumentKindFromRoot(*dom) : dkUnknown,
+                                  Filename());
     };
 
     IDocumentPaper *paper = FDocumentPaper;

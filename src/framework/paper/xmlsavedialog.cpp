@@ -23,7 +23,7 @@ TFileDialogKind dialogKind(TDocumentKind kind)
 
 } // namespace
 
-QString AskXMLSaveFileName(QWidget *parent, TDocumentKind kind)
+QString AskXMLSaveFileName(QWidget *parent, TDocumentKind kind, const QString &currentFile)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -31,5 +31,5 @@ QString AskXMLSaveFileName(QWidget *parent, TDocumentKind kind)
     dialog.setNameFilter(u"XML file-ok (*.xml)"_s);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    return RunFileDialog(dialog, dialogKind(kind), {}, RunModal);
+    return RunFileDialog(dialog, dialogKind(kind), currentFile, RunModal);
 }

@@ -332,6 +332,38 @@ TEST_F(RequestView, SaveAsWithoutASeamAsksTheNameInTheXMLSaveDialogOverTheMainFo
     EXPECT_EQ(View()->Title(), file);
 }
 
+// Save As of an opened file offers the file's own name, in the name box of the dialog, for a copy
+// under a changed name; a new request offers none.
+TEST_F(RequestView, SaveAsOfAnOpenedFileOffersItsName)
+{
+    const QString file = SavedRequest(u"kérelem 2026.xml"_s, false, 9);
+    struct Case
+    {
+        const char *name;
+        bool opened;
+        QString offered;
+    };
+    for (const Case &c : {Case{"opened", true, u"kérelem 2026.xml"_s}, Case{"new", false, {}}}) {
+        SCOPED_TRACE(c.name);
+        if (c.opened)
+            ASSERT_TRUE(workspace.EnsureView()->OpenFile(file));
+        else
+            workspace.NewRegistration(3);
+        QString offered = u"(not asked)"_s;
+        const TModalRun previous = SetModalRun([&](QDialog &shown) {
+            if (auto *name = shown.findChild<QLineEdit *>(u"fileNameEdit"_s))
+                offered = name->text();
+            shown.reject();
+            return shown.result();
+        });
+        messages.queueAnswer(idOK); // save it with its errors
+        EXPECT_FALSE(View()->SaveFileAs());
+        SetModalRun(previous);
+        EXPECT_EQ(offered, c.offered);
+        messages.shown.clear();
+    }
+}
+
 TEST_F(RequestView, AFailedSaveAsKeepsTitleStateAndReminderAndTheNextSaveUsesTheName)
 {
     struct Case
