@@ -180,6 +180,35 @@ TEST_F(ActivityPages, ATypedCodeFillsInTheActivitysName)
     }
 }
 
+// A code of the older table (6201 is 6210 now) gives no name, and the code boxes say why: they
+// are marked with the wrong code's message, not only the empty name.
+TEST_F(ActivityPages, ACodeOutsideTheTableMarksTheCodeBoxes)
+{
+    workspace.NewRegistration(3);
+    workspace.ShowRequestTab();
+    showActive(workspace.Form);
+    auto *item = dynamic_cast<request::TAlrovat_09 *>(Rovat()->Alrovat1);
+    ASSERT_TRUE(item);
+    auto *page = Show<TkyAlt9>(ReferencesOf(u"TkyAlt9Fixed"_s).first());
+    ASSERT_TRUE(page);
+    page->kyTEAOR1->setFocus();
+    typeText(page->kyTEAOR1, u"6201"_s);
+    page->kyMemo1->setFocus(); // the code is left for the name
+    EXPECT_EQ(item->TEÁOR25->NodeText(), u"6201"_s);
+    EXPECT_TRUE(item->TevékenységiKörMegnevezés->NodeText().isEmpty());
+    EXPECT_EQ(item->TEÁOR25->GetState(), kysError);
+    EXPECT_TRUE(page->kyTEAOR1->XMLError());
+    EXPECT_EQ(page->kyTEAOR1->toolTip(), u"Hibás TEÁOR-szám."_s);
+    saveShot(workspace.View->Paper(), u"activitypage_oldcode"_s);
+
+    // Typed over with a code of the table, the mark goes and the name comes.
+    page->kyTEAOR1->setFocus();
+    typeText(page->kyTEAOR1, u"6210"_s);
+    EXPECT_EQ(item->TEÁOR25->NodeText(), u"6210"_s);
+    EXPECT_FALSE(item->TevékenységiKörMegnevezés->NodeText().isEmpty());
+    EXPECT_FALSE(page->kyTEAOR1->XMLError());
+}
+
 // On paper an activity shows its code boxes with the code and the edition's year, and its whole
 // name, however many lines it takes.
 TEST_F(ActivityPages, APrintedActivityShowsItsCodeAndItsWholeName)

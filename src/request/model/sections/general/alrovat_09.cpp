@@ -15,6 +15,15 @@ void TAlrovat_09::Build()
     TEÁOR25 = CreateAsMandatory(this, u"TEÁOR25"_s, position, u"A TEÁOR-szám megadása kötelező."_s);
     // The code is typed into four boxes, which hold blanks while they are empty.
     TEÁOR25->SetDefaultValue(u"    "_s);
+    // A typed code outside the table (an older table's code, say) marks the code boxes, whatever
+    // else the item lacks: with the name still empty the item alone would tell only of the name.
+    // The boxes' own check says first what the mandatory check would.
+    TEÁOR25->SetOnQueryState([this](IkyXMLHandlerComponent *) {
+        if (!TEÁOR25->Changed())
+            SetFieldError(TEÁOR25, u"A TEÁOR-szám megadása kötelező."_s);
+        else if (!TEAORDictionaries::TEAORExists(TEÁOR25->NodeText()))
+            SetFieldError(TEÁOR25, u"Hibás TEÁOR-szám."_s);
+    });
     TevékenységiKörMegnevezés = CreateAsMandatory(this, u"TevékenységiKörMegnevezés"_s, position,
                                                   u"A megnevezés megadása kötelező."_s);
     Főtevékenység = Create(this, u"Főtevékenység"_s, position);
