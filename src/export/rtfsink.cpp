@@ -4,6 +4,7 @@
 
 #include "framework/codepage.h"
 #include "framework/exception.h"
+#include "framework/usermessages.h"
 
 #include <QSaveFile>
 
@@ -37,6 +38,7 @@ bool SaveAndOpenRTF(IRTFDocumentSink &sink, const QString &rtf)
     if (fileName.isEmpty())
         return false;
     WriteRTFFile(fileName, rtf);
-    sink.OpenDocument(fileName);
+    if (!sink.OpenDocument(fileName))
+        ShowFileOpenFailed(fileName);
     return true;
 }

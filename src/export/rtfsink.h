@@ -11,8 +11,8 @@ public:
     virtual ~IRTFDocumentSink() = default;
     // The file to write; empty when the user cancels.
     virtual QString ChooseFileName() = 0;
-    // Opens a written file with the desktop's default handler; the result is not looked at.
-    virtual void OpenDocument(const QString &fileName) = 0;
+    // Opens a written file with the desktop's default handler; false when nothing opened it.
+    virtual bool OpenDocument(const QString &fileName) = 0;
 };
 
 // Writes the text's lines, each ended by CR LF, in code page 1250 without a byte-order mark,
@@ -21,5 +21,6 @@ public:
 void WriteRTFFile(const QString &fileName, const QString &rtf);
 
 // The common last step of every export: choose, write, open. False when the user cancelled
-// (nothing written, nothing opened). A failed write throws Exception and opens nothing.
+// (nothing written, nothing opened). A failed write throws Exception and opens nothing. A written
+// file that nothing opens is told to the user, who finds it where it was saved.
 bool SaveAndOpenRTF(IRTFDocumentSink &sink, const QString &rtf);

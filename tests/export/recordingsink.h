@@ -17,9 +17,14 @@ public:
         ++Asked;
         return FileName;
     }
-    void OpenDocument(const QString &fileName) override { Opened << fileName; }
+    bool OpenDocument(const QString &fileName) override
+    {
+        Opened << fileName;
+        return Opens;
+    }
 
     QString FileName;
     int Asked = 0;
     QStringList Opened;
+    bool Opens = true; // whether something opened what was given
 };

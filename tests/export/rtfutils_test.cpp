@@ -5,6 +5,7 @@
 #include "framework/exception.h"
 
 #include "recordingsink.h"
+#include "support/recordingmessages.h"
 #include "support/textprinting.h"
 
 #include <QFile>
@@ -178,9 +179,20 @@ TEST(RTFEngine, SaveAndOpen)
     // CR LF after every line, no byte-order mark.
     EXPECT_EQ(written.readAll(), QByteArray("{\\rtf1\r\n\\pard \\'e9\\par\r\nx\xf5\x85}\r\n"));
 
+    // Written, but nothing opens it: the user is told which file it is, and the file stays.
+    RecordingMessages messages;
+    RecordingSink unopened(dir.filePath(u"megbízás.rtf"_s));
+    unopened.Opens = false;
+    EXPECT_TRUE(SaveAndOpenRTF(unopened, rtf));
+    EXPECT_EQ(unopened.Opened, QStringList{unopened.FileName});
+    EXPECT_EQ(messages.texts(), QStringList{unopened.FileName + u" fájl megnyitása sikertelen."_s});
+    EXPECT_TRUE(QFile::exists(unopened.FileName));
+    messages.shown.clear();
+
     RecordingSink unwritable(dir.filePath(u"nincs/ilyen/mappa.rtf"_s));
     EXPECT_THROW(SaveAndOpenRTF(unwritable, rtf), Exception);
     EXPECT_TRUE(unwritable.Opened.isEmpty());
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 } // namespace export_rtfutils_test

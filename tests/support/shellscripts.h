@@ -16,9 +16,10 @@ public:
     bool Open(const QUrl &url) override
     {
         Opened << url;
-        return true;
+        return Opens;
     }
     QList<QUrl> Opened;
+    bool Opens = true; // whether something opened what was given
 };
 
 class ScriptedChooser : public shell::IFileChooser

@@ -1,10 +1,9 @@
 #include "export/ui/qtrtfdocumentsink.h"
 
+#include "framework/controls/desktopopen.h"
 #include "framework/controls/filedialogrun.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
-#include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,7 +28,7 @@ QString TQtRTFDocumentSink::ChooseFileName()
     return RunFileDialog(dialog, fdkExport);
 }
 
-void TQtRTFDocumentSink::OpenDocument(const QString &fileName)
+bool TQtRTFDocumentSink::OpenDocument(const QString &fileName)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+    return OpenWithDesktop(fileName);
 }

@@ -12,7 +12,7 @@ class TQtRTFDocumentSink : public IRTFDocumentSink
 public:
     explicit TQtRTFDocumentSink(QWidget *parent = nullptr);
     QString ChooseFileName() override;
-    void OpenDocument(const QString &fileName) override;
+    bool OpenDocument(const QString &fileName) override;
 
 private:
     QPointer<QWidget> FParent; // not owned: the dialog's parent

@@ -84,6 +84,10 @@ TForm1::TForm1(TMainWindowServices services, QWidget *parent)
     if (!FServices.ShellOpen)
         FServices.ShellOpen = &FDesktopShellOpen;
     FShellOpener = std::make_unique<TShellOpenerAdapter>(FServices.ShellOpen);
+    // An exported document opens through the window's opener, which tells when nothing opened it.
+    FPreviousDesktopOpen = SetDesktopOpen([open = FServices.ShellOpen](const QString &fileName) {
+        return open->Open(QUrl::fromLocalFile(fileName));
+    });
     if (!FServices.FileChooser)
         FServices.FileChooser = &FDialogFileChooser;
     setMinimumSize(1024, 768);
@@ -127,6 +131,7 @@ TForm1::TForm1(TMainWindowServices services, QWidget *parent)
 
 TForm1::~TForm1()
 {
+    SetDesktopOpen(std::move(FPreviousDesktopOpen));
     // A check still running is given up first: its end would reach a window that is gone.
     if (FUpdateCheck)
         FUpdateCheck->Shutdown();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/controls/desktopopen.h"
 #include "framework/countersigner.h"
 #include "framework/xml/dom.h"
 #include "shell/services/delayedposter.h"
@@ -227,6 +228,7 @@ private:
     TkyVisualDocument *FkyVisualDocument = nullptr; // owned (a Qt child of the work area)
     TFrmLawyerHandling *FLawyerDialog = nullptr;    // owned (a Qt child), freed first
     std::unique_ptr<TShellOpenerAdapter> FShellOpener;
+    TDesktopOpen FPreviousDesktopOpen; // the exports' opener before this window's
     std::unique_ptr<TRequestSaveWarning> FSaveWarningSource;
     std::unique_ptr<TUpdateCheckCycle> FUpdateCheck;
     std::unique_ptr<TPreviewLauncher> FPreviewLauncher;

@@ -23,6 +23,7 @@
 #include "export/ui/foundingdialogs.h"
 #include "export/ui/kypersonchecklist.h"
 #include "export/ui/kysubscriberpicker.h"
+#include "export/ui/qtrtfdocumentsink.h"
 #include "founding/model/foundingdocument.h"
 #include "founding/model/letesitookirat.h"
 #include "founding/model/tagok.h"
@@ -971,6 +972,21 @@ TEST_F(MainWindowExports, TheWelcomeWindowsClearedBoxHidesItLater)
     ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 3000));
     EXPECT_EQ(shown.first(), u"frmFirstRunAbout"_s);
     EXPECT_TRUE(shell::GlobalSettings().HasFlag(u"ÜdvözlőAblakRejtése"_s));
+}
+
+// An exported document is opened through the window's opener, which hears from the desktop's
+// opener whether anything opened it: the export's own step learns when nothing did.
+TEST_F(MainWindowExports, AnExportedDocumentOpensThroughTheWindowsOpener)
+{
+    TForm1 form(Services());
+    const QString file = dir.filePath(u"nyilatkozat.rtf"_s);
+    TQtRTFDocumentSink exported(&form);
+    shellOpen.Opens = false;
+    EXPECT_FALSE(exported.OpenDocument(file));
+    shellOpen.Opens = true;
+    EXPECT_TRUE(exported.OpenDocument(file));
+    EXPECT_EQ(shellOpen.Opened,
+              (QList<QUrl>{QUrl::fromLocalFile(file), QUrl::fromLocalFile(file)}));
 }
 
 } // namespace shell_ui_mainwindowexports_test
