@@ -175,8 +175,10 @@ void TkyAddress::SetCaption(const QString &caption)
 {
     kyLabel1->setText(caption);
     Button1->setText(caption);
-    // A long caption widens its button, with room for the picture, and the boxes move right.
-    const int needed = Button1->sizeHint().width();
+    // A long caption widens its button, with room for the picture and a margin after it, so that
+    // the boxes, which move right, stand clear of the picture.
+    constexpr int pictureMargin = 6;
+    const int needed = Button1->sizeHint().width() + pictureMargin;
     if (needed > kyLabel1->width()) {
         kyLabel1->resize(needed, kyLabel1->height());
         AlignAddressControls();

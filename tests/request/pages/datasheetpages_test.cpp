@@ -9,8 +9,11 @@
 #include "request/pages/datasheet/kyadatlap9.h"
 #include "request/pages/datasheet/kynevfogl1.h"
 
+#include "support/gui/shots.h"
 #include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
+#include "support/requestworkspace.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kyedit.h"
@@ -21,14 +24,20 @@
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/kypanel.h"
 #include "framework/controls/kystatusthumbnail.h"
+#include "framework/controls/kyzipnohandler.h"
 #include "framework/kydocument.h"
+#include "framework/paper/sectionreference.h"
 #include "request/blocks/kyaddress.h"
 #include "request/model/cegjegyzekszam2.h"
 #include "request/model/requestdocument.h"
 #include "request/model/requestnodes.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
+#include "request/pages/pageassembly.h"
+#include "request/pages/pageclassregistry.h"
+#include "request/view/kypaper.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -285,6 +294,40 @@ TEST(DataSheetPages, SeatPageBindsAHungarianAddressOfEachKind)
         EXPECT_EQ(page->SectionNodeHandler(), cím);
         EXPECT_EQ(page->kyLabel1, nullptr);
     }
+}
+
+// On the paper of the request view, the seat's button with its longer caption in a name
+// reservation is wider than its caption and picture need, and the postal-code boxes stand clear of
+// it: the picture does not run into the boxes.
+TEST(DataSheetPages, TheSeatButtonStandsClearOfThePostalCodeBoxes)
+{
+    ClearPageClassRegistry();
+    RegisterRequestPages();
+    for (const TDocumentType kind : {dtReservation, dtRegistration}) {
+        SCOPED_TRACE(int(kind));
+        RecordingMessages messages;
+        RequestWorkspace workspace;
+        workspace.NewRequest(kind, 3);
+        workspace.ShowRequestTab();
+        ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+        TkyAdatlap3 *page = nullptr;
+        TkyPaper *paper = workspace.View->Paper();
+        for (TStripeReference *reference : paper->StripeReferenceList())
+            if (IsPageClass(reference->StripeClass(), u"TkyAdatlap3"_s)) {
+                paper->VertScrollBy(paper->PaperTopOf(reference) - paper->VertScrollPosition());
+                page = dynamic_cast<TkyAdatlap3 *>(reference->Stripe());
+            }
+        ASSERT_TRUE(page);
+        const QPushButton *button = page->kyAddress1->Button1;
+        ASSERT_TRUE(button->isVisible());
+        // Its picture keeps a margin from its right edge.
+        EXPECT_GE(button->width(), button->sizeHint().width() + 6);
+        EXPECT_LT(button->geometry().right() + 1,
+                  page->kyAddress1->kyZipNoHandler1->geometry().left());
+        saveShot(page, u"seatpage_"_s + QString::number(int(kind)));
+        workspace.FreeView();
+    }
+    ClearPageClassRegistry();
 }
 
 } // namespace request_pages_datasheetpages_test
