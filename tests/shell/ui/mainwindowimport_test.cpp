@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -355,7 +356,8 @@ TEST_F(MainWindowImport, APledgesCommissionAgentIsKeptAsItsPledgeeOrListed)
     EXPECT_FALSE(TestChild(TestChild(pledges.child(1), u"Zálogkötelezett"_s), u"Bizományos"_s));
 }
 
-// An item the change request refuses is named by its section and item whatever the company form.
+// An item the change request refuses is named by its section and item whatever the company form,
+// beside a sound item of a section of the form's own.
 TEST_F(MainWindowImport, ARefusedItemIsNamedForEveryCompanyForm)
 {
     const QString auditors =
@@ -370,11 +372,27 @@ TEST_F(MainWindowImport, ARefusedItemIsNamedForEveryCompanyForm)
                            u"Hibás XML elem: <Megbízás>"_s);
         return probe.texts();
     }();
+    const QString person = u"<Alrovat sorszám=\"1\" állapot=\"Hatályos\"><TermészetesSzemély>"
+                           u"<Személymutató><Név>Tag Géza</Név></Személymutató>"
+                           u"</TermészetesSzemély></Alrovat>"_s;
+    const auto section = [](const QString &name, const QString &number, const QString &items) {
+        return u"<%1 rovat=\"%2\" fejléc=\"%1\">%3</%1>"_s.arg(name, number, items);
+    };
+    const std::pair<QString, QString> cases[] = {
+        {u"01"_s,
+         section(u"VállalatTípusa"_s, u"21"_s,
+                 u"<Alrovat sorszám=\"1\" állapot=\"Hatályos\"><Típus>egyéb</Típus></Alrovat>"_s)},
+        {u"08"_s, section(u"KözösVállalatTagjai"_s, u"21"_s, person)},
+        {u"09"_s, section(u"KftTagokAdatai"_s, u"21"_s, person)},
+        {u"10/Z"_s, section(u"RészvényesekAdatai"_s, u"23"_s, person)},
+        {u"10/Ny"_s, section(u"RészvényesekAdatai"_s, u"23"_s, person)},
+        {u"18"_s, section(u"VégrehajtóIrodaTagjai"_s, u"21"_s, person)},
+    };
     pick = &TickAllAndConfirm;
-    for (const QString &companyForm : {u"01"_s, u"08"_s, u"09"_s, u"10/Z"_s, u"10/Ny"_s, u"18"_s}) {
+    for (const auto &[companyForm, own] : cases) {
         SCOPED_TRACE(companyForm.toStdString());
         const QString extract = folders.work() + u"hibas.xml"_s;
-        writeBytes(extract, Extract(companyForm, auditors, {}));
+        writeBytes(extract, Extract(companyForm, auditors, own));
         TForm1 form(Services());
         showActive(form);
         messages.shown.clear();
@@ -462,6 +480,12 @@ TEST_F(MainWindowImport, ALongLeftOutListScrollsInAWindowThatFitsTheScreen)
     bool lastLineReached = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        // A plain box, too tall for the screen, is closed at once: the test fails, not waits.
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            poll.stop();
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
         auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!window || window->objectName() != u"ScrollingMessage"_s || !window->isVisible())
             return;
