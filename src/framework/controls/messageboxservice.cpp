@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -33,21 +32,6 @@ QMessageBox::Icon iconOf(TMessageKind kind)
         return QMessageBox::Warning;
     }
     return QMessageBox::NoIcon;
-}
-
-QStyle::StandardPixmap iconPixmapOf(TMessageKind kind)
-{
-    switch (kind) {
-    case TMessageKind::Error:
-        return QStyle::SP_MessageBoxCritical;
-    case TMessageKind::Question:
-        return QStyle::SP_MessageBoxQuestion;
-    case TMessageKind::Information:
-        return QStyle::SP_MessageBoxInformation;
-    case TMessageKind::Warning:
-        return QStyle::SP_MessageBoxWarning;
-    }
-    return QStyle::SP_MessageBoxInformation;
 }
 
 QMessageBox::StandardButtons buttonsOf(TMessageButtons buttons)
@@ -134,8 +118,9 @@ int runScrollingMessage(const QString &caption, const QString &text, TMessageKin
     const QString body = paragraph < 0 ? shown : shown.mid(paragraph + 2);
 
     auto *icon = new QLabel(&dialog);
-    const int iconSize = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
-    icon->setPixmap(dialog.style()->standardIcon(iconPixmapOf(kind)).pixmap(iconSize, iconSize));
+    QMessageBox pictured; // the box's own picture of the kind
+    pictured.setIcon(iconOf(kind));
+    icon->setPixmap(pictured.iconPixmap());
     icon->setAlignment(Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     if (!head.isEmpty()) {
