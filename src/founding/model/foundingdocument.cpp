@@ -76,13 +76,36 @@ struct FillerTexts
 };
 
 // The first element below root found with more than MaxFoundingListItems child elements of one
-// name: its name and that count; an empty name when there is none. Linear in the document: only an
-// element with that many children at all counts them by name.
+// name: the list's caption and that count; an empty name when there is none. Linear in the
+// document: only an element with that many children at all counts them by name.
 struct OverlongList
 {
     QString Name;
     int Count = 0;
 };
+
+// A list as the lawyer knows it from the deed's chapters, told by its items' element name; the
+// element's own name for a list not in the table.
+QString ListCaption(const QString &itemName, const QString &listName)
+{
+    static const QHash<QString, QString> captions{
+        {u"Tag"_s, u"Tagok"_s},
+        {u"Telephely"_s, u"Telephelyek"_s},
+        {u"Fióktelep"_s, u"Fióktelepek"_s},
+        {u"TovábbiTevékenység"_s, u"További tevékenységi körök"_s},
+        {u"Ügyvezető"_s, u"Ügyvezetők"_s},
+        {u"Cégvezető"_s, u"Cégvezetők"_s},
+        {u"Irodavezető"_s, u"Irodavezetők"_s},
+        {u"FelügyelőBizottságiTag"_s, u"A felügyelőbizottság tagjai"_s},
+        {u"NemPénzbeliVagyoniHozzájárulás"_s, u"Nem pénzbeli vagyoni hozzájárulások"_s},
+        {u"Üzletrész"_s, u"Üzletrészek"_s},
+        {u"Együttes"_s, u"Együttes cégjegyzés"_s},
+        {u"MegtagadásOka"_s, u"A megtagadás okai"_s},
+        {u"TagNév"_s, u"A tagok nevei"_s},
+        {u"Név"_s, u"Nevek"_s},
+    };
+    return captions.value(itemName, listName);
+}
 
 OverlongList FindOverlongList(const xml::Node &root)
 {
@@ -106,7 +129,7 @@ OverlongList FindOverlongList(const xml::Node &root)
                 ++byName[child.localName()];
         for (auto it = byName.cbegin(); it != byName.cend(); ++it)
             if (it.value() > MaxFoundingListItems)
-                return {element.localName(), it.value()};
+                return {ListCaption(it.key(), element.localName()), it.value()};
     }
     return {};
 }

@@ -805,7 +805,7 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsNeitherMadeNorSavedNorOpened)
     TFoundingDocument document;
     EXPECT_FALSE(document.OpenFile(longer));
     EXPECT_EQ(messages.texts(),
-              QStringList{u"A megnyitni kívánt fájl „CégTelephelyek” listája több mint "
+              QStringList{u"A megnyitni kívánt fájl „Telephelyek” listája több mint "
                           u"1000 elemet tartalmaz,\r\nennyit a program nem tud "
                           u"megjeleníteni."_s});
 }
