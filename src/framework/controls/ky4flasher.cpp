@@ -10,6 +10,13 @@ namespace {
 
 QPointer<Tky4Flasher> gFlasher;
 
+// A fade's steps, and when within the one-second period each fade begins and ends.
+constexpr int kFlasherTickMs = 20;
+constexpr quint64 kFlasherFadeInEnd = 125;
+constexpr quint64 kFlasherFadeOutStart = 500;
+constexpr quint64 kFlasherFadeOutEnd = 625;
+constexpr quint64 kFlasherPeriod = 1000;
+
 quint64 systemTicks()
 {
     using namespace std::chrono;
@@ -42,9 +49,10 @@ Tky4Flasher::Tky4Flasher(QObject *owner)
     , FTimer(new QTimer(this))
     , FClock(systemTicks)
 {
-    FTimer->setInterval(20);
+    FTimer->setSingleShot(true);
+    FTimer->setTimerType(Qt::PreciseTimer);
+    FTimer->setInterval(kFlasherTickMs);
     connect(FTimer, &QTimer::timeout, this, &Tky4Flasher::TimerEvent);
-    FTimer->start();
 }
 
 Tky4Flasher::~Tky4Flasher()
@@ -57,6 +65,8 @@ bool Tky4Flasher::Subscribe(QObject *component)
     if (!dynamic_cast<IkyFlashSubscriber *>(component))
         return false;
     FComponentsToUpdate.append(component);
+    if (Blinking() && !FTimer->isActive())
+        FTimer->start(kFlasherTickMs);
     return true;
 }
 
@@ -65,9 +75,40 @@ void Tky4Flasher::Unsubscribe(QObject *component)
     for (qsizetype i = 0; i < FComponentsToUpdate.size(); ++i) {
         if (FComponentsToUpdate.at(i) == component) {
             FComponentsToUpdate.removeAt(i);
+            if (!Blinking())
+                FTimer->stop();
             return;
         }
     }
+}
+
+void Tky4Flasher::SetFlashingEnabled(bool value)
+{
+    if (value == FFlashingEnabled)
+        return;
+    FFlashingEnabled = value;
+    if (value) {
+        if (Blinking() && !FTimer->isActive())
+            FTimer->start(kFlasherTickMs);
+    } else if (!FComponentsToUpdate.isEmpty()) {
+        TimerEvent(); // the borders stand still in the error colour; the timer stops
+    } else {
+        FTimer->stop();
+    }
+}
+
+bool Tky4Flasher::Blinking() const
+{
+    return FFlashingEnabled && !FComponentsToUpdate.isEmpty();
+}
+
+quint64 Tky4Flasher::MillisecondsToNextChange() const
+{
+    if (FLastElapsed >= kFlasherFadeInEnd && FLastElapsed < kFlasherFadeOutStart)
+        return kFlasherFadeOutStart - FLastElapsed;
+    if (FLastElapsed >= kFlasherFadeOutEnd && FLastElapsed < kFlasherPeriod)
+        return kFlasherPeriod - FLastElapsed;
+    return kFlasherTickMs;
 }
 
 int Tky4Flasher::SubscriptionCount(const QObject *component) const
@@ -88,16 +129,18 @@ void Tky4Flasher::TimerEvent()
 {
     const quint64 now = FClock();
     quint64 elapsed = now - FBlinkPeriodStart; // unsigned: a clock that went back restarts too
-    if (elapsed >= 1000) {
+    if (elapsed >= kFlasherPeriod) {
         FBlinkPeriodStart = now;
-        elapsed = 1000;
+        elapsed = kFlasherPeriod;
     }
-    if (elapsed < 125)
-        FBlinkFactor = float(elapsed) / 125;
-    else if (elapsed < 500)
+    FLastElapsed = elapsed;
+    if (elapsed < kFlasherFadeInEnd)
+        FBlinkFactor = float(elapsed) / kFlasherFadeInEnd;
+    else if (elapsed < kFlasherFadeOutStart)
         FBlinkFactor = 1;
-    else if (elapsed < 625)
-        FBlinkFactor = 1 - float(elapsed - 500) / 125;
+    else if (elapsed < kFlasherFadeOutEnd)
+        FBlinkFactor =
+            1 - float(elapsed - kFlasherFadeOutStart) / (kFlasherFadeOutEnd - kFlasherFadeOutStart);
     else
         FBlinkFactor = 0;
 
@@ -117,6 +160,10 @@ void Tky4Flasher::TimerEvent()
         }
         ++i;
     }
+    if (Blinking())
+        FTimer->start(int(MillisecondsToNextChange()));
+    else
+        FTimer->stop();
 }
 
 bool SubscribeToFlasher(QObject *component)

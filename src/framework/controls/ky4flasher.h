@@ -19,11 +19,15 @@ public:
 };
 
 // Blinks the border of every control that shows an error. One per process, created on first use
-// and owned by the application object; its timer ticks every 20 ms from creation on.
+// and owned by the application object.
 //
 // Each tick computes one blink factor for the one-second period: the border fades to the error
 // colour in 125 ms, holds it until 500 ms, fades back in 125 ms and stays normal until the period
 // restarts. Controls only blend their two colours with it (BlendFlashColor).
+//
+// The timer runs only while something blinks: flashing is on and a control shows an error. It
+// ticks every 20 ms through a fade and sleeps through a hold until the next fade begins, so an
+// idle window with no blinking border is never woken by it.
 class Tky4Flasher : public QObject
 {
     Q_OBJECT
@@ -48,24 +52,32 @@ public:
     int SubscriptionCount(const QObject *component) const;
 
     bool FlashingEnabled() const { return FFlashingEnabled; }
-    void SetFlashingEnabled(bool value) { FFlashingEnabled = value; }
+    // Switched off, the borders in error are drawn once more, standing still in the error colour.
+    void SetFlashingEnabled(bool value);
     float BlinkFactor() const { return FBlinkFactor; }
     quint64 BlinkPeriodStart() const { return FBlinkPeriodStart; }
 
     // One tick: the blink factor, then UpdateFlashColor of every subscriber in order. A control
-    // that throws is skipped; the others are still served.
+    // that throws is skipped; the others are still served. The timer is then set for the next
+    // change of the factor, or stopped when nothing blinks any more.
     void TimerEvent();
     void SetClock(TClock clock);
     QTimer *ErrorFlasherTimer() const { return FTimer; }
 
 private:
     explicit Tky4Flasher(QObject *owner);
+    bool Blinking() const;
+    // Starts, reschedules or stops the timer after a tick or a change of what blinks.
+    void ScheduleTick();
+    // Milliseconds from the last tick until the factor next changes.
+    quint64 MillisecondsToNextChange() const;
 
     QTimer *FTimer;                               // owned (a Qt child)
     QList<QPointer<QObject>> FComponentsToUpdate; // not owned
     bool FFlashingEnabled = false;
     float FBlinkFactor = 0;
     quint64 FBlinkPeriodStart = 0;
+    quint64 FLastElapsed = 0; // into the period, at the last tick
     TClock FClock;
 };
 

@@ -1,7 +1,11 @@
 #include "framework/controls/ky4flasher.h"
 #include "framework/controls/kyedit.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -37,13 +41,33 @@ struct ThrowingEdit : TkyEdit
     void UpdateFlashColor() override { throw std::runtime_error("festési hiba"); }
 };
 
+// Counts the timer events that reach the object: how often it wakes the program.
+class TickCounter : public QObject
+{
+public:
+    explicit TickCounter(QObject *watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++Ticks;
+        return false;
+    }
+    int Ticks = 0;
+};
+
+void runEventLoopFor(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
 } // namespace
 
 TEST_F(FlasherTest, BlinkFactorOverAPeriod)
 {
     Tky4Flasher &flasher = Tky4Flasher::Instance();
-    EXPECT_EQ(flasher.ErrorFlasherTimer()->interval(), 20);
-    EXPECT_TRUE(flasher.ErrorFlasherTimer()->isActive());
     struct Row
     {
         quint64 at;
@@ -134,6 +158,88 @@ TEST_F(FlasherTest, AFailingOrDestroyedControlDoesNotStopTheOthers)
     failing.reset();
     TickAt(300);
     EXPECT_EQ(edit.CurrentColorBorder(), edit.ColorBorderError());
+}
+
+// The timer runs only while a border blinks (flashing on, a control in error); through a fade it
+// ticks every 20 ms, through a hold it sleeps until the next fade begins.
+TEST_F(FlasherTest, TheTimerRunsOnlyWhileABorderBlinks)
+{
+    Tky4Flasher &flasher = Tky4Flasher::Instance();
+    const QTimer &timer = *flasher.ErrorFlasherTimer();
+    EXPECT_FALSE(timer.isActive());
+    SetErrorFlashingEnabled(true);
+    EXPECT_FALSE(timer.isActive()); // nothing in error
+
+    auto edit = std::make_unique<TkyEdit>();
+    edit->ShowXMLError(true, u"hiba"_s);
+    ASSERT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 20);
+    struct Row
+    {
+        quint64 at;
+        int nextTickIn;
+    };
+    const Row rows[] = {
+        {10, 20},   {124, 20},  {130, 370}, // holding the error colour until 500
+        {500, 20},  {620, 20},  {640, 360}, // holding the normal colour until 1000
+        {1000, 20}, {1490, 10},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.at);
+        TickAt(row.at);
+        EXPECT_TRUE(timer.isActive());
+        EXPECT_EQ(timer.interval(), row.nextTickIn);
+    }
+
+    // Switched off, the border stands in the error colour at once and the timer stops.
+    TickAt(1700);
+    ASSERT_EQ(edit->CurrentColorBorder(), QColor(Qt::white));
+    SetErrorFlashingEnabled(false);
+    EXPECT_EQ(edit->CurrentColorBorder(), edit->ColorBorderError());
+    EXPECT_FALSE(timer.isActive());
+
+    SetErrorFlashingEnabled(true);
+    EXPECT_TRUE(timer.isActive());
+    edit->ShowXMLError(false, {});
+    EXPECT_FALSE(timer.isActive()); // the last error went
+    edit->ShowXMLError(true, u"hiba"_s);
+    EXPECT_TRUE(timer.isActive());
+    edit.reset();
+    EXPECT_FALSE(timer.isActive()); // the last control in error went
+}
+
+// In a shown window on the real clock: with controls in error and flashing off the flasher never
+// wakes the program; flashing, it wakes for the fades only, not 50 times a second.
+TEST(FlasherInAWindow, WakesOnlyForTheFades)
+{
+    QWidget window;
+    window.resize(300, 200);
+    QList<TkyEdit *> edits;
+    for (int i = 0; i < 20; ++i) {
+        auto *edit = new TkyEdit;
+        edit->setParent(&window);
+        edit->setGeometry(0, i * 10, 200, 10);
+        edit->ShowXMLError(true, u"hiba"_s);
+        edits.append(edit);
+    }
+    window.show();
+    Tky4Flasher &flasher = Tky4Flasher::Instance();
+    TickCounter counter(flasher.ErrorFlasherTimer());
+    runEventLoopFor(500);
+    EXPECT_EQ(counter.Ticks, 0);
+    EXPECT_EQ(edits.constLast()->CurrentColorBorder(), edits.constLast()->ColorBorderError());
+
+    SetErrorFlashingEnabled(true);
+    runEventLoopFor(2000);
+    // Two periods: two fades of 125 ms each in a period, a tick per 20 ms, and one tick each to
+    // end a hold. Every tick at 20 ms would be a hundred.
+    EXPECT_GE(counter.Ticks, 4);
+    EXPECT_LE(counter.Ticks, 40);
+
+    SetErrorFlashingEnabled(false);
+    const int ticks = counter.Ticks;
+    runEventLoopFor(300);
+    EXPECT_EQ(counter.Ticks, ticks);
 }
 
 } // namespace framework_controls_ky4flasher_test
