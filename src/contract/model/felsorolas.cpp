@@ -156,14 +156,26 @@ TAlrovat *TFelsorolásBase::GetAlrovat(int index) const
     return FAlrovatok.at(index);
 }
 
+void TFelsorolásBase::SetSorszámKezdete(int value)
+{
+    if (value == FSorszámKezdete)
+        return;
+    FSorszámKezdete = value;
+    FNumberingValid = false;
+}
+
 void TFelsorolásBase::UpdateState()
 {
-    SorszámUpdate();
-    QHash<QString, int> counts;
-    for (const TAlrovat *item : std::as_const(FAlrovatok))
-        ++counts[item->Sorszám()->XMLNode().text()];
-    for (TAlrovat *item : std::as_const(FAlrovatok))
-        item->SetDuplikált(counts.value(item->Sorszám()->XMLNode().text()) > 1);
+    if (!FNumberingValid || FNumberingGeneration != gStructureGeneration) {
+        SorszámUpdate();
+        QHash<QString, int> counts;
+        for (const TAlrovat *item : std::as_const(FAlrovatok))
+            ++counts[item->Sorszám()->XMLNode().text()];
+        for (TAlrovat *item : std::as_const(FAlrovatok))
+            item->SetDuplikált(counts.value(item->Sorszám()->XMLNode().text()) > 1);
+        FNumberingValid = true;
+        FNumberingGeneration = gStructureGeneration;
+    }
     TkyParentedNodeHandler::UpdateState();
 }
 

@@ -55,7 +55,7 @@ public:
     const QString &AlrovatNodeName() const { return FAlrovatNodeName; }
     const TFelsorolásItemClass &AlrovatClass() const { return FAlrovatClass; }
     int SorszámKezdete() const { return FSorszámKezdete; }
-    void SetSorszámKezdete(int value) { FSorszámKezdete = value; }
+    void SetSorszámKezdete(int value);
     // Called after every renumbering with the list.
     std::function<void(TFelsorolásBase *)> AfterSorszámUpdate;
 
@@ -86,6 +86,11 @@ private:
     QString FAlrovatNodeName;
     TFelsorolásItemClass FAlrovatClass;
     int FSorszámKezdete = 1;
+    // The numbering and its duplicates are worked out again only when a list's structure or the
+    // first number changed since: a change within an item (a keystroke in a member's name) does
+    // not renumber every item of its list.
+    bool FNumberingValid = false;
+    quint64 FNumberingGeneration = 0; // StructureGeneration() when last worked out
 };
 
 // The instance through which any list is driven.

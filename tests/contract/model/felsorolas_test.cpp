@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 namespace contract_model_felsorolas_test {
 
@@ -156,6 +158,55 @@ TEST(TFelsorolás, StartNumberAndRenumberingEvent)
     EXPECT_EQ(calls, 2);
 }
 
+// Reading the state renumbers the list only when a list gained or lost an item or its first number
+// changed: a change within an item (a keystroke in a member's name) leaves the numbering alone.
+TEST(TFelsorolás, OnlyAChangedStructureRenumbers)
+{
+    ListFixture f(u"<K><L>"_s + names({u"a"_s, u"b"_s, u"c"_s}) + u"</L></K>"_s);
+    ListFixture other(u"<K><L>"_s + names({u"x"_s, u"y"_s}) + u"</L></K>"_s);
+    int calls = 0;
+    f.list->AfterSorszámUpdate = [&](TFelsorolásBase *) { ++calls; };
+    (void)f.list->State();
+    ASSERT_EQ(calls, 1);
+    struct Step
+    {
+        const char *what;
+        std::function<void()> change;
+        int renumberings;
+        QStringList numbers;
+    };
+    const Step steps[] = {
+        {"a name typed into",
+         [&] { f.list->GetAlrovat(2)->Név->SetXMLNodeText(u"cc"_s); },
+         0,
+         {u"1"_s, u"2"_s, u"3"_s}},
+        {"another name typed into",
+         [&] { f.list->GetAlrovat(0)->Név->SetXMLNodeText(u"aa"_s); },
+         0,
+         {u"1"_s, u"2"_s, u"3"_s}},
+        {"an item removed",
+         [&] { f.list->RemoveAlrovat(f.list->GetAlrovat(0)); },
+         1,
+         {u"1"_s, u"2"_s}},
+        {"another list's item removed",
+         [&] { other.list->RemoveAlrovat(other.list->GetAlrovat(0)); },
+         1,
+         {u"1"_s, u"2"_s}},
+        {"the first number changed", [&] { f.list->SetSorszámKezdete(7); }, 1, {u"7"_s, u"8"_s}},
+        {"the same first number", [&] { f.list->SetSorszámKezdete(7); }, 0, {u"7"_s, u"8"_s}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        const int before = calls;
+        step.change();
+        f.list->InvalidateState();
+        (void)f.list->State();
+        EXPECT_EQ(calls - before, step.renumberings);
+        EXPECT_EQ(f.numbers(), step.numbers);
+    }
+    EXPECT_EQ(f.list->GetAlrovat(1)->Név->NodeText(), u"cc"_s);
+}
+
 TEST(TFelsorolás, DuplicateNumbersAreErrors)
 {
     ListFixture f(u"<K><L>"_s + names({u"a"_s, u"b"_s}) + u"</L></K>"_s);
@@ -164,11 +215,13 @@ TEST(TFelsorolás, DuplicateNumbersAreErrors)
     f.list->InvalidateState();
     (void)f.list->State();
     EXPECT_FALSE(f.list->GetAlrovat(1)->Duplikált());
-    // A number the list keeps equal in two items is reported on both.
+    // A number the list keeps equal in two items is reported on both (the list is renumbered
+    // with its new first number).
     f.list->AfterSorszámUpdate = [](TFelsorolásBase *list) {
         for (TAlrovat *item : static_cast<TNevek *>(list)->Alrovatok())
             xml::Node(item->Sorszám()->XMLNode()).setText(u"1"_s);
     };
+    f.list->SetSorszámKezdete(2);
     f.list->InvalidateState();
     EXPECT_EQ(f.list->State(), kysError);
     EXPECT_TRUE(f.list->GetAlrovat(0)->Duplikált());
