@@ -4,6 +4,12 @@
 #include "framework/exception.h"
 #include "framework/kynodehandler.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <deque>
+
 using namespace Qt::Literals::StringLiterals;
 
 TkyDocumentList &OpenDocuments()
@@ -88,6 +94,20 @@ TkyDocument::~TkyDocument()
         delete handler;
         handler = next;
     }
+}
+
+bool TkyDocument::FreeSomeHandlers(int count)
+{
+    FDestroying = true;
+    FNodeHandlerUnregisteredEventsList.clear();
+    for (; count > 0 && FFirstRegistered; --count) {
+        TkyNodeHandler *handler = FFirstRegistered;
+        if (handler->FXMLNode.userData() == handler)
+            handler->FXMLNode.setUserData(nullptr);
+        Unlink(handler);
+        delete handler;
+    }
+    return FFirstRegistered != nullptr;
 }
 
 void TkyDocument::SetFilename(const QString &value)
@@ -346,4 +366,98 @@ void TkyDocument::HandlerLeft(TkyNodeHandler *nodeHandler)
     if (--FNotifyingUnregistered == 0)
         FNodeHandlerUnregisteredEventsList.removeIf(
             [](const TNodeHandlerListEvent &event) { return !event.IsAssigned(); });
+}
+
+// ---- freeing closed documents in slices --------------------------------------------------------
+
+namespace {
+
+// How long one slice frees before the event loop has its turn again, and how many handlers go
+// between two looks at the clock.
+constexpr qint64 kReleaseSliceNanoseconds = 1'000'000;
+constexpr int kReleaseHandlersPerLook = 256;
+
+struct TDocumentReleaseQueue
+{
+    std::deque<std::unique_ptr<TkyDocument>> Documents; // the first is being freed
+    bool SliceScheduled = false;
+    bool HookedToTheEnd = false;
+};
+
+TDocumentReleaseQueue &documentReleaseQueue()
+{
+    static TDocumentReleaseQueue queue;
+    return queue;
+}
+
+// Frees the document now, wherever it stands in the queue.
+void finishReleasingDocument(const TkyDocument *document)
+{
+    auto &documents = documentReleaseQueue().Documents;
+    for (auto it = documents.begin(); it != documents.end(); ++it) {
+        if (it->get() == document) {
+            const std::unique_ptr<TkyDocument> going = std::move(*it);
+            documents.erase(it);
+            return;
+        }
+    }
+}
+
+void scheduleDocumentReleaseSlice();
+
+void documentReleaseSlice()
+{
+    TDocumentReleaseQueue &queue = documentReleaseQueue();
+    queue.SliceScheduled = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!queue.Documents.empty() && clock.nsecsElapsed() < kReleaseSliceNanoseconds) {
+        if (!queue.Documents.front()->FreeSomeHandlers(kReleaseHandlersPerLook))
+            queue.Documents.pop_front(); // the DOM goes with it
+    }
+    if (!queue.Documents.empty())
+        scheduleDocumentReleaseSlice();
+}
+
+void scheduleDocumentReleaseSlice()
+{
+    TDocumentReleaseQueue &queue = documentReleaseQueue();
+    if (queue.SliceScheduled)
+        return;
+    queue.SliceScheduled = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), &documentReleaseSlice);
+}
+
+} // namespace
+
+void ReleaseDocumentInSlices(std::unique_ptr<TkyDocument> document)
+{
+    if (!document)
+        return;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return; // freed here, at once
+    TDocumentReleaseQueue &queue = documentReleaseQueue();
+    if (!queue.HookedToTheEnd) {
+        queue.HookedToTheEnd = true;
+        QObject::connect(application, &QCoreApplication::aboutToQuit, &FinishReleasingDocuments);
+        qAddPostRoutine(&FinishReleasingDocuments);
+    }
+    const TkyDocument *released = document.get();
+    // Closing every open document reaches this one here now.
+    OpenDocuments().SetReleaser(document.get(), [released] { finishReleasingDocument(released); });
+    queue.Documents.push_back(std::move(document));
+    scheduleDocumentReleaseSlice();
+}
+
+int DocumentsBeingReleased()
+{
+    return int(documentReleaseQueue().Documents.size());
+}
+
+void FinishReleasingDocuments()
+{
+    std::deque<std::unique_ptr<TkyDocument>> &documents = documentReleaseQueue().Documents;
+    while (!documents.empty())
+        documents.pop_front();
 }

@@ -79,6 +79,11 @@ public:
     void RegisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event);
     void UnregisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &event);
 
+    // Frees up to count handlers as the destructor frees them all: in the order they came, nobody
+    // told of their leaving. From the first call on, the document is only freed further or
+    // destroyed. True while handlers are left.
+    bool FreeSomeHandlers(int count);
+
     // Expires when the document is destroyed: whoever subscribed to it and may outlive it keeps
     // this, and leaves the document alone once it has expired.
     std::weak_ptr<const void> LifetimeToken() const { return FAlive; }
@@ -139,3 +144,14 @@ private:
 };
 
 TkyDocumentList &OpenDocuments();
+
+// A closed document freed a slice at a time while the event loop runs, its handlers first and its
+// DOM after them, so that the close of a large document gives the window back at once. Each
+// slice frees for at most a millisecond. The document stays listed as open until it is gone:
+// closing every open document frees it at once, and so do the end of the event loop and of the
+// application. Without an event loop (no application object) it is freed at once.
+void ReleaseDocumentInSlices(std::unique_ptr<TkyDocument> document);
+// How many closed documents are still being freed.
+int DocumentsBeingReleased();
+// Frees every document still being freed, now.
+void FinishReleasingDocuments();

@@ -6,6 +6,8 @@
 #include "support/errors.h"
 #include "support/testcontrol.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -457,6 +459,94 @@ TEST(TkyDocument, OneHandlerPerNodeOneDocumentPerDom)
     EXPECT_THROW(doc->RegisterNode(root->XMLNode()), Exception);
     EXPECT_THROW(TkyDocument second(doc->SharedXMLDocument()), Exception);
     EXPECT_EQ(errorOf([&] { root->SetOwnerDocument(doc.get()); }), u"Owner document double set."_s);
+}
+
+namespace {
+
+// Writes its number into the log as it goes.
+class LoggingHandler : public TkyNodeHandler
+{
+public:
+    LoggingHandler(const xml::Node &node, int number, QList<int> &log)
+        : TkyNodeHandler(node)
+        , FNumber(number)
+        , FLog(log)
+    {}
+    ~LoggingHandler() override { FLog.append(FNumber); }
+
+private:
+    int FNumber;
+    QList<int> &FLog;
+};
+
+// A document of count elements under its root, each with a logging handler, registered in order.
+std::unique_ptr<TkyDocument> loggingDocument(int count, QList<int> &log)
+{
+    QString xml = u"<a>"_s;
+    for (int i = 0; i < count; ++i)
+        xml += u"<b/>"_s;
+    auto doc = loadDocument(xml + u"</a>"_s);
+    const xml::Node root = doc->XMLDocument()->documentElement();
+    int number = 0;
+    for (xml::Node child = root.firstChild(); child; child = child.nextSibling())
+        doc->RegisterNode(child, new LoggingHandler(child, number++, log));
+    return doc;
+}
+
+} // namespace
+
+// A closed document freed in slices: listed as open until it is gone, freed a slice at a time
+// (not all in the first pass of the event loop) in the order its handlers came, as its destructor
+// frees them; closing every open document, or finishing, frees what is left at once.
+TEST(TkyDocument, AClosedDocumentIsFreedInSlices)
+{
+    const int listedBefore = OpenDocuments().Count();
+    QList<int> log;
+    constexpr int kHandlers = 200000;
+    auto doc = loggingDocument(kHandlers, log);
+    const TkyDocument *released = doc.get();
+    ReleaseDocumentInSlices(std::move(doc));
+    EXPECT_EQ(DocumentsBeingReleased(), 1);
+    EXPECT_EQ(OpenDocuments().Count(), listedBefore + 1);
+    EXPECT_TRUE(log.isEmpty()); // nothing freed inside the close
+
+    QCoreApplication::processEvents();
+    EXPECT_GT(log.size(), 0);
+    EXPECT_LT(log.size(), kHandlers); // a slice, not the whole document
+    int passes = 1;
+    while (DocumentsBeingReleased() > 0 && passes < 100000) {
+        QCoreApplication::processEvents();
+        ++passes;
+    }
+    EXPECT_EQ(DocumentsBeingReleased(), 0);
+    EXPECT_GT(passes, 2);
+    ASSERT_EQ(log.size(), kHandlers);
+    for (int i = 0; i < kHandlers; ++i)
+        ASSERT_EQ(log.at(i), i);
+    EXPECT_EQ(OpenDocuments().Count(), listedBefore);
+    for (int i = 0; i < OpenDocuments().Count(); ++i)
+        EXPECT_NE(OpenDocuments().Item(i), released);
+
+    struct Case
+    {
+        const char *how;
+        std::function<void()> finish;
+    };
+    const Case cases[] = {
+        {"every open document closed", [] { OpenDocuments().CloseAllDocuments(); }},
+        {"finished at once", [] { FinishReleasingDocuments(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        log.clear();
+        ReleaseDocumentInSlices(loggingDocument(5000, log));
+        ReleaseDocumentInSlices(loggingDocument(5000, log));
+        EXPECT_EQ(DocumentsBeingReleased(), 2);
+        c.finish();
+        EXPECT_EQ(DocumentsBeingReleased(), 0);
+        EXPECT_EQ(log.size(), 10000);
+        EXPECT_EQ(OpenDocuments().Count(), listedBefore);
+    }
 }
 
 namespace {

@@ -62,10 +62,13 @@ TPaperDocumentView::TPaperDocumentView(std::unique_ptr<TkyDocumentService> servi
         ScrollToItem(FListView->IndexOfRow(row));
     });
 
-    // A closing document whose stripes are retiring goes after them.
+    // A closing document whose stripes are retiring goes after them; one whose controls are gone
+    // already is freed in slices while a shown window waits for the user.
     FDocumentService->OnDocumentLetGo = [this](std::unique_ptr<TkyDocument> document) {
         if (TRetiringStripes *retiring = std::exchange(FRetiring, nullptr))
             retiring->Start(std::move(document));
+        else if (window()->isVisible())
+            ReleaseDocumentInSlices(std::move(document));
     };
     FDocumentService->OnAskFileName = [this] {
         QWidget *owner = window();

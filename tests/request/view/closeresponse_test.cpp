@@ -45,5 +45,24 @@ TEST_F(RequestCloseResponseTest, TheWindowAnswersSoonAfterEveryCommandThatTakesT
                                                                SmallPath(), kLargeHandlers);
 }
 
+// In a shown window the closed request is freed after the close has returned, while the event loop
+// runs, and stays listed as open until then; a hidden window frees it within the close.
+TEST_F(RequestCloseResponseTest, AShownWindowFreesTheClosedRequestAfterTheClose)
+{
+    ASSERT_TRUE(RunUntilClosedDocumentsFreed());
+    const int openBefore = OpenDocuments().Count();
+    auto view = OpenLarge();
+    ASSERT_TRUE(view->CloseDocument());
+    EXPECT_EQ(view->kyDocument(), nullptr);
+    EXPECT_EQ(OpenDocuments().Count(), openBefore + 1);
+    EXPECT_TRUE(RunUntilClosedDocumentsFreed());
+    EXPECT_EQ(OpenDocuments().Count(), openBefore);
+
+    ASSERT_TRUE(view->OpenFile(LargePath()));
+    Window.hide();
+    ASSERT_TRUE(view->CloseDocument());
+    EXPECT_EQ(OpenDocuments().Count(), openBefore);
+}
+
 } // namespace request_view_closeresponse_test
 } // namespace

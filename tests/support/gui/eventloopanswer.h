@@ -3,6 +3,7 @@
 // How soon the event loop answers the user after a command, and the wait until what a close
 // left to free in the background is gone.
 
+#include "framework/kydocument.h"
 #include "framework/paper/retiringstripes.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,10 @@ inline bool RunUntilClosedDocumentsFreed(qint64 milliseconds = 20000)
 {
     QElapsedTimer clock;
     clock.start();
-    while (TRetiringStripes::Pending() > 0 && clock.elapsed() < milliseconds)
+    const auto pending = [] {
+        return TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0;
+    };
+    while (pending() && clock.elapsed() < milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return TRetiringStripes::Pending() == 0;
+    return !pending();
 }
