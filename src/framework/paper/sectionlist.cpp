@@ -17,6 +17,10 @@ constexpr int kItemRole = Qt::UserRole + 1;
 
 void TSectionList::Item::SetImageIndex(int index)
 {
+    // Every row's image is set again after each change: an icon set anew, even the same one, has
+    // the list laid out and painted whole.
+    if (index == FImageIndex)
+        return;
     FImageIndex = index;
     if (Row)
         Row->setIcon(TSectionList::RowImage(index));

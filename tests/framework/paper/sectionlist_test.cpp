@@ -2,6 +2,7 @@
 
 #include "support/gui/widgettesting.h"
 
+#include <QAbstractItemModel>
 #include <QImage>
 #include <QStringList>
 
@@ -56,6 +57,30 @@ TEST(TSectionList, CaptionsStartAtOnePlaceWithAndWithoutAStateImage)
     // The group's header, which cannot be chosen, is a heading in dark ink, not greyed out.
     ASSERT_EQ(list.item(0)->text(), u"Általános adatok"_s);
     EXPECT_GE(captionStart(image, list.visualItemRect(list.item(0))), 0);
+}
+
+// A row's state image set again to the one it shows changes nothing (the view would lay out and
+// paint the whole list for it after every keystroke); a new state shows at once.
+TEST(TSectionList, AStateImageSetAgainChangesNothing)
+{
+    TSectionList list;
+    for (int i = 0; i < 3; ++i)
+        list.AddItem(u"Rovat"_s, -1);
+    list.At(1)->SetImageIndex(2);
+    int changes = 0;
+    QObject::connect(list.model(), &QAbstractItemModel::dataChanged, &list,
+                     [&changes] { ++changes; });
+    const qint64 shown = list.RowOf(1)->icon().cacheKey();
+    for (int i = 0; i < 3; ++i)
+        list.At(1)->SetImageIndex(2);
+    list.At(0)->SetImageIndex(-1); // never had one
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(list.RowOf(1)->icon().cacheKey(), shown);
+    list.At(1)->SetImageIndex(1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.At(1)->ImageIndex(), 1);
+    EXPECT_EQ(list.RowOf(1)->icon().pixmap(16, 18).toImage(),
+              TSectionList::RowImage(1).pixmap(16, 18).toImage());
 }
 
 // Sections appended one by one, into groups and between them, show the rows a list built at once

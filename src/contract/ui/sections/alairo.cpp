@@ -78,6 +78,10 @@ TkySZMRS_egyeb_rendelkezesek_alairo::TkySZMRS_egyeb_rendelkezesek_alairo(QWidget
 
 void TkySZMRS_egyeb_rendelkezesek_alairo::SetName(const QString &name)
 {
+    // Every line is set again whenever one member's name changes: a line whose name stands is
+    // not laid out again.
+    if (kyLabel2->text() == name)
+        return;
     kyLabel2->setText(name);
     const int height = kyLabel2->heightForWidth(kyLabel2->width());
     const int grow = height - kyLabel2->height();
