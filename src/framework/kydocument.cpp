@@ -3,6 +3,7 @@
 #include "framework/childstatekeeper.h"
 #include "framework/exception.h"
 #include "framework/kynodehandler.h"
+#include "framework/xml/domfreeing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -372,10 +373,10 @@ void TkyDocument::HandlerLeft(TkyNodeHandler *nodeHandler)
 
 namespace {
 
-// How long one slice frees before the event loop has its turn again, and how many handlers go
-// between two looks at the clock.
+// How long one slice frees before the event loop has its turn again, and how many handlers or
+// nodes go between two looks at the clock.
 constexpr qint64 kReleaseSliceNanoseconds = 1'000'000;
-constexpr int kReleaseHandlersPerLook = 256;
+constexpr int kReleasePiecesPerLook = 256;
 
 struct TDocumentReleaseQueue
 {
@@ -405,6 +406,17 @@ void finishReleasingDocument(const TkyDocument *document)
 
 void scheduleDocumentReleaseSlice();
 
+// Frees up to count pieces of the closed document: its handlers, then the nodes of its DOM unless
+// an editor still holds the DOM (it then goes whole with its last holder). False once nothing is
+// left but what its destructor frees at once.
+bool freeSomeOfDocument(TkyDocument &document, int count)
+{
+    if (document.FreeSomeHandlers(count))
+        return true;
+    const std::shared_ptr<xml::Document> &dom = document.SharedXMLDocument();
+    return dom && dom.use_count() == 1 && xml::FreeSomeNodes(*dom, count);
+}
+
 void documentReleaseSlice()
 {
     TDocumentReleaseQueue &queue = documentReleaseQueue();
@@ -412,8 +424,8 @@ void documentReleaseSlice()
     QElapsedTimer clock;
     clock.start();
     while (!queue.Documents.empty() && clock.nsecsElapsed() < kReleaseSliceNanoseconds) {
-        if (!queue.Documents.front()->FreeSomeHandlers(kReleaseHandlersPerLook))
-            queue.Documents.pop_front(); // the DOM goes with it
+        if (!freeSomeOfDocument(*queue.Documents.front(), kReleasePiecesPerLook))
+            queue.Documents.pop_front();
     }
     if (!queue.Documents.empty())
         scheduleDocumentReleaseSlice();

@@ -117,6 +117,7 @@ struct DocumentAccess
     {
         return doc->FDeclaration == node;
     }
+    static QList<void *> &floating(Document *doc) { return doc->FFloating; }
     // insideDocumentElement: whether the change can reach the document element's subtree.
     static void changed(Document *doc, bool insideDocumentElement)
     {

@@ -1,6 +1,7 @@
 #include "framework/xml/dom.h"
 
 #include "framework/xml/dom_p.h"
+#include "framework/xml/domfreeing.h"
 #include "framework/xml/domvalues.h"
 
 #include <QSet>
@@ -147,29 +148,60 @@ Document::Document(void *rawDoc)
     static_cast<xmlDocPtr>(FDoc)->_private = this;
 }
 
-Document::~Document()
+namespace {
+
+// The detached subtrees of the document, then the list forgets every node it held: the others
+// stand in the tree, which frees them. Every parent link is read before anything is freed.
+void freeFloatingNodes(QList<void *> &floating)
 {
-    // Roots of detached subtrees first; read every parent link before anything is freed.
     QList<xmlNodePtr> roots;
     QSet<void *> seen;
-    for (void *p : std::as_const(FFloating)) {
+    for (void *p : std::as_const(floating)) {
         if (seen.contains(p))
             continue;
         seen.insert(p);
         if (!N(p)->parent)
             roots.append(N(p));
     }
+    floating.clear();
     for (xmlNodePtr n : std::as_const(roots)) {
         if (n->type == XML_ATTRIBUTE_NODE)
             xmlFreeProp(reinterpret_cast<xmlAttrPtr>(n));
         else
             xmlFreeNode(n);
     }
+}
+
+} // namespace
+
+Document::~Document()
+{
+    freeFloatingNodes(FFloating);
     if (FDeclaration)
         xmlFreeNode(N(FDeclaration));
     xmlFreeDoc(static_cast<xmlDocPtr>(FDoc));
     for (void *ns : std::as_const(FLooseNamespaces))
         xmlFreeNs(static_cast<xmlNsPtr>(ns));
+}
+
+bool FreeSomeNodes(Document &document, int count)
+{
+    auto *doc = static_cast<xmlDocPtr>(document.raw());
+    // Nodes freed from the tree must not be looked at again as floating ones.
+    freeFloatingNodes(detail::DocumentAccess::floating(&document));
+    for (; count > 0 && doc->last; --count) {
+        // The last node that has no children left: an element's children go before it (with
+        // the namespaces it declares for them), an entity reference's are not its own.
+        xmlNodePtr n = doc->last;
+        while (n->type == XML_ELEMENT_NODE && n->last)
+            n = n->last;
+        xmlUnlinkNode(n);
+        if (n->type == XML_DTD_NODE)
+            xmlFreeDtd(reinterpret_cast<xmlDtdPtr>(n));
+        else
+            xmlFreeNode(n);
+    }
+    return doc->last != nullptr;
 }
 
 void Document::adopt(void *node)

@@ -1,4 +1,5 @@
 #include "framework/xml/dom.h"
+#include "framework/xml/domfreeing.h"
 #include "framework/xml/domvalues.h"
 
 #include <gtest/gtest.h>
@@ -1016,6 +1017,43 @@ TEST(XmlDom, ComparingWithoutReadingAnswersAsTheReadTexts)
     EXPECT_FALSE(Node().textEquals(u"x"_s));
     EXPECT_TRUE(Node().hasLocalName(QString()));
     EXPECT_FALSE(Node().hasNamespaceUri(u"urn:p"_s));
+}
+
+// The tree freed a piece at a time goes from its end, the deepest node first, each call freeing
+// what it was asked to; nodes made or taken out through the layer, in the tree or out of it, go
+// with the rest, whether the tree was freed to the end or the document goes halfway.
+TEST(XmlDom, TheTreeFreedPieceByPiece)
+{
+    const auto build = [] {
+        auto doc = parse("<a xmlns:p=\"urn:p\"><b x=\"1\">t</b><!--c--><p:d/><g/></a>");
+        Node a = doc->documentElement();
+        a.removeChild(3);                          // out of the tree: kept by the document
+        a.appendChild(doc->createElement(u"e"_s)); // made and put in the tree
+        (void)doc->createComment(u"kint"_s);       // made and left out
+        return doc;
+    };
+    auto doc = build();
+    const QStringList steps = {
+        u"<a xmlns:p=\"urn:p\"><b x=\"1\">t</b><!--c--><p:d/></a>"_s,
+        u"<a xmlns:p=\"urn:p\"><b x=\"1\">t</b><!--c--></a>"_s,
+        u"<a xmlns:p=\"urn:p\"><b x=\"1\">t</b></a>"_s,
+        u"<a xmlns:p=\"urn:p\"><b x=\"1\"/></a>"_s,
+        u"<a xmlns:p=\"urn:p\"/>"_s,
+    };
+    ASSERT_EQ(rootXml(*doc), u"<a xmlns:p=\"urn:p\"><b x=\"1\">t</b><!--c--><p:d/><e/></a>"_s);
+    for (const QString &step : steps) {
+        SCOPED_TRACE(step.toStdString());
+        EXPECT_TRUE(xml::FreeSomeNodes(*doc, 1));
+        EXPECT_EQ(rootXml(*doc), step);
+    }
+    EXPECT_FALSE(xml::FreeSomeNodes(*doc, 1));
+    EXPECT_TRUE(doc->documentElement().isNull());
+    doc.reset();
+
+    doc = build();
+    EXPECT_TRUE(xml::FreeSomeNodes(*doc, 3));
+    EXPECT_EQ(rootXml(*doc), u"<a xmlns:p=\"urn:p\"><b x=\"1\">t</b></a>"_s);
+    doc.reset(); // the rest goes with the document
 }
 
 } // namespace framework_xml_dom_test
