@@ -106,6 +106,13 @@ void BM_DeedLines(benchmark::State &state)
     const TLétesítőOkirat &root = *kft(int(state.range(0))).LétesítőOkirat();
     for (auto _ : state)
         benchmark::DoNotOptimize(FoundingDeedLines(root));
+    // What the deed is made of: its lines and characters should grow as the members do.
+    const QStringList deed = FoundingDeedLines(root);
+    qsizetype characters = 0;
+    for (const QString &line : deed)
+        characters += line.size();
+    state.counters["lines"] = double(deed.size());
+    state.counters["characters"] = double(characters);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_DeedLines)

@@ -15,6 +15,7 @@
 #include <libxml/tree.h>
 
 #include <cstddef>
+#include <ctime>
 #include <string>
 
 #include <unistd.h>
@@ -45,6 +46,41 @@ inline void GiveFreeMemoryBack()
 #elif defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+// The processor time the process has taken so far, every thread's, in milliseconds.
+inline double ProcessCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// How long the allocator keeps freed pages before it gives them back to the system by itself, in
+// milliseconds; 0 when it gives them back at once or only when asked.
+inline int AllocatorDecayMilliseconds()
+{
+#if defined(QUINTARO_JEMALLOC)
+    ssize_t decay = 0;
+    size_t size = sizeof(decay);
+    if (mallctl("arenas.dirty_decay_ms", &decay, &size, nullptr, 0) == 0 && decay > 0)
+        return int(decay);
+#endif
+    return 0;
+}
+
+// The event loop run, as the program's idles, until the allocator has had its decay time and a
+// second more to give freed memory back by itself: what the system sees of the process then is
+// what it keeps.
+inline void IdleThroughAllocatorDecay()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int wait = AllocatorDecayMilliseconds() + 1000;
+    while (clock.elapsed() < wait) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
 }
 
 // After a close, with the event loop free again and the clock stopped: the resident memory

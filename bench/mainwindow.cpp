@@ -14,7 +14,10 @@
 
 #include "contract/ui/visualszmdoc.h"
 #include "founding/ui/visuallodoc.h"
+#include "framework/controls/ky4flasher.h"
 #include "framework/controls/kycommon.h"
+#include "framework/kydocument.h"
+#include "framework/paper/retiringstripes.h"
 #include "framework/usermessages.h"
 #include "request/pages/pageassembly.h"
 #include "request/view/visualfirmdoc.h"
@@ -32,16 +35,21 @@
 #include "kftmembers.h"
 #include "ratioreporter.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -210,6 +218,15 @@ const QString &documentFile(int document)
     return files.emplace(document, path).first->second;
 }
 
+// Whatever a close left to the event loop (the stripes of a closed view retiring, a closed document
+// freed in slices) is done: the memory it still holds is not counted for the next open.
+void finishPendingCloses()
+{
+    QCoreApplication::processEvents();
+    while (TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0)
+        QCoreApplication::processEvents();
+}
+
 // The resident memory each document's open added, in MiB, by the benchmark's argument.
 std::map<int, double> &heldByOpen()
 {
@@ -229,17 +246,17 @@ void BM_MainWindowOpenDocument(benchmark::State &state)
         return;
     }
     shell::TForm1 &form = MainWindow();
-    double held = 0;
+    std::vector<double> held;
     for (auto _ : state) {
         state.PauseTiming();
-        QCoreApplication::processEvents();
+        finishPendingCloses();
         GiveFreeMemoryBack();
         const double before = ResidentMiB();
         state.ResumeTiming();
         form.ActFileOpenAccept(path);
         QCoreApplication::processEvents();
         state.PauseTiming();
-        held = ResidentMiB() - before;
+        held.push_back(ResidentMiB() - before);
         const bool opened = form.Workspace() != nullptr;
         const bool closed = opened && closeInWindow(form, state);
         state.ResumeTiming();
@@ -250,8 +267,11 @@ void BM_MainWindowOpenDocument(benchmark::State &state)
         if (!closed)
             return;
     }
-    heldByOpen()[document] = held;
-    state.counters["held_MiB"] = held;
+    // The median of the runs: one run's figure can be thrown by the system's bookkeeping.
+    std::sort(held.begin(), held.end());
+    const double median = held.empty() ? 0 : held.at(held.size() / 2);
+    heldByOpen()[document] = median;
+    state.counters["held_MiB"] = median;
     state.SetLabel(documentName(document));
 }
 BENCHMARK(BM_MainWindowOpenDocument)
@@ -260,6 +280,64 @@ BENCHMARK(BM_MainWindowOpenDocument)
     ->Arg(kTemplate)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The window left alone for ten seconds with the document open (the memory of its open given
+// back first, as the allocator does by itself meanwhile): how often the event loop wakes and how
+// much processor time the process takes, with error flashing off (the settings' default) or on.
+// An idle window with nothing blinking should wake at most about once a second.
+void BM_IdleWindow(benchmark::State &state)
+{
+    const int document = int(state.range(0));
+    const bool flashing = state.range(1) != 0;
+    const QString &path = documentFile(document);
+    if (path.isEmpty()) {
+        state.SkipWithError("the document could not be written");
+        return;
+    }
+    shell::TForm1 &form = MainWindow();
+    constexpr int kIdleMilliseconds = 10000;
+    int wakes = 0;
+    double cpuMilliseconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.ActFileOpenAccept(path);
+        QCoreApplication::processEvents();
+        const bool opened = form.Workspace() != nullptr;
+        if (!opened) {
+            state.SkipWithError("the main window did not open the document");
+            return;
+        }
+        SetErrorFlashingEnabled(flashing);
+        IdleThroughAllocatorDecay();
+        state.ResumeTiming();
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        wakes = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&wakes] { ++wakes; });
+        const double cpuStart = ProcessCpuMilliseconds();
+        QEventLoop idle;
+        QTimer::singleShot(kIdleMilliseconds, &idle, &QEventLoop::quit);
+        idle.exec();
+        cpuMilliseconds = ProcessCpuMilliseconds() - cpuStart;
+        QObject::disconnect(counting);
+        state.PauseTiming();
+        SetErrorFlashingEnabled(false);
+        const bool closed = closeInWindow(form, state);
+        state.ResumeTiming();
+        if (!closed)
+            return;
+    }
+    state.counters["wakes_per_s"] = wakes * 1000.0 / kIdleMilliseconds;
+    state.counters["cpu_ms_per_10s"] = cpuMilliseconds * 10000.0 / kIdleMilliseconds;
+    state.SetLabel(std::string(documentName(document)) + (flashing ? ", flashing" : ""));
+}
+BENCHMARK(BM_IdleWindow)
+    ->Args({kRequest, 0})
+    ->Args({kFounding, 0})
+    ->Args({kTemplate, 0})
+    ->Args({kFounding, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "framework/kynodehandler.h"
 #include "framework/usermessages.h"
 
+#include "heapmemory.h"
 #include "idleloop.h"
 #include "kftmembers.h"
 #include "ratioreporter.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 
@@ -347,7 +349,8 @@ double peakMegabytes(const char *mode, const QString &path)
 int runPeakMode(const QString &mode, const QString &path)
 {
     if (mode == u"--peak-close"_s) {
-        // The resident memory before the first open and after its close, in kB.
+        // The resident memory before the first open, right after its close and once the
+        // allocator has had its time to give the freed memory back, in kB.
         const long long before = statusKilobytes("VmRSS:");
         {
             TRequestDocument request;
@@ -356,7 +359,9 @@ int runPeakMode(const QString &mode, const QString &path)
             (void)request.HasErrors();
         }
         QCoreApplication::processEvents(); // what the program does once the close has returned
-        std::printf("%lld %lld\n", before, statusKilobytes("VmRSS:"));
+        const long long closed = statusKilobytes("VmRSS:");
+        IdleThroughAllocatorDecay();
+        std::printf("%lld %lld %lld\n", before, closed, statusKilobytes("VmRSS:"));
     } else if (mode == u"--peak-open"_s) {
         TRequestDocument request;
         if (!request.OpenFile(path))
@@ -386,26 +391,39 @@ void printPeakMemory()
     if (!child.waitForFinished(120000))
         return;
     const QList<QByteArray> rss = child.readAllStandardOutput().trimmed().split(' ');
-    if (rss.size() != 2)
+    if (rss.size() != 3)
         return;
     const double before = rss.at(0).toLongLong() / 1024.0;
-    const double after = rss.at(1).toLongLong() / 1024.0;
-    std::printf("RSS before the first open: %.1f MB, after its close: %.1f MB (%+.1f MB)\n", before,
-                after, after - before);
+    const double closed = rss.at(1).toLongLong() / 1024.0;
+    const double after = rss.at(2).toLongLong() / 1024.0;
+    std::printf(
+        "RSS before the first open: %.1f MB, after its close and the allocator's decay time "
+        "(%d ms, and a second): %.1f MB (%+.1f MB); right after the close: %.1f MB "
+        "(%+.1f MB)\n",
+        before, AllocatorDecayMilliseconds(), after, after - before, closed, closed - before);
 }
 
-// Seconds of the fastest of `runs` opens of the file (closing not counted).
-double fastestOpen(const QString &path, int runs)
+struct OpenTime
 {
-    double best = 1e9;
+    double Wall = 1e9; // seconds
+    double Cpu = 1e9;
+};
+
+// The fastest of `runs` opens of the file (closing not counted), wall and processor time apart: on
+// a shared machine the processor time tells the work from the waiting for a core.
+OpenTime fastestOpen(const QString &path, int runs)
+{
+    OpenTime best;
     for (int i = 0; i < runs; ++i) {
         TRequestDocument request;
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = ProcessCpuMilliseconds();
         if (!request.OpenFile(path))
-            return -1;
+            return {-1, -1};
         (void)request.HasErrors();
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
+        best.Wall = std::min(best.Wall, timer.nsecsElapsed() / 1e9);
+        best.Cpu = std::min(best.Cpu, (ProcessCpuMilliseconds() - cpuStart) / 1e3);
     }
     return best;
 }
@@ -416,28 +434,30 @@ void printGrowth(const char *title, const QByteArray &section, const QList<int> 
 {
     std::printf("%s\n", title);
     const QByteArray small = readFile(fixture().smallPath);
-    double first = 0;
-    double last = 0;
+    OpenTime first{0, 0};
+    OpenTime last{0, 0};
     for (int count : counts) {
         const QString path = fixture().dir.filePath(u"növekedés.xml"_s);
         writeFile(path, kftmembers::WithItems(small, section, count));
-        const double seconds = fastestOpen(path, count >= 50000 ? 1 : 3);
-        if (seconds < 0) {
+        const OpenTime open = fastestOpen(path, count >= 50000 ? 1 : 3);
+        if (open.Wall < 0) {
             std::printf("  %7d items: did not open\n", count);
             return;
         }
-        const double perItem = seconds / count * 1e6;
-        std::printf("  %7d items: %9.1f ms, %7.2f us per item\n", count, seconds * 1e3, perItem);
-        if (first == 0)
+        const OpenTime perItem{open.Wall / count * 1e6, open.Cpu / count * 1e6};
+        std::printf("  %7d items: %9.1f ms, %7.2f us per item (CPU time %9.1f ms, %7.2f us)\n",
+                    count, open.Wall * 1e3, perItem.Wall, open.Cpu * 1e3, perItem.Cpu);
+        if (first.Wall == 0)
             first = perItem;
         last = perItem;
-        if (seconds > 30) {
+        if (open.Wall > 30) {
             std::printf("  (larger sizes not run: this one took over 30 s)\n");
             break;
         }
     }
-    if (first > 0)
-        std::printf("  ratio of the time per item, largest / smallest = %.2f\n", last / first);
+    if (first.Wall > 0)
+        std::printf("  ratio of the time per item, largest / smallest = %.2f (CPU time %.2f)\n",
+                    last.Wall / first.Wall, last.Cpu / first.Cpu);
 }
 
 } // namespace

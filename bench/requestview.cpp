@@ -24,8 +24,10 @@
 #include <libxml/tree.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -79,10 +81,13 @@ BENCHMARK(BM_ModelCloseReturningMemory)
     ->Arg(4000)
     ->Unit(benchmark::kMillisecond);
 
-// The close as the main window does it: the view's close, then the view freed.
+// The close as the main window does it: the view's close, then the view freed. Then, untimed, the
+// event loop until the closed request is freed: its longest pass (longest_pass_ms) is how long a
+// key pressed meanwhile could wait.
 void BM_ViewClose(benchmark::State &state)
 {
     const QString &path = kftmembers::Request(int(state.range(0)));
+    double longestPass = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto workspace = openInView(path);
@@ -96,8 +101,17 @@ void BM_ViewClose(benchmark::State &state)
             return;
         }
         QCoreApplication::processEvents();
+        state.PauseTiming();
+        while (DocumentsBeingReleased() > 0) {
+            QElapsedTimer pass;
+            pass.start();
+            QCoreApplication::processEvents();
+            longestPass = std::max(longestPass, pass.nsecsElapsed() / 1e6);
+        }
+        state.ResumeTiming();
     }
     state.counters["members"] = double(state.range(0));
+    state.counters["longest_pass_ms"] = longestPass;
 }
 BENCHMARK(BM_ViewClose)
     ->Arg(250)
