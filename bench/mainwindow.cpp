@@ -281,8 +281,9 @@ BENCHMARK(BM_MainWindowOpenDocument)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// The window left alone for ten seconds with the document open (the memory of its open given
-// back first, as the allocator does by itself meanwhile): how often the event loop wakes and how
+// The window left alone for ten seconds with the document open (whatever the previous close left
+// to the event loop done and the memory of the open given back first, as the allocator does by
+// itself meanwhile): how often the event loop wakes and how
 // much processor time the process takes, with error flashing off (the settings' default) or on.
 // An idle window with nothing blinking should wake at most about once a second.
 void BM_IdleWindow(benchmark::State &state)
@@ -308,6 +309,7 @@ void BM_IdleWindow(benchmark::State &state)
             return;
         }
         SetErrorFlashingEnabled(flashing);
+        finishPendingCloses(); // the previous document's
         IdleThroughAllocatorDecay();
         state.ResumeTiming();
         QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
