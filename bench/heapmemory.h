@@ -26,16 +26,19 @@ extern "C" int mallctl(const char *name, void *oldp, size_t *oldlenp, void *newp
 #include <malloc.h>
 #endif
 
-// The process's resident memory in MiB; 0 when it cannot be read.
+// The process's resident memory of its own (the heap, the stacks: anonymous pages) in MiB; 0 when
+// it cannot be read. Pages of files it maps (its code, the libraries, the fonts) are left out: a
+// machine short of memory takes them away and gives them back as it pleases, which made a
+// document's open seem to add next to nothing in some runs.
 inline double ResidentMiB()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
         return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    if (fields.size() < 2)
-        return 0;
-    return fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
 }
 
 inline void GiveFreeMemoryBack()
