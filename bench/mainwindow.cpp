@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -223,6 +224,11 @@ const QString &documentFile(int document)
 void finishPendingCloses()
 {
     QCoreApplication::processEvents();
+    while (TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0)
+        QCoreApplication::processEvents();
+    // A closed view goes with a deferred delete, which processEvents leaves for the event loop:
+    // run outside one, it would go while the next document opens.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     while (TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0)
         QCoreApplication::processEvents();
 }
