@@ -101,6 +101,12 @@ void ShowFileDamaged()
               u"Ekkor lépjen ki az adott alkalmazásból és próbálja újra!"_s);
 }
 
+void ShowFileTooLarge(const QString &why)
+{
+    ShowError(why + u"\r\n\r\nEnnyi adatot egyetlen kérelem, szerződésminta vagy létesítő okirat "
+                    u"sem tartalmaz, ezért a program nem nyitja meg a fájlt."_s);
+}
+
 void ShowIncompatibleVersion(const QString &version)
 {
     ShowError(u"A megnyitni kívánt fájl a Quintaro "_s + version +

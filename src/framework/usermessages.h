@@ -54,6 +54,8 @@ int AskWarningYesNoCancel(const QString &text); // warning, Yes/No/Cancel, defau
 
 // Documents and files.
 void ShowFileDamaged();
+// A file larger than any document of the program; why says what is too large in it.
+void ShowFileTooLarge(const QString &why);
 void ShowIncompatibleVersion(const QString &version);
 void ShowNewerVersionRequired(const QString &version);
 void ShowCompanyFormNotRegistrable();

@@ -15,6 +15,16 @@ class Node;
 // before any control lays the value out.
 inline constexpr qsizetype MaxDocumentValueLength = 100000;
 
+// Nor does any document come near these sums: a real request's file stays under 300 KB, and one
+// of a thousand items holds some 5,000 elements. A file above one of
+// them is refused while it is read, before its tree is whole, so that no open spends seconds and
+// hundreds of megabytes on it: its texts, comments and attribute values together (in UTF-16
+// units), its elements and its attributes. The text's bound is what the editors lay out within
+// three seconds: each value near the longest a field holds costs the window some 75 ms.
+inline constexpr qsizetype MaxDocumentTextLength = 1000000;
+inline constexpr qsizetype MaxDocumentElements = 200000;
+inline constexpr qsizetype MaxDocumentAttributes = 200000;
+
 // What an open refuses, no save writes: a save that would write such a file stops with this,
 // naming what is too large, before anything is written.
 class EDocumentBound : public Exception

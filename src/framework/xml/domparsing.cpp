@@ -1,11 +1,14 @@
 #include "framework/xml/dom.h"
+#include "framework/xml/domlimits.h"
 
 #include "framework/xml/dom_p.h"
 
 #include "framework/safefile.h"
+#include "framework/valuelimits.h"
 
 #include <QRegularExpression>
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -259,11 +262,48 @@ ScanUnits scanUnitsOf(const QByteArray &data)
         0, 0);
 }
 
+// The number as the messages write it, its thousands apart: 4 000 000.
+QString withThousands(qsizetype number)
+{
+    QString digits = QString::number(number);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u' ');
+    return digits;
+}
+
+[[noreturn]] void refuseTooLarge(const QString &what)
+{
+    throw TooLargeError(u"A fájl túl nagy: "_s + what);
+}
+
+// The elements and attributes the scan has met so far in the whole file; past either bound the
+// file is refused before the parser builds anything of it.
+struct ScanTotals
+{
+    qsizetype elements = 0;
+    qsizetype attributes = 0;
+
+    void Element()
+    {
+        if (++elements > MaxDocumentElements)
+            refuseTooLarge(
+                u"több mint %1 elemet tartalmaz."_s.arg(withThousands(MaxDocumentElements)));
+    }
+    void Attribute(int &ofElement)
+    {
+        if (++ofElement > MaxAttributesPerElement)
+            refuseAttributeCount();
+        if (++attributes > MaxDocumentAttributes)
+            refuseTooLarge(u"több mint %1 attribútumot tartalmaz."_s.arg(
+                withThousands(MaxDocumentAttributes)));
+    }
+};
+
 // The scan of checkAttributeCounts over single bytes, which is what nearly every file is: the
 // bytes between the signs that matter are skipped with memchr and memmem, not looked at one by
 // one. Each sign's next position is kept until the scan passes it, so no stretch of the data is
 // searched twice for the same sign, whatever the markup.
-void checkAttributeCountsInBytes(const char *data, qsizetype units)
+void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &totals)
 {
     struct NextOf
     {
@@ -307,6 +347,8 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units)
             continue;
         }
         // A start or end tag: its attributes are its equals signs outside quoted values.
+        if (next != '/')
+            totals.Element();
         int attributes = 0;
         for (i += 1; i < units;) {
             const qsizetype end = close.From(i);
@@ -315,8 +357,7 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units)
             for (const char *equals = data + i; (equals = static_cast<const char *>(std::memchr(
                                                      equals, '=', size_t(data + stop - equals))));
                  ++equals)
-                if (++attributes > MaxAttributesPerElement)
-                    refuseAttributeCount();
+                totals.Attribute(attributes);
             if (stop == units) {
                 i = units;
             } else if (stop == end) {
@@ -341,8 +382,9 @@ void checkAttributeCounts(const QByteArray &data)
     const ScanUnits scan = scanUnitsOf(data);
     const qsizetype start = scan.start;
     const int width = scan.width;
+    ScanTotals totals;
     if (width == 1) {
-        checkAttributeCountsInBytes(data.constData() + start, data.size() - start);
+        checkAttributeCountsInBytes(data.constData() + start, data.size() - start, totals);
         return;
     }
     const int lowByte = scan.lowByte;
@@ -387,6 +429,8 @@ void checkAttributeCounts(const QByteArray &data)
             continue;
         }
         // A start or end tag: its attributes are its equals signs outside quoted values.
+        if (next != u'/')
+            totals.Element();
         int attributes = 0;
         char16_t quote = 0;
         for (i += 1; i < units; ++i) {
@@ -397,8 +441,7 @@ void checkAttributeCounts(const QByteArray &data)
             } else if (c == u'"' || c == u'\'') {
                 quote = c;
             } else if (c == u'=') {
-                if (++attributes > MaxAttributesPerElement)
-                    refuseAttributeCount();
+                totals.Attribute(attributes);
             } else if (c == u'>') {
                 ++i;
                 break;
@@ -411,6 +454,77 @@ void checkAttributeCounts(const QByteArray &data)
 
 namespace {
 
+// The UTF-16 units of UTF-8 bytes: one for each byte that starts a character, two for a character
+// past the basic plane.
+qsizetype utf16Length(const xmlChar *bytes, qsizetype length)
+{
+    qsizetype units = 0;
+    for (qsizetype i = 0; i < length; ++i)
+        units += (bytes[i] & 0xC0) != 0x80 ? (bytes[i] >= 0xF0 ? 2 : 1) : 0;
+    return units;
+}
+
+// What the parse keeps beside libxml2's context: whether it met a document type declaration,
+// and the text it has read so far (character data, comments, attribute values) against the
+// document's bound, with the handlers that build the tree, called after the count.
+struct ParseState
+{
+    bool refusedDtd = false;
+    bool tooMuchText = false;
+    qsizetype text = 0;
+    startElementNsSAX2Func startElementNs = nullptr;
+    charactersSAXFunc characters = nullptr;
+    commentSAXFunc comment = nullptr;
+
+    static ParseState &Of(void *context)
+    {
+        return *static_cast<ParseState *>(static_cast<xmlParserCtxtPtr>(context)->_private);
+    }
+    // Counts the text; false, with the parser stopped, once it is past the bound.
+    bool Count(void *context, const xmlChar *bytes, qsizetype length)
+    {
+        if (tooMuchText)
+            return false;
+        text += utf16Length(bytes, length);
+        if (text <= MaxDocumentTextLength)
+            return true;
+        tooMuchText = true;
+        xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
+        return false;
+    }
+};
+
+void countStartElement(void *context, const xmlChar *localName, const xmlChar *prefix,
+                       const xmlChar *uri, int namespaceCount, const xmlChar **namespaces,
+                       int attributeCount, int defaultedCount, const xmlChar **attributes)
+{
+    ParseState &state = ParseState::Of(context);
+    // Each attribute is five pointers: its local name, prefix and URI, its value and its end.
+    for (int i = 0; i < attributeCount; ++i)
+        if (!state.Count(context, attributes[i * 5 + 3],
+                         attributes[i * 5 + 4] - attributes[i * 5 + 3]))
+            return;
+    if (state.startElementNs)
+        state.startElementNs(context, localName, prefix, uri, namespaceCount, namespaces,
+                             attributeCount, defaultedCount, attributes);
+}
+
+void countCharacters(void *context, const xmlChar *bytes, int length)
+{
+    ParseState &state = ParseState::Of(context);
+    if (state.Count(context, bytes, length) && state.characters)
+        state.characters(context, bytes, length);
+}
+
+void countComment(void *context, const xmlChar *value)
+{
+    ParseState &state = ParseState::Of(context);
+    if (state.Count(context, value,
+                    qsizetype(std::strlen(reinterpret_cast<const char *>(value)))) &&
+        state.comment)
+        state.comment(context, value);
+}
+
 // Parses the bytes with libxml2, safely: no network, no DTD, no external entity. Without a tree
 // only the checks run, and the result is null. Throws ParseError with line and column.
 xmlDocPtr parseSafely(const QByteArray &data, bool buildTree)
@@ -422,13 +536,12 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree)
         throw ParseError(u"Az XML elemző nem indítható."_s, 0, 0);
     // A document type declaration is never read: it is the door to entity expansion and to
     // external resources, and none of our files has one.
-    bool refusedDtd = false;
-    ctxt->_private = &refusedDtd;
+    ParseState state;
+    ctxt->_private = &state;
     ctxt->sax->internalSubset = [](void *userData, const xmlChar *, const xmlChar *,
                                    const xmlChar *) {
-        auto *parser = static_cast<xmlParserCtxtPtr>(userData);
-        *static_cast<bool *>(parser->_private) = true;
-        xmlStopParser(parser);
+        ParseState::Of(userData).refusedDtd = true;
+        xmlStopParser(static_cast<xmlParserCtxtPtr>(userData));
     };
     if (!buildTree) {
         // The parser checks the markup itself; these only build the tree.
@@ -446,18 +559,36 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree)
         sax->processingInstruction = nullptr;
         sax->reference = nullptr;
     }
+    // Every text is counted as it is read, whether or not a tree is built: a save checks its
+    // bytes as the open will. White space goes the same way as other text (as libxml2 sends it
+    // while both handlers are the same), and so do CDATA sections (XML_PARSE_NOCDATA).
+    xmlSAXHandlerPtr sax = ctxt->sax;
+    state.startElementNs = sax->startElementNs;
+    state.characters = sax->characters;
+    state.comment = sax->comment;
+    sax->startElementNs = countStartElement;
+    sax->characters = countCharacters;
+    sax->ignorableWhitespace = countCharacters;
+    sax->comment = countComment;
     // CDATA is character data: merged into the text around it, so that an element written as
     // "Dr. <![CDATA[Példa]]> Éva" reads as one text like any other.
     const int flags = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
     xmlDocPtr doc =
         xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, nullptr, flags);
-    const bool wellFormed = ctxt->wellFormed && !refusedDtd;
+    if (state.tooMuchText) {
+        if (doc)
+            xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
+            withThousands(MaxDocumentTextLength)));
+    }
+    const bool wellFormed = ctxt->wellFormed && !state.refusedDtd;
     if ((buildTree && !doc) || !wellFormed) {
         const xmlError *error = xmlCtxtGetLastError(ctxt);
         const int line = error ? error->line : 0;
         const int column = error ? error->int2 : 0;
-        QString reason = refusedDtd ? u"a fájl dokumentumtípus-deklarációt (DTD) tartalmaz"_s
-                                    : describeParseError(error);
+        QString reason = state.refusedDtd ? u"a fájl dokumentumtípus-deklarációt (DTD) tartalmaz"_s
+                                          : describeParseError(error);
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);

@@ -1,6 +1,9 @@
 #include "framework/xml/dom.h"
 #include "framework/xml/domfreeing.h"
+#include "framework/xml/domlimits.h"
 #include "framework/xml/domvalues.h"
+
+#include "framework/valuelimits.h"
 
 #include <gtest/gtest.h>
 
@@ -835,6 +838,85 @@ TEST(XmlDom, TheAttributeCountSeesTheMarkupAsTheParserDoes)
                 refused = error.Message().contains(u"attribútuma"_s);
             }
             EXPECT_EQ(refused, c.refused) << bytes.size() << " bytes";
+        }
+    }
+}
+
+// No document comes near the bounds of a whole file: its texts, attribute values and comments
+// together in UTF-16 units, its elements and its attributes. A file at a bound reads; one past it
+// is refused as too large, saying which, in UTF-8 and UTF-16 alike, and so are the bytes a save
+// checks before it writes them.
+TEST(XmlDom, AFileAboveTheBoundsOfAWholeDocumentIsRefusedSayingWhy)
+{
+    // Values of 100,000 units each (the longest a field holds) under one root, n in all, with
+    // the rest of the total in one last value.
+    auto valuesOf = [](qsizetype total, const QString &unit, const QString &open,
+                       const QString &close) {
+        QString text = u"<r>"_s;
+        const qsizetype unitLength = unit.size();
+        for (qsizetype left = total / unitLength; left > 0;) {
+            const qsizetype n = std::min<qsizetype>(left, MaxDocumentValueLength / unitLength);
+            text += open + unit.repeated(n) + close;
+            left -= n;
+        }
+        return text + u"</r>"_s;
+    };
+    auto elements = [](qsizetype count, const QString &attributes) {
+        // The root is one of them.
+        return u"<r>"_s + (u"<e"_s + attributes + u"/>"_s).repeated(count - 1) + u"</r>"_s;
+    };
+    const QString a100 = [] {
+        QString attributes;
+        for (int i = 0; i < 100; ++i)
+            attributes += u" a%1=\"\""_s.arg(i);
+        return attributes;
+    }();
+    const qsizetype text = MaxDocumentTextLength;
+    const struct
+    {
+        const char *name;
+        QString atBound;
+        QString pastBound;
+        QString why;
+    } cases[] = {
+        {"character data", valuesOf(text, u"a"_s, u"<v>"_s, u"</v>"_s),
+         valuesOf(text + 1, u"a"_s, u"<v>"_s, u"</v>"_s), u"karakter"_s},
+        {"letters of two bytes", valuesOf(text, u"ő"_s, u"<v>"_s, u"</v>"_s),
+         valuesOf(text + 1, u"ő"_s, u"<v>"_s, u"</v>"_s), u"karakter"_s},
+        {"characters of two units", valuesOf(text, u"😀"_s, u"<v>"_s, u"</v>"_s),
+         valuesOf(text + 2, u"😀"_s, u"<v>"_s, u"</v>"_s), u"karakter"_s},
+        {"attribute values", valuesOf(text, u"a"_s, u"<v a=\""_s, u"\"/>"_s),
+         valuesOf(text + 1, u"a"_s, u"<v a=\""_s, u"\"/>"_s), u"karakter"_s},
+        {"comments", valuesOf(text, u"a"_s, u"<!--"_s, u"-->"_s),
+         valuesOf(text + 1, u"a"_s, u"<!--"_s, u"-->"_s), u"karakter"_s},
+        {"elements", elements(MaxDocumentElements, {}), elements(MaxDocumentElements + 1, {}),
+         u"elemet"_s},
+        {"attributes", elements(MaxDocumentAttributes / 100 + 1, a100),
+         u"<r x=\"\">"_s + elements(MaxDocumentAttributes / 100 + 1, a100).mid(3),
+         u"attribútumot"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray atBound[] = {c.atBound.toUtf8(), toUtf16(c.atBound, true, true)};
+        for (const QByteArray &bytes : atBound) {
+            EXPECT_NO_THROW(Document::checkParses(bytes));
+            EXPECT_NO_THROW((void)Document::parse(bytes));
+        }
+        const QByteArray pastBound[] = {c.pastBound.toUtf8(), toUtf16(c.pastBound, true, true)};
+        for (const QByteArray &bytes : pastBound) {
+            for (bool tree : {true, false}) {
+                QString message;
+                try {
+                    if (tree)
+                        (void)Document::parse(bytes);
+                    else
+                        Document::checkParses(bytes);
+                } catch (const xml::TooLargeError &error) {
+                    message = error.Message();
+                }
+                EXPECT_TRUE(message.startsWith(u"A fájl túl nagy: "_s)) << message.toStdString();
+                EXPECT_TRUE(message.contains(c.why)) << message.toStdString();
+            }
         }
     }
 }
