@@ -7,6 +7,7 @@
 #include "framework/valuelimits.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
+#include "framework/xml/domlimits.h"
 
 #include <exception>
 
@@ -53,30 +54,43 @@ void TkyDocumentService::StoreCurrentXML()
         FkyDocument->StoreCurrentXML();
 }
 
+std::shared_ptr<xml::Document>
+ReadFileToOpen(const std::function<std::shared_ptr<xml::Document>()> &read, bool &told)
+{
+    told = false;
+    try {
+        return read();
+    } catch (const xml::TooLargeError &error) {
+        told = true;
+        ShowFileTooLarge(error.Message());
+    } catch (const std::exception &) {
+    }
+    return nullptr;
+}
+
 bool TkyDocumentService::OpenFile(const QString &fileName)
 {
-    if (FkyDocument && !AskSaveChanges())
-        return false;
     // The file is read once: what it holds is told from the same DOM that is then loaded.
-    std::shared_ptr<xml::Document> dom;
-    try {
-        dom = ReadDocumentFile(fileName);
-    } catch (const std::exception &) {
-        dom.reset();
-    }
-    return LoadParsedFile(fileName, std::move(dom));
+    bool told = false;
+    std::shared_ptr<xml::Document> dom =
+        ReadFileToOpen([&] { return ReadDocumentFile(fileName); }, told);
+    return !told && OpenParsedFile(fileName, std::move(dom));
 }
 
 bool TkyDocumentService::OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
 {
+    // The file is checked before the open document is let go: the save question comes only for
+    // a file that passes.
+    TDocumentInformation info;
+    if (!CheckParsedFile(dom.get(), info))
+        return false;
     if (FkyDocument && !AskSaveChanges())
         return false;
-    return LoadParsedFile(fileName, std::move(dom));
+    return LoadDocumentFile(fileName, std::move(dom), info);
 }
 
-bool TkyDocumentService::LoadParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
+bool TkyDocumentService::CheckParsedFile(xml::Document *dom, TDocumentInformation &info)
 {
-    TDocumentInformation info;
     try {
         if (dom)
             info = GetDocumentInformationFromXML(*dom);
@@ -94,7 +108,7 @@ bool TkyDocumentService::LoadParsedFile(const QString &fileName, std::shared_ptr
         ShowFileDamaged();
         return false;
     }
-    return LoadDocumentFile(fileName, std::move(dom), info);
+    return true;
 }
 
 std::shared_ptr<xml::Document> TkyDocumentService::ReadDocumentFile(const QString &fileName)

@@ -13,6 +13,12 @@
 class TkyDocument;
 class TkyNodeHandler;
 
+// The DOM of a file about to be opened, as read gives it; null when read throws. A file too large
+// for any document is told to the user here, with what is too large in it, and sets told: the
+// caller then tells nothing more.
+std::shared_ptr<xml::Document>
+ReadFileToOpen(const std::function<std::shared_ptr<xml::Document>()> &read, bool &told);
+
 // What the editors' document services share, without any widget: the open document and its file
 // name, saving under that name or under one the user gives, and the save question when the
 // document closes. A subclass creates, opens and installs its documents, writes the file and
@@ -26,15 +32,19 @@ public:
     TkyDocumentService(const TkyDocumentService &) = delete;
     TkyDocumentService &operator=(const TkyDocumentService &) = delete;
 
-    // Asks about saving the open document when it is modified (Cancel: false), then reads the
-    // file once: a file that is no document of the program is told to the user as damaged, a
-    // document of another editor gives false silently, and one of this editor is loaded. The open
+    // Reads the file once and checks it: a file too large for any document is told so, one that
+    // is no document of the program is told to the user as damaged, a document of another editor
+    // gives false silently. Only then, for a file that passed, comes the save question for the
+    // open document when it is modified (Cancel: false), and the file is loaded. The open
     // document is replaced only when the file is loaded; otherwise it stays, and so does the file.
     bool OpenFile(const QString &fileName);
-    // The same for a file that the caller has read and parsed (null when it could not): the save
-    // question, then the kind told from that DOM, and the DOM loaded without reading the file
-    // again.
+    // The same for a file that the caller has read and parsed (null when it could not): the
+    // checks on that DOM, the save question, and the DOM loaded without reading the file again.
     bool OpenParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom);
+    // The checks of an open on a parsed file (null when it could not be parsed): false, told to
+    // the user, when it is no document of this editor or holds a value longer than any field;
+    // info is what the file is.
+    bool CheckParsedFile(xml::Document *dom, TDocumentInformation &info);
     // The save question for a modified document (Yes saves, Cancel keeps it open), then the
     // document is closed. False when it stays open.
     bool CloseDocument();
@@ -108,7 +118,6 @@ protected:
     QString FFilename;
 
 private:
-    bool LoadParsedFile(const QString &fileName, std::shared_ptr<xml::Document> dom);
     bool SaveAs(const QString &fileName);
     bool Save();
 };

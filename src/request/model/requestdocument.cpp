@@ -223,10 +223,15 @@ bool TRequestDocument::OpenAndConvertFile(const QString &fileName, const TExtrac
                                           std::shared_ptr<xml::Document> extract)
 {
     TDocumentKind kind = dkUnknown;
+    if (!extract) {
+        bool told = false;
+        extract = ReadFileToOpen([&] { return ReadDocumentFile(fileName); }, told);
+        if (told)
+            return false;
+    }
     try {
-        if (!extract)
-            extract = ReadDocumentFile(fileName);
-        kind = GetDocumentInformationFromXML(*extract).DocumentKind;
+        if (extract)
+            kind = GetDocumentInformationFromXML(*extract).DocumentKind;
     } catch (const std::exception &) {
         kind = dkUnknown;
     }

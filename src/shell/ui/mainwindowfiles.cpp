@@ -11,6 +11,7 @@
 #include "framework/controls/ky4flasher.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
+#include "framework/kydocumentservice.h"
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
@@ -191,8 +192,9 @@ bool TForm1::OpenDocumentFile(TDocumentKind kind, const QString &fileName,
                               std::shared_ptr<xml::Document> dom)
 {
     try {
-        if (!PrepareSlot(kind))
-            return false;
+        // The workspace closes what the file replaces only once the file has opened.
+        if (!FkyVisualDocument)
+            CreateVisualDocument();
         if (!FkyVisualDocument->OpenFile(kind, fileName, std::move(dom)))
             return false;
         // A contract template takes the chosen lawyer into its empty countersignature fields and
@@ -234,12 +236,21 @@ void TForm1::ActFileOpenAccept(const QString &fileName)
 {
     // The file is read and parsed once: its kind is told from the DOM that its view then loads, or
     // that the request's view imports when it is an extract.
-    std::shared_ptr<xml::Document> dom;
+    bool told = false;
+    std::shared_ptr<xml::Document> dom = ReadFileToOpen(
+        [&] {
+            return xml::Document::parse(FServices.ReadFile ? FServices.ReadFile(fileName)
+                                                           : ReadRegularFile(fileName));
+        },
+        told);
+    if (told) {
+        EnableActions();
+        return;
+    }
     TDocumentInformation info;
     try {
-        dom = xml::Document::parse(FServices.ReadFile ? FServices.ReadFile(fileName)
-                                                      : ReadRegularFile(fileName));
-        info = GetDocumentInformationFromXML(*dom);
+        if (dom)
+            info = GetDocumentInformationFromXML(*dom);
     } catch (const std::exception &) {
         dom.reset();
         ClearDocumentInformation(info);

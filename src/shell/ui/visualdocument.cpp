@@ -234,25 +234,38 @@ bool TkyVisualDocument::CreateView(TDocumentKind kind)
     const TSheet sheet = SheetOf(kind);
     if (sheet == NoSheet)
         return false;
-    std::unique_ptr<IDocumentView> &slot = FViews[sheet];
-    if (slot)
+    if (FViews[sheet])
         return true;
-    if (FFactory)
-        slot = FFactory(kind, FSheets[sheet]);
-    if (!slot)
+    std::unique_ptr<IDocumentView> view = MakeView(kind);
+    if (!view)
         return false;
-    if (QWidget *widget = slot->Widget()) {
+    PlaceView(kind, std::move(view));
+    return true;
+}
+
+std::unique_ptr<IDocumentView> TkyVisualDocument::MakeView(TDocumentKind kind)
+{
+    const TSheet sheet = SheetOf(kind);
+    std::unique_ptr<IDocumentView> view =
+        sheet != NoSheet && FFactory ? FFactory(kind, FSheets[sheet]) : nullptr;
+    if (view && OnViewCreated)
+        OnViewCreated(view.get());
+    return view;
+}
+
+void TkyVisualDocument::PlaceView(TDocumentKind kind, std::unique_ptr<IDocumentView> view)
+{
+    const TSheet sheet = SheetOf(kind);
+    if (QWidget *widget = view->Widget()) {
         widget->setParent(FSheets[sheet]);
         FSheets[sheet]->layout()->addWidget(widget);
         widget->show();
     }
-    slot->SetCommandsChangedHandler([this] {
+    view->SetCommandsChangedHandler([this] {
         if (OnCommandsChanged)
             OnCommandsChanged();
     });
-    if (OnViewCreated)
-        OnViewCreated(slot.get());
-    return true;
+    FViews[sheet] = std::move(view);
 }
 
 void TkyVisualDocument::FreeView(TDocumentKind kind)
@@ -313,23 +326,29 @@ bool TkyVisualDocument::NewDocument(TDocumentKind kind, const TNewDocument &what
 bool TkyVisualDocument::OpenFile(TDocumentKind kind, const QString &fileName,
                                  std::shared_ptr<xml::Document> dom)
 {
-    bool result = false;
-    if (!CreateView(kind)) {
+    // The file opens in a view of its own, made hidden beside the open documents: it is read,
+    // checked and built before anything open is let go, so a file that does not open leaves
+    // them as they were, and the save question comes only for a file that has opened.
+    std::unique_ptr<IDocumentView> view = MakeView(kind);
+    if (!view) {
         ShowFileOpenFailed(fileName);
-    } else {
-        IDocumentView *view = View(kind);
-        result = dom ? view->OpenParsedFile(fileName, std::move(dom)) : view->OpenFile(fileName);
-        if (result) {
-            SetActiveSheet(SheetOf(kind));
-            if (IsCompanion(kind))
-                SetCompanionDocument(view->XMLDocument());
-            view->AfterShown();
-        } else {
-            FreeView(kind);
-        }
+        return false;
     }
+    const bool opened =
+        dom ? view->OpenParsedFile(fileName, std::move(dom)) : view->OpenFile(fileName);
+    if (!opened || !PrepareSlot(kind)) {
+        view.reset();
+        UpdateEventHandling();
+        return false;
+    }
+    IDocumentView *placed = view.get();
+    PlaceView(kind, std::move(view));
+    SetActiveSheet(SheetOf(kind));
+    if (IsCompanion(kind))
+        SetCompanionDocument(placed->XMLDocument());
+    placed->AfterShown();
     AfterOpen();
-    return result;
+    return true;
 }
 
 bool TkyVisualDocument::ImportFile(const QString &fileName, std::shared_ptr<xml::Document> extract)

@@ -75,8 +75,11 @@ public:
     // Makes an empty document in the kind's view and activates its sheet; false when no view of
     // the kind can make one.
     bool NewDocument(TDocumentKind kind, const TNewDocument &what);
-    // Opens a file in the kind's view (made when none exists) and activates its sheet; a failed
-    // open frees the view. With a parsed DOM the view does not read the file again.
+    // Opens a file in a new view of the kind and activates its sheet. The file is read, checked
+    // and built first, beside the open documents; only a file that has opened closes what may
+    // not stay open beside it (see PrepareSlot: the save question). A file that does not open,
+    // or a document the user keeps, leaves every open document as it was. With a parsed DOM the
+    // view does not read the file again.
     bool OpenFile(TDocumentKind kind, const QString &fileName,
                   std::shared_ptr<xml::Document> dom = {});
     // Imports a registry extract into the request's view as a new change request (see
@@ -114,7 +117,7 @@ public:
     void kyPageControl1Change();
     // Runs after the workspace's own change handler; the main window re-evaluates its actions.
     std::function<void()> OnTabChanged;
-    // Each view as it is made and placed on its sheet, before it holds a document.
+    // Each view as it is made, before it holds a document and before it is placed on its sheet.
     std::function<void(IDocumentView *view)> OnViewCreated;
     // A view announced that the commands it enables may have changed.
     std::function<void()> OnCommandsChanged;
@@ -124,6 +127,11 @@ protected:
 
 private:
     bool CreateView(TDocumentKind kind);
+    // A view of the kind, made on its sheet but not placed there (hidden); null when the kind has
+    // none.
+    std::unique_ptr<IDocumentView> MakeView(TDocumentKind kind);
+    // The view becomes the one on the kind's sheet, shown; the slot must be empty.
+    void PlaceView(TDocumentKind kind, std::unique_ptr<IDocumentView> view);
     void FreeView(TDocumentKind kind);
     void UpdateTabVisibility();
     void CheckDocumentsMatch();

@@ -26,9 +26,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -252,6 +254,139 @@ TEST(LongestValue, APasteOverTheBoundIsShortenedAndTheSavedDocumentOpensAgain)
         ASSERT_TRUE(view);
         EXPECT_EQ(view->Filename(), path);
         EXPECT_TRUE(fieldShowing(view->Widget(), full));
+        form.close();
+    }
+}
+
+// The file with an element inserted after the end tag of the element that holds text.
+QString withUnknownElement(const QString &folder, const QString &source, const QString &text)
+{
+    QFile in(source);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    const qsizetype endTag = bytes.indexOf("</", bytes.indexOf(text.toUtf8()));
+    EXPECT_GE(endTag, 0);
+    bytes.insert(bytes.indexOf('>', endTag) + 1, "<Ismeretlen/>");
+    const QString path = folder + u"/ismeretlen.xml"_s;
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    return path;
+}
+
+// The file with a comment after its root that brings its text past the bound of a document.
+QString withTooMuchText(const QString &folder, const QString &source)
+{
+    QFile in(source);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll() + "<!--" + QByteArray(MaxDocumentTextLength, 'a') + "-->";
+    const QString path = folder + u"/nagy.xml"_s;
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    return path;
+}
+
+TEST(LongestValue, AFileThatDoesNotOpenLeavesTheModifiedDocumentWithoutAskingToSaveIt)
+{
+    struct Case
+    {
+        TDocumentKind kind;
+        QString fixture;
+        QByteArray old; // a name shown in a memo, which the lawyer edits
+        bool notice;    // the file is in the program's older format, which its open tells
+    };
+    const Case cases[] = {
+        {dkKérelem, u"kft-registration.xml"_s, "Próba Kereskedelmi Kft.", false},
+        {dkSzerződésminta, u"bt-template.xml"_s, "Gólyahír Kereskedelmi", true},
+        {dkLétesítőOkirat, u"kft-founding.xml"_s, "Füstfecske Szolgáltató Kft.", false},
+    };
+    request::ClearPageClassRegistry();
+    request::RegisterRequestPages();
+    const QString damaged = messageOf([] { ShowFileDamaged(); });
+    RecordingShellOpen shellOpen;
+    ScriptedChooser chooser;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fixture.toStdString());
+        QTemporaryDir dir;
+        for (const char *folder : {"open", "long", "good"})
+            ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(folder)));
+        const qsizetype shortLength = 30;
+        const QString opened =
+            withLongValue(dir.filePath(u"open"_s), c.fixture, c.old, shortLength);
+        const QString value = QStringLiteral(u"😀") + QString(shortLength - 2, u'ő');
+        const QString good = withLongValue(dir.filePath(u"good"_s), c.fixture, c.old, shortLength);
+        const struct
+        {
+            const char *name;
+            QString path;
+            QString message; // what the user is told, at its start
+        } refused[] = {
+            {"a value past the bound",
+             withLongValue(dir.filePath(u"long"_s), c.fixture, c.old, MaxDocumentValueLength + 1),
+             damaged},
+            {"an unknown element", withUnknownElement(dir.path(), opened, value), damaged},
+            {"too much text", withTooMuchText(dir.path(), opened), u"A fájl túl nagy: "_s},
+        };
+
+        RecordingMessages messages;
+        shell::TForm1 form(realViews(shellOpen, chooser));
+        form.resize(1400, 1000);
+        showActive(form);
+        QCoreApplication::processEvents();
+        form.ActFileOpenAccept(opened);
+        ASSERT_TRUE(form.Workspace());
+        IDocumentView *view = form.Workspace()->View(c.kind);
+        ASSERT_TRUE(view);
+        QWidget *field = fieldShowing(view->Widget(), value);
+        ASSERT_TRUE(field);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_X);
+        ASSERT_TRUE(view->IsModified());
+        messages.shown.clear();
+
+        for (const auto &r : refused) {
+            SCOPED_TRACE(r.name);
+            form.ActFileOpenAccept(r.path);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(messages.shown.size(), 1) << messages.texts().join(u"\n"_s).toStdString();
+            EXPECT_TRUE(messages.last().text.startsWith(r.message))
+                << messages.last().text.toStdString();
+            messages.shown.clear();
+            // The edited document stands as the lawyer left it.
+            ASSERT_TRUE(form.Workspace());
+            EXPECT_EQ(form.Workspace()->View(c.kind), view);
+            EXPECT_EQ(view->Filename(), opened);
+            EXPECT_TRUE(view->IsModified());
+            EXPECT_EQ(textOf(field), value + u"x"_s);
+            EXPECT_TRUE(field->isVisible());
+        }
+
+        // A file that opens asks first: Cancel keeps the edited document, No lets it go.
+        // (A file in the program's older format tells so as it opens, before the question.)
+        const auto questions = [&messages] {
+            return messages.texts().filter(QRegularExpression(u"^Kívánja menteni"_s)).size();
+        };
+        if (c.notice)
+            messages.queueAnswer(idOK);
+        messages.queueAnswer(idCancel);
+        form.ActFileOpenAccept(good);
+        EXPECT_EQ(questions(), 1) << messages.texts().join(u"\n"_s).toStdString();
+        EXPECT_TRUE(messages.last().text.startsWith(u"Kívánja menteni"_s));
+        EXPECT_EQ(form.Workspace()->View(c.kind), view);
+        EXPECT_EQ(view->Filename(), opened);
+        EXPECT_EQ(textOf(field), value + u"x"_s);
+        messages.shown.clear();
+        if (c.notice)
+            messages.queueAnswer(idOK);
+        messages.queueAnswer(idNo);
+        form.ActFileOpenAccept(good);
+        EXPECT_EQ(questions(), 1) << messages.texts().join(u"\n"_s).toStdString();
+        EXPECT_TRUE(messages.last().text.startsWith(u"Kívánja menteni"_s));
+        ASSERT_TRUE(form.Workspace()->View(c.kind));
+        EXPECT_EQ(form.Workspace()->View(c.kind)->Filename(), good);
+        EXPECT_FALSE(form.Workspace()->View(c.kind)->IsModified());
         form.close();
     }
 }

@@ -1307,9 +1307,14 @@ TEST_F(MainWindow, OpeningBesideAModifiedFoundingDocumentAsksAndCancelKeepsIt)
         ASSERT_TRUE(view);
         view->Model()->KftTársaságiSzerződés->Kelt->Hely->SetXMLNodeText(u"Pécs"_s);
         messages.shown.clear();
+        // The file is opened before the question: a template tells of its older format first.
+        const bool notice = file == kftTemplate;
+        if (notice)
+            messages.queueAnswer(idOK);
         messages.queueAnswer(idCancel);
         form.ActFileOpenAccept(file);
-        ASSERT_EQ(messages.shown.size(), 1);
+        ASSERT_EQ(messages.shown.size(), notice ? 2 : 1);
+        EXPECT_TRUE(messages.last().text.startsWith(u"Kívánja menteni"_s));
         EXPECT_EQ(FoundingView(form), view);
         EXPECT_EQ(view->Model()->LOType(), tlotKftTársaságiSzerződés);
         EXPECT_FALSE(form.Workspace()->IsOpen(dkSzerződésminta));
