@@ -25,6 +25,7 @@
 #include "shell/ui/quintaroapplication.h"
 #include "shell/ui/visualdocument.h"
 
+#include "benchwindow.h"
 #include "guibench.h"
 #include "heapmemory.h"
 #include "kftmembers.h"
@@ -147,32 +148,6 @@ const QString &fileOf(int index)
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         path.clear();
     return files.emplace(index, path).first->second;
-}
-
-// The main window as the program shows it, made once, with nothing leaving the machine.
-shell::TForm1 &MainWindow()
-{
-    static shell::TForm1 *form = [] {
-        const shell::TServiceEndpoint closed{u"http"_s, u"127.0.0.1:1"_s, {}};
-        shell::SetProductServerEndpoint(closed);
-        shell::SetCreationDocumentEndpoint(closed);
-        shell::TMainWindowServices services;
-        services.ExecModal = [](QDialog *) { return int(QDialog::Accepted); };
-        services.ViewFactory = MakeEditorView;
-        services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
-            context.System.IPv4 = [] { return u"127.0.0.1"_s; };
-            context.System.VolumeSerial = [] { return u"0"_s; };
-            context.System.SystemVersion = [] { return u"0"_s; };
-            context.System.IsAdministrator = [] { return false; };
-            context.System.FolderWritable = [](const QString &) { return false; };
-        };
-        auto *f = new shell::TForm1(std::move(services));
-        f->resize(1280, 900);
-        f->show();
-        QCoreApplication::processEvents();
-        return f;
-    }();
-    return *form;
 }
 
 // The DOM layer's parse of the file's bytes, read outside the time: a refusal counts as a parse.

@@ -28,6 +28,7 @@
 #include "shell/ui/quintaroapplication.h"
 #include "shell/ui/visualdocument.h"
 
+#include "benchwindow.h"
 #include "contracttemplates.h"
 #include "foundingfiles.h"
 #include "guibench.h"
@@ -71,34 +72,6 @@ public:
         return defaultButton;
     }
 };
-
-// The main window as the program shows it, made once: laptop-sized and shown, the welcome and
-// privacy windows answered, the online services pointed at a closed local port and the update
-// check given fixed machine data, so nothing leaves the machine.
-shell::TForm1 &MainWindow()
-{
-    static shell::TForm1 *form = [] {
-        const shell::TServiceEndpoint closed{u"http"_s, u"127.0.0.1:1"_s, {}};
-        shell::SetProductServerEndpoint(closed);
-        shell::SetCreationDocumentEndpoint(closed);
-        shell::TMainWindowServices services;
-        services.ExecModal = [](QDialog *) { return int(QDialog::Accepted); };
-        services.ViewFactory = MakeEditorView;
-        services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
-            context.System.IPv4 = [] { return u"127.0.0.1"_s; };
-            context.System.VolumeSerial = [] { return u"0"_s; };
-            context.System.SystemVersion = [] { return u"0"_s; };
-            context.System.IsAdministrator = [] { return false; };
-            context.System.FolderWritable = [](const QString &) { return false; };
-        };
-        auto *f = new shell::TForm1(std::move(services));
-        f->resize(1280, 900);
-        f->show();
-        QCoreApplication::processEvents();
-        return f;
-    }();
-    return *form;
-}
 
 // The window's File > Bezárás, outside the measured time, so every run starts from the start
 // page; a run that leaves the workspace behind is stopped.

@@ -368,22 +368,20 @@ TEST(LongestValue, AFileThatDoesNotOpenLeavesTheModifiedDocumentWithoutAskingToS
         const auto questions = [&messages] {
             return messages.texts().filter(QRegularExpression(u"^Kívánja menteni"_s)).size();
         };
-        if (c.notice)
-            messages.queueAnswer(idOK);
-        messages.queueAnswer(idCancel);
-        form.ActFileOpenAccept(good);
-        EXPECT_EQ(questions(), 1) << messages.texts().join(u"\n"_s).toStdString();
-        EXPECT_TRUE(messages.last().text.startsWith(u"Kívánja menteni"_s));
+        const auto openGood = [&](int answer) {
+            messages.shown.clear();
+            if (c.notice)
+                messages.queueAnswer(idOK);
+            messages.queueAnswer(answer);
+            form.ActFileOpenAccept(good);
+            EXPECT_EQ(questions(), 1) << messages.texts().join(u"\n"_s).toStdString();
+            EXPECT_TRUE(messages.last().text.startsWith(u"Kívánja menteni"_s));
+        };
+        openGood(idCancel);
         EXPECT_EQ(form.Workspace()->View(c.kind), view);
         EXPECT_EQ(view->Filename(), opened);
         EXPECT_EQ(textOf(field), value + u"x"_s);
-        messages.shown.clear();
-        if (c.notice)
-            messages.queueAnswer(idOK);
-        messages.queueAnswer(idNo);
-        form.ActFileOpenAccept(good);
-        EXPECT_EQ(questions(), 1) << messages.texts().join(u"\n"_s).toStdString();
-        EXPECT_TRUE(messages.last().text.startsWith(u"Kívánja menteni"_s));
+        openGood(idNo);
         ASSERT_TRUE(form.Workspace()->View(c.kind));
         EXPECT_EQ(form.Workspace()->View(c.kind)->Filename(), good);
         EXPECT_FALSE(form.Workspace()->View(c.kind)->IsModified());
