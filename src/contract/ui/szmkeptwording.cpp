@@ -68,13 +68,21 @@ void TkySZMKeptWording::Follow(TPageBindings &bindings)
             return;
         if (TkyNodeHandler *h = link->Get())
             h->RemoveStateChangeNotification(display);
-        display->Show({}, {});
+        display->ClearTips();
     });
 }
 
 void TkySZMKeptWording::SetKYStateAndHint(TkyState, const QString &hint)
 {
     Show(FGroup ? FGroup->HeldValue() : QString(), hint);
+}
+
+void TkySZMKeptWording::ClearTips()
+{
+    if (FGroup)
+        for (TkyCheckText *option : FGroup->Members())
+            option->setToolTip(QString());
+    setToolTip(QString());
 }
 
 void TkySZMKeptWording::Show(const QString &wording, const QString &hint)

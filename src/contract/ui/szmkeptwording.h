@@ -35,6 +35,9 @@ public:
 
 private:
     void Show(const QString &wording, const QString &hint);
+    // The tooltips go; the wording keeps its room until the next Show, so that undoing the
+    // bindings (also while the frame and its paper are being freed) lays nothing out.
+    void ClearTips();
 
     QPointer<TkyCheckTextGroup> FGroup; // a Qt child of the frame
     QString FWording;
