@@ -155,7 +155,9 @@ void DecryptFileToStream(const QString &fileName, QIODevice &stream)
 
 std::unique_ptr<xml::Document> DecryptXMLFile(const QString &fileName)
 {
-    return xml::Document::parse(FromCP1250(DecryptFileToBytes(fileName)));
+    // An enciphered store is held to its file size, not to a document's bounds.
+    return xml::Document::parse(FromCP1250(DecryptFileToBytes(fileName)),
+                                xml::ParseOptions{false, false});
 }
 
 QString EscapeNonCP1250InXML(const QString &xml)

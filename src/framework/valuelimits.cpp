@@ -46,6 +46,12 @@ void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qin
             u"majd mentse újra a dokumentumot!"_s.arg(BoundFieldName(node), groupedNumber(length),
                                                       groupedNumber(MaxDocumentValueLength)));
     }
+    if (const qsizetype text = xml::TotalTextLength(output); text > MaxDocumentTextLength)
+        throw EDocumentBound(
+            u"A dokumentum nem menthető, mert szövegei együtt %1 karaktert tesznek ki,\r\n"
+            u"de egy dokumentum legfeljebb %2 karaktert tartalmazhat. Rövidítse le a hosszú\r\n"
+            u"szövegeket, majd mentse újra a dokumentumot!"_s.arg(
+                groupedNumber(text), groupedNumber(MaxDocumentTextLength)));
     if (byteCount > maxFileSize)
         throw EDocumentBound(FileTooLargeToSaveMessage(u"A dokumentum"_s, byteCount, maxFileSize));
 }

@@ -485,7 +485,9 @@ std::unique_ptr<TkyDocument> loggingDocument(int count, QList<int> &log)
     QString xml = u"<a>"_s;
     for (int i = 0; i < count; ++i)
         xml += u"<b/>"_s;
-    auto doc = loadDocument(xml + u"</a>"_s);
+    // More elements than a document of the program holds: the freeing is what is tried here.
+    auto doc = std::make_unique<TkyDocument>(std::shared_ptr<xml::Document>(
+        xml::Document::parse(xml + u"</a>"_s, xml::ParseOptions{false, false})));
     const xml::Node root = doc->XMLDocument()->documentElement();
     int number = 0;
     for (xml::Node child = root.firstChild(); child; child = child.nextSibling())

@@ -280,12 +280,13 @@ QString withThousands(qsizetype number)
 // file is refused before the parser builds anything of it.
 struct ScanTotals
 {
+    bool bounded = true;
     qsizetype elements = 0;
     qsizetype attributes = 0;
 
     void Element()
     {
-        if (++elements > MaxDocumentElements)
+        if (++elements > MaxDocumentElements && bounded)
             refuseTooLarge(
                 u"több mint %1 elemet tartalmaz."_s.arg(withThousands(MaxDocumentElements)));
     }
@@ -293,7 +294,7 @@ struct ScanTotals
     {
         if (++ofElement > MaxAttributesPerElement)
             refuseAttributeCount();
-        if (++attributes > MaxDocumentAttributes)
+        if (++attributes > MaxDocumentAttributes && bounded)
             refuseTooLarge(u"több mint %1 attribútumot tartalmaz."_s.arg(
                 withThousands(MaxDocumentAttributes)));
     }
@@ -377,12 +378,13 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
 // minutes. One linear pass over the start tags refuses such a file before the parser sees it.
 // The data is read in units of its encoding's width (UTF-16 or a byte), in which every ASCII
 // character stands for itself; a file in any other encoding is refused.
-void checkAttributeCounts(const QByteArray &data)
+void checkAttributeCounts(const QByteArray &data, bool bounded)
 {
     const ScanUnits scan = scanUnitsOf(data);
     const qsizetype start = scan.start;
     const int width = scan.width;
     ScanTotals totals;
+    totals.bounded = bounded;
     if (width == 1) {
         checkAttributeCountsInBytes(data.constData() + start, data.size() - start, totals);
         return;
@@ -469,6 +471,7 @@ qsizetype utf16Length(const xmlChar *bytes, qsizetype length)
 // document's bound, with the handlers that build the tree, called after the count.
 struct ParseState
 {
+    bool bounded = true;
     bool refusedDtd = false;
     bool tooMuchText = false;
     qsizetype text = 0;
@@ -485,6 +488,8 @@ struct ParseState
     {
         if (tooMuchText)
             return false;
+        if (!bounded)
+            return true;
         text += utf16Length(bytes, length);
         if (text <= MaxDocumentTextLength)
             return true;
@@ -527,16 +532,17 @@ void countComment(void *context, const xmlChar *value)
 
 // Parses the bytes with libxml2, safely: no network, no DTD, no external entity. Without a tree
 // only the checks run, and the result is null. Throws ParseError with line and column.
-xmlDocPtr parseSafely(const QByteArray &data, bool buildTree)
+xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = true)
 {
     initLibxml();
-    checkAttributeCounts(data);
+    checkAttributeCounts(data, bounded);
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
         throw ParseError(u"Az XML elemző nem indítható."_s, 0, 0);
     // A document type declaration is never read: it is the door to entity expansion and to
     // external resources, and none of our files has one.
     ParseState state;
+    state.bounded = bounded;
     ctxt->_private = &state;
     ctxt->sax->internalSubset = [](void *userData, const xmlChar *, const xmlChar *,
                                    const xmlChar *) {
@@ -613,7 +619,7 @@ void Document::checkParses(const QByteArray &data)
 
 std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOptions &options)
 {
-    xmlDocPtr doc = parseSafely(data, true);
+    xmlDocPtr doc = parseSafely(data, true, options.documentBounds);
 
     std::unique_ptr<Document> result(new Document(doc));
     // libxml2 reports "1.0" even without a declaration: look at the bytes themselves.

@@ -13,5 +13,8 @@ qsizetype LongestValue(const Document &document);
 // The first element or attribute found whose value is longer than limit, in the same walk; null
 // when every value fits.
 Node FirstValueLongerThan(const Document &document, qsizetype limit);
+// The document's text, comments and attribute values together, in UTF-16 units, as the parse
+// counts them against a document's bound.
+qsizetype TotalTextLength(const Document &document);
 
 } // namespace xml

@@ -107,11 +107,19 @@ xml::Node EncipheredStore::DocumentElement() const
     return FDocument ? FDocument->documentElement() : xml::Node();
 }
 
+namespace {
+
+// A store grows with the lawyer's clients: it is held to its file size, not to a document's bounds.
+const xml::ParseOptions kEncipheredStoreParse{false, false};
+
+} // namespace
+
 void EncipheredStore::Upgrade(xml::Document &) {}
 
 std::unique_ptr<xml::Document> EncipheredStore::ParseStoreBytes(const QByteArray &fileBytes)
 {
-    auto document = xml::Document::parse(FromCP1250(DecryptBytes(fileBytes)));
+    auto document =
+        xml::Document::parse(FromCP1250(DecryptBytes(fileBytes)), kEncipheredStoreParse);
     if (document->documentElement().isNull())
         throw Exception(u"Hiányzik a gyökérelem."_s);
     Upgrade(*document);
@@ -123,7 +131,7 @@ std::unique_ptr<xml::Document> EncipheredStore::ReadEncipheredXML(const QString 
     QByteArray bytes;
     if (readDisk(fileName, bytes) != DiskState::Read)
         throw Exception(u"A fájl nem olvasható: %1"_s.arg(QDir::toNativeSeparators(fileName)));
-    auto document = xml::Document::parse(FromCP1250(DecryptBytes(bytes)));
+    auto document = xml::Document::parse(FromCP1250(DecryptBytes(bytes)), kEncipheredStoreParse);
     if (document->documentElement().isNull())
         throw Exception(u"Hiányzik a gyökérelem."_s);
     return document;
@@ -208,7 +216,7 @@ void EncipheredStore::WriteStore()
             std::unique_ptr<xml::Document> base;
             try {
                 if (!FBaseText.isEmpty())
-                    base = xml::Document::parse(FBaseText);
+                    base = xml::Document::parse(FBaseText, kEncipheredStoreParse);
             } catch (const std::exception &) {
             }
             if (!base)

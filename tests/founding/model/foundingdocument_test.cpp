@@ -833,7 +833,9 @@ TEST(TFoundingDocument, ASaveLargerThanTheOpenReadsStopsAndWritesNothing)
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.last().kind, TMessageKind::Error);
-    EXPECT_TRUE(messages.last().text.startsWith(u"A dokumentum nem menthető, mert a fájl 65 MB"_s))
+    // Long before the file's size, the text of the whole document is past what an open reads.
+    EXPECT_TRUE(
+        messages.last().text.startsWith(u"A dokumentum nem menthető, mert szövegei együtt"_s))
         << messages.last().text.toStdString();
     EXPECT_TRUE(document.kyDocument()->IsDocumentModified());
 }
