@@ -235,6 +235,18 @@ while [ -n "$(windows "változás kiválasztása$")" ]; do
     [ $SECONDS -lt $deadline ] || { log "the change picker did not close"; exit 1; }
     sleep 0.2
 done
+# What the change request had no place for (the extract's second e-mail) is told in a box: OK.
+deadline=$((SECONDS + 20))
+until [ -n "$(boxes)" ]; do
+    [ $SECONDS -lt $deadline ] || { log "no message of what the import left out"; exit 1; }
+    sleep 0.2
+done
+sleep 0.5
+import -window root "$SMOKE_WORK/smoke-import-leftout.png"
+focus "$(boxes | tail -n 1)"
+press Return
+while [ -n "$(boxes)" ]; do sleep 0.2; done
+log "left-out message"
 sleep 1
 import -window root "$SMOKE_WORK/smoke-import.png"
 # Fájl > Bezárás of the unsaved import: the save question (Igen, Nem, Mégse) comes.
