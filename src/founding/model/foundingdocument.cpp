@@ -327,8 +327,9 @@ bool TFoundingDocument::WriteDocument()
         if (cleaner.CloneToCleanXMLDocument(*FkyDocument, clean) && clean) {
             StampGeneratorComment(*clean);
             const QByteArray bytes = clean->toBytes();
-            xml::Document::checkParses(bytes);
+            // The bounds first, so that a document past them is told why, then the read-back.
             CheckOutputBounds(*clean, bytes.size());
+            xml::Document::checkParses(bytes);
             WriteFileAtomically(FFilename, bytes, BeforeRename);
             StoreCurrentXML();
             written = true;
