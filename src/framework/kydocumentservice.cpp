@@ -258,6 +258,11 @@ bool TkyFileInfoDocumentService::WriteDocument()
     std::unique_ptr<xml::Document> output;
     try {
         output = BuildOutputCopy();
+    } catch (const xml::TooLargeError &error) {
+        // The copy's read-back found it past a whole document's bounds: the lawyer is told which.
+        if (index >= 0)
+            top.insertChild(index, FFileInfoNode);
+        throw EDocumentBound(u"A dokumentum nem menthető. "_s + error.Message());
     } catch (...) {
         if (index >= 0)
             top.insertChild(index, FFileInfoNode);
@@ -279,6 +284,9 @@ bool TkyFileInfoDocumentService::WriteDocument()
             outputTop.removeChild(node); // a second comment of a damaged file
         node = next;
     }
+    // The values and the whole text before the bytes are made and read back: a document past them
+    // is told what is too large (the file's size is checked once the bytes stand).
+    CheckOutputBounds(*output, 0);
     xml::Node info;
     const QByteArray bytes = OutputBytes(*output, [&](const QString &hashedText) {
         info = output->createComment(QString());
