@@ -64,3 +64,15 @@ wait_text() {
         sleep 0.2
     done
 }
+# Waits up to 20 seconds for the program to end, then stops the run unless it ended with exit
+# status 0 (its output, in $SMOKE_WORK/$1, shown).
+wait_program_end() {
+    local deadline=$((SECONDS + 20)) status=0
+    while kill -0 "$pid" 2>/dev/null; do
+        [ $SECONDS -lt $deadline ] || { log "the program did not end"; exit 1; }
+        sleep 0.2
+    done
+    trap - EXIT
+    wait "$pid" || status=$?
+    [ $status -eq 0 ] || { log "exit status $status"; cat "$SMOKE_WORK/$1"; exit 1; }
+}

@@ -5,6 +5,20 @@
 source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
 start_program program.log
 
+# Names the generated document $1 in its save dialog and waits until the program opened it.
+save_export() {
+    local w deadline
+    w=$(wait_window "^Generált dokumentum mentése" 20)
+    focus "$w"
+    xdotool type --delay 20 "$SMOKE_WORK/docs/$1"
+    press Return
+    deadline=$((SECONDS + 20))
+    until grep -q "/$1\$" "$SMOKE_WORK/opened.txt" 2>/dev/null; do
+        [ $SECONDS -lt $deadline ] || { log "$1 was not opened"; exit 1; }
+        sleep 0.2
+    done
+    log "$1 exported"
+}
 main=$(wait_window "^Quintaro$" 30)
 log "main window $main"
 # No window manager maximises it: it takes the screen as a maximised window would.
@@ -333,31 +347,8 @@ import -window root "$SMOKE_WORK/smoke-specimen.png"
 eval "$(xdotool getwindowgeometry --shell "$w")"
 xdotool mousemove --window "$w" $((WIDTH - 130)) $((HEIGHT - 20)) click 1
 sleep 0.5
-w=$(wait_window "^Generált dokumentum mentése" 20)
-focus "$w"
-xdotool type --delay 20 "$SMOKE_WORK/docs/alairas.rtf"
-press Return
-deadline=$((SECONDS + 20))
-until grep -q "alairas.rtf" "$SMOKE_WORK/opened.txt" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || { log "the specimen was not opened"; exit 1; }
-    sleep 0.2
-done
-log "signature specimen exported"
+save_export alairas.rtf
 
-# Names the generated document $1 in its save dialog and waits until the program opened it.
-save_export() {
-    local w deadline
-    w=$(wait_window "^Generált dokumentum mentése" 20)
-    focus "$w"
-    xdotool type --delay 20 "$SMOKE_WORK/docs/$1"
-    press Return
-    deadline=$((SECONDS + 20))
-    until grep -q "/$1\$" "$SMOKE_WORK/opened.txt" 2>/dev/null; do
-        [ $SECONDS -lt $deadline ] || { log "$1 was not opened"; exit 1; }
-        sleep 0.2
-    done
-    log "$1 exported"
-}
 # Fájl > Megnyitás of the file $1.
 open_file() {
     local w
@@ -423,12 +414,4 @@ sleep 0.5
 import -window root "$SMOKE_WORK/smoke-quit.png"
 focus "$(windows "^Quintaro$" | grep -vx "$main" | tail -n 1)"
 press Tab space
-deadline=$((SECONDS + 20))
-while kill -0 $pid 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || { log "the program did not end"; exit 1; }
-    sleep 0.2
-done
-trap - EXIT
-status=0
-wait $pid || status=$?
-[ $status -eq 0 ] || { log "exit status $status"; cat "$SMOKE_WORK/program.log"; exit 1; }
+wait_program_end program.log

@@ -72,12 +72,4 @@ log "printed"
 # Fájl > Kilépés.
 focus "$main"
 press alt+f k
-deadline=$((SECONDS + 20))
-while kill -0 $pid 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || { log "the program did not end"; exit 1; }
-    sleep 0.2
-done
-trap - EXIT
-status=0
-wait $pid || status=$?
-[ $status -eq 0 ] || { log "exit status $status"; cat "$SMOKE_WORK/program-szm.log"; exit 1; }
+wait_program_end program-szm.log
