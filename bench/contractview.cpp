@@ -123,7 +123,7 @@ void BM_KeystrokeInMemberName(benchmark::State &state)
     view->Paper()->ScrollControlInView(edit);
     edit->setFocus();
     edit->end(false);
-    QCoreApplication::processEvents();
+    FinishFreeingClosedViews();
     const QString before = name->NodeText();
     bool letter = true;
     for (auto _ : state) {

@@ -5,7 +5,7 @@
 // holds every element of the form, also the empty ones that the file leaves out, so opening is
 // also set against a bare parse of that fuller DOM; closing it is set against xmlFreeDoc of that
 // DOM. After the ratios come the peak memory of one open, the growth tables (open time per member
-// for 50 to 5,000 members, per item for sections of 1,000 to 100,000 items) and the small
+// for 50 to 5,000 members, per item for sections of 1,000 to 30,000 items) and the small
 // realistic request (2 members, 3 activities) beside the big one. A keystroke in a member's name
 // is timed at 50 and 2,000 members: it should cost its path, not its section.
 #include "request/model/requestdocument.h"
@@ -428,36 +428,59 @@ OpenTime fastestOpen(const QString &path, int runs)
     return best;
 }
 
+// The fastest of the warm opens and a cold one: the cold open comes after the allocator was told
+// to give every free page back, as the first open of a large file after the program has idled a
+// while; the warm ones reuse the pages the one before freed.
+struct GrowthTimes
+{
+    OpenTime Warm;
+    OpenTime Cold;
+};
+
+GrowthTimes growthOpen(const QString &path)
+{
+    GrowthTimes times;
+    GiveFreeMemoryBack();
+    times.Cold = fastestOpen(path, 1);
+    times.Warm = fastestOpen(path, 3);
+    return times;
+}
+
 // Open time per item for growing numbers of items of one section. A size whose file takes longer
 // than the budget to open ends the table (the next would take much longer again).
 void printGrowth(const char *title, const QByteArray &section, const QList<int> &counts)
 {
     std::printf("%s\n", title);
     const QByteArray small = readFile(fixture().smallPath);
-    OpenTime first{0, 0};
-    OpenTime last{0, 0};
+    GrowthTimes first;
+    GrowthTimes last;
+    bool any = false;
     for (int count : counts) {
         const QString path = fixture().dir.filePath(u"növekedés.xml"_s);
         writeFile(path, kftmembers::WithItems(small, section, count));
-        const OpenTime open = fastestOpen(path, count >= 50000 ? 1 : 3);
-        if (open.Wall < 0) {
+        GrowthTimes open = growthOpen(path);
+        if (open.Warm.Wall < 0 || open.Cold.Wall < 0) {
             std::printf("  %7d items: did not open\n", count);
             return;
         }
-        const OpenTime perItem{open.Wall / count * 1e6, open.Cpu / count * 1e6};
-        std::printf("  %7d items: %9.1f ms, %7.2f us per item (CPU time %9.1f ms, %7.2f us)\n",
-                    count, open.Wall * 1e3, perItem.Wall, open.Cpu * 1e3, perItem.Cpu);
-        if (first.Wall == 0)
-            first = perItem;
-        last = perItem;
-        if (open.Wall > 30) {
+        for (OpenTime *time : {&open.Warm, &open.Cold})
+            *time = {time->Wall / count * 1e6, time->Cpu / count * 1e6};
+        std::printf("  %7d items: %7.2f us per item warm, %7.2f cold (CPU time %7.2f, %7.2f)\n",
+                    count, open.Warm.Wall, open.Cold.Wall, open.Warm.Cpu, open.Cold.Cpu);
+        if (!any)
+            first = open;
+        any = true;
+        last = open;
+        if (open.Cold.Wall * count / 1e6 > 30) {
             std::printf("  (larger sizes not run: this one took over 30 s)\n");
             break;
         }
     }
-    if (first.Wall > 0)
-        std::printf("  ratio of the time per item, largest / smallest = %.2f (CPU time %.2f)\n",
-                    last.Wall / first.Wall, last.Cpu / first.Cpu);
+    if (any)
+        std::printf("  ratio of the time per item, largest / smallest = %.2f warm, %.2f cold (CPU "
+                    "time %.2f, %.2f)\n",
+                    last.Warm.Wall / first.Warm.Wall, last.Cold.Wall / first.Cold.Wall,
+                    last.Warm.Cpu / first.Warm.Cpu, last.Cold.Cpu / first.Cold.Cpu);
 }
 
 } // namespace
@@ -484,8 +507,10 @@ int main(int argc, char **argv)
     printPeakMemory();
     if (!qEnvironmentVariableIsSet("QUINTARO_BENCH_NO_GROWTH")) {
         printGrowth("open time per member:", "KftTagokAdatai", {50, 500, 5000});
+        // 30,000 activities are about the most a request's file can hold: 35,000 pass the
+        // number of elements any document holds, and the open refuses the file.
         printGrowth("open time per item of one section (activities):", "CégTevékenységiKöre",
-                    {1000, 10000, 100000});
+                    {1000, 10000, 30000});
     }
     SetUserMessages(nullptr);
     return result;

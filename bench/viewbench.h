@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "framework/kydocument.h"
+#include "framework/paper/retiringstripes.h"
+
 #include "heapmemory.h"
 #include "idleloop.h"
 
@@ -25,6 +28,15 @@ inline QWidget &ViewWindow()
         return w;
     }();
     return *shown;
+}
+
+// Runs the event loop until the views and documents closed before are freed: what a benchmark
+// times after this is its own work, not the slices that free the previous run's view.
+inline void FinishFreeingClosedViews()
+{
+    while (TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    RunUntilEventLoopFree();
 }
 
 // A fresh view filling the window, shown, with the file opened and the window brought up to date;

@@ -1,5 +1,7 @@
 #include "contract/ui/sections/alairo.h"
 
+#include "contract/ui/sections/tagok.h"
+
 #include "framework/controls/kylabel.h"
 #include "framework/docutils.h"
 #include "framework/xml/dom.h"
@@ -32,29 +34,37 @@ QString TrimmedText(const xml::Node &start, const QStringList &path)
 
 } // namespace
 
-QStringList MemberNames(const xml::Node &section, int *count)
+QString MemberName(const xml::Node &item)
+{
+    const QString person =
+        TrimmedText(item, {u"TermészetesSzemély"_s, u"Személymutató"_s, u"Név"_s});
+    if (!person.isEmpty())
+        return person;
+    const QString firm = TrimmedText(item, {u"Cégmutató"_s, u"CégAzonosító"_s, u"Név"_s});
+    if (firm.isEmpty())
+        return {};
+    return firm + u" képviseletében "_s +
+           TrimmedText(item, {u"Cégmutató"_s, u"CégAzonosító"_s, u"KépviseletreJogosultak"_s,
+                              u"KépviselőAdatai"_s, u"Név"_s});
+}
+
+QStringList MemberNames(const xml::Node &section, int *count, QList<xml::Node> *items)
 {
     QStringList names;
-    int items = 0;
+    int found = 0;
     for (xml::Node item = section.firstChild(); item; item = item.nextSibling()) {
         if (!item.isElement() || item.localName() != u"Alrovat"_s)
             continue;
-        ++items;
-        const QString person =
-            TrimmedText(item, {u"TermészetesSzemély"_s, u"Személymutató"_s, u"Név"_s});
-        if (!person.isEmpty()) {
-            names << person;
+        ++found;
+        QString name = MemberName(item);
+        if (name.isEmpty())
             continue;
-        }
-        const QString firm = TrimmedText(item, {u"Cégmutató"_s, u"CégAzonosító"_s, u"Név"_s});
-        if (!firm.isEmpty())
-            names << firm + u" képviseletében "_s +
-                         TrimmedText(item,
-                                     {u"Cégmutató"_s, u"CégAzonosító"_s,
-                                      u"KépviseletreJogosultak"_s, u"KépviselőAdatai"_s, u"Név"_s});
+        names << std::move(name);
+        if (items)
+            *items << item;
     }
     if (count)
-        *count = items;
+        *count = found;
     return names;
 }
 
@@ -111,9 +121,16 @@ TkySZMSignatureLines::TkySZMSignatureLines(QWidget *parent,
     resize(design->width(), design->height());
 }
 
-void TkySZMSignatureLines::UpdateChildren(QObject *)
+void TkySZMSignatureLines::UpdateChildren(QObject *sender)
 {
-    const QStringList names = CollectNames();
+    // A keystroke in the last member's name costs its own line, not a walk of every member.
+    if (UpdateLineOf(sender))
+        return;
+    QList<xml::Node> items;
+    const QStringList names = CollectNames(items);
+    FLineOfItem.clear();
+    for (int i = 0; i < items.size(); ++i)
+        FLineOfItem.insert(items.at(i), i);
     TkyRepeatStripeContainer *lines = kyRepeatStripeContainer1;
     lines->AppendUnboundRows(int(names.size())); // a line has no item
     while (lines->RepeatStripes().size() > std::max<qsizetype>(1, names.size()))
@@ -121,6 +138,29 @@ void TkySZMSignatureLines::UpdateChildren(QObject *)
     for (int i = 0; i < lines->RepeatStripes().size(); ++i)
         static_cast<TkySZMRS_egyeb_rendelkezesek_alairo *>(lines->RepeatStripes().at(i))
             ->SetName(names.value(i));
+}
+
+bool TkySZMSignatureLines::UpdateLineOf(QObject *sender)
+{
+    auto *edit = qobject_cast<QWidget *>(sender);
+    TkySZMRS_tag_base *row = nullptr;
+    for (QObject *parent = edit ? edit->parent() : nullptr; parent && !row;
+         parent = parent->parent())
+        row = qobject_cast<TkySZMRS_tag_base *>(parent);
+    TTermészetesSzemély *person = row ? row->Person() : nullptr;
+    const xml::Node personNode = person ? person->XMLNode() : xml::Node();
+    const xml::Node item = personNode ? personNode.parent() : xml::Node();
+    const int line = item ? FLineOfItem.value(item, -1) : -1;
+    if (line < 0 || line >= kyRepeatStripeContainer1->RepeatStripes().size())
+        return false;
+    // A member who loses the name gives up the line, and the lines after it move up.
+    const QString name = MemberName(item);
+    if (name.isEmpty())
+        return false;
+    static_cast<TkySZMRS_egyeb_rendelkezesek_alairo *>(
+        kyRepeatStripeContainer1->RepeatStripes().at(line))
+        ->SetName(name);
+    return true;
 }
 
 QStringList TkySZMSignatureLines::Names() const
@@ -137,7 +177,7 @@ TkySZM_Alairo::TkySZM_Alairo(QWidget *parent)
     })
 {}
 
-QStringList TkySZM_Alairo::CollectNames() const
+QStringList TkySZM_Alairo::CollectNames(QList<xml::Node> &items) const
 {
     QStringList names;
     int largest = 0;
@@ -146,7 +186,7 @@ QStringList TkySZM_Alairo::CollectNames() const
              {u"KftTagokAdatai"_s, u"BetétiTársaságBeltagja"_s, u"BetétiTársaságKültagja"_s,
               u"KözkeresetiTársaságTagjai"_s, u"RészvényesekAdatai"_s}) {
             int count = 0;
-            names << MemberNames(FindChildElement(data->XMLNode(), section), &count);
+            names << MemberNames(FindChildElement(data->XMLNode(), section), &count, &items);
             largest = std::max(largest, count);
         }
     }
@@ -162,12 +202,12 @@ TkySZM_alairo_kft::TkySZM_alairo_kft(QWidget *parent)
     })
 {}
 
-QStringList TkySZM_alairo_kft::CollectNames() const
+QStringList TkySZM_alairo_kft::CollectNames(QList<xml::Node> &items) const
 {
     int count = 0;
     QStringList names;
     if (TCégformátólFüggőAdatok *data = Element())
-        names = MemberNames(FindChildElement(data->XMLNode(), u"KftTagokAdatai"_s), &count);
+        names = MemberNames(FindChildElement(data->XMLNode(), u"KftTagokAdatai"_s), &count, &items);
     const int lines = std::max(std::max(count, 0), MinimumCount());
     while (names.size() < lines)
         names << QString();

@@ -3,6 +3,7 @@
 #include "contract/model/szerzodesminta.h"
 #include "contract/ui/szmframe.h"
 
+#include <QHash>
 #include <QStringList>
 
 class TkyLabel;
@@ -48,7 +49,8 @@ class TkySZMSignatureLines : public TkySZMFrame<TCégformátólFüggőAdatok>
 public:
     int MinimumCount() const { return FMinimumCount; }
     void SetMinimumCount(int value) { FMinimumCount = value; }
-    // Rebuilds the lines from the member sections in the DOM.
+    // Follows the member sections in the DOM. A name typed in a member row that keeps its line
+    // changes that line alone; anything else rebuilds every line.
     void UpdateChildren(QObject *sender = nullptr);
     // The names the lines show, in order.
     QStringList Names() const;
@@ -57,11 +59,17 @@ public:
 
 protected:
     TkySZMSignatureLines(QWidget *parent, TkyRepeatStripe *(*designRow)(QWidget *));
-    // The names and the number of lines.
-    virtual QStringList CollectNames() const = 0;
+    // The names and the number of lines; items takes the item of each name.
+    virtual QStringList CollectNames(QList<xml::Node> &items) const = 0;
 
 private:
+    // Sets the line of the member row that sender belongs to, when that member had a line and
+    // still has a name; false when every line must be rebuilt.
+    bool UpdateLineOf(QObject *sender);
+
     int FMinimumCount = 2;
+    // The line of each member item with a name, as the last rebuild found them.
+    QHash<xml::Node, int> FLineOfItem;
 };
 
 // The signature lines of the Bt, Kkt and Zrt closing chapters: the names of all five member
@@ -74,7 +82,7 @@ public:
     const TkyStripeClass *ClassType() const override { return StripeClass<TkySZM_Alairo>(); }
 
 protected:
-    QStringList CollectNames() const override;
+    QStringList CollectNames(QList<xml::Node> &items) const override;
 };
 
 // The Kft's signature lines: one per member of the Kft list, at least MinimumCount.
@@ -86,12 +94,16 @@ public:
     const TkyStripeClass *ClassType() const override { return StripeClass<TkySZM_alairo_kft>(); }
 
 protected:
-    QStringList CollectNames() const override;
+    QStringList CollectNames(QList<xml::Node> &items) const override;
 };
 
-// The names of a member section's items ("Alrovat" children of the element): the person's name,
-// else the firm's name + " képviseletében " + its first representative; an item with neither
-// gives no name. count takes the number of items.
-QStringList MemberNames(const xml::Node &section, int *count = nullptr);
+// A member item's name on its signature line: the person's name, else the firm's name +
+// " képviseletében " + its first representative; empty when the item has neither.
+QString MemberName(const xml::Node &item);
+
+// The names of a member section's items ("Alrovat" children of the element); an item without a
+// name gives none. count takes the number of items, items (when given) the item of each name.
+QStringList MemberNames(const xml::Node &section, int *count = nullptr,
+                        QList<xml::Node> *items = nullptr);
 
 } // namespace contract

@@ -229,6 +229,66 @@ TEST(TkySZM_alairo_kft, FollowsTheMembersAtOnce)
                                              u"Szabó Évané"_s, u"Gamma Bt. képviseletében "_s}));
 }
 
+// A name typed changes its member's line alone; a member who loses or gains a name moves the lines
+// after it. Whatever is typed, the lines read as a rebuild from the members reads them.
+TEST(TkySZM_alairo_kft, ALineFollowsItsMemberWhenNamesComeAndGo)
+{
+    const auto threeMembers = [](TSzerződésminta *m) {
+        Person(KftMembers(m), 0, u"Kiss Péter"_s);
+        auto *firm = static_cast<TAlrovat_KftTagokAdatai *>(ItemAt(KftMembers(m), 1));
+        Enter(firm->Cégmutató->CégAzonosító->Név, u"Beta Kft."_s);
+        Enter(static_cast<TKépviselőAdatai *>(
+                  ItemAt(firm->Cégmutató->CégAzonosító->KépviseletreJogosultak, 0))
+                  ->Név,
+              u"Nagy Ödön"_s);
+        Person(KftMembers(m), 2, u"Szabó Éva"_s);
+    };
+    Signed<TkySZM_tagok_adatai_kft, TkySZM_alairo_kft> s(kySZMKft, KftMembers, threeMembers);
+    enum TEdit { PersonName, FirmName, RepresentativeName };
+    const auto edit = [&s](int row, TEdit which) {
+        TkySZMRS_tag_base *r = s.Row(row);
+        return which == PersonName ? r->kySZM_nev_cim1->kyEdit1
+               : which == FirmName ? r->kyEdit1
+                                   : r->kySZM_nev_cim2->kyEdit1;
+    };
+    const QString beta = u"Beta Kft. képviseletében Nagy Ödön"_s;
+    struct TStep
+    {
+        int Row;
+        TEdit Edit;
+        QString Typed; // empty: the edit is emptied key by key
+        QStringList Lines;
+    };
+    const TStep steps[] = {
+        {0, PersonName, {}, {beta, u"Szabó Éva"_s, {}}},
+        {0, PersonName, u"Új"_s, {u"Új"_s, beta, u"Szabó Éva"_s}},
+        {2, PersonName, u"x"_s, {u"Új"_s, beta, u"Szabó Évax"_s}},
+        {1, FirmName, {}, {u"Új"_s, u"Szabó Évax"_s, {}}},
+        {1, RepresentativeName, u"K"_s, {u"Új"_s, u"Szabó Évax"_s, {}}},
+        {1, FirmName, u"B"_s, {u"Új"_s, u"B képviseletében Nagy ÖdönK"_s, u"Szabó Évax"_s}},
+        {2, PersonName, u"y"_s, {u"Új"_s, u"B képviseletében Nagy ÖdönK"_s, u"Szabó Évaxy"_s}},
+    };
+    for (const TStep &step : steps) {
+        SCOPED_TRACE(QString(u"row %1, edit %2, typed „%3”"_s)
+                         .arg(step.Row)
+                         .arg(int(step.Edit))
+                         .arg(step.Typed)
+                         .toStdString());
+        TkyEdit *target = edit(step.Row, step.Edit);
+        target->setFocus();
+        target->end(false);
+        if (step.Typed.isEmpty())
+            while (!target->text().isEmpty())
+                QTest::keyClick(target, Qt::Key_Backspace);
+        else
+            typeText(target, step.Typed);
+        const QStringList shown = s.lines->Names();
+        EXPECT_EQ(shown, step.Lines);
+        s.lines->UpdateChildren();
+        EXPECT_EQ(shown, s.lines->Names());
+    }
+}
+
 TEST(TkySZM_alairo_kft, PadsToTheMinimum)
 {
     const auto oneMember = [](TSzerződésminta *m) { Person(KftMembers(m), 0, u"Egyedül Ede"_s); };
