@@ -320,16 +320,7 @@ focus "$w"
 sleep 0.5
 import -window root "$SMOKE_WORK/smoke-checklist.png"
 press Return
-w=$(wait_window "^Generált dokumentum mentése" 20)
-focus "$w"
-xdotool type --delay 20 "$SMOKE_WORK/docs/eltiltas.rtf"
-press Return
-deadline=$((SECONDS + 20))
-until grep -q "eltiltas.rtf" "$SMOKE_WORK/opened.txt" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || { log "the declaration was not opened"; exit 1; }
-    sleep 0.2
-done
-log "declaration exported"
+save_export eltiltas.rtf
 
 # Exportálás > Kérelemből > Aláírás-minta generálása: the one representative is chosen, the
 # identity card number typed, OK, the save dialog.

@@ -124,6 +124,16 @@ protected:
         return services;
     }
 
+    // The window shown with no message yet, and the extract at path imported through the File
+    // menu.
+    void Import(TForm1 &form, const QString &path)
+    {
+        showActive(form);
+        messages.shown.clear();
+        chooser.Answer = path;
+        form.Action(u"ActFileImport"_s)->trigger();
+    }
+
     // Ticks the first item of the first two general sections and confirms.
     static void TickTwoAndConfirm(TFrmConvertGUI *picker)
     {
@@ -151,10 +161,7 @@ protected:
 TEST_F(MainWindowImport, ImportKeepsTheTickedItemsInANewChangeRequest)
 {
     TForm1 form(Services());
-    showActive(form);
-    messages.shown.clear();
-    chooser.Answer = Fixture("kft.xml");
-    form.Action(u"ActFileImport"_s)->trigger();
+    Import(form, Fixture("kft.xml"));
 
     EXPECT_EQ(pickers, 1);
     EXPECT_EQ(messages.texts(), QStringList());
@@ -183,10 +190,7 @@ TEST_F(MainWindowImport, CancelledPickerLeavesNothingAndSaysNothing)
         QTest::mouseClick(picker->BtnCancel, Qt::LeftButton);
     };
     TForm1 form(Services());
-    showActive(form);
-    messages.shown.clear();
-    chooser.Answer = Fixture("kft.xml");
-    form.Action(u"ActFileImport"_s)->trigger();
+    Import(form, Fixture("kft.xml"));
     EXPECT_EQ(pickers, 1);
     EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_FALSE(form.Workspace());
@@ -200,10 +204,7 @@ TEST_F(MainWindowImport, AFailingExtractIsReportedOnceAndLeavesNoWorkspace)
                         "<CégformátólFüggetlenAdatok><ÁltalánosAdatok><Alrovat állapot=\"Törölt\"/>"
                         "</ÁltalánosAdatok></CégformátólFüggetlenAdatok></Kiadmány></Cégjegyzék>");
     TForm1 form(Services());
-    showActive(form);
-    messages.shown.clear();
-    chooser.Answer = extract;
-    form.Action(u"ActFileImport"_s)->trigger();
+    Import(form, extract);
     EXPECT_EQ(pickers, 0);
     const QStringList shown = messages.texts();
     RecordingMessages probe;
@@ -329,10 +330,7 @@ TEST_F(MainWindowImport, APledgesCommissionAgentIsKeptAsItsPledgeeOrListed)
                        u"</ÜzletrészenAlapítottZálogjogAdatai>"_s));
     pick = &TickAllAndConfirm;
     TForm1 form(Services());
-    showActive(form);
-    messages.shown.clear();
-    chooser.Answer = extract;
-    form.Action(u"ActFileImport"_s)->trigger();
+    Import(form, extract);
 
     EXPECT_EQ(pickers, 1);
     EXPECT_EQ(
@@ -431,10 +429,7 @@ TEST_F(MainWindowImport, WhatTheConversionDropsIsListed)
                 u"</Alrovat></KftTagokAdatai>"_s));
     pick = &TickAllAndConfirm;
     TForm1 form(Services());
-    showActive(form);
-    messages.shown.clear();
-    chooser.Answer = extract;
-    form.Action(u"ActFileImport"_s)->trigger();
+    Import(form, extract);
 
     EXPECT_EQ(pickers, 1);
     ASSERT_TRUE(RequestView(form));

@@ -183,21 +183,24 @@ void Person(IAlrovatList *section, int index, const QString &name)
         Enter(voting->TermészetesSzemély->Személymutató->Név, name);
 }
 
+// A Kft of three members: a person, a firm with its representative, a person.
+void ThreeMembers(TSzerződésminta *m)
+{
+    Person(KftMembers(m), 0, u"Kiss Péter"_s);
+    auto *firm = static_cast<TAlrovat_KftTagokAdatai *>(ItemAt(KftMembers(m), 1));
+    Enter(firm->Cégmutató->CégAzonosító->Név, u"Beta Kft."_s);
+    Enter(static_cast<TKépviselőAdatai *>(
+              ItemAt(firm->Cégmutató->CégAzonosító->KépviseletreJogosultak, 0))
+              ->Név,
+          u"Nagy Ödön"_s);
+    Person(KftMembers(m), 2, u"Szabó Éva"_s);
+}
+
 } // namespace
 
 TEST(TkySZM_alairo_kft, FollowsTheMembersAtOnce)
 {
-    const auto threeMembers = [](TSzerződésminta *m) {
-        Person(KftMembers(m), 0, u"Kiss Péter"_s);
-        auto *firm = static_cast<TAlrovat_KftTagokAdatai *>(ItemAt(KftMembers(m), 1));
-        Enter(firm->Cégmutató->CégAzonosító->Név, u"Beta Kft."_s);
-        Enter(static_cast<TKépviselőAdatai *>(
-                  ItemAt(firm->Cégmutató->CégAzonosító->KépviseletreJogosultak, 0))
-                  ->Név,
-              u"Nagy Ödön"_s);
-        Person(KftMembers(m), 2, u"Szabó Éva"_s);
-    };
-    Signed<TkySZM_tagok_adatai_kft, TkySZM_alairo_kft> s(kySZMKft, KftMembers, threeMembers);
+    Signed<TkySZM_tagok_adatai_kft, TkySZM_alairo_kft> s(kySZMKft, KftMembers, ThreeMembers);
     EXPECT_EQ(
         s.lines->Names(),
         (QStringList{u"Kiss Péter"_s, u"Beta Kft. képviseletében Nagy Ödön"_s, u"Szabó Éva"_s}));
@@ -233,17 +236,7 @@ TEST(TkySZM_alairo_kft, FollowsTheMembersAtOnce)
 // after it. Whatever is typed, the lines read as a rebuild from the members reads them.
 TEST(TkySZM_alairo_kft, ALineFollowsItsMemberWhenNamesComeAndGo)
 {
-    const auto threeMembers = [](TSzerződésminta *m) {
-        Person(KftMembers(m), 0, u"Kiss Péter"_s);
-        auto *firm = static_cast<TAlrovat_KftTagokAdatai *>(ItemAt(KftMembers(m), 1));
-        Enter(firm->Cégmutató->CégAzonosító->Név, u"Beta Kft."_s);
-        Enter(static_cast<TKépviselőAdatai *>(
-                  ItemAt(firm->Cégmutató->CégAzonosító->KépviseletreJogosultak, 0))
-                  ->Név,
-              u"Nagy Ödön"_s);
-        Person(KftMembers(m), 2, u"Szabó Éva"_s);
-    };
-    Signed<TkySZM_tagok_adatai_kft, TkySZM_alairo_kft> s(kySZMKft, KftMembers, threeMembers);
+    Signed<TkySZM_tagok_adatai_kft, TkySZM_alairo_kft> s(kySZMKft, KftMembers, ThreeMembers);
     enum TEdit { PersonName, FirmName, RepresentativeName };
     const auto edit = [&s](int row, TEdit which) {
         TkySZMRS_tag_base *r = s.Row(row);
