@@ -30,13 +30,16 @@ inline QWidget &ViewWindow()
     return *shown;
 }
 
-// Runs the event loop until the views and documents closed before are freed: what a benchmark
-// times after this is its own work, not the slices that free the previous run's view.
+// Runs the event loop until the views and documents closed before are freed, and has the
+// allocator give their pages back, as it does by itself within a second or two: what a benchmark
+// times after this is its own work, not the slices that free the previous run's view nor the
+// allocator's thread returning what that view and the opens before it left free.
 inline void FinishFreeingClosedViews()
 {
     while (TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     RunUntilEventLoopFree();
+    GiveFreeMemoryBack();
 }
 
 // A fresh view filling the window, shown, with the file opened and the window brought up to date;
