@@ -3,14 +3,21 @@
 // closing it in the headless model, the view's close per member at 4,000 against 250, and taking
 // the last member away while the view shows the request against the model alone doing the same.
 // What the view adds to a close or a removal is its frames and references, and each of them lets
-// go of its handlers in constant time. Then the time of a new Kft registration in the view.
+// go of its handlers in constant time. Then the time of a new Kft registration in the view, and
+// one keystroke in the last member's name in a request of 2,000 members against one of 50 (the
+// control's text, the element, the states, the list's icons and the repaint): it should not grow
+// with the members at all.
 #include "request/model/cegbejegyzesikerelem.h"
 #include "request/model/cegformatolfuggoadatok.h"
 #include "request/model/requestdocument.h"
 
 #include "framework/kydocument.h"
+#include "framework/kyinterfaces.h"
+#include "framework/kynodehandler.h"
+#include "framework/paper/sectionreference.h"
 #include "framework/rovat.h"
 #include "framework/usermessages.h"
+#include "request/model/requestnodes.h"
 
 #include "guibench.h"
 #include "heapmemory.h"
@@ -19,6 +26,7 @@
 #include "ratioreporter.h"
 #include "silentmessages.h"
 #include "support/requestworkspace.h"
+#include "viewbench.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -26,6 +34,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cstdio>
@@ -219,6 +229,67 @@ void BM_ViewNewKft(benchmark::State &state)
 }
 BENCHMARK(BM_ViewNewKft)->Unit(benchmark::kMillisecond);
 
+// The handler at a path of element names below the handler; null when the model lacks it.
+TkyNodeHandler *handlerAtPath(TkyNodeHandler *handler, const QString &path)
+{
+    for (const QString &name : path.split(u'/'))
+        handler = handler ? ChildHandler(handler, name) : nullptr;
+    return handler;
+}
+
+// Keystrokes in the last member's name, a letter and a Backspace by turns, each sent to the bound
+// line edit as the keyboard sends it and followed by the event loop's pending work. The paper is
+// scrolled to the member's page first, as the print dialog's list scrolls it, and the window is
+// the active one, so that the view's hook and the focus act as for the user.
+void BM_ViewKeystrokeInMemberName(benchmark::State &state)
+{
+    auto workspace = openInView(kftmembers::Request(int(state.range(0))));
+    if (!workspace) {
+        state.SkipWithError("the view did not open the request");
+        return;
+    }
+    workspace->Form.activateWindow();
+    for (int i = 0; i < 100 && !workspace->Form.isActiveWindow(); ++i)
+        QCoreApplication::processEvents();
+    TkyVisualFirmDoc *view = workspace->View;
+    TAlrovat *member = memberSection(view->Request())->Alrovatok().constLast();
+    TkyPaper *paper = view->Paper();
+    for (TStripeReference *reference : paper->StripeReferenceList())
+        if (auto *section = dynamic_cast<TSectionReference *>(reference);
+            section && section->Alrovat() == member)
+            paper->ScrollToPosition(paper->PaperTopOf(section));
+    QCoreApplication::processEvents();
+    TkyNodeHandler *name = handlerAtPath(member, u"TermészetesSzemély/Személymutató/Név"_s);
+    IkyXMLInputControl *bound = name ? name->XMLInputControl() : nullptr;
+    auto *edit = bound ? qobject_cast<QLineEdit *>(bound->GetComponent()) : nullptr;
+    if (!edit || !edit->isVisible()) {
+        state.SkipWithError("the last member's name has no shown line edit");
+        return;
+    }
+    edit->setFocus();
+    edit->end(false);
+    FinishFreeingClosedViews();
+    const QString before = name->NodeText();
+    bool letter = true;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, letter ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier,
+                        letter ? u"a"_s : QString());
+        QKeyEvent release(QEvent::KeyRelease, letter ? Qt::Key_A : Qt::Key_Backspace,
+                          Qt::NoModifier, letter ? u"a"_s : QString());
+        QCoreApplication::sendEvent(edit, &press);
+        QCoreApplication::sendEvent(edit, &release);
+        QCoreApplication::processEvents();
+        letter = !letter;
+    }
+    // Every keystroke reached the element: an even count leaves the name as it was, an odd one
+    // with the letter after it.
+    const QString after = name->NodeText();
+    if (before.isEmpty() || (after != before && after != before + u"a"_s))
+        state.SkipWithError("the keystrokes did not reach the member's name");
+    state.counters["members"] = double(state.range(0));
+}
+BENCHMARK(BM_ViewKeystrokeInMemberName)->Arg(50)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -227,20 +298,24 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     SilentMessages messages;
     SetUserMessages(&messages);
+    // The view lays its pages out with the page library, as the program's does.
+    RegisterRequestPages();
     for (int size : kSizes)
         std::printf("%d members: %lld bytes\n", size,
                     static_cast<long long>(QFile(kftmembers::Request(size)).size()));
-    const int result = RunWithRatios(argc, argv,
-                                     {{"BM_ViewClose/500", "BM_ModelCloseReturningMemory/500"},
-                                      {"BM_ViewClose/250", "BM_ModelCloseReturningMemory/250"},
-                                      {"BM_ViewClose/4000", "BM_ModelCloseReturningMemory/4000"},
-                                      {"BM_ViewClose/500", "BM_ModelClose/500"},
-                                      {"BM_ViewClose/250", "BM_ModelClose/250"},
-                                      {"BM_ViewClose/4000", "BM_ModelClose/4000"},
-                                      {"BM_ViewClose/4000", "BM_ViewClose/250"},
-                                      {"BM_ModelClose/4000", "BM_ModelClose/250"},
-                                      {"BM_ViewRemoveMember", "BM_ModelRemoveMember"},
-                                      {"BM_ViewCloseUntilFree/500", "BM_BareFree/500"}});
+    const int result =
+        RunWithRatios(argc, argv,
+                      {{"BM_ViewClose/500", "BM_ModelCloseReturningMemory/500"},
+                       {"BM_ViewClose/250", "BM_ModelCloseReturningMemory/250"},
+                       {"BM_ViewClose/4000", "BM_ModelCloseReturningMemory/4000"},
+                       {"BM_ViewClose/500", "BM_ModelClose/500"},
+                       {"BM_ViewClose/250", "BM_ModelClose/250"},
+                       {"BM_ViewClose/4000", "BM_ModelClose/4000"},
+                       {"BM_ViewClose/4000", "BM_ViewClose/250"},
+                       {"BM_ModelClose/4000", "BM_ModelClose/250"},
+                       {"BM_ViewRemoveMember", "BM_ModelRemoveMember"},
+                       {"BM_ViewCloseUntilFree/500", "BM_BareFree/500"},
+                       {"BM_ViewKeystrokeInMemberName/2000", "BM_ViewKeystrokeInMemberName/50"}});
     std::printf("view close per member, 4,000 / 250 members: the ratio BM_ViewClose/4000 / "
                 "BM_ViewClose/250 above divided by 16\n");
     SetUserMessages(nullptr);
