@@ -22,6 +22,7 @@
 #include "guibench.h"
 #include "heapmemory.h"
 #include "idleloop.h"
+#include "keystrokes.h"
 #include "kftmembers.h"
 #include "ratioreporter.h"
 #include "silentmessages.h"
@@ -34,7 +35,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -237,10 +237,9 @@ TkyNodeHandler *handlerAtPath(TkyNodeHandler *handler, const QString &path)
     return handler;
 }
 
-// Keystrokes in the last member's name, a letter and a Backspace by turns, each sent to the bound
-// line edit as the keyboard sends it and followed by the event loop's pending work. The paper is
-// scrolled to the member's page first, as the print dialog's list scrolls it, and the window is
-// the active one, so that the view's hook and the focus act as for the user.
+// Keystrokes in the last member's name, a letter and a Backspace by turns, into its bound line
+// edit. The paper is scrolled to the member's page first, as the print dialog's list scrolls it,
+// and the window is the active one, so that the view's hook and the focus act as for the user.
 void BM_ViewKeystrokeInMemberName(benchmark::State &state)
 {
     auto workspace = openInView(kftmembers::Request(int(state.range(0))));
@@ -269,23 +268,7 @@ void BM_ViewKeystrokeInMemberName(benchmark::State &state)
     edit->setFocus();
     edit->end(false);
     FinishFreeingClosedViews();
-    const QString before = name->NodeText();
-    bool letter = true;
-    for (auto _ : state) {
-        QKeyEvent press(QEvent::KeyPress, letter ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier,
-                        letter ? u"a"_s : QString());
-        QKeyEvent release(QEvent::KeyRelease, letter ? Qt::Key_A : Qt::Key_Backspace,
-                          Qt::NoModifier, letter ? u"a"_s : QString());
-        QCoreApplication::sendEvent(edit, &press);
-        QCoreApplication::sendEvent(edit, &release);
-        QCoreApplication::processEvents();
-        letter = !letter;
-    }
-    // Every keystroke reached the element: an even count leaves the name as it was, an odd one
-    // with the letter after it.
-    const QString after = name->NodeText();
-    if (before.isEmpty() || (after != before && after != before + u"a"_s))
-        state.SkipWithError("the keystrokes did not reach the member's name");
+    TimeLetterAndBackspace(state, edit, [name] { return name->NodeText(); });
     state.counters["members"] = double(state.range(0));
 }
 BENCHMARK(BM_ViewKeystrokeInMemberName)->Arg(50)->Arg(2000)->Unit(benchmark::kMicrosecond);
