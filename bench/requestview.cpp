@@ -268,7 +268,10 @@ void BM_ViewKeystrokeInMemberName(benchmark::State &state)
     edit->setFocus();
     edit->end(false);
     FinishFreeingClosedViews();
-    TimeLetterAndBackspace(state, edit, [name] { return name->NodeText(); });
+    // The element's text, as long as the line edit shows the same.
+    TimeLetterAndBackspace(state, edit, [name, edit] {
+        return edit->text() == name->NodeText() ? name->NodeText() : QString();
+    });
     state.counters["members"] = double(state.range(0));
 }
 BENCHMARK(BM_ViewKeystrokeInMemberName)->Arg(50)->Arg(2000)->Unit(benchmark::kMicrosecond);
