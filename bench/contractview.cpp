@@ -18,6 +18,7 @@
 #include "guibench.h"
 #include "heapmemory.h"
 #include "idleloop.h"
+#include "keystrokes.h"
 #include "ratioreporter.h"
 #include "viewbench.h"
 
@@ -124,23 +125,7 @@ void BM_KeystrokeInMemberName(benchmark::State &state)
     edit->setFocus();
     edit->end(false);
     FinishFreeingClosedViews();
-    const QString before = name->NodeText();
-    bool letter = true;
-    for (auto _ : state) {
-        QKeyEvent press(QEvent::KeyPress, letter ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier,
-                        letter ? u"a"_s : QString());
-        QKeyEvent release(QEvent::KeyRelease, letter ? Qt::Key_A : Qt::Key_Backspace,
-                          Qt::NoModifier, letter ? u"a"_s : QString());
-        QCoreApplication::sendEvent(edit, &press);
-        QCoreApplication::sendEvent(edit, &release);
-        QCoreApplication::processEvents();
-        letter = !letter;
-    }
-    // Every keystroke reached the element: an even count leaves the name as it was, an odd one
-    // with the letter after it.
-    const QString after = name->NodeText();
-    if (after != before && after != before + u"a"_s)
-        state.SkipWithError("the keystrokes did not reach the member's name");
+    TimeLetterAndBackspace(state, edit, [name] { return name->NodeText(); });
 }
 BENCHMARK(BM_KeystrokeInMemberName)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
 
