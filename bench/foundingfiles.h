@@ -10,9 +10,16 @@
 #include "founding/model/letesitookirat.h"
 #include "founding/model/namedsequence.h"
 
+#include "framework/xml/dom.h"
+
 #include "silentmessages.h"
 
+#include <QFile>
 #include <QString>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 struct TKftFoundingSize
 {
@@ -48,6 +55,33 @@ inline void fillMember(founding::TKFTTag *tag, int i)
     WriteText(tag->Szavazat->SzavazatiArány, u"0.5"_s);
 }
 
+// The saved file grown to `sites` sites by copies of its first one: past the most one list may
+// hold, which the model does not grow to (an open refuses such a file as damaged).
+inline bool growSites(const QString &path, int sites)
+{
+    using namespace xml;
+    const std::unique_ptr<Document> file = Document::load(path);
+    const std::function<Node(const Node &)> find = [&](const Node &node) {
+        if (node.localName() == u"CégTelephelyek"_s)
+            return node;
+        for (Node child = node.firstChild(); child; child = child.nextSibling())
+            if (const Node found = child.isElement() ? find(child) : Node())
+                return found;
+        return Node();
+    };
+    Node list = find(file->documentElement());
+    if (!list)
+        return false;
+    int count = 0;
+    for (Node child = list.firstChild(); child; child = child.nextSibling())
+        count += child.isElement() ? 1 : 0;
+    for (; count < sites; ++count)
+        list.appendChild(list.firstChild().clone(true));
+    QFile out(path);
+    const QByteArray bytes = file->toBytes();
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush();
+}
+
 } // namespace foundingfiles
 
 // Writes a Kft founding document of the size to path; false when it could not be made or saved.
@@ -81,9 +115,12 @@ inline bool MakeKftFoundingDocument(const QString &path, const TKftFoundingSize 
             WriteText(names[n], u"Név %1/%2"_s.arg(g).arg(n));
     }
     TNamedSequence *sites = kft->ÁltalánosAdatok->CégTelephelyek->Telephely.get();
-    while (sites->Count() < size.Sites)
+    const int modelSites = std::min(size.Sites, MaxFoundingListItems);
+    while (sites->Count() < modelSites)
         sites->AddNewItemAfter(sites->Item(sites->Count() - 1));
-    for (int i = 0; i < size.Sites; ++i)
+    for (int i = 0; i < modelSites; ++i)
         WriteText(sites->ItemAs<TTagoltCím>(i)->TagoltCím->Hely, u"Település %1"_s.arg(i));
-    return document.SaveFileAs(path);
+    if (!document.SaveFileAs(path))
+        return false;
+    return size.Sites <= MaxFoundingListItems || foundingfiles::growSites(path, size.Sites);
 }
