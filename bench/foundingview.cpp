@@ -9,11 +9,16 @@
 //   previous close left it (a large document's memory given back, a small one's kept).
 // - Kfts of 100 sites and of the most one list may hold (1,000): the larger against ten times the
 //   smaller (1 is linear); a Kft of 20,000 sites is refused as damaged before anything is built.
+// - One keystroke in the last member's name (the control's text, the element, the states and the
+//   repaint) in a Kft of 200 members against one of 10: it should not grow with the members.
 #include "founding/model/foundingdocument.h"
 #include "founding/model/letesitookirat.h"
+#include "founding/model/szemely.h"
+#include "founding/model/tagok.h"
 #include "founding/ui/visuallodoc.h"
 
 #include "framework/kydocument.h"
+#include "framework/kyinterfaces.h"
 #include "framework/paper/oiletpaper.h"
 
 #include "foundingfiles.h"
@@ -29,6 +34,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -241,6 +249,51 @@ void BM_BareFree(benchmark::State &state)
 }
 BENCHMARK(BM_BareFree)->Arg(500)->Unit(benchmark::kMillisecond);
 
+// Keystrokes in the last member's name, a letter and a Backspace by turns, each sent to the bound
+// control (the name's growing memo) as the keyboard sends it and followed by the event loop's
+// pending work.
+void BM_KeystrokeInMemberName(benchmark::State &state)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    const auto view = OpenInView<TkyVisualLODoc>(f.path, state);
+    if (!view)
+        return;
+    TNamedSequence &members = *view->Model()->KftTársaságiSzerződés->Tagok->Tag();
+    auto *member = members.ItemAs<TKFTTag>(members.Count() - 1);
+    TkyNodeHandler *name = member->SzemélyAdatok->TermészetesSzemély->Név;
+    IkyXMLInputControl *bound = name->XMLInputControl();
+    auto *control = bound ? qobject_cast<QWidget *>(bound->GetComponent()) : nullptr;
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        memo->moveCursor(QTextCursor::End);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->end(false);
+    } else {
+        state.SkipWithError("the member's name has no bound text control");
+        return;
+    }
+    view->OiletPaperLO()->ScrollControlInView(control);
+    control->setFocus();
+    FinishFreeingClosedViews();
+    const QString before = name->NodeText();
+    bool letter = true;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, letter ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier,
+                        letter ? u"a"_s : QString());
+        QKeyEvent release(QEvent::KeyRelease, letter ? Qt::Key_A : Qt::Key_Backspace,
+                          Qt::NoModifier, letter ? u"a"_s : QString());
+        QCoreApplication::sendEvent(control, &press);
+        QCoreApplication::sendEvent(control, &release);
+        QCoreApplication::processEvents();
+        letter = !letter;
+    }
+    // Every keystroke reached the element: an even count leaves the name as it was, an odd one
+    // with the letter after it.
+    const QString after = name->NodeText();
+    if (after != before && after != before + u"a"_s)
+        state.SkipWithError("the keystrokes did not reach the member's name");
+}
+BENCHMARK(BM_KeystrokeInMemberName)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -250,7 +303,7 @@ int main(int argc, char **argv)
     SilentMessages messages;
     SetUserMessages(&messages);
     for (int key :
-         {kBig, 1, 50, 500, kSites + 100, kSites + MaxFoundingListItems, kSites + 20000}) {
+         {kBig, 1, 10, 50, 200, 500, kSites + 100, kSites + MaxFoundingListItems, kSites + 20000}) {
         const Fixture &f = fixture(key);
         const std::string what = key == kBig     ? "200 members, 200 activities, 50 groups"
                                  : key >= kSites ? std::to_string(key - kSites) + " sites"
@@ -306,6 +359,10 @@ int main(int argc, char **argv)
           seconds("BM_ViewCloseUntilFree/500/iterations:1"), seconds("BM_BareFree/500"));
     ratio("document close until the event loop is free / xmlFreeDoc (500 members)",
           seconds("BM_DocumentCloseUntilFree/500/iterations:1"), seconds("BM_BareFree/500"));
+    ratio("BM_KeystrokeInMemberName/200 / BM_KeystrokeInMemberName/10",
+          seconds("BM_KeystrokeInMemberName/200"), seconds("BM_KeystrokeInMemberName/10"));
+    ratio("the same, CPU time", cpuSeconds("BM_KeystrokeInMemberName/200"),
+          cpuSeconds("BM_KeystrokeInMemberName/10"));
     if (seconds("BM_DocumentCloseUntilFree/500/iterations:1") > 0)
         std::printf("document close until the event loop is free (500 members): %.1f ms\n",
                     seconds("BM_DocumentCloseUntilFree/500/iterations:1") * 1e3);
