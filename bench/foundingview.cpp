@@ -25,6 +25,7 @@
 #include "guibench.h"
 #include "heapmemory.h"
 #include "idleloop.h"
+#include "keystrokes.h"
 #include "ratioreporter.h"
 #include "viewbench.h"
 
@@ -34,7 +35,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -249,9 +249,8 @@ void BM_BareFree(benchmark::State &state)
 }
 BENCHMARK(BM_BareFree)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// Keystrokes in the last member's name, a letter and a Backspace by turns, each sent to the bound
-// control (the name's growing memo) as the keyboard sends it and followed by the event loop's
-// pending work.
+// Keystrokes in the last member's name, a letter and a Backspace by turns, sent to the bound
+// control (the name's growing memo).
 void BM_KeystrokeInMemberName(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
@@ -274,23 +273,7 @@ void BM_KeystrokeInMemberName(benchmark::State &state)
     view->OiletPaperLO()->ScrollControlInView(control);
     control->setFocus();
     FinishFreeingClosedViews();
-    const QString before = name->NodeText();
-    bool letter = true;
-    for (auto _ : state) {
-        QKeyEvent press(QEvent::KeyPress, letter ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier,
-                        letter ? u"a"_s : QString());
-        QKeyEvent release(QEvent::KeyRelease, letter ? Qt::Key_A : Qt::Key_Backspace,
-                          Qt::NoModifier, letter ? u"a"_s : QString());
-        QCoreApplication::sendEvent(control, &press);
-        QCoreApplication::sendEvent(control, &release);
-        QCoreApplication::processEvents();
-        letter = !letter;
-    }
-    // Every keystroke reached the element: an even count leaves the name as it was, an odd one
-    // with the letter after it.
-    const QString after = name->NodeText();
-    if (after != before && after != before + u"a"_s)
-        state.SkipWithError("the keystrokes did not reach the member's name");
+    TimeLetterAndBackspace(state, control, [name] { return name->NodeText(); });
 }
 BENCHMARK(BM_KeystrokeInMemberName)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
 
