@@ -35,7 +35,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -250,7 +249,7 @@ void BM_BareFree(benchmark::State &state)
 BENCHMARK(BM_BareFree)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // Keystrokes in the last member's name, a letter and a Backspace by turns, sent to the bound
-// control (the name's growing memo).
+// memo.
 void BM_KeystrokeInMemberName(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
@@ -261,19 +260,19 @@ void BM_KeystrokeInMemberName(benchmark::State &state)
     auto *member = members.ItemAs<TKFTTag>(members.Count() - 1);
     TkyNodeHandler *name = member->SzemélyAdatok->TermészetesSzemély->Név;
     IkyXMLInputControl *bound = name->XMLInputControl();
-    auto *control = bound ? qobject_cast<QWidget *>(bound->GetComponent()) : nullptr;
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
-        memo->moveCursor(QTextCursor::End);
-    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-        edit->end(false);
-    } else {
-        state.SkipWithError("the member's name has no bound text control");
+    auto *memo = bound ? qobject_cast<QPlainTextEdit *>(bound->GetComponent()) : nullptr;
+    if (!memo) {
+        state.SkipWithError("the member's name has no bound memo");
         return;
     }
-    view->OiletPaperLO()->ScrollControlInView(control);
-    control->setFocus();
+    view->OiletPaperLO()->ScrollControlInView(memo);
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
     FinishFreeingClosedViews();
-    TimeLetterAndBackspace(state, control, [name] { return name->NodeText(); });
+    // The element's text, as long as the memo shows the same.
+    TimeLetterAndBackspace(state, memo, [name, memo] {
+        return memo->toPlainText() == name->NodeText() ? name->NodeText() : QString();
+    });
 }
 BENCHMARK(BM_KeystrokeInMemberName)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
 
