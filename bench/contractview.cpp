@@ -115,15 +115,9 @@ void BM_KeystrokeInMemberName(benchmark::State &state)
     auto *members = view->Szerződésminta()->CégformátólFüggőAdatok->KftTagokAdatai;
     auto *member = static_cast<TAlrovat_KftTagokAdatai *>(members->Alrovatok().constLast());
     TkyNodeHandler *name = member->TermészetesSzemély->Személymutató->Név;
-    IkyXMLInputControl *bound = name->XMLInputControl();
-    auto *edit = bound ? qobject_cast<QLineEdit *>(bound->GetComponent()) : nullptr;
-    if (!edit) {
-        state.SkipWithError("the member's name has no bound line edit");
+    auto *edit = FocusBoundControl<QLineEdit>(state, name, view->Paper());
+    if (!edit)
         return;
-    }
-    view->Paper()->ScrollControlInView(edit);
-    edit->setFocus();
-    edit->end(false);
     FinishFreeingClosedViews();
     TimeLetterAndBackspace(state, edit, [name] { return name->NodeText(); });
 }

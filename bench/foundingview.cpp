@@ -259,15 +259,9 @@ void BM_KeystrokeInMemberName(benchmark::State &state)
     TNamedSequence &members = *view->Model()->KftTársaságiSzerződés->Tagok->Tag();
     auto *member = members.ItemAs<TKFTTag>(members.Count() - 1);
     TkyNodeHandler *name = member->SzemélyAdatok->TermészetesSzemély->Név;
-    IkyXMLInputControl *bound = name->XMLInputControl();
-    auto *memo = bound ? qobject_cast<QPlainTextEdit *>(bound->GetComponent()) : nullptr;
-    if (!memo) {
-        state.SkipWithError("the member's name has no bound memo");
+    auto *memo = FocusBoundControl<QPlainTextEdit>(state, name, view->OiletPaperLO());
+    if (!memo)
         return;
-    }
-    view->OiletPaperLO()->ScrollControlInView(memo);
-    memo->setFocus();
-    memo->moveCursor(QTextCursor::End);
     FinishFreeingClosedViews();
     // The element's text, as long as the memo shows the same.
     TimeLetterAndBackspace(state, memo, [name, memo] {

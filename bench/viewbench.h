@@ -4,18 +4,24 @@
 // view opening a file in it as the workspace opens one.
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include "framework/kydocument.h"
+#include "framework/kyinterfaces.h"
+#include "framework/kynodehandler.h"
+#include "framework/paper/oiletpaper.h"
 #include "framework/paper/retiringstripes.h"
 
 #include "heapmemory.h"
 #include "idleloop.h"
 
 #include <memory>
+#include <type_traits>
 
 // The window the views stand in, as big as a laptop's work area and shown, as the program's is.
 inline QWidget &ViewWindow()
@@ -87,4 +93,25 @@ void TimeViewCloseUntilFree(benchmark::State &state, const QString &path, bool c
         view.reset();
         state.ResumeTiming();
     }
+}
+
+// The control of the given kind (a line edit or a memo) bound to the handler, scrolled into the
+// paper's view and focused with its caret at the end, as the user's typing finds it; null, and
+// the run stopped with the error, when the handler has no such control.
+template<class Control>
+Control *FocusBoundControl(benchmark::State &state, TkyNodeHandler *handler, TOiletPaper *paper)
+{
+    IkyXMLInputControl *bound = handler->XMLInputControl();
+    auto *control = bound ? qobject_cast<Control *>(bound->GetComponent()) : nullptr;
+    if (!control) {
+        state.SkipWithError("the field has no bound control of the kind typed into");
+        return nullptr;
+    }
+    paper->ScrollControlInView(control);
+    control->setFocus();
+    if constexpr (std::is_base_of_v<QLineEdit, Control>)
+        control->end(false);
+    else
+        control->moveCursor(QTextCursor::End);
+    return control;
 }
