@@ -7,16 +7,12 @@ start_program program.log
 
 # Names the generated document $1 in its save dialog and waits until the program opened it.
 save_export() {
-    local w deadline
+    local w
     w=$(wait_window "^Generált dokumentum mentése" 20)
     focus "$w"
     xdotool type --delay 20 "$SMOKE_WORK/docs/$1"
     press Return
-    deadline=$((SECONDS + 20))
-    until grep -q "/$1\$" "$SMOKE_WORK/opened.txt" 2>/dev/null; do
-        [ $SECONDS -lt $deadline ] || { log "$1 was not opened"; exit 1; }
-        sleep 0.2
-    done
+    wait_text "$SMOKE_WORK/opened.txt" "/$1\$"
     log "$1 exported"
 }
 main=$(wait_window "^Quintaro$" 30)
@@ -195,11 +191,7 @@ no_boxes "saving the founding document"
 focus "$w"
 xdotool type --delay 20 "$founding"
 press Return
-deadline=$((SECONDS + 20))
-until grep -q "Smoke Alapito Kft" "$founding" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || { log "$founding was not saved"; exit 1; }
-    sleep 0.2
-done
+wait_text "$founding" "Smoke Alapito Kft"
 log "founding document saved"
 focus "$main"
 press ctrl+F4
