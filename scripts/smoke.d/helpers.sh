@@ -41,14 +41,19 @@ focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
 press() { xdotool key --delay 120 "$@"; sleep 0.3; }
 # A click at ($2, $3) of window $1.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4; }
-# Waits until no window titled $1 is left.
-wait_gone() {
-    local deadline=$((SECONDS + 20))
-    while [ -n "$(windows "$1")" ]; do
-        [ $SECONDS -lt $deadline ] || { log "the window \"$1\" stayed"; exit 1; }
+# Waits up to $1 seconds until the command after $2 succeeds; else stops the run, telling $2.
+wait_until() {
+    local deadline=$((SECONDS + $1)) what=$2
+    shift 2
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || { log "$what"; exit 1; }
         sleep 0.2
     done
 }
+# No window titled $1 is shown.
+no_window() { [ -z "$(windows "$1")" ]; }
+# Waits until no window titled $1 is left.
+wait_gone() { wait_until 20 "the window \"$1\" stayed" no_window "$1"; }
 # Clicks the OK button of dialog $1, at its bottom right beside "Mégse".
 click_ok() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -56,22 +61,17 @@ click_ok() {
 }
 # The message boxes: the windows titled Quintaro besides the main window ($main).
 boxes() { windows "^Quintaro$" | grep -vx "$main" || true; }
+has_boxes() { [ -n "$(boxes)" ]; }
+# File $1 was printed into and the print dialog titled $2 has gone.
+printed() { [ -s "$1" ] && no_window "$2"; }
 # Waits until file $1 holds the text $2.
-wait_text() {
-    local deadline=$((SECONDS + 20))
-    until grep -q "$2" "$1" 2>/dev/null; do
-        [ $SECONDS -lt $deadline ] || { log "$1 lacks \"$2\""; exit 1; }
-        sleep 0.2
-    done
-}
+wait_text() { wait_until 20 "$1 lacks \"$2\"" grep -qs "$2" "$1"; }
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 # Waits up to 20 seconds for the program to end, then stops the run unless it ended with exit
 # status 0 (its output, in $SMOKE_WORK/$1, shown).
 wait_program_end() {
-    local deadline=$((SECONDS + 20)) status=0
-    while kill -0 "$pid" 2>/dev/null; do
-        [ $SECONDS -lt $deadline ] || { log "the program did not end"; exit 1; }
-        sleep 0.2
-    done
+    local status=0
+    wait_until 20 "the program did not end" program_ended
     trap - EXIT
     wait "$pid" || status=$?
     [ $status -eq 0 ] || { log "exit status $status"; cat "$SMOKE_WORK/$1"; exit 1; }

@@ -147,11 +147,7 @@ finish_save() {
     focus "$w"
     xdotool type --delay 20 "$target"
     press Return
-    deadline=$((SECONDS + 20))
-    until [ -s "$target" ]; do
-        [ $SECONDS -lt $deadline ] || { log "$target was not saved"; exit 1; }
-        sleep 0.2
-    done
+    wait_until 20 "$target was not saved" test -s "$target"
     sleep 0.5
 }
 save_as "$SMOKE_WORK/docs/smoke.xml"
@@ -236,17 +232,9 @@ xdotool mousemove --window "$picker" 20 427 click 1
 sleep 0.5
 import -window root "$SMOKE_WORK/smoke-picker.png"
 xdotool mousemove --window "$picker" 507 427 click 1
-deadline=$((SECONDS + 20))
-while [ -n "$(windows "változás kiválasztása$")" ]; do
-    [ $SECONDS -lt $deadline ] || { log "the change picker did not close"; exit 1; }
-    sleep 0.2
-done
+wait_gone "változás kiválasztása$"
 # What the change request had no place for (the extract's second e-mail) is told in a box: OK.
-deadline=$((SECONDS + 20))
-until [ -n "$(boxes)" ]; do
-    [ $SECONDS -lt $deadline ] || { log "no message of what the import left out"; exit 1; }
-    sleep 0.2
-done
+wait_until 20 "no message of what the import left out" has_boxes
 sleep 0.5
 import -window root "$SMOKE_WORK/smoke-import-leftout.png"
 focus "$(boxes | tail -n 1)"
@@ -258,11 +246,7 @@ import -window root "$SMOKE_WORK/smoke-import.png"
 # Fájl > Bezárás of the unsaved import: the save question (Igen, Nem, Mégse) comes.
 focus "$main"
 press alt+f z
-deadline=$((SECONDS + 20))
-until [ -n "$(windows "^Quintaro$" | grep -vx "$main" || true)" ]; do
-    [ $SECONDS -lt $deadline ] || { log "no save question on closing"; exit 1; }
-    sleep 0.2
-done
+wait_until 20 "no save question on closing" has_boxes
 sleep 0.5
 import -window root "$SMOKE_WORK/smoke-question.png"
 # Mégse keeps the request open; Ctrl+S saves it.
@@ -295,11 +279,8 @@ press ctrl+a
 xdotool type --delay 20 "$SMOKE_WORK/docs/kft-registration.pdf"
 import -window root "$SMOKE_WORK/smoke-request-print.png"
 press Return
-deadline=$((SECONDS + 30))
-until [ -s "$SMOKE_WORK/docs/kft-registration.pdf" ] && [ -z "$(windows "^Rovatok kiválasztása$")" ]; do
-    [ $SECONDS -lt $deadline ] || { log "the request was not printed"; exit 1; }
-    sleep 0.2
-done
+wait_until 30 "the request was not printed" printed "$SMOKE_WORK/docs/kft-registration.pdf" \
+    "^Rovatok kiválasztása$"
 sleep 1
 log "request printed"
 focus "$main"
@@ -368,11 +349,7 @@ save_export alapito-okirat.rtf
 # lawyer goes into the empty countersignature. Exportálás > Szerződésmintából > Alapításkori
 # határozatok (one general partner: no choice) and Exportálás > Szerkeszthető szerződésminta.
 open_file "$SMOKE_WORK/docs/bt-template.xml"
-deadline=$((SECONDS + 20))
-until [ -n "$(windows "^Quintaro$" | grep -vx "$main" || true)" ]; do
-    [ $SECONDS -lt $deadline ] || { log "no old-format notice"; exit 1; }
-    sleep 0.2
-done
+wait_until 20 "no old-format notice" has_boxes
 focus "$(windows "^Quintaro$" | grep -vx "$main" | tail -n 1)"
 press Return
 while [ -n "$(windows "^Quintaro$" | grep -vx "$main" || true)" ]; do sleep 0.2; done
@@ -388,11 +365,7 @@ save_export bt-szerzodes.rtf
 # on Nem.
 focus "$main"
 press alt+f k
-deadline=$((SECONDS + 20))
-until [ -n "$(windows "^Quintaro$" | grep -vx "$main" || true)" ]; do
-    [ $SECONDS -lt $deadline ] || { log "no save question on quitting"; exit 1; }
-    sleep 0.2
-done
+wait_until 20 "no save question on quitting" has_boxes
 sleep 0.5
 import -window root "$SMOKE_WORK/smoke-quit.png"
 focus "$(windows "^Quintaro$" | grep -vx "$main" | tail -n 1)"

@@ -61,11 +61,7 @@ press ctrl+a
 xdotool type --delay 20 "$SMOKE_PDF"
 import -window root "$SMOKE_WORK/smoke-szm-print.png"
 press Return
-deadline=$((SECONDS + 30))
-until [ -s "$SMOKE_PDF" ] && [ -z "$(windows "^Print$")" ]; do
-    [ $SECONDS -lt $deadline ] || { log "no PDF printed"; exit 1; }
-    sleep 0.2
-done
+wait_until 30 "no PDF printed" printed "$SMOKE_PDF" "^Print$"
 sleep 1
 log "printed"
 
