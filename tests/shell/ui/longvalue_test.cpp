@@ -76,6 +76,22 @@ shell::TMainWindowServices realViews(RecordingShellOpen &shellOpen, ScriptedChoo
     return services;
 }
 
+// The main window at the size the cases need, shown and past its start-up's own messages.
+void showWindow(shell::TForm1 &form)
+{
+    form.resize(1400, 1000);
+    showActive(form);
+    QCoreApplication::processEvents();
+}
+
+// The view of the kind once the shown window opened path through File > Megnyitás; null when
+// there is none.
+IDocumentView *openedView(shell::TForm1 &form, const QString &path, TDocumentKind kind)
+{
+    form.ActFileOpenAccept(path);
+    return form.Workspace() ? form.Workspace()->View(kind) : nullptr;
+}
+
 // The milliseconds from the command's start until a timer posted when it returns fires: when the
 // event loop is free for the user's input again; -1 when it is not free within twenty seconds.
 qint64 millisecondsUntilAnswered(const std::function<void()> &command)
@@ -138,9 +154,7 @@ TEST(LongestValue, EachKindOpensInItsViewAndTakesAKeyInTheLongFieldAtOnce)
         ASSERT_EQ(xml::LongestValue(*file), length);
         RecordingMessages messages;
         shell::TForm1 form(realViews(shellOpen, chooser));
-        form.resize(1400, 1000);
-        showActive(form);
-        QCoreApplication::processEvents(); // the start-up's own messages
+        showWindow(form);
         messages.shown.clear();
 
         // Opened twice, the second time after a close: the faster open counts, so that a
@@ -218,12 +232,8 @@ TEST(LongestValue, APasteOverTheBoundIsShortenedAndTheSavedDocumentOpensAgain)
         const QString shortValue = QStringLiteral(u"😀") + QString(8, u'ő');
         RecordingMessages messages;
         shell::TForm1 form(realViews(shellOpen, chooser));
-        form.resize(1400, 1000);
-        showActive(form);
-        QCoreApplication::processEvents();
-        form.ActFileOpenAccept(path);
-        ASSERT_TRUE(form.Workspace());
-        IDocumentView *view = form.Workspace()->View(c.kind);
+        showWindow(form);
+        IDocumentView *view = openedView(form, path, c.kind);
         ASSERT_TRUE(view);
         auto *memo = qobject_cast<QPlainTextEdit *>(fieldShowing(view->Widget(), shortValue));
         ASSERT_TRUE(memo);
@@ -331,12 +341,8 @@ TEST(LongestValue, AFileThatDoesNotOpenLeavesTheModifiedDocumentWithoutAskingToS
 
         RecordingMessages messages;
         shell::TForm1 form(realViews(shellOpen, chooser));
-        form.resize(1400, 1000);
-        showActive(form);
-        QCoreApplication::processEvents();
-        form.ActFileOpenAccept(opened);
-        ASSERT_TRUE(form.Workspace());
-        IDocumentView *view = form.Workspace()->View(c.kind);
+        showWindow(form);
+        IDocumentView *view = openedView(form, opened, c.kind);
         ASSERT_TRUE(view);
         QWidget *field = fieldShowing(view->Widget(), value);
         ASSERT_TRUE(field);
