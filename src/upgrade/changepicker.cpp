@@ -141,6 +141,28 @@ QString DescendantText(const xml::Node &node)
     return text;
 }
 
+QString ElementCaption(const QString &name)
+{
+    const auto find = [&name](const QList<TCaption> &captions) -> QString {
+        for (const TCaption &c : captions)
+            if (c.name == name) {
+                QString caption = c.caption.trimmed();
+                if (caption.endsWith(u':'))
+                    caption.chop(1);
+                return caption;
+            }
+        return {};
+    };
+    const QString leaf = find(LeafCaptions());
+    return leaf.isEmpty() ? find(CompoundCaptions()) : leaf;
+}
+
+bool IsCompoundElement(const QString &name)
+{
+    static const QStringList compounds = Names(CompoundCaptions());
+    return compounds.contains(name);
+}
+
 void AppendNodeCaption(const xml::Node &node, QStringList &entries)
 {
     if (!node.isElement())

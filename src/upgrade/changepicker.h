@@ -36,6 +36,11 @@ QList<TPickerGroup> BuildPickerTree(const xml::Node &requestElement);
 QString BuildItemCaption(const xml::Node &item);
 // Appends the entries of node (and, for a compound element, of its children) to entries.
 void AppendNodeCaption(const xml::Node &node, QStringList &entries);
+// The caption the picker gives an element of that name, without its colon ("Cég adatai",
+// "Irányítószám"); empty for a name the picker does not show.
+QString ElementCaption(const QString &name);
+// Whether the picker shows an element of that name as a compound, with its children's entries.
+bool IsCompoundElement(const QString &name);
 // Every text below node, in document order: what a leaf shows even when it holds elements.
 QString DescendantText(const xml::Node &node);
 // Removes from both groups every item not in keep and every section left without children; the

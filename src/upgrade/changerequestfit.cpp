@@ -105,15 +105,23 @@ const QHash<QString, QStringList> &ElementShapes()
 void PlaceCommissionAgent(const xml::Node &item)
 {
     const xml::Node pledgor = TestChild(item, u"Zálogkötelezett"_s);
-    const xml::Node agent = TestChild(pledgor, u"Bizományos"_s);
-    if (!agent || TestChild(item, u"Zálogjogosult"_s))
+    if (TestChild(item, u"Zálogjogosult"_s))
         return;
+    // The first agent that names a person or a firm; an agent given as bare text has no place.
+    xml::Node agent;
     xml::Node party;
-    for (const xml::Node &child : ChildElements(agent))
-        if (child.localName() == u"TermészetesSzemély"_s || child.localName() == u"Cégmutató"_s) {
-            party = child;
+    for (const xml::Node &candidate : ChildElements(pledgor, u"Bizományos"_s)) {
+        for (const xml::Node &child : ChildElements(candidate))
+            if (child.localName() == u"TermészetesSzemély"_s ||
+                child.localName() == u"Cégmutató"_s) {
+                party = child;
+                break;
+            }
+        if (party) {
+            agent = candidate;
             break;
         }
+    }
     if (!party)
         return;
     const xml::Node pledgee =
@@ -140,17 +148,51 @@ const QHash<QString, QStringList> &ItemShapes()
 
 // ---- the fitting ------------------------------------------------------------------------------
 
-// A dropped element as the lawyer reads it: its captions and values as the picker writes them,
-// or its own name and text for an element the picker does not show.
+// The text an element holds itself, beside its elements.
+QString OwnText(const xml::Node &node)
+{
+    QString text;
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        if (child.isTextNode())
+            text += child.nodeValue();
+    return text.simplified();
+}
+
+// Appends "caption: value" for a leaf and "caption:" (with its own text, if any) for an element
+// holding others, then its elements' entries: the picker's captions, or the element's own name
+// where the picker shows none.
+void AppendDescription(const xml::Node &node, QStringList &entries)
+{
+    if (node.isTextNode()) {
+        entries << node.nodeValue().simplified();
+        return;
+    }
+    if (!node.isElement())
+        return;
+    QString caption = ElementCaption(node.localName());
+    if (caption.isEmpty())
+        caption = node.localName();
+    const QString own = OwnText(node);
+    entries << (own.isEmpty() ? caption + u":"_s : caption + u": "_s + own);
+    for (const xml::Node &child : ChildElements(node))
+        AppendDescription(child, entries);
+}
+
+// A dropped element (or text) as the lawyer reads it: caption and value pairs, in the order the
+// element holds them.
 QString Describe(const xml::Node &node)
 {
     QStringList entries;
-    AppendNodeCaption(node, entries);
-    QString text = entries.join(u"  "_s).trimmed();
-    if (!text.isEmpty())
-        return text;
-    text = DescendantText(node).simplified();
-    return text.isEmpty() ? node.localName() : node.localName() + u": "_s + text;
+    AppendDescription(node, entries);
+    return entries.join(u"  "_s).trimmed();
+}
+
+// Whether the request holds elements, not text, where node stands: an item, an element of a
+// known shape, a compound the picker shows, and any element that holds elements.
+bool HoldsStructure(const xml::Node &node, const xml::Node &item)
+{
+    return node == item || ElementShapes().contains(node.localName()) ||
+           IsCompoundElement(node.localName()) || !ChildElements(node).isEmpty();
 }
 
 // The caption of the element something was left out of ("Személy adatai"), as the picker heads
@@ -220,9 +262,42 @@ private:
             if (itemShape)
                 Fit(item, *itemShape, item, false);
             FitBelow(item, item);
+            FitText(item, item);
             // What the conversion dropped stood after what it kept.
             ListDroppedByConversion(item);
         }
+        // Text among the items has no item to stand in.
+        RemoveChildrenWhere(section, [&](const xml::Node &child) {
+            if (!child.isTextNode())
+                return false;
+            const QString text = child.nodeValue().simplified();
+            if (text.isEmpty())
+                return false;
+            leftOut << TLeftOut{SectionCaption(section), {}, text, {}};
+            return true;
+        });
+    }
+
+    // Text where the request holds elements has no field to show it: it is left out and listed,
+    // and an element that holds nothing but such text goes with it.
+    void FitText(const xml::Node &node, const xml::Node &item)
+    {
+        for (const xml::Node &child : ChildElements(node))
+            FitText(child, item);
+        if (!HoldsStructure(node, item) || OwnText(node).isEmpty())
+            return;
+        const xml::Node parent = node.parent();
+        const QString context =
+            node == item || parent == item ? QString() : u" ("_s + Context(parent) + u")"_s;
+        if (node != item && ChildElements(node).isEmpty()) {
+            leftOut << TLeftOut{SectionCaption(item.parent()), {}, Describe(node) + context, item};
+            xml::Node(node.parent()).removeChild(node);
+            return;
+        }
+        QString what =
+            node == item ? OwnText(node) : Context(node) + u": "_s + OwnText(node) + context;
+        leftOut << TLeftOut{SectionCaption(item.parent()), {}, what, item};
+        RemoveChildrenWhere(node, [](const xml::Node &child) { return child.isTextNode(); });
     }
 
     void FitBelow(const xml::Node &node, const xml::Node &item)

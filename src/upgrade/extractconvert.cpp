@@ -44,6 +44,11 @@ bool IsQualifiedName(const QString &name)
     return colon < 0 || (colon > 0 && colon < name.size() - 1 && name.indexOf(u':', colon + 1) < 0);
 }
 
+bool IsBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
 void RemoveAllChildren(xml::Node &node)
 {
     while (node.hasChildNodes())
@@ -117,7 +122,8 @@ TConversionDropRecorder::~TConversionDropRecorder()
 void DropRecorded(const xml::Node &child)
 {
     xml::Node parent = child.parent();
-    if (currentDropRecorder && child.isElement())
+    const bool data = child.isElement() || (child.isTextNode() && !IsBlank(child.nodeValue()));
+    if (currentDropRecorder && data)
         if (const xml::Node item = RequestItemOf(parent))
             currentDropRecorder->drops << TConversionDropRecorder::TDrop{item, parent, child};
     parent.removeChild(child);
@@ -242,6 +248,13 @@ void FilterSection(const xml::Node &section, const QStringList &itemChildNames)
         if (!item.isElement())
             continue;
         KeepNamedAttributes(item, ItemAttributeNames());
+        // An item's own text has no field in the request: it goes with a word to the lawyer.
+        for (xml::Node child = item.firstChild(); child;) {
+            const xml::Node next = child.nextSibling();
+            if (child.isTextNode() && !IsBlank(child.nodeValue()))
+                DropRecorded(child);
+            child = next;
+        }
         KeepNamedNodes(item, itemChildNames);
     }
 }

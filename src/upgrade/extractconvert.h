@@ -23,9 +23,10 @@
 bool ConvertRegistryExtract(const xml::Document &extract, xml::Document &target);
 
 // What the conversion drops on its own, by its rules: a person's second foreign address, whatever
-// follows a person's second address, an item's "Email" beside its "E-mail". While a recorder
-// stands, each such element dropped inside an item of the change request is recorded (the element
-// stays alive, out of the tree, while its document lives), so that the lawyer can be told of it
+// follows a person's second address, an item's "Email" beside its "E-mail", an item's own text
+// (the request has elements only there). While a recorder stands, each such element or text
+// dropped inside an item of the change request is recorded (it stays alive, out of the tree,
+// while its document lives), so that the lawyer can be told of it
 // with what the fitting to the change request leaves out. Recorders nest: the innermost records.
 class TConversionDropRecorder
 {
@@ -34,7 +35,7 @@ public:
     {
         xml::Node item;    // the request's item the element stood in
         xml::Node parent;  // the element it stood in
-        xml::Node dropped; // the element itself, out of the tree
+        xml::Node dropped; // the element (or text) itself, out of the tree
     };
 
     TConversionDropRecorder();
@@ -48,7 +49,8 @@ private:
     TConversionDropRecorder *FOuter = nullptr;
 };
 
-// Removes child (an element) from its parent and records it with the standing recorder.
+// Removes child from its parent and records it (an element, or a text that is not blank) with the
+// standing recorder.
 void DropRecorded(const xml::Node &child);
 
 // ---- lookups ------------------------------------------------------------------------------------

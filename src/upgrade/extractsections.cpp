@@ -6,6 +6,9 @@
 #include "upgrade/upgradedoccommon.h"
 
 #include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -60,6 +63,7 @@ struct TSectionRule
 
 const QString kÖsszetettCím = u"ÖsszetettCím"_s;
 const QString kVáltozásIdőpontja = u"VáltozásIdőpontja"_s;
+const QString kZálogjogosult = u"Zálogjogosult"_s;
 const QString kUnknownSection = u"Konverziós hiba: nem törlődött egy ismeretlen csomópont"_s;
 
 const QStringList kAddress{u"TagoltCím"_s, kÖsszetettCím, kVáltozásIdőpontja};
@@ -185,7 +189,8 @@ const QList<TSectionRule> &FirmDependentRules()
           trustee},
          T::JointRepresentative},
         {u"ÜzletrészenJelzálog"_s,
-         {u"CégjegyzékAlrovatszám"_s, person, firm, kVáltozásIdőpontja, u"Bizományos"_s},
+         {u"CégjegyzékAlrovatszám"_s, person, firm, kVáltozásIdőpontja, u"Bizományos"_s,
+          u"Zálogjogosult"_s},
          T::Pledge},
         {u"RészvényesekAdatai"_s, shareholders, T::VotingShare},
         {u"Részvényátruházás"_s, {u"Korlátozás"_s, kVáltozásIdőpontja}},
@@ -306,6 +311,57 @@ void ClearChildren(const xml::Node &node)
     xml::Node parent = node;
     while (parent.hasChildNodes())
         parent.removeChild(0);
+}
+
+// Whether a name given as bare text reads as a firm's: it names a company form or a credit
+// institution.
+bool ReadsAsFirmName(const QString &name)
+{
+    static const QStringList forms{u"zrt"_s, u"nyrt"_s, u"kft"_s,  u"bt"_s,  u"kkt"_s, u"rt"_s,
+                                   u"kht"_s, u"ag"_s,   u"gmbh"_s, u"ltd"_s, u"plc"_s, u"sa"_s,
+                                   u"nv"_s,  u"bv"_s,   u"inc"_s,  u"llc"_s, u"se"_s,  u"kg"_s};
+    static const QStringList words{u"bank"_s,      u"takarék"_s,    u"szövetkezet"_s,
+                                   u"egyesülés"_s, u"alapítvány"_s, u"nonprofit"_s,
+                                   u"társaság"_s};
+    const QString lower = name.toLower();
+    for (const QString &word : words)
+        if (lower.contains(word))
+            return true;
+    const QStringList tokens = lower.split(QRegularExpression(u"[^\\p{L}]+"_s), Qt::SkipEmptyParts);
+    return std::any_of(tokens.cbegin(), tokens.cend(),
+                       [](const QString &token) { return forms.contains(token); });
+}
+
+// The extract's pledgee in the shape of the request's: marked as the pledgee. A pledgee given as
+// bare text becomes the name of a firm or of a person, as the text reads; any other text beside
+// its elements stays for the fitting to list.
+void ShapePledgee(const xml::Node &pledgee)
+{
+    xml::Node item = pledgee.parent();
+    const int index = item.indexOf(TestChild(item, u"Zálogkötelezett"_s)) + 1;
+    if (item.indexOf(pledgee) != index)
+        MoveNodeInto(pledgee, item, index);
+    const xml::Node placed = item.child(index);
+    if (ChildElements(placed).isEmpty()) {
+        const QString name = ElementText(placed).simplified();
+        if (name.isEmpty()) {
+            item.removeChild(placed);
+            return;
+        }
+        ClearChildren(placed);
+        if (ReadsAsFirmName(name))
+            AppendNewElement(
+                AppendNewElement(AppendNewElement(placed, u"Cégmutató"_s), u"CégAzonosító"_s),
+                u"Név"_s)
+                .setText(name);
+        else
+            AppendNewElement(AppendNewElement(AppendNewElement(placed, u"TermészetesSzemély"_s),
+                                              u"Személymutató"_s),
+                             u"Név"_s)
+                .setText(name);
+    }
+    if (!TestChild(placed, u"ZálogjogosultVagyBizományos"_s))
+        InsertNewElement(placed, 0, u"ZálogjogosultVagyBizományos"_s).setText(u"zálogjogosult"_s);
 }
 
 // Steps taken before the filter.
@@ -444,10 +500,13 @@ void TreatAfterFilter(const TSectionRule &rule, const xml::Node &section, int &m
             const xml::Node pledgor = InsertNewElement(item, 0, u"Zálogkötelezett"_s);
             for (xml::Node child = pledgor.nextSibling(); child;) {
                 const xml::Node next = child.nextSibling();
-                if (child.nodeName() != kVáltozásIdőpontja)
+                if (child.isElement() && child.nodeName() != kVáltozásIdőpontja &&
+                    child.nodeName() != kZálogjogosult)
                     MoveNodeInto(child, pledgor, 0);
                 child = next;
             }
+            if (const xml::Node pledgee = TestChild(item, kZálogjogosult))
+                ShapePledgee(pledgee);
         }
         break;
     case TTreatment::ShareElements:

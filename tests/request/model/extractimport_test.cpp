@@ -11,6 +11,7 @@
 
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
+#include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
 #include "support/recordingmessages.h"
@@ -72,6 +73,65 @@ QString LeftOutMessage(const QStringList &lines)
            lines.join(u"\r\n"_s);
 }
 
+// A Kft's extract with its seat and the sections given, of the company-form-dependent group.
+QByteArray KftExtract(const QString &dependent, const QString &general = {})
+{
+    return (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Cégjegyzék><Kiadmány "
+            u"cégjegyzékszám=\"0109123123\"><CégformátólFüggetlenAdatok><ÁltalánosAdatok>"
+            u"<Alrovat állapot=\"Hatályos\"/></ÁltalánosAdatok><CégSzékhelye rovat=\"5\" "
+            u"fejléc=\"A cég székhelye\"><Alrovat sorszám=\"1\" állapot=\"Hatályos\"><TagoltCím>"
+            u"<Irsz>7621</Irsz><Hely>Pécs</Hely></TagoltCím></Alrovat></CégSzékhelye>"_s +
+            general + u"</CégformátólFüggetlenAdatok><CégformátólFüggőAdatok>"_s + dependent +
+            u"</CégformátólFüggőAdatok></Kiadmány></Cégjegyzék>"_s)
+        .toUtf8();
+}
+
+// A pledge section of one item holding what is given.
+QString PledgeSection(const QString &item)
+{
+    return u"<ÜzletrészenAlapítottZálogjogAdatai rovat=\"24\" fejléc=\"Az üzletrészen alapított "
+           u"zálogjog\"><Alrovat sorszám=\"1\" állapot=\"Hatályos\"><AlrovatSorszám>1"
+           u"</AlrovatSorszám><TermészetesSzemély><Személymutató><Név>Hitel Géza</Név>"
+           u"</Személymutató></TermészetesSzemély>"_s +
+           item + u"</Alrovat></ÜzletrészenAlapítottZálogjogAdatai>"_s;
+}
+
+// An extract imported with every item kept: the messages shown, the document and its request.
+struct TImported
+{
+    RecordingMessages messages;
+    request::TRequestDocument document;
+    QTemporaryDir dir;
+    bool opened = false;
+
+    explicit TImported(const QByteArray &extract)
+    {
+        const QString path = dir.filePath(u"kivonat.xml"_s);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(extract) != extract.size())
+            return;
+        file.close();
+        messages.queueAnswer(idOK); // the left-out list
+        opened = document.OpenAndConvertFile(path, &ConvertRegistryExtract, KeepAllBut());
+    }
+    xml::Node Request() const
+    {
+        return document.kyDocument()->XMLDocument()->documentElement().firstChild();
+    }
+    // The file a save without edits writes.
+    QByteArray Saved()
+    {
+        const QString saved = dir.filePath(u"kerelem.xml"_s);
+        messages.queueAnswer(idOK); // saved with the errors of an unfinished request
+        return document.SaveFileAs(saved) ? ReadFile(saved) : QByteArray();
+    }
+};
+
+const QString kMember = u"<KftTagokAdatai rovat=\"21\" fejléc=\"A tagok adatai\"><Alrovat "
+                        u"sorszám=\"1\" állapot=\"Hatályos\">%1</Alrovat></KftTagokAdatai>"_s;
+const QString kMemberPerson = u"<TermészetesSzemély><Személymutató><Név>Tag Béla</Név>"
+                              u"<AnyjaNeve>Anya Éva</AnyjaNeve>%1</Személymutató>"
+                              u"</TermészetesSzemély>"_s;
 } // namespace
 
 TEST(ExtractImport, EachCompanyFormsExtractOpensAsItsChangeRequest)
@@ -359,6 +419,173 @@ TEST(ExtractImport, AValueLongerThanAnyFieldIsRefused)
         EXPECT_TRUE(reopened.OpenFile(saved));
         EXPECT_TRUE(messages.shown.isEmpty());
     }
+}
+
+// A pledgee the extract names as bare text is kept as the name of the pledge's firm or person; a
+// second commission agent, and every agent beside a pledgee, is listed as caption and value pairs.
+// Whatever is kept is in the request and in the file a save writes.
+TEST(ExtractImport, APledgeesTextIsKeptAndEveryAgentPlacedOrListed)
+{
+    const QString firmAgent =
+        u"<Bizományos><Cégmutató><CégAzonosító><Cégjegyzékszám>0110999888</Cégjegyzékszám>"
+        u"<Név>Bizomány Zrt.</Név><TagoltCím><Irsz>1051</Irsz><Hely>Budapest</Hely>"
+        u"<Terület>Bizalom</Terület><Jelleg>utca</Jelleg><Hsz>3.</Hsz></TagoltCím>"
+        u"</CégAzonosító></Cégmutató></Bizományos>"_s;
+    const QString firmAgentListed =
+        u"Bizományos:  Cég adatai:  Cégazonosító:  Cégjegyzékszám: 0110999888  Név: Bizomány "
+        u"Zrt.  Cím:  Irányítószám: 1051  Helységnév: Budapest  Közterület neve: Bizalom  "
+        u"Közterület jellege: utca  Házszám: 3. (Zálogkötelezett)"_s;
+    const QString textAgent = u"<Bizományos>Zálog Bank Nyrt.</Bizományos>"_s;
+    const QString textAgentListed = u"Bizományos: Zálog Bank Nyrt. (Zálogkötelezett)"_s;
+    struct Case
+    {
+        const char *name;
+        QString item;
+        QString marking; // the pledgee's ZálogjogosultVagyBizományos
+        QString party;   // the pledgee's element holding the name
+        QString pledgee; // its name
+        QStringList leftOut;
+    };
+    const Case cases[] = {
+        {"a firm's name beside a text agent",
+         u"<Zálogjogosult>Példa Takarék Zrt.</Zálogjogosult>"_s + textAgent,
+         u"zálogjogosult"_s,
+         u"Cégmutató"_s,
+         u"Példa Takarék Zrt."_s,
+         {textAgentListed}},
+        {"a person's name",
+         u"<Zálogjogosult> Kovács  Anna </Zálogjogosult>"_s,
+         u"zálogjogosult"_s,
+         u"TermészetesSzemély"_s,
+         u"Kovács Anna"_s,
+         {}},
+        {"a pledgee with its elements and a text beside them",
+         u"<Zálogjogosult>OTP<Cégmutató><CégAzonosító><Név>Hitel Bank Zrt.</Név>"
+         u"</CégAzonosító></Cégmutató></Zálogjogosult>"_s,
+         u"zálogjogosult"_s,
+         u"Cégmutató"_s,
+         u"Hitel Bank Zrt."_s,
+         {u"Zálogjogosult: OTP"_s}},
+        {"a text agent then a firm agent",
+         textAgent + firmAgent,
+         u"zálogjogosulti bizományos"_s,
+         u"Cégmutató"_s,
+         u"Bizomány Zrt."_s,
+         {textAgentListed}},
+        {"a pledgee beside a firm agent",
+         u"<Zálogjogosult>Példa Takarék Zrt.</Zálogjogosult>"_s + firmAgent,
+         u"zálogjogosult"_s,
+         u"Cégmutató"_s,
+         u"Példa Takarék Zrt."_s,
+         {firmAgentListed}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TImported imported(KftExtract(PledgeSection(c.item)));
+        ASSERT_TRUE(imported.opened) << imported.messages.texts().join(u'\n').toStdString();
+        QStringList lines;
+        for (const QString &line : c.leftOut)
+            lines << u"24. Az üzletrészen alapított zálogjog, /1. Zálogkötelezett:  Személy:  "
+                     u"Személy adatai:  Név: Hitel…: "_s +
+                         line;
+        EXPECT_EQ(imported.messages.texts(),
+                  lines.isEmpty() ? QStringList() : QStringList{LeftOutMessage(lines)});
+        const xml::Node pledge =
+            TestChild(TestChild(TestChild(imported.Request(), u"CégformátólFüggőAdatok"_s),
+                                u"ÜzletrészenJelzálog"_s),
+                      u"Alrovat"_s);
+        const xml::Node pledgee = TestChild(pledge, u"Zálogjogosult"_s);
+        EXPECT_EQ(ElementText(TestChild(pledgee, u"ZálogjogosultVagyBizományos"_s)), c.marking);
+        EXPECT_EQ(DescendantText(TestChild(pledgee, c.party)).simplified(), c.pledgee);
+        const QByteArray saved = imported.Saved();
+        ASSERT_FALSE(saved.isEmpty()) << imported.messages.texts().join(u'\n').toStdString();
+        EXPECT_FALSE(saved.contains("<Zálogjogosult/>"));
+        EXPECT_TRUE(saved.contains(c.pledgee.toUtf8()));
+    }
+}
+
+// Text where the request holds elements has no field to show it: an item's own text, a person, a
+// firm, an address or a legal relation given as text. Each such text is kept in the request
+// (where a save writes it and the open reads it again) or listed among what was left out.
+TEST(ExtractImport, TextWhereTheRequestHoldsElementsIsKeptOrListed)
+{
+    const QString marker = u"Jelölő Szöveg"_s;
+    const QString auditor =
+        u"<Könyvvizsgálók rovat=\"15\" fejléc=\"A könyvvizsgáló adatai\"><Alrovat "
+        u"sorszám=\"1\" állapot=\"Hatályos\">%1</Alrovat></Könyvvizsgálók>"_s;
+    const QString branch = u"<CégTelephelye rovat=\"6\" fejléc=\"A cég telephelye(i)\"><Alrovat "
+                           u"sorszám=\"1\" állapot=\"Hatályos\">%1</Alrovat></CégTelephelye>"_s;
+    const QString home = u"<Lakóhely><TagoltCím><Irsz>4032</Irsz><Hely>Debrecen</Hely>"
+                         u"</TagoltCím></Lakóhely>"_s;
+    struct Case
+    {
+        const char *name;
+        QString dependent;
+        QString general;
+    };
+    const Case cases[] = {
+        {"an item's own text", kMember.arg(marker + kMemberPerson.arg(home)), {}},
+        {"a person as text",
+         kMember.arg(u"<TermészetesSzemély>%1</TermészetesSzemély>"_s.arg(marker)),
+         {}},
+        {"a person's data as text",
+         kMember.arg(u"<TermészetesSzemély><Személymutató>%1</Személymutató></TermészetesSzemély>"_s
+                         .arg(marker)),
+         {}},
+        {"text beside a person's data", kMember.arg(kMemberPerson.arg(marker + home)), {}},
+        {"a home as text",
+         kMember.arg(kMemberPerson.arg(u"<Lakóhely>%1</Lakóhely>"_s.arg(marker))),
+         {}},
+        {"an address as text inside a home",
+         kMember.arg(
+             kMemberPerson.arg(u"<Lakóhely><TagoltCím>%1</TagoltCím></Lakóhely>"_s.arg(marker))),
+         {}},
+        {"a firm as text", kMember.arg(u"<Cégmutató>%1</Cégmutató>"_s.arg(marker)), {}},
+        {"a firm's identifier as text",
+         kMember.arg(u"<Cégmutató><CégAzonosító>%1</CégAzonosító></Cégmutató>"_s.arg(marker)),
+         {}},
+        {"a pledgor's text", PledgeSection(marker), {}},
+        {"a branch's address as text", {}, branch.arg(u"<TagoltCím>%1</TagoltCím>"_s.arg(marker))},
+        {"an auditor's relation as text",
+         {},
+         auditor.arg(u"<Cégmutató><CégAzonosító><Név>Revízor Kft.</Név></CégAzonosító>"
+                     u"</Cégmutató><Jogviszony>%1</Jogviszony>"_s.arg(marker))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TImported imported(KftExtract(c.dependent, c.general));
+        ASSERT_TRUE(imported.opened) << imported.messages.texts().join(u'\n').toStdString();
+        const bool listed = imported.messages.texts().join(u'\n').contains(marker);
+        const QByteArray saved = imported.Saved();
+        ASSERT_FALSE(saved.isEmpty()) << imported.messages.texts().join(u'\n').toStdString();
+        request::TRequestDocument reopened;
+        ASSERT_TRUE(reopened.OpenFile(imported.dir.filePath(u"kerelem.xml"_s)));
+        const bool kept =
+            DescendantText(reopened.VáltozásbejegyzésiKérelem()->XMLNode()).contains(marker);
+        EXPECT_TRUE(listed || kept) << imported.messages.texts().join(u'\n').toStdString();
+    }
+}
+
+// An extract larger than any file the program reads is told as too large, in the words of an
+// extract, and nothing is imported.
+TEST(ExtractImport, AnExtractTooLargeToReadIsToldAsAnExtract)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kivonat.xml"_s);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(MaxUserFileSize + 1));
+    }
+    RecordingMessages messages;
+    request::TRequestDocument document;
+    EXPECT_FALSE(document.OpenAndConvertFile(path, &ConvertRegistryExtract, KeepAllBut()));
+    EXPECT_FALSE(document.kyDocument());
+    ASSERT_EQ(messages.shown.size(), 1) << messages.texts().join(u'\n').toStdString();
+    const QString text = messages.last().text;
+    EXPECT_TRUE(text.startsWith(u"A fájl nagyobb 64 MB-nál"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"egyetlen cégkivonat sem"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"kérelem"_s)) << text.toStdString();
 }
 
 } // namespace request_model_extractimport_test
