@@ -74,6 +74,7 @@ void TSzemélymutató::SetVerifyTaxID(bool value)
     if (FVerifyTaxID == value)
         return;
     FVerifyTaxID = value;
+    InvalidateState();
     if (FAfterVerifyTaxIDChanged.IsAssigned())
         FAfterVerifyTaxIDChanged(this);
 }
@@ -103,12 +104,28 @@ void TSzemélymutató::Build()
     Ország->SetHUAllowed(false);
     NincsAdóazonosítóJel = Create(this, u"NincsAdóazonosítóJel"_s, position);
     RewriteOneAsTrue(NincsAdóazonosítóJel);
+    // A tax identifier that does not encode the birth date is marked on its own field.
+    AdóazonosítóJel->SetOnQueryState([this](IkyXMLHandlerComponent *) {
+        if (ValidSoFar(AdóazonosítóJel) && FVerifyTaxID && AdóazonosítóJel->Changed() &&
+            SzületésiIdő->Changed() && SzületésiIdő->State() != kysError &&
+            !AdóazonosítóJel->CheckAgainstDátum(SzületésiIdő))
+            SetFieldError(AdóazonosítóJel, u"A megadott azonosító jel ezzel a születési idővel nem "
+                                           u"felel meg a képzési szabályoknak."_s);
+    });
     Lakóhely = Construct<TLakóhelyType>(this, u"Lakóhely"_s, position);
     KülföldiLakóhely = Construct<TLakóhelyType>(this, u"KülföldiLakóhely"_s, position);
     KülföldiLakóhely->TagoltCím->PresetHUAllowed(false);
     KülföldiLakóhely->TagoltCím->SetHungarianAddressChecksAllowed(false);
     CheckNoUnreadChildNode(XMLNode(), position);
     RegisterNaturalPerson(this);
+}
+
+void TSzemélymutató::InvalidateState()
+{
+    // The tax identifier's state reads the birth date beside it.
+    if (AdóazonosítóJel)
+        AdóazonosítóJel->InvalidateState();
+    TkyParentedNodeHandler::InvalidateState();
 }
 
 void TSzemélymutató::DoQueryState()
@@ -125,10 +142,6 @@ void TSzemélymutató::DoQueryState()
     if (ValidSoFar(this) && FVerifyTaxID && FTaxIDNeeded && !AdóazonosítóJel->Changed() &&
         !KülföldiAdóazonosítóJel->Changed() && !NincsAdóazonosítóJel->Changed())
         SetError(this, u"Az adóazonosító jel kitöltése kötelező."_s);
-    if (ValidSoFar(this) && FVerifyTaxID && SzületésiIdő->Changed() && AdóazonosítóJel->Changed() &&
-        !AdóazonosítóJel->CheckAgainstDátum(SzületésiIdő))
-        SetError(this, u"A megadott azonosító jel ezzel a születési idővel nem felel meg a "
-                       u"képzési szabályoknak."_s);
     TkyParentedNodeHandler::DoQueryState();
 }
 

@@ -43,6 +43,7 @@ public:
 
     void GetTSzemély(TTSzemély &személy) override;
     void SetTSzemély(const TTSzemély &személy) override;
+    void InvalidateState() override;
 
     TkyParentedNodeHandler *Név = nullptr;
     TDátum *SzületésiIdő = nullptr;

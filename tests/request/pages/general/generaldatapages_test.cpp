@@ -23,6 +23,7 @@
 #include "framework/clock.h"
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"
+#include "framework/controls/kydatesimple.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kylabel.h"
@@ -805,6 +806,44 @@ TEST(GeneralDataPages, Page13EmptyResidenceIsNotFramedRed)
     EXPECT_NE(shown->kyAddress2->TagoltCím()->State(), kysError);
     saveShot(shown, u"alt13-reopened"_s);
     QFile::remove(file);
+}
+
+// A tax identifier whose check digit is right but which encodes another birth date is framed on
+// its own field, its tooltip saying why, as a wrong check digit is; the identifier of the birth
+// date clears the frame.
+TEST(GeneralDataPages, Page13TaxIdOfAnotherBirthDateIsFramedOnItsField)
+{
+    View view(dtChange);
+    auto *page = dynamic_cast<TkyAlt13 *>(view.Show(u"TkyAlt13"_s));
+    ASSERT_TRUE(page);
+    TkyTermSzemelyXSzuletesiIdoAdo *person =
+        page->kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1;
+    const auto retype = [](QWidget *edit, const QString &text) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        typeText(edit, text);
+        QCoreApplication::processEvents();
+    };
+    retype(person->kyEdit1, u"Kiss Péter"_s);
+    retype(person->kyDateSimple1, u"19780315"_s);
+    const QString why =
+        u"A megadott azonosító jel ezzel a születési idővel nem felel meg a képzési szabályoknak."_s;
+    struct Step
+    {
+        const char *taxId;
+        bool framed;
+    };
+    for (const Step &step : {Step{"8123456786", true}, Step{"8406151234", false}}) {
+        SCOPED_TRACE(step.taxId);
+        retype(person->kyEdit3, QString::fromUtf8(step.taxId));
+        EXPECT_EQ(person->kyEdit3->XMLError(), step.framed);
+        EXPECT_EQ(person->kyEdit3->toolTip().contains(why), step.framed)
+            << person->kyEdit3->toolTip().toStdString();
+        EXPECT_FALSE(person->kyDateSimple1->XMLError());
+        if (step.framed)
+            saveShot(person, u"alt13-tax-id-of-another-birth-date"_s);
+    }
 }
 
 } // namespace request_pages_general_generaldatapages_test
