@@ -546,22 +546,30 @@ std::pair<QString, QString> longestActivity()
 // Fills what a page shows to be typed into with the longest values it takes: a name of 120
 // characters in every edit and memo (an edit's own limit cuts it), the widest digits in every
 // row of boxes, and the activity with the longest name in every activity-code row, whose name
-// field the code then fills.
-void fillLong(QWidget *page)
+// field the code then fills. With a counter, each edit and memo starts with a mark of its own
+// (three letters counted from it), so that a field missing from paper is not found in another.
+void fillLong(QWidget *page, int *counter = nullptr)
 {
-    const QString name =
-        u"Árvíztűrő Tükörfúrógép Kereskedelmi és Szolgáltató Korlátolt "
-        u"Felelősségű Társaság Magyarországi Fióktelepe Budapest Wágner"_s.left(120);
+    const QString longName = u"Árvíztűrő Tükörfúrógép Kereskedelmi és Szolgáltató Korlátolt "
+                             u"Felelősségű Társaság Magyarországi Fióktelepe Budapest Wágner"_s;
+    const auto name = [&longName, counter] {
+        if (!counter)
+            return longName.left(120);
+        const int n = (*counter)++;
+        const QString mark{QChar(u'A' + n % 26), QChar(u'A' + n / 26 % 26),
+                           QChar(u'A' + n / 676 % 26)};
+        return (mark + u' ' + longName).left(120);
+    };
     static const std::pair<QString, QString> activity = longestActivity();
     const auto typedInto = [page](const QWidget *w) {
         return geometry::ShownOn(w, page) && w->isEnabled();
     };
     for (TkyEdit *edit : page->findChildren<TkyEdit *>())
         if (typedInto(edit) && !edit->isReadOnly())
-            edit->SetXMLValue(name); // as a value from the document: shown from its start
+            edit->SetXMLValue(name()); // as a value from the document: shown from its start
     for (TkyMemo *memo : page->findChildren<TkyMemo *>())
         if (typedInto(memo) && !memo->isReadOnly())
-            memo->SetText(name);
+            memo->SetText(name());
     for (TFramedBoxes *boxes : page->findChildren<TFramedBoxes *>()) {
         if (!typedInto(boxes))
             continue;
@@ -573,6 +581,36 @@ void fillLong(QWidget *page)
         else
             boxes->SetXMLValue(QString(boxes->ColCount(), u'8'));
     }
+}
+
+// Ticks every other tick box and option the page shows (as it shows them, telling nobody, so that
+// no page rule answers), then compares each one's tick on screen with the page's print: the
+// print's ink at the middle of its box. A fault names the control and its caption.
+QStringList tickFaultsOnPaper(TkyStripe *page)
+{
+    QList<TCRBase *> boxes;
+    for (TCRBase *box : page->findChildren<TCRBase *>())
+        if (geometry::ShownOn(box, page))
+            if (IPrintable *printable = PrintableOf(box); !printable || printable->Printable())
+                boxes.append(box);
+    for (qsizetype i = 0; i < boxes.size(); i += 2)
+        if (boxes.at(i)->isEnabled() && !boxes.at(i)->Checked())
+            boxes.at(i)->SetCheckedSilent(true);
+    QImage sheet = blankPage(page->size());
+    {
+        QPainter painter(&sheet);
+        page->DrawFromTo(&painter, 0, 0, 0, page->height());
+    }
+    QStringList faults;
+    for (TCRBase *box : std::as_const(boxes)) {
+        const QPoint middle = box->mapTo(page, box->GlyphArea().center());
+        const bool inked = inkIn(sheet, QRect(middle - QPoint(1, 1), QSize(3, 3))) > 0;
+        if (inked != box->Checked())
+            faults << u"%1 \"%2\" %3 on screen, %4 on paper"_s.arg(
+                geometry::NameOf(box), box->Caption(), box->Checked() ? u"ticked"_s : u"clear"_s,
+                inked ? u"ticked"_s : u"clear"_s);
+    }
+    return faults;
 }
 
 // Under QUINTARO_SHOTS, the filled pages to look at: six on screen, three of them printed.
@@ -841,7 +879,9 @@ TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
 
 // Every text a page of a filled request shows, captions and values, is on the printed pages
 // (everything ticked in the print dialog): a registration of each company form, the change
-// requests and the name reservation, each page as the screen shows it.
+// requests and the name reservation, each page as the screen shows it. Each field holds a value
+// of its own, so that no other field stands in for one that paper leaves out; and each tick box
+// and option is ticked on paper exactly when it is on screen.
 TEST_F(WholeRequest, EveryTextAFilledRequestShowsIsOnItsPrintedPages)
 {
     QList<TRequestKind> requests;
@@ -861,11 +901,16 @@ TEST_F(WholeRequest, EveryTextAFilledRequestShowsIsOnItsPrintedPages)
         QList<std::pair<QString, QStringList>> shown; // each page's class and texts
         {
             BoundPages bound(workspace.View->Paper());
+            int marks = 0;
             for (TkyStripe *page : bound.Frames())
-                fillLong(page);
+                fillLong(page, &marks);
             QCoreApplication::processEvents();
-            for (int i = 0; i < bound.Frames().size(); ++i)
+            for (int i = 0; i < bound.Frames().size(); ++i) {
                 shown.append({bound.Names().at(i), shownTexts(bound.Frames().at(i))});
+                for (const QString &fault : tickFaultsOnPaper(bound.Frames().at(i)))
+                    ADD_FAILURE() << bound.Names().at(i).toStdString() << ": "
+                                  << fault.toStdString();
+            }
         }
         TRecordingPrintBackend backend;
         DocumentPrinter().SetBackend(&backend);
