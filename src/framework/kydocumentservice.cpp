@@ -55,14 +55,18 @@ void TkyDocumentService::StoreCurrentXML()
 }
 
 std::shared_ptr<xml::Document>
-ReadFileToOpen(const std::function<std::shared_ptr<xml::Document>()> &read, bool &told)
+ReadFileToOpen(const std::function<std::shared_ptr<xml::Document>()> &read, bool &told,
+               void (*tellTooLarge)(const QString &why))
 {
     told = false;
     try {
         return read();
     } catch (const xml::TooLargeError &error) {
         told = true;
-        ShowFileTooLarge(error.Message());
+        tellTooLarge(error.Message());
+    } catch (const EFileTooLarge &error) {
+        told = true;
+        tellTooLarge(error.Message());
     } catch (const std::exception &) {
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/docutils.h"
+#include "framework/usermessages.h"
 #include "framework/xml/dom.h"
 
 #include <QByteArray>
@@ -15,9 +16,10 @@ class TkyNodeHandler;
 
 // The DOM of a file about to be opened, as read gives it; null when read throws. A file too large
 // for any document is told to the user here, with what is too large in it, and sets told: the
-// caller then tells nothing more.
+// caller then tells nothing more. tellTooLarge words it for what the file is opened as.
 std::shared_ptr<xml::Document>
-ReadFileToOpen(const std::function<std::shared_ptr<xml::Document>()> &read, bool &told);
+ReadFileToOpen(const std::function<std::shared_ptr<xml::Document>()> &read, bool &told,
+               void (*tellTooLarge)(const QString &why) = ShowFileTooLarge);
 
 // What the editors' document services share, without any widget: the open document and its file
 // name, saving under that name or under one the user gives, and the save question when the

@@ -27,6 +27,15 @@ Exception notReadable(const QString &fileName, const QString &reason)
     return Exception(u"A fájl nem olvasható: %1 (%2)"_s.arg(fileName, reason));
 }
 
+EFileTooLarge tooLarge(qint64 maxSize)
+{
+    constexpr qint64 mega = 1024 * 1024;
+    const QString limit =
+        maxSize % mega == 0 ? u"%1 MB-nál"_s.arg(maxSize / mega) : u"%1 bájtnál"_s.arg(maxSize);
+    return EFileTooLarge(
+        u"A fájl nagyobb %1, a program ennél nagyobb fájlt nem olvas be."_s.arg(limit));
+}
+
 Exception notWritable(const QString &fileName, const QString &reason)
 {
     return Exception(u"A fájl nem írható: %1 (%2)"_s.arg(fileName, reason));
@@ -186,7 +195,7 @@ QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize)
     QFile file;
     OpenRegularFile(file, fileName);
     if (file.size() > maxSize)
-        throw notReadable(fileName, u"a fájl túl nagy"_s);
+        throw tooLarge(maxSize);
     // The buffer grows with what is there, never to the limit at once (a limit-sized buffer per
     // open would cost more than reading a small file). Each read asks for one byte more than the
     // file had, so that a file grown since it was opened is still caught at the limit.
@@ -201,7 +210,7 @@ QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize)
             throw notReadable(fileName, file.errorString());
         total += got;
         if (total > maxSize)
-            throw notReadable(fileName, u"a fájl túl nagy"_s);
+            throw tooLarge(maxSize);
         if (got < room)
             break; // the end of a regular file
     }

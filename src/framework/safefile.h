@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/exception.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -12,9 +14,16 @@
 // small enough that a mistaken or hostile file cannot exhaust the memory.
 inline constexpr qint64 MaxUserFileSize = 64 * 1024 * 1024;
 
+// A file larger than its reader takes; the message says what is taken.
+class EFileTooLarge : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
 // Reads a whole file, which must be a regular file (a named pipe or a device would block the read
 // or never end) of at most maxSize bytes, or one of the program's resources (":/..."). Throws
-// Exception with a Hungarian message otherwise.
+// EFileTooLarge for a larger file, Exception with a Hungarian message otherwise.
 QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize = MaxUserFileSize);
 // Opens a regular file for reading into file, for readers that stream it; the same checks but the
 // size. Throws Exception with a Hungarian message otherwise.

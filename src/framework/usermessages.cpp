@@ -103,8 +103,14 @@ void ShowFileDamaged()
 
 void ShowFileTooLarge(const QString &why)
 {
-    ShowError(why + u"\r\n\r\nEnnyi adatot egyetlen kérelem, szerződésminta vagy létesítő okirat "
-                    u"sem tartalmaz, ezért a program nem nyitja meg a fájlt."_s);
+    ShowError(why + u"\r\n\r\nEnnyi adatot egyetlen kérelem, szerződésminta, létesítő okirat vagy "
+                    u"cégkivonat sem tartalmaz, ezért a program nem nyitja meg a fájlt."_s);
+}
+
+void ShowExtractTooLarge(const QString &why)
+{
+    ShowError(why + u"\r\n\r\nEnnyi adatot egyetlen cégkivonat sem tartalmaz, ezért a program nem "
+                    u"importálja a fájlt."_s);
 }
 
 void ShowIncompatibleVersion(const QString &version)

@@ -56,6 +56,8 @@ int AskWarningYesNoCancel(const QString &text); // warning, Yes/No/Cancel, defau
 void ShowFileDamaged();
 // A file larger than any document of the program; why says what is too large in it.
 void ShowFileTooLarge(const QString &why);
+// The same of a file imported as a registry extract.
+void ShowExtractTooLarge(const QString &why);
 void ShowIncompatibleVersion(const QString &version);
 void ShowNewerVersionRequired(const QString &version);
 void ShowCompanyFormNotRegistrable();

@@ -75,7 +75,14 @@ TEST(SafeFile, OnlyRegularFilesOfBoundedSizeAreRead)
         try {
             (void)ReadRegularFile(c.path, c.limit);
             ADD_FAILURE() << "read";
+        } catch (const EFileTooLarge &e) {
+            // Told as too large, never as unreadable or damaged.
+            EXPECT_EQ(c.limit, 1000) << e.what();
+            EXPECT_EQ(
+                e.Message(),
+                u"A fájl nagyobb 1000 bájtnál, a program ennél nagyobb fájlt nem olvas be."_s);
         } catch (const Exception &e) {
+            EXPECT_NE(c.limit, 1000) << e.what();
             EXPECT_TRUE(e.Message().startsWith(u"A fájl nem olvasható: "_s)) << e.what();
         }
         if (c.limit == MaxUserFileSize) { // the digest of an attachment streams, but as safely

@@ -578,7 +578,11 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
     sax->comment = countComment;
     // CDATA is character data: merged into the text around it, so that an element written as
     // "Dr. <![CDATA[Példa]]> Éva" reads as one text like any other.
-    const int flags = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
+    // The library's own limits on one text, comment or value are lifted (XML_PARSE_HUGE: no
+    // declaration can reach it, a DTD being refused): the counts above bound the file, so that a
+    // file too large is told as such, never as a fault of the library's.
+    const int flags = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                      XML_PARSE_NOCDATA | XML_PARSE_HUGE;
     xmlDocPtr doc =
         xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, nullptr, flags);
     if (state.tooMuchText) {
@@ -648,6 +652,8 @@ std::unique_ptr<Document> Document::load(const QString &fileName, const ParseOpt
     QByteArray data;
     try {
         data = ReadRegularFile(fileName);
+    } catch (const EFileTooLarge &e) {
+        throw TooLargeError(e.Message());
     } catch (const Exception &e) {
         throw Error(e.Message());
     }

@@ -225,7 +225,8 @@ bool TRequestDocument::OpenAndConvertFile(const QString &fileName, const TExtrac
     TDocumentKind kind = dkUnknown;
     if (!extract) {
         bool told = false;
-        extract = ReadFileToOpen([&] { return ReadDocumentFile(fileName); }, told);
+        extract =
+            ReadFileToOpen([&] { return ReadDocumentFile(fileName); }, told, ShowExtractTooLarge);
         if (told)
             return false;
     }

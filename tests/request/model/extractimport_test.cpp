@@ -496,7 +496,10 @@ TEST(ExtractImport, APledgeesTextIsKeptAndEveryAgentPlacedOrListed)
                       u"Alrovat"_s);
         const xml::Node pledgee = TestChild(pledge, u"Zálogjogosult"_s);
         EXPECT_EQ(ElementText(TestChild(pledgee, u"ZálogjogosultVagyBizományos"_s)), c.marking);
-        EXPECT_EQ(DescendantText(TestChild(pledgee, c.party)).simplified(), c.pledgee);
+        const xml::Node party = TestChild(pledgee, c.party);
+        const xml::Node data =
+            TestChild(party, c.party == u"Cégmutató"_s ? u"CégAzonosító"_s : u"Személymutató"_s);
+        EXPECT_EQ(ElementText(TestChild(data, u"Név"_s)), c.pledgee);
         const QByteArray saved = imported.Saved();
         ASSERT_FALSE(saved.isEmpty()) << imported.messages.texts().join(u'\n').toStdString();
         EXPECT_FALSE(saved.contains("<Zálogjogosult/>"));

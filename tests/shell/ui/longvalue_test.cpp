@@ -14,6 +14,7 @@
 
 #include "contract/ui/visualszmdoc.h"
 #include "founding/ui/visuallodoc.h"
+#include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
 #include "framework/xml/dom.h"
@@ -297,6 +298,29 @@ QString withTooMuchText(const QString &folder, const QString &source)
     return path;
 }
 
+// The source followed by a comment that makes the file exactly size bytes long.
+QString ofSize(const QString &folder, const QString &source, qint64 size)
+{
+    QFile in(source);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray head = in.readAll() + "<!--";
+    const QString path = folder + u"/meret-%1.xml"_s.arg(size);
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(head + QByteArray(qsizetype(size) - head.size() - 3, 'a') + "-->");
+    return path;
+}
+
+// A file larger than any file the program reads: only its size is looked at.
+QString overSized(const QString &folder)
+{
+    const QString path = folder + u"/tul-nagy.xml"_s;
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(out.resize(MaxUserFileSize + 1));
+    return path;
+}
+
 TEST(LongestValue, AFileThatDoesNotOpenLeavesTheModifiedDocumentWithoutAskingToSaveIt)
 {
     struct Case
@@ -337,6 +361,11 @@ TEST(LongestValue, AFileThatDoesNotOpenLeavesTheModifiedDocumentWithoutAskingToS
              damaged},
             {"an unknown element", withUnknownElement(dir.path(), opened, value), damaged},
             {"too much text", withTooMuchText(dir.path(), opened), u"A fájl túl nagy: "_s},
+            // The largest file read: what it holds is too much for any document.
+            {"a file of the largest size read", ofSize(dir.path(), opened, MaxUserFileSize),
+             u"A fájl túl nagy: "_s},
+            {"a file over the largest size read", overSized(dir.path()),
+             u"A fájl nagyobb 64 MB-nál"_s},
         };
 
         RecordingMessages messages;
