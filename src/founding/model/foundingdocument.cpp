@@ -76,17 +76,17 @@ struct FillerTexts
 };
 
 // The first element below root found with more than MaxFoundingListItems child elements of one
-// name: the list's caption and that count; an empty name when there is none. Linear in the
-// document: only an element with that many children at all counts them by name.
+// list's item name: the list's caption and that count; an empty name when there is none. Linear in
+// the document: only an element with that many children at all counts them by name.
 struct OverlongList
 {
     QString Name;
     int Count = 0;
 };
 
-// A list as the lawyer knows it from the deed's chapters, told by its items' element name; the
-// element's own name for a list not in the table.
-QString ListCaption(const QString &itemName, const QString &listName)
+// A list as the lawyer knows it from the deed's chapters, told by its items' element name; empty
+// for elements of no list of a deed: so many of them make a damaged file, not a long list.
+QString ListCaption(const QString &itemName)
 {
     static const QHash<QString, QString> captions{
         {u"Tag"_s, u"Tagok"_s},
@@ -102,9 +102,9 @@ QString ListCaption(const QString &itemName, const QString &listName)
         {u"Együttes"_s, u"Együttes cégjegyzés"_s},
         {u"MegtagadásOka"_s, u"A megtagadás okai"_s},
         {u"TagNév"_s, u"A tagok nevei"_s},
-        {u"Név"_s, u"Nevek"_s},
+        {u"Név"_s, u"Együttesen cégjegyzésre jogosultak"_s},
     };
-    return captions.value(itemName, listName);
+    return captions.value(itemName);
 }
 
 OverlongList FindOverlongList(const xml::Node &root)
@@ -128,8 +128,9 @@ OverlongList FindOverlongList(const xml::Node &root)
             if (child.isElement())
                 ++byName[child.localName()];
         for (auto it = byName.cbegin(); it != byName.cend(); ++it)
-            if (it.value() > MaxFoundingListItems)
-                return {ListCaption(it.key(), element.localName()), it.value()};
+            if (const QString caption = ListCaption(it.key());
+                it.value() > MaxFoundingListItems && !caption.isEmpty())
+                return {caption, it.value()};
     }
     return {};
 }

@@ -810,6 +810,54 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsNeitherMadeNorSavedNorOpened)
                           u"megjeleníteni."_s});
 }
 
+// A file over the list limit names the list by the caption the lawyer sees beside it; so many
+// elements that belong to no list of a deed make a damaged file, not a long list.
+TEST(TFoundingDocument, AListOverTheLimitIsNamedByItsCaptionAndUnknownElementsAreDamage)
+{
+    const QString damaged = [] {
+        RecordingMessages probe;
+        ShowFileDamaged();
+        return probe.last().text;
+    }();
+    struct Case
+    {
+        const char *name;
+        QString added; // under the deed's type element
+        QString message;
+    };
+    const Case cases[] = {
+        {"the joint signatories' names",
+         u"<EgyüttesKépviselet><Együttes>"_s + u"<Név>Kiss Anna</Név>"_s.repeated(1001) +
+             u"</Együttes></EgyüttesKépviselet>"_s,
+         u"A megnyitni kívánt fájl „Együttesen cégjegyzésre jogosultak” listája több mint 1000 "
+         u"elemet tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s},
+        {"elements of no list", u"<Ismeretlen/>"_s.repeated(1001), damaged},
+    };
+    Saved saved;
+    saveNew(tlotKftTársaságiSzerződés, saved);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<xml::Document> file = xml::Document::load(saved.path);
+        const xml::Node type = file->documentElement().firstChild();
+        ASSERT_TRUE(type.isElement());
+        const std::unique_ptr<xml::Document> added =
+            xml::Document::parse(u"<r>%1</r>"_s.arg(c.added));
+        xml::Node holder = type;
+        for (xml::Node child = added->documentElement().firstChild(); child;
+             child = child.nextSibling())
+            holder.appendChild(file->importNode(child, true));
+        const QString path = saved.dir.filePath(u"hosszu.xml"_s);
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file->toBytes());
+        out.close();
+        RecordingMessages messages;
+        TFoundingDocument document;
+        EXPECT_FALSE(document.OpenFile(path));
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+    }
+}
+
 // Values each within the bound can still add up to a file larger than the open reads: that save
 // stops with a message that says how large the file would be, writes nothing, and the document
 // stays modified for the lawyer to shorten.
