@@ -88,6 +88,12 @@ TClientBaseDialog::TClientBaseDialog(ClientBase &clientBase, const QString &entr
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(kyEditWithList1);
     kyEditWithList1->setMinimumWidth(480);
+    // A long entry does not widen the dialog past the screen: the line shows what fits, and its
+    // tooltip (and each list line's) the whole text.
+    kyEditWithList1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    kyEditWithList1->setMinimumContentsLength(40);
+    connect(kyEditWithList1, &QComboBox::currentIndexChanged, kyEditWithList1,
+            [this] { kyEditWithList1->setToolTip(kyEditWithList1->currentText()); });
     layout->addWidget(FTopPanel);
     // The block places its rows itself: its own size, once the dialog has set its rows (and
     // again after each binding), is the least the panel gives it.
@@ -201,8 +207,10 @@ void TClientBaseDialog::FillEditList()
         if (!text.isEmpty())
             lines.try_emplace(text, entry);
     }
-    for (const auto &[text, entry] : lines)
+    for (const auto &[text, entry] : lines) {
         kyEditWithList1->addItem(text, QVariant::fromValue(entry.raw()));
+        kyEditWithList1->setItemData(kyEditWithList1->count() - 1, text, Qt::ToolTipRole);
+    }
     kyEditWithList1->setCurrentIndex(-1);
 }
 

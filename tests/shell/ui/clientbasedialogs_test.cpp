@@ -726,5 +726,33 @@ TEST_F(ClientBaseDialogs, StoredTextsLongerThanTheFieldsTakeAreSavedWhole)
     }
 }
 
+// A client of a very long name keeps the dialog within a screen 1,280 pixels wide, its buttons on
+// it; the entry's line shows what fits and its tooltip the whole name.
+TEST_F(ClientBaseDialogs, ALongNameKeepsTheDialogWithinTheScreen)
+{
+    const QString name =
+        u"Hosszúnevű Árvíztűrő Tükörfúrógép Kereskedelmi Kálmán "_s.repeated(6).trimmed();
+    ASSERT_TRUE(AddPerson({name, u"Nagy Éva"_s, u"Pécs"_s, {}}).isEmpty())
+        << messages.texts().join(u'|').toStdString();
+    TkyClientBaseForm dialog(base);
+    dialog.SetEditModeChoice();
+    dialog.ExecModal = [&](QDialog *) {
+        dialog.ChooseLine(0);
+        dialog.show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(dialog.frameGeometry().width(), 1280);
+        for (QPushButton *button : {dialog.Button1, dialog.Button2})
+            EXPECT_LE(button->mapTo(&dialog, QPoint(button->width(), 0)).x(), 1280);
+        const QString shown = dialog.kyEditWithList1->currentText();
+        EXPECT_TRUE(shown.startsWith(u"Hosszúnevű"_s));
+        EXPECT_GT(shown.size(), 150); // the name as stored, however much the line shows
+        EXPECT_EQ(dialog.kyEditWithList1->toolTip(), shown);
+        saveShot(&dialog, u"clientbase-long-name"_s);
+        dialog.reject();
+        return dialog.result();
+    };
+    dialog.ShowModal();
+}
+
 } // namespace shell_ui_clientbasedialogs_test
 } // namespace
