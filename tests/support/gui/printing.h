@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLineEdit>
+#include <QLineF>
 #include <QList>
 #include <QPaintEngine>
 #include <QPainter>
@@ -17,6 +18,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 // Printing a control onto a sheet of white paper and reading the ink back.
 
@@ -71,10 +74,17 @@ inline QList<int> inkedRows(const QImage &page, int threshold = kInkThreshold)
 
 // ---- the texts a page draws ---------------------------------------------------------------------
 
-// A paint device that keeps the texts drawn on it, in drawing order, and nothing else.
+// What a tick looks like among the recorded texts: appended to the text drawn before it (a tick
+// box draws its caption first).
+inline const QString kTickMark = QStringLiteral(" [x]");
+
+// A paint device that keeps the texts drawn on it, in drawing order, and nothing else; with
+// markTicks, also each tick a tick box draws (two crossing lines of the same length), as
+// kTickMark after the text before it.
 class TextRecordingDevice : public QPaintDevice
 {
 public:
+    explicit TextRecordingDevice(bool markTicks = false) { FEngine.markTicks = markTicks; }
     QPaintEngine *paintEngine() const override { return &FEngine; }
     QStringList texts() const { return FEngine.texts; }
 
@@ -112,18 +122,53 @@ private:
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
         void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
         void drawPath(const QPainterPath &) override {}
-        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+        void drawTextItem(const QPointF &, const QTextItem &item) override
+        {
+            texts << item.text();
+            lastLine.reset();
+        }
+        void drawLines(const QLineF *lines, int count) override
+        {
+            for (int i = 0; markTicks && i < count; ++i) {
+                const QLineF line = painter()->transform().map(lines[i]);
+                if (lastLine && crosses(*lastLine, line) && !texts.isEmpty()) {
+                    texts.last() += kTickMark;
+                    lastLine.reset();
+                } else {
+                    lastLine = line;
+                }
+            }
+        }
+        void drawLines(const QLine *lines, int count) override
+        {
+            for (int i = 0; i < count; ++i) {
+                const QLineF line(lines[i]);
+                drawLines(&line, 1);
+            }
+        }
         Type type() const override { return QPaintEngine::User; }
 
+        // Two diagonals of one square: the same length, the same middle, at right angles.
+        static bool crosses(const QLineF &a, const QLineF &b)
+        {
+            const qreal length = a.length();
+            return length > 0 && std::abs(b.length() - length) < 0.5 &&
+                   QLineF(a.center(), b.center()).length() < 0.5 &&
+                   std::abs(std::abs(a.angleTo(b)) - 90) < 1 && std::abs(a.dx()) > 0.1 &&
+                   std::abs(a.dy()) > 0.1;
+        }
+
+        bool markTicks = false;
+        std::optional<QLineF> lastLine;
         QStringList texts;
     };
     mutable Engine FEngine;
 };
 
-// The texts a recorded page draws, in drawing order.
-inline QStringList printedTexts(const QPicture &page)
+// The texts a recorded page draws, in drawing order (with its ticks marked, if asked).
+inline QStringList printedTexts(const QPicture &page, bool markTicks = false)
 {
-    TextRecordingDevice device;
+    TextRecordingDevice device(markTicks);
     QPainter painter(&device);
     painter.drawPicture(0, 0, page);
     painter.end();
@@ -131,7 +176,7 @@ inline QStringList printedTexts(const QPicture &page)
 }
 
 // The texts a widget paints on screen, with what it holds, in painting order.
-inline QStringList paintedTexts(QWidget *widget)
+inline QStringList paintedTexts(QWidget *widget, bool markTicks = false)
 {
     QPicture picture;
     {
@@ -139,21 +184,21 @@ inline QStringList paintedTexts(QWidget *widget)
         widget->render(&painter, QPoint(), QRegion(),
                        QWidget::DrawChildren); // no window background: texts only
     }
-    return printedTexts(picture);
+    return printedTexts(picture, markTicks);
 }
 
 // The texts the widget and what it holds show on screen, in painting order, without the hints
 // of empty inputs, the captions of push and tool buttons (commands, not content) and what the
 // controls set not to print show (a notice for the screen, a sign without its number).
-inline QStringList shownTexts(QWidget *widget)
+inline QStringList shownTexts(QWidget *widget, bool markTicks = false)
 {
-    QStringList texts = paintedTexts(widget);
+    QStringList texts = paintedTexts(widget, markTicks);
     QStringList commands;
     for (QWidget *w : widget->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(widget))
             continue;
         if (IPrintable *printable = PrintableOf(w); printable && !printable->Printable())
-            for (const QString &text : paintedTexts(w))
+            for (const QString &text : paintedTexts(w, markTicks))
                 texts.removeOne(text);
         if (auto *edit = qobject_cast<QLineEdit *>(w); edit && edit->text().isEmpty())
             commands << edit->placeholderText();
