@@ -166,7 +166,7 @@ QList<TDeedChapter> deedChapters(TkySZMType form)
             {u"IV. A társaság működésének időtartama"_s},
             {u"V. A társaság törzstőkéje"_s},
             {u"VI. A tag törzsbetétje"_s},
-            {u"VII. A pótbefizetés"_s, true},
+            {u"VII. A pótbefizetés"_s}, // an older template's own frequency wording shows here
             {u"VIII. Üzletrész"_s, true},
             {u"IX. Az egyszemélyes társaság működése"_s, true},
             {u"X. A nyereség felosztása"_s},
