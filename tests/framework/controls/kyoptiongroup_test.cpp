@@ -131,7 +131,7 @@ void KeepsAValueItCannotShow()
 
 } // namespace
 
-TEST(TkyRadioButtonGroup, KeepsAValueNoOptionStandsForUntilOneIsChosen)
+TEST(TkyRadioButtonGroup, KeepsAValueNoOptionStandsForWhileNoneIsChosen)
 {
     KeepsAValueItCannotShow<TkyRadioButtonGroup, TkyRadioButton>();
 
@@ -145,7 +145,7 @@ TEST(TkyRadioButtonGroup, KeepsAValueNoOptionStandsForUntilOneIsChosen)
     q.b->SetXMLInputControl(nullptr);
 }
 
-TEST(TkyCheckTextGroup, KeepsAValueNoOptionStandsForUntilOneIsChosen)
+TEST(TkyCheckTextGroup, KeepsAValueNoOptionStandsForWhileNoneIsChosen)
 {
     KeepsAValueItCannotShow<TkyCheckTextGroup, TkyCheckText>();
 
