@@ -199,6 +199,13 @@ void MarkChoice(QString &document, const TkyNodeHandler *handler,
         WriteKeptWording(document, last->Alternative, value);
 }
 
+void WriteKeptClause(QString &document, const QString &lastLine, const TkyNodeHandler *handler)
+{
+    const QString value = NodeTextOf(handler);
+    if (!value.isEmpty() && value != handler->DefaultValue())
+        WriteKeptWording(document, lastLine, value);
+}
+
 void FillList(QString &document, const QString &search, const IAlrovatList *list,
               const std::function<QString(const TAlrovat &item, int index)> &itemText)
 {

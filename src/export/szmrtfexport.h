@@ -110,6 +110,11 @@ struct TSZMChoice
 // alternative's text would stand.
 void MarkChoice(QString &document, const TkyNodeHandler *handler,
                 std::initializer_list<TSZMChoice> choices);
+// A wording of an older template that the handler holds for a clause the deed offers no
+// alternatives for (nor the editor options): written underlined on a line of its own after each
+// line that holds lastLine (letters written out), the chapter's last fixed text. Nothing for an
+// empty text or the element's default.
+void WriteKeptClause(QString &document, const QString &lastLine, const TkyNodeHandler *handler);
 
 // The list's search string (letters written out) replaced by the items' texts, joined.
 void ReplaceList(QString &document, const QString &search, const QString &items);

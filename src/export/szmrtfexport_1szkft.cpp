@@ -51,7 +51,19 @@ void Fill1szKftSections(QString &document, const TSzerződésminta &model,
         ReplaceList(document, form.NonCashSearch, QString());
     }
 
-    // 4.-8. Dividend advance, officers, closing provisions.
+    // 4. The additional payment and the profit: an older template's own wordings after their
+    // chapters' fixed texts.
+    WriteKeptClause(document,
+                    u"pótbefizetést az alapítói határozatában, az annak feltételeit is "
+                    u"meghatározva írhat elő."_s,
+                    data->Pótbefizetés && data->Pótbefizetés->Gyakoriság
+                        ? data->Pótbefizetés->Gyakoriság->Érték
+                        : nullptr);
+    const TNyereségFelosztása *profit = general->NyereségFelosztása;
+    WriteKeptClause(document, u"jogosult / nem jogosult osztalékelőleg fizetéséről határozni."_s,
+                    profit ? profit->Érték : nullptr);
+
+    // 5.-8. Dividend advance, officers, closing provisions.
     MarkDividendAdvance(document, model, KftDividendAdvance());
     FillManagingDirectors(document, model, u"\\tab <<Ügyvezetők>>\\par"_s,
                           u"09_egysz_kft_ugyvezeto_szm_rtfexport"_s,

@@ -241,6 +241,9 @@ void FillZrtSections(QString &document, const TSzerződésminta &model,
         FillPlaceholder(document, u"<TársaságiBeleegyezésMegtagadásánakOkai>"_s,
                         ValueRTFOr(transfer->MegtagadásOka, Dots(51)));
     }
+    const TNyereségFelosztása *profit = general->NyereségFelosztása;
+    WriteKeptClause(document, u"jogosult / nem jogosult osztalékelőleg fizetéséről határozni."_s,
+                    profit ? profit->Érték : nullptr);
     MarkDividendAdvance(
         document, model,
         {u"\\ul jogosult\\ulnone  / nem jogosult osztalékelőleg fizetéséről határozni."_s,

@@ -143,9 +143,14 @@ void TkyNodeHandler::UpdateState()
             control = FRare->PrintingXMLInputControl;
         const QString unshown = UnshownValueOf(control);
         if (!unshown.isEmpty() && unshown == NodeText()) {
+            const auto *keeper = dynamic_cast<const IUnshownValueKeeper *>(control);
             const QString message =
-                u"A tárolt szöveg egyik választható lehetőséggel sem egyezik: „%1”. Változatlanul "
-                u"megmarad, amíg nem választ a lehetőségek közül."_s.arg(unshown);
+                keeper && !keeper->OffersChoices()
+                    ? u"A tárolt szöveg helyett a fejezetben nincs választható lehetőség: „%1”. "
+                      u"Változatlanul megmarad, és a dokumentumba is bekerül."_s.arg(unshown)
+                    : u"A tárolt szöveg egyik választható lehetőséggel sem egyezik: „%1”. "
+                      u"Változatlanul megmarad, amíg nem választ a lehetőségek közül."_s.arg(
+                          unshown);
             FState = kysWarning;
             if (!FStateString.contains(message))
                 FStateString =

@@ -13,6 +13,9 @@ public:
     virtual ~IUnshownValueKeeper() = default;
     // The kept value; "" while the control shows its value.
     virtual QString UnshownXMLValue() const = 0;
+    // Whether the control offers values to choose in its place (a group with no options offers
+    // none: it only keeps the wording).
+    virtual bool OffersChoices() const { return true; }
 };
 
 // The value a control keeps without showing it; "" when it shows its value or keeps none.

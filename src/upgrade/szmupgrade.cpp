@@ -536,8 +536,60 @@ void chamberIntoCountersignature(const xml::Node &closing)
     SetElementText(countersigned, text.isEmpty() ? QString() : Base64EncodeString(text, false));
 }
 
+// The yes-or-no choices that older versions stored as a bare "igen" or "nem" (or "true" and
+// "false", in any case) store the wording of the option that says the same from this version on.
+// Any other text stays: a wording of the company's own is kept as it is.
+struct TYesNoChoice
+{
+    bool FormData; // under the form data, else under the general data
+    QStringList Path;
+    QString Yes;
+    QString No;
+};
+
+void yesNoChoices(const xml::Document &document)
+{
+    static const TYesNoChoice choices[] = {
+        {false, {u"Cégvezető"_s, u"Érték"_s}, u"sor kerülhet."_s, u"nem kerülhet sor."_s},
+        {false,
+         {u"Cégvezető"_s, u"ÁltalánosKépviseletiJog"_s},
+         u"biztosíthat."_s,
+         u"nem biztosíthat."_s},
+        {false,
+         {u"NyereségFelosztása"_s, u"OsztalékelőlegHatározat"_s},
+         u"jogosult"_s,
+         u"nem jogosult"_s},
+        {false, {u"Könyvvizsgáló"_s, u"ÁllandóKönyvvizsgáló"_s}, u"működik."_s, u"nem működik."_s},
+        {false,
+         {u"TársaságVagyona"_s, u"Osztalékelőleg"_s, u"Érték"_s},
+         u"sor kerülhet"_s,
+         u"nem kerülhet sor."_s},
+        {true,
+         {u"Pótbefizetés"_s, u"VeszteségFedezet"_s, u"Érték"_s},
+         u"pótbefizetést előírhat."_s,
+         u"pótbefizetést nem írhat elő."_s},
+        {true,
+         {u"FelügyelőBizottság"_s, u"Választás"_s, u"Érték"_s},
+         u"sor kerül."_s,
+         u"nem kerül sor."_s},
+    };
+    for (const TYesNoChoice &choice : choices) {
+        xml::Node element = choice.FormData ? formData(document) : general(document);
+        for (const QString &name : choice.Path)
+            element = element ? ChildPath(element, {name}) : xml::Node();
+        if (!element)
+            continue;
+        const QString answer = ElementText(element).trimmed().toLower();
+        if (answer == u"igen"_s || answer == u"true"_s)
+            SetElementText(element, choice.Yes);
+        else if (answer == u"nem"_s || answer == u"false"_s)
+            SetElementText(element, choice.No);
+    }
+}
+
 void Step_4_24_1(xml::Document &document, bool &changed)
 {
+    yesNoChoices(document);
     if (isKft(formOf(document))) {
         chamberIntoCountersignature(ChildPath(general(document), {u"ZáróRendelkezések"_s}));
         DeleteChildByName(ChildPath(formData(document), {u"KftÜzletrész"_s}), u"Érték"_s);

@@ -602,8 +602,10 @@ TEST(SZMDeedChoices, TheStoredValueMarksItsAlternativeOnly)
 
 // An older template's wording that none of a choice's alternatives stands for is the company's own
 // provision: the deed writes it underlined on a line of its own where the chosen alternative's
-// text would stand, after the last alternative. A filled template, whose every choice is one of
-// the alternatives, writes no such line.
+// text would stand, after the last alternative; one of a clause that the deed offers no
+// alternatives for stands after the chapter's fixed text. Every such wording of every old template
+// is written, and nothing else is (an old "igen" or "nem" is the alternative it means). A filled
+// template, whose every choice is one of the alternatives, writes no such line.
 TEST(SZMDeedChoices, AnOldTemplatesOwnWordingStandsAfterTheAlternatives)
 {
     struct Case
@@ -629,7 +631,18 @@ TEST(SZMDeedChoices, AnOldTemplatesOwnWordingStandsAfterTheAlternatives)
           {u"üzleti évenként legfeljebb kétszer, a taggyűlés döntése szerint"_s, {}}}},
         {"kft-4.23.4.xml", kySZMKft, {}},
         {"bt-4.10.2.xml", kySZMBt, {}},
-        {"zrt-4.10.0.xml", kySZMZrt, {}},
+        {"zrt-4.10.0.xml",
+         kySZMZrt,
+         {{u"a részvényesek az osztalékot részvényeik névértékének arányában, a közgyűlést "
+           u"követő harminc napon belül kapják."_s,
+           u"osztalékelőleg fizetéséről határozni.\\par"_s}}},
+        {"egyszkft-4.10.3.xml",
+         kySZM1szKft,
+         {{u"amikor az alapító szükségesnek tartja, de évente legfeljebb egyszer"_s,
+           u"pótbefizetést az alapítói határozatában, az annak feltételeit is meghatározva írhat "
+           u"elő.\\par"_s},
+          {u"az alapító a teljes nyereségre jogosult, amelyet évente egyszer vehet fel."_s,
+           u"osztalékelőleg fizetéséről határozni.\\par"_s}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -640,14 +653,23 @@ TEST(SZMDeedChoices, AnOldTemplatesOwnWordingStandsAfterTheAlternatives)
         const auto keptLine = [](const QString &wording) {
             return u"\\tab \\ul "_s + wording + u"\\ulnone \\par\r\n"_s;
         };
-        int written = 0;
+        if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty()) {
+            // The deed as a file, to open in a word processor and look at.
+            QFile out(shots + u"/kept-deed-"_s + QString::fromLatin1(c.file).section(u'.', 0, -2) +
+                      u".rtf"_s);
+            if (out.open(QIODevice::WriteOnly))
+                out.write(QString(rtf).replace(QChar(0x2026), u"\\'85"_s).toLatin1());
+        }
+        int templates = 0;
         for (const OldTemplate &old : OldTemplates()) {
             if (old.file != QLatin1String(c.file))
                 continue;
+            ++templates;
             for (const QString &wording : old.wordings)
-                written += has(rtf, keptLine(wording)) ? 1 : 0;
-            EXPECT_EQ(written, old.choices);
+                EXPECT_TRUE(has(rtf, keptLine(wording))) << wording.toStdString();
+            EXPECT_EQ(rtf.count(u"\r\n\\tab \\ul "_s), old.wordings.size());
         }
+        EXPECT_EQ(templates, 1);
         for (const auto &[wording, after] : c.kept) {
             EXPECT_TRUE(has(rtf, keptLine(wording))) << wording.toStdString();
             if (!after.isEmpty())

@@ -106,7 +106,7 @@ TSZMLayout egyszKft()
              Adat + u"TársaságVagyona"_s},
             {u"VI. A tag törzsbetétje"_s, F<TkySZM_tag_torzsbetetje_egysz_kft>(),
              Adat + u"TagokTörzsbetétje"_s},
-            {u"VII. A pótbefizetés"_s, F<TkySZM_potbefizetes_egysz_kft>(), {}},
+            {u"VII. A pótbefizetés"_s, F<TkySZM_potbefizetes_egysz_kft>(), Pótbefizetés},
             {u"VIII. Üzletrész"_s, F<TkySZM_uzletresz_egysz_kft>(), {}},
             {u"IX. Az egyszemélyes társaság működése"_s,
              F<TkySZM_uzletresz_atruhazas_egysz_kft>(),

@@ -138,6 +138,14 @@ TkyCheckTextGroup *OptionGroup(QWidget *parent, const QList<TOption> &options, i
     return group;
 }
 
+TkyCheckTextGroup *KeptWordingOnly(QWidget *parent, int x, int y, int width, const char *groupName)
+{
+    auto *group = new TkyCheckTextGroup(parent);
+    group->setObjectName(QString::fromLatin1(groupName));
+    new TkySZMKeptWording(group, parent, x, y, width);
+    return group;
+}
+
 TkyNumEdit *Number(QWidget *parent, int x, int y, int width, const char *name)
 {
     auto *edit = new TkyNumEdit(parent);

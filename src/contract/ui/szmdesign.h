@@ -107,5 +107,9 @@ struct TOption
 // no option stands for shows while it is held (TkySZMKeptWording).
 TkyCheckTextGroup *OptionGroup(QWidget *parent, const QList<TOption> &options, int x, int &y,
                                int width, const char *groupName);
+// A clause that today's chapter offers no options for, whose element an older template may still
+// hold a wording of: a group of no options that the frame binds, and its kept wording from (x, y)
+// in width, shown read only while the element holds one. The frame grows by it.
+TkyCheckTextGroup *KeptWordingOnly(QWidget *parent, int x, int y, int width, const char *groupName);
 
 } // namespace contract

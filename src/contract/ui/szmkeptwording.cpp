@@ -50,6 +50,14 @@ TkySZMKeptWording::TkySZMKeptWording(TkyCheckTextGroup *group, QWidget *parent)
     hide();
 }
 
+TkySZMKeptWording::TkySZMKeptWording(TkyCheckTextGroup *group, QWidget *parent, int left, int top,
+                                     int width)
+    : TkySZMKeptWording(group, parent)
+{
+    // Hidden, it keeps its place a gap below top, moving with what stands above it.
+    setGeometry(left, top + kKeptWordingGap, width, 1);
+}
+
 void TkySZMKeptWording::Follow(TPageBindings &bindings)
 {
     const QList<IkyXMLHandlerComponent *> handlers =
@@ -92,33 +100,41 @@ void TkySZMKeptWording::Show(const QString &wording, const QString &hint)
         for (TkyCheckText *option : FGroup->Members())
             option->setToolTip(tip);
     setToolTip(tip);
-    if (wording == FWording)
+    if (wording == FWording || !FGroup)
         return;
     const TkyCheckText *last = LastOption(FGroup);
-    if (!last || last->parentWidget() != parentWidget())
+    if (last && last->parentWidget() != parentWidget())
         return;
     const int taken = FWording.isEmpty() ? 0 : height() + kKeptWordingGap;
     FWording = wording;
-    // The wording starts where the options' captions start and ends where the widest ends.
-    const int left = last->x() + last->CaptionRect().left();
-    int right = last->geometry().right();
-    for (const TkyCheckText *option : FGroup->Members())
-        right = std::max(right, option->geometry().right());
-    const int width = std::max(40, right - left + 1);
-    setText(
-        wording.isEmpty()
-            ? QString()
-            : u"Tárolt szöveg, egyik választható lehetőséggel sem egyezik: „%1”"_s.arg(wording));
+    int left = x();
+    int width = this->width();
+    int below = y() - kKeptWordingGap; // a group of no options: the place given
+    if (last) {
+        // The wording starts where the options' captions start and ends where the widest ends.
+        left = last->x() + last->CaptionRect().left();
+        int right = last->geometry().right();
+        for (const TkyCheckText *option : FGroup->Members())
+            right = std::max(right, option->geometry().right());
+        width = std::max(40, right - left + 1);
+        // What starts below the last option makes room for the wording (or takes its room
+        // back); a control beside the last option that reaches lower (an address to the option)
+        // stays above it.
+        int bottom = last->geometry().bottom();
+        for (const QWidget *sibling :
+             parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (sibling != this && !sibling->isHidden() &&
+                sibling->y() <= last->geometry().bottom())
+                if (sibling->y() >= last->y() - 6) // on the option's line, not a clause above it
+                    bottom = std::max(bottom, sibling->geometry().bottom());
+        below = bottom + 1;
+    }
+    setText(wording.isEmpty() ? QString()
+            : last
+                ? u"Tárolt szöveg, egyik választható lehetőséggel sem egyezik: „%1”"_s.arg(wording)
+                : u"Tárolt szöveg, a fejezetben nincs helyette választható lehetőség: „%1”"_s.arg(
+                      wording));
     const int height = wording.isEmpty() ? 0 : std::max(19, heightForWidth(width));
-    // What starts below the last option makes room for the wording (or takes its room back); a
-    // control beside the last option that reaches lower (an address to the option) stays above it.
-    int bottom = last->geometry().bottom();
-    for (const QWidget *sibling :
-         parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (sibling != this && !sibling->isHidden() && sibling->y() <= last->geometry().bottom())
-            if (sibling->y() >= last->y() - 6) // on the option's line, not a clause above it
-                bottom = std::max(bottom, sibling->geometry().bottom());
-    const int below = bottom + 1;
     GrowBelow(parentWidget(), below, (wording.isEmpty() ? 0 : height + kKeptWordingGap) - taken);
     setGeometry(left, below + kKeptWordingGap, width, std::max(1, height));
     setVisible(!wording.isEmpty());

@@ -16,13 +16,18 @@ namespace contract {
 // marked as not one of the options, with the handler's state (which quotes it) as its tooltip and
 // that of every option. It takes room only while a wording is held; the frame grows by it and what
 // stands below moves down. It follows the state of the handler bound to its group, so it goes as
-// soon as the lawyer chooses an option.
+// soon as the lawyer chooses an option, and comes back when the option is unticked.
+//
+// A clause that today's chapter offers no options for has a group of none: its wording shows in
+// the place given, read only, as what the chapter holds beside its fixed text.
 class TkySZMKeptWording : public TkyLabel, public IStateHandler
 {
     Q_OBJECT
 public:
     // Stands under the group's last option, hidden while nothing is held.
     TkySZMKeptWording(TkyCheckTextGroup *group, QWidget *parent);
+    // For a group with no options: the wording stands from (left, top) in width.
+    TkySZMKeptWording(TkyCheckTextGroup *group, QWidget *parent, int left, int top, int width);
 
     TkyCheckTextGroup *Group() const { return FGroup; }
     // The wording shown; "" while hidden.

@@ -18,7 +18,8 @@
 //
 // A value that no member can show (the wording of an older template, say) is held, not lost:
 // while no member is chosen the group gives it back as its value, so binding writes nothing over
-// it, and it goes only once a member is chosen.
+// it. Choosing a member puts it aside, and unchoosing every member again brings it back; it goes
+// only when the group is given another value.
 template<class TMember>
 class TkyOptionGroup : public TkyBoundControl, public IUnshownValueKeeper
 {
@@ -79,22 +80,23 @@ public:
     void ShowXMLError(bool, const QString &) override {}
     QString GetXMLValue() override
     {
-        if (const TMember *member = ChosenMember()) {
-            FHeldValue.clear();
+        if (const TMember *member = ChosenMember())
             return member->TxtChecked();
-        }
         return FHeldValue.isEmpty() ? FTxtUnchecked : FHeldValue;
     }
     // Chooses (through SetChecked, so members may refuse) the member standing for value, unless
     // it is ForcedEmpty and UseForcedEmpty is off, and unchooses the others. A value that is
-    // neither empty nor the unchecked value and that no member then shows is held.
+    // neither empty nor the unchecked value and that no member then shows is held. The value of
+    // the member already chosen (bound again, say after printing) keeps what was put aside.
     void SetXMLValue(const QString &value) override
     {
         const bool shown = value.isEmpty() || value == FTxtUnchecked ||
                            std::any_of(FMembers.cbegin(), FMembers.cend(),
                                        [&](TMember *member) { return Eligible(member, value); });
+        const TMember *chosen = ChosenMember();
         // Held from the start: the members' notifications while they are unchosen read it.
-        FHeldValue = shown ? QString() : value;
+        if (!chosen || chosen->TxtChecked() != value)
+            FHeldValue = shown ? QString() : value;
         const QList<TMember *> members = FMembers;
         for (TMember *member : members) {
             if (!FMembers.contains(member))
@@ -109,19 +111,16 @@ public:
             FHeldValue = value;
     }
     QString XMLValue() { return GetXMLValue(); }
-    // The value given that no member shows ("" when there is none): it stays the group's value
-    // until a member is chosen.
+    // The value given that no member shows ("" when there is none or a member is chosen): it is
+    // the group's value while no member is chosen.
     QString HeldValue() const { return ChosenMember() ? QString() : FHeldValue; }
     QString UnshownXMLValue() const override { return HeldValue(); }
+    bool OffersChoices() const override { return !FMembers.isEmpty(); }
 
 protected:
-    // A member changed: once one is chosen, a held value is gone.
-    void MemberChanged()
-    {
-        if (ChosenMember())
-            FHeldValue.clear();
-        NotifyTextChanged();
-    }
+    // A member changed: the bound handlers read the chosen member's value, or the held one again
+    // once none is chosen.
+    void MemberChanged() { NotifyTextChanged(); }
     // Joining validates the member's value first: a member standing for a value already in the
     // group does not join (Exception).
     void Subscribe(TMember *member)

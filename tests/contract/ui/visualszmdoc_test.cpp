@@ -166,7 +166,7 @@ QList<TDeedChapter> deedChapters(TkySZMType form)
             {u"IV. A társaság működésének időtartama"_s},
             {u"V. A társaság törzstőkéje"_s},
             {u"VI. A tag törzsbetétje"_s},
-            {u"VII. A pótbefizetés"_s, true},
+            {u"VII. A pótbefizetés"_s}, // an older template's own frequency wording shows here
             {u"VIII. Üzletrész"_s, true},
             {u"IX. Az egyszemélyes társaság működése"_s, true},
             {u"X. A nyereség felosztása"_s},
@@ -560,9 +560,9 @@ TEST(TkyVisualSZMDoc, OldChoiceWordingsOfEveryFormSurviveOpeningAndSaving)
 }
 
 // The same for templates written as older versions wrote them: opened in the view, each old
-// wording where today's chapters offer options is held by its option group and is its handlers'
-// warning, quoted; saved without a change, the file holds every value of the upgraded template,
-// every wording among them.
+// wording is held by its option group (of no options where today's chapter offers none) and is
+// its handlers' warning, quoted; saved without a change, the file holds every value of the upgraded
+// template, every wording among them.
 TEST(TkyVisualSZMDoc, HandMadeOldTemplatesKeepTheirWordingsInTheView)
 {
     for (const OldTemplate &c : OldTemplates()) {
@@ -585,7 +585,7 @@ TEST(TkyVisualSZMDoc, HandMadeOldTemplatesKeepTheirWordingsInTheView)
                 EXPECT_TRUE(handler->StateString().contains(u"„"_s + group->HeldValue()));
             }
         }
-        EXPECT_EQ(held.size(), c.choices) << held.join(u" | "_s).toStdString();
+        EXPECT_EQ(held.size(), c.wordings.size()) << held.join(u" | "_s).toStdString();
 
         bench.saveName = bench.dir.filePath(u"mentett.xml"_s);
         ASSERT_TRUE(bench.view->SaveFileAs());
@@ -621,6 +621,8 @@ TEST(TkyVisualSZMDoc, HandMadeOldTemplatesShowTheirWordingsUnderTheirOptions)
 
         QList<TkySZMKeptWording *> shown;
         for (TkySZMKeptWording *display : bench.view->findChildren<TkySZMKeptWording *>()) {
+            if (display->Group()->Members().isEmpty())
+                continue; // a clause of no options: the next test's
             const QString held = display->Group()->HeldValue();
             EXPECT_EQ(display->isHidden(), held.isEmpty()) << held.toStdString();
             if (held.isEmpty())
@@ -673,7 +675,104 @@ TEST(TkyVisualSZMDoc, HandMadeOldTemplatesShowTheirWordingsUnderTheirOptions)
         EXPECT_EQ(frame->height(), frameHeight - room);
         EXPECT_TRUE(option->toolTip().isEmpty());
         EXPECT_FALSE(list->RowOf(chapter)->toolTip().contains(u"„"_s + wording));
+        auto *handler = dynamic_cast<TkyNodeHandler *>(
+            first->Group()->TextChangeNotificationList().Handlers().value(0));
+        ASSERT_TRUE(handler);
+        EXPECT_EQ(handler->XMLNode().text(), option->TxtChecked());
+
+        // Unticking the option brings the wording back, into the element and on screen, with
+        // its room and its warning.
+        QTest::mouseClick(option, Qt::LeftButton, {}, option->CaptionRect().center());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(option->Checked());
+        EXPECT_EQ(handler->XMLNode().text(), wording);
+        EXPECT_EQ(handler->State(), kysWarning);
+        EXPECT_FALSE(first->isHidden());
+        EXPECT_EQ(first->Wording(), wording);
+        EXPECT_EQ(frame->height(), frameHeight);
+        EXPECT_TRUE(option->toolTip().contains(u"„"_s + wording));
+        EXPECT_TRUE(list->RowOf(chapter)->toolTip().contains(u"„"_s + wording));
+
+        // Another option, from the keyboard, then unticked from the keyboard: the same.
+        TkyCheckText *other = first->Group()->Members().last();
+        other->setFocus();
+        QTest::keyClick(other, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(handler->XMLNode().text(), other->TxtChecked());
+        EXPECT_TRUE(first->isHidden());
+        QTest::keyClick(other, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(handler->XMLNode().text(), wording);
+        EXPECT_FALSE(first->isHidden());
     }
+}
+
+// Every wording of an older template's own, also of a clause that today's chapter offers no
+// options for, is on screen in its chapter (read only, quoted, with its state as its tooltip and
+// in its chapter's row) and on the printed pages; no other kept wording shows (an old "igen" or
+// "nem" is the option it means).
+TEST(TkyVisualSZMDoc, EveryOwnWordingOfAnOldTemplateIsOnScreenAndOnPaper)
+{
+    int swept = 0;
+    for (const OldTemplate &c : OldTemplates()) {
+        SCOPED_TRACE(c.file.toStdString());
+        ViewBench bench;
+        ASSERT_TRUE(bench.Open(bench.OldTemplateCopy(c.file)))
+            << bench.messages.texts().join(u" | "_s).toStdString();
+        TSectionList *list = bench.view->ListView1();
+        QHash<QString, TkySZMKeptWording *> displays;
+        for (TkySZMKeptWording *display : bench.view->findChildren<TkySZMKeptWording *>())
+            if (!display->Wording().isEmpty()) {
+                EXPECT_TRUE(c.wordings.contains(display->Wording()))
+                    << display->Wording().toStdString();
+                displays.insert(display->Wording(), display);
+            }
+        for (const QString &wording : c.wordings) {
+            SCOPED_TRACE(wording.toStdString());
+            TkySZMKeptWording *display = displays.value(wording);
+            ASSERT_TRUE(display);
+            const QString quoted = u"„"_s + wording + u"”"_s;
+            int chapter = -1;
+            for (int i = 0; i < list->Count() && chapter < 0; ++i)
+                if (bench.view->ChapterFrame(i)->isAncestorOf(display))
+                    chapter = i;
+            ASSERT_GE(chapter, 0);
+            bench.view->Paper()->ScrollControlInView(display);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(display->isVisible());
+            EXPECT_TRUE(shownTexts(bench.view->ChapterFrame(chapter)).join(u' ').contains(quoted));
+            EXPECT_TRUE(display->toolTip().contains(quoted)) << display->toolTip().toStdString();
+            EXPECT_TRUE(list->RowOf(chapter)->toolTip().contains(quoted));
+            // Below everything else of its frame's clause, within the frame.
+            EXPECT_LE(display->geometry().bottom(), display->parentWidget()->height());
+            if (display->Group()->Members().isEmpty()) {
+                EXPECT_TRUE(display->text().startsWith(
+                    u"Tárolt szöveg, a fejezetben nincs helyette választható lehetőség: "_s));
+            }
+            ++swept;
+        }
+
+        TRecordingPrintBackend backend;
+        DocumentPrinter().SetBackend(&backend);
+        bench.view->ExecPrintDialog = [](TSZMPrintRange &) { return true; };
+        bench.view->Print();
+        DocumentPrinter().SetBackend(nullptr);
+        if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty()) {
+            QPrinter *printer = DocumentPrinter().SystemPrinter();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(shots + u"/kept-wordings-"_s + c.file.section(u'.', 0, -2) +
+                                       u".pdf"_s);
+            bench.view->Print();
+            ResetDocumentPrinter();
+        }
+        QStringList printed;
+        for (const QPicture &page : std::as_const(backend.Pages))
+            printed << printedTexts(page);
+        const QString paper = printed.join(u' ').simplified();
+        for (const QString &wording : c.wordings)
+            EXPECT_TRUE(paper.contains(u"„"_s + wording + u"”"_s)) << wording.toStdString();
+    }
+    EXPECT_GE(swept, 27);
 }
 
 // A file that is not a template's, or a damaged one, leaves the view empty.

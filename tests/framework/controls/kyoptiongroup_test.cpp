@@ -85,13 +85,32 @@ void KeepsAValueItCannotShow()
     q.options[0]->SetChecked(false);
     EXPECT_EQ(toXml(*q.doc), stored);
 
-    // Choosing an option replaces it; unchoosing that gives the unchecked value, not the wording.
+    // Choosing an option replaces it; unchoosing that brings the wording back, also after the
+    // group was parked for printing and bound again meanwhile.
     ASSERT_NO_FATAL_FAILURE(showActive(q.page));
     QTest::mouseClick(q.options[1], Qt::LeftButton, {}, QPoint(40, 13));
     EXPECT_EQ(toXml(*q.doc), u"<A><B>2</B></A>"_s);
     EXPECT_EQ(q.group->HeldValue(), QString());
     EXPECT_EQ(q.b->State(), kysOK);
     EXPECT_EQ(q.doc->DocumentElementHandler()->State(), kysOK);
+    QTest::mouseClick(q.options[1], Qt::LeftButton, {}, QPoint(40, 13));
+    EXPECT_EQ(toXml(*q.doc), stored);
+    EXPECT_TRUE(q.NoneChosen());
+    EXPECT_EQ(q.group->HeldValue(), kOld);
+    EXPECT_EQ(q.b->State(), kysWarning);
+    EXPECT_TRUE(q.b->StateString().contains(u"„"_s + kOld + u"”"_s));
+    QTest::mouseClick(q.options[0], Qt::LeftButton, {}, QPoint(40, 13));
+    EXPECT_EQ(toXml(*q.doc), u"<A><B>1</B></A>"_s);
+    q.b->SetInPrintingMode(true);
+    q.b->SetInPrintingMode(false);
+    EXPECT_TRUE(q.options[0]->GetChecked());
+    QTest::mouseClick(q.options[0], Qt::LeftButton, {}, QPoint(40, 13));
+    EXPECT_EQ(toXml(*q.doc), stored);
+    EXPECT_EQ(q.b->State(), kysWarning);
+    // A value given from outside is the group's from then on: unchoosing gives the unchecked
+    // value.
+    q.b->SetXMLNodeText(u"2"_s);
+    EXPECT_TRUE(q.options[1]->GetChecked());
     QTest::mouseClick(q.options[1], Qt::LeftButton, {}, QPoint(40, 13));
     EXPECT_EQ(toXml(*q.doc), u"<A><B></B></A>"_s);
     EXPECT_TRUE(q.NoneChosen());
@@ -112,7 +131,7 @@ void KeepsAValueItCannotShow()
 
 } // namespace
 
-TEST(TkyRadioButtonGroup, KeepsAValueNoOptionStandsForUntilOneIsChosen)
+TEST(TkyRadioButtonGroup, KeepsAValueNoOptionStandsForWhileNoneIsChosen)
 {
     KeepsAValueItCannotShow<TkyRadioButtonGroup, TkyRadioButton>();
 
@@ -126,7 +145,7 @@ TEST(TkyRadioButtonGroup, KeepsAValueNoOptionStandsForUntilOneIsChosen)
     q.b->SetXMLInputControl(nullptr);
 }
 
-TEST(TkyCheckTextGroup, KeepsAValueNoOptionStandsForUntilOneIsChosen)
+TEST(TkyCheckTextGroup, KeepsAValueNoOptionStandsForWhileNoneIsChosen)
 {
     KeepsAValueItCannotShow<TkyCheckTextGroup, TkyCheckText>();
 
@@ -136,6 +155,32 @@ TEST(TkyCheckTextGroup, KeepsAValueNoOptionStandsForUntilOneIsChosen)
     q.group->SetVáltozott(true);
     EXPECT_EQ(toXml(*q.doc), u"<A><B>%1</B></A>"_s.arg(kOld));
     q.b->SetXMLInputControl(nullptr);
+}
+
+// A group of no options keeps whatever wording its element holds, read only: binding writes
+// nothing, and the state tells that there is nothing to choose in its place. An empty element is
+// nothing kept.
+TEST(TkyCheckTextGroup, OfNoOptionsKeepsTheWordingWithNothingToChoose)
+{
+    for (const QString &text : {kOld, QString()}) {
+        SCOPED_TRACE(text.toStdString());
+        const std::unique_ptr<TkyDocument> doc = loadDocument(u"<A><B>%1</B></A>"_s.arg(text));
+        int position = 0;
+        TkyNodeHandler *b =
+            doc->DocumentElementHandler()->AutoChild(u"B"_s, position, false, {}, {}, false);
+        TkyCheckTextGroup group;
+        b->SetXMLInputControl(&group);
+        EXPECT_EQ(b->XMLNode().text(), text);
+        EXPECT_EQ(group.HeldValue(), text);
+        EXPECT_EQ(b->State() == kysWarning, !text.isEmpty());
+        EXPECT_EQ(b->StateString().contains(
+                      u"A tárolt szöveg helyett a fejezetben nincs választható lehetőség: „"_s +
+                      kOld + u"”"_s),
+                  !text.isEmpty())
+            << b->StateString().toStdString();
+        EXPECT_FALSE(b->StateString().contains(u"amíg nem választ"_s));
+        b->SetXMLInputControl(nullptr);
+    }
 }
 
 } // namespace framework_controls_kyoptiongroup_test

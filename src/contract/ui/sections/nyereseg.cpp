@@ -246,8 +246,10 @@ TkySZM_nyereseg_felosztasa_egysz_kft::TkySZM_nyereseg_felosztasa_egysz_kft(QWidg
     y = Point(this, u"2."_s, u"Az ügyvezető "_s, y + 3);
     Hint(this, {kChoose.toString()}, kPointText + kPointWidth + 4, y - 20);
     kyCheckTextGroup3 = InterimDividend(this, y);
+    KeptDistribution = KeptWordingOnly(this, kPointText, y, kPointWidth, "KeptDistribution");
     resize(kPointText + kPointWidth + 30, y + 6);
     Bind(kyCheckTextGroup3, [](TNyereségFelosztása *p) { return p->OsztalékelőlegHatározat; });
+    Bind(KeptDistribution, [](TNyereségFelosztása *p) { return p->Érték; });
 }
 
 // ---- Bt and Kkt ---------------------------------------------------------------------------------
@@ -325,8 +327,10 @@ TkySZM_nyereseg_felosztasa_zrt_frame::TkySZM_nyereseg_felosztasa_zrt_frame(QWidg
     Unnumbered({findChild<TkyCheckText *>(u"kyCheckText1"_s),
                 findChild<TkyCheckText *>(u"kyCheckText2"_s)});
     y = Paragraph(this, u"osztalékelőleg fizetéséről határozni."_s, y);
+    KeptDistribution = KeptWordingOnly(this, kPointText, y, kPointWidth, "KeptDistribution");
     resize(kPointText + kPointWidth + 30, y);
     Bind(kyCheckTextGroup1, [](TNyereségFelosztása *p) { return p->OsztalékelőlegHatározat; });
+    Bind(KeptDistribution, [](TNyereségFelosztása *p) { return p->Érték; });
 }
 
 TkySZM_nyereseg_felosztasa_zrt::TkySZM_nyereseg_felosztasa_zrt(QWidget *parent)

@@ -121,6 +121,7 @@ public:
     }
 
     TkyCheckTextGroup *kyCheckTextGroup3;
+    TkyCheckTextGroup *KeptDistribution; // an older template's own wording of the distribution
 };
 
 // Bt and Kkt: in proportion to the contributions or as the rows (always at least two) say.
@@ -165,6 +166,7 @@ class TkySZM_nyereseg_felosztasa_zrt_frame : public TkySZMFrame<TNyereségFelosz
     Q_OBJECT
 public:
     TkyCheckTextGroup *kyCheckTextGroup1;
+    TkyCheckTextGroup *KeptDistribution; // an older template's own wording of the distribution
 
 protected:
     TkySZM_nyereseg_felosztasa_zrt_frame(QWidget *parent, bool oneMember);

@@ -205,13 +205,16 @@ TkySZM_potbefizetes_zrt::TkySZM_potbefizetes_zrt(QWidget *parent)
 {}
 
 TkySZM_potbefizetes_egysz_kft::TkySZM_potbefizetes_egysz_kft(QWidget *parent)
-    : TkyStripe(parent)
+    : TkySZMFrame<TPótbefizetés>(parent)
 {
     kyLabel1 = DeedLabel(this,
                          u"A pótbefizetés esetén annak feltételeit az egyedüli tag a határozatában "
                          u"állapítja meg. "_s,
                          0, 0, kPointText + kPointWidth, "kyLabel1");
-    resize(kPointText + kPointWidth + 30, kyLabel1->geometry().bottom() + 6);
+    const int y = kyLabel1->geometry().bottom() + 3;
+    KeptFrequency = KeptWordingOnly(this, kPointText, y, kPointWidth, "KeptFrequency");
+    resize(kPointText + kPointWidth + 30, y + 3);
+    Bind(KeptFrequency, [](TPótbefizetés *p) { return p->Gyakoriság->Érték; });
 }
 
 TkySZM_potbefizetes_egysz_zrt::TkySZM_potbefizetes_egysz_zrt(QWidget *parent)

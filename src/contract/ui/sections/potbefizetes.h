@@ -101,8 +101,9 @@ public:
     }
 };
 
-// The one-member forms show one sentence and bind nothing.
-class TkySZM_potbefizetes_egysz_kft : public TkyStripe
+// The one-member forms show one sentence. The Kft's binds only the frequency, whose wording an
+// older template may hold.
+class TkySZM_potbefizetes_egysz_kft : public TkySZMFrame<TPótbefizetés>
 {
     Q_OBJECT
 public:
@@ -113,6 +114,7 @@ public:
     }
 
     TkyLabel *kyLabel1;
+    TkyCheckTextGroup *KeptFrequency; // an older template's own wording of the frequency
 };
 
 class TkySZM_potbefizetes_egysz_zrt : public TkyStripe
