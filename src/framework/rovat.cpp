@@ -185,6 +185,7 @@ void TRovat::SetFejléc(const QString &rovat, const QString &fejléc)
 
 void TRovat::InitAlrovatok(int fixedItems)
 {
+    FFixedItems = fixedItems;
     const int first = ElsőAlrovatEgység();
     for (int position = StartingNodeNumber; position < StartingNodeNumber + first; ++position)
         AddAlrovat(position)->SetMandatory(Mandatory());

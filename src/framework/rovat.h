@@ -14,6 +14,11 @@
 class TRovat;
 class TAlrovat;
 
+// The most items a section of a request holds: the editor adds none past it and the open refuses a
+// file with more. No real request comes near it (a company has at most a few hundred activities,
+// members or sites), and the window opens a section of that many within three seconds.
+inline constexpr int MaxRovatItems = 3000;
+
 // The class of a section's items, chosen at run time: a name and a factory that builds an item
 // of that class at a child position of the section.
 struct TAlrovatClass
@@ -93,6 +98,8 @@ public:
     const QList<TAlrovat *> &Alrovatok() const { return FAlrovatok; }
     // The section's number as the form prints it ("2", "45").
     const QString &RovatszámText() const { return FRovatszámText; }
+    // The section's heading ("A cég tevékenysége").
+    const QString &Leírás() const { return FLeírás; }
     int AlrovatEgység() const { return FAlrovatEgység; }
     void SetAlrovatEgység(int value) { FAlrovatEgység = value; }
     int ElsőAlrovatEgység() const;
@@ -101,6 +108,12 @@ public:
     bool WarningTovábbításÜresen() const { return FWarningTovábbításÜresen; }
     void SetWarningTovábbításÜresen(bool value) { FWarningTovábbításÜresen = value; }
 
+    // Whether one more unit of items (AlrovatEgység) keeps the section's stored items, the fixed
+    // ones ahead of the list among them, within MaxRovatItems.
+    bool CanContinue() const
+    {
+        return FFixedItems + FAlrovatok.size() + FAlrovatEgység <= MaxRovatItems;
+    }
     TAlrovat *AddAlrovat(int position);
     TAlrovat *InsertNewAlrovat(int position);
     TAlrovat *ContinueAlrovat(TAlrovat *alrovat) override;
@@ -174,6 +187,7 @@ private:
     std::unordered_map<const TkyNodeHandler *, TAlrovat *> FItemOfHandler; // the items
     bool FNumbersChanged = true; // numbers written since the duplicates were last looked for
     int FAlrovatEgység = 1;
+    int FFixedItems = 0; // stored items ahead of the list that are not its items
     TAlrovatClass FAlrovatClass;
     int FElsőAlrovatEgység = 1;
     bool FOriginalMandatory = false;

@@ -181,6 +181,13 @@ void ShowListTooLong(const QString &listName, int limit)
                   .arg(limit));
 }
 
+void ShowListFull(const QString &listName, int limit)
+{
+    ShowInformation(u"A(z) „%1” listába nem vehető fel több elem:\r\n"
+                    u"egy lista legfeljebb %2 elemet tartalmazhat."_s.arg(listName)
+                        .arg(limit));
+}
+
 void ShowFileNotImportable()
 {
     ShowInformation(u"A megnyitni kívánt fájl nem importálható."_s);

@@ -71,6 +71,8 @@ void ShowImportFailedAt(const QString &section, const QString &item, const QStri
 void ShowFileNotImportable();
 // A file with a list of more items than the program can show: the list's name and the limit.
 void ShowListTooLong(const QString &listName, int limit);
+// A list the lawyer would lengthen past what an open takes.
+void ShowListFull(const QString &listName, int limit);
 void ShowFileNotSaved();
 void ShowFileOpenFailed(const QString &fileName);
 int AskSaveChanges(const QString &title); // idYes saves, idNo discards, idCancel keeps it open

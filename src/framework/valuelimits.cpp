@@ -3,7 +3,10 @@
 #include "framework/xml/dom.h"
 #include "framework/xml/domvalues.h"
 
+#include <QHash>
 #include <QLocale>
+
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,6 +25,38 @@ QString megabytes(qint64 bytes)
 }
 
 } // namespace
+
+TOverlongList FindOverlongList(const xml::Node &root, int limit)
+{
+    if (root.isNull())
+        return {};
+    std::vector<xml::Node> pending{root};
+    while (!pending.empty()) {
+        const xml::Node element = pending.back();
+        pending.pop_back();
+        int children = 0;
+        for (xml::Node child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+            if (child.isElement()) {
+                pending.push_back(child);
+                ++children;
+            }
+        if (children <= limit)
+            continue;
+        QHash<QString, int> byName;
+        for (xml::Node child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+            if (child.isElement())
+                ++byName[child.localName()];
+        for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+            if (it.value() > limit) {
+                const xml::Node heading = element.attributeNode(u"fejléc"_s);
+                const xml::Node owner = element.parent();
+                return {it.key(), element.localName(),
+                        owner.isElement() ? owner.localName() : QString(),
+                        heading.isNull() ? QString() : heading.text(), it.value()};
+            }
+    }
+    return {};
+}
 
 bool HasOverlongValue(const xml::Document &document)
 {

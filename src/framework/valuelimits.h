@@ -25,6 +25,25 @@ inline constexpr qsizetype MaxDocumentTextLength = 1000000;
 inline constexpr qsizetype MaxDocumentElements = 200000;
 inline constexpr qsizetype MaxDocumentAttributes = 200000;
 
+// A list of a document with more items than its open takes (see FindOverlongList): the local
+// names of the items, of the element holding them and of that element's parent, that element's
+// "fejléc" attribute (a request section's heading; empty where it has none) and the items' count;
+// a count of 0 when there is none.
+struct TOverlongList
+{
+    QString ItemName;
+    QString ListName;
+    QString OwnerName;
+    QString Heading;
+    int Count = 0;
+    explicit operator bool() const { return Count > 0; }
+};
+
+// The first element below root (root among them) found with more than limit child elements of one
+// name. Linear in the document: only an element with that many children at all counts them by
+// name.
+TOverlongList FindOverlongList(const xml::Node &root, int limit);
+
 // What an open refuses, no save writes: a save that would write such a file stops with this,
 // naming what is too large, before anything is written.
 class EDocumentBound : public Exception

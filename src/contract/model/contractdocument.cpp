@@ -8,10 +8,13 @@
 #include "framework/kyparentednodehandler.h"
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
+#include "framework/valuelimits.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
 #include "upgrade/szmupgrade.h"
 #include "upgrade/upgradedoccommon.h"
+
+#include <QHash>
 
 #include <typeinfo>
 
@@ -110,10 +113,34 @@ TDocumentKind TContractDocument::OpenedKind() const
     return dkSzerződésminta;
 }
 
+namespace {
+
+// A template's list as the lawyer knows it, told by its element's name (or its owner's, for a
+// list of the common kind); the element's own name for a list not in the table.
+QString templateListCaption(const TOverlongList &list)
+{
+    static const QHash<QString, QString> captions{
+        {u"KftTagokAdatai"_s, u"A tagok adatai"_s},
+        {u"Üzletrészek"_s, u"Üzletrészek"_s},
+        {u"CégTevékenységiKöre"_s, u"A cég tevékenységi körei"_s},
+        {u"Együttes"_s, u"Együttes cégjegyzés"_s},
+    };
+    if (const auto found = captions.constFind(list.ListName); found != captions.cend())
+        return *found;
+    return captions.value(list.OwnerName, list.ListName);
+}
+
+} // namespace
+
 bool TContractDocument::LoadDocumentFile(const QString &fileName,
                                          std::shared_ptr<xml::Document> dom,
                                          const TDocumentInformation &)
 {
+    // A valid file over the program's limit: not damaged, only too long to show.
+    if (const TOverlongList list = FindOverlongList(dom->documentElement(), MaxContractListItems)) {
+        ShowListTooLong(templateListCaption(list), MaxContractListItems);
+        return false;
+    }
     try {
         const QString oldVersion = GetDocumentVersion(*dom);
         const bool upgraded = UpgradeDocument ? UpgradeDocument(*dom) : false;

@@ -17,6 +17,11 @@ namespace contract {
 
 class TSzerződésminta;
 
+// The most items a list of a contract template holds (members, activities, shares...): the editor
+// adds none past it and the open refuses a file with more. No real company comes near it, and the
+// window opens a template whose lists all hold that many within three seconds.
+inline constexpr int MaxContractListItems = 400;
+
 // The open contract template, without any widget: it builds new templates, opens and saves
 // template files with their history, and asks the save question when the template closes. The
 // view binds its chapters to the model this object builds and calls it for every file operation.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contract/model/complextypes.h"
+#include "contract/model/contractdocument.h"
 #include "contract/ui/szmaddress.h"
 #include "contract/ui/szmdesign.h"
 #include "contract/ui/szmkeptwording.h"
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 
 class QWidget;
@@ -81,8 +83,9 @@ protected:
     {
         container->SetFirstChild(designRow);
         container->SetMinimumStripeCount(minimum);
-        if (maximum > 0)
-            container->SetMaximumStripeCount(maximum);
+        // No list grows past what the template's open takes.
+        container->SetMaximumStripeCount(maximum > 0 ? std::min(maximum, MaxContractListItems)
+                                                     : MaxContractListItems);
         FContainers.append({container, std::move(list), secondItem, fillTo});
         return container;
     }

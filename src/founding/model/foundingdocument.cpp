@@ -75,15 +75,6 @@ struct FillerTexts
     }
 };
 
-// The first element below root found with more than MaxFoundingListItems child elements of one
-// list's item name: the list's caption and that count; an empty name when there is none. Linear in
-// the document: only an element with that many children at all counts them by name.
-struct OverlongList
-{
-    QString Name;
-    int Count = 0;
-};
-
 // A list as the lawyer knows it from the deed's chapters, told by its items' element name; empty
 // for elements of no list of a deed: so many of them make a damaged file, not a long list.
 QString ListCaption(const QString &itemName)
@@ -107,32 +98,23 @@ QString ListCaption(const QString &itemName)
     return captions.value(itemName);
 }
 
-OverlongList FindOverlongList(const xml::Node &root)
+// The list of the document with more than MaxFoundingListItems items, its caption as the lawyer
+// knows it; an empty caption when there is none.
+struct OverlongList
 {
-    if (root.isNull())
+    QString Name;
+    int Count = 0;
+};
+
+OverlongList FindOverlongFoundingList(const xml::Node &root)
+{
+    const TOverlongList list = FindOverlongList(root, MaxFoundingListItems);
+    if (!list)
         return {};
-    std::vector<xml::Node> pending{root};
-    while (!pending.empty()) {
-        const xml::Node element = pending.back();
-        pending.pop_back();
-        int children = 0;
-        for (xml::Node child = element.firstChild(); !child.isNull(); child = child.nextSibling())
-            if (child.isElement()) {
-                pending.push_back(child);
-                ++children;
-            }
-        if (children <= MaxFoundingListItems)
-            continue;
-        QHash<QString, int> byName;
-        for (xml::Node child = element.firstChild(); !child.isNull(); child = child.nextSibling())
-            if (child.isElement())
-                ++byName[child.localName()];
-        for (auto it = byName.cbegin(); it != byName.cend(); ++it)
-            if (const QString caption = ListCaption(it.key());
-                it.value() > MaxFoundingListItems && !caption.isEmpty())
-                return {caption, it.value()};
-    }
-    return {};
+    const QString caption = ListCaption(list.ItemName);
+    if (caption.isEmpty())
+        return {};
+    return {caption, list.Count};
 }
 
 } // namespace
@@ -219,7 +201,8 @@ bool TFoundingDocument::LoadDocumentFile(const QString &fileName,
                                          const TDocumentInformation &info)
 {
     // A valid file over the program's limit: not damaged, only too long to show.
-    if (const QString list = FindOverlongList(dom->documentElement()).Name; !list.isEmpty()) {
+    if (const QString list = FindOverlongFoundingList(dom->documentElement()).Name;
+        !list.isEmpty()) {
         ShowListTooLong(list, MaxFoundingListItems);
         return false;
     }
@@ -285,7 +268,8 @@ void TFoundingDocument::ClearDocument()
 void TFoundingDocument::CheckOutputBounds(const xml::Document &output, qint64 byteCount) const
 {
     TkyDocumentService::CheckOutputBounds(output, byteCount);
-    if (const OverlongList list = FindOverlongList(output.documentElement()); !list.Name.isEmpty())
+    if (const OverlongList list = FindOverlongFoundingList(output.documentElement());
+        !list.Name.isEmpty())
         throw EDocumentBound(ListTooLongToSaveMessage(list.Name, list.Count, MaxFoundingListItems));
 }
 

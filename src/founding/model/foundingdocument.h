@@ -84,8 +84,9 @@ private:
 // The most a founding-document file may hold; larger files are refused as damaged.
 inline constexpr qint64 MaxFoundingDocumentFileSize = 64 * 1024 * 1024;
 // The most items one list of a founding document may hold (members, sites, activities...): the
-// editor shows every item at once, so a file with more is refused as damaged rather than keeping
-// the program busy for minutes. No deed comes near it.
-inline constexpr int MaxFoundingListItems = 1000;
+// editor makes every row with its controls, so a file with more is refused rather than keeping
+// the window busy for seconds (a Kft of 1,000 members took some five seconds to open). No deed
+// comes near it.
+inline constexpr int MaxFoundingListItems = 500;
 
 } // namespace founding

@@ -150,6 +150,12 @@ void TSectionReference::ContinueClicked(bool &allowChange)
 {
     // The view may build and show pages meanwhile; the user goes on where they were.
     const QPointer<QWidget> focused = QApplication::focusWidget();
+    if (TAlrovat *alrovat = Alrovat();
+        alrovat && alrovat->IsLast() && alrovat->Rovat() && !alrovat->Rovat()->CanContinue()) {
+        allowChange = false;
+        ShowListFull(alrovat->Rovat()->Leírás(), MaxRovatItems);
+        return;
+    }
     if (TAlrovat *alrovat = Alrovat()) {
         if (alrovat->IsLast())
             alrovat->ContinueAlrovat();

@@ -277,18 +277,33 @@ QString withThousands(qsizetype number)
 }
 
 // The elements and attributes the scan has met so far in the whole file; past either bound the
-// file is refused before the parser builds anything of it.
+// file is refused before the parser builds anything of it. The comments, processing instructions
+// and CDATA sections count with the elements: each is a node of the tree as well, and an empty
+// one adds nothing to the text's bound.
 struct ScanTotals
 {
     bool bounded = true;
-    qsizetype elements = 0;
+    qsizetype nodes = 0;
+    qsizetype otherNodes = 0;
     qsizetype attributes = 0;
 
     void Element()
     {
-        if (++elements > MaxDocumentElements && bounded)
-            refuseTooLarge(
-                u"több mint %1 elemet tartalmaz."_s.arg(withThousands(MaxDocumentElements)));
+        if (++nodes > MaxDocumentElements && bounded)
+            refuseNodes();
+    }
+    void OtherNode()
+    {
+        ++otherNodes;
+        Element();
+    }
+    [[noreturn]] void refuseNodes() const
+    {
+        const QString bound = withThousands(MaxDocumentElements);
+        if (otherNodes == 0)
+            refuseTooLarge(u"több mint %1 elemet tartalmaz."_s.arg(bound));
+        refuseTooLarge(
+            u"több mint %1 elemet, megjegyzést és feldolgozási utasítást tartalmaz."_s.arg(bound));
     }
     void Attribute(int &ofElement)
     {
@@ -335,15 +350,20 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
     while ((i = open.From(i)) < units) {
         const char next = i + 1 < units ? data[i + 1] : '\0';
         if (next == '!') {
-            if (i + 3 < units && data[i + 2] == '-' && data[i + 3] == '-')
+            if (i + 3 < units && data[i + 2] == '-' && data[i + 3] == '-') {
+                totals.OtherNode();
                 i = skipPast(i + 4, "-->");
-            else if (i + 2 < units && data[i + 2] == '[')
+            } else if (i + 2 < units && data[i + 2] == '[') {
+                totals.OtherNode();
                 i = skipPast(i + 3, "]]>");
-            else
+            } else {
                 i = skipPast(i + 2, ">");
+            }
             continue;
         }
         if (next == '?') {
+            if (i > 0) // the XML declaration is no node
+                totals.OtherNode();
             i = skipPast(i + 2, "?>");
             continue;
         }
@@ -418,15 +438,20 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
         }
         const char16_t next = i + 1 < units ? at(i + 1) : 0;
         if (next == u'!') {
-            if (i + 3 < units && at(i + 2) == u'-' && at(i + 3) == u'-')
+            if (i + 3 < units && at(i + 2) == u'-' && at(i + 3) == u'-') {
+                totals.OtherNode();
                 i = skipPast(i + 4, "-->");
-            else if (i + 2 < units && at(i + 2) == u'[')
+            } else if (i + 2 < units && at(i + 2) == u'[') {
+                totals.OtherNode();
                 i = skipPast(i + 3, "]]>");
-            else
+            } else {
                 i = skipPast(i + 2, ">");
+            }
             continue;
         }
         if (next == u'?') {
+            if (i > 0) // the XML declaration is no node
+                totals.OtherNode();
             i = skipPast(i + 2, "?>");
             continue;
         }

@@ -12,6 +12,7 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kyparentednodehandler.h"
+#include "framework/rovat.h"
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
 #include "framework/verstring.h"
@@ -181,6 +182,11 @@ bool TRequestDocument::LoadDocumentFile(const QString &fileName, std::shared_ptr
 
 bool TRequestDocument::LoadRequestFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
 {
+    // A valid file over the program's limit: not damaged, only too long to show.
+    if (const TOverlongList list = FindOverlongList(dom->documentElement(), MaxRovatItems)) {
+        ShowListTooLong(list.Heading.isEmpty() ? list.ListName : list.Heading, MaxRovatItems);
+        return false;
+    }
     // The new request evaluates its rules while it is built; the open one keeps its flags.
     const RequestRuleFlags flags = RequestRuleFlags::Instance();
     try {

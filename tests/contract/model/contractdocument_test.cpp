@@ -1,6 +1,7 @@
 #include "contract/model/contractdocument.h"
 
 #include "contract/model/szerzodesminta.h"
+#include "contract/model/tagok.h"
 
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
@@ -25,6 +26,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 namespace contract_model_contractdocument_test {
@@ -672,6 +675,89 @@ TEST(TContractDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
             EXPECT_EQ(xml::LongestValue(*document.kyDocument()->XMLDocument()), length);
         } else {
             EXPECT_FALSE(document.kyDocument());
+        }
+    }
+}
+
+// A list of a template holds at most MaxContractListItems items: a file with more in any list
+// (its members, activities or shares) is refused with a message naming the list, and the
+// template open before stays open; a file at the bound opens with every item.
+TEST(TContractDocument, AListLongerThanTheBoundIsRefusedNamingIt)
+{
+    // Entered the way a bound control does (its filling reads the text first).
+    const auto enter = [](TkyNodeHandler *handler, const QString &value) {
+        (void)handler->NodeText();
+        handler->SetXMLNodeText(value);
+    };
+    QTemporaryDir dir;
+    RecordingMessages messages;
+    const QString small = dir.filePath(u"small.xml"_s);
+    {
+        TContractDocument document;
+        document.NewEmptyDocument(kySZMKft);
+        ASSERT_TRUE(document.SaveFileAs(small));
+    }
+    struct Case
+    {
+        const char *name;
+        std::function<void(TSzerződésminta *, int)> grow;
+        std::function<int(TSzerződésminta *)> count;
+        QString list;
+    };
+    const Case cases[] = {
+        {"activities",
+         [&enter](TSzerződésminta *root, int n) {
+             auto *list = root->ÁltalánosAdatok->CégTevékenységiKöre->Felsorolás;
+             while (list->AlrovatCount() < n)
+                 list->AddAlrovat(list->AlrovatCount());
+             for (int i = 0; i < n; ++i)
+                 enter(list->GetAlrovat(i)->TevékenységiKörMegnevezés, u"Tevékenység %1"_s.arg(i));
+         },
+         [](TSzerződésminta *root) {
+             return root->ÁltalánosAdatok->CégTevékenységiKöre->Felsorolás->AlrovatCount();
+         },
+         u"A cég tevékenységi körei"_s},
+        {"members",
+         [&enter](TSzerződésminta *root, int n) {
+             TSZMRovat *list = root->CégformátólFüggőAdatok->KftTagokAdatai;
+             while (list->Alrovatok().size() < n)
+                 list->ContinueLastAlrovat();
+             for (int i = 0; i < n; ++i)
+                 enter(static_cast<TAlrovat_KftTagokAdatai *>(list->Alrovatok().at(i))
+                           ->TermészetesSzemély->Személymutató->Név,
+                       u"Tag %1"_s.arg(i));
+         },
+         [](TSzerződésminta *root) {
+             return int(root->CégformátólFüggőAdatok->KftTagokAdatai->Alrovatok().size());
+         },
+         u"A tagok adatai"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int count : {MaxContractListItems, MaxContractListItems + 1}) {
+            SCOPED_TRACE(count);
+            const QString path = dir.filePath(u"long.xml"_s);
+            {
+                TContractDocument document;
+                document.NewEmptyDocument(kySZMKft);
+                c.grow(document.Szerződésminta(), count);
+                ASSERT_TRUE(document.SaveFileAs(path));
+            }
+            TContractDocument document;
+            ASSERT_TRUE(document.OpenFile(small));
+            messages.shown.clear();
+            const bool opened = document.OpenFile(path);
+            EXPECT_EQ(opened, count <= MaxContractListItems);
+            const QString tooLong =
+                messageOf([&] { ShowListTooLong(c.list, MaxContractListItems); });
+            if (opened) {
+                // An opened template shows the notice that its format is old, and nothing else.
+                EXPECT_FALSE(messages.texts().contains(tooLong));
+                EXPECT_EQ(c.count(document.Szerződésminta()), count);
+            } else {
+                EXPECT_EQ(messages.texts(), QStringList{tooLong});
+                EXPECT_EQ(document.Filename(), small);
+            }
         }
     }
 }

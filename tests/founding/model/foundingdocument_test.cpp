@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace {
@@ -806,8 +808,8 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsNeitherMadeNorSavedNorOpened)
     EXPECT_FALSE(document.OpenFile(longer));
     EXPECT_EQ(messages.texts(),
               QStringList{u"A megnyitni kívánt fájl „Telephelyek” listája több mint "
-                          u"1000 elemet tartalmaz,\r\nennyit a program nem tud "
-                          u"megjeleníteni."_s});
+                          u"%1 elemet tartalmaz,\r\nennyit a program nem tud "
+                          u"megjeleníteni."_s.arg(MaxFoundingListItems)});
 }
 
 // A file over the list limit names the list by the caption the lawyer sees beside it; so many
@@ -872,7 +874,9 @@ TEST(TFoundingDocument, ASaveLargerThanTheOpenReadsStopsAndWritesNothing)
         document.LétesítőOkirat()
             ->KftTársaságiSzerződés->ÁltalánosAdatok->CégTelephelyek->Telephely.get();
     const QString place(MaxDocumentValueLength, u'x');
-    const int sites = int(MaxFoundingDocumentFileSize / MaxDocumentValueLength) + 1;
+    // As many as the list holds: some 50 MB of text, past the text an open reads many times over.
+    const int sites = std::min(int(MaxFoundingDocumentFileSize / MaxDocumentValueLength) + 1,
+                               MaxFoundingListItems);
     while (list->Count() < sites)
         list->AddNewItemAfter(list->Item(list->Count() - 1));
     for (int i = 0; i < sites; ++i)

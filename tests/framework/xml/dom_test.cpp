@@ -865,6 +865,12 @@ TEST(XmlDom, AFileAboveTheBoundsOfAWholeDocumentIsRefusedSayingWhy)
         // The root is one of them.
         return u"<r>"_s + (u"<e"_s + attributes + u"/>"_s).repeated(count - 1) + u"</r>"_s;
     };
+    // count nodes in all, the root one of them, the others pieces of one or two nodes; an XML
+    // declaration ahead of the root is none.
+    auto nodes = [](qsizetype count, const QString &piece) {
+        const qsizetype perPiece = piece.count(u'<');
+        return u"<?xml version=\"1.0\"?><r>"_s + piece.repeated((count - 1) / perPiece) + u"</r>"_s;
+    };
     const QString a100 = [] {
         QString attributes;
         for (int i = 0; i < 100; ++i)
@@ -891,6 +897,16 @@ TEST(XmlDom, AFileAboveTheBoundsOfAWholeDocumentIsRefusedSayingWhy)
          valuesOf(text + 1, u"a"_s, u"<!--"_s, u"-->"_s), u"karakter"_s},
         {"elements", elements(MaxDocumentElements, {}), elements(MaxDocumentElements + 1, {}),
          u"elemet"_s},
+        // Each comment, processing instruction and CDATA section is a node of the tree, counted
+        // with the elements however empty it is.
+        {"empty comments", nodes(MaxDocumentElements, u"<!---->"_s),
+         nodes(MaxDocumentElements + 1, u"<!---->"_s), u"megjegyzést"_s},
+        {"processing instructions", nodes(MaxDocumentElements, u"<?p?>"_s),
+         nodes(MaxDocumentElements + 1, u"<?p?>"_s), u"feldolgozási utasítást"_s},
+        {"CDATA sections", nodes(MaxDocumentElements, u"<![CDATA[]]>"_s),
+         nodes(MaxDocumentElements + 1, u"<![CDATA[]]>"_s), u"megjegyzést"_s},
+        {"elements and comments", nodes(MaxDocumentElements, u"<e/><!---->"_s),
+         nodes(MaxDocumentElements + 2, u"<e/><!---->"_s), u"elemet, megjegyzést"_s},
         {"attributes", elements(MaxDocumentAttributes / 100 + 1, a100),
          u"<r x=\"\">"_s + elements(MaxDocumentAttributes / 100 + 1, a100).mid(3),
          u"attribútumot"_s},

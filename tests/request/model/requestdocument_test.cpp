@@ -12,6 +12,7 @@
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 #include "framework/namevaluelist.h"
+#include "framework/rovat.h"
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
 #include "framework/verstring.h"
@@ -137,7 +138,7 @@ TEST(TRequestDocument, NewRequestSavedAndOpenedAgain)
         ASSERT_TRUE(request.SaveFileAs(path));
         EXPECT_EQ(messages.texts(), QStringList{messageOf([] { ConfirmSaveWithErrors(); })});
         EXPECT_FALSE(request.IsDocumentModified());
-        EXPECT_EQ(request.Title(), path);
+        EXPECT_EQ(request.Filename(), path);
         const QStringList history{stamp + u"Dokumentum létrehozva: "_s + GetProgramVersion(),
                                   stamp + u"Mentés: "_s + GetProgramVersion()};
         EXPECT_EQ(request.History(), history);
@@ -451,6 +452,78 @@ TEST(TRequestDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
             EXPECT_EQ(xml::LongestValue(*document.kyDocument()->XMLDocument()), length);
         } else {
             EXPECT_FALSE(document.kyDocument());
+        }
+    }
+}
+
+// A section holds at most MaxRovatItems items, a few times what any real request holds: a file
+// with more in any section (activities, sites...) is refused with a message naming the section,
+// and the request open before stays open; a file at the bound opens with every item.
+TEST(TRequestDocument, ASectionLongerThanTheBoundIsRefusedNamingIt)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    QFile smoke(QStringLiteral(QUINTARO_FIXTURES_DIR "/smoke/kft-registration.xml"));
+    ASSERT_TRUE(smoke.open(QIODevice::ReadOnly));
+    QByteArray original = smoke.readAll();
+    original.replace("@VERSION3@", GetProgramVersion3().toUtf8())
+        .replace("@VERSION@", GetProgramVersion().toUtf8());
+    const struct
+    {
+        const char *name;
+        QByteArray section;
+        QByteArray item;
+        QString heading;
+    } cases[] = {
+        {"activities", "CégTevékenységiKöre",
+         "<Alrovat sorszám=\"%1\"><TEÁOR25>6201</TEÁOR25><TevékenységiKörMegnevezés>Tevékenység"
+         "</TevékenységiKörMegnevezés></Alrovat>",
+         u"A cég tevékenysége"_s},
+        {"representatives", "KépviseletreJogosultak",
+         "<Alrovat sorszám=\"%1\"><KépviseletMódja/></Alrovat>",
+         u"A képviseletre jogosult(ak) adatai"_s},
+    };
+    const QString small = dir.filePath(u"small.xml"_s);
+    {
+        QFile file(small);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(original);
+    }
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int count : {MaxRovatItems, MaxRovatItems + 1}) {
+            SCOPED_TRACE(count);
+            // The section's items are replaced by count new ones.
+            const qsizetype begin = original.indexOf("<" + c.section);
+            ASSERT_GE(begin, 0);
+            const qsizetype open = original.indexOf('>', begin) + 1;
+            const qsizetype end = original.indexOf("</" + c.section + ">", begin);
+            ASSERT_GT(end, open);
+            QByteArray items;
+            for (int i = 1; i <= count; ++i)
+                items += QByteArray(c.item).replace("%1", QByteArray::number(i));
+            const QByteArray bytes = original.left(open) + items + original.mid(end);
+            const QString path = dir.filePath(u"long.xml"_s);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+
+            messages.shown.clear();
+            TRequestDocument request;
+            ASSERT_TRUE(request.OpenFile(small));
+            const bool opened = request.OpenFile(path);
+            EXPECT_EQ(opened, count <= MaxRovatItems);
+            if (opened) {
+                EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+                EXPECT_EQ(request.Filename(), path);
+            } else {
+                EXPECT_EQ(messages.texts(), QStringList{messageOf([&] {
+                              ShowListTooLong(c.heading, MaxRovatItems);
+                          })});
+                EXPECT_TRUE(messages.texts().value(0).contains(c.heading));
+                EXPECT_EQ(request.Filename(), small);
+            }
         }
     }
 }

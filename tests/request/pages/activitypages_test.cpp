@@ -1,6 +1,8 @@
 // The activity pages of section 9 on the paper of a real registration request.
 #include "request/pages/general/kyalt9.h"
 
+#include "pagetesting.h"
+
 #include "support/gui/printing.h"
 #include "support/gui/shots.h"
 #include "support/gui/typing.h"
@@ -16,6 +18,9 @@
 #include "framework/kydocument.h"
 #include "framework/paper/sectionlist.h"
 #include "framework/paper/sectionreference.h"
+#include "framework/rovat.h"
+#include "framework/usermessages.h"
+#include "framework/verstring.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/requestnodes.h"
 #include "request/model/sections/general/alrovat_09.h"
@@ -24,9 +29,11 @@
 #include "request/pages/pageclassregistry.h"
 #include "request/view/kypaper.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +268,78 @@ TEST_F(ActivityPages, APrintedActivityShowsItsCodeAndItsWholeName)
             << "the name prints " << rows.last() - rows.first() + 1 << " pixels high in " << lines
             << " lines";
         EXPECT_TRUE(page->rect().contains(memo->geometry()));
+    }
+}
+
+// The smoke registration with `count` activities in all (the main one among them), each further
+// one with a code and a name of its own, written into the folder; empty when it could not be.
+QString withActivities(const QTemporaryDir &dir, int count)
+{
+    QFile smoke(QStringLiteral(QUINTARO_FIXTURES_DIR "/smoke/kft-registration.xml"));
+    if (!smoke.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = smoke.readAll();
+    bytes.replace("@VERSION3@", GetProgramVersion3().toUtf8())
+        .replace("@VERSION@", GetProgramVersion().toUtf8());
+    const qsizetype end = bytes.indexOf("</CégTevékenységiKöre>");
+    if (end < 0)
+        return {};
+    QByteArray items;
+    for (int i = 2; i <= count; ++i)
+        items += "<Alrovat sorszám=\"" + QByteArray::number(i) +
+                 "\"><TEÁOR25>6201</TEÁOR25><TevékenységiKörMegnevezés>Tevékenység " +
+                 QByteArray::number(i) + "</TevékenységiKörMegnevezés></Alrovat>";
+    bytes.insert(end, items);
+    const QString path = dir.filePath(u"activities%1.xml"_s.arg(count));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+// A request of as many activities as a section holds opens with frames for the pages in sight
+// alone: a further activity's frame goes back to the pool out of sight and serves the activity
+// scrolled to. The last activity's "Folytatás:" adds one more while the section holds fewer than
+// the bound; at the bound it adds nothing, stays unticked and tells the lawyer why.
+TEST_F(ActivityPages, ManyActivitiesShareAFewFramesAndTheSectionStopsAtItsBound)
+{
+    QTemporaryDir dir;
+    const QString full = messageOf([] { ShowListFull(u"A cég tevékenysége"_s, MaxRovatItems); });
+    for (const int count : {MaxRovatItems - 1, MaxRovatItems}) {
+        SCOPED_TRACE(count);
+        const QString path = withActivities(dir, count);
+        ASSERT_FALSE(path.isEmpty());
+        messages.shown.clear();
+        ASSERT_TRUE(workspace.Open(path));
+        workspace.ShowRequestTab();
+        ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+        const QList<TSectionReference *> further = ReferencesOf(u"TkyAlt9"_s);
+        ASSERT_EQ(further.size(), count - 1);
+        EXPECT_LT(Paper()->viewport()->findChildren<TkyAlt9 *>().size(), 40);
+
+        auto *page = Show<TkyAlt9>(further.last());
+        ASSERT_TRUE(page);
+        request::TRovat_09 *rovat = Rovat();
+        auto *last = dynamic_cast<request::TAlrovat_09 *>(rovat->Alrovatok().last());
+        ASSERT_TRUE(last);
+        EXPECT_EQ(page->Alrovat(), last);
+        EXPECT_EQ(last->TevékenységiKörMegnevezés->XMLInputControl(), page->kyMemo1);
+        EXPECT_EQ(page->kyMemo1->toPlainText(), u"Tevékenység %1"_s.arg(count));
+        auto *first = dynamic_cast<request::TAlrovat_09 *>(rovat->Alrovatok().first());
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->TevékenységiKörMegnevezés->XMLInputControl(), nullptr); // out of sight
+
+        clickGlyph(page->kyCheckBox2);
+        QCoreApplication::processEvents();
+        if (count < MaxRovatItems) {
+            EXPECT_EQ(rovat->AlrovatCount(), count);
+            EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(rovat->AlrovatCount(), count - 1);
+            EXPECT_EQ(messages.texts(), QStringList{full});
+            EXPECT_FALSE(page->kyCheckBox2->Checked());
+        }
+        workspace.FreeView();
     }
 }
 

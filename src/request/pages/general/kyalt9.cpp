@@ -58,8 +58,14 @@ void TkyAlt9::AssignControls()
         return;
     // The base made the item's section the page's section handler, so the section list shows the
     // state of the whole section.
-    item->TEÁOR25->SetXMLInputControl(kyTEAOR1);
-    item->TevékenységiKörMegnevezés->SetXMLInputControl(kyMemo1);
+    FBindings.Bind(item->TEÁOR25, kyTEAOR1);
+    FBindings.Bind(item->TevékenységiKörMegnevezés, kyMemo1);
+}
+
+void TkyAlt9::UnassignControls()
+{
+    FBindings.UnbindAll();
+    TkyBSection::UnassignControls();
 }
 
 TkyAlt9Fixed::TkyAlt9Fixed(QWidget *parent)

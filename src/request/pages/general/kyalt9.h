@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/paper/pagebindings.h"
 #include "request/pages/kybsection.h"
 
 class TkyCheckBox;
@@ -12,6 +13,8 @@ namespace request {
 
 // An activity of section 9: its code in the framed boxes and its name below. A typed code fills
 // in the name. The page serves the further activities, one page each, chained by "Folytatás:".
+// A request may hold hundreds of them, so the frame goes back to the pool when it is out of
+// sight and is bound again to another activity: only the pages near the view are made.
 class TkyAlt9 : public TkyBSection
 {
     Q_OBJECT
@@ -19,14 +22,19 @@ public:
     explicit TkyAlt9(QWidget *parent = nullptr);
 
     const TkyStripeClass *ClassType() const override { return PageClass<TkyAlt9>(); }
+    bool Unassignable() const override { return true; }
     void AfterConstruction() override;
     void AssignControls() override;
+    void UnassignControls() override;
 
     TkyLabel *kyLabel2;
     TkyTEAOR *kyTEAOR1;
     TkyMemo *kyMemo1;
     TkyCheckBox *kyCheckBox2; // "Folytatás:"; null on the main activity's page
     TTEAORFiller *TEAORFiller1;
+
+private:
+    TPageBindings FBindings;
 };
 
 // The main activity of section 9, the section's fixed first item: the activity page bound to that
@@ -38,6 +46,7 @@ public:
     explicit TkyAlt9Fixed(QWidget *parent = nullptr);
 
     const TkyStripeClass *ClassType() const override { return PageClass<TkyAlt9Fixed>(); }
+    bool Unassignable() const override { return false; }
     void AfterConstruction() override;
 };
 
