@@ -1,6 +1,7 @@
 #include "framework/docutils.h"
 
 #include "framework/clock.h"
+#include "framework/documentkinds.h"
 #include "framework/exception.h"
 
 #include <algorithm>
@@ -311,31 +312,8 @@ bool CompanyFormsMatch(xml::Document &requestXML, xml::Document &otherXML)
     if (request.DocumentKind != dkKérelem)
         return true;
     const TDocumentInformation other = GetDocumentInformationFromXML(otherXML);
-
-    struct Match
-    {
-        TFirmTypeID code;
-        QList<TkySZMType> szm;
-        QList<TLOType> lo;
-    };
-    static const Match matches[] = {
-        {3, {kySZMKkt}, {tlotKKTTársaságiSzerződés}},
-        {4, {kySZMBt}, {tlotBtTársaságiSzerződés}},
-        {7, {kySZMKft, kySZM1szKft}, {tlotKftTársaságiSzerződés, tlotEgyszemélyesKftAlapítóOkirat}},
-        {8, {kySZMZrt, kySZM1szZrt}, {tlotZrtAlapszabály, tlotEgyszemélyesZrtAlapszabály}},
-        {10, {kySZMEc}, {tlotEgyéniCégAlapítóOkirat}},
-        {17, {}, {tlotVégrehajtóiIrodaAlapítóOkirat, tlotEszVégrehajtóiIrodaAlapítóOkirat}},
-    };
-    for (const Match &match : matches) {
-        if (match.code != request.FirmTypeID)
-            continue;
-        if (other.DocumentKind == dkSzerződésminta)
-            return match.szm.contains(other.SZMDocumentType);
-        if (other.DocumentKind == dkLétesítőOkirat)
-            return match.lo.contains(other.LODocumentType);
-        return false;
-    }
-    return false;
+    const TDocumentKindRules *rules = DocumentKindRules(other.DocumentKind);
+    return rules && rules->FitsCompanyForm && rules->FitsCompanyForm(request.FirmTypeID, other);
 }
 
 QString HistoryTimeStamp()

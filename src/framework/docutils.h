@@ -53,8 +53,9 @@ void SetCompanyForm(xml::Document &document, TFirmTypeID code);
 TkySZMType SZMTypeFromText(const QString &text); // exact match of the name, else kySZMUndefined
 QString GetSZMTypeText(TkySZMType type);
 
-// Whether a request and a contract template or founding document open beside it are for the same
-// company form; true when the first document is not a request.
+// Whether a request and a companion document open beside it are for the same company form, by the
+// companion kind's check in the kinds' table (documentkinds.h); true when the first document is
+// not a request.
 bool CompanyFormsMatch(xml::Document &requestXML, xml::Document &otherXML);
 
 // The first child element with that local name; null when there is none.

@@ -16,7 +16,8 @@ class Document;
 }
 
 // What a new document of the view's kind is made of: a request takes its type and company-form
-// code, a founding document its type; a contract template is not made empty.
+// code, a founding document its type; a contract template is not made empty. A new kind that is
+// made empty adds its own fields here.
 struct TNewDocument
 {
     TDocumentType RequestType = dtNone;
@@ -37,6 +38,20 @@ struct TViewCommands
 {
     QList<TViewCommand> WhileOpen;   // while the view holds a document
     QList<TViewCommand> WhileActive; // while it holds one on the active sheet
+};
+
+// The chosen lawyer as the lawyer command writes it into a document.
+struct TDocumentLawyer
+{
+    QString Name;
+    QString Employer;
+    QString PostCode;
+    QString City;
+    QString Street;
+    QString HouseNumber;
+    QString Email;
+    QString Phone;
+    QString ChamberID; // the bar's identifier of the lawyer
 };
 
 // One editor of one document kind (request, contract template, founding document) as the
@@ -103,6 +118,15 @@ public:
     // ---- the window's commands ------------------------------------------------------------------
     // What the view enables of the window's commands; none by default.
     virtual TViewCommands EnabledCommands() const { return {}; }
+    // The commands themselves. The window runs each on the view that enables it (see
+    // TkyVisualDocument::CommandView), never on another; a view overrides those it enables.
+    // TViewCommand::PrintTaxDeclaration
+    virtual void PrintTaxDeclaration() {}
+    // TViewCommand::WebPreview: a clean copy of the document for the preview, whose stylesheet
+    // reference is the relative "Stylesheet"; null when none can be made.
+    virtual std::unique_ptr<xml::Document> WebPreviewDocument() const { return nullptr; }
+    // TViewCommand::LoadLawyer
+    virtual void WriteLawyer(const TDocumentLawyer &lawyer) { (void)lawyer; }
     // The workspace's handler, run whenever what EnabledCommands reports may have changed.
     void SetCommandsChangedHandler(std::function<void()> handler)
     {

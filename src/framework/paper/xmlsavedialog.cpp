@@ -2,6 +2,7 @@
 
 #include "framework/controls/filedialogrun.h"
 #include "framework/controls/modalrun.h"
+#include "framework/documentkinds.h"
 
 #include <QFileDialog>
 
@@ -9,16 +10,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The kind's own folder from the kinds' table; a document of no edited kind (none can be saved
+// from a view) takes the request's.
 TFileDialogKind dialogKind(TDocumentKind kind)
 {
-    switch (kind) {
-    case dkSzerződésminta:
-        return fdkSzerződésminta;
-    case dkLétesítőOkirat:
-        return fdkLétesítőOkirat;
-    default:
-        return fdkKérelem;
-    }
+    const TDocumentKindRules *rules = DocumentKindRules(kind);
+    return rules ? rules->SaveAsFolder : fdkKérelem;
 }
 
 } // namespace

@@ -13,7 +13,10 @@
 #include "framework/paper/sectionreference.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/cegbejegyzesikerelem.h"
+#include "request/model/emailcim.h"
+#include "request/model/jogikepviseloadatai.h"
 #include "request/model/nyomtatvany.h"
+#include "request/model/tagoltcim.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
 
 #include <QApplication>
@@ -27,6 +30,19 @@ namespace {
 
 constexpr int kSaveInterval = 900000;  // 15 minutes
 constexpr int kWarningInterval = 7000; // how long the reminder shows
+
+// One field of the lawyer command: the text, trimmed, into the field's node and its control.
+void writeLawyerField(TkyNodeHandler *handler, const QString &value)
+{
+    if (!handler)
+        return;
+    xml::Node node = handler->XMLNode();
+    if (node.isNull())
+        return;
+    node.setText(value.trimmed());
+    handler->SetControlValueFromXML();
+    handler->ChildNodeChanged();
+}
 
 TFirmTypeID firmTypeOf(const TkyNodeHandler *request)
 {
@@ -241,9 +257,22 @@ bool TkyVisualFirmDoc::ImportExtract(const QString &fileName,
     return imported;
 }
 
-request::TJogiKépviselőAdatai *TkyVisualFirmDoc::JogiKépviselőAdatai() const
+void TkyVisualFirmDoc::WriteLawyer(const TDocumentLawyer &lawyer)
 {
-    return FRequest->JogiKépviselőAdatai();
+    request::TJogiKépviselőAdatai *target = FRequest->JogiKépviselőAdatai();
+    if (!target)
+        return;
+    writeLawyerField(target->Név, lawyer.Name);
+    writeLawyerField(target->MunkáltatóNeve, lawyer.Employer);
+    if (target->TagoltCím) {
+        writeLawyerField(target->TagoltCím->Irsz, lawyer.PostCode);
+        writeLawyerField(target->TagoltCím->Hely, lawyer.City);
+        writeLawyerField(target->TagoltCím->Terület, lawyer.Street);
+        writeLawyerField(target->TagoltCím->Hsz, lawyer.HouseNumber);
+    }
+    writeLawyerField(target->E_mail, lawyer.Email);
+    writeLawyerField(target->Telefon, lawyer.Phone);
+    writeLawyerField(target->KamaraiAzonosítóSzám, lawyer.ChamberID);
 }
 
 const request::TRovat_09 *TkyVisualFirmDoc::RegistrationActivities() const
@@ -255,7 +284,7 @@ const request::TRovat_09 *TkyVisualFirmDoc::RegistrationActivities() const
                                                          : nullptr;
 }
 
-std::unique_ptr<xml::Document> TkyVisualFirmDoc::PreviewDocument() const
+std::unique_ptr<xml::Document> TkyVisualFirmDoc::WebPreviewDocument() const
 {
     std::unique_ptr<xml::Document> clean;
     if (!kyDocument() || !request::CloneToCleanDocument(*kyDocument(), clean, u"Stylesheet"_s))

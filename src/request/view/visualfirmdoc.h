@@ -54,6 +54,11 @@ public:
     // The lawyer command while a request is open; on its sheet the web preview, and the
     // tax-authority declaration of a registration.
     TViewCommands EnabledCommands() const override;
+    // Prints only the tax-authority declaration.
+    void PrintTaxDeclaration() override { PrintSections(true); }
+    std::unique_ptr<xml::Document> WebPreviewDocument() const override;
+    // Into the request's legal representative, each field as its control shows it.
+    void WriteLawyer(const TDocumentLawyer &lawyer) override;
 
     // ---- printing -----------------------------------------------------------------------------
     // Opens the section choice.
@@ -62,14 +67,10 @@ public:
     // ---- IRequestView -------------------------------------------------------------------------
     const request::TRequestDocument *Kérelem() const override { return FRequest; }
     bool IsRegRequest() const override { return FRequest->IsRegRequest(); }
-    request::TJogiKépviselőAdatai *JogiKépviselőAdatai() const override;
     const request::TRovat_09 *RegistrationActivities() const override;
     void SetExtractConversion(IExtractConversion *conversion) override { FConversion = conversion; }
     // Under the paper's update lock.
     bool ImportExtract(const QString &fileName, std::shared_ptr<xml::Document> extract) override;
-    // Prints only the tax-authority declaration.
-    void PrintApeh() override { PrintSections(true); }
-    std::unique_ptr<xml::Document> PreviewDocument() const override;
     TSaveTimer &SaveTimer() override { return *FSaveTimer; }
     void StepSaveWarningState() override;
     bool ShouldShowSaveWarning() const override;

@@ -7,11 +7,7 @@
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/irszdb.h"
-#include "framework/kynodehandler.h"
 #include "framework/usermessages.h"
-#include "request/model/emailcim.h"
-#include "request/model/jogikepviseloadatai.h"
-#include "request/model/tagoltcim.h"
 #include "shell/services/storedsettings.h"
 
 #include <QCollator>
@@ -64,18 +60,6 @@ void setPathText(const xml::Node &lawyer, const QString &group, const QString &n
 {
     const xml::Node parent = group.isEmpty() ? lawyer : ensureChild(lawyer, group);
     ensureChild(parent, name).setText(value.trimmed());
-}
-
-void writeHandler(TkyNodeHandler *handler, const QString &value)
-{
-    if (!handler)
-        return;
-    xml::Node node = handler->XMLNode();
-    if (node.isNull())
-        return;
-    node.setText(value.trimmed());
-    handler->SetControlValueFromXML();
-    handler->ChildNodeChanged();
 }
 
 } // namespace
@@ -431,21 +415,19 @@ QString TFrmLawyerHandling::Address() const
     return result;
 }
 
-void TFrmLawyerHandling::WriteLawyerToDocumentsNode(request::TJogiKépviselőAdatai *lawyer) const
+TDocumentLawyer TFrmLawyerHandling::DocumentLawyer() const
 {
-    if (!lawyer)
-        return;
-    writeHandler(lawyer->Név, EdtName->text());
-    writeHandler(lawyer->MunkáltatóNeve, EdtMunkáltató->text());
-    if (lawyer->TagoltCím) {
-        writeHandler(lawyer->TagoltCím->Irsz, EdtIrsz->text());
-        writeHandler(lawyer->TagoltCím->Hely, EdtWLVaros->text());
-        writeHandler(lawyer->TagoltCím->Terület, EdtUtca->text());
-        writeHandler(lawyer->TagoltCím->Hsz, EdtHsz->text());
-    }
-    writeHandler(lawyer->E_mail, EdtEmail->text());
-    writeHandler(lawyer->Telefon, EdtTelefon->text());
-    writeHandler(lawyer->KamaraiAzonosítóSzám, EdtKASZ->text());
+    TDocumentLawyer lawyer;
+    lawyer.Name = EdtName->text();
+    lawyer.Employer = EdtMunkáltató->text();
+    lawyer.PostCode = EdtIrsz->text();
+    lawyer.City = EdtWLVaros->text();
+    lawyer.Street = EdtUtca->text();
+    lawyer.HouseNumber = EdtHsz->text();
+    lawyer.Email = EdtEmail->text();
+    lawyer.Phone = EdtTelefon->text();
+    lawyer.ChamberID = EdtKASZ->text();
+    return lawyer;
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/kyeditwithlist.h" // the settlement field, read by the exports
+#include "framework/paper/documentview.h"
 #include "framework/xml/dom.h"
 
 #include <QDialog>
@@ -12,10 +13,6 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-
-namespace request {
-class TJogiKépviselőAdatai;
-}
 
 namespace shell {
 
@@ -36,7 +33,8 @@ public:
     void SetMode(TFrmMode value);
     TFrmMode Mode() const { return FMode; }
     void RefreshCbLawyers();
-    void WriteLawyerToDocumentsNode(request::TJogiKépviselőAdatai *lawyer) const;
+    // The chosen lawyer's fields as the lawyer command writes them into a document.
+    TDocumentLawyer DocumentLawyer() const;
 
     QString LawyerName() const;
     QString KASZ() const;

@@ -108,6 +108,8 @@ public:
     TkyVisualDocument *Workspace() const { return FkyVisualDocument; }
     // The request view's own commands; null while no request view stands.
     IRequestView *RequestView() const;
+    // The view a view-bound command runs on: the one that enables it; null when none does.
+    IDocumentView *CommandView(TViewCommand command) const;
     xml::Node LawyerNode() const; // the selected lawyer, null when none
     TFrmLawyerHandling *LawyerDialog() const { return FLawyerDialog; }
     QComboBox *LawyerCombo() const { return FLawyerCombo; }

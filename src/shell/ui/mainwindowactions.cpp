@@ -3,6 +3,7 @@
 #include "shell/ui/mainwindow.h"
 
 #include "framework/controls/ky4flasher.h"
+#include "framework/documentkinds.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/safefile.h"
@@ -510,10 +511,9 @@ void TForm1::UpdateActionStates()
     const bool L = !LawyerNode().isNull();
     const auto free = [W](const QString &name) { return !W || !W->MakesAnOpenKind(name); };
     const auto viewEnables = [W](TViewCommand command) { return W && W->CommandEnabled(command); };
-    for (const QString &name :
-         {u"ActFileNewCégbejegyzés"_s, u"ActFileNewVáltozásbejegyzés"_s,
-          u"ActFileNewCégnévfoglalás"_s, u"ActFileNewSzerződésminta"_s, u"ActFileImport"_s})
-        Action(name)->setEnabled(free(name));
+    for (const TDocumentKindRules &rules : DocumentKinds())
+        for (const QString &name : rules.MakingCommands)
+            Action(name)->setEnabled(free(name));
     const bool anotherOpens = !W || W->CanOpenAnother();
     Action(u"ActFileOpen"_s)->setEnabled(anotherOpens);
     FRecentMenu->menuAction()->setEnabled(anotherOpens);

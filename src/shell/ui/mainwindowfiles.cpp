@@ -60,6 +60,11 @@ IRequestView *TForm1::RequestView() const
     return FkyVisualDocument ? FkyVisualDocument->RequestView() : nullptr;
 }
 
+IDocumentView *TForm1::CommandView(TViewCommand command) const
+{
+    return FkyVisualDocument ? FkyVisualDocument->CommandView(command) : nullptr;
+}
+
 bool TForm1::CreateVisualDocument()
 {
     if (FkyVisualDocument)
@@ -341,8 +346,8 @@ void TForm1::ActFileBeforePrintExecute()
 void TForm1::ActFilePrintAPEHExecute()
 {
     EnableActions();
-    if (IRequestView *view = RequestView())
-        view->PrintApeh();
+    if (IDocumentView *view = CommandView(TViewCommand::PrintTaxDeclaration))
+        view->PrintTaxDeclaration();
 }
 
 void TForm1::ActFileCloseExecute()

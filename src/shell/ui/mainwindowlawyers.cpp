@@ -116,8 +116,8 @@ void TForm1::ActLawyerLoadExecute()
         EnableActions();
         return;
     }
-    if (IRequestView *view = RequestView())
-        FLawyerDialog->WriteLawyerToDocumentsNode(view->JogiKépviselőAdatai());
+    if (IDocumentView *view = CommandView(TViewCommand::LoadLawyer))
+        view->WriteLawyer(FLawyerDialog->DocumentLawyer());
     EnableActions();
 }
 

@@ -61,11 +61,11 @@ void TForm1::RefreshSaveWarningBanner()
 
 void TForm1::ActFileWebPreviewExecute()
 {
-    IRequestView *view = RequestView();
+    IDocumentView *view = CommandView(TViewCommand::WebPreview);
     if (!view || !FPreviewLauncher->Available())
         return;
     try {
-        const std::unique_ptr<xml::Document> clean = view->PreviewDocument();
+        const std::unique_ptr<xml::Document> clean = view->WebPreviewDocument();
         if (!clean)
             return;
         FPreviewLauncher->PreviewDocument(*clean, u"Stylesheet"_s);

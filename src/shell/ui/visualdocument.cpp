@@ -2,6 +2,7 @@
 
 #include "contract/ui/contracttemplateview.h"
 #include "framework/check.h"
+#include "framework/documentkinds.h"
 #include "framework/docutils.h"
 #include "framework/usermessages.h"
 #include "request/model/clientbaseholder.h"
@@ -33,45 +34,9 @@ QWidget *sheetLayoutTarget(QWidget *sheet)
     return sheet;
 }
 
-// What is bound to each kind, in the order of the sheets: a companion document (contract
-// template, founding document) stands beside a request and lends it its data; the founding
-// document is not printed from the workspace; the window's commands that make a document of the
-// kind are unavailable while one is open. A new kind is a row here and a view from the factory.
-struct TKindRules
-{
-    TDocumentKind Kind;
-    QString Caption;
-    bool Companion;
-    bool PrintedHere;
-    QStringList MakingCommands;
-};
-
-const std::vector<TKindRules> &Kinds()
-{
-    static const std::vector<TKindRules> kinds = {
-        {dkKérelem,
-         u"Kérelem"_s,
-         false,
-         true,
-         {u"ActFileNewCégbejegyzés"_s, u"ActFileNewVáltozásbejegyzés"_s,
-          u"ActFileNewCégnévfoglalás"_s, u"ActFileImport"_s, u"ActOnlineNew"_s}},
-        {dkSzerződésminta, u"Szerződésminta"_s, true, true, {u"ActFileNewSzerződésminta"_s}},
-        {dkLétesítőOkirat, u"Alapító okirat"_s, true, false, {u"ActFileNewSzerződésminta"_s}},
-    };
-    return kinds;
-}
-
-const TKindRules *RulesOf(TDocumentKind kind)
-{
-    for (const TKindRules &rules : Kinds())
-        if (rules.Kind == kind)
-            return &rules;
-    return nullptr;
-}
-
 bool IsCompanion(TDocumentKind kind)
 {
-    const TKindRules *rules = RulesOf(kind);
+    const TDocumentKindRules *rules = DocumentKindRules(kind);
     return rules && rules->Companion;
 }
 
@@ -88,11 +53,11 @@ TkyVisualDocument::TkyVisualDocument(TDocumentViewFactory factory, QWidget *pare
     layout->setSpacing(0);
     layout->addWidget(FTabs);
     layout->addWidget(FStack, 1);
-    FViews.resize(Kinds().size());
+    FViews.resize(DocumentKinds().size());
     for (int i = 0; i < SheetCount(); ++i) {
         FSheets.push_back(sheetLayoutTarget(new QWidget(FStack)));
         FStack->addWidget(FSheets[i]);
-        FTabs->addTab(Kinds()[i].Caption);
+        FTabs->addTab(DocumentKinds()[i].Caption);
         FTabs->setTabVisible(i, false);
     }
     FTabs->setExpanding(false);
@@ -116,7 +81,7 @@ TkyVisualDocument::~TkyVisualDocument()
     OnCommandsChanged = nullptr; // the window may be going too
     // The request goes first: its dual pickers may still read the companion globals.
     bool companion = false;
-    for (const TKindRules &rules : Kinds()) {
+    for (const TDocumentKindRules &rules : DocumentKinds()) {
         if (!rules.Companion)
             FreeView(rules.Kind);
         else
@@ -131,19 +96,19 @@ TkyVisualDocument::~TkyVisualDocument()
 TkyVisualDocument::TSheet TkyVisualDocument::SheetOf(TDocumentKind kind)
 {
     for (int i = 0; i < SheetCount(); ++i)
-        if (Kinds()[i].Kind == kind)
+        if (DocumentKinds()[i].Kind == kind)
             return TSheet(i);
     return NoSheet;
 }
 
 TDocumentKind TkyVisualDocument::KindOf(TSheet sheet)
 {
-    return sheet >= 0 && sheet < SheetCount() ? Kinds()[sheet].Kind : dkUnknown;
+    return sheet >= 0 && sheet < SheetCount() ? DocumentKinds()[sheet].Kind : dkUnknown;
 }
 
 int TkyVisualDocument::SheetCount()
 {
-    return int(Kinds().size());
+    return int(DocumentKinds().size());
 }
 
 IDocumentView *TkyVisualDocument::View(TDocumentKind kind) const
@@ -169,7 +134,7 @@ bool TkyVisualDocument::CanOpenAnother() const
 {
     bool companionOpen = false;
     bool companionKind = false;
-    for (const TKindRules &rules : Kinds()) {
+    for (const TDocumentKindRules &rules : DocumentKinds()) {
         if (!rules.Companion && !IsOpen(rules.Kind))
             return true;
         companionKind = companionKind || rules.Companion;
@@ -180,24 +145,24 @@ bool TkyVisualDocument::CanOpenAnother() const
 
 bool TkyVisualDocument::MakesAnOpenKind(const QString &actionName) const
 {
-    for (const TKindRules &rules : Kinds())
+    for (const TDocumentKindRules &rules : DocumentKinds())
         if (IsOpen(rules.Kind) && rules.MakingCommands.contains(actionName))
             return true;
     return false;
 }
 
-bool TkyVisualDocument::CommandEnabled(TViewCommand command) const
+IDocumentView *TkyVisualDocument::CommandView(TViewCommand command) const
 {
     const TSheet active = ActiveSheet();
-    for (int i = 0; i < SheetCount(); ++i) {
-        if (!FViews[i])
-            continue;
-        const TViewCommands commands = FViews[i]->EnabledCommands();
-        if (commands.WhileOpen.contains(command) ||
-            (i == active && commands.WhileActive.contains(command)))
-            return true;
+    if (IDocumentView *view = active == NoSheet ? nullptr : FViews[active].get()) {
+        const TViewCommands commands = view->EnabledCommands();
+        if (commands.WhileActive.contains(command) || commands.WhileOpen.contains(command))
+            return view;
     }
-    return false;
+    for (const auto &view : FViews)
+        if (view && view->EnabledCommands().WhileOpen.contains(command))
+            return view.get();
+    return nullptr;
 }
 
 TkyVisualDocument::TSheet TkyVisualDocument::ActiveSheet() const
@@ -297,7 +262,7 @@ bool TkyVisualDocument::PrepareSlot(TDocumentKind kind)
     if (!IsCompanion(kind))
         return !IsOpen(kind) || CloseDocument(kind);
     // A contract template and a founding document are never open together.
-    for (const TKindRules &other : Kinds())
+    for (const TDocumentKindRules &other : DocumentKinds())
         if (other.Companion && other.Kind != kind && !CloseDocument(other.Kind))
             return false;
     return CloseDocument(kind);
@@ -442,7 +407,7 @@ bool TkyVisualDocument::SaveFileAs()
 
 void TkyVisualDocument::PrintActiveDocument()
 {
-    const TKindRules *rules = RulesOf(KindOf(ActiveSheet()));
+    const TDocumentKindRules *rules = DocumentKindRules(KindOf(ActiveSheet()));
     IDocumentView *view = ActiveView();
     if (view && rules && rules->PrintedHere)
         view->Print();
@@ -490,11 +455,11 @@ void TkyVisualDocument::resizeEvent(QResizeEvent *event)
 
 void TkyVisualDocument::UpdateTabVisibility()
 {
-    bool companion = false;
-    for (const TKindRules &rules : Kinds())
-        companion = companion || (rules.Companion && IsOpen(rules.Kind));
-    // Tabs show only while a request and a companion document are open together.
-    const bool together = IsOpen(dkKérelem) && companion;
+    // Tabs show only while documents stand together (a request and a companion), each open one's.
+    int open = 0;
+    for (const auto &view : FViews)
+        open += view ? 1 : 0;
+    const bool together = open > 1;
     const TSheet active = ActiveSheet();
     FSettingTab = true;
     for (int i = 0; i < SheetCount(); ++i)
@@ -511,7 +476,7 @@ void TkyVisualDocument::CheckDocumentsMatch()
     xml::Document *request = requestView ? requestView->XMLDocument() : nullptr;
     if (!request)
         return;
-    for (const TKindRules &rules : Kinds()) {
+    for (const TDocumentKindRules &rules : DocumentKinds()) {
         IDocumentView *view = rules.Companion ? View(rules.Kind) : nullptr;
         if (view && view->XMLDocument() && !CompanyFormsMatch(*request, *view->XMLDocument())) {
             ShowCompanyFormMismatch();

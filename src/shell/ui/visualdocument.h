@@ -27,14 +27,15 @@ namespace shell {
 // tabs of the documents open together with a request.
 //
 // Every view is an IDocumentView in the slot of its kind, made by the factory; the commands go to
-// the view of the active sheet. The kinds stand in one table (visualdocument.cpp), a row each: the
-// sheet's caption, whether the kind is a companion of a request (a companion stands beside a
-// request, and two companions never stand together), whether it is printed from here, and the
-// window's commands that make a document of the kind (unavailable while one is open). The sheets
-// and every loop over them are sized from that table, and a view tells which of the window's other
-// commands it enables (IDocumentView::EnabledCommands), so no command switches on the kind and a
-// new kind is a row and a view. What one kind alone offers is asked of its view's capability
-// interface (IRequestView, IContractTemplateView).
+// the view of the active sheet. The kinds stand in one table (DocumentKinds, in
+// framework/documentkinds.h), a row each: the sheet's caption, whether the kind is a companion of a
+// request (a companion stands beside a request, and two companions never stand together), whether
+// it is printed from here, the window's commands that make a document of the kind (unavailable
+// while one is open), its Save As folder and a companion's company-form check. The sheets and every
+// loop over them are sized from that table, the tabs show whenever documents stand together, and a
+// view tells which of the window's other commands it enables (IDocumentView::EnabledCommands) and
+// runs them, so no command switches on the kind and a new kind is a row and a view. What one kind
+// alone offers is asked of its view's capability interface (IRequestView, IContractTemplateView).
 class TkyVisualDocument : public QWidget, public IActivityWorkspace
 {
     Q_OBJECT
@@ -62,8 +63,11 @@ public:
     bool CanOpenAnother() const;
     // Whether the window's command (an action's name) makes a document of a kind that is open.
     bool MakesAnOpenKind(const QString &actionName) const;
-    // Whether an open view enables the command (see TViewCommands).
-    bool CommandEnabled(TViewCommand command) const;
+    // The view a command runs on: the active sheet's when it enables the command, else the first
+    // in the order of the sheets that enables it while open (see TViewCommands); null when none
+    // does.
+    IDocumentView *CommandView(TViewCommand command) const;
+    bool CommandEnabled(TViewCommand command) const { return CommandView(command) != nullptr; }
     // The request view's own commands; null while no request view stands.
     IRequestView *RequestView() const;
 

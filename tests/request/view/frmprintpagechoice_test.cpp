@@ -96,7 +96,7 @@ protected:
             if (dialog->Button3->isEnabled())
                 dialog->Button3->click();
         };
-        apehOnly ? view->PrintApeh() : view->Print();
+        apehOnly ? view->PrintTaxDeclaration() : view->Print();
         QProcess process;
         process.start(pdftotext, {u"-layout"_s, file, u"-"_s});
         EXPECT_TRUE(process.waitForFinished(30000));

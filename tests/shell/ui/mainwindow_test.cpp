@@ -14,6 +14,7 @@
 #include "founding/model/letesitookirat.h"
 #include "founding/ui/visuallodoc.h"
 #include "framework/controls/ky4flasher.h"
+#include "framework/documentkinds.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
@@ -1355,6 +1356,28 @@ TEST_F(MainWindow, ViewBoundCommandsFollowTheViewsAndCloseAllClosesEveryView)
     EXPECT_TRUE(workspace->CloseAllDocuments());
     EXPECT_FALSE(workspace->IsDocumentOpen());
     EXPECT_TRUE(FakeCompanion::Log.contains(QString::number(dkLétesítőOkirat) + u":close"_s));
+}
+
+// The commands of the kinds' table that make a document of a kind are the window's own: each is
+// enabled while no document of its kind is open, and off while one is.
+TEST_F(MainWindow, EveryKindsMakingCommandsAreTheWindowsAndFollowItsSlot)
+{
+    TForm1 form(Services({u"-"_s}));
+    showActive(form);
+    for (const TDocumentKindRules &rules : DocumentKinds())
+        for (const QString &name : rules.MakingCommands) {
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_TRUE(form.Action(name));
+            EXPECT_TRUE(form.Action(name)->isEnabled() || name == u"ActOnlineNew"_s); // a lawyer
+        }
+    NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
+    for (const TDocumentKindRules &rules : DocumentKinds())
+        for (const QString &name : rules.MakingCommands) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(form.Action(name)->isEnabled(),
+                      !DocumentKindRules(dkKérelem)->MakingCommands.contains(name) &&
+                          name != u"ActOnlineNew"_s);
+        }
 }
 
 TEST_F(MainWindow, BesideARequestOnlyTheActiveSheetHandlesTheKeyboard)

@@ -21,6 +21,7 @@
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
 #include "request/model/clientbaseholder.h"
+#include "request/model/jogikepviseloadatai.h"
 #include "request/model/requestdocument.h"
 #include "requestviews.h"
 #include "shell/services/previewlauncher.h"
@@ -82,7 +83,8 @@ private:
     QString next() { return Answers.isEmpty() ? QString() : Answers.takeFirst(); }
 };
 
-// A founding document's view whose saved state the test sets.
+// A founding document's view whose saved state and enabled commands the test sets; the
+// view-bound commands that reach it are logged.
 class FakeFounding : public IDocumentView
 {
 public:
@@ -112,9 +114,20 @@ public:
     QString Filename() const override { return FFileName; }
     bool DocumentSaved() const override { return Saved; }
     TkyState StoredState() const override { return State; }
+    TViewCommands EnabledCommands() const override { return Commands; }
+    void AnnounceCommands() const { AnnounceCommandsChanged(); }
+    void PrintTaxDeclaration() override { Ran << u"tax"_s; }
+    std::unique_ptr<xml::Document> WebPreviewDocument() const override
+    {
+        Ran << u"preview"_s;
+        return FDocument ? xml::Document::parse(FDocument->toBytes()) : nullptr;
+    }
+    void WriteLawyer(const TDocumentLawyer &lawyer) override { Ran << u"lawyer "_s + lawyer.Name; }
 
     inline static bool Saved = true;
     inline static TkyState State = kysOK;
+    inline static TViewCommands Commands;
+    inline static QStringList Ran;
 
 private:
     QWidget *FWidget;
@@ -133,6 +146,8 @@ protected:
         request::ClientBaseHolder::Instance().SetDualPickerXML(nullptr);
         FakeFounding::Saved = true;
         FakeFounding::State = kysOK;
+        FakeFounding::Commands = {};
+        FakeFounding::Ran.clear();
     }
     void TearDown() override
     {
@@ -166,6 +181,10 @@ protected:
             if (!realConversion)
                 view->SetExtractConversion(&conversion);
             view->AskFileName = [this](QWidget *) { return saveName; };
+            view->ExecPrintDialog = [this](QPrinter *) {
+                ++printDialogs;
+                return false;
+            };
         });
         services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
             context.System = fixedUpdateSystem();
@@ -233,6 +252,7 @@ protected:
     QStringList modals;
     QString saveName;
     FakeConversion conversion;
+    int printDialogs = 0;                        // the request view's system print dialogs
     bool realFounding = false;                   // the founding document in its real view
     bool realConversion = false;                 // the program's own conversion and picker
     std::function<int(QDialog *dialog)> onModal; // answers the modal windows when set
@@ -450,6 +470,83 @@ TEST_F(MainWindowOnline, TheWebPreviewServesACleanCopyAndIsDisabledWhileItRuns)
     ASSERT_FALSE(preview->isEnabled());
     form.PreviewLauncher().TimerTick();
     EXPECT_TRUE(preview->isEnabled());
+}
+
+// A view-bound command runs on the view that enables it: a founding document's stand-in that
+// enables it on its sheet takes it there, beside a registration that enables it too, and the
+// registration runs it on its own sheet.
+TEST_F(MainWindowOnline, AViewBoundCommandRunsOnTheViewThatEnablesIt)
+{
+    StoreOneLawyer();
+    TForm1 form(Services());
+    showActive(form);
+    NewKftRegistration(form);
+    ASSERT_TRUE(RequestView(form));
+    TkyNodeHandler *lawyerName = RequestView(form)->Request().JogiKépviselőAdatai()->Név;
+    form.ActFileOpenAccept(WriteFile(u"lo.xml"_s, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                                                  "<LétesítőOkirat><KftTársaságiSzerződés/>"
+                                                  "</LétesítőOkirat>"));
+    shell::TkyVisualDocument *workspace = form.Workspace();
+    ASSERT_TRUE(workspace && workspace->IsOpen(dkLétesítőOkirat));
+    auto *founding = dynamic_cast<FakeFounding *>(workspace->View(dkLétesítőOkirat));
+    ASSERT_TRUE(founding);
+    QByteArray previewed;
+    form.PreviewLauncher().PreviewTransform = [&previewed](const QByteArray &document,
+                                                           const QByteArray &) {
+        previewed = document;
+        return QByteArray("<html/>");
+    };
+    const auto activate = [workspace](TDocumentKind kind) {
+        const int tab = shell::TkyVisualDocument::SheetOf(kind);
+        QTest::mouseClick(workspace->PageControl(), Qt::LeftButton, {},
+                          workspace->PageControl()->tabRect(tab).center());
+        ASSERT_EQ(workspace->ActiveSheet(), tab);
+    };
+
+    const struct
+    {
+        const char *action;
+        TViewCommand command;
+        QString ran;                        // the stand-in's log of it
+        std::function<bool()> requestRanIt; // what shows that the registration ran it
+    } cases[] = {
+        {"ActFilePrintAPEH", TViewCommand::PrintTaxDeclaration, u"tax"_s,
+         [this] { return printDialogs > 0; }},
+        {"ActFileWebPreview", TViewCommand::WebPreview, u"preview"_s,
+         [&previewed] { return previewed.contains("Nyomtatvány"); }},
+        {"ActLawyerLoad", TViewCommand::LoadLawyer, u"lawyer Kiss Anna"_s,
+         [lawyerName] { return lawyerName->XMLNode().text() == u"Kiss Anna"_s; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.action);
+        QAction *action = form.Action(QString::fromLatin1(c.action));
+        lawyerName->SetXMLNodeText(QString()); // the new registration took the lawyer
+        printDialogs = 0;
+        previewed.clear();
+        FakeFounding::Ran.clear();
+        FakeFounding::Commands.WhileActive = {c.command};
+        founding->AnnounceCommands();
+
+        activate(dkLétesítőOkirat);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        EXPECT_EQ(FakeFounding::Ran, QStringList{c.ran});
+        EXPECT_FALSE(c.requestRanIt());
+        if (c.command == TViewCommand::WebPreview) {
+            EXPECT_TRUE(previewed.contains("KftTársaságiSzerződés"));
+            form.PreviewLauncher().TimerTick(); // nobody fetched it: the command comes back
+        }
+
+        activate(dkKérelem);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        EXPECT_TRUE(c.requestRanIt());
+        EXPECT_EQ(FakeFounding::Ran, QStringList{c.ran}); // nothing more on the stand-in
+        if (c.command == TViewCommand::WebPreview)
+            form.PreviewLauncher().TimerTick();
+    }
+    messages.queueAnswer(idNo);
+    EXPECT_TRUE(workspace->CloseAllDocuments());
 }
 
 namespace {

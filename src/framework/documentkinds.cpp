@@ -1,0 +1,88 @@
+#include "framework/documentkinds.h"
+
+#include <QList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The company forms (by their code) that have a contract template or a founding document, and
+// the forms of each.
+struct TCompanyFormDocuments
+{
+    TFirmTypeID Code;
+    QList<TkySZMType> ContractTemplates;
+    QList<TLOType> FoundingDocuments;
+};
+
+const QList<TCompanyFormDocuments> &companyFormDocuments()
+{
+    static const QList<TCompanyFormDocuments> forms = {
+        {3, {kySZMKkt}, {tlotKKTTársaságiSzerződés}},
+        {4, {kySZMBt}, {tlotBtTársaságiSzerződés}},
+        {7, {kySZMKft, kySZM1szKft}, {tlotKftTársaságiSzerződés, tlotEgyszemélyesKftAlapítóOkirat}},
+        {8, {kySZMZrt, kySZM1szZrt}, {tlotZrtAlapszabály, tlotEgyszemélyesZrtAlapszabály}},
+        {10, {kySZMEc}, {tlotEgyéniCégAlapítóOkirat}},
+        {17, {}, {tlotVégrehajtóiIrodaAlapítóOkirat, tlotEszVégrehajtóiIrodaAlapítóOkirat}},
+    };
+    return forms;
+}
+
+const TCompanyFormDocuments *companyFormDocumentsOf(TFirmTypeID code)
+{
+    for (const TCompanyFormDocuments &form : companyFormDocuments())
+        if (form.Code == code)
+            return &form;
+    return nullptr;
+}
+
+bool contractTemplateFitsCompanyForm(TFirmTypeID requestForm, const TDocumentInformation &document)
+{
+    const TCompanyFormDocuments *form = companyFormDocumentsOf(requestForm);
+    return form && form->ContractTemplates.contains(document.SZMDocumentType);
+}
+
+bool foundingDocumentFitsCompanyForm(TFirmTypeID requestForm, const TDocumentInformation &document)
+{
+    const TCompanyFormDocuments *form = companyFormDocumentsOf(requestForm);
+    return form && form->FoundingDocuments.contains(document.LODocumentType);
+}
+
+} // namespace
+
+const std::vector<TDocumentKindRules> &DocumentKinds()
+{
+    static const std::vector<TDocumentKindRules> kinds = {
+        {dkKérelem,
+         u"Kérelem"_s,
+         false,
+         true,
+         {u"ActFileNewCégbejegyzés"_s, u"ActFileNewVáltozásbejegyzés"_s,
+          u"ActFileNewCégnévfoglalás"_s, u"ActFileImport"_s, u"ActOnlineNew"_s},
+         fdkKérelem,
+         nullptr},
+        {dkSzerződésminta,
+         u"Szerződésminta"_s,
+         true,
+         true,
+         {u"ActFileNewSzerződésminta"_s},
+         fdkSzerződésminta,
+         contractTemplateFitsCompanyForm},
+        {dkLétesítőOkirat,
+         u"Alapító okirat"_s,
+         true,
+         false,
+         {u"ActFileNewSzerződésminta"_s},
+         fdkLétesítőOkirat,
+         foundingDocumentFitsCompanyForm},
+    };
+    return kinds;
+}
+
+const TDocumentKindRules *DocumentKindRules(TDocumentKind kind)
+{
+    for (const TDocumentKindRules &rules : DocumentKinds())
+        if (rules.Kind == kind)
+            return &rules;
+    return nullptr;
+}

@@ -1,0 +1,54 @@
+#include "framework/documentkinds.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace framework_documentkinds_test {
+
+using namespace Qt::StringLiterals;
+
+// Each row of the kinds' table holds what the workspace, the Save As dialog and the company-form
+// check read from it, so that a new kind needs nothing beyond its row, its view and its
+// recognition.
+TEST(DocumentKinds, EveryKindHasItsOwnRowCaptionCommandsAndSaveAsFolder)
+{
+    // The other dialogs' folders: no edited kind's Save As dialog shares one of them.
+    const QSet<TFileDialogKind> otherDialogs = {fdkMegnyitás, fdkCégkivonat, fdkExport,
+                                                fdkÜgyféladatbázis, fdkTanúsítvány};
+    QSet<TDocumentKind> kinds;
+    QSet<QString> captions;
+    QSet<TFileDialogKind> folders;
+    QSet<QString> commands;
+    bool companion = false;
+    for (const TDocumentKindRules &rules : DocumentKinds()) {
+        SCOPED_TRACE(rules.Caption.toStdString());
+        EXPECT_NE(rules.Kind, dkUnknown);
+        EXPECT_NE(rules.Kind, dkKiadmány); // an extract is imported into a request
+        EXPECT_EQ(DocumentKindRules(rules.Kind), &rules);
+        EXPECT_FALSE(rules.Caption.isEmpty());
+        EXPECT_FALSE(rules.MakingCommands.isEmpty());
+        EXPECT_FALSE(otherDialogs.contains(rules.SaveAsFolder));
+        // A companion is checked against the request beside it; without its check it would
+        // never match one.
+        EXPECT_EQ(rules.FitsCompanyForm != nullptr, rules.Companion);
+        companion = companion || rules.Companion;
+        kinds.insert(rules.Kind);
+        captions.insert(rules.Caption);
+        folders.insert(rules.SaveAsFolder);
+        for (const QString &command : rules.MakingCommands)
+            commands.insert(command);
+    }
+    const qsizetype rows = qsizetype(DocumentKinds().size());
+    EXPECT_GE(rows, 2);
+    EXPECT_TRUE(companion);
+    EXPECT_EQ(kinds.size(), rows);
+    EXPECT_EQ(captions.size(), rows);
+    EXPECT_EQ(folders.size(), rows); // every kind saves into a folder of its own
+    EXPECT_EQ(DocumentKindRules(dkKiadmány), nullptr);
+    EXPECT_EQ(DocumentKindRules(dkUnknown), nullptr);
+}
+
+} // namespace framework_documentkinds_test
+} // namespace
