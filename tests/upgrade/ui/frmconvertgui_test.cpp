@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 namespace upgrade_ui_frmconvertgui_test {
 
@@ -48,7 +50,9 @@ const char *const kRequest =
     "</VáltozásbejegyzésiKérelem></Nyomtatvány>";
 
 // A converted request whose sections hold count items between them: a few small general sections
-// and one long form-dependent one, the items' captions of growing length, and an empty section.
+// and one long form-dependent one, the items' captions of growing length, and an empty section. The
+// long section's heading is the widest caption once bold, so the column's width shows whether the
+// tree was fitted to the bold captions.
 QByteArray RequestWithItems(int count)
 {
     QByteArray text = "<Nyomtatvány xmlns=\"urn:request\"><VáltozásbejegyzésiKérelem>"
