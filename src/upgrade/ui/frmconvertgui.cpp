@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -238,16 +239,25 @@ QList<QTreeWidgetItem *> TFrmConvertGUI::AllNodes() const
 void TFrmConvertGUI::TickAll(bool ticked)
 {
     TVDoc->expandAll();
-    for (QTreeWidgetItem *node : AllNodes()) {
-        if (Level(node) == 2) {
-            SetState(node, ticked ? Ticked : Unticked);
-            if (ticked)
-                KeepNode(ItemOf(node));
-            else
-                UnkeepNode(ItemOf(node));
+    {
+        // The whole tree changes at once: the model tells the view of no single item (each of
+        // which had the view find the item's row, measure it and fit the column again), and the
+        // view lays out the tree once after the last.
+        const QSignalBlocker silent(TVDoc->model());
+        for (QTreeWidgetItem *node : AllNodes()) {
+            if (Level(node) == 2) {
+                SetState(node, ticked ? Ticked : Unticked);
+                if (ticked)
+                    KeepNode(ItemOf(node));
+                else
+                    UnkeepNode(ItemOf(node));
+            }
+            // Every parent of a node, each once.
+            if (node->childCount() > 0)
+                SetNodeBold(node, ticked);
         }
-        SetNodeBold(node->parent(), ticked);
     }
+    TVDoc->doItemsLayout();
 }
 
 void TFrmConvertGUI::TVDocChange(QTreeWidgetItem *current, QTreeWidgetItem *previous)

@@ -1,15 +1,20 @@
 #include "upgrade/ui/frmconvertgui.h"
 
 #include "framework/usermessages.h"
+#include "support/gui/eventloopanswer.h"
 #include "support/gui/shots.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 namespace upgrade_ui_frmconvertgui_test {
@@ -44,6 +49,32 @@ const char *const kRequest =
     "</CégformátólFüggőAdatok>"
     "</VáltozásbejegyzésiKérelem></Nyomtatvány>";
 
+// A converted request whose sections hold count items between them: a few small general sections
+// and one long form-dependent one, the items' captions of growing length, and an empty section. The
+// long section's heading is the widest caption once bold, so the column's width shows whether the
+// tree was fitted to the bold captions.
+QByteArray RequestWithItems(int count)
+{
+    QByteArray text = "<Nyomtatvány xmlns=\"urn:request\"><VáltozásbejegyzésiKérelem>"
+                      "<Adatlap><Név>Példa Kft.</Név></Adatlap><ÁltalánosAdatok>";
+    const auto items = [&text](int from, int to) {
+        for (int i = from; i < to; ++i)
+            text += "<Alrovat sorszám=\"" + QByteArray::number(i + 1) + "\"><Név>Telephely " +
+                    QByteArray(i % 7 + 1, 'x') + " " + QByteArray::number(i) + "</Név></Alrovat>";
+    };
+    const int general = std::min(count, 6);
+    text += "<Cégnév rovat=\"2\" fejléc=\"A cég elnevezése\">";
+    items(0, general / 2);
+    text += "</Cégnév><CégSzékhelye rovat=\"5\" fejléc=\"Székhely\">";
+    items(general / 2, general);
+    text += "</CégSzékhelye><Üres rovat=\"6\" fejléc=\"Üres\"/></ÁltalánosAdatok>"
+            "<CégformátólFüggőAdatok><Telephelyek rovat=\"7\" fejléc=\"A cég telephelyei, "
+            "fióktelepei és minden további telephelye\">";
+    items(general, count);
+    return text + "</Telephelyek></CégformátólFüggőAdatok></VáltozásbejegyzésiKérelem>"
+                  "</Nyomtatvány>";
+}
+
 // The text of an element, as the DOM writes it.
 QString Xml(const char *text)
 {
@@ -53,12 +84,12 @@ QString Xml(const char *text)
 class FrmConvertGUI : public ::testing::Test
 {
 protected:
-    void SetUp() override { Open(kRequest); }
+    void SetUp() override { Open(QByteArray(kRequest)); }
 
-    void Open(const char *text)
+    void Open(const QByteArray &text)
     {
         dialog.reset();
-        document = xml::Document::parse(QByteArray(text));
+        document = xml::Document::parse(text);
         dialog = std::make_unique<TFrmConvertGUI>(nullptr, request());
         dialog->show();
         QApplication::processEvents();
@@ -85,7 +116,46 @@ protected:
                           QPoint(rect.left() + 60, rect.center().y()));
     }
     void Space() { QTest::keyClick(tree(), Qt::Key_Space); }
+    void Space(QTreeWidgetItem *node)
+    {
+        tree()->setCurrentItem(node);
+        Space();
+    }
     static bool Bold(const QTreeWidgetItem *node) { return node->font(0).bold(); }
+    QList<QTreeWidgetItem *> Items() const
+    {
+        QList<QTreeWidgetItem *> items;
+        for (QTreeWidgetItemIterator it(tree()); *it; ++it) {
+            if (TFrmConvertGUI::Level(*it) == 2)
+                items << *it;
+        }
+        return items;
+    }
+
+    // What the user sees of the tree and what OK would keep, once the window is up to date: each
+    // node's caption, tick, bold and place, the column's width and the OK button.
+    std::string Picture()
+    {
+        tree()->verticalScrollBar()->setValue(0);
+        tree()->horizontalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        QString picture = u"column %1, OK %2, keep %3\n"_s.arg(tree()->header()->sectionSize(0))
+                              .arg(dialog->BtnOK->isEnabled())
+                              .arg(dialog->NodesToKeep().size());
+        for (QTreeWidgetItemIterator it(tree()); *it; ++it) {
+            const QRect place = tree()->visualItemRect(*it);
+            picture += u"%1 state %2 bold %3 open %4 kept %5 at %6,%7 %8x%9\n"_s.arg((*it)->text(0))
+                           .arg(int(TFrmConvertGUI::State(*it)))
+                           .arg(Bold(*it))
+                           .arg((*it)->isExpanded())
+                           .arg(dialog->NodesToKeep().contains(TFrmConvertGUI::ItemOf(*it)))
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height());
+        }
+        return picture.toStdString();
+    }
 
     std::unique_ptr<xml::Document> document;
     std::unique_ptr<TFrmConvertGUI> dialog;
@@ -189,6 +259,79 @@ TEST_F(FrmConvertGUI, OkIsEnabledExactlyWhileAnItemIsTicked)
         EXPECT_FALSE(Bold(*it)) << (*it)->text(0).toStdString();
 }
 
+// Tick all and untick all end as the tree ends when each item is ticked or unticked in turn (and,
+// unticking, each group's first section is toggled, which clears the group's bold as untick all
+// does): the same ticks, bold captions, places and column width, the same items kept and the same
+// OK button, over a small tree and a long one, from no tick and from some.
+TEST_F(FrmConvertGUI, TickingAllEndsAsTickingEachItemInTurn)
+{
+    struct Case
+    {
+        const char *name;
+        QList<int> tickedBefore;
+        bool tickAll;
+    };
+    const Case cases[] = {
+        {"tick all of none ticked", {}, true},
+        {"tick all of some ticked", {0, 2}, true},
+        {"untick all of some ticked", {1, 3}, false},
+        {"untick all of none ticked", {}, false},
+    };
+    const QByteArray documents[] = {QByteArray(kRequest), RequestWithItems(60)};
+    for (const QByteArray &text : documents) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            const auto start = [&] {
+                Open(text);
+                dialog->BitBtn3->click();
+                for (int i : c.tickedBefore)
+                    Space(Items().at(i));
+            };
+            start();
+            QTest::mouseClick(c.tickAll ? dialog->BitBtn1 : dialog->BitBtn2, Qt::LeftButton);
+            const std::string all = Picture();
+
+            start();
+            for (QTreeWidgetItem *node : Items()) {
+                if ((TFrmConvertGUI::State(node) == TFrmConvertGUI::Ticked) != c.tickAll)
+                    Space(node);
+            }
+            if (!c.tickAll) {
+                for (int g = 0; g < tree()->topLevelItemCount(); ++g)
+                    Space(section(g, 0));
+            }
+            EXPECT_EQ(all, Picture());
+        }
+    }
+}
+
+// Ticking and unticking all of a picker of thousands of items answers at once: the window is
+// free again within half a second of its processor time after each click.
+TEST_F(FrmConvertGUI, TickingAllOfThousandsOfItemsAnswersAtOnce)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qint64 kWithin = 5000;
+#else
+    constexpr qint64 kWithin = 500;
+#endif
+    constexpr int kItems = 2600;
+    Open(RequestWithItems(kItems));
+    const struct
+    {
+        QToolButton *button;
+        qsizetype kept;
+    } clicks[] = {{dialog->BitBtn1, kItems}, {dialog->BitBtn2, 0}, {dialog->BitBtn1, kItems}};
+    for (const auto &click : clicks) {
+        const TAnswerTime answer =
+            TimeUntilEventLoopFree([&] { QTest::mouseClick(click.button, Qt::LeftButton); });
+        EXPECT_GE(answer.threadCpuMs, 0) << click.button->toolTip().toStdString();
+        EXPECT_LE(answer.threadCpuMs, kWithin) << click.button->toolTip().toStdString();
+        EXPECT_EQ(dialog->NodesToKeep().size(), click.kept);
+        EXPECT_EQ(dialog->BtnOK->isEnabled(), click.kept > 0);
+        EXPECT_EQ(Bold(section(1, 0)), click.kept > 0);
+    }
+}
+
 TEST_F(FrmConvertGUI, SelectionFollowsCollapsedSections)
 {
     tree()->setCurrentItem(section(0, 1));
@@ -225,7 +368,7 @@ TEST_F(FrmConvertGUI, CancelEscapeAndTheCloseBoxLeaveTheRequest)
         [](TFrmConvertGUI &d) { d.close(); },
     };
     for (const auto &close : closes) {
-        Open(kRequest);
+        Open(QByteArray(kRequest));
         dialog->BitBtn1->click();
         close(*dialog);
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
