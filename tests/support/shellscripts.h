@@ -10,6 +10,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class RecordingShellOpen : public shell::IShellOpen
 {
 public:
@@ -18,8 +20,14 @@ public:
         Opened << url;
         return Opens;
     }
+    void SetOnLateFailure(std::function<void(const QUrl &url)> handler) override
+    {
+        LateFailure = std::move(handler);
+    }
     QList<QUrl> Opened;
     bool Opens = true; // whether something opened what was given
+    // What the window asked to hear of an opening that gives up after the wait; the test calls it.
+    std::function<void(const QUrl &url)> LateFailure;
 };
 
 class ScriptedChooser : public shell::IFileChooser

@@ -15,6 +15,7 @@
 #include "framework/kydocument.h"
 #include "framework/paper/kyprinter.h"
 #include "framework/paper/oiletpaper.h"
+#include "framework/paper/printfileproposal.h"
 #include "framework/paper/sectionlist.h"
 
 #include <QApplication>
@@ -274,6 +275,7 @@ bool TkyVisualSZMDoc::DefaultPrintDialog(TSZMPrintRange &range)
 {
     QPrinter *printer = DocumentPrinter().SystemPrinter();
     QPrintDialog dialog(printer, window());
+    ProposePrintFile(dialog, Filename());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(range.MinPage, range.MaxPage);
     printer->setFromTo(range.FromPage, range.ToPage);

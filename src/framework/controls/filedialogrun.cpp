@@ -37,10 +37,15 @@ QString RunFileDialog(QFileDialog &dialog, TFileDialogKind kind, const QString &
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!dialog.proxyModel())
         dialog.setProxyModel(new TFileDialogDatesProxy(&dialog));
-    const QString folder = LastFileDialogFolder(kind);
+    // A name proposed with its folder (a copy beside the opened file, the PDF beside its source)
+    // is offered there while the folder exists; a bare name in the kind's last folder.
+    const QFileInfo proposed(proposedName);
+    const bool besideItsFile =
+        !proposedName.isEmpty() && proposed.isAbsolute() && proposed.absoluteDir().exists();
+    const QString folder = besideItsFile ? proposed.absolutePath() : LastFileDialogFolder(kind);
     dialog.setDirectory(folder.isEmpty() ? QDir::currentPath() : folder);
     if (!proposedName.isEmpty())
-        dialog.selectFile(folder.isEmpty() ? proposedName : QFileInfo(proposedName).fileName());
+        dialog.selectFile(folder.isEmpty() ? proposedName : proposed.fileName());
     const int result = run ? run(dialog) : dialog.exec();
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QHideEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -118,6 +119,14 @@ protected:
         TBase::leaveEvent(event);
     }
 
+    // A control that goes out of sight (its page is left) takes its open list with it.
+    void hideEvent(QHideEvent *event) override
+    {
+        if (FComboBox)
+            FComboBox->hidePopup();
+        TBase::hideEvent(event);
+    }
+
     void SetInButton(bool value)
     {
         if (FInCBButton == value)
@@ -135,7 +144,8 @@ protected:
 private:
     void ListCloseUp(int index)
     {
-        if (index >= 0) {
+        // A choice is written only into a control the user sees.
+        if (index >= 0 && this->isVisible()) {
             this->SetText(ChosenValue(index));
             if constexpr (std::is_base_of_v<QLineEdit, TBase>) {
                 // Selected with the caret at its start: a value longer than the edit shows from

@@ -1,5 +1,6 @@
 #include "framework/paper/sectionlist.h"
 
+#include "framework/controls/cutitemtips.h"
 #include "framework/kynodehandler.h"
 #include "framework/statedisplay.h"
 
@@ -46,6 +47,7 @@ TSectionList::TSectionList(QWidget *parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::white);
     setPalette(palette);
+    ShowCutTextInToolTips(this);
 }
 
 TSectionList::~TSectionList()

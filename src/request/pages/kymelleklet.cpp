@@ -22,6 +22,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -135,7 +136,9 @@ TkyMellekletBase::TkyMellekletBase(QWidget *parent)
     kyMemoWithList1->setObjectName(u"kyMemoWithList1"_s);
     ListBox1->setObjectName(u"ListBox1"_s);
     ListBox1->setFont(ListFont());
-    ListBox1->setFocusPolicy(Qt::NoFocus);
+    // A click into the proposals keeps the focus in the name (the paper would take it).
+    ListBox1->setFocusPolicy(Qt::ClickFocus);
+    ListBox1->setFocusProxy(kyMemoWithList1);
     ListBox1->setMouseTracking(true);
     ListBox1->setUniformItemSizes(false);
     ListBox1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -173,7 +176,7 @@ TkyMellekletBase::TkyMellekletBase(QWidget *parent)
         RunGuarded([this] {
             kyMemoWithList1->setFocus();
             kyMemoWithList1->document()->setModified(true);
-            NameChange();
+            NameChange(true);
         });
     });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] {
@@ -196,6 +199,7 @@ TkyMellekletBase::~TkyMellekletBase()
 {
     kyMemoWithList1->removeEventFilter(this);
     kyMemoWithList1->viewport()->removeEventFilter(this);
+    qApp->removeEventFilter(this);
     // The list may live on the grandparent while it shows.
     delete FListBox.data();
 }
@@ -226,8 +230,20 @@ void TkyMellekletBase::LoadBaseList(QStringList &list)
     request::LoadBaseList(list, FBaseListResourceName);
 }
 
-void TkyMellekletBase::NameChange()
+bool TkyMellekletBase::UserTypesName() const
 {
+    return !kyMemoWithList1->SettingText() && kyMemoWithList1->isVisible() &&
+           kyMemoWithList1->hasFocus();
+}
+
+void TkyMellekletBase::NameChange(bool listAsked)
+{
+    // The proposals follow what the user types into the name, or open on the arrow: a name that a
+    // file, a binding or a choice from the list gives the row opens none.
+    if (FListBox && kyMemoWithList1->document()->isModified() && !listAsked && !UserTypesName()) {
+        kyMemoWithList1->document()->setModified(false);
+        HideNameList();
+    }
     if (FListBox && kyMemoWithList1->document()->isModified()) {
         QStringList list;
         LoadBaseList(list);
@@ -287,7 +303,8 @@ void TkyMellekletBase::BuildListEntries(const QStringList &lines)
 
 void TkyMellekletBase::ShowNameList()
 {
-    if (!FListBox)
+    // Only under a name the user sees: a list of a hidden row would stand over another page.
+    if (!FListBox || !kyMemoWithList1->isVisible())
         return;
     PlaceNameList();
     ListBox1->setCurrentRow(-1);
@@ -295,6 +312,8 @@ void TkyMellekletBase::ShowNameList()
     ListBox1->raise();
     ListBox1->viewport()->update();
     kyMemoWithList1->SetAttachmentListOpen(true);
+    // A press anywhere else closes it, as it closes a drop-down list.
+    qApp->installEventFilter(this);
 }
 
 void TkyMellekletBase::PlaceNameList()
@@ -316,16 +335,26 @@ void TkyMellekletBase::PlaceNameList()
 
 void TkyMellekletBase::HideNameList()
 {
+    qApp->removeEventFilter(this);
     if (FListBox)
         FListBox->hide();
     kyMemoWithList1->SetAttachmentListOpen(false);
 }
 
+void TkyMellekletBase::hideEvent(QHideEvent *event)
+{
+    // The page is left (or its frame put away): its list goes with it.
+    HideNameList();
+    TkyStripe::hideEvent(event);
+}
+
 void TkyMellekletBase::AcceptListChoice()
 {
+    // Only a line of the list that shows, under the name that shows, renames the row.
+    const bool shown = FListBox && FListBox->isVisible() && kyMemoWithList1->isVisible();
     const int row = ListBox1->currentRow();
     HideNameList();
-    if (row < 0)
+    if (!shown || row < 0)
         return;
     kyMemoWithList1->SetText(ListBox1->item(row)->text());
     kyMemoWithList1->moveCursor(QTextCursor::End);
@@ -336,6 +365,17 @@ bool TkyMellekletBase::eventFilter(QObject *watched, QEvent *event)
 {
     if (!FListBox)
         return TkyStripe::eventFilter(watched, event);
+    if (watched != kyMemoWithList1 && watched != kyMemoWithList1->viewport()) {
+        // The application's events while the list shows: a press outside the list closes it.
+        if ((event->type() == QEvent::MouseButtonPress ||
+             event->type() == QEvent::MouseButtonDblClick) &&
+            ListBox1->isVisible()) {
+            const QRect list(ListBox1->mapToGlobal(QPoint(0, 0)), ListBox1->size());
+            if (!list.contains(static_cast<QMouseEvent *>(event)->globalPosition().toPoint()))
+                HideNameList();
+        }
+        return TkyStripe::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::Wheel:
         if (ListBox1->isVisible())
@@ -401,6 +441,7 @@ QStringList TkyMellekletNyelv::Languages()
 
 void TkyMellekletNyelv::Unbind()
 {
+    HideNameList();
     if (NodeHandler()) {
         if (FMegnevezés && FMegnevezés->XMLInputControl() == kyMemoWithList1)
             FMegnevezés->SetXMLInputControl(nullptr);

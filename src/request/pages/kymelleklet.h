@@ -73,6 +73,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     // Narrows the name, its list and its arrow to width.
     void SetNameWidth(int width);
 
@@ -84,7 +85,10 @@ private:
     };
     class TEntryDelegate;
 
-    void NameChange();
+    // True while the name changes by the user's typing in the shown, focused name.
+    bool UserTypesName() const;
+    // The name changed; listAsked: the arrow asks for the list whatever the name holds.
+    void NameChange(bool listAsked = false);
     void BuildListEntries(const QStringList &lines);
     void AcceptListChoice();
     void PlaceNameList();

@@ -4,9 +4,12 @@
 #include "request/pages/pageclassregistry.h"
 #include "request/pages/pagetables.h"
 
+#include "framework/controls/cutitemtips.h"
+#include "framework/controls/modalrun.h"
 #include "framework/kydocument.h"
 #include "framework/paper/kyprinter.h"
 #include "framework/paper/kystripe.h"
+#include "framework/paper/printfileproposal.h"
 #include "framework/paper/sectionreference.h"
 #include "framework/paper/stripepool.h"
 #include "framework/paper/stripereference.h"
@@ -83,6 +86,7 @@ TfrmPrintPageChoice::TfrmPrintPageChoice(QWidget *parent)
     ListView1->setPalette(palette);
     ListView1->setIconSize(QSize(16, 18));
     ListView1->installEventFilter(this);
+    ShowCutTextInToolTips(ListView1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ListView1, 1);
@@ -100,7 +104,8 @@ TfrmPrintPageChoice::TfrmPrintPageChoice(QWidget *parent)
 
     ExecPrintDialog = [this](QPrinter *printer) {
         QPrintDialog dialog(printer, this);
-        return dialog.exec() == QDialog::Accepted;
+        ProposePrintFile(dialog, kyDocument ? kyDocument->Filename() : QString());
+        return RunModal(dialog) == QDialog::Accepted;
     };
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

@@ -84,6 +84,14 @@ TForm1::TForm1(TMainWindowServices services, QWidget *parent)
     if (!FServices.ShellOpen)
         FServices.ShellOpen = &FDesktopShellOpen;
     FShellOpener = std::make_unique<TShellOpenerAdapter>(FServices.ShellOpen);
+    // An opener that gives up only after its wait: a file (an exported document) is told as one
+    // that gave up at once is; an address goes to the service that opened it (the preview).
+    FServices.ShellOpen->SetOnLateFailure([this](const QUrl &url) {
+        if (url.isLocalFile())
+            ShowFileOpenFailed(url.toLocalFile());
+        else
+            FShellOpener->TellLateFailure(url);
+    });
     // An exported document opens through the window's opener, which tells when nothing opened it.
     FPreviousDesktopOpen = SetDesktopOpen([open = FServices.ShellOpen](const QString &fileName) {
         return open->Open(QUrl::fromLocalFile(fileName));
@@ -131,6 +139,7 @@ TForm1::TForm1(TMainWindowServices services, QWidget *parent)
 
 TForm1::~TForm1()
 {
+    FServices.ShellOpen->SetOnLateFailure({});
     SetDesktopOpen(std::move(FPreviousDesktopOpen));
     // A check still running is given up first: its end would reach a window that is gone.
     if (FUpdateCheck)

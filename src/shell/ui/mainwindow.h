@@ -265,7 +265,9 @@ private:
     QAction *FErrorFlashing = nullptr;
 };
 
-// The services' "open" (preview, guide link) through the window's shell-open seam.
+// The services' "open" (preview, guide link) through the window's shell-open seam. The window
+// hears the seam's late failures and hands those of an address on (TellLateFailure) to the
+// service's handler, kept here.
 class TForm1::TShellOpenerAdapter : public IShellOpener
 {
 public:
@@ -273,9 +275,10 @@ public:
         : FOpen(open)
     {}
     bool OpenURL(const QUrl &url) override { return FOpen->Open(url); }
-    void SetOnLateFailure(std::function<void(const QUrl &url)> handler) override
+    void TellLateFailure(const QUrl &url)
     {
-        FOpen->SetOnLateFailure(std::move(handler));
+        if (FOnLateFailure)
+            FOnLateFailure(url);
     }
 
 private:

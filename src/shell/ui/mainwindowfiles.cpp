@@ -287,14 +287,15 @@ bool TForm1::ActFileDoImport(const QString &fileName, std::shared_ptr<xml::Docum
     bool imported = false;
     FStatus0->setText(u"Dokumentum konvertálása..."_s);
     try {
-        if (PrepareSlot(dkKérelem)) {
-            TSuspendActions suspend(*this);
-            if (FkyVisualDocument->ImportFile(fileName, std::move(extract))) {
-                imported = true;
-                showWorkspace(FkyVisualDocument, FStartPage);
-                lawyer = !LawyerNode().isNull();
-                ConnectSaveTimer();
-            }
+        // The workspace closes the open request only once the extract has imported.
+        if (!FkyVisualDocument)
+            CreateVisualDocument();
+        TSuspendActions suspend(*this);
+        if (FkyVisualDocument->ImportFile(fileName, std::move(extract))) {
+            imported = true;
+            showWorkspace(FkyVisualDocument, FStartPage);
+            lawyer = !LawyerNode().isNull();
+            ConnectSaveTimer();
         }
     } catch (...) {
         FStatus0->clear();

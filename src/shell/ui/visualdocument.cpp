@@ -318,28 +318,31 @@ bool TkyVisualDocument::OpenFile(TDocumentKind kind, const QString &fileName,
 
 bool TkyVisualDocument::ImportFile(const QString &fileName, std::shared_ptr<xml::Document> extract)
 {
-    CreateView(dkKérelem);
-    IRequestView *request = RequestView();
+    // As a file opens: the extract is imported into a view of its own, made hidden beside the
+    // open documents, and only an import that succeeded closes the open request (its save
+    // question). A refused or cancelled import leaves every open document as it was.
+    std::unique_ptr<IDocumentView> view = MakeView(dkKérelem);
+    auto *request = dynamic_cast<IRequestView *>(view.get());
     KY_CHECK(request, return false);
-    bool result = false;
+    bool imported = false;
     try {
-        result = request->ImportExtract(fileName, std::move(extract));
+        imported = request->ImportExtract(fileName, std::move(extract));
     } catch (...) {
-        FreeView(dkKérelem);
-        UpdateTabVisibility();
+        view.reset();
+        UpdateEventHandling();
         throw;
     }
-    if (result)
-        View(dkKérelem)->AfterShown();
-    else
-        FreeView(dkKérelem);
-    UpdateTabVisibility();
-    if (result)
-        SetActiveSheet(SheetOf(dkKérelem));
-    FActiveTab = ActiveSheet();
-    UpdateEventHandling();
-    CheckDocumentsMatch();
-    return result;
+    if (!imported || !PrepareSlot(dkKérelem)) {
+        view.reset();
+        UpdateEventHandling();
+        return false;
+    }
+    IDocumentView *placed = view.get();
+    PlaceView(dkKérelem, std::move(view));
+    SetActiveSheet(SheetOf(dkKérelem));
+    placed->AfterShown();
+    AfterOpen();
+    return true;
 }
 
 bool TkyVisualDocument::CloseDocument(TDocumentKind kind)

@@ -86,8 +86,10 @@ public:
     // view does not read the file again.
     bool OpenFile(TDocumentKind kind, const QString &fileName,
                   std::shared_ptr<xml::Document> dom = {});
-    // Imports a registry extract into the request's view as a new change request (see
-    // IRequestView::ImportExtract); a failed import frees the view.
+    // Imports a registry extract as a new change request (see IRequestView::ImportExtract) in a
+    // new request view, as OpenFile opens a file: the open request is closed (see PrepareSlot:
+    // the save question) only once the import has succeeded; a refused or cancelled import, or a
+    // request the user keeps, leaves every open document as it was.
     bool ImportFile(const QString &fileName, std::shared_ptr<xml::Document> extract = {});
     // The view's close (it may ask); the view is freed when it closes. True also when none is open.
     bool CloseDocument(TDocumentKind kind);

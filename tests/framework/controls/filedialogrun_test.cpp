@@ -117,19 +117,40 @@ TEST_F(FileDialogRun, ADeletedFolderFallsBackToTheWorkingFolder)
     EXPECT_EQ(run(fdkKérelem, {}).start, folder(u"exportok"_s));
 }
 
-// A proposed name is offered in the remembered folder by its file name alone; with no folder
-// remembered, in its own folder.
-TEST_F(FileDialogRun, TheProposedNameIsOfferedInTheRememberedFolder)
+// A name proposed with its folder (a copy beside the opened file, a PDF beside its source) is
+// offered in that folder, whatever folder the kind last used; a bare name, or one whose folder is
+// gone, in the remembered folder by its file name alone.
+TEST_F(FileDialogRun, AProposedPathIsOfferedBesideItsFileABareNameInTheRememberedFolder)
 {
-    const QString proposed = folder(u"kérelmek"_s) + u"/alapito.pdf"_s;
-    const Shown first = run(fdkExport, u"*"_s, proposed);
-    EXPECT_EQ(QDir::cleanPath(first.answer), proposed);
-    EXPECT_EQ(QDir::cleanPath(first.offered), proposed);
-    ASSERT_FALSE(run(fdkExport, folder(u"exportok"_s) + u"/elso.pdf"_s).answer.isEmpty());
-    const Shown next = run(fdkExport, u"*"_s, proposed);
-    EXPECT_EQ(next.start, folder(u"exportok"_s));
-    EXPECT_EQ(QDir::cleanPath(next.offered), folder(u"exportok"_s) + u"/alapito.pdf"_s);
-    EXPECT_EQ(QDir::cleanPath(next.answer), folder(u"exportok"_s) + u"/alapito.pdf"_s);
+    const QString kérelmek = folder(u"kérelmek"_s);
+    const QString exportok = folder(u"exportok"_s);
+    const struct
+    {
+        const char *name;
+        bool remembered; // a choice in "exportok" came first
+        QString proposed;
+        QString start;
+        QString offered;
+    } cases[] = {
+        {"a path, no folder remembered", false, kérelmek + u"/alapito.pdf"_s, kérelmek,
+         kérelmek + u"/alapito.pdf"_s},
+        {"a path, another folder remembered", true, kérelmek + u"/alapito.pdf"_s, kérelmek,
+         kérelmek + u"/alapito.pdf"_s},
+        {"a bare name", true, u"alapito.pdf"_s, exportok, exportok + u"/alapito.pdf"_s},
+        {"a path whose folder is gone", true, root.filePath(u"nincs/alapito.pdf"_s), exportok,
+         exportok + u"/alapito.pdf"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        folders.SetFolder(FileDialogFolderKey(fdkExport), QString());
+        if (c.remembered) {
+            ASSERT_FALSE(run(fdkExport, exportok + u"/elso.pdf"_s).answer.isEmpty());
+        }
+        const Shown shown = run(fdkExport, u"*"_s, c.proposed);
+        EXPECT_EQ(shown.start, c.start);
+        EXPECT_EQ(QDir::cleanPath(shown.offered), c.offered);
+        EXPECT_EQ(QDir::cleanPath(shown.answer), c.offered);
+    }
 }
 
 // The dialog's detail view writes a file's date as the program writes dates, not in the system's

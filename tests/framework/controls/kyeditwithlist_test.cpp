@@ -137,6 +137,44 @@ TEST(TkyEditWithList, TheReleaseOfTheOpeningClickLeavesTheListOpen)
     }
 }
 
+// An edit that goes out of sight (its page is left) closes its open list, and a choice whose
+// close-up comes after that writes nothing into the edit nobody sees.
+TEST(TkyEditWithList, AHiddenEditClosesItsListAndTakesNoChoice)
+{
+    const struct
+    {
+        const char *name;
+        bool chooseFirst; // a line is clicked before the edit goes
+    } cases[] = {
+        {"hidden while its list is open", false},
+        {"hidden between the choice and its close-up", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget page;
+        page.resize(400, 300);
+        auto *edit = new TkyEditWithList(&page);
+        edit->setGeometry(20, 20, 180, 26);
+        edit->SetLines({u"Kiss Anna"_s, u"Nagy Béla"_s});
+        ASSERT_NO_FATAL_FAILURE(showActive(page));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->ButtonRect().center());
+        ASSERT_NE(edit->DropList(), nullptr);
+        QWidget *list = QApplication::activePopupWidget();
+        ASSERT_NE(list, nullptr);
+        if (c.chooseFirst) {
+            QAbstractItemView *view = edit->DropList()->view();
+            const QRect item = view->visualRect(view->model()->index(1, 0));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        }
+        edit->hide();
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        settleDropList(*edit);
+        EXPECT_EQ(edit->DropList(), nullptr);
+        EXPECT_EQ(edit->text(), QString());
+    }
+}
+
 // A chosen value longer than the edit shows from its first letter: selected whole in an editable
 // edit, so that typing replaces it, with the caret at its start in either.
 TEST(TkyEditWithList, AChosenValueLongerThanTheEditShowsItsStart)

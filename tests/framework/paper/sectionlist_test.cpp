@@ -1,5 +1,6 @@
 #include "framework/paper/sectionlist.h"
 
+#include "support/gui/rowtooltips.h"
 #include "support/gui/widgettesting.h"
 
 #include <QAbstractItemModel>
@@ -124,6 +125,40 @@ TEST(TSectionList, AppendedSectionsShowTheRowsOfAListBuiltAtOnce)
     list.SetGroupView(true); // built at once
     EXPECT_EQ(rows(list), appended);
     EXPECT_EQ(list.IndexOfRow(list.currentItem()), 3);
+}
+
+// A caption that the list's right edge cuts shows whole in the row's tooltip, above the state's
+// message when the row has one; a caption that fits shows only the message.
+TEST(TSectionList, ACutCaptionShowsWholeInItsTooltip)
+{
+    const QString longCaption =
+        u"24 - A cég tagjainak üzletrészén alapított zálogjog jogosultjának adatai"_s;
+    const struct
+    {
+        QString caption;
+        QString hint;
+        QString tooltip;
+    } rows[] = {
+        {u"2 - Cégnév"_s, {}, {}},
+        {u"5 - Székhely"_s, u"Hiányzó adat"_s, u"Hiányzó adat"_s},
+        {longCaption, {}, longCaption},
+        {longCaption, u"Hiányzó adat"_s, longCaption + u"\nHiányzó adat"_s},
+    };
+    QWidget window;
+    window.resize(220, 300);
+    auto *list = new TSectionList(&window);
+    list->setGeometry(0, 0, 220, 300);
+    list->SetGroupView(false);
+    for (const auto &row : rows) {
+        const int index = list->AddItem(row.caption, -1);
+        if (!row.hint.isEmpty())
+            list->At(index)->SetHint(row.hint);
+    }
+    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rowToolTip(list, list->row(list->RowOf(i))), rows[i].tooltip);
+    }
 }
 
 } // namespace framework_paper_sectionlist_test

@@ -138,5 +138,30 @@ TEST(AskXMLSaveFileName, OpensWhereADocumentOfItsKindWasLastSaved)
     }
 }
 
+// Save As of an opened file proposes a copy beside it, under its own name, whatever folder a
+// document of its kind was last saved in; Enter writes the copy there.
+TEST(AskXMLSaveFileName, AnOpenedFileIsProposedInItsOwnFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString &name : {u"mentések"_s, u"ügyfél"_s})
+        ASSERT_TRUE(QDir(dir.path()).mkpath(name));
+    TMemoryFileDialogFolders folders;
+    TFileDialogFoldersScope scope(&folders);
+    folders.SetFolder(FileDialogFolderKey(fdkKérelem), dir.filePath(u"mentések"_s));
+    const QString opened = dir.filePath(u"ügyfél/kerelem.xml"_s);
+    QString started;
+    ModalRunScope run([&](QDialog &shown) {
+        auto *dialog = qobject_cast<QFileDialog *>(&shown);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        started = QDir::cleanPath(dialog->directory().absolutePath());
+        shown.accept(); // Enter on the offered name
+        return shown.result();
+    });
+    EXPECT_EQ(QDir::cleanPath(AskXMLSaveFileName(nullptr, dkKérelem, opened)), opened);
+    EXPECT_EQ(started, dir.filePath(u"ügyfél"_s));
+}
+
 } // namespace framework_paper_xmlsavedialog_test
 } // namespace

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 namespace request_pages_attachmentpage_test {
 
@@ -333,6 +335,116 @@ TEST(AttachmentPage, TheListMayGoBeforeItsRow)
     QTest::keyClick(memo, Qt::Key_Escape);
     typeText(memo, u"x"_s);
     EXPECT_EQ(f.page->Rows().size(), 2);
+}
+
+namespace {
+
+// Chooses a line of a row's open proposal list with a click, as the user does.
+void clickProposal(TkyMellekletBase *row, const QString &line)
+{
+    QListWidget *list = row->ListBox1;
+    const QList<QListWidgetItem *> found = list->findItems(line, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << line.toStdString();
+    const QRect item = list->visualItemRect(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+}
+
+// The rows whose proposal list shows, by index.
+QList<int> rowsWithListShown(const TkyAdatlap6 *page)
+{
+    QList<int> shown;
+    for (int i = 0; i < page->Rows().size(); ++i)
+        if (page->Rows().at(i)->ListBox1->isVisible())
+            shown << i;
+    return shown;
+}
+
+} // namespace
+
+// A Kft registration whose second attachment was chosen from its proposals, in English, saved and
+// opened again: the page shows its rows and no proposal list until the user types or clicks the
+// arrow in a name.
+TEST(AttachmentPage, AReopenedNameChosenFromItsProposalsOpensNoList)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"kerelem.xml"_s);
+    RecordingMessages messages;
+    {
+        AttachmentFixture f(7); // a Kft
+        ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+        f.row(0)->kyMemoWithList1->setFocus();
+        typeText(f.row(0)->kyMemoWithList1, u"Társasági szerződés"_s);
+        EXPECT_EQ(rowsWithListShown(f.page), QList<int>()); // a name without proposals
+        f.row(1)->kyMemoWithList1->setFocus();
+        typeText(f.row(1)->kyMemoWithList1, u"Létesítő"_s);
+        ASSERT_EQ(rowsWithListShown(f.page), QList<int>{1});
+        ASSERT_NO_FATAL_FAILURE(clickProposal(f.row(1), u"Létesítő okirat"_s));
+        EXPECT_EQ(f.row(1)->kyMemoWithList1->toPlainText(), u"Létesítő okirat"_s);
+        EXPECT_EQ(rowsWithListShown(f.page), QList<int>());
+        f.row(1)->kyEditWithList1->SetText(u"angol"_s);
+        messages.queueAnswer(idOK);
+        ASSERT_TRUE(f.request.SaveFileAs(file));
+    }
+    RegistrationFixture g(7);
+    ASSERT_TRUE(g.request.OpenFile(file)) << messages.texts().join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(showActive(g.window));
+    auto *page = g.Bind<TkyAdatlap6>(g.Adatlap());
+    page->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page->Rows().size(), 3);
+    EXPECT_EQ(page->Rows().at(1)->kyMemoWithList1->toPlainText(), u"Létesítő okirat"_s);
+    EXPECT_EQ(page->Rows().at(1)->kyEditWithList1->text(), u"angol"_s);
+    EXPECT_EQ(rowsWithListShown(page), QList<int>());
+    // Bound again, as a printed page is: still none.
+    page->UnassignControls();
+    page->AssignControls();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rowsWithListShown(page), QList<int>());
+    EXPECT_EQ(page->Rows().at(1)->kyMemoWithList1->toPlainText(), u"Létesítő okirat"_s);
+}
+
+// An open proposal list closes as soon as the user leaves its name, in any way; a click that
+// still reached the closed list would rename nothing.
+TEST(AttachmentPage, TheProposalListClosesWhenItsNameIsLeft)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(AttachmentFixture &)> leave;
+    } cases[] = {
+        {"Escape",
+         [](AttachmentFixture &f) { QTest::keyClick(f.row(0)->kyMemoWithList1, Qt::Key_Escape); }},
+        {"the language of the row takes the focus",
+         [](AttachmentFixture &f) { f.row(0)->kyEditWithList1->setFocus(); }},
+        {"a click on the page's caption",
+         [](AttachmentFixture &f) {
+             QTest::mouseClick(f.page->kyPanel1, Qt::LeftButton, {}, QPoint(400, 10));
+         }},
+        {"the page is left", [](AttachmentFixture &f) { f.page->hide(); }},
+        {"the window goes inactive",
+         [](AttachmentFixture &) {
+             QWidget other;
+             other.resize(200, 100);
+             ASSERT_NO_FATAL_FAILURE(showActive(other));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        AttachmentFixture f(9);
+        ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+        TkyMemoWithList *memo = f.row(0)->kyMemoWithList1;
+        memo->setFocus();
+        typeText(memo, u"Létesítő"_s);
+        ASSERT_EQ(rowsWithListShown(f.page), QList<int>{0});
+        ASSERT_NO_FATAL_FAILURE(c.leave(f));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rowsWithListShown(f.page), QList<int>());
+        EXPECT_FALSE(memo->AttachmentListOpen());
+        QListWidget *list = f.row(0)->ListBox1;
+        ASSERT_GT(list->count(), 1);
+        emit list->clicked(list->model()->index(1, 0));
+        EXPECT_EQ(memo->toPlainText(), u"Létesítő"_s);
+    }
 }
 
 } // namespace request_pages_attachmentpage_test

@@ -4,15 +4,20 @@
 #include "framework/paper/sectionlist.h"
 #include "request/view/kypaper.h"
 #include "request/view/visualfirmdoc.h"
+#include "support/gui/rowtooltips.h"
 #include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
 
+#include "framework/controls/modalrun.h"
 #include "framework/kydocument.h"
 #include "framework/paper/kyprinter.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -397,6 +402,56 @@ TEST_F(PrintPageChoice, GroupHeadersShowAboveTheirItemsAndRowsAreOfOneHeight)
         dialog->Button1->click();
     };
     workspace.View->Print();
+}
+
+// The print dialog of a saved request offers to print into a file beside the request, under its
+// name: printing into a file as offered writes there, not into the home folder.
+TEST_F(PrintPageChoice, ThePrintDialogOffersAFileBesideTheRequest)
+{
+    workspace.NewRegistration(3);
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"ügyfél"_s));
+    const QString saved = dir.filePath(u"ügyfél/kerelem.xml"_s);
+    workspace.View->kyDocument()->SetFilename(saved);
+    TfrmPrintPageChoice dialog;
+    dialog.kyDocument = workspace.View->kyDocument();
+    QString offered;
+    const TModalRun previous = SetModalRun([&offered](QDialog &shown) {
+        shown.show(); // as exec() shows it: the printers are listed then
+        auto *field = shown.findChild<QLineEdit *>(u"filename"_s);
+        auto *printers = shown.findChild<QComboBox *>(u"printers"_s);
+        EXPECT_TRUE(field && printers);
+        if (!field || !printers)
+            return int(QDialog::Rejected);
+        offered = field->text();
+        printers->setCurrentIndex(printers->count() - 1); // into a file (PDF)
+        shown.accept();
+        return shown.result();
+    });
+    QPrinter printer;
+    const bool accepted = dialog.ExecPrintDialog(&printer);
+    SetModalRun(previous);
+    EXPECT_TRUE(accepted);
+    const QString expected = dir.filePath(u"ügyfél/kerelem.pdf"_s);
+    EXPECT_EQ(QDir::fromNativeSeparators(offered), expected);
+    EXPECT_EQ(printer.outputFileName(), expected);
+}
+
+// A section's caption that the dialog's list cuts at its right edge shows whole in its tooltip;
+// one that fits shows none.
+TEST_F(PrintPageChoice, ACutSectionCaptionShowsWholeInItsTooltip)
+{
+    const QString longCaption =
+        u"24 - A cég tagjainak üzletrészén alapított zálogjog jogosultjának adatai és a "
+        u"zálogkötelezettek"_s;
+    TfrmPrintPageChoice dialog;
+    dialog.AddItem(u"2 - Cégnév"_s, -1, 1, nullptr, true);
+    dialog.AddItem(longCaption, -1, 1, nullptr, true);
+    ASSERT_NO_FATAL_FAILURE(showActive(dialog));
+    QListWidget *list = dialog.ListView1;
+    ASSERT_GT(list->sizeHintForIndex(list->model()->index(list->row(dialog.ItemRow(1)), 0)).width(),
+              list->viewport()->width());
+    EXPECT_EQ(rowToolTip(list, list->row(dialog.ItemRow(0))), QString());
+    EXPECT_EQ(rowToolTip(list, list->row(dialog.ItemRow(1))), longCaption);
 }
 
 } // namespace request_view_frmprintpagechoice_test

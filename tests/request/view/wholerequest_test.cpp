@@ -5,6 +5,7 @@
 
 #include "../pages/pagetesting.h"
 #include "../pages/pendingpages.h"
+#include "popupsweep.h"
 #include "support/gui/geometryfaults.h"
 #include "support/gui/printing.h"
 #include "support/gui/shots.h"
@@ -23,10 +24,12 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
+#include "framework/controls/kymemowithlist.h"
 #include "framework/controls/kyshape.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/controls/kyteaor.h"
 #include "framework/controls/printable.h"
+#include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
@@ -48,12 +51,15 @@
 #include "request/model/sections/rovat_09.h"
 #include "request/pages/datasheet/kyadatlap9.h"
 #include "request/pages/kyfejlec.h"
+#include "request/pages/kymelleklet.h"
 #include "request/view/frmprintpagechoice.h"
 #include "request/view/kypaper.h"
 
 #include "programversion.h"
 
 #include <QAbstractButton>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -1159,6 +1165,71 @@ TEST_F(WholeRequest, TheWidestPageShowsWholeOnAScreen1280PixelsWide)
               paper->viewport()->width())
         << widestClass.toStdString() << " is " << widest << " pixels wide";
     workspace.FreeView();
+}
+
+// ---- popups ----
+
+// Every request file among the test fixtures.
+QStringList requestFixtures()
+{
+    QStringList files;
+    QDirIterator it(QStringLiteral(QUINTARO_FIXTURES_DIR), {u"*.xml"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (GetDocumentInformation(file).DocumentKind == dkKérelem)
+            files << file;
+    }
+    files.sort();
+    return files;
+}
+
+// A proposal list, a drop-down list or a completer opens only at the lawyer's own typing or click
+// in its field: no request file of the fixtures that the program opens (the others hold parts of
+// requests, for the upgrade's tests), and no request of any kind with every page class filled,
+// shows one while its pages are shown one by one and printed.
+TEST_F(WholeRequest, NoPopupOpensWhileEveryPageIsShownAndPrinted)
+{
+    QStringList opened;
+    for (const QString &file : requestFixtures()) {
+        SCOPED_TRACE(file.toStdString());
+        RequestWorkspace workspace;
+        if (!workspace.Open(file))
+            continue;
+        opened << QFileInfo(file).fileName();
+        ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+        expectNoPopupWhileShownAndPrinted(workspace.View);
+        workspace.FreeView();
+    }
+    EXPECT_GE(opened.size(), 15) << opened.join(u' ').toStdString();
+    EXPECT_TRUE(opened.contains(u"request.xml"_s)) << opened.join(u' ').toStdString();
+    for (const TRequestKind &request : coveringRequests()) {
+        SCOPED_TRACE(nameOf(request).toStdString());
+        RequestWorkspace workspace;
+        workspace.NewRequest(request.Kind, request.Code);
+        ASSERT_TRUE(workspace.View);
+        ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+        {
+            BoundPages bound(workspace.View->Paper());
+            QList<QWidget *> areas{workspace.View->Paper()};
+            for (TkyStripe *page : bound.Frames()) {
+                fillLong(page);
+                // An attachment named as its proposals name it (the long name has none).
+                for (TkyMellekletBase *row : page->findChildren<TkyMellekletBase *>()) {
+                    QStringList names;
+                    row->LoadBaseList(names);
+                    if (!names.isEmpty())
+                        row->kyMemoWithList1->SetText(names.first());
+                }
+                if (!areas.contains(page->parentWidget()))
+                    areas << page->parentWidget();
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(visiblePopups(areas), QStringList()) << "filled";
+        }
+        expectNoPopupWhileShownAndPrinted(workspace.View);
+        workspace.FreeView();
+    }
 }
 
 // ---- stored values longer than the fields take ----

@@ -1,8 +1,10 @@
 #include "shell/ui/mainwindow.h"
 
+#include "../../request/view/popupsweep.h"
 #include "../services/storetesting.h"
 #include "onlinetesting.h"
 #include "support/gui/fakeconversion.h"
+#include "support/gui/typing.h"
 #include "support/gui/widgettesting.h"
 #include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
@@ -14,6 +16,8 @@
 #include "founding/model/letesitookirat.h"
 #include "founding/ui/visuallodoc.h"
 #include "framework/controls/ky4flasher.h"
+#include "framework/controls/kyeditwithlist.h"
+#include "framework/controls/kymemowithlist.h"
 #include "framework/documentkinds.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
@@ -23,6 +27,9 @@
 #include "framework/xml/dom.h"
 #include "request/model/clientbaseholder.h"
 #include "request/model/requestdocument.h"
+#include "request/pages/kymelleklet.h"
+#include "request/pages/pageassembly.h"
+#include "request/pages/pageclassregistry.h"
 #include "requestviews.h"
 #include "shell/services/mrufiles.h"
 #include "shell/services/storedsettings.h"
@@ -34,6 +41,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -1459,6 +1467,80 @@ TEST_F(MainWindow, ANewFoundingDocumentBesideARequestIsCheckedOnceAgainstItsComp
         EXPECT_TRUE(probe.shown.isEmpty());
         EXPECT_FALSE(form.Workspace());
     }
+}
+
+// A Kft registration whose first attachment is typed ("Társasági szerződés", which has no
+// proposals) and whose second is chosen from its proposals, in English: saved, closed and opened
+// again in the window, and opened at a start with the file on the command line, no proposal list
+// shows over any page, nor after a print; the second attachment keeps its name.
+TEST_F(MainWindow, AReopenedAttachmentChosenFromItsProposalsOpensNoList)
+{
+    // The request's pages come from the page library, as the program's start registers them.
+    struct PageLibrary
+    {
+        PageLibrary()
+        {
+            request::ClearPageClassRegistry();
+            request::RegisterRequestPages();
+        }
+        ~PageLibrary() { request::ClearPageClassRegistry(); }
+    } pages;
+    saveName = folders.work() + u"kft.xml"_s;
+    {
+        TForm1 form(Services({u"-"_s}));
+        showActive(form);
+        NewRegistration(form, u"Korlátolt felelősségű társaság"_s);
+        TkyVisualFirmDoc *view = RequestView(form);
+        ASSERT_TRUE(view);
+        TkyPaper *paper = view->Paper();
+        TStripeReference *attachments = nullptr;
+        for (TStripeReference *reference : paper->StripeReferenceList())
+            if (request::IsPageClass(reference->StripeClass(), u"TkyAdatlap6"_s))
+                attachments = reference;
+        ASSERT_TRUE(attachments);
+        paper->ScrollToPosition(paper->PaperTopOf(attachments));
+        QCoreApplication::processEvents();
+        auto *page = qobject_cast<request::TkyAdatlap6 *>(attachments->Stripe());
+        ASSERT_TRUE(page);
+        TkyMemoWithList *first = page->Rows().at(0)->kyMemoWithList1;
+        first->setFocus();
+        typeText(first, u"Társasági szerződés"_s);
+        request::TkyMellekletNyelv *second = page->Rows().at(1);
+        second->kyMemoWithList1->setFocus();
+        typeText(second->kyMemoWithList1, u"Létesítő"_s);
+        QListWidget *proposals = second->ListBox1;
+        ASSERT_TRUE(proposals->isVisible());
+        const QList<QListWidgetItem *> chosen =
+            proposals->findItems(u"Létesítő okirat"_s, Qt::MatchExactly);
+        ASSERT_EQ(chosen.size(), 1);
+        QTest::mouseClick(proposals->viewport(), Qt::LeftButton, {},
+                          proposals->visualItemRect(chosen.first()).center());
+        EXPECT_FALSE(proposals->isVisible());
+        TkyEditWithList *language = second->kyEditWithList1;
+        QTest::mouseClick(language, Qt::LeftButton, {}, QPoint(10, language->height() / 2));
+        ASSERT_TRUE(language->DropList());
+        chooseDropListLine(*language, int(language->Lines().indexOf(u"angol"_s)));
+        EXPECT_EQ(language->text(), u"angol"_s);
+        messages.queueAnswer(idOK); // saved with the errors of an unfinished request
+        form.Action(u"ActFileSaveAs"_s)->trigger();
+        ASSERT_TRUE(QFile::exists(saveName));
+        form.Action(u"ActFileClose"_s)->trigger();
+        ASSERT_FALSE(RequestView(form));
+
+        form.ActFileOpenAccept(saveName);
+        ASSERT_TRUE(RequestView(form));
+        expectNoPopupWhileShownAndPrinted(
+            RequestView(form), [&form] { form.Action(u"ActFileBeforePrint"_s)->trigger(); });
+        const QString saved = RequestView(form)->kyDocument()->XMLDocument()->toString();
+        EXPECT_TRUE(saved.contains(u"<Megnevezés>Létesítő okirat</Megnevezés>"_s))
+            << saved.mid(saved.indexOf(u"Mellékletek"_s), 800).toStdString();
+        EXPECT_FALSE(RequestView(form)->kyDocument()->IsDocumentModified());
+    }
+    TForm1 started(Services({saveName}));
+    showActive(started);
+    ASSERT_TRUE(QTest::qWaitFor([&started] { return RequestView(started) != nullptr; }, 3000));
+    QCoreApplication::processEvents();
+    expectNoPopupWhileShownAndPrinted(RequestView(started));
 }
 
 } // namespace shell_ui_mainwindow_test

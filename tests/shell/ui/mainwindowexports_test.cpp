@@ -989,5 +989,40 @@ TEST_F(MainWindowExports, AnExportedDocumentOpensThroughTheWindowsOpener)
               (QList<QUrl>{QUrl::fromLocalFile(file), QUrl::fromLocalFile(file)}));
 }
 
+// An exported document's opener that gives up is told whenever it gives up: at once (the export
+// step hears it) or after the wait, when the export step has long returned.
+TEST_F(MainWindowExports, AnOpenerThatGivesUpAfterItsWaitIsToldToo)
+{
+    const QString file = dir.filePath(u"nyilatkozat.rtf"_s);
+    const QString failed = messageOf([&file] { ShowFileOpenFailed(file); });
+    // The program's sink with the save dialog answered.
+    class ChosenFileSink : public TQtRTFDocumentSink
+    {
+    public:
+        ChosenFileSink(QWidget *parent, QString file)
+            : TQtRTFDocumentSink(parent)
+            , FFile(std::move(file))
+        {}
+        QString ChooseFileName() override { return FFile; }
+
+    private:
+        QString FFile;
+    };
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "after the wait" : "at once");
+        TForm1 form(Services());
+        ASSERT_TRUE(shellOpen.LateFailure);
+        RecordingMessages messages;
+        shellOpen.Opens = late;
+        ChosenFileSink sink(&form, file);
+        EXPECT_TRUE(SaveAndOpenRTF(sink, u"{\\rtf1 x}"_s));
+        EXPECT_EQ(messages.texts(), late ? QStringList() : QStringList{failed});
+        if (late)
+            shellOpen.LateFailure(QUrl::fromLocalFile(file));
+        EXPECT_EQ(messages.texts(), QStringList{failed});
+    }
+    EXPECT_FALSE(shellOpen.LateFailure) << "the window that went let go of the opener";
+}
+
 } // namespace shell_ui_mainwindowexports_test
 } // namespace

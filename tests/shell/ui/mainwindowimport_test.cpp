@@ -13,6 +13,7 @@
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "request/model/clientbaseholder.h"
+#include "request/model/requestdocument.h"
 #include "requestviews.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/visualdocument.h"
@@ -306,6 +307,25 @@ QString LeftOutMessage(const QStringList &lines)
     return probe.last().text;
 }
 
+// An auditor item the change request refuses (its mandate's kind), and the message that names it.
+const QString &RefusedAuditor()
+{
+    static const QString auditors =
+        u"<Könyvvizsgálók rovat=\"15\" fejléc=\"A könyvvizsgáló adatai\"><Alrovat sorszám=\"1\" "
+        u"állapot=\"Hatályos\"><Cégmutató><CégAzonosító><Név>Számoló Kft.</Név></CégAzonosító>"
+        u"</Cégmutató><Jogviszony><Megbízás>határozott</Megbízás></Jogviszony></Alrovat>"
+        u"</Könyvvizsgálók>"_s;
+    return auditors;
+}
+QStringList RefusedAuditorMessage()
+{
+    RecordingMessages probe;
+    ShowImportFailedAt(u"15. A könyvvizsgáló adatai"_s,
+                       u"/1. Cég adatai:  Cégazonosító:  Név: Számoló Kft.  Jogviszony:"_s,
+                       u"Hibás XML elem: <Megbízás>"_s);
+    return probe.texts();
+}
+
 } // namespace
 
 // A pledge on a business share whose commission agent the extract names: a person or firm of the
@@ -358,18 +378,8 @@ TEST_F(MainWindowImport, APledgesCommissionAgentIsKeptAsItsPledgeeOrListed)
 // beside a sound item of a section of the form's own.
 TEST_F(MainWindowImport, ARefusedItemIsNamedForEveryCompanyForm)
 {
-    const QString auditors =
-        u"<Könyvvizsgálók rovat=\"15\" fejléc=\"A könyvvizsgáló adatai\"><Alrovat sorszám=\"1\" "
-        u"állapot=\"Hatályos\"><Cégmutató><CégAzonosító><Név>Számoló Kft.</Név></CégAzonosító>"
-        u"</Cégmutató><Jogviszony><Megbízás>határozott</Megbízás></Jogviszony></Alrovat>"
-        u"</Könyvvizsgálók>"_s;
-    const QStringList named = [] {
-        RecordingMessages probe;
-        ShowImportFailedAt(u"15. A könyvvizsgáló adatai"_s,
-                           u"/1. Cég adatai:  Cégazonosító:  Név: Számoló Kft.  Jogviszony:"_s,
-                           u"Hibás XML elem: <Megbízás>"_s);
-        return probe.texts();
-    }();
+    const QString &auditors = RefusedAuditor();
+    const QStringList named = RefusedAuditorMessage();
     const QString person = u"<Alrovat sorszám=\"1\" állapot=\"Hatályos\"><TermészetesSzemély>"
                            u"<Személymutató><Név>Tag Géza</Név></Személymutató>"
                            u"</TermészetesSzemély></Alrovat>"_s;
@@ -519,6 +529,80 @@ TEST_F(MainWindowImport, ALongLeftOutListScrollsInAWindowThatFitsTheScreen)
         << screen.x() << "," << screen.y() << " " << screen.width() << "x" << screen.height();
     EXPECT_GT(scrollRange, 0);
     EXPECT_TRUE(lastLineReached);
+}
+
+// File › Megnyitás of an extract over a modified request: the import is built and checked before
+// the open request is let go. One the import refuses asks nothing about the request and leaves it
+// open as it was, modified, with its edits; one that imports asks the save question only after the
+// picker, and the request the lawyer keeps (Mégse) stays instead of the import.
+TEST_F(MainWindowImport, AnExtractReplacesAModifiedRequestOnlyOnceItHasImported)
+{
+    const QString saved = folders.work() + u"kerelem.xml"_s;
+    {
+        request::TRequestDocument document;
+        document.OpenEmptyRegDocument(7); // a Kft
+        messages.queueAnswer(idOK);       // saved with its errors
+        ASSERT_TRUE(document.SaveFileAs(saved));
+    }
+    const QString refused = folders.work() + u"hibas.xml"_s;
+    writeBytes(refused, Extract(u"09"_s, RefusedAuditor(), {}));
+    const QString sound = folders.work() + u"kivonat.xml"_s;
+    writeBytes(sound, Extract(u"09"_s, {}, {}));
+    const QString notice = messageOf([] { ShowExtractOpenedAsImport(); });
+    const QString question = messageOf([&saved] { AskSaveChanges(saved); });
+    ASSERT_TRUE(question.startsWith(u"Kívánja menteni"_s)) << question.toStdString();
+    int shownAtPicker = -1; // the boxes shown when the picker came
+    pick = [&](TFrmConvertGUI *picker) {
+        shownAtPicker = int(messages.shown.size());
+        TickAllAndConfirm(picker);
+    };
+    const struct
+    {
+        const char *name;
+        QString extract;
+        int answer;        // to the save question, when it comes
+        QStringList boxes; // after the notice
+        bool replaced;
+    } cases[] = {
+        {"refused", refused, idNo, RefusedAuditorMessage(), false},
+        {"imported, the request kept", sound, idCancel, {question}, false},
+        {"imported, the request dropped", sound, idNo, {question}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm1 form(Services());
+        showActive(form);
+        form.ActFileOpenAccept(saved);
+        TkyVisualFirmDoc *view = RequestView(form);
+        ASSERT_TRUE(view);
+        xml::Document *dom = view->kyDocument()->XMLDocument();
+        dom->documentElement().setAttribute(u"próba"_s, u"1"_s);
+        ASSERT_TRUE(view->kyDocument()->IsDocumentModified());
+        const QString edited = dom->toString();
+        messages.shown.clear();
+        messages.answers.clear();
+        pickers = 0;
+        shownAtPicker = -1;
+        messages.queueAnswer(idOK); // the notice
+        messages.queueAnswer(c.answer);
+        form.ActFileOpenAccept(c.extract);
+        EXPECT_EQ(messages.texts(), QStringList{notice} + c.boxes);
+        EXPECT_EQ(pickers, 1);
+        EXPECT_EQ(shownAtPicker, 1) << "the picker comes before any question";
+        ASSERT_TRUE(RequestView(form));
+        if (c.replaced) {
+            EXPECT_NE(RequestView(form), view);
+            EXPECT_TRUE(RequestView(form)->IsChangeRequest());
+            EXPECT_TRUE(RequestView(form)->Filename().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(RequestView(form), view);
+        EXPECT_EQ(view->Filename(), saved);
+        EXPECT_TRUE(view->kyDocument()->IsDocumentModified());
+        EXPECT_EQ(view->kyDocument()->XMLDocument()->toString(), edited);
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(form.MRUFiles().Files(), QStringList{saved});
+    }
 }
 
 } // namespace shell_ui_mainwindowimport_test

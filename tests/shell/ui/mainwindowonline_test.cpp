@@ -894,7 +894,11 @@ TEST_F(MainWindowOnline, TheSaveDialogsHaveTheirTitleAndRememberOnlyAFolderWritt
     // No file can be made in /proc, whoever runs the test.
     const QString unwritable = u"/proc"_s;
 
-    // The PDF: a folder typed by hand fails, the next dialog opens where the first did.
+    // The PDF: proposed beside its document, not where the last export went; a folder typed by
+    // hand fails, the next dialog opens where the first did.
+    const QString exports = work + u"/exportok"_s;
+    ASSERT_TRUE(QDir().mkpath(exports));
+    RememberFileDialogChoice(fdkExport, exports + u"/nyilatkozat.rtf"_s);
     form.ActFileOpenAccept(WriteFile(u"alapito.xml"_s, "<?xml version=\"1.0\"?><LétesítőOkirat>"
                                                        "<VégrehajtóiIrodaAlapítóOkirat/>"
                                                        "</LétesítőOkirat>"));
