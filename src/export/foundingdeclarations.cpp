@@ -71,10 +71,12 @@ QString joinLines(const QStringList &lines)
     return out;
 }
 
-void addSignature(QStringList &lines, const QString &memberName, const QString &managerName)
+// A member signs for itself unless it is the manager, who signs the declaration anyway; a firm
+// signs through the representative the document names.
+void addSignature(QStringList &lines, const TSzemély *member, const QString &managerName)
 {
-    if (!memberName.isEmpty() && memberName != managerName)
-        lines << u"\\par\\par"_s << EscapeRTF(memberName) << u"\\par\\par"_s;
+    if (const QString name = deed::NameOf(member); !name.isEmpty() && name != managerName)
+        lines << u"\\par\\par"_s << EscapeRTF(deed::SignatoryOf(member)) << u"\\par\\par"_s;
 }
 
 QString transferText(const TLOXMLBoolean *value, const QString &yes, const QString &no)
@@ -323,8 +325,7 @@ QString BuildApportSignatureList(const TKFTTagok *members, const TKFTÜgyvezető
     const QString managerName = deed::NameOf(manager);
     QStringList lines;
     for (TLOParentedNodeHandler *handler : deed::Listed(members ? members->Tag() : nullptr))
-        addSignature(lines, deed::NameOf(static_cast<const TKFTTag *>(handler)->SzemélyAdatok),
-                     managerName);
+        addSignature(lines, static_cast<const TKFTTag *>(handler)->SzemélyAdatok, managerName);
     return joinLines(lines);
 }
 
@@ -332,7 +333,7 @@ QString BuildFounderApportSignatureList(const TEKFTTag *founder, const TKFTÜgyv
 {
     QStringList lines;
     if (founder)
-        addSignature(lines, deed::NameOf(founder->SzemélyAdatok), deed::NameOf(manager));
+        addSignature(lines, founder->SzemélyAdatok, deed::NameOf(manager));
     return joinLines(lines);
 }
 

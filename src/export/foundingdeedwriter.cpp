@@ -146,6 +146,26 @@ QString NameOf(const TSzemély *person)
     return {};
 }
 
+QString SignatoryOf(const TSzemély *person)
+{
+    QString name = NameOf(person);
+    if (name.isEmpty() || (person->TermészetesSzemély && Filled(person->TermészetesSzemély->Név)))
+        return name;
+    const TTermészetesSzemély *agent =
+        person->Cégmutató ? person->Cégmutató->KépviseletreJogosult : nullptr;
+    if (agent && Filled(agent->Név))
+        name += u" képviseletében "_s + PeekText(agent->Név);
+    return name;
+}
+
+const TkyNodeHandler *RegistrationNumberOf(const TCégmutató *firm)
+{
+    if (!firm)
+        return nullptr;
+    return Filled(firm->Cégjegyzékszám) ? static_cast<const TkyNodeHandler *>(firm->Cégjegyzékszám)
+                                        : firm->NyilvántartásiSzám;
+}
+
 QList<TLOParentedNodeHandler *> Listed(const TNamedSequence *sequence)
 {
     if (!sequence || (sequence->MinOccurrences() == 0 && !sequence->Changed()))
@@ -236,11 +256,8 @@ void WritePersonBlock(TDeedLines &out, const TSzemély *person, const TPersonBlo
     out.Fixed(block.HeadingOpener, Letter(u"b"_s, h), block.EntityHeading);
     out.Value(block.ItemOpener, Letter(u"ba"_s, i), u"Elnevezés"_s,
               TextOf(firm ? firm->Elnevezés : nullptr));
-    TValue number;
-    if (firm)
-        number = Filled(firm->NyilvántartásiSzám) ? TextOf(firm->NyilvántartásiSzám)
-                                                  : TextOf(firm->Cégjegyzékszám);
-    out.Value({}, Letter(u"bb"_s, i), u"Nyilvántartási szám (cég esetén cégjegyzékszám)"_s, number);
+    out.Value({}, Letter(u"bb"_s, i), u"Nyilvántartási szám (cég esetén cégjegyzékszám)"_s,
+              TextOf(RegistrationNumberOf(firm)));
     out.Value({}, Letter(u"bc"_s, i), u"Székhely"_s, AddressOf(firm ? firm->Székhely : nullptr));
     const TTermészetesSzemély *agent = firm ? firm->KépviseletreJogosult : nullptr;
     out.Value({}, Letter(u"bd"_s, i), u"Képviseletére jogosult neve"_s,
@@ -292,10 +309,8 @@ void WriteEntitySignature(const TCégmutató *firm, const QString &representativ
     nameLine(firm ? firm->Elnevezés : nullptr, lines);
     if (!firm)
         return;
-    if (Filled(firm->NyilvántartásiSzám))
-        lines << Inline(PeekText(firm->NyilvántartásiSzám)) + u"\\par"_s;
-    else if (Filled(firm->Cégjegyzékszám))
-        lines << Inline(PeekText(firm->Cégjegyzékszám)) + u"\\par"_s;
+    if (const TkyNodeHandler *number = RegistrationNumberOf(firm); Filled(number))
+        lines << Inline(PeekText(number)) + u"\\par"_s;
     if (Filled(firm->Székhely))
         lines << Inline(AddressText(firm->Székhely)) + u"\\par"_s;
     const TTermészetesSzemély *agent = firm->KépviseletreJogosult;

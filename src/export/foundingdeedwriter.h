@@ -58,6 +58,12 @@ TValue DateOf(const TkyNodeHandler *handler);
 QString AddressText(const founding::TTagoltCím *address);
 // A member's name: the natural person's name when filled, else the firm's name when filled.
 QString NameOf(const founding::TSzemély *person);
+// Who signs for a member: its name, and for a firm that names its representative, "<firm>
+// képviseletében <representative>".
+QString SignatoryOf(const founding::TSzemély *person);
+// A firm's number: the company registration number when given, else its other registration
+// number; null for no firm.
+const TkyNodeHandler *RegistrationNumberOf(const founding::TCégmutató *firm);
 bool Filled(const TkyNodeHandler *handler);
 // The items of a repeated element that the document lists: none for an optional list whose lone
 // item is unfilled, otherwise every item.

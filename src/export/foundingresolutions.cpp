@@ -221,7 +221,8 @@ QString BuildMinutesSignatureList(const TKFTTagok *members)
 {
     QString list;
     for (TLOParentedNodeHandler *handler : deed::Listed(members ? members->Tag() : nullptr))
-        if (const QString name = deed::NameOf(static_cast<const TKFTTag *>(handler)->SzemélyAdatok);
+        if (const QString name =
+                deed::SignatoryOf(static_cast<const TKFTTag *>(handler)->SzemélyAdatok);
             !name.isEmpty())
             list += signatureBlock(name);
     return list;
@@ -234,7 +235,7 @@ QString FounderName(const TEKFTTag *founder)
 
 QString BuildFounderSignature(const TEKFTTag *founder)
 {
-    const QString name = FounderName(founder);
+    const QString name = deed::SignatoryOf(founder ? founder->SzemélyAdatok : nullptr);
     return name.isEmpty() ? QString() : signatureBlock(name);
 }
 

@@ -246,7 +246,8 @@ TEST(FoundingDeclarations, ListsOfTheFilledKft)
     // Tóth Ágnes, the director, is no member: both members sign under the list.
     EXPECT_EQ(BuildApportSignatureList(deed->Tagok, manager),
               u"\\par\\par\r\n\\'a3ukasz \\{Kov\\'e1cs\\}\r\n\\par\\par\r\n"
-              u"\\par\\par\r\nP\\'e9lda Holding Zrt.\r\n\\par\\par\r\n"_s);
+              u"\\par\\par\r\nP\\'e9lda Holding Zrt. k\\'e9pviselet\\'e9ben Nagy \\'c9va\r\n"
+              u"\\par\\par\r\n"_s);
     const TProcurator signatory = ProcuratorFromManager(manager);
     EXPECT_EQ(signatory.Name, u"Tóth Ágnes"_s);
     EXPECT_EQ(signatory.Address.ZipNo, u"1117"_s);
@@ -354,8 +355,10 @@ TEST(FoundingDeclarations, FounderLists)
                     .startsWith(u"\\b Anyav\\'e1llalat Zrt.\\b0  "_s +
                                 EscapeRTF(u"1062 Budapest Andrássy út 60. szám alatti tag "
                                           "képviseletében Ősz Örs"_s)));
+    // The firm signs through the representative the document names.
     EXPECT_EQ(BuildFounderApportSignatureList(deed->Alapító, manager),
-              u"\\par\\par\r\nAnyav\\'e1llalat Zrt.\r\n\\par\\par\r\n"_s);
+              u"\\par\\par\r\nAnyav\\'e1llalat Zrt. k\\'e9pviselet\\'e9ben \\'d5sz \\'d6rs\r\n"
+              u"\\par\\par\r\n"_s);
     OpenedFixture nameless(u"eszkft-nameless.xml"_s);
     EXPECT_TRUE(BuildFounderAcceptanceList(nameless.Root().ESzKftAlapítóOkirat->Alapító).isEmpty());
     EXPECT_TRUE(
@@ -431,7 +434,8 @@ TEST(FoundingDeclarations, SixDocumentsFilledWhole)
          GenerateApportEgyszRTF(one, founderManager, lawyer),
          true,
          {u"G\\'e9pkocsi megnevez\\'e9s\\'fb"_s, u"\\'e9rt\\'e9kben.\\par "_s,
-          u"\\par\\par\r\nAnyav\\'e1llalat Zrt.\r\n\\par\\par"_s}},
+          u"\\par\\par\r\nAnyav\\'e1llalat Zrt. k\\'e9pviselet\\'e9ben \\'d5sz \\'d6rs\r\n"
+          u"\\par\\par"_s}},
     };
     static const QRegularExpression placeholder(u"<[^<>]*>"_s);
     for (const Case &c : cases) {

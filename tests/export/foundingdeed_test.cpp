@@ -749,8 +749,9 @@ TEST(SingleMemberDeed, CompanyFounderLineByLine)
           fx(O(-480, 840), B(u"aa"_s), u"Név"_s), fx({}, B(u"ab"_s), u"Lakcím"_s),
           fx(o1, B(u"b"_s), u"A nem természetes személy adatai:"_s),
           val(O(-480, 840), B(u"ba"_s), u"Elnevezés"_s, firm),
-          // The registration number goes before the company number.
-          val({}, B(u"bb"_s), u"Nyilvántartási szám (cég esetén cégjegyzékszám)"_s, u"NY-42"_s),
+          // A firm's line names its company registration number, though it has another.
+          val({}, B(u"bb"_s), u"Nyilvántartási szám (cég esetén cégjegyzékszám)"_s,
+              u"01-10-999888"_s),
           val({}, B(u"bc"_s), u"Székhely"_s, u"1062 Budapest Andrássy út 60."_s),
           val({}, B(u"bd"_s), u"Képviseletére jogosult neve"_s, u"Ősz Örs"_s),
           val({}, B(u"be"_s), u"Képviseletére jogosult lakcíme"_s,
@@ -837,13 +838,43 @@ TEST(SingleMemberDeed, CompanyFounderLineByLine)
         lines.mid(kelt),
         {lines[kelt], u"\\par\\par"_s, centred, keep + u"\\par"_s, keep + u"...\\par"_s,
          keep + u"N\\'e9v \\b\\cf1 Anyav\\'e1llalat Zrt.\\cf0\\b0\\par"_s,
-         keep + u"\\b\\cf1 NY-42\\cf0\\b0\\par"_s,
+         keep + u"\\b\\cf1 01-10-999888\\cf0\\b0\\par"_s,
          keep + u"\\b\\cf1 1062 Budapest Andr\\'e1ssy \\'fat 60.\\cf0\\b0\\par"_s,
          last + u"K\\'e9pviselet\\'e9ben elj\\'e1r \\b\\cf1 \\'d5sz \\'d6rs\\cf0\\b0\\par"_s,
          u"\\par"_s,
          u"\\pard\\widctlpar\\sl405\\slmult0\\qj\\i (Okirati ellenjegyz\\'e9s / "
          u"k\\'f6zjegyz\\'f5i okirat elemei)\\i0\\par\\par"_s,
          u"Ellenjegyzem.\\par"_s, u"\\par"_s, u"}"_s});
+}
+
+// A firm founder's bb) line and its signature name the company registration number whenever the
+// document holds one, the other number only when it is the firm's only one.
+TEST(SingleMemberDeed, AFirmFounderIsNamedByItsCompanyRegistrationNumber)
+{
+    struct Case
+    {
+        const char *name;
+        QString other, registration, printed;
+    };
+    const Case cases[] = {
+        {"both", u"NY-42"_s, u"01-10-999888"_s, u"01-10-999888"_s},
+        {"registration number only", {}, u"0110999888"_s, u"0110999888"_s},
+        {"other number only", u"NY-42"_s, {}, u"NY-42"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedFixture deed(u"eszkft-company.xml"_s);
+        TCégmutató *firm = deed.Root().ESzKftAlapítóOkirat->Alapító->SzemélyAdatok->Cégmutató;
+        WriteText(firm->NyilvántartásiSzám, c.other);
+        WriteText(firm->Cégjegyzékszám, c.registration);
+        const QStringList lines = FoundingDeedLines(deed.Root());
+        EXPECT_TRUE(
+            chapter(lines, u"II."_s)
+                .contains(val({}, B(u"bb"_s), u"Nyilvántartási szám (cég esetén cégjegyzékszám)"_s,
+                              c.printed)));
+        EXPECT_TRUE(
+            lines.contains(keep + u"\\b\\cf1 "_s + EscapeRTF(c.printed) + u"\\cf0\\b0\\par"_s));
+    }
 }
 
 TEST(SingleMemberDeed, NamelessFounder)

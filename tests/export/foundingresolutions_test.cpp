@@ -55,7 +55,9 @@ TEST(FoundingResolutions, KftMinutesWithAnUnnamedMember)
     const QString keep = u"\\pard\\qc\\keepn\\par\r\n\\pard\\qc\\keepn "_s;
     EXPECT_EQ(BuildMinutesSignatureList(deed->Tagok),
               keep + dots + u"\\par\r\n\\pard\\qc N\\'e9v: \\'a3ukasz \\{Kov\\'e1cs\\}\\par\r\n"_s +
-                  keep + dots + u"\\par\r\n\\pard\\qc N\\'e9v: P\\'e9lda Holding Zrt.\\par\r\n"_s);
+                  keep + dots +
+                  u"\\par\r\n\\pard\\qc N\\'e9v: P\\'e9lda Holding Zrt. k\\'e9pviselet\\'e9ben "
+                  u"Nagy \\'c9va\\par\r\n"_s);
     EXPECT_EQ(BuildFurtherActivitiesList(deed->TevékenységiKörök),
               EscapeRTF(u"6202 Információ-technológiai szaktanácsadás"_s) + u"\\par \r\n"_s +
                   EscapeRTF(u"7022 Üzletviteli tanácsadás"_s) + u"\\par \r\n"_s);
@@ -71,6 +73,13 @@ TEST(FoundingResolutions, KftMinutesWithAnUnnamedMember)
           u"Jelen vannak:\\tab \\'a3ukasz"_s, u"\\tab \\tab mint a t\\'e1rsas\\'e1g leend\\'f5"_s})
         EXPECT_TRUE(rtf.contains(expected)) << expected.toStdString();
     EXPECT_EQ(kft.Canonical(), canonical);
+
+    // A firm whose representative the document does not name signs by its name alone.
+    WriteText(
+        deed->Tagok->Tag()->ItemAs<TKFTTag>(1)->SzemélyAdatok->Cégmutató->KépviseletreJogosult->Név,
+        QString());
+    EXPECT_TRUE(BuildMinutesSignatureList(deed->Tagok)
+                    .endsWith(u"\\pard\\qc N\\'e9v: P\\'e9lda Holding Zrt.\\par\r\n"_s));
 }
 
 // The minutes and the decision elect the managing directors the document names, with the term and
@@ -159,7 +168,12 @@ TEST(FoundingResolutions, FounderDecisionAndWarrant)
     expectWhole(decision);
     EXPECT_TRUE(decision.contains(u"ALAP\\'cdT\\'d3I HAT\\'c1ROZAT"_s));
     EXPECT_TRUE(decision.contains(u"amelyet hozott Anyav\\'e1llalat Zrt., mint"_s));
-    EXPECT_TRUE(decision.contains(u"N\\'e9v: Anyav\\'e1llalat Zrt.\\par"_s));
+    // The firm signs through the representative the document names.
+    EXPECT_TRUE(decision.contains(
+        u"N\\'e9v: Anyav\\'e1llalat Zrt. k\\'e9pviselet\\'e9ben \\'d5sz \\'d6rs\\par"_s));
+    // Every word of the closing resolution once.
+    EXPECT_TRUE(decision.contains(u"valamint a hat\\'e1rozatok k\\'f6nyv\\'e9be"_s));
+    EXPECT_FALSE(decision.contains(u"hat\\'e1rozatok hat\\'e1rozatok"_s));
 
     TLawyer lawyer;
     lawyer.Name = u"Dr. Ügyvéd Ödön"_s;

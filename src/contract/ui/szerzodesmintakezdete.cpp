@@ -28,14 +28,6 @@ TkyLabel *HeadingLabel(QWidget *parent, const char *name, int top, int height, b
     return label;
 }
 
-// The rows the accents over capitals rise above the font's ascent, which is where a label's text
-// starts: a label keeps them as its top margin, or the screen cuts them off.
-int AccentOverhang(const QFont &font)
-{
-    const QFontMetrics metrics(font);
-    return std::max(0, -metrics.tightBoundingRect(u"ÁÉÍÓÖŐÚÜŰ"_s).top() - metrics.ascent());
-}
-
 // The shown labels, each at least as tall as designed and as tall as its wrapped text, one under
 // the other with the designed gaps (gaps[i] above labels[i]); the stripe ends under the last.
 void StackLabels(QWidget *stripe, const QList<TkyLabel *> &labels, const QList<int> &heights,
@@ -50,7 +42,7 @@ void StackLabels(QWidget *stripe, const QList<TkyLabel *> &labels, const QList<i
         if (!first)
             y += gaps[i];
         first = false;
-        label->setContentsMargins(0, AccentOverhang(label->font()), 0, 0);
+        KeepRoomForAccents(label);
         label->setGeometry(label->x(), y, label->width(),
                            std::max(heights[i], label->heightForWidth(label->width())));
         y = label->geometry().bottom() + 1;

@@ -74,8 +74,9 @@ protected:
         BindAddress(frame->kySZM_Address_field1,
                     [person](E *e) { return person(e)->Lakóhely->TagoltCím; });
     }
-    // An inline container: its design row becomes its first row and the class of new rows; a
-    // minimum above one only hides delete buttons; secondItem makes a list of one item two;
+    // An inline container: its design row becomes its first row and the class of new rows (a row
+    // holding data is dropped only once the user agrees); a minimum above one only hides delete
+    // buttons; secondItem makes a list of one item two;
     // fillTo adds items after the last until the list holds that many.
     TkyRepeatStripeContainer *Container(TkyRepeatStripeContainer *container,
                                         TkyRepeatStripe *designRow, TPath list, int minimum = 1,
@@ -83,6 +84,8 @@ protected:
     {
         container->SetFirstChild(designRow);
         container->SetMinimumStripeCount(minimum);
+        // A row holding data goes only once the user agrees.
+        container->SetDeleteWarningNaming(QStringLiteral("A sor"));
         // No list grows past what the template's open takes.
         container->SetMaximumStripeCount(maximum > 0 ? std::min(maximum, MaxContractListItems)
                                                      : MaxContractListItems);

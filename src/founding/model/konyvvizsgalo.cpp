@@ -121,11 +121,25 @@ TCJSzovegCJSzöveg *TSzakértőCégmutató::ChamberNumber() const
 
 // ---- person or firm -----------------------------------------------------------------------------
 
+void TLOSzemélyVagyCég::CreateChildNodes()
+{
+    TLOParentedNodeHandler::CreateChildNodes();
+    FSzemélyTípus = StoredSzemélyTípus(XMLNode());
+}
+
+void TLOSzemélyVagyCég::Build()
+{
+    TLOParentedNodeHandler::Build();
+    if (FSzemélyTípus != sztNone && NaturalPart() && FirmPart())
+        KeepChosenKindElement(FSzemélyTípus, NaturalPart(), FirmPart());
+}
+
 void TLOSzemélyVagyCég::SetSzemélyTípus(TSzemélyTípus value)
 {
     if (FSzemélyTípus == value)
         return;
     FSzemélyTípus = value;
+    KeepChosenKindElement(FSzemélyTípus, NaturalPart(), FirmPart());
     ChildNodeChanged();
 }
 

@@ -85,7 +85,8 @@ protected:
 };
 
 // A natural person or a firm, chosen by the editor outside the XML; its own errors show once one
-// of its parts is given or a kind is chosen.
+// of its parts is given or a kind is chosen. A saved file keeps the chosen kind as its element,
+// empty or not, and an open takes it back from a file holding exactly one of the two.
 class TLOSzemélyVagyCég : public TLOParentedNodeHandler
 {
 public:
@@ -96,6 +97,10 @@ public:
     bool Changed() const override;
 
 protected:
+    void Build() override;
+    // Reads the kind the file holds before the subclass makes the two parts; overrides call it
+    // first.
+    void CreateChildNodes() override;
     void DoQueryState() override;
     virtual TkyNodeHandler *NaturalPart() const = 0;
     virtual TkyNodeHandler *FirmPart() const = 0;

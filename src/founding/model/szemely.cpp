@@ -18,21 +18,35 @@ bool SzemelyHoldsElement(const xml::Node &node, const QString &name)
 
 } // namespace
 
+TSzemélyTípus StoredSzemélyTípus(const xml::Node &element)
+{
+    const bool natural = SzemelyHoldsElement(element, u"TermészetesSzemély"_s);
+    const bool firm = SzemelyHoldsElement(element, u"Cégmutató"_s);
+    if (natural == firm)
+        return sztNone;
+    return natural ? sztTermészetesSzemély : sztCégmutató;
+}
+
+void KeepChosenKindElement(TSzemélyTípus kind, TkyNodeHandler *natural, TkyNodeHandler *firm)
+{
+    natural->SetMustKeep(kind == sztTermészetesSzemély);
+    firm->SetMustKeep(kind == sztCégmutató);
+}
+
 void TSzemély::CreateChildNodes()
 {
     TLOParentedNodeHandler::CreateChildNodes();
     // The file holds the element of the kind chosen, empty when nothing was given yet: the
     // choice comes back with it.
-    const bool natural = SzemelyHoldsElement(XMLNode(), u"TermészetesSzemély"_s);
-    const bool firm = SzemelyHoldsElement(XMLNode(), u"Cégmutató"_s);
+    const TSzemélyTípus stored = StoredSzemélyTípus(XMLNode());
     TermészetesSzemély = Child<TTermészetesSzemély>(u"TermészetesSzemély"_s);
     TermészetesSzemély->SetMandatoryMessage(
         u"A természetes személy adatainak megadása kötelező."_s);
     Cégmutató = Child<TCégmutató>(u"Cégmutató"_s);
     Cégmutató->SetMandatoryMessage(u"A nem természetes személy adatainak megadása kötelező."_s);
-    if (natural != firm) {
-        FSzemélyTípus = natural ? sztTermészetesSzemély : sztCégmutató;
-        KeepChosenElement();
+    if (stored != sztNone) {
+        FSzemélyTípus = stored;
+        KeepChosenKindElement(FSzemélyTípus, TermészetesSzemély, Cégmutató);
     }
 }
 
@@ -41,15 +55,8 @@ void TSzemély::SetSzemélyTípus(TSzemélyTípus value)
     if (FSzemélyTípus == value)
         return;
     FSzemélyTípus = value;
-    KeepChosenElement();
+    KeepChosenKindElement(FSzemélyTípus, TermészetesSzemély, Cégmutató);
     ChildNodeChanged();
-}
-
-void TSzemély::KeepChosenElement()
-{
-    // A save writes the chosen kind's element even while it holds nothing, and only that one.
-    TermészetesSzemély->SetMustKeep(FSzemélyTípus == sztTermészetesSzemély);
-    Cégmutató->SetMustKeep(FSzemélyTípus == sztCégmutató);
 }
 
 bool TSzemély::Changed() const
@@ -71,7 +78,7 @@ bool TSzemély::Clear()
     changed = Cégmutató->Clear() || changed;
     if (FSzemélyTípus != sztNone) {
         FSzemélyTípus = sztNone;
-        KeepChosenElement();
+        KeepChosenKindElement(FSzemélyTípus, TermészetesSzemély, Cégmutató);
         InvalidateState();
         return true;
     }

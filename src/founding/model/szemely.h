@@ -11,6 +11,12 @@ class TMegbízatás;
 
 enum TSzemélyTípus { sztNone, sztTermészetesSzemély, sztCégmutató };
 
+// The kind of person an element holds in a file: the element of exactly one of the two kinds,
+// empty when nothing was given yet; sztNone for neither or both.
+TSzemélyTípus StoredSzemélyTípus(const xml::Node &element);
+// A save writes the chosen kind's element even while it holds nothing, and only that one.
+void KeepChosenKindElement(TSzemélyTípus kind, TkyNodeHandler *natural, TkyNodeHandler *firm);
+
 // A person that is either a natural person or a firm; the editor's choice between the two lives
 // outside the XML.
 class TSzemély : public TLOParentedNodeHandler
@@ -35,8 +41,6 @@ protected:
     void DoQueryState() override;
 
 private:
-    void KeepChosenElement();
-
     TSzemélyTípus FSzemélyTípus = sztNone;
 };
 

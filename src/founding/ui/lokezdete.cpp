@@ -33,6 +33,7 @@ TkyLabel *BandLabel(QWidget *parent, const char *name, const QFont &font)
     auto *label = new TkyLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
+    KeepRoomForAccents(label); // the headings are in capitals
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);

@@ -4,8 +4,6 @@
 #include "founding/model/namedsequence.h"
 #include "founding/ui/lopaper.h"
 
-#include "framework/usermessages.h"
-
 namespace founding {
 
 // ---- TkyLORepeatStripe --------------------------------------------------------------------------
@@ -73,14 +71,6 @@ IkyXMLHandlerComponent *TkyLORepeatStripeContainer::AddItemAfter(TkyRepeatStripe
         sequence->IndexOf(loRow->ParentedNodeHandler()) < 0)
         return nullptr;
     return sequence->AddNewItemAfter(loRow->ParentedNodeHandler());
-}
-
-bool TkyLORepeatStripeContainer::ConfirmDelete(TkyRepeatStripe *row)
-{
-    const IkyXMLHandlerComponent *item = row->NodeHandler();
-    if (item && item->Changed() && !FRSWarningNaming.isEmpty())
-        return ConfirmDropNamedData(FRSWarningNaming);
-    return true;
 }
 
 void TkyLORepeatStripeContainer::RemoveItem(IkyXMLHandlerComponent *item)

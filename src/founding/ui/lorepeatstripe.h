@@ -51,8 +51,9 @@ public:
     TNamedSequence *NamedSequence() const;
     void SetNamedSequence(TNamedSequence *value) { FNamedSequence = value; }
 
-    const QString &RSWarningNaming() const { return FRSWarningNaming; }
-    void SetRSWarningNaming(const QString &value) { FRSWarningNaming = value; }
+    // The subject of the question before a row with data goes (the container's delete naming).
+    const QString &RSWarningNaming() const { return DeleteWarningNaming(); }
+    void SetRSWarningNaming(const QString &value) { SetDeleteWarningNaming(value); }
 
 protected:
     int ItemCount() const override;
@@ -60,12 +61,10 @@ protected:
     bool CanAddItem() const override;
     bool CanDeleteItem() const override;
     IkyXMLHandlerComponent *AddItemAfter(TkyRepeatStripe *row) override;
-    bool ConfirmDelete(TkyRepeatStripe *row) override;
     void RemoveItem(IkyXMLHandlerComponent *item) override;
 
 private:
     TNamedSequence *FNamedSequence = nullptr; // not owned: its holder owns it
-    QString FRSWarningNaming;
 };
 
 } // namespace founding

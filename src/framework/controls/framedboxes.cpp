@@ -355,15 +355,10 @@ QString TFramedBoxes::BoxesValue() const
 
 void TFramedBoxes::SetXMLValue(const QString &value)
 {
-    // A value with more letters and digits than the row has boxes is never cut by showing it:
-    // the boxes show its start, and reading gives it back whole until the user edits them.
-    // Shorter values are read as the boxes show them (the dashes of a registration number go).
-    qsizetype editable = 0;
-    for (int i = 0; i < FColCount; ++i)
-        editable += IsFixedCell(i) ? 0 : 1;
-    const auto significant =
-        std::count_if(value.cbegin(), value.cend(), [](QChar ch) { return ch.isLetterOrNumber(); });
-    ShowValue(value, significant > editable ? std::optional<QString>(value) : std::nullopt);
+    // Showing a value never changes it: the boxes show what they can of it (a value with more
+    // letters and digits than boxes from its start, the dashes of a registration number on the
+    // fixed cells), and reading gives the value back as it was set until the user edits the boxes.
+    ShowValue(value, value);
 }
 
 void TFramedBoxes::ShowValue(const QString &shown, const std::optional<QString> &stored)

@@ -4,10 +4,12 @@
 #include "framework/controls/kycommon.h"
 #include "framework/controls/printable.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -116,4 +118,18 @@ void TkyLabel::DoPrintTo(QPainter *painter, int x, int y)
         flags |= Qt::TextWordWrap;
     style()->drawItemText(painter, area, flags, black, true, text(), QPalette::WindowText);
     painter->restore();
+}
+
+int AccentOverhang(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    return std::max(0, -metrics.tightBoundingRect(QStringLiteral("ÁÉÍÓÖŐÚÜŰ")).top() -
+                           metrics.ascent());
+}
+
+void KeepRoomForAccents(QLabel *label)
+{
+    const QMargins margins = label->contentsMargins();
+    label->setContentsMargins(margins.left(), AccentOverhang(label->font()), margins.right(),
+                              margins.bottom());
 }

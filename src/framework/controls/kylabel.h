@@ -30,6 +30,12 @@ private:
     TPrintable *FPrintSettings; // owned (a Qt child)
 };
 
+// The rows the accents over capitals rise above the font's ascent, which is where a label's text
+// starts: a heading label keeps them as its top margin, or the screen cuts them off.
+int AccentOverhang(const QFont &font);
+// Gives the label that top margin for its font (set the font first).
+void KeepRoomForAccents(QLabel *label);
+
 // A label that shows the value of a node handler. It never reports edits and shows no errors.
 class TkyXMLLabel : public TkyLabel, public IkyXMLInputControl
 {

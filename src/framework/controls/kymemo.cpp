@@ -241,12 +241,23 @@ QString TkyMemo::ShownText() const
 
 QString TkyMemo::GetXMLValue()
 {
+    if (KeepsSetValue())
+        return *FSetValue;
+    FSetValue.reset();
     return XMLText(ShownText().replace(u'\n', u"\r\n"_s));
 }
 
 void TkyMemo::SetXMLValue(const QString &value)
 {
+    FSetValue = value;
+    FShownForSetValue = WithLineFeeds(value);
     SetText(value);
+    FShownForSetValue = ShownText();
+}
+
+bool TkyMemo::KeepsSetValue() const
+{
+    return FSetValue && ShownText() == FShownForSetValue;
 }
 
 // ---- changed mark and popup -------------------------------------------------------------------

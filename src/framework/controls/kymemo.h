@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include <functional>
+#include <optional>
 
 class QTextLayout;
 class TPrintable;
@@ -47,10 +48,13 @@ public:
     void SetAlignment(Qt::Alignment value);
 
     // ---- IkyXMLInputControl ----
-    // The lines joined with CR LF.
+    // The lines joined with CR LF; the value set, as it was set, until the text is edited.
     QString GetXMLValue() override;
     // Any line break of value (CR LF, LF or CR) starts a new line.
     void SetXMLValue(const QString &value) override;
+    // True while the memo shows the value last set, unedited: reading gives that value back with
+    // its own line breaks and blanks, so showing a value never changes it.
+    bool KeepsSetValue() const;
 
     // ---- IChangeTracker ----
     void SetVáltozott(bool value) override;
@@ -154,4 +158,6 @@ private:
     std::function<void(QObject *sender)> FAfterVáltozott;
     bool FWantReturns = false;
     bool FSettingText = false;
+    std::optional<QString> FSetValue; // the value last set, while the text shows it unedited
+    QString FShownForSetValue;        // the text shown for it
 };

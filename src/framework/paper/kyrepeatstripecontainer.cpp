@@ -6,14 +6,36 @@
 #include "framework/paper/stripepaper.h"
 #include "framework/paper/taborder.h"
 #include "framework/rovat.h"
+#include "framework/usermessages.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QToolButton>
 
 #include <algorithm>
+
+namespace {
+
+// A text field forgets what it could undo and redo; its text, caret and selection stay.
+void ForgetUndoHistory(QWidget *widget)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        if (!edit->isUndoAvailable() && !edit->isRedoAvailable())
+            return;
+        const QSignalBlocker quiet(edit);
+        const int caret = edit->cursorPosition();
+        edit->setText(edit->text()); // setting a text clears the history
+        edit->setCursorPosition(caret);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) {
+        memo->document()->clearUndoRedoStacks();
+    }
+}
+
+} // namespace
 
 namespace {
 
@@ -314,6 +336,10 @@ void TkyRepeatStripeContainer::RemoveSubStripe(TkyRepeatStripe *subStripe)
             ShowInSight(next);
             next->setFocus();
         }
+        // The delete cannot be undone, and the field the focus lands on has nothing of the
+        // user's last steps to undo: Ctrl+Z there would take back typing of long ago in a row
+        // the user did not touch.
+        ForgetUndoHistory(QApplication::focusWidget());
     }
     if (FOnStripesChanged)
         FOnStripesChanged(this);
@@ -454,6 +480,14 @@ void TkyRepeatStripeContainer::AddButtonClick(TkyRepeatStripe *row)
     TkyRepeatStripe *newRow = ContinueStripe(row, item);
     newRow->AssignControls();
     newRow->setFocus();
+}
+
+bool TkyRepeatStripeContainer::ConfirmDelete(TkyRepeatStripe *row)
+{
+    const IkyXMLHandlerComponent *item = row->NodeHandler();
+    if (item && item->Changed() && !FDeleteWarningNaming.isEmpty())
+        return ConfirmDropNamedData(FDeleteWarningNaming);
+    return true;
 }
 
 void TkyRepeatStripeContainer::DeleteButtonClick(TkyRepeatStripe *row)

@@ -94,6 +94,9 @@ public:
     bool ButtonsVisible() const { return FButtonsVisible; }
     void SetButtonsVisible(bool value);
     bool DeleteRequested() const { return FDeleteRequested; }
+    // The subject of the question before a row that holds data goes ("A tag"); none asks nothing.
+    const QString &DeleteWarningNaming() const { return FDeleteWarningNaming; }
+    void SetDeleteWarningNaming(const QString &value) { FDeleteWarningNaming = value; }
 
     const TNotifyEvent &OnSorszámUpdate() const { return FOnSorszámUpdate; }
     void SetOnSorszámUpdate(TNotifyEvent value) { FOnSorszámUpdate = std::move(value); }
@@ -128,8 +131,10 @@ protected:
     virtual bool CanDeleteItem() const;
     // A new item right after the row's item; null when none was added.
     virtual IkyXMLHandlerComponent *AddItemAfter(TkyRepeatStripe *row);
-    // Whether the row may go: asked before a delete is requested (a question to the user).
-    virtual bool ConfirmDelete(TkyRepeatStripe * /*row*/) { return true; }
+    // Whether the row may go: asked before a delete is requested. With a naming set, a row whose
+    // item holds data goes only once the user agrees
+    // that "<naming> adatai törlésre kerülnek".
+    virtual bool ConfirmDelete(TkyRepeatStripe *row);
     // Removes the item of a row that is gone already.
     virtual void RemoveItem(IkyXMLHandlerComponent *item);
 
@@ -158,6 +163,7 @@ private:
     int FMinimumStripeCount = 1;
     int FMaximumStripeCount = std::numeric_limits<int>::max();
     bool FDeleteRequested = false;
+    QString FDeleteWarningNaming;
     bool FButtonsVisible = true;
     bool FPlacingRowsLater = false; // while AssignControls binds every row
     bool FAddingRows = false;       // while rows are made to be placed once, after the last

@@ -4,7 +4,7 @@
 #include "framework/resourceloader.h"
 
 #include "contract/ui/contractuitesting.h"
-#include "support/gui/printing.h"
+#include "support/gui/labelink.h"
 #include "support/gui/shots.h"
 
 #include <QImage>
@@ -127,26 +127,8 @@ void ExpectWholeLabels(QWidget &stripe)
         EXPECT_GE(label->height(), label->heightForWidth(label->width()));
         EXPECT_TRUE(stripe.rect().contains(label->geometry()));
         // Nothing of its glyphs, the accents over its capitals included, stands above or below
-        // the label, where the screen cuts it: laid out as the label lays it out, on a taller
-        // sheet, the ink stays within the label's rows.
-        constexpr int kAround = 20;
-        QImage sheet(label->width(), label->height() + 2 * kAround, QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        {
-            QPainter painter(&sheet);
-            painter.setFont(label->font());
-            const int m = label->margin();
-            int flags = int(label->alignment());
-            if (label->wordWrap())
-                flags |= Qt::TextWordWrap;
-            label->style()->drawItemText(
-                &painter, label->contentsRect().adjusted(m, m, -m, -m).translated(0, kAround),
-                flags, label->palette(), true, label->text(), QPalette::WindowText);
-        }
-        const QList<int> rows = inkedRows(sheet, 224); // the faintest edge too
-        ASSERT_FALSE(rows.isEmpty());
-        EXPECT_GE(rows.first(), kAround);
-        EXPECT_LT(rows.last(), kAround + label->height());
+        // the label, where the screen cuts it.
+        ExpectInkWithinLabel(label);
         for (TkyLabel *other : shown) {
             if (other != label) {
                 EXPECT_FALSE(label->geometry().intersects(other->geometry()));

@@ -72,22 +72,23 @@ TEST(TFramedBoxes, SetValuesShowAndReadBack)
     };
     const Case cases[] = {
         {"reg. no., ten digits", &firm, u"0109123456"_s, u"01–09–123456"_s, u"0109123456"_s},
+        // Whatever the boxes show of a value, they read it back as it was set.
         {"reg. no., twelve characters", &firm, u"01-09-123456"_s, u"01–09–123456"_s,
-         u"0109123456"_s},
-        {"reg. no., a letter", &firm, u"01-0x-123456"_s, u"01–0 –123456"_s, u"010 123456"_s},
-        {"reg. no., short", &firm, u"0109"_s, u"01–09–      "_s, u"0109      "_s},
+         u"01-09-123456"_s},
+        {"reg. no., a letter", &firm, u"01-0x-123456"_s, u"01–0 –123456"_s, u"01-0x-123456"_s},
+        {"reg. no., short", &firm, u"0109"_s, u"01–09–      "_s, u"0109"_s},
         {"reg. no., empty", &firm, u""_s, u"  –  –      "_s, u""_s},
         {"date", &date, u"2024-05-31"_s, u"  2024 05 31"_s, u"2024-05-31"_s},
         {"date, year only", &date, u"2024-  -  "_s, u"  2024      "_s, u"2024-  -  "_s},
         {"date, empty", &date, u""_s, u"            "_s, u""_s},
         {"simple date", &simple, u"2024-05-31"_s, u"2024–05–31"_s, u"2024-05-31"_s},
-        {"simple date, eight digits", &simple, u"20240531"_s, u"2024–05–31"_s, u"2024-05-31"_s},
+        {"simple date, eight digits", &simple, u"20240531"_s, u"2024–05–31"_s, u"20240531"_s},
         {"postal code", &zip, u"1011"_s, u"1011"_s, u"1011"_s},
-        {"postal code, a letter", &zip, u"12a4"_s, u"12 4"_s, u"12 4"_s},
+        {"postal code, a letter", &zip, u"12a4"_s, u"12 4"_s, u"12a4"_s},
         // More letters and digits than boxes: shown from its start, read back whole.
         {"postal code, too long", &zip, u"101199"_s, u"1011"_s, u"101199"_s},
         {"reg. no., eleven digits", &firm, u"01091234567"_s, u"01–09–123456"_s, u"01091234567"_s},
-        {"two boxes", &two, u"7"_s, u"7 "_s, u"7 "_s},
+        {"two boxes", &two, u"7"_s, u"7 "_s, u"7"_s},
         {"activity code", &teaor, u"0111"_s, u"0111'25"_s, u"0111"_s},
         {"activity code, empty", &teaor, u""_s, u"    '25"_s, u"    "_s},
         {"activity code, five digits", &teaor, u"01112"_s, u"0111'25"_s, u"01112"_s},
@@ -315,10 +316,11 @@ TEST(TFramedBoxes, BoundToAHandler)
     date->move(0, 40);
     date->setToolTip(u"Keltezés"_s);
 
-    // The boxes show the node's text; what they read back is written into the node.
+    // The boxes show the node's text and leave it as it is; what the user types is written into
+    // the node.
     regNo->SetXMLInputControl(firm);
     EXPECT_EQ(firm->DisplayText(), u"01–09–123456"_s);
-    EXPECT_EQ(regNo->NodeText(), u"0109123456"_s);
+    EXPECT_EQ(regNo->NodeText(), u"01-09-123456"_s);
 
     kelt->SetXMLInputControl(date);
     ASSERT_EQ(kelt->GetState(), kysError);
@@ -329,7 +331,7 @@ TEST(TFramedBoxes, BoundToAHandler)
 
     typeText(date, u"20240531"_s);
     EXPECT_EQ(toXml(*doc),
-              u"<A><Cégjegyzékszám>0109123456</Cégjegyzékszám><Kelt>2024-05-31</Kelt></A>"_s);
+              u"<A><Cégjegyzékszám>01-09-123456</Cégjegyzékszám><Kelt>2024-05-31</Kelt></A>"_s);
     EXPECT_EQ(kelt->GetState(), kysOK);
     EXPECT_FALSE(date->XMLError());
     EXPECT_EQ(date->toolTip(), u"Keltezés"_s);

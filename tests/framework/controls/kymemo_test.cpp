@@ -81,6 +81,8 @@ TEST(TkyMemo, AnEmptyMemoIsOneLineOfItsOwnFontHigh)
     }
 }
 
+// A value set is read back as it was set, its own line breaks and blanks included, so showing a
+// value never changes it; once the text is edited the memo writes its lines joined with CR LF.
 TEST(TkyMemo, XMLValueKeepsTheLineBreaks)
 {
     struct Case
@@ -89,7 +91,7 @@ TEST(TkyMemo, XMLValueKeepsTheLineBreaks)
         QString value;
         bool trim;
         int lines;
-        QString xmlValue;
+        QString edited; // the value once a key is typed and taken back
     };
     const Case cases[] = {
         {"CR LF", u"Első\r\nMásodik"_s, true, 2, u"Első\r\nMásodik"_s},
@@ -105,7 +107,13 @@ TEST(TkyMemo, XMLValueKeepsTheLineBreaks)
         memo.SetTrimXMLText(c.trim);
         memo.SetXMLValue(c.value);
         EXPECT_EQ(memo.blockCount(), c.lines);
-        EXPECT_EQ(memo.GetXMLValue(), c.xmlValue);
+        EXPECT_EQ(memo.GetXMLValue(), c.value);
+        EXPECT_TRUE(memo.KeepsSetValue());
+        memo.moveCursor(QTextCursor::End);
+        QTest::keyClick(&memo, Qt::Key_X);
+        QTest::keyClick(&memo, Qt::Key_Backspace);
+        EXPECT_FALSE(memo.KeepsSetValue());
+        EXPECT_EQ(memo.GetXMLValue(), c.edited);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
+#include "support/savedtexts.h"
 #include "support/testfiles.h"
 
 #include "framework/controls/crbase.h"
@@ -1251,39 +1252,6 @@ QString longValue(qsizetype index)
 {
     return (QString::number(index).rightJustified(6, u'0') + QString(u"1234567890"_s).repeated(30))
         .left(300);
-}
-
-// Every text below root by its path (siblings of one name numbered), attributes too.
-QMap<QString, QString> textsByPath(const xml::Node &root)
-{
-    QMap<QString, QString> texts;
-    std::function<void(const xml::Node &, const QString &)> walk = [&](const xml::Node &element,
-                                                                       const QString &path) {
-        for (xml::Node attribute = element.attribute(0); attribute;
-             attribute = attribute.nextAttribute())
-            texts.insert(path + u"@"_s + attribute.localName(), attribute.text());
-        if (NodeHoldsText(element))
-            texts.insert(path, element.text());
-        QHash<QString, int> seen;
-        for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
-            if (child.isElement())
-                walk(child, path + u"/"_s + child.localName() + u"["_s +
-                                QString::number(seen[child.localName()]++) + u"]"_s);
-    };
-    walk(root, root.localName());
-    return texts;
-}
-
-// The texts of the first walk that the second walk has otherwise, as "path: before -> after".
-// What the second adds or fills is left out: an element the program makes with its default
-// value, an empty one a rule fills from another.
-QStringList changedTexts(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
-{
-    QStringList changed;
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        if (!it.value().isEmpty() && after.value(it.key()) != it.value())
-            changed << it.key() + u": "_s + it.value() + u" -> "_s + after.value(it.key());
-    return changed;
 }
 
 // Every field of every page holds a stored value longer than the field takes by typing: opened,

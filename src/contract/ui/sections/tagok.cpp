@@ -247,6 +247,7 @@ TkySZM_tagok_adatai::TkySZM_tagok_adatai(QWidget *parent, const TOutline &outlin
     Container(
         kyRepeatStripeContainer1, design, [](TSZMRovat *section) { return section; },
         outline.Minimum, outline.SecondItem, outline.Maximum);
+    kyRepeatStripeContainer1->SetDeleteWarningNaming(u"A tag"_s);
     kyRepeatStripeContainer1->SetButtonsVisible(outline.Buttons);
     if (FHideNumber)
         static_cast<TkySZMRS_tag_base *>(design)->kyLabel1->hide();

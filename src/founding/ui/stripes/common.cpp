@@ -123,13 +123,16 @@ TCaptionExtent CaptionExtent(const TkyLabel *label, const QString &caption, int 
 void SetWrappingCaption(TkyStripe *stripe, TkyLabel *label, const QString &caption)
 {
     label->setText(caption);
+    KeepRoomForAccents(label); // a caption may start with an accented capital
+    const int overhang = label->contentsMargins().top();
     const int width = kCaptionColumn - 12;
     const TCaptionExtent extent = CaptionExtent(label, caption, width);
     const bool wraps = extent.Advance > width;
     label->setWordWrap(wraps);
     // Two lines take what the font's lines take, a pixel more than two rows of 18.
     const int lines = wraps ? extent.WrappedHeight : 19;
-    label->setGeometry(8, wraps ? 2 : 6, width, std::max(lines, wraps ? 36 : 19));
+    label->setGeometry(8, (wraps ? 2 : 6) - overhang, width,
+                       std::max(lines, wraps ? 36 : 19) + overhang);
     const int height = wraps ? std::max(40, label->geometry().bottom() + 4) : 30;
     if (stripe->height() != height)
         stripe->resize(stripe->width(), height);

@@ -92,7 +92,11 @@ void TkyLOKamaraiTermeszetesSzemely::SetNodeHandler(IkyXMLHandlerComponent *valu
 void TkyLOKamaraiTermeszetesSzemely::AssignMore(TTermészetesSzemély *element)
 {
     TkyLOCommonTermeszetesSzemely::AssignMore(element);
-    Bindings().Bind(ChamberNumber(element), kyedtKamaraiNyilvantartasiSzam);
+    TCJSzovegCJSzöveg *number = ChamberNumber(element);
+    Bindings().Bind(number, kyedtKamaraiNyilvantartasiSzam);
+    // Judged at once, as the name beside it: an empty required number is framed from the start.
+    if (number)
+        number->ChildNodeChanged();
 }
 
 TkyLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely::

@@ -70,7 +70,8 @@ TkyLOEllenjegyzesMemo::TkyLOEllenjegyzesMemo(QWidget *parent)
 QString TkyLOEllenjegyzesMemo::GetXMLValue()
 {
     QString value = TkyMemo::GetXMLValue();
-    value.replace(u"\r\n"_s, u"\n"_s);
+    if (!KeepsSetValue()) // what the user typed has its lines joined with LF
+        value.replace(u"\r\n"_s, u"\n"_s);
     return value;
 }
 

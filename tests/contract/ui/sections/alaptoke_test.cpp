@@ -12,6 +12,8 @@
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 
+#include "framework/usermessages.h"
+
 #include "contract/ui/contractuitesting.h"
 #include "support/gui/chapterbench.h"
 #include "support/gui/pickertesting.h"
@@ -222,8 +224,11 @@ TEST(TkySZM_reszvenyek_megoszlasa_zrt, TheClosingPointFollowsTheLastShareholder)
         bench.Model()->ÁltalánosAdatok->TagokTörzsbetétje->GetAlrovat(2));
     EXPECT_EQ(Text(item->RészvényekSzáma->Összesen), u"12"_s);
 
+    const qsizetype asked = bench.messages.shown.size();
+    bench.messages.queueAnswer(idYes); // the row holds data: the user agrees to its going
     QTest::mouseClick(rows->RepeatStripes().at(0)->DeleteButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
+    EXPECT_EQ(bench.messages.shown.size(), asked + 1);
     EXPECT_EQ(rows->RepeatStripes().size(), 2);
     EXPECT_EQ(f->kyLabelClosing->text(), u"6.3."_s);
 

@@ -10,6 +10,8 @@
 #include "support/gui/chapterbench.h"
 #include "support/gui/pickertesting.h"
 
+#include "framework/usermessages.h"
+
 #include "contract/ui/contractuitesting.h"
 
 #include <QToolButton>
@@ -211,8 +213,11 @@ TEST(TkySZM_cegjegyzes_kft, NamesLetterThroughAllGroupsAndRelabelAtOnce)
 
     // A group of three shows delete buttons, a group of two none.
     EXPECT_EQ(DeleteButtonsShown(first->Container), 3);
+    const qsizetype asked = bench.messages.shown.size();
+    bench.messages.queueAnswer(idYes); // the name holds data: the user agrees to its going
     QTest::mouseClick(secondName->DeleteButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
+    EXPECT_EQ(bench.messages.shown.size(), asked + 1);
     EXPECT_EQ(GroupNameCaptions(frame->kyRepeatStripeContainer2),
               (QStringList{u"a) Név (Elnevezés) "_s, u"b) Név (Elnevezés) "_s,
                            u"c) Név (Elnevezés) "_s, u"d) Név (Elnevezés) "_s}));

@@ -8,6 +8,7 @@
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/docutils.h"
+#include "framework/usermessages.h"
 #include "framework/xml/dom.h"
 
 #include "contract/ui/contractuitesting.h"
@@ -226,10 +227,54 @@ TEST(TkySZM_alairo_kft, FollowsTheMembersAtOnce)
     s.Row(3)->kyEdit1->setFocus();
     typeText(s.Row(3)->kyEdit1, u"Gamma Bt."_s);
     EXPECT_EQ(s.lines->Names().at(3), u"Gamma Bt. képviseletében "_s);
+    s.bench.messages.queueAnswer(idYes); // the row holds a name
     QTest::mouseClick(s.Row(0)->DeleteButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(s.lines->Names(), (QStringList{u"Beta Kft. képviseletében Nagy Ödön!"_s,
                                              u"Szabó Évané"_s, u"Gamma Bt. képviseletében "_s}));
+}
+
+// "+", a name typed into the new row and its "×": the row holds data, so it goes only once the
+// user agrees (No keeps it). Afterwards Ctrl+Z, where the focus
+// landed, takes back nothing typed long ago in another member's name.
+TEST(TkySZM_tagok_adatai, AFilledRowGoesOnlyOnceTheUserAgreesAndUndoStaysInItsRow)
+{
+    Signed<TkySZM_tagok_adatai_kft, TkySZM_alairo_kft> s(kySZMKft, KftMembers, ThreeMembers);
+    RecordingMessages &messages = s.bench.messages;
+    showActive(s.bench.window);
+    TkyRepeatStripeContainer *rows = s.bench.frame->kyRepeatStripeContainer1;
+    TkyEdit *thirdName = s.Row(2)->kySZM_nev_cim1->kyEdit1;
+    thirdName->setFocus();
+    thirdName->end(false);
+    typeText(thirdName, u"né"_s);
+    const QString typed = thirdName->text();
+    ASSERT_TRUE(thirdName->isUndoAvailable());
+
+    QTest::mouseClick(s.Row(2)->AddButton(), Qt::LeftButton);
+    ASSERT_EQ(rows->RepeatStripes().size(), 4);
+    TkyEdit *name = s.Row(3)->kySZM_nev_cim1->kyEdit1;
+    name->setFocus();
+    typeText(name, u"Törlendő Tag"_s);
+    for (const int answer : {idNo, idYes}) {
+        SCOPED_TRACE(answer);
+        messages.queueAnswer(answer);
+        QTest::mouseClick(s.Row(3)->DeleteButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(messages.shown.isEmpty());
+        EXPECT_EQ(messages.last().text, u"Figyelem!\r\n\r\nA tag adatai törlésre kerülnek.\r\n"
+                                        u"Biztosan tovább szeretne lépni?"_s);
+        EXPECT_EQ(rows->RepeatStripes().size(), answer == idYes ? 3 : 4);
+    }
+    EXPECT_EQ(messages.texts().filter(u"A tag adatai törlésre kerülnek."_s).size(), 2);
+    EXPECT_EQ(s.lines->Names(),
+              (QStringList{u"Kiss Péter"_s, u"Beta Kft. képviseletében Nagy Ödön"_s, typed}));
+
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(thirdName->text(), typed);
+    EXPECT_EQ(s.lines->Names().value(2), typed);
 }
 
 // A name typed changes its member's line alone; a member who loses or gains a name moves the lines

@@ -140,6 +140,31 @@ TEST(TkyLOKonyvvizsgaloKonyvvizsgaloSzemelyTipus, SwitchingBranches)
     }
 }
 
+// A filled document's auditor switched from a firm to a natural person: every empty required field
+// of the person is framed red at once, the chamber number as well as the name and the address.
+TEST(TkyLOKonyvvizsgaloKonyvvizsgaloSzemelyTipus, SwitchedToANaturalPersonFramesEveryEmptyField)
+{
+    FoundingPaper fp(tlotKftTársaságiSzerződés, [](FoundingPaper &f) {
+        auto *auditor = f.As<TKönyvvizsgáló>(kAuditor);
+        FillAuditorFirm(auditor->Cégmutató);
+        WriteText(auditor->MegbízatásKezdete, u"2025-01-01"_s);
+    });
+    fp.Doc()->SetXMLInputErrorsDisplayed(true);
+    auto *s = fp.AddStripe<TkyLOKonyvvizsgaloKonyvvizsgalo>(kAuditor);
+    TkyLOKonyvvizsgaloKonyvvizsgaloSzemelyTipus *choice = Choice(s);
+    ASSERT_TRUE(choice->kyrbCeg()->Checked());
+    fp.messages.queueAnswer(idYes);
+    click(choice->kyrbTermeszetesSzemely());
+    fp.Settle();
+    auto *person = dynamic_cast<TkyLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely *>(
+        choice->FTermeszetesSzemelyStripe());
+    ASSERT_NE(person, nullptr);
+    EXPECT_TRUE(person->kymemNev->XMLError());
+    EXPECT_TRUE(person->kyLOAILakcim->kymemAddress->XMLError());
+    EXPECT_TRUE(person->kyedtKamaraiNyilvantartasiSzam->XMLError());
+    fp.Shot(u"founding-auditor-switched-to-person"_s);
+}
+
 TEST(TkyLOKonyvvizsgaloKonyvvizsgaloSzemelyTipus, AFileWithBothBranchesShowsBothAndChoosesNone)
 {
     FoundingPaper fp(tlotZrtAlapszabály, [](FoundingPaper &f) {

@@ -1,0 +1,71 @@
+// Every template fixture, old ones included, opened in the editor with every chapter shown, one
+// value typed over and saved: only that value differs from the file as it opens (an old template
+// with its upgrade).
+#include "contract/model/contractdocument.h"
+#include "contract/ui/visualszmdoc.h"
+
+#include "framework/verstring.h"
+
+#include "support/gui/savesweep.h"
+#include "support/gui/widgettesting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace contract_ui_savesweep_test {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace contract;
+
+namespace {
+
+// A fixture with this build's version, written into dir; its path.
+QString stamped(const QTemporaryDir &dir, const QString &name)
+{
+    QFile source(QStringLiteral(QUINTARO_FIXTURES_DIR) + u'/' + name);
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << name.toStdString();
+    QString text = QString::fromUtf8(source.readAll());
+    text.replace(u"@VERSION3@"_s, GetProgramVersion3());
+    text.replace(u"@VERSION@"_s, GetProgramVersion());
+    const QString path = dir.filePath(QString(name).replace(u'/', u'-'));
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) > 0);
+    return path;
+}
+
+} // namespace
+
+TEST(ContractSaveSweep, ASaveChangesOnlyTheValueTyped)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList names{u"smoke/bt-template.xml"_s};
+    const QDir fixtures(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/contract"_s);
+    for (const QString &name : fixtures.entryList({u"*.xml"_s}, QDir::Files))
+        names << u"contract/"_s + name;
+    for (const QString &name :
+         QDir(fixtures.filePath(u"old"_s)).entryList({u"*.xml"_s}, QDir::Files))
+        names << u"contract/old/"_s + name;
+    ASSERT_GT(names.size(), 15);
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = stamped(dir, name);
+        const QMap<QString, QString> stored = savesweep::SavedUntouched<TContractDocument>(file);
+        ASSERT_FALSE(stored.isEmpty());
+        QWidget window;
+        window.resize(1600, 1200);
+        auto *view = new TkyVisualSZMDoc(&window);
+        view->setGeometry(window.rect());
+        showActive(window);
+        savesweep::ExpectOnlyTheTypedValueChanged(
+            savesweep::ChangeOneValue(view, view->ListView1(), file, stored));
+    }
+}
+
+} // namespace contract_ui_savesweep_test
+} // namespace

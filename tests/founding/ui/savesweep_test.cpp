@@ -1,0 +1,108 @@
+// Every founding fixture and a filled document of each type, opened in the editor with every
+// chapter shown, one value typed over and saved: only that value differs from the file.
+#include "founding/model/foundingdocument.h"
+#include "founding/ui/visuallodoc.h"
+
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kymemo.h"
+#include "framework/verstring.h"
+
+#include "support/gui/savesweep.h"
+#include "support/gui/widgettesting.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace founding_ui_savesweep_test {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace founding;
+
+namespace {
+
+// A fixture with this build's version, written into dir; its path.
+QString stamped(const QTemporaryDir &dir, const QString &name)
+{
+    QFile source(QStringLiteral(QUINTARO_FIXTURES_DIR) + u'/' + name);
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << name.toStdString();
+    QString text = QString::fromUtf8(source.readAll());
+    text.replace(u"@VERSION@"_s, GetProgramVersion());
+    text.replace(u"VERSION"_s, GetProgramVersion());
+    text.replace(u"TIME"_s, u"2025-03-05T10:00:00Z"_s);
+    const QString path = dir.filePath(name.section(u'/', -1));
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) > 0);
+    return path;
+}
+
+// The editor in a shown window.
+struct Editor
+{
+    Editor()
+    {
+        window.resize(1100, 800);
+        view = new TkyVisualLODoc(&window);
+        view->setGeometry(window.rect());
+        showActive(window);
+    }
+    QWidget window;
+    TkyVisualLODoc *view = nullptr; // a Qt child of the window
+};
+
+// A new document of the type with a value in every text box and memo the editor shows, saved
+// as path.
+void writeFilled(TLOType type, const QString &path)
+{
+    RecordingMessages messages;
+    Editor editor;
+    ASSERT_TRUE(editor.view->NewEmptyDocument(type));
+    savesweep::ShowEveryChapter(editor.view->ListViewLO());
+    int n = 0;
+    for (QWidget *control : editor.view->findChildren<QWidget *>()) {
+        if (auto *memo = qobject_cast<TkyMemo *>(control);
+            memo && !memo->isReadOnly() && memo->toPlainText().isEmpty()) {
+            memo->setPlainText(u"Első sor %1\nmásodik sor"_s.arg(++n));
+        } else if (auto *edit = qobject_cast<TkyEdit *>(control);
+                   edit && typeid(*edit) == typeid(TkyEdit) && !edit->isReadOnly() &&
+                   edit->isEnabled() && edit->text().isEmpty()) {
+            edit->setText(u"Érték %1"_s.arg(++n));
+        }
+    }
+    EXPECT_GT(n, 5);
+    editor.view->AskFileName = [&path](QWidget *) { return path; };
+    ASSERT_TRUE(editor.view->SaveFileAs());
+}
+
+} // namespace
+
+TEST(FoundingSaveSweep, ASaveChangesOnlyTheValueTyped)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
+    for (const QString &name :
+         {u"founding/kft-filled.xml"_s, u"founding/eszkft-company.xml"_s,
+          u"founding/eszkft-nameless.xml"_s, u"founding/newkft.xml"_s, u"smoke/kft-founding.xml"_s})
+        files << stamped(dir, name);
+    for (int type = tlotBtTársaságiSzerződés; type <= tlotEszVégrehajtóiIrodaAlapítóOkirat;
+         ++type) {
+        const QString path = dir.filePath(u"filled-%1.xml"_s.arg(type));
+        writeFilled(TLOType(type), path);
+        files << path;
+    }
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QMap<QString, QString> stored = savesweep::SavedUntouched<TFoundingDocument>(file);
+        ASSERT_FALSE(stored.isEmpty());
+        Editor editor;
+        savesweep::ExpectOnlyTheTypedValueChanged(
+            savesweep::ChangeOneValue(editor.view, editor.view->ListViewLO(), file, stored));
+    }
+}
+
+} // namespace founding_ui_savesweep_test
+} // namespace

@@ -1,0 +1,167 @@
+#pragma once
+
+// Open a document in its editor, change one value, save, compare: the check that showing a
+// document changes nothing and a save changes only what the user typed, shared by the editors'
+// sweeps over their fixtures.
+
+#include "framework/controls/framedboxes.h"
+#include "framework/controls/kyedit.h"
+#include "framework/controls/kymemo.h"
+#include "framework/kydocument.h"
+#include "framework/kydocumentservice.h"
+#include "framework/kynodehandler.h"
+#include "framework/paper/paperdocumentview.h"
+#include "framework/paper/sectionlist.h"
+
+#include "support/recordingmessages.h"
+#include "support/savedtexts.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+namespace savesweep {
+
+using namespace Qt::Literals::StringLiterals;
+
+// The texts of a file as its document service saves it when nothing was changed and no editor
+// showed it: a documented upgrade of an old file and the program's own tidying are in them.
+template<class TService>
+QMap<QString, QString> SavedUntouched(const QString &file)
+{
+    RecordingMessages messages;
+    TService service;
+    EXPECT_TRUE(service.OpenFile(file)) << file.toStdString();
+    const QString untouched = file + u".untouched.xml"_s;
+    EXPECT_TRUE(service.SaveFileAs(untouched)) << messages.texts().join(u'|').toStdString();
+    const auto saved = xml::Document::load(untouched);
+    return saved ? textsByPath(saved->documentElement()) : QMap<QString, QString>();
+}
+
+// Brings every chapter of the list up in turn, as the lawyer's clicks do.
+inline void ShowEveryChapter(TSectionList *list)
+{
+    for (int item = 0; item < list->Count(); ++item) {
+        list->setCurrentItem(list->RowOf(item));
+        for (int i = 0; i < 2; ++i)
+            QCoreApplication::processEvents();
+    }
+}
+
+// The element a control shows; null when it shows none.
+inline TkyNodeHandler *BoundHandler(const TkyBoundControl *control)
+{
+    const auto &handlers = control->TextChangeNotificationList().Handlers();
+    return handlers.isEmpty() ? nullptr : dynamic_cast<TkyNodeHandler *>(handlers.first());
+}
+
+// What a sweep of one file found: the texts that opening and showing it changed, the texts its
+// save changed, the path of the value typed, what it held and what was typed, and the saved
+// texts.
+struct TResult
+{
+    QStringList Shown;
+    QStringList Saved;
+    QString TypedPath;
+    QString Before;
+    QString Typed;
+    QMap<QString, QString> SavedTexts;
+};
+
+// What every save writes anew: the moment and the program's version of the file information, and
+// the schema the file is written to.
+inline bool IsSaveStamp(const QString &path)
+{
+    return path.contains(u"/XmlGenerálásIdőpontja["_s) ||
+           path.contains(u"/AlkalmazásVerziója["_s) || path.endsWith(u"@schemaLocation"_s);
+}
+
+// The changes but those of the save stamps.
+inline QStringList WithoutSaveStamps(const QStringList &changes)
+{
+    QStringList kept;
+    for (const QString &change : changes)
+        if (!IsSaveStamp(change.section(u':', 0, 0)))
+            kept << change;
+    return kept;
+}
+
+// Opens file in view, shows every chapter, types over the last character of one value (in an edit
+// whose element's name no other field shown has, so no rule copies it elsewhere; a filled one
+// when there is one) and saves the file; compares both with stored.
+inline TResult ChangeOneValue(TPaperDocumentView *view, TSectionList *list, const QString &file,
+                              const QMap<QString, QString> &stored)
+{
+    TResult result;
+    RecordingMessages messages;
+    if (!view->OpenFile(file)) {
+        ADD_FAILURE() << "cannot open " << file.toStdString();
+        return result;
+    }
+    ShowEveryChapter(list);
+    const xml::Node root = view->kyDocument()->XMLDocument()->documentElement();
+    result.Shown = WithoutSaveStamps(changedTexts(stored, textsByPath(root)));
+
+    QHash<QString, int> named;
+    const QList<QWidget *> controls = view->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        auto *bound = dynamic_cast<TkyBoundControl *>(control);
+        if (!bound || !(qobject_cast<TkyEdit *>(control) || qobject_cast<TkyMemo *>(control) ||
+                        qobject_cast<TFramedBoxes *>(control)))
+            continue;
+        if (TkyNodeHandler *handler = BoundHandler(bound))
+            ++named[handler->XMLNode().localName()];
+    }
+    TkyEdit *typedInto = nullptr;
+    for (QWidget *control : controls) {
+        auto *edit = qobject_cast<TkyEdit *>(control);
+        if (!edit || typeid(*edit) != typeid(TkyEdit) || !edit->isEnabled() || edit->isReadOnly())
+            continue;
+        TkyNodeHandler *handler = BoundHandler(edit);
+        if (!handler || named.value(handler->XMLNode().localName()) != 1)
+            continue;
+        if (!typedInto || (BoundHandler(typedInto)->XMLNode().text().isEmpty() &&
+                           !handler->XMLNode().text().isEmpty()))
+            typedInto = edit;
+    }
+    if (!typedInto) {
+        ADD_FAILURE() << "no field to type into in " << file.toStdString();
+        return result;
+    }
+    const xml::Node node = BoundHandler(typedInto)->XMLNode();
+    result.TypedPath = pathOf(node);
+    result.Before = node.text();
+    const QChar last = result.Before.endsWith(u'7') ? u'8' : u'7';
+    result.Typed = result.Before.isEmpty() ? QString(last) : result.Before.chopped(1) + last;
+    typedInto->setFocus();
+    typedInto->end(false);
+    if (!result.Before.isEmpty())
+        QTest::keyClick(typedInto, Qt::Key_Backspace);
+    QTest::sendKeyEvent(QTest::Click, typedInto, Qt::Key_unknown, QString(last), Qt::NoModifier);
+    EXPECT_EQ(typedInto->text(), result.Typed);
+    EXPECT_TRUE(view->SaveFile()) << messages.texts().join(u'|').toStdString();
+    result.SavedTexts = textsByPath(xml::Document::load(file)->documentElement());
+    result.Saved = WithoutSaveStamps(changedTexts(stored, result.SavedTexts));
+    return result;
+}
+
+// The check of a sweep: nothing changed by showing; the save wrote the typed value and changed
+// nothing else.
+inline void ExpectOnlyTheTypedValueChanged(const TResult &result)
+{
+    EXPECT_EQ(result.Shown.join(u'\n').toStdString(), "") << "opened and shown";
+    ASSERT_FALSE(result.TypedPath.isEmpty());
+    EXPECT_EQ(result.SavedTexts.value(result.TypedPath), result.Typed)
+        << result.TypedPath.toStdString();
+    const QStringList expected =
+        result.Before.isEmpty()
+            ? QStringList()
+            : QStringList{result.TypedPath + u": "_s + result.Before + u" -> "_s + result.Typed};
+    EXPECT_EQ(result.Saved.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+} // namespace savesweep
