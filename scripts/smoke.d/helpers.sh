@@ -62,6 +62,9 @@ click_ok() {
 # The message boxes: the windows titled Quintaro besides the main window ($main).
 boxes() { windows "^Quintaro$" | grep -vx "$main" || true; }
 has_boxes() { [ -n "$(boxes)" ]; }
+no_box_left() { ! has_boxes; }
+# Waits until no message box is left.
+wait_boxes_gone() { wait_until 20 "a message box stayed" no_box_left; }
 # File $1 was printed into and the print dialog titled $2 has gone.
 printed() { [ -s "$1" ] && no_window "$2"; }
 # Waits until file $1 holds the text $2.

@@ -27,7 +27,7 @@ focus "$main"
 deadline=$((SECONDS + 30))
 while :; do
     [ $SECONDS -lt $deadline ] || { log "no privacy notice"; exit 1; }
-    w=$(windows "^Quintaro$" | grep -vx "$main" | tail -n 1 || true)
+    w=$(boxes | tail -n 1)
     if [ -n "$w" ]; then
         log "welcome window"; sleep 0.5; import -window root "$SMOKE_WORK/smoke-welcome.png"
         focus "$w"; press Escape; continue
@@ -37,7 +37,7 @@ while :; do
     focus "$main"
     sleep 0.3
 done
-while [ -n "$(windows "^Adatvédelmi figyelmeztetés$")" ]; do sleep 0.2; done
+wait_gone "^Adatvédelmi figyelmeztetés$"
 
 import -window root "$SMOKE_WORK/smoke-start.png"
 
@@ -54,7 +54,7 @@ for field in "Dr. Proba Pal" "proba@example.org" "" "" "36061234" "1055" "Budape
 done
 import -window root "$SMOKE_WORK/smoke-lawyer.png"
 press Return
-while [ -n "$(windows "Jogi képviselő adatainak hozzáadása")" ]; do sleep 0.2; done
+wait_gone "Jogi képviselő adatainak hozzáadása"
 # The lawyer combo box of the toolbar: dropped down, the lawyer chosen.
 focus "$main"
 xdotool mousemove --window "$main" $SMOKE_COMBO_X $SMOKE_COMBO_Y click 1
@@ -136,10 +136,10 @@ finish_save() {
         [ $SECONDS -lt $deadline ] || { log "no save dialog"; exit 1; }
         w=$(windows "^Mentés másként$" | tail -n 1)
         if [ -n "$w" ]; then break; fi
-        boxes=$(windows "^Quintaro$" | grep -vx "$main" || true)
+        boxes=$(boxes)
         if [ -n "$boxes" ]; then
             log "save question"; focus "$(echo "$boxes" | tail -n 1)"; press Return
-            while [ -n "$(windows "^Quintaro$" | grep -vx "$main" || true)" ]; do sleep 0.2; done
+            wait_boxes_gone
         fi
         sleep 0.2
     done
@@ -159,7 +159,7 @@ import -window root "$SMOKE_WORK/smoke.png"
 # two Tabs more to its postal code: 1011 fills in Budapest, Return is its OK. Ctrl+S goes straight to the save dialog; Ctrl+F4 closes it without a question;
 # Fájl > Újranyitás... opens it again, and Ctrl+F4 closes it once more, leaving the request.
 no_boxes() {
-    [ -z "$(windows "^Quintaro$" | grep -vx "$main" || true)" ] || { log "unexpected question: $1"; exit 1; }
+    ! has_boxes || { log "unexpected question: $1"; exit 1; }
 }
 focus "$main"
 press alt+f j s k
@@ -239,7 +239,7 @@ sleep 0.5
 import -window root "$SMOKE_WORK/smoke-import-leftout.png"
 focus "$(boxes | tail -n 1)"
 press Return
-while [ -n "$(boxes)" ]; do sleep 0.2; done
+wait_boxes_gone
 log "left-out message"
 sleep 1
 import -window root "$SMOKE_WORK/smoke-import.png"
@@ -251,7 +251,7 @@ sleep 0.5
 import -window root "$SMOKE_WORK/smoke-question.png"
 # Mégse keeps the request open; Ctrl+S saves it.
 press Escape
-while [ -n "$(windows "^Quintaro$" | grep -vx "$main" || true)" ]; do sleep 0.2; done
+wait_boxes_gone
 save_as "$SMOKE_WORK/docs/import.xml"
 
 # Fájl > Megnyitás of the prepared Kft registration (the saved change request closes without a
@@ -350,9 +350,9 @@ save_export alapito-okirat.rtf
 # határozatok (one general partner: no choice) and Exportálás > Szerkeszthető szerződésminta.
 open_file "$SMOKE_WORK/docs/bt-template.xml"
 wait_until 20 "no old-format notice" has_boxes
-focus "$(windows "^Quintaro$" | grep -vx "$main" | tail -n 1)"
+focus "$(boxes | tail -n 1)"
 press Return
-while [ -n "$(windows "^Quintaro$" | grep -vx "$main" || true)" ]; do sleep 0.2; done
+wait_boxes_gone
 import -window root "$SMOKE_WORK/smoke-bt.png"
 focus "$main"
 press alt+x s l
@@ -368,6 +368,6 @@ press alt+f k
 wait_until 20 "no save question on quitting" has_boxes
 sleep 0.5
 import -window root "$SMOKE_WORK/smoke-quit.png"
-focus "$(windows "^Quintaro$" | grep -vx "$main" | tail -n 1)"
+focus "$(boxes | tail -n 1)"
 press Tab space
 wait_program_end program.log

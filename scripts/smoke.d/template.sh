@@ -16,7 +16,7 @@ confirm_notice() {
     log "old-format notice $w"
     focus "$w"
     press Return
-    while [ -n "$(boxes)" ]; do sleep 0.2; done
+    wait_boxes_gone
     focus "$main"
 }
 

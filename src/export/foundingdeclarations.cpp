@@ -15,7 +15,14 @@
 #include <QDate>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace founding;
+using founding::TCégmutató, founding::TEKFTTag, founding::TEgyszemélyesKftAlapítóOkirat,
+    founding::TKFTTag, founding::TKFTTagok, founding::TKFTÜgyvezető, founding::TKelt,
+    founding::TKftTársaságiSzerződés, founding::TLOGyakoriság, founding::TLOParentedNodeHandler,
+    founding::TLOXMLBoolean, founding::TLétesítőOkirat, founding::TMoneyType,
+    founding::TNamedSequence, founding::TNemPénzbeliVagyoniHozzájárulás,
+    founding::TPénzbeliVagyoniBetétBefizetésHelyével, founding::TPótbefizetés, founding::TSzemély,
+    founding::TTCTagoltCím, founding::TTermészetesSzemély, founding::TTörzsTőke,
+    founding::TÁltalánosAdatok, founding::TÜzletrészÁtruházás;
 
 namespace {
 

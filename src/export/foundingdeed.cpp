@@ -9,8 +9,27 @@
 #include "founding/model/letesitookirat.h"
 
 using namespace Qt::Literals::StringLiterals;
-using namespace founding;
-using namespace deed;
+using deed::AddressOf, deed::AddressText, deed::Clause, deed::Dash, deed::DateOf, deed::Filled,
+    deed::FullOpener, deed::LetterA, deed::Li360Opener, deed::Listed, deed::MoneyOf, deed::NameOf,
+    deed::NumberOf, deed::Opener, deed::Point, deed::TDeedLines, deed::TPersonBlock, deed::TValue,
+    deed::TextOf, deed::ValueBreak, deed::WriteChapterHeading, deed::WriteDateAndPlace,
+    deed::WritePersonBlock, deed::WritePersonSignature, deed::dots, deed::isFalse, deed::isTrue,
+    deed::item, deed::number, deed::textIs;
+using founding::TCégFióktelepek, founding::TCégTelephelyek, founding::TEKFTTag,
+    founding::TEgyszemélyesKftAlapítóOkirat, founding::TEgyszemélyesNyereségFelosztás,
+    founding::TFióktelep, founding::THelyszín, founding::TKFTTag, founding::TKFTTagok,
+    founding::TKftTársaságiSzerződés, founding::TKözpontiÜgyintézésHelye, founding::TKözös,
+    founding::TKözösKépviselő, founding::TLODocumentType, founding::TLOGyakoriság,
+    founding::TLOParentedNodeHandler, founding::TLOXMLBoolean, founding::TLOXMLGMonthDay,
+    founding::TLétesítőOkirat, founding::TMoneyType, founding::TMűködésIdőtartama,
+    founding::TNamedSequence, founding::TNemPénzbeliVagyoniHozzájárulás,
+    founding::TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással, founding::TNyereségFelosztás,
+    founding::TOsztalékraJogosult, founding::TPercent,
+    founding::TPénzbeliVagyoniBetétBefizetésHelyével, founding::TPótbefizetés,
+    founding::TRendelkezésreBocsátás, founding::TRészesedés, founding::TSzavazat,
+    founding::TSzemély, founding::TTaggyűlés, founding::TTagoltCím, founding::TTevékenységiKörök,
+    founding::TTörzsTőke, founding::TTőkeNemPénzbeliVagyoniHozzájárulás, founding::TÁltalánosAdatok,
+    founding::TÖsszehívás, founding::TÜzletrészÁtruházás;
 
 namespace {
 

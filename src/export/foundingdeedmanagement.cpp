@@ -8,8 +8,17 @@
 #include "founding/model/letesitookirat.h"
 
 using namespace Qt::Literals::StringLiterals;
-using namespace founding;
-using namespace deed;
+using deed::AddressOf, deed::Clause, deed::DateOf, deed::Filled, deed::FullOpener, deed::Letter,
+    deed::LetterA, deed::LetterB, deed::Li360Opener, deed::Listed, deed::Opener, deed::Point,
+    deed::TDeedLines, deed::TPersonBlock, deed::TextOf, deed::WritePersonBlock, deed::isFalse,
+    deed::isTrue, deed::item, deed::number, deed::textIs;
+using founding::TCégvezető, founding::TCégvezetőkKépviseletiJogMegadható, founding::TEgyüttes,
+    founding::TFelügyelőBizottság, founding::TKFTÜgyvezetés, founding::TKFTÜgyvezető,
+    founding::TKépviselet, founding::TKépviseletiJog, founding::TKönyvvizsgáló,
+    founding::TKönyvvizsgálóCégmutató, founding::TKönyvvizsgálóTermészetesSzemély,
+    founding::TKözleményHelye, founding::TLOParentedNodeHandler, founding::TLOXMLBoolean,
+    founding::TMegbízatás, founding::TMegbízatásIdeje, founding::TMegbízatásTípusa,
+    founding::TMegbízott, founding::TNamedSequence;
 
 // ---- chapters XII to XVIII ----------------------------------------------------------------------
 

@@ -15,7 +15,9 @@
 #include <QJsonObject>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace founding;
+using founding::TCégmutató, founding::TKelt, founding::TLOParentedNodeHandler,
+    founding::TLOXMLBoolean, founding::TMoneyType, founding::TNamedSequence, founding::TSzemély,
+    founding::TTagoltCím, founding::TTermészetesSzemély;
 
 namespace deed {
 

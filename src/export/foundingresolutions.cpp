@@ -10,7 +10,12 @@
 #include "framework/verstring.h"
 
 using namespace Qt::Literals::StringLiterals;
-using namespace founding;
+using founding::TCégmutató, founding::TEKFTTag, founding::TEgyszemélyesKftAlapítóOkirat,
+    founding::TKFTTag, founding::TKFTTagok, founding::TKFTÜgyvezetés, founding::TKFTÜgyvezető,
+    founding::TKelt, founding::TKftTársaságiSzerződés, founding::TKépviseletiJog,
+    founding::TLOParentedNodeHandler, founding::TLétesítőOkirat, founding::TMegbízatás,
+    founding::TMegbízatásIdeje, founding::TMoneyType, founding::TPercent, founding::TSzemély,
+    founding::TTermészetesSzemély, founding::TTevékenységiKörök, founding::TÁltalánosAdatok;
 
 namespace {
 

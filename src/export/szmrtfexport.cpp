@@ -15,7 +15,16 @@
 #include "framework/verstring.h"
 
 using namespace Qt::Literals::StringLiterals;
-using namespace contract;
+using contract::CompanyFormNames, contract::EndsWithCompanyForm,
+    contract::TAlrovat_CégIdegenNeveÉsRövidNeve, contract::TAlrovat_CégTevékenységiKöre,
+    contract::TAlrovat_Cégvezető, contract::TAlrovat_Cím, contract::TAlrovat_Együttes,
+    contract::TAlrovat_MűködésBefejezése, contract::TAlrovat_Név, contract::TAlrovat_SzavazóTag,
+    contract::TAlrovat_Székhely, contract::TAlrovat_Tag, contract::TCompanyFormNames,
+    contract::TCégAzonosító, contract::TCégNeveÉsRövidNeve, contract::TCégTevékenységiKöre,
+    contract::TCégjegyzés, contract::TCégmutató, contract::TCégvezető, contract::TFőtevékenység,
+    contract::TKépviselőAdatai, contract::TKönyvvizsgáló, contract::TSZM_TagoltCím,
+    contract::TSzemélymutató, contract::TSzerződésminta, contract::TTermészetesSzemély,
+    contract::TÁltalánosAdatok, contract::TÜgyintézésHelye;
 
 TSZMExportContext::TSZMExportContext(const xml::Document *settings)
     : Settings(settings)
@@ -149,10 +158,8 @@ namespace {
 void WriteKeptWording(QString &document, const QString &alternative, const QString &wording)
 {
     const QString search = RTFSourceEscape(alternative);
-    // RTF has no control word with "<": every one in the wording is text, never a placeholder
-    // that a later fill would replace.
-    const QString line =
-        u"\\tab "_s + UnderlineRTF(TextToRTF(wording).replace(u'<', u"\\'3c"_s)) + u"\\par\r\n"_s;
+    // Every "<" of the wording is text, never a placeholder that a later fill would replace.
+    const QString line = u"\\tab "_s + UnderlineRTF(GuardedTextRTF(wording)) + u"\\par\r\n"_s;
     const QString lineEnd = u"\\par"_s;
     QString written;
     written.reserve(document.size() + line.size());

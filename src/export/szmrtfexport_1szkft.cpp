@@ -5,7 +5,8 @@
 #include "contract/model/szerzodesminta.h"
 
 using namespace Qt::Literals::StringLiterals;
-using namespace contract;
+using contract::TAlrovat_TagokTörzsbetétje, contract::TCégformátólFüggőAdatok,
+    contract::TSzerződésminta, contract::TÁltalánosAdatok;
 
 // The one-member Kft: the founder and the founder's contribution stand in the base template
 // itself; the other sections are the Kft's with this form's texts.

@@ -5,7 +5,16 @@
 #include "contract/model/szerzodesminta.h"
 
 using namespace Qt::Literals::StringLiterals;
-using namespace contract;
+using contract::TAlrovat_HatározottIdeigJogosultak, contract::TAlrovat_Hozzájárulás,
+    contract::TAlrovat_IdőbeliKorlátozásNélkülJogosultak, contract::TAlrovat_NyereségFelosztása,
+    contract::TAlrovat_SzavazatMegosztása, contract::TAlrovat_TagokTörzsbetétje,
+    contract::TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás,
+    contract::TBetétiTársaságÜzletvezetésKépviselet, contract::TCégformátólFüggőAdatok,
+    contract::TIdőbeliKorlátozásNélkülJogosultSzemély,
+    contract::TMindenBeltagHatározottIdeigJogosult, contract::TMindenTagKorlátozásNélkülJogosult,
+    contract::TNyereségFelosztása, contract::TSzavazatMegosztása, contract::TSzemélymutató,
+    contract::TSzerződésminta, contract::TTagokGyűlése, contract::TTagokTörzsbetétjeKészpénz,
+    contract::TTársaságVagyona, contract::TTársaságVagyonaHozzájárulás, contract::TÁltalánosAdatok;
 
 namespace {
 

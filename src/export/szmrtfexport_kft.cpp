@@ -6,7 +6,19 @@
 #include "contract/model/szerzodesminta.h"
 
 using namespace Qt::Literals::StringLiterals;
-using namespace contract;
+using contract::TAlrovat_FelügyelőBizottságiTag, contract::TAlrovat_FixÜzletrész,
+    contract::TAlrovat_KftÜzletrészek, contract::TAlrovat_NyereségFelosztása,
+    contract::TAlrovat_Név, contract::TAlrovat_SzavazatMegosztása2,
+    contract::TAlrovat_TagokTörzsbetétje,
+    contract::TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás,
+    contract::TAlrovat_TársaságÜgyvezetője, contract::TAlrovat_Üzletrészek, contract::TCégAzonosító,
+    contract::TCégformátólFüggőAdatok, contract::TEgyszerűÉrték, contract::TFelügyelőBizottság,
+    contract::TKftKözösÜzletrész, contract::TMegbízásIdeje, contract::TNyereségFelosztása,
+    contract::TNévTagoltCím, contract::TOsztalékraJogosultTag, contract::TPótbefizetés,
+    contract::TSZM_TagoltCím, contract::TSzemélymutató, contract::TSzerződésminta,
+    contract::TTagokTörzsbetétjeKészpénz, contract::TTársaságTaggyűlése, contract::TTársaságVagyona,
+    contract::TTársaságVagyonaHozzájárulás, contract::TZáróRendelkezések,
+    contract::TÁltalánosAdatok, contract::TÜzletrész, contract::TÜzletrészÁtruházás;
 
 namespace {
 

@@ -5,7 +5,14 @@
 #include "contract/model/szerzodesminta.h"
 
 using namespace Qt::Literals::StringLiterals;
-using namespace contract;
+using contract::TAlrovat_IgazgatóságTagok, contract::TAlrovat_TagokTörzsbetétje,
+    contract::TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás, contract::TCégformátólFüggőAdatok,
+    contract::TIgazgatóságVezérigazgató, contract::TKönyvvizsgáló, contract::TKözgyűlés,
+    contract::TKözgyűlésHelyszíne, contract::TKözgyűlésPeriódus, contract::TMegbízásIdeje,
+    contract::TRészvények, contract::TRészvényekSzáma, contract::TRészvényÁtruházás,
+    contract::TSzemélymutató, contract::TSzerződésminta, contract::TTagokTörzsbetétjeKészpénz,
+    contract::TTársaságVagyona, contract::TTársaságVagyonaHozzájárulás,
+    contract::TTörzsbetétekHatárideje, contract::TVezérigazgató, contract::TÁltalánosAdatok;
 
 namespace {
 

@@ -6,7 +6,7 @@ namespace contract {
 
 namespace {
 
-bool hasItemElementFrom(const xml::Node &node, int position)
+bool hasAnyItemElementFrom(const xml::Node &node, int position)
 {
     for (xml::Node child = node.child(position); child; child = child.nextSibling())
         if (child.isElement() && child.localName() == u"Alrovat"_s)
@@ -31,7 +31,7 @@ void TSZMRovat::AfterConstruction()
     do {
         TAlrovat *item = AddAlrovat(position);
         position = item->IndexOfXMLNode() + 1;
-    } while (hasItemElementFrom(XMLNode(), position));
+    } while (hasAnyItemElementFrom(XMLNode(), position));
     CheckNoUnreadChildNode(XMLNode(), position);
     InvalidateState();
 }

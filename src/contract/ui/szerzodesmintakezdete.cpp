@@ -1,5 +1,6 @@
 #include "contract/ui/szerzodesmintakezdete.h"
 
+#include "contract/ui/sections/clauserules.h"
 #include "framework/controls/kylabel.h"
 #include "framework/resourceloader.h"
 
@@ -48,13 +49,6 @@ void StackLabels(QWidget *stripe, const QList<TkyLabel *> &labels, const QList<i
         y = label->geometry().bottom() + 1;
     }
     stripe->resize(stripe->width(), y);
-}
-
-void SetBold(QWidget *widget, bool bold)
-{
-    QFont font = widget->font();
-    font.setBold(bold);
-    widget->setFont(font);
 }
 
 // The four labels of a fixed Kft heading, stacked from the top.

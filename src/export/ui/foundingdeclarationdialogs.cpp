@@ -13,7 +13,9 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace founding;
+using founding::TKFTTag, founding::TKFTÜgyvezető, founding::TKftTársaságiSzerződés,
+    founding::TLOParentedNodeHandler, founding::TLétesítőOkirat, founding::TNamedSequence,
+    founding::TSzemély, founding::TTermészetesSzemély;
 
 namespace {
 

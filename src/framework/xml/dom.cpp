@@ -16,7 +16,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace xml {
 
-using namespace detail;
+using detail::DocumentAccess, detail::N, detail::NameParts, detail::S, detail::Utf8, detail::X,
+    detail::checkXmlText, detail::declarationText, detail::documentOf, detail::isTextKind,
+    detail::linkChild, detail::markChanged, detail::noteChange, detail::sameText,
+    detail::setRawText, detail::stampOf, detail::unlinkChild;
 
 namespace {
 
@@ -61,19 +64,6 @@ void setAttrValue(xmlAttrPtr attr, const QString &value)
     setRawText(text, value);
     linkChild(reinterpret_cast<xmlNodePtr>(attr), text, nullptr);
 }
-
-// A qualified name in UTF-8: its prefix (empty without one) and its local name.
-struct NameParts
-{
-    explicit NameParts(const QString &name)
-        : colon(name.indexOf(u':'))
-        , prefix(colon < 0 ? QStringView() : QStringView(name).left(colon))
-        , local(colon < 0 ? QStringView(name) : QStringView(name).mid(colon + 1))
-    {}
-    qsizetype colon;
-    Utf8 prefix;
-    Utf8 local;
-};
 
 QString qualifiedName(xmlNodePtr n)
 {

@@ -80,6 +80,36 @@ inline const xmlChar *X(const Utf8 &text)
     return text.data();
 }
 
+// A qualified name in UTF-8: its prefix (empty without one) and its local name.
+struct NameParts
+{
+    explicit NameParts(const QString &name)
+        : colon(name.indexOf(u':'))
+        , prefix(colon < 0 ? QStringView() : QStringView(name).left(colon))
+        , local(colon < 0 ? QStringView(name) : QStringView(name).mid(colon + 1))
+    {}
+    qsizetype colon;
+    Utf8 prefix;
+    Utf8 local;
+};
+
+// The UTF-16 units of UTF-8 bytes: one for each byte that starts a character, two for a character
+// past the basic plane.
+inline qsizetype utf16Length(const xmlChar *bytes, qsizetype length)
+{
+    qsizetype units = 0;
+    for (qsizetype i = 0; i < length; ++i)
+        units += (bytes[i] & 0xC0) != 0x80 ? (bytes[i] >= 0xF0 ? 2 : 1) : 0;
+    return units;
+}
+
+// The UTF-16 units of zero-terminated UTF-8 text (none for null).
+inline qsizetype utf16Length(const xmlChar *text)
+{
+    return text ? utf16Length(text, qsizetype(std::strlen(reinterpret_cast<const char *>(text))))
+                : 0;
+}
+
 inline QString S(const xmlChar *text)
 {
     return text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString();

@@ -17,7 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace xml {
 
-using namespace detail;
+using detail::N, detail::NameParts, detail::S, detail::Utf8, detail::X, detail::checkXmlText,
+    detail::initLibxml, detail::setRawText, detail::utf16Length;
 
 // ---- Document ---------------------------------------------------------------------------------
 
@@ -242,19 +243,6 @@ void Document::setDocumentElement(const Node &element)
 }
 
 namespace {
-
-// The UTF-16 length of UTF-8 text: a unit for every character, two for one outside the BMP.
-qsizetype utf16Length(const xmlChar *text)
-{
-    qsizetype length = 0;
-    for (const xmlChar *c = text; c && *c; ++c) {
-        if ((*c & 0xC0) != 0x80)
-            ++length;
-        if (*c >= 0xF0)
-            ++length;
-    }
-    return length;
-}
 
 // The longest run of adjacent text in the list that starts with first.
 qsizetype longestTextRun(xmlNodePtr first)

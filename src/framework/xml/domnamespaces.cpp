@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace xml {
 
-using namespace detail;
+using detail::N, detail::S, detail::X, detail::documentOf, detail::noteChange;
 
 QList<std::pair<QString, QString>> Node::namespaceDeclarations() const
 {

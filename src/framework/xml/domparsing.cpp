@@ -23,7 +23,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace xml {
 
-using namespace detail;
+using detail::S, detail::initLibxml, detail::linkChild, detail::unlinkChild, detail::utf16Length;
 
 namespace {
 
@@ -480,16 +480,6 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
 } // namespace
 
 namespace {
-
-// The UTF-16 units of UTF-8 bytes: one for each byte that starts a character, two for a character
-// past the basic plane.
-qsizetype utf16Length(const xmlChar *bytes, qsizetype length)
-{
-    qsizetype units = 0;
-    for (qsizetype i = 0; i < length; ++i)
-        units += (bytes[i] & 0xC0) != 0x80 ? (bytes[i] >= 0xF0 ? 2 : 1) : 0;
-    return units;
-}
 
 // What the parse keeps beside libxml2's context: whether it met a document type declaration,
 // and the text it has read so far (character data, comments, attribute values) against the

@@ -16,7 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace xml {
 
-using namespace detail;
+using detail::N, detail::S, detail::X, detail::declarationText, detail::isTextKind,
+    detail::serializeNode;
 
 namespace {
 

@@ -25,7 +25,7 @@ QFont ArialFont(int pixelSize, bool bold = false, bool italic = false)
     return font;
 }
 
-kyShape *MakeBox(QWidget *parent, const QString &name, QRect geometry)
+kyShape *MakeFejlecBox(QWidget *parent, const QString &name, QRect geometry)
 {
     auto *shape = new kyShape(parent);
     shape->setObjectName(name);
@@ -58,8 +58,8 @@ int PlaceAcross(TkyLabel *label, int top, int width)
 
 TkyFejlec::TkyFejlec(QWidget *parent)
     : TkySection(parent)
-    , kyShpLeftBox(MakeBox(this, u"kyShpLeftBox"_s, QRect(0, 0, 75, PageHeight)))
-    , kyShpMainBox(MakeBox(this, u"kyShpMainBox"_s, QRect(74, 0, 606, PageHeight)))
+    , kyShpLeftBox(MakeFejlecBox(this, u"kyShpLeftBox"_s, QRect(0, 0, 75, PageHeight)))
+    , kyShpMainBox(MakeFejlecBox(this, u"kyShpMainBox"_s, QRect(74, 0, 606, PageHeight)))
     , kyLblTitle(MakeCentredLabel(this, u"kyLblTitle"_s, u"kérelem"_s, ArialFont(29, true)))
 {
     resize(PageWidth, PageHeight);

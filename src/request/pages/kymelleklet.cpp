@@ -38,7 +38,7 @@ namespace request {
 
 namespace {
 
-constexpr int RowHeight = 32;
+constexpr int kMellekletRowHeight = 32;
 constexpr int NameWidth = 632;
 constexpr int ListHeight = 128;
 // Windows colour values, blue byte first: a light orange, a light cream and an orange.
@@ -123,7 +123,7 @@ TkyMellekletBase::TkyMellekletBase(QWidget *parent)
     , ListBox1(new QListWidget(this))
     , FListBox(ListBox1)
 {
-    resize(PageWidth, RowHeight);
+    resize(PageWidth, kMellekletRowHeight);
     SpeedButton1->setObjectName(u"SpeedButton1"_s);
     SpeedButton1->setToolTip(u"Melléklet törlése a listából"_s);
     SpeedButton1->setText(u"×"_s);

@@ -42,7 +42,7 @@ xml::Node childNamed(const xml::Node &parent, const QString &name)
 }
 
 // The text of an element, or "" when it holds anything but text.
-QString textOf(const xml::Node &element)
+QString extractText(const xml::Node &element)
 {
     try {
         return element ? element.peekText() : QString();
@@ -102,16 +102,16 @@ bool ParseSectionList(const QByteArray &reply, TSectionList &list)
         if (child.nodeName() == u"RovatCsoport"_s) {
             for (xml::Node item = child.firstChild(); item; item = item.nextSibling()) {
                 if (item.nodeName() == u"CsoportNev"_s) {
-                    list.Items.append({true, textOf(item), {}, false});
+                    list.Items.append({true, extractText(item), {}, false});
                 } else if (item.nodeName() == u"Rovat"_s) {
-                    const QString id = textOf(childNamed(item, u"RovatId"_s));
-                    list.Items.append({false, textOf(childNamed(item, u"RovatNev"_s)),
+                    const QString id = extractText(childNamed(item, u"RovatId"_s));
+                    list.Items.append({false, extractText(childNamed(item, u"RovatNev"_s)),
                                        SectionValue(id),
                                        id == u"1"_s || id == u"2"_s || id == u"5"_s});
                 }
             }
         } else if (child.nodeName() == u"Alapadatok"_s) {
-            list.CompanyName = textOf(childNamed(child, u"Cegnev"_s));
+            list.CompanyName = extractText(childNamed(child, u"Cegnev"_s));
         }
     }
     return true;
@@ -124,7 +124,7 @@ QString CheckSectionListReply(const QByteArray &reply)
         document->documentElement().nodeName() != u"Valasz"_s)
         return sectionListError;
     if (const xml::Node error = childNamed(document->documentElement(), u"QuintaroError"_s))
-        return textOf(error).isEmpty() ? sectionListError : textOf(error);
+        return extractText(error).isEmpty() ? sectionListError : extractText(error);
     return {};
 }
 
@@ -138,9 +138,9 @@ QString CheckPriceOfferReply(const QByteArray &reply, QString &offerId, QString 
         return priceOfferError;
     const xml::Node root = document->documentElement();
     if (const xml::Node error = childNamed(root, u"QuintaroError"_s))
-        return textOf(error).isEmpty() ? priceOfferError : textOf(error);
-    offerId = textOf(childNamed(root, u"Azonosito"_s)).trimmed();
-    offerText = textOf(childNamed(root, u"Arajanlat"_s));
+        return extractText(error).isEmpty() ? priceOfferError : extractText(error);
+    offerId = extractText(childNamed(root, u"Azonosito"_s)).trimmed();
+    offerText = extractText(childNamed(root, u"Arajanlat"_s));
     // An offer without an identifier cannot be accepted: the same text as a malformed reply.
     return offerId.isEmpty() ? priceOfferError : QString();
 }
@@ -154,7 +154,7 @@ QString CheckExtractReply(const QByteArray &reply)
     if (root.nodeName() == u"Cégjegyzék"_s)
         return {};
     if (root.nodeName() == u"Valasz"_s) {
-        const QString text = textOf(childNamed(root, u"QuintaroError"_s));
+        const QString text = extractText(childNamed(root, u"QuintaroError"_s));
         return text.isEmpty() ? extractError : text;
     }
     return extractError;

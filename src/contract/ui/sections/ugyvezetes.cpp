@@ -383,8 +383,9 @@ TkyCheckText *OptionAt(QWidget *frame, TkyCheckTextGroup *group, const TOption &
 }
 
 // A container at y with its design row; y moves below it.
-TkyRepeatStripeContainer *PlaceContainer(TkyRepeatStripeContainer *container,
-                                         TkyRepeatStripe *design, const char *name, int &y)
+TkyRepeatStripeContainer *PlaceUgyvezetesContainer(TkyRepeatStripeContainer *container,
+                                                   TkyRepeatStripe *design, const char *name,
+                                                   int &y)
 {
     container->setObjectName(QString::fromLatin1(name));
     container->setGeometry(kPartnerListLeft, y, design->width(), design->height());
@@ -407,9 +408,9 @@ TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *pa
     kyCheckTextGroup2 = Relationship(x, y, "kyCheckTextGroup2");
 
     OptionAt(this, kyCheckTextGroup1, w.B, y, true);
-    PlaceContainer(kyRepeatStripeContainer1,
-                   new TkySZMRS_uzletvezetes_korlatozas_nelkul(kyRepeatStripeContainer1),
-                   "kyRepeatStripeContainer1", y);
+    PlaceUgyvezetesContainer(kyRepeatStripeContainer1,
+                             new TkySZMRS_uzletvezetes_korlatozas_nelkul(kyRepeatStripeContainer1),
+                             "kyRepeatStripeContainer1", y);
 
     OptionAt(this, kyCheckTextGroup1, w.C, y, true);
     kyEdit2 = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, "kyEdit2", 110);
@@ -417,9 +418,9 @@ TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *pa
     kyCheckTextGroup3 = Relationship(x, y, "kyCheckTextGroup3");
 
     OptionAt(this, kyCheckTextGroup1, w.D, y, true);
-    PlaceContainer(kyRepeatStripeContainer2,
-                   new TkySZMRS_uzletvezetes_hatarozott_ideig(kyRepeatStripeContainer2),
-                   "kyRepeatStripeContainer2", y);
+    PlaceUgyvezetesContainer(kyRepeatStripeContainer2,
+                             new TkySZMRS_uzletvezetes_hatarozott_ideig(kyRepeatStripeContainer2),
+                             "kyRepeatStripeContainer2", y);
 
     OptionAt(this, kyCheckTextGroup1,
              {u"az alábbi, egyetlen ügyvezetésre és képviseletre jogosult tag, időbeli "
@@ -479,9 +480,9 @@ TkySZM_uzletvezetes_kepviselet_kkt::TkySZM_uzletvezetes_kepviselet_kkt(QWidget *
     kyCheckTextGroup2 = Relationship(x, y, "kyCheckTextGroup2");
 
     OptionAt(this, kyCheckTextGroup1, w.B, y, true);
-    PlaceContainer(kyRepeatStripeContainer1,
-                   new TkySZMRS_uzletvezetes_korlatozas_nelkul(kyRepeatStripeContainer1),
-                   "kyRepeatStripeContainer1", y);
+    PlaceUgyvezetesContainer(kyRepeatStripeContainer1,
+                             new TkySZMRS_uzletvezetes_korlatozas_nelkul(kyRepeatStripeContainer1),
+                             "kyRepeatStripeContainer1", y);
 
     OptionAt(this, kyCheckTextGroup1, w.C, y, true);
     kyEdit2 = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, "kyEdit2", 110);
@@ -489,9 +490,9 @@ TkySZM_uzletvezetes_kepviselet_kkt::TkySZM_uzletvezetes_kepviselet_kkt(QWidget *
     kyCheckTextGroup3 = Relationship(x, y, "kyCheckTextGroup3");
 
     OptionAt(this, kyCheckTextGroup1, w.D, y, true);
-    PlaceContainer(kyRepeatStripeContainer2,
-                   new TkySZMRS_uzletvezetes_hatarozott_ideig(kyRepeatStripeContainer2),
-                   "kyRepeatStripeContainer2", y);
+    PlaceUgyvezetesContainer(kyRepeatStripeContainer2,
+                             new TkySZMRS_uzletvezetes_hatarozott_ideig(kyRepeatStripeContainer2),
+                             "kyRepeatStripeContainer2", y);
     resize(kPartnershipWidth, y + 6);
 
     using TM = TKözkeresetiTársaságÜzletvezetésKépviselet;

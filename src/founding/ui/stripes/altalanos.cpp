@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
-using namespace lodesign;
+using lodesign::Caption, lodesign::GrowingMemo, lodesign::Hint, lodesign::TrueBox;
 
 namespace {
 

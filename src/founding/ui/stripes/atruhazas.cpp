@@ -18,7 +18,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
-using namespace lodesign;
+using lodesign::Caption, lodesign::GrowingMemo, lodesign::Hint, lodesign::Radio,
+    lodesign::RadioGroup, lodesign::TrueBox, lodesign::kInfo, lodesign::kInputs;
 
 namespace {
 

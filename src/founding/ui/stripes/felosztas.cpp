@@ -15,7 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
-using namespace lodesign;
+using lodesign::Caption, lodesign::Hint, lodesign::Radio, lodesign::RadioGroup, lodesign::TrueBox,
+    lodesign::kInputs;
 
 namespace {
 

@@ -14,7 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
-using namespace lodesign;
+using lodesign::Button, lodesign::Caption, lodesign::GrowingMemo, lodesign::Hint, lodesign::kInputs;
 
 // ---- TkyLORSKepviseletEgyuttesNev ---------------------------------------------------------------
 

@@ -12,7 +12,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
-using namespace lodesign;
+using lodesign::Caption, lodesign::Hint, lodesign::Number, lodesign::TrueBox, lodesign::kInfo,
+    lodesign::kInputs;
 
 TkyLOPotbefizetesPotbefizetes::TkyLOPotbefizetesPotbefizetes(QWidget *parent)
     : TkyLOFrame(parent)

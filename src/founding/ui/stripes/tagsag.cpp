@@ -17,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
-using namespace lodesign;
+using lodesign::Caption, lodesign::GrowingMemo, lodesign::Hint, lodesign::Number, lodesign::kInfo;
 
 namespace {
 

@@ -21,7 +21,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
-using namespace lodesign;
+using lodesign::Caption, lodesign::GrowingMemo, lodesign::Hint, lodesign::TrueBox,
+    lodesign::kInputs;
 
 namespace {
 

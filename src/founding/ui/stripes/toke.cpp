@@ -20,7 +20,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
-using namespace lodesign;
+using lodesign::AmountHelp, lodesign::Caption, lodesign::Hint, lodesign::Number, lodesign::Radio,
+    lodesign::RadioGroup;
 
 namespace {
 

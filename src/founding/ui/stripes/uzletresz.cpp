@@ -15,7 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
-using namespace lodesign;
+using lodesign::Button, lodesign::Caption, lodesign::GrowingMemo, lodesign::Hint, lodesign::Number,
+    lodesign::kInputs;
 
 // ---- TkyLORSUzletreszTagNev ---------------------------------------------------------------------
 

@@ -19,7 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
-using namespace lodesign;
+using lodesign::Caption, lodesign::Hint, lodesign::kInfo, lodesign::kInputs;
 
 namespace {
 

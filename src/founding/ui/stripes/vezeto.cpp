@@ -20,7 +20,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
-using namespace lodesign;
+using lodesign::Button, lodesign::Caption, lodesign::GrowingMemo, lodesign::Hint, lodesign::Radio,
+    lodesign::RadioGroup, lodesign::kInputs;
 
 // ---- TkyLORSVezetoCegvezeto ---------------------------------------------------------------------
 

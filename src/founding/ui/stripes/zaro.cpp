@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
-using namespace lodesign;
+using lodesign::Caption, lodesign::Hint, lodesign::Radio, lodesign::RadioGroup, lodesign::kInputs;
 
 // ---- TkyLOCommonKozlemenyHelye ------------------------------------------------------------------
 

@@ -13,22 +13,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace cegfpage;
-
 TkyCegfForeignEnterprisePage::TkyCegfForeignEnterprisePage(QWidget *parent, const QString &title,
                                                            TShape shape)
     : TkyCegfPage(parent, u"1"_s, title, TChangeRule::ToChangeDate)
-    , kyEdit5(Edit(this, u"kyEdit5"_s, 0, 0, 250))
-    , kyCheckBox3(CheckBox(this, u"kyCheckBox3"_s, u"A szervezet EUID-val nem rendelkezik:"_s,
-                           u"true"_s, 0, 0, 400))
-    , kyMemo2(Memo(this, u"kyMemo2"_s, 0, 0, 380))
-    , kyEdit3(Edit(this, u"kyEdit3"_s, 0, 0, 300, 50))
+    , kyEdit5(cegfpage::Edit(this, u"kyEdit5"_s, 0, 0, 250))
+    , kyCheckBox3(cegfpage::CheckBox(
+          this, u"kyCheckBox3"_s, u"A szervezet EUID-val nem rendelkezik:"_s, u"true"_s, 0, 0, 400))
+    , kyMemo2(cegfpage::Memo(this, u"kyMemo2"_s, 0, 0, 380))
+    , kyEdit3(cegfpage::Edit(this, u"kyEdit3"_s, 0, 0, 300, 50))
     , FShape(shape)
 {
     int top = ContentTop();
     if (shape.NameAndSeat) {
-        kyMemo1 = Memo(this, u"kyMemo1"_s, 0, 0, 380);
-        top = Row(this, u"Elnevezése:"_s, kyMemo1, top);
+        kyMemo1 = cegfpage::Memo(this, u"kyMemo1"_s, 0, 0, 380);
+        top = cegfpage::Row(this, u"Elnevezése:"_s, kyMemo1, top);
         kyAddress1 = new request::TkyAddress(this);
         kyAddress1->setObjectName(u"kyAddress1"_s);
         kyAddress1->SetCaption(u"Székhely:"_s);
@@ -36,12 +34,12 @@ TkyCegfForeignEnterprisePage::TkyCegfForeignEnterprisePage(QWidget *parent, cons
         top = kyAddress1->geometry().bottom() + 1 + 8;
     }
     pagedesign::KeepCase(kyEdit5, true);
-    top = Row(this, u"EUID:"_s, kyEdit5, top);
+    top = cegfpage::Row(this, u"EUID:"_s, kyEdit5, top);
     kyCheckBox3->move(ContentLeft, top);
     top = kyCheckBox3->geometry().bottom() + 1 + 6;
     if (shape.TaxData) {
-        kyEdit4 = Edit(this, u"kyEdit4"_s, 0, 0, 330, 40);
-        top = Row(this, u"Külföldi közteherviselési azonosító:"_s, kyEdit4, top);
+        kyEdit4 = cegfpage::Edit(this, u"kyEdit4"_s, 0, 0, 330, 40);
+        top = cegfpage::Row(this, u"Külföldi közteherviselési azonosító:"_s, kyEdit4, top);
         kyEditWithList1 = new TkyEditWithList(this);
         kyEditWithList1->setObjectName(u"kyEditWithList1"_s);
         kyEditWithList1->setPlaceholderText(u"Országkód"_s);
@@ -51,19 +49,20 @@ TkyCegfForeignEnterprisePage::TkyCegfForeignEnterprisePage(QWidget *parent, cons
         // The lines show code and name; choosing one writes only the code.
         FillCountryList(kyEditWithList1);
         kyEditWithList1->SetDropDownWidth(300);
-        top = Row(this, u"Ország:"_s, kyEditWithList1, top);
-        kyCheckBox2 = CheckBox(this, u"kyCheckBox2"_s,
+        top = cegfpage::Row(this, u"Ország:"_s, kyEditWithList1, top);
+        kyCheckBox2 =
+            cegfpage::CheckBox(this, u"kyCheckBox2"_s,
                                u"A külföldi vállalkozás külföldi közteherviselési azonosítóval nem "
                                u"rendelkezik:"_s,
                                u"true"_s, ContentLeft, top, ContentWidth);
         top = kyCheckBox2->geometry().bottom() + 1 + 6;
     }
     if (shape.CompanyForm) {
-        kyEdit1 = Edit(this, u"kyEdit1"_s, 0, 0, ContentWidth);
-        top = Row(this, u"Cégforma:"_s, kyEdit1, top);
+        kyEdit1 = cegfpage::Edit(this, u"kyEdit1"_s, 0, 0, ContentWidth);
+        top = cegfpage::Row(this, u"Cégforma:"_s, kyEdit1, top);
     }
-    top = Row(this, u"Nyilvántartó hatóság:"_s, kyMemo2, top);
-    top = Row(this, u"Nyilvántartási szám:"_s, kyEdit3, top);
+    top = cegfpage::Row(this, u"Nyilvántartó hatóság:"_s, kyMemo2, top);
+    top = cegfpage::Row(this, u"Nyilvántartási szám:"_s, kyEdit3, top);
     FinishLayout(top);
 }
 

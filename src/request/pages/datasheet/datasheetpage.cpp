@@ -13,11 +13,6 @@ namespace request {
 
 namespace datasheet {
 
-TkyLabel *Label(QWidget *parent, const QString &text, int x, int y, int width, int height)
-{
-    return pagedesign::Label(parent, text, x, y, width, height);
-}
-
 TkyCheckBox *CheckBox(QWidget *parent, const QString &caption, int x, int y, int width, int height)
 {
     auto *box = new TkyCheckBox(parent);

@@ -15,7 +15,7 @@ namespace request {
 // Small builders of the data-sheet pages' designs, and what those pages share.
 namespace datasheet {
 
-TkyLabel *Label(QWidget *parent, const QString &text, int x, int y, int width, int height = 19);
+using pagedesign::Label;
 // A box of the data sheet: writes "igen" when ticked and "nem" when not.
 TkyCheckBox *CheckBox(QWidget *parent, const QString &caption, int x, int y, int width,
                       int height = 19);

@@ -13,7 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using datasheet::Child, datasheet::FreeSectionNumber, datasheet::LiftStatusIcon, pagedesign::Info,
+    pagedesign::Label;
 
 TkyAdatlap1B::TkyAdatlap1B(QWidget *parent)
     : TkyBSection(parent)
@@ -21,7 +22,7 @@ TkyAdatlap1B::TkyAdatlap1B(QWidget *parent)
           this, u"Ha a cég névfoglalással élt, akkor adja meg a cégbíróság határozatának számát:"_s,
           90, 8, 0))
     , kyFirmRegNo1(new TkyFirmRegNo(this))
-    , kyCheckBox1(CheckBox(
+    , kyCheckBox1(datasheet::CheckBox(
           this,
           u"A cég létesítő okirata szerződésminta alapján készült, egyszerűsített eljárás lefolytatását kéri:"_s,
           90, 60, 540, 40))
@@ -30,11 +31,11 @@ TkyAdatlap1B::TkyAdatlap1B(QWidget *parent)
           u"Amennyiben a cég ismételten bejegyzési kérelmet nyújt be, tüntesse fel a cég cégjegyzékszámát:"_s,
           90, 106, 540, 38))
     , kyFirmRegNo2(new TkyFirmRegNo(this))
-    , kyCheckBox2(CheckBox(
+    , kyCheckBox2(datasheet::CheckBox(
           this,
           u"Átalakulás, egyesülés, szétválás bejegyzésének kérelme esetén az új adatok, illetőleg a módosuló adatok változásának időpontját az átalakulás, egyesülés, szétválás napjával kéri bejegyezni:"_s,
           90, 176, 540, 64))
-    , kyCheckBox4(CheckBox(
+    , kyCheckBox4(datasheet::CheckBox(
           this, u"Az online alapított cég cégbejegyzési eljárásának feltételei fennállnak:"_s, 90,
           246, 540, 40))
     , kyInfo1(Info(this,

@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using datasheet::FreeSectionNumber, pagedesign::Info, pagedesign::Label;
 
 TkyAdatlap1V1::TkyAdatlap1V1(QWidget *parent)
     : TkyBSection(parent)

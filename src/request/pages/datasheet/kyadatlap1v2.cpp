@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using datasheet::FreeSectionNumber, pagedesign::Label;
 
 TkyAdatlap1V2::TkyAdatlap1V2(QWidget *parent)
     : TkyBSection(parent)

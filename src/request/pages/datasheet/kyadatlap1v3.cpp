@@ -11,13 +11,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using datasheet::FreeSectionNumber, pagedesign::Info;
 
 TkyAdatlap1V3::TkyAdatlap1V3(QWidget *parent)
     : TkyBSection(parent)
-    , kyCheckBox1(CheckBox(this,
-                           u"A Ctv. 50. § (2b) bekezdése szerinti eljárás lefolytatását kéri."_s,
-                           90, 8, 540, 48))
+    , kyCheckBox1(datasheet::CheckBox(
+          this, u"A Ctv. 50. § (2b) bekezdése szerinti eljárás lefolytatását kéri."_s, 90, 8, 540,
+          48))
     , kyInfo1(Info(this,
                    {u"Jelölje X-szel, ha a Ctv. 50. § (2b) bekezdése"_s,
                     u"szerinti eljárás lefolytatását kéri."_s},

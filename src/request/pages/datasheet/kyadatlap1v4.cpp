@@ -11,11 +11,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using datasheet::FreeSectionNumber, pagedesign::Info;
 
 TkyAdatlap1V4::TkyAdatlap1V4(QWidget *parent)
     : TkyBSection(parent)
-    , kyCheckBox1(CheckBox(
+    , kyCheckBox1(datasheet::CheckBox(
           this,
           u"Amennyiben a cég ismételten változásbejegyzési kérelmet nyújt be, ennek tényét tüntesse fel:"_s,
           90, 8, 540, 48))

@@ -12,11 +12,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using datasheet::FreeSectionNumber, pagedesign::Info;
 
 TkyAdatlap1V5::TkyAdatlap1V5(QWidget *parent)
     : TkyBSection(parent)
-    , kyCheckBox1(CheckBox(
+    , kyCheckBox1(datasheet::CheckBox(
           this,
           u"Átalakulás, egyesülés, szétválás bejegyzésének kérelme esetén az új adatok, illetőleg a módosuló adatok változásának időpontját az átalakulás, az egyesülés, a szétválás napjával kéri bejegyezni"_s,
           90, 8, 540, 48))

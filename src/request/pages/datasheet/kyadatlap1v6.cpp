@@ -9,11 +9,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using datasheet::FreeSectionNumber;
 
 TkyAdatlap1V6::TkyAdatlap1V6(QWidget *parent)
     : TkyBSection(parent)
-    , kyCheckBox1(CheckBox(
+    , kyCheckBox1(datasheet::CheckBox(
           this,
           u"Korlátolt felelősségű társaság esetében amennyiben a kérelem a társaság jegyzett tőkéjének módosítására vonatkozó kérelmet tartalmaz, vagy a kérelemhez csatolt létesítő okirat cégjegyzék adatot nem érintő módosítást tartalmaz, ennek tényét tüntesse fel"_s,
           90, 8, 540, 48))

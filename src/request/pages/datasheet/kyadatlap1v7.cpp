@@ -9,19 +9,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using datasheet::FreeSectionNumber;
 
 TkyAdatlap1V7::TkyAdatlap1V7(QWidget *parent)
     : TkyBSection(parent)
-    , kyCheckBox1(CheckBox(
+    , kyCheckBox1(datasheet::CheckBox(
           this,
           u"Amennyiben a 2006. évi V. törvény 52. § (1)-(2) bekezdés szerinti változásbejegyzési kérelmet nyújt be, ennek tényét tüntesse fel:"_s,
           90, 8, 560, 40))
-    , kyCheckBox2(CheckBox(
+    , kyCheckBox2(datasheet::CheckBox(
           this,
           u"Amennyiben a 2006. évi V. törvény 52. § (3) bekezdés szerinti mellékleteket nyújtja be, és nem alkalmazandó az 52. § (5) bekezdése, ennek tényét tüntesse fel:"_s,
           90, 52, 560, 40))
-    , kyCheckBox3(CheckBox(
+    , kyCheckBox3(datasheet::CheckBox(
           this,
           u"Az online alapított cég cégbejegyzési (változásbejegyzési) eljárásának feltételei fennállnak:"_s,
           90, 96, 560, 40))

@@ -12,7 +12,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using datasheet::Child, datasheet::FreeSectionNumber, datasheet::LiftStatusIcon, pagedesign::Info,
+    pagedesign::Label;
 
 TkyAdatlap2::TkyAdatlap2(QWidget *parent)
     : TkyBSection(parent)

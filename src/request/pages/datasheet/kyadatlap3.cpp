@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using datasheet::Child, datasheet::FreeSectionNumber, datasheet::LiftStatusIcon;
 
 TkyAdatlap3::TkyAdatlap3(QWidget *parent)
     : TkyBSection(parent)

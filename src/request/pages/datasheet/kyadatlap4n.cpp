@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using datasheet::Child, pagedesign::Label;
 
 TkyAdatlap4N::TkyAdatlap4N(QWidget *parent)
     : TkySection(parent)

@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using pagedesign::Label;
 
 TkyAdatlap5Base::TkyAdatlap5Base(QWidget *parent, const QString &request)
     : TkySection(parent)

@@ -18,7 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using datasheet::Child, pagedesign::Info, pagedesign::Label;
 
 namespace {
 

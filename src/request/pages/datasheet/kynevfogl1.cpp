@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace datasheet;
+using pagedesign::Label;
 
 namespace {
 

@@ -28,7 +28,6 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace request;
 
 namespace request {
 

@@ -18,7 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::Title, pagedesign::Label, pagedesign::RightOf;
 
 TkyAlt14::TkyAlt14(QWidget *parent)
     : TkyAltFurtherPage(parent)

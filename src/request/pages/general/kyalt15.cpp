@@ -15,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::Title, pagedesign::CheckBox, pagedesign::Label, pagedesign::RightOf;
 
 TkyAlt15::TkyAlt15(QWidget *parent)
     : TkyAltFurtherPage(parent)

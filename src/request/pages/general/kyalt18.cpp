@@ -9,7 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::Right, pagedesign::Edit, pagedesign::Label, pagedesign::Memo,
+    pagedesign::RightOf;
 
 TkyAlt18::TkyAlt18(QWidget *parent)
     : TkyAltFurtherPage(parent)

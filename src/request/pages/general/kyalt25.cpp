@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::Title, pagedesign::Date, pagedesign::Label, pagedesign::RightOf;
 
 TkyAlt25::TkyAlt25(QWidget *parent)
     : TkyAltFurtherPage(parent)

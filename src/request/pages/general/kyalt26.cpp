@@ -10,7 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::Right, altpage::Title, pagedesign::CheckBox, pagedesign::Date,
+    pagedesign::Label, pagedesign::RightOf;
 
 namespace {
 

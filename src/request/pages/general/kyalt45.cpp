@@ -11,7 +11,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::Right, altpage::RowHeight, altpage::Title, pagedesign::CheckBox,
+    pagedesign::Edit, pagedesign::Info, pagedesign::Label, pagedesign::RightOf;
 
 TkyAlt45::TkyAlt45(QWidget *parent)
     : TkyAltFurtherPage(parent)

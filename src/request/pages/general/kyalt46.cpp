@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::Title, pagedesign::CheckBox;
 
 TkyAlt46::TkyAlt46(QWidget *parent)
     : TkyAltFurtherPage(parent)

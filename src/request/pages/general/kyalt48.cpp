@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::Title, pagedesign::Date, pagedesign::Label, pagedesign::RightOf;
 
 TkyAlt48::TkyAlt48(QWidget *parent)
     : TkyAltFurtherPage(parent)

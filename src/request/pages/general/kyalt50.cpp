@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::RowHeight;
 
 TkyAlt50::TkyAlt50(QWidget *parent)
     : TkyAltFurtherPage(parent)

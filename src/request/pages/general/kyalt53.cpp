@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::Right, altpage::Title, pagedesign::Info, pagedesign::Label;
 
 TkyAlt53::TkyAlt53(QWidget *parent)
     : TkyAltFurtherPage(parent)

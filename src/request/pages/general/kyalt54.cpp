@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::Right, altpage::Title, pagedesign::Label, pagedesign::Memo;
 
 TkyAlt54::TkyAlt54(QWidget *parent)
     : TkyAltFurtherPage(parent)

@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::RowHeight, altpage::Title;
 
 namespace {
 

@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::Title;
 
 TkyAltCegLista::TkyAltCegLista(QWidget *parent, const QString &number, const QString &title,
                                const QString &regNoCaption)

@@ -18,7 +18,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using namespace altpage;
+using altpage::Left, altpage::Right, altpage::RowHeight, altpage::Title, altpage::TwoLines,
+    pagedesign::CheckBox, pagedesign::Date, pagedesign::Edit, pagedesign::Info, pagedesign::Label,
+    pagedesign::Memo, pagedesign::RightOf;
 
 namespace {
 

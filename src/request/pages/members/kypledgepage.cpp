@@ -23,14 +23,19 @@
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace request;
+using request::MoveIntoBlock, request::TPledgeItem, request::TPledgePageDesign,
+    request::TShortenRule, request::TZálogjogosult, request::TZálogkötelezett,
+    request::TkyNemTermSzemelyXAdo, request::TkyPledgePage, request::TkyPoolableSection,
+    request::TkyTermSzemelyXSzuletesiIdoAdo, request::cmtKiskorú, request::cmtKézbesítési;
 
 namespace request {
 
 namespace {
 
-using namespace pageplaces;
-constexpr int kLeft = Left;
+using pagedesign::CaptionedBox, pagedesign::DeletedBox, pagedesign::Label, pageplaces::CaptionWidth,
+    pageplaces::PlaceBottomBoxes, pageplaces::PlaceCaption, pageplaces::PlaceDateRow,
+    pageplaces::Row;
+constexpr int kLeft = pageplaces::Left;
 constexpr int kCaptionWidth = CaptionWidth;
 constexpr int kRow = Row;
 

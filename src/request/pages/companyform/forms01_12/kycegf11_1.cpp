@@ -15,11 +15,13 @@
 #include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace request;
+using request::TAlrovat_11_01, request::TShortenRule, request::TkyCegf11_1,
+    request::TkyChangeRowPage, request::TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito;
 
 namespace request {
 
-using namespace pageplaces;
+using pagedesign::CaptionedBox, pagedesign::DeletedBox, pagedesign::Label, pageplaces::CaptionWidth,
+    pageplaces::PlaceBottomBoxes, pageplaces::PlaceDateRow, pageplaces::Row, pageplaces::Width;
 
 TkyCegf11_1::TkyCegf11_1(QWidget *parent)
     : TkyChangeRowPage(parent)
@@ -39,7 +41,7 @@ TkyCegf11_1::TkyCegf11_1(QWidget *parent)
     auto *block = kyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito1;
     block->setObjectName(u"kyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito1"_s);
     block->kyLabelHeading->setText(u"Az egyéni cég tagjának adatai:"_s);
-    block->move(Left, 8);
+    block->move(pageplaces::Left, 8);
     int top = block->geometry().bottom() + 1 + 8;
     kyRadioButtonGroup1->setObjectName(u"kyRadioButtonGroup1"_s);
     for (auto [box, caption, name] :
@@ -50,13 +52,13 @@ TkyCegf11_1::TkyCegf11_1(QWidget *parent)
         box->SetCaption(caption);
         box->SetTxtChecked(caption);
         box->SetRadioButtonGroup(kyRadioButtonGroup1);
-        box->setGeometry(Left, top, Width - 40, 19);
+        box->setGeometry(pageplaces::Left, top, Width - 40, 19);
         top += Row;
     }
-    kyLabel3->setGeometry(Left, top + 2, CaptionWidth + 60, 19);
+    kyLabel3->setGeometry(pageplaces::Left, top + 2, CaptionWidth + 60, 19);
     kyEdit1->setObjectName(u"kyEdit1"_s);
     kyEdit1->setMaxLength(19);
-    kyEdit1->setGeometry(Left + CaptionWidth + 60, top, 200, 22);
+    kyEdit1->setGeometry(pageplaces::Left + CaptionWidth + 60, top, 200, 22);
     top += Row + 8;
     kyDate3->setObjectName(u"kyDate3"_s);
     top = PlaceDateRow(kyLabel11, kyDate3, top, 8);

@@ -21,11 +21,14 @@
 #include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace request;
+using request::TAlrovat_18_02, request::TShortenRule, request::TSzolgálatiHely, request::TkyAddress,
+    request::TkyCegf18_2, request::TkyChangeRowPage, request::TkyTermSzemelyAdoCsakMagyarAzonosito;
 
 namespace request {
 
-using namespace pageplaces;
+using pagedesign::CaptionedBox, pagedesign::DeletedBox, pagedesign::Label, pageplaces::CaptionWidth,
+    pageplaces::PlaceBottomBoxes, pageplaces::PlaceCaption, pageplaces::PlaceDateRow,
+    pageplaces::Row;
 
 TkyCegf18_2::TkyCegf18_2(QWidget *parent)
     : TkyChangeRowPage(parent)
@@ -58,31 +61,31 @@ TkyCegf18_2::TkyCegf18_2(QWidget *parent)
     int top = PlaceCaption(kyLabel2, 8, true);
     top = PlaceCaption(kyLabel3, top);
     kyTermSzemelyAdoCsakMagyarAzonosito1->setObjectName(u"kyTermSzemelyAdoCsakMagyarAzonosito1"_s);
-    kyTermSzemelyAdoCsakMagyarAzonosito1->move(Left, top);
+    kyTermSzemelyAdoCsakMagyarAzonosito1->move(pageplaces::Left, top);
     top = kyTermSzemelyAdoCsakMagyarAzonosito1->geometry().bottom() + 1 + 8;
-    kyLabel4->setGeometry(Left, top + 2, CaptionWidth, 19);
+    kyLabel4->setGeometry(pageplaces::Left, top + 2, CaptionWidth, 19);
     kyNumEdit2->setObjectName(u"kyNumEdit2"_s);
     kyNumEdit2->setMaxLength(3);
-    kyNumEdit2->setGeometry(Left + CaptionWidth, top, 50, 22);
-    kyLabel6->setGeometry(Left + CaptionWidth + 55, top + 2, 20, 19);
+    kyNumEdit2->setGeometry(pageplaces::Left + CaptionWidth, top, 50, 22);
+    kyLabel6->setGeometry(pageplaces::Left + CaptionWidth + 55, top + 2, 20, 19);
     top += Row + 8;
     top = PlaceCaption(kyLabel7, top, true);
-    kyLabel8->setGeometry(Left, top + 2, CaptionWidth, 19);
+    kyLabel8->setGeometry(pageplaces::Left, top + 2, CaptionWidth, 19);
     kyMemo1->setObjectName(u"kyMemo1"_s);
-    kyMemo1->setGeometry(Left + CaptionWidth, top, 380, 44);
+    kyMemo1->setGeometry(pageplaces::Left + CaptionWidth, top, 380, 44);
     top += 44 + 6;
-    kyLabel9->setGeometry(Left, top + 2, CaptionWidth, 19);
+    kyLabel9->setGeometry(pageplaces::Left, top + 2, CaptionWidth, 19);
     kyZipNoHandler1->setObjectName(u"kyZipNoHandler1"_s);
-    kyZipNoHandler1->move(Left + CaptionWidth, top);
+    kyZipNoHandler1->move(pageplaces::Left + CaptionWidth, top);
     top = std::max(top + Row, kyZipNoHandler1->geometry().bottom() + 1 + 6);
     kyAddress1->setObjectName(u"kyAddress1"_s);
     kyAddress1->SetCaption(u"Hivatali cím:"_s);
-    kyAddress1->move(Left, top);
+    kyAddress1->move(pageplaces::Left, top);
     top = kyAddress1->geometry().bottom() + 1 + 6;
-    kyLabel10->setGeometry(Left, top + 2, CaptionWidth, 19);
+    kyLabel10->setGeometry(pageplaces::Left, top + 2, CaptionWidth, 19);
     kyEdit4->setObjectName(u"kyEdit4"_s);
     kyEdit4->setMaxLength(254);
-    kyEdit4->setGeometry(Left + CaptionWidth, top, 380, 22);
+    kyEdit4->setGeometry(pageplaces::Left + CaptionWidth, top, 380, 22);
     top += Row + 8;
     for (auto [label, date, name] :
          {std::tuple{kyLabel12, kyDate1, "kyDate1"}, std::tuple{kyLabel13, kyDate2, "kyDate2"},

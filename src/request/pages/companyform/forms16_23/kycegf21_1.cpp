@@ -15,11 +15,15 @@
 #include "request/pages/pageplaces.h"
 
 using namespace Qt::Literals::StringLiterals;
-using namespace request;
+using request::TAlrovat_21_01, request::TKözjegyzőTagokAdatai, request::TShortenRule,
+    request::TkyAddress, request::TkyCegf21_1, request::TkyChangeRowPage,
+    request::TkyTermSzemelyXSzuletesiIdoAdo;
 
 namespace request {
 
-using namespace pageplaces;
+using pagedesign::CaptionedBox, pagedesign::DeletedBox, pagedesign::Label, pageplaces::CaptionWidth,
+    pageplaces::PlaceBottomBoxes, pageplaces::PlaceCaption, pageplaces::PlaceDateRow,
+    pageplaces::Row, pageplaces::Width;
 
 TkyCegf21_1::TkyCegf21_1(QWidget *parent)
     : TkyChangeRowPage(parent)
@@ -42,21 +46,21 @@ TkyCegf21_1::TkyCegf21_1(QWidget *parent)
     int top = PlaceCaption(kyLabel2, 8, true);
     top = PlaceCaption(kyLabel3, top);
     kyTermSzemelyXSzuletesiIdoAdo1->setObjectName(u"kyTermSzemelyXSzuletesiIdoAdo1"_s);
-    kyTermSzemelyXSzuletesiIdoAdo1->move(Left, top);
+    kyTermSzemelyXSzuletesiIdoAdo1->move(pageplaces::Left, top);
     top = kyTermSzemelyXSzuletesiIdoAdo1->geometry().bottom() + 1 + 8;
-    kyLabel4->setGeometry(Left, top + 2, CaptionWidth, 19);
+    kyLabel4->setGeometry(pageplaces::Left, top + 2, CaptionWidth, 19);
     kyNumEdit2->setObjectName(u"kyNumEdit2"_s);
     kyNumEdit2->SetDecimalPointAllowed(true);
-    kyNumEdit2->setGeometry(Left + CaptionWidth, top, 80, 22);
-    kyLabel6->setGeometry(Left + CaptionWidth + 85, top + 2, 20, 19);
+    kyNumEdit2->setGeometry(pageplaces::Left + CaptionWidth, top, 80, 22);
+    kyLabel6->setGeometry(pageplaces::Left + CaptionWidth + 85, top + 2, 20, 19);
     top += Row + 4;
     kyAddress1->setObjectName(u"kyAddress1"_s);
     kyAddress1->SetCaption(u"Hivatali cím:"_s);
-    kyAddress1->move(Left, top);
+    kyAddress1->move(pageplaces::Left, top);
     top = kyAddress1->geometry().bottom() + 1 + 8;
     kyCheckBox3->SetTxtChecked(u"igen"_s);
     kyCheckBox3->SetTxtUnchecked(u"nem"_s);
-    kyCheckBox3->setGeometry(Left, top, Width - 40, 19);
+    kyCheckBox3->setGeometry(pageplaces::Left, top, Width - 40, 19);
     top += Row + 8;
     kyDate1->setObjectName(u"kyDate1"_s);
     top = PlaceDateRow(kyLabel11, kyDate1, top, 8);

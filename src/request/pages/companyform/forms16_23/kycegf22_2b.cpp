@@ -15,11 +15,13 @@
 #include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace request;
+using request::TAlrovat_22_02, request::TkyBSection, request::TkyCegf22_2b,
+    request::TkyNemTermSzemelyMegbizott, request::TkyTermSzemelyMegbizott;
 
 namespace request {
 
-using namespace pageplaces;
+using pagedesign::CaptionedBox, pagedesign::Label, pageplaces::PlaceBottomBoxes,
+    pageplaces::PlaceCaption, pageplaces::PlaceDateRow;
 
 TkyCegf22_2b::TkyCegf22_2b(QWidget *parent)
     : TkyBSection(parent)
@@ -38,11 +40,11 @@ TkyCegf22_2b::TkyCegf22_2b(QWidget *parent)
     kyLabel1->setText(u"2/"_s);
     int top = PlaceCaption(kyLabel2, 8, true);
     kyTermSzemelyMegbizott1->setObjectName(u"kyTermSzemelyMegbizott1"_s);
-    kyTermSzemelyMegbizott1->move(Left, top);
+    kyTermSzemelyMegbizott1->move(pageplaces::Left, top);
     top = kyTermSzemelyMegbizott1->geometry().bottom() + 1 + 8;
     top = PlaceCaption(kyLabel3, top, true);
     kyNemTermSzemelyMegbizott1->setObjectName(u"kyNemTermSzemelyMegbizott1"_s);
-    kyNemTermSzemelyMegbizott1->move(Left, top);
+    kyNemTermSzemelyMegbizott1->move(pageplaces::Left, top);
     top = kyNemTermSzemelyMegbizott1->geometry().bottom() + 1 + 8;
     for (auto [label, date, name] :
          {std::tuple{kyLabel4, kyDate1, "kyDate1"}, std::tuple{kyLabel5, kyDate2, "kyDate2"}}) {

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-namespace export_signaturesample_test {
+namespace export_signaturespecimen_test {
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -164,5 +164,5 @@ TEST(PropertyUsage, NamesThePropertyKindAndTheCompany)
     }
 }
 
-} // namespace export_signaturesample_test
+} // namespace export_signaturespecimen_test
 } // namespace
