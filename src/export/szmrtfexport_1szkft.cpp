@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using contract::TAlrovat_TagokTörzsbetétje, contract::TCégformátólFüggőAdatok,
-    contract::TSzerződésminta, contract::TÁltalánosAdatok;
+    contract::TNyereségFelosztása, contract::TSzerződésminta, contract::TÁltalánosAdatok;
 
 // The one-member Kft: the founder and the founder's contribution stand in the base template
 // itself; the other sections are the Kft's with this form's texts.

@@ -9,10 +9,11 @@ using contract::TAlrovat_IgazgatóságTagok, contract::TAlrovat_TagokTörzsbeté
     contract::TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás, contract::TCégformátólFüggőAdatok,
     contract::TIgazgatóságVezérigazgató, contract::TKönyvvizsgáló, contract::TKözgyűlés,
     contract::TKözgyűlésHelyszíne, contract::TKözgyűlésPeriódus, contract::TMegbízásIdeje,
-    contract::TRészvények, contract::TRészvényekSzáma, contract::TRészvényÁtruházás,
-    contract::TSzemélymutató, contract::TSzerződésminta, contract::TTagokTörzsbetétjeKészpénz,
-    contract::TTársaságVagyona, contract::TTársaságVagyonaHozzájárulás,
-    contract::TTörzsbetétekHatárideje, contract::TVezérigazgató, contract::TÁltalánosAdatok;
+    contract::TNyereségFelosztása, contract::TRészvények, contract::TRészvényekSzáma,
+    contract::TRészvényÁtruházás, contract::TSzemélymutató, contract::TSzerződésminta,
+    contract::TTagokTörzsbetétjeKészpénz, contract::TTársaságVagyona,
+    contract::TTársaságVagyonaHozzájárulás, contract::TTörzsbetétekHatárideje,
+    contract::TVezérigazgató, contract::TÁltalánosAdatok;
 
 namespace {
 
