@@ -829,11 +829,13 @@ TEST(TFoundingDocument, AListOverTheLimitIsNamedByItsCaptionAndUnknownElementsAr
     };
     const Case cases[] = {
         {"the joint signatories' names",
-         u"<EgyüttesKépviselet><Együttes>"_s + u"<Név>Kiss Anna</Név>"_s.repeated(1001) +
+         u"<EgyüttesKépviselet><Együttes>"_s +
+             u"<Név>Kiss Anna</Név>"_s.repeated(MaxFoundingListItems + 1) +
              u"</Együttes></EgyüttesKépviselet>"_s,
-         u"A megnyitni kívánt fájl „Együttesen cégjegyzésre jogosultak” listája több mint 1000 "
-         u"elemet tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s},
-        {"elements of no list", u"<Ismeretlen/>"_s.repeated(1001), damaged},
+         u"A megnyitni kívánt fájl „Együttesen cégjegyzésre jogosultak” listája több mint %1 "
+         u"elemet tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s.arg(
+             MaxFoundingListItems)},
+        {"elements of no list", u"<Ismeretlen/>"_s.repeated(MaxFoundingListItems + 1), damaged},
     };
     Saved saved;
     saveNew(tlotKftTársaságiSzerződés, saved);
