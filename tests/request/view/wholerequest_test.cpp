@@ -582,7 +582,10 @@ void fillLong(QWidget *page, int *counter = nullptr)
         if (!typedInto(boxes))
             continue;
         if (qobject_cast<TkyTEAOR *>(boxes)) {
-            boxes->setFocus(); // typed, so that the code fills in its name
+            // Typed, so that the code fills in its name: the name follows the code only while
+            // the boxes hold the focus, which a page of a window that is not active never gets.
+            QApplication::setActiveWindow(boxes->window());
+            boxes->setFocus();
             typeText(boxes, activity.first);
         } else if (qobject_cast<TkyDateSimple *>(boxes) || qobject_cast<TkyDate *>(boxes))
             boxes->SetXMLValue(u"2028-12-28"_s);
