@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringBuilder>
 
 using namespace Qt::Literals::StringLiterals;
 using founding::TCégmutató, founding::TKelt, founding::TLOParentedNodeHandler,
@@ -200,18 +201,18 @@ QString Inline(const QString &value)
 
 void TDeedLines::Fixed(const QString &opener, const QString &marker, const QString &text)
 {
-    FLines << opener + marker + EscapeRTF(text) + u"\\par"_s;
+    // Each line is made in one piece: a deed of hundreds of members is tens of thousands of lines.
+    FLines << QString(opener % marker % EscapeRTF(text) % u"\\par");
 }
 
 void TDeedLines::Labelled(const QString &opener, const QString &marker, const QString &label,
                           const TValue &value, const QString &after)
 {
-    QString line = opener + marker + EscapeRTF(label);
     if (value.Filled)
-        line += ValueBreak + u"\\b\\cf1 "_s + EscapeRTF(value.Text) + after;
+        FLines << QString(opener % marker % EscapeRTF(label) % ValueBreak % u"\\b\\cf1 " %
+                          EscapeRTF(value.Text) % after);
     else
-        line += u"\\par"_s;
-    FLines << line;
+        FLines << QString(opener % marker % EscapeRTF(label) % u"\\par");
 }
 
 void TDeedLines::Value(const QString &opener, const QString &marker, const QString &label,
@@ -237,7 +238,8 @@ void TDeedLines::Option(const QString &opener, const QString &marker, const QStr
 
 void TDeedLines::ChosenRTF(const QString &opener, const QString &marker, const QString &rtf)
 {
-    FLines << opener + marker.chopped(1) + u"\\ul\\b\\cf1 "_s + rtf + u"\\cf0\\b0\\ul0\\par"_s;
+    FLines << QString(opener % QStringView(marker).chopped(1) % u"\\ul\\b\\cf1 " % rtf %
+                      u"\\cf0\\b0\\ul0\\par");
 }
 
 void TDeedLines::Heading(const QString &text)
