@@ -3,6 +3,11 @@
 #include "framework/kynodehandler.h"
 #include "framework/valuelimits.h"
 
+#include <QLabel>
+#include <QWidget>
+
+#include <limits>
+
 TkyBoundControl::TkyBoundControl(QObject *component)
     : FComponent(component)
 {}
@@ -26,4 +31,46 @@ QString TkyBoundControl::BoundNodeName() const
 {
     const QList<IkyXMLHandlerComponent *> &handlers = FTextChangeNotificationList.Handlers();
     return handlers.isEmpty() ? QString() : BoundFieldName(handlers.first()->XMLNode());
+}
+
+QString TkyBoundControl::FieldCaption() const
+{
+    const auto *control = qobject_cast<const QWidget *>(FComponent);
+    const QWidget *parent = control ? control->parentWidget() : nullptr;
+    if (!parent)
+        return BoundNodeName();
+    // The label left of the control on its first row, the nearest; else the label just above
+    // it, over its left part.
+    constexpr int kAboveGap = 8;
+    const QRect field = control->geometry();
+    const QLabel *beside = nullptr;
+    const QLabel *above = nullptr;
+    int besideGap = std::numeric_limits<int>::max();
+    int aboveGap = std::numeric_limits<int>::max();
+    for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisibleTo(parent) || label->text().trimmed().isEmpty())
+            continue;
+        const QRect at = label->geometry();
+        if (at.right() < field.left() && at.top() <= field.top() + 10 &&
+            at.bottom() >= field.top()) {
+            if (const int gap = field.left() - at.right(); gap < besideGap) {
+                besideGap = gap;
+                beside = label;
+            }
+        } else if (at.bottom() < field.top() && field.top() - at.bottom() <= kAboveGap &&
+                   at.left() < field.left() + field.width() / 2 && at.right() >= field.left()) {
+            if (const int gap = field.top() - at.bottom(); gap < aboveGap) {
+                aboveGap = gap;
+                above = label;
+            }
+        }
+    }
+    const QLabel *caption = beside ? beside : above;
+    if (!caption)
+        return BoundNodeName();
+    QString text = caption->text().simplified();
+    while (text.endsWith(u':') || text.endsWith(u'*'))
+        text.chop(1);
+    text = text.trimmed();
+    return text.isEmpty() ? BoundNodeName() : text;
 }

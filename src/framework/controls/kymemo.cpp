@@ -149,7 +149,7 @@ void TkyMemo::insertFromMimeData(const QMimeData *source)
     if (taken < 0 && shortened)
         taken = text.size();
     if (taken >= 0)
-        ShowWarning(ValueBoundMessage(BoundNodeName(), taken));
+        ShowWarning(ValueBoundMessage(FieldCaption(), taken));
 }
 
 TkyMemo::TEntry TkyMemo::EntryStart() const
@@ -472,7 +472,7 @@ void TkyMemo::inputMethodEvent(QInputMethodEvent *event)
 void TkyMemo::RefuseTypedPastBound(const TEntry &entry)
 {
     if (KeepValueWithinBound(entry) >= 0)
-        ShowWarning(ValueBoundMessage(BoundNodeName(), -1));
+        ShowWarning(ValueBoundMessage(FieldCaption(), -1));
 }
 
 void TkyMemo::focusInEvent(QFocusEvent *event)

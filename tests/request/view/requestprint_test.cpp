@@ -3,18 +3,25 @@
 #include "request/view/frmprintpagechoice.h"
 
 #include "support/gui/printing.h"
+#include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
 
+#include "framework/controls/kyedit.h"
 #include "framework/controls/kyteaor.h"
 #include "framework/controls/teaorfiller.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 #include "framework/paper/kyprinter.h"
+#include "framework/paper/stripereference.h"
+#include "request/blocks/kytermszemelyx.h"
 #include "request/model/handlerrules.h"
 #include "request/model/requestnodes.h"
+#include "request/pages/general/kyalt13.h"
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
+#include "request/view/kypaper.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -250,6 +257,50 @@ TEST_F(RequestPrint, TheFirstPageSaysWhatTheDocumentIs)
         EXPECT_TRUE(printedTexts(backend.Pages.first()).contains(c.title));
         workspace.FreeView();
     }
+}
+
+// What the lawyer types into the representatives' page is on paper: the page is printed from a
+// frame bound anew to its item, which shows what the document holds.
+TEST_F(RequestPrint, WhatIsTypedIntoTheRepresentativesPageIsPrinted)
+{
+    workspace.NewRegistration(7); // Kft
+    ASSERT_TRUE(workspace.View);
+    workspace.ShowRequestTab();
+    showActive(workspace.Form);
+    TkyPaper *paper = workspace.View->Paper();
+    request::TkyAlt13 *page = nullptr;
+    for (TStripeReference *reference : paper->StripeReferenceList())
+        if (reference->StripeClass() && reference->StripeClass()->Name == u"TkyAlt13"_s) {
+            paper->VertScrollBy(paper->PaperTopOf(reference) - paper->VertScrollPosition());
+            QCoreApplication::processEvents();
+            page = dynamic_cast<request::TkyAlt13 *>(reference->Stripe());
+            break;
+        }
+    ASSERT_TRUE(page);
+    struct Typed
+    {
+        const char *field;
+        QWidget *edit;
+        QString text;
+    };
+    const Typed typed[] = {
+        {"the person's name", page->kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1->kyEdit1,
+         u"Kőszegi Árpád"_s},
+        {"the mother's name", page->kyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1->kyEdit2,
+         u"Ürmös Éva"_s},
+    };
+    for (const Typed &t : typed) {
+        t.edit->setFocus();
+        typeText(t.edit, t.text);
+    }
+    QCoreApplication::processEvents();
+    // The page scrolled out of sight gives its frame back; its item keeps what was typed.
+    paper->VertScrollBy(-paper->VertScrollPosition());
+    QCoreApplication::processEvents();
+    const QString text = PrintAll();
+    ASSERT_FALSE(text.isEmpty());
+    for (const Typed &t : typed)
+        EXPECT_TRUE(text.contains(t.text)) << t.field;
 }
 
 } // namespace request_view_requestprint_test

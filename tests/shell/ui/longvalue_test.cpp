@@ -213,11 +213,11 @@ TEST(LongestValue, APasteOverTheBoundIsShortenedAndTheSavedDocumentOpensAgain)
         TDocumentKind kind;
         QString fixture;
         QByteArray old;
-        QString field; // as the warning names it
+        QString field; // as the warning names it: the caption the lawyer sees by the field
     };
     const Case cases[] = {
-        {dkKérelem, u"kft-registration.xml"_s, "Próba Kereskedelmi Kft.", u"Név"_s},
-        {dkSzerződésminta, u"bt-template.xml"_s, "Gólyahír Kereskedelmi", u"Cégnév"_s},
+        {dkKérelem, u"kft-registration.xml"_s, "Próba Kereskedelmi Kft.", u"A cég elnevezése"_s},
+        {dkSzerződésminta, u"bt-template.xml"_s, "Gólyahír Kereskedelmi", u"A társaság cégneve"_s},
         {dkLétesítőOkirat, u"kft-founding.xml"_s, "Füstfecske Szolgáltató Kft.", u"Cégnév"_s},
     };
     request::ClearPageClassRegistry();
