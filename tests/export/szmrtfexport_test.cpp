@@ -672,9 +672,10 @@ TEST(SZMDeedChoices, AnOldTemplatesOwnWordingStandsAfterTheAlternatives)
         EXPECT_EQ(templates, 1);
         for (const auto &[wording, after] : c.kept) {
             EXPECT_TRUE(has(rtf, keptLine(wording))) << wording.toStdString();
-            if (!after.isEmpty())
+            if (!after.isEmpty()) {
                 EXPECT_TRUE(has(rtf, after + u"\r\n"_s + keptLine(wording)))
                     << wording.toStdString();
+            }
         }
     }
     // A filled template: each stored choice is an alternative's, or the value of no choice.
