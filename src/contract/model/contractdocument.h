@@ -57,6 +57,8 @@ protected:
                           const TDocumentInformation &info) override;
     std::unique_ptr<xml::Document> BuildOutputCopy() override;
     void ClearDocument() override;
+    // Also no list of more than MaxContractListItems items.
+    void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const override;
 
 private:
     struct Loaded;
