@@ -6,7 +6,7 @@
 // stops with an error naming the figure.
 //
 //   0  a Kft registration request with its activities section at MaxRovatItems
-//   1  the request with its members section at MaxRovatItems
+//   1  the request with its members section at MaxMemberRovatItems
 //   2  a Kft founding document of MaxFoundingListItems members
 //   3  the founding document with MaxFoundingListItems further activities, groups and sites,
 //      and the members at the bound as well
@@ -65,28 +65,32 @@ struct TCase
 {
     const char *Name;
     TKind Kind;
-    const char *Section; // a request's section grown to MaxRovatItems
+    const char *Section; // a request's section, grown to SectionItems
+    int SectionItems;
     TKftFoundingSize Founding;
     TKftTemplateSize Template;
 };
 
 const TCase kCases[] = {
-    {"request, activities", TKind::RequestSection, "CégTevékenységiKöre", {}, {}},
-    {"request, members", TKind::RequestSection, "KftTagokAdatai", {}, {}},
+    {"request, activities", TKind::RequestSection, "CégTevékenységiKöre", MaxRovatItems, {}, {}},
+    {"request, members", TKind::RequestSection, "KftTagokAdatai", MaxMemberRovatItems, {}, {}},
     {"founding document, members",
      TKind::Founding,
      nullptr,
+     0,
      {founding::MaxFoundingListItems, 0, 0, 0},
      {}},
     {"founding document, every list",
      TKind::Founding,
      nullptr,
+     0,
      {founding::MaxFoundingListItems, founding::MaxFoundingListItems,
       founding::MaxFoundingListItems, founding::MaxFoundingListItems},
      {}},
     {"template, members, activities and shares",
      TKind::Template,
      nullptr,
+     0,
      {},
      {contract::MaxContractListItems, contract::MaxContractListItems,
       contract::MaxContractListItems, 0, 4}},
@@ -130,7 +134,7 @@ QString makeFile(int index)
         QFile small(kftmembers::Request(2));
         if (!small.open(QIODevice::ReadOnly))
             return {};
-        const QByteArray bytes = kftmembers::WithItems(small.readAll(), c.Section, MaxRovatItems);
+        const QByteArray bytes = kftmembers::WithItems(small.readAll(), c.Section, c.SectionItems);
         QFile file(path);
         if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) ||
             file.write(bytes) != bytes.size())

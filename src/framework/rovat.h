@@ -18,6 +18,10 @@ class TAlrovat;
 // file with more. No real request comes near it (a company has at most a few hundred activities,
 // members or sites), and the window opens a section of that many within three seconds.
 inline constexpr int MaxRovatItems = 3000;
+// The most items a section of the company form's own data holds (its members, shareholders,
+// officers): each item is a person's page of many fields, so the window opens fewer of them in the
+// same time. No company is registered with that many members.
+inline constexpr int MaxMemberRovatItems = 1000;
 
 // The class of a section's items, chosen at run time: a name and a factory that builds an item
 // of that class at a child position of the section.
@@ -108,11 +112,14 @@ public:
     bool WarningTovábbításÜresen() const { return FWarningTovábbításÜresen; }
     void SetWarningTovábbításÜresen(bool value) { FWarningTovábbításÜresen = value; }
 
+    // The most items the section holds: MaxRovatItems, or a lower bound its request sets.
+    int MaxItems() const { return FMaxItems; }
+    void SetMaxItems(int value) { FMaxItems = value; }
     // Whether one more unit of items (AlrovatEgység) keeps the section's stored items, the fixed
-    // ones ahead of the list among them, within MaxRovatItems.
+    // ones ahead of the list among them, within MaxItems.
     bool CanContinue() const
     {
-        return FFixedItems + FAlrovatok.size() + FAlrovatEgység <= MaxRovatItems;
+        return FFixedItems + FAlrovatok.size() + FAlrovatEgység <= FMaxItems;
     }
     TAlrovat *AddAlrovat(int position);
     TAlrovat *InsertNewAlrovat(int position);
@@ -188,6 +195,7 @@ private:
     bool FNumbersChanged = true; // numbers written since the duplicates were last looked for
     int FAlrovatEgység = 1;
     int FFixedItems = 0; // stored items ahead of the list that are not its items
+    int FMaxItems = MaxRovatItems;
     TAlrovatClass FAlrovatClass;
     int FElsőAlrovatEgység = 1;
     bool FOriginalMandatory = false;

@@ -71,6 +71,8 @@ void ShowImportFailedAt(const QString &section, const QString &item, const QStri
 void ShowFileNotImportable();
 // A file with a list of more items than the program can show: the list's name and the limit.
 void ShowListTooLong(const QString &listName, int limit);
+// An import whose picked items would fill a request's section past what an open takes.
+void ShowImportListTooLong(const QString &section, qsizetype count, int limit);
 // A list the lawyer would lengthen past what an open takes.
 void ShowListFull(const QString &listName, int limit);
 void ShowFileNotSaved();

@@ -132,6 +132,14 @@ QString templateListCaption(const TOverlongList &list)
 
 } // namespace
 
+void TContractDocument::CheckOutputBounds(const xml::Document &output, qint64 byteCount) const
+{
+    TkyFileInfoDocumentService::CheckOutputBounds(output, byteCount);
+    if (const TOverlongList list = FindOverlongList(output.documentElement(), MaxContractListItems))
+        throw EDocumentBound(
+            ListTooLongToSaveMessage(templateListCaption(list), list.Count, MaxContractListItems));
+}
+
 bool TContractDocument::LoadDocumentFile(const QString &fileName,
                                          std::shared_ptr<xml::Document> dom,
                                          const TDocumentInformation &)

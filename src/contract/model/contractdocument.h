@@ -18,9 +18,10 @@ namespace contract {
 class TSzerződésminta;
 
 // The most items a list of a contract template holds (members, activities, shares...): the editor
-// adds none past it and the open refuses a file with more. No real company comes near it, and the
-// window opens a template whose lists all hold that many within three seconds.
-inline constexpr int MaxContractListItems = 400;
+// adds none past it and the open refuses a file with more. The window makes every row with its
+// controls (a template of 400 members, activities and shares took three to five seconds to open),
+// and no company's template comes near it.
+inline constexpr int MaxContractListItems = 200;
 
 // The open contract template, without any widget: it builds new templates, opens and saves
 // template files with their history, and asks the save question when the template closes. The
@@ -57,6 +58,8 @@ protected:
                           const TDocumentInformation &info) override;
     std::unique_ptr<xml::Document> BuildOutputCopy() override;
     void ClearDocument() override;
+    // Also no list of more than MaxContractListItems items.
+    void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const override;
 
 private:
     struct Loaded;

@@ -153,7 +153,7 @@ void TSectionReference::ContinueClicked(bool &allowChange)
     if (TAlrovat *alrovat = Alrovat();
         alrovat && alrovat->IsLast() && alrovat->Rovat() && !alrovat->Rovat()->CanContinue()) {
         allowChange = false;
-        ShowListFull(alrovat->Rovat()->Leírás(), MaxRovatItems);
+        ShowListFull(alrovat->Rovat()->Leírás(), alrovat->Rovat()->MaxItems());
         return;
     }
     if (TAlrovat *alrovat = Alrovat()) {

@@ -138,6 +138,7 @@ void TCégformátólFüggőAdatok::Build()
             this, QString::fromUtf16(info.element), AlrovatClassByName(className.constData()),
             position, QString::fromLatin1(info.label), QString::fromUtf16(info.caption),
             info.mandatoryInRegistration && type == dtRegistration);
+        rovat->SetMaxItems(MaxMemberRovatItems);
         Rovatok.append(rovat);
         const QString element = QString::fromUtf16(info.element);
         if (element == u"KözkeresetiTársaságTagjai"_s)

@@ -180,11 +180,57 @@ bool TRequestDocument::LoadDocumentFile(const QString &fileName, std::shared_ptr
     return LoadRequestFile(fileName, std::move(dom));
 }
 
+namespace {
+
+// A request's section as the lawyer knows it: its heading, else its element's name.
+QString overlongSectionCaption(const TOverlongList &list)
+{
+    return list.Heading.isEmpty() ? list.ListName : list.Heading;
+}
+
+// A section of the request below root with more items than it holds, and that bound: every
+// section holds at most MaxRovatItems, one of the company form's own data MaxMemberRovatItems.
+struct TOverlongSection
+{
+    TOverlongList list;
+    int limit = 0;
+    explicit operator bool() const { return bool(list); }
+};
+
+TOverlongSection FindOverlongSection(const xml::Node &root)
+{
+    if (TOverlongList list = FindOverlongList(root, MaxRovatItems))
+        return {std::move(list), MaxRovatItems};
+    // The form's own data stand in the request element: root itself or one of its children.
+    const auto firmDependentOf = [](const xml::Node &request) {
+        for (xml::Node child = request.firstChild(); child; child = child.nextSibling())
+            if (child.isElement() && child.localName() == u"CégformátólFüggőAdatok"_s)
+                return child;
+        return xml::Node();
+    };
+    xml::Node data = firmDependentOf(root);
+    for (xml::Node request = root.firstChild(); request && !data; request = request.nextSibling())
+        data = firmDependentOf(request);
+    if (TOverlongList list = FindOverlongList(data, MaxMemberRovatItems))
+        return {std::move(list), MaxMemberRovatItems};
+    return {};
+}
+
+} // namespace
+
+void TRequestDocument::CheckOutputBounds(const xml::Document &output, qint64 byteCount) const
+{
+    TkyFileInfoDocumentService::CheckOutputBounds(output, byteCount);
+    if (const TOverlongSection section = FindOverlongSection(output.documentElement()))
+        throw EDocumentBound(ListTooLongToSaveMessage(overlongSectionCaption(section.list),
+                                                      section.list.Count, section.limit));
+}
+
 bool TRequestDocument::LoadRequestFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
 {
     // A valid file over the program's limit: not damaged, only too long to show.
-    if (const TOverlongList list = FindOverlongList(dom->documentElement(), MaxRovatItems)) {
-        ShowListTooLong(list.Heading.isEmpty() ? list.ListName : list.Heading, MaxRovatItems);
+    if (const TOverlongSection section = FindOverlongSection(dom->documentElement())) {
+        ShowListTooLong(overlongSectionCaption(section.list), section.limit);
         return false;
     }
     // The new request evaluates its rules while it is built; the open one keeps its flags.
@@ -275,6 +321,13 @@ bool TRequestDocument::OpenAndConvertFile(const QString &fileName, const TExtrac
         if (pick && !pick(requestElement)) {
             cancelled = true;
             throw Exception(u"Az átvétel megszakítva."_s);
+        }
+        // What an open refuses, no import makes: a section holds no more items than the open takes.
+        if (const TOverlongSection section = FindOverlongSection(requestElement)) {
+            RequestRuleFlags::Instance() = flags;
+            ShowImportListTooLong(overlongSectionCaption(section.list), section.list.Count,
+                                  section.limit);
+            return false;
         }
         const TDocumentInformation info = GetDocumentInformationFromXML(target);
         // The model completes the tree it is built on: what the lawyer kept, as it was picked.

@@ -98,6 +98,8 @@ protected:
     QByteArray OutputBytes(xml::Document &output, const TAddFileInfo &addFileInfo) override;
     void AfterSave() override;
     void ClearDocument() override;
+    // Also no section of more than MaxRovatItems items.
+    void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const override;
 
 private:
     struct Loaded;

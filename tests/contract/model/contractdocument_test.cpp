@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -679,6 +680,29 @@ TEST(TContractDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
     }
 }
 
+// Writes one more item into the file's list of MaxContractListItems items (a copy of its last);
+// false when the file has no such list.
+bool growListAtTheBound(const QString &path)
+{
+    const std::unique_ptr<xml::Document> file = xml::Document::load(path);
+    const std::function<xml::Node(const xml::Node &)> find = [&](const xml::Node &node) {
+        QHash<QString, int> byName;
+        for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+            if (child.isElement() && ++byName[child.localName()] == MaxContractListItems)
+                return child;
+        for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+            if (const xml::Node found = child.isElement() ? find(child) : xml::Node())
+                return found;
+        return xml::Node();
+    };
+    const xml::Node last = find(file->documentElement());
+    if (!last)
+        return false;
+    last.parent().appendChild(last.clone(true));
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(file->toBytes()) > 0;
+}
+
 // A list of a template holds at most MaxContractListItems items: a file with more in any list
 // (its members, activities or shares) is refused with a message naming the list, and the
 // template open before stays open; a file at the bound opens with every item.
@@ -741,7 +765,16 @@ TEST(TContractDocument, AListLongerThanTheBoundIsRefusedNamingIt)
                 TContractDocument document;
                 document.NewEmptyDocument(kySZMKft);
                 c.grow(document.Szerződésminta(), count);
-                ASSERT_TRUE(document.SaveFileAs(path));
+                messages.shown.clear();
+                // What the open refuses, the save does not write: the file stays the one saved
+                // at the bound, and one more item is written into it by hand.
+                const bool saved = document.SaveFileAs(path);
+                EXPECT_EQ(saved, count <= MaxContractListItems);
+                if (!saved) {
+                    EXPECT_EQ(messages.texts(), QStringList{ListTooLongToSaveMessage(
+                                                    c.list, count, MaxContractListItems)});
+                    ASSERT_TRUE(growListAtTheBound(path));
+                }
             }
             TContractDocument document;
             ASSERT_TRUE(document.OpenFile(small));

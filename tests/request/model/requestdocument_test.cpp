@@ -1,7 +1,9 @@
 #include "request/model/requestdocument.h"
 
 #include "request/model/adatlap.h"
+#include "request/model/altalanosadatok.h"
 #include "request/model/cegbejegyzesikerelem.h"
+#include "request/model/cegformatolfuggoadatok.h"
 #include "request/model/jogikepviseloadatai.h"
 #include "request/model/nevfoglalasikerelem.h"
 #include "request/model/nyomtatvany.h"
@@ -19,8 +21,11 @@
 #include "framework/visualdoccommon.h"
 #include "framework/xml/domvalues.h"
 
+#include "upgrade/upgradedoccommon.h"
+
 #include "modeltesting.h"
 #include "support/fixedclock.h"
+#include "support/kftrequest.h"
 #include "support/recordingmessages.h"
 #include "support/testfiles.h"
 
@@ -524,6 +529,95 @@ TEST(TRequestDocument, ASectionLongerThanTheBoundIsRefusedNamingIt)
                 EXPECT_TRUE(messages.texts().value(0).contains(c.heading));
                 EXPECT_EQ(request.Filename(), small);
             }
+        }
+    }
+}
+
+// Each section keeps its bound through the editor, the save and the open alike: a section holds
+// MaxRovatItems items, one of the company form's own data (its members) MaxMemberRovatItems. At
+// the bound the section takes no further item, the request saves and opens again; one item more
+// stops the save with a message naming the section and the count, writing nothing, and a file
+// with one more written into it by hand is refused naming the section.
+TEST(TRequestDocument, ASectionKeepsItsBoundThroughTheEditorTheSaveAndTheOpen)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *name;
+        std::function<TRovat *(TCégbejegyzésiKérelem *)> section;
+        int limit;
+        QString path; // a value each item is given there (an empty member is not saved)
+    } cases[] = {
+        {"sites",
+         [](TCégbejegyzésiKérelem *r) { return r->ÁltalánosAdatok->Rovat_06; },
+         MaxRovatItems,
+         {}},
+        {"members",
+         [](TCégbejegyzésiKérelem *r) -> TRovat * {
+             for (TRovat *rovat : r->CégformátólFüggőAdatok->Rovatok)
+                 if (rovat->XMLNode().localName() == u"KftTagokAdatai"_s)
+                     return rovat;
+             return nullptr;
+         },
+         MaxMemberRovatItems, u"TermészetesSzemély/Személymutató/Név"_s},
+    };
+    const QString confirm = messageOf([] { ConfirmSaveWithErrors(); });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(u"%1.xml"_s.arg(QString::fromUtf8(c.name)));
+        for (const int count : {c.limit, c.limit + 1}) {
+            SCOPED_TRACE(count);
+            messages.shown.clear();
+            TRequestDocument request;
+            request.OpenEmptyRegDocument(7);
+            ASSERT_TRUE(request.CégbejegyzésiKérelem());
+            TRovat *section = c.section(request.CégbejegyzésiKérelem());
+            ASSERT_TRUE(section);
+            while (section->Alrovatok().size() < count)
+                section->AddAlrovat(int(section->Alrovatok().size()));
+            if (!c.path.isEmpty())
+                for (int i = 0; i < count; ++i)
+                    kftrequest::Fill(section->Alrovatok().at(i), c.path, u"Tag %1"_s.arg(i));
+            EXPECT_EQ(section->CanContinue(), count < c.limit);
+            // The empty items are faults of the form: the save asks first, and goes on.
+            const bool saved = request.SaveFileAs(path);
+            EXPECT_EQ(saved, count <= c.limit);
+            QStringList told = messages.texts();
+            EXPECT_EQ(told.value(0), confirm);
+            told.removeFirst();
+            if (saved) {
+                EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+                messages.shown.clear();
+                TRequestDocument reopened;
+                EXPECT_TRUE(reopened.OpenFile(path)) << messages.texts().join(u'|').toStdString();
+                continue;
+            }
+            EXPECT_EQ(messages.last().kind, TMessageKind::Error);
+            EXPECT_EQ(told,
+                      QStringList{ListTooLongToSaveMessage(section->Leírás(), count, c.limit)});
+            EXPECT_TRUE(request.IsDocumentModified());
+
+            // The file is still the one saved at the bound: one more item written into it by
+            // hand, the open refuses it.
+            const std::unique_ptr<xml::Document> file = xml::Document::load(path);
+            ASSERT_TRUE(file);
+            xml::Node list;
+            for (const xml::Node &group : ChildElements(file->documentElement().firstChild()))
+                for (const xml::Node &found : ChildElements(group))
+                    if (found.localName() == section->XMLNode().localName())
+                        list = found;
+            ASSERT_TRUE(list);
+            list.appendChild(ChildElements(list).constLast().clone(true));
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(file->toBytes());
+            out.close();
+            messages.shown.clear();
+            TRequestDocument reopened;
+            EXPECT_FALSE(reopened.OpenFile(path));
+            EXPECT_EQ(messages.texts(),
+                      QStringList{messageOf([&] { ShowListTooLong(section->Leírás(), c.limit); })});
         }
     }
 }
