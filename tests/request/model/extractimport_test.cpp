@@ -596,73 +596,73 @@ TEST(ExtractImport, AnExtractTooLargeToReadIsToldAsAnExtract)
     EXPECT_TRUE(text.startsWith(u"A fájl nagyobb 64 MB-nál"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"egyetlen cégkivonat sem"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"kérelem"_s)) << text.toStdString();
-    // What an open refuses, no import makes: an extract whose kept items would fill a section past
-    // the bound stops with a message naming the section and the count, and the request open before
-    // stays open; unticking items down to the bound imports, and the import at the bound saves and
-    // opens.
-    TEST(ExtractImport, AnImportPastASectionsBoundIsRefusedNamingTheSection)
-    {
-        const QByteArray extract = ReadFile(Fixture("kft.xml"));
-        const QByteArray site =
-            "<Alrovat sorszám=\"1\" állapot=\"Hatályos\"><VáltozásIdőpontja>"
-            "2019-02-02</VáltozásIdőpontja><ÖsszetettCím> H-2000 Szentendre, Kút "
-            "utca 2. </ÖsszetettCím></Alrovat>";
-        ASSERT_TRUE(extract.contains(site));
-        const QString heading = u"A cég telephelye(i)"_s;
-        struct Case
-        {
-            const char *name;
-            int sites;
-            QStringList untick;
-            bool imported;
-        };
-        const Case cases[] = {
-            {"at the bound", MaxRovatItems, {}, true},
-            {"one past it", MaxRovatItems + 1, {}, false},
-            {"one past it, one unticked", MaxRovatItems + 1, {u"Kút utca 99999."_s}, true},
-        };
-        for (const Case &c : cases) {
-            SCOPED_TRACE(c.name);
-            QTemporaryDir dir;
-            const QString path = dir.filePath(u"kivonat.xml"_s);
-            QByteArray sites;
-            for (int i = 1; i <= c.sites; ++i)
-                sites += QByteArray(site)
-                             .replace("sorszám=\"1\"", "sorszám=\"" + QByteArray::number(i) + "\"")
-                             .replace("Kút utca 2.",
-                                      "Kút utca " + QByteArray::number(i == 1 ? 99999 : i) + ".");
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            ASSERT_GT(file.write(QByteArray(extract).replace(site, sites)), 0);
-            file.close();
+}
 
-            RecordingMessages messages;
-            request::TRequestDocument document;
-            document.OpenEmptyChangeDocument(8);
-            const TkyDocument *before = document.kyDocument();
-            ASSERT_TRUE(before);
-            EXPECT_EQ(
-                document.OpenAndConvertFile(path, &ConvertRegistryExtract, KeepAllBut(c.untick)),
-                c.imported);
-            if (!c.imported) {
-                EXPECT_EQ(messages.texts(), QStringList{[&] {
-                              RecordingMessages recorder;
-                              ShowImportListTooLong(heading, c.sites, MaxRovatItems);
-                              return recorder.last().text;
-                          }()});
-                EXPECT_TRUE(messages.texts().value(0).contains(heading));
-                EXPECT_EQ(document.kyDocument(), before);
-                continue;
-            }
-            EXPECT_NE(document.kyDocument(), before);
-            const QString saved = dir.filePath(u"kerelem.xml"_s);
-            ASSERT_TRUE(document.SaveFileAs(saved));
-            messages.shown.clear();
-            request::TRequestDocument reopened;
-            EXPECT_TRUE(reopened.OpenFile(saved));
-            EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
+// What an open refuses, no import makes: an extract whose kept items would fill a section past
+// the bound stops with a message naming the section and the count, and the request open before
+// stays open; unticking items down to the bound imports, and the import at the bound saves and
+// opens.
+TEST(ExtractImport, AnImportPastASectionsBoundIsRefusedNamingTheSection)
+{
+    const QByteArray extract = ReadFile(Fixture("kft.xml"));
+    const QByteArray site = "<Alrovat sorszám=\"1\" állapot=\"Hatályos\"><VáltozásIdőpontja>"
+                            "2019-02-02</VáltozásIdőpontja><ÖsszetettCím> H-2000 Szentendre, Kút "
+                            "utca 2. </ÖsszetettCím></Alrovat>";
+    ASSERT_TRUE(extract.contains(site));
+    const QString heading = u"A cég telephelye(i)"_s;
+    struct Case
+    {
+        const char *name;
+        int sites;
+        QStringList untick;
+        bool imported;
+    };
+    const Case cases[] = {
+        {"at the bound", MaxRovatItems, {}, true},
+        {"one past it", MaxRovatItems + 1, {}, false},
+        {"one past it, one unticked", MaxRovatItems + 1, {u"Kút utca 99999."_s}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"kivonat.xml"_s);
+        QByteArray sites;
+        for (int i = 1; i <= c.sites; ++i)
+            sites += QByteArray(site)
+                         .replace("sorszám=\"1\"", "sorszám=\"" + QByteArray::number(i) + "\"")
+                         .replace("Kút utca 2.",
+                                  "Kút utca " + QByteArray::number(i == 1 ? 99999 : i) + ".");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write(QByteArray(extract).replace(site, sites)), 0);
+        file.close();
+
+        RecordingMessages messages;
+        request::TRequestDocument document;
+        document.OpenEmptyChangeDocument(8);
+        const TkyDocument *before = document.kyDocument();
+        ASSERT_TRUE(before);
+        EXPECT_EQ(document.OpenAndConvertFile(path, &ConvertRegistryExtract, KeepAllBut(c.untick)),
+                  c.imported);
+        if (!c.imported) {
+            EXPECT_EQ(messages.texts(), QStringList{[&] {
+                          RecordingMessages recorder;
+                          ShowImportListTooLong(heading, c.sites, MaxRovatItems);
+                          return recorder.last().text;
+                      }()});
+            EXPECT_TRUE(messages.texts().value(0).contains(heading));
+            EXPECT_EQ(document.kyDocument(), before);
+            continue;
         }
+        EXPECT_NE(document.kyDocument(), before);
+        const QString saved = dir.filePath(u"kerelem.xml"_s);
+        ASSERT_TRUE(document.SaveFileAs(saved));
+        messages.shown.clear();
+        request::TRequestDocument reopened;
+        EXPECT_TRUE(reopened.OpenFile(saved));
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
     }
+}
 
 } // namespace request_model_extractimport_test
 } // namespace
