@@ -370,29 +370,35 @@ TEST(LongestValue, AFileOfTheLongestTextOpensAndIsSavedUnchanged)
         // A first save fills in what the program adds to a file it did not write itself.
         const QString path = withLongValue(dir.path(), c.fixture, c.old, 10);
         ASSERT_EQ(saveUnchanged(path, c.kind), QStringList());
-        // The saved file's texts but its file-information comment, brought to the bound by a
-        // comment of the lawyer's inside the root element.
-        QByteArray bytes = readFile(path);
-        const auto dom = xml::Document::parse(bytes);
-        qsizetype text = xml::TotalTextLength(*dom);
+        // The saved file, brought to the bound by a comment of the lawyer's inside the root
+        // element.
+        const QByteArray first = readFile(path);
+        const auto dom = xml::Document::parse(first);
+        qsizetype fileInfo = 0;
         for (xml::Node node = dom->documentNode().firstChild(); node; node = node.nextSibling())
             if (IsFileInfoNode(node))
-                text -= node.nodeValue().size();
-        const qsizetype rootEnd = bytes.lastIndexOf("</");
-        ASSERT_GT(rootEnd, 0);
-        const QByteArray padding(MaxDocumentTextLength - text, 'a');
-        bytes.insert(rootEnd, "<!--" + padding + "-->");
-        {
-            QFile out(path);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(bytes);
+                fileInfo += node.nodeValue().size();
+        // Brought to the bound without the comment, and with it (as a file the open took before
+        // the comment stopped counting).
+        for (const qsizetype counted : {fileInfo, qsizetype(0)}) {
+            SCOPED_TRACE(counted);
+            QByteArray bytes = first;
+            const qsizetype rootEnd = bytes.lastIndexOf("</");
+            ASSERT_GT(rootEnd, 0);
+            const QByteArray padding(
+                MaxDocumentTextLength - (xml::TotalTextLength(*dom) - fileInfo + counted), 'a');
+            bytes.insert(rootEnd, "<!--" + padding + "-->");
+            {
+                QFile out(path);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                out.write(bytes);
+            }
+            EXPECT_EQ(saveUnchanged(path, c.kind), QStringList());
+            ASSERT_TRUE(QFile::exists(path)) << "the save wrote no file";
+            EXPECT_TRUE(readFile(path).contains("<!--" + padding + "-->"));
+            EXPECT_EQ(saveUnchanged(path, c.kind), QStringList())
+                << "the saved file is not saved again";
         }
-        EXPECT_EQ(saveUnchanged(path, c.kind), QStringList());
-        ASSERT_TRUE(QFile::exists(path)) << "the save wrote no file";
-        const QByteArray saved = readFile(path);
-        EXPECT_TRUE(saved.contains("<!--" + padding + "-->"));
-        EXPECT_EQ(saveUnchanged(path, c.kind), QStringList())
-            << "the saved file is not saved again";
     }
 }
 
