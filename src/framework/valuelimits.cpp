@@ -1,5 +1,8 @@
 #include "framework/valuelimits.h"
 
+#include "framework/docutils.h"
+#include "framework/visualdoccommon.h"
+
 #include "framework/xml/dom.h"
 #include "framework/xml/domvalues.h"
 
@@ -22,6 +25,16 @@ QString groupedNumber(qint64 value)
 QString megabytes(qint64 bytes)
 {
     return groupedNumber((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
+// The text the bound counts: every text but the file-information comments outside the root.
+qsizetype countedTextLength(const xml::Document &document)
+{
+    qsizetype text = xml::TotalTextLength(document);
+    for (xml::Node node = document.documentNode().firstChild(); node; node = node.nextSibling())
+        if (IsFileInfoNode(node))
+            text -= node.nodeValue().size();
+    return text;
 }
 
 } // namespace
@@ -58,6 +71,13 @@ TOverlongList FindOverlongList(const xml::Node &root, int limit)
     return {};
 }
 
+bool IsUncountedComment(std::string_view text)
+{
+    const QByteArray marker = FileInfoMarker().toLatin1();
+    const std::string_view mark(marker.constData(), std::size_t(marker.size()));
+    return text.size() >= 2 * mark.size() && text.starts_with(mark) && text.ends_with(mark);
+}
+
 bool HasOverlongValue(const xml::Document &document)
 {
     return !xml::FirstValueLongerThan(document, MaxDocumentValueLength).isNull();
@@ -81,7 +101,7 @@ void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qin
             u"majd mentse újra a dokumentumot!"_s.arg(BoundFieldName(node), groupedNumber(length),
                                                       groupedNumber(MaxDocumentValueLength)));
     }
-    if (const qsizetype text = xml::TotalTextLength(output); text > MaxDocumentTextLength)
+    if (const qsizetype text = countedTextLength(output); text > MaxDocumentTextLength)
         throw EDocumentBound(
             u"A dokumentum nem menthető, mert szövegei együtt %1 karaktert tesznek ki,\r\n"
             u"de egy dokumentum legfeljebb %2 karaktert tartalmazhat. Rövidítse le a hosszú\r\n"

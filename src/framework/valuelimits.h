@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <string_view>
+
 namespace xml {
 class Document;
 class Node;
@@ -24,6 +26,11 @@ inline constexpr qsizetype MaxDocumentValueLength = 100000;
 inline constexpr qsizetype MaxDocumentTextLength = 1000000;
 inline constexpr qsizetype MaxDocumentElements = 200000;
 inline constexpr qsizetype MaxDocumentAttributes = 200000;
+// The file-information comment a save writes after the root element is the program's own, and
+// grows with every save: neither the open's nor the save's text bound counts it, so that a file
+// the open accepts is saved unchanged. Whether the text of a comment outside the root element
+// (UTF-8) is that comment.
+bool IsUncountedComment(std::string_view text);
 
 // A list of a document with more items than its open takes (see FindOverlongList): the local
 // names of the items, of the element holding them and of that element's parent, that element's

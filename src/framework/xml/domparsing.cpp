@@ -539,9 +539,11 @@ void countCharacters(void *context, const xmlChar *bytes, int length)
 void countComment(void *context, const xmlChar *value)
 {
     ParseState &state = ParseState::Of(context);
-    if (state.Count(context, value,
-                    qsizetype(std::strlen(reinterpret_cast<const char *>(value)))) &&
-        state.comment)
+    const std::string_view text(reinterpret_cast<const char *>(value));
+    // Outside the root element (no element open), the file-information comment is not counted.
+    const bool counted =
+        static_cast<xmlParserCtxtPtr>(context)->nameNr > 0 || !IsUncountedComment(text);
+    if ((!counted || state.Count(context, value, qsizetype(text.size()))) && state.comment)
         state.comment(context, value);
 }
 

@@ -14,6 +14,7 @@
 
 #include "contract/ui/visualszmdoc.h"
 #include "founding/ui/visuallodoc.h"
+#include "framework/docutils.h"
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
@@ -319,6 +320,86 @@ QString overSized(const QString &folder)
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     EXPECT_TRUE(out.resize(MaxUserFileSize + 1));
     return path;
+}
+
+// A file the program saved, whose texts together are exactly as long as an open takes, opens and
+// is saved unchanged: the file-information comment after the root element, which every save
+// grows by a line, is the program's own and counts neither at the open nor at the save. The saved
+// file opens again.
+TEST(LongestValue, AFileOfTheLongestTextOpensAndIsSavedUnchanged)
+{
+    struct Case
+    {
+        TDocumentKind kind;
+        QString fixture;
+        QByteArray old;
+    };
+    const Case cases[] = {
+        {dkKérelem, u"kft-registration.xml"_s, "Próba Kereskedelmi Kft."},
+        {dkSzerződésminta, u"bt-template.xml"_s, "Gólyahír Kereskedelmi"},
+        {dkLétesítőOkirat, u"kft-founding.xml"_s, "Füstfecske Szolgáltató Kft."},
+    };
+    request::ClearPageClassRegistry();
+    request::RegisterRequestPages();
+    QTemporaryDir dir;
+    RecordingShellOpen shellOpen;
+    ScriptedChooser chooser;
+    const auto saveUnchanged = [&](const QString &path, TDocumentKind kind) {
+        RecordingMessages messages;
+        shell::TForm1 form(realViews(shellOpen, chooser));
+        showWindow(form);
+        if (!openedView(form, path, kind))
+            return QStringList{u"the file does not open"_s};
+        messages.shown.clear();
+        // Whether the save writes is told by the file it leaves where none was.
+        if (!QFile::remove(path))
+            return QStringList{u"the file is not removed"_s};
+        form.ActFileSaveExecute();
+        form.ActFileCloseExecute();
+        form.close();
+        // What the save told; the fixtures' own questions about unfilled fields are answered.
+        QStringList told;
+        for (const RecordingMessages::Box &box : messages.shown) {
+            if (box.buttons == TMessageButtons::OK)
+                told.append(box.text);
+        }
+        return told;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fixture.toStdString());
+        // A first save fills in what the program adds to a file it did not write itself.
+        const QString path = withLongValue(dir.path(), c.fixture, c.old, 10);
+        ASSERT_EQ(saveUnchanged(path, c.kind), QStringList());
+        // The saved file, brought to the bound by a comment of the lawyer's inside the root
+        // element.
+        const QByteArray first = readFile(path);
+        const auto dom = xml::Document::parse(first);
+        qsizetype fileInfo = 0;
+        for (xml::Node node = dom->documentNode().firstChild(); node; node = node.nextSibling())
+            if (IsFileInfoNode(node))
+                fileInfo += node.nodeValue().size();
+        // Brought to the bound without the comment, and with it (as a file the open took before
+        // the comment stopped counting).
+        for (const qsizetype counted : {fileInfo, qsizetype(0)}) {
+            SCOPED_TRACE(counted);
+            QByteArray bytes = first;
+            const qsizetype rootEnd = bytes.lastIndexOf("</");
+            ASSERT_GT(rootEnd, 0);
+            const QByteArray padding(
+                MaxDocumentTextLength - (xml::TotalTextLength(*dom) - fileInfo + counted), 'a');
+            bytes.insert(rootEnd, "<!--" + padding + "-->");
+            {
+                QFile out(path);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                out.write(bytes);
+            }
+            EXPECT_EQ(saveUnchanged(path, c.kind), QStringList());
+            ASSERT_TRUE(QFile::exists(path)) << "the save wrote no file";
+            EXPECT_TRUE(readFile(path).contains("<!--" + padding + "-->"));
+            EXPECT_EQ(saveUnchanged(path, c.kind), QStringList())
+                << "the saved file is not saved again";
+        }
+    }
 }
 
 TEST(LongestValue, AFileThatDoesNotOpenLeavesTheModifiedDocumentWithoutAskingToSaveIt)
