@@ -375,6 +375,7 @@ void TFramedBoxes::ShowValue(const QString &shown, const std::optional<QString> 
 
 void TFramedBoxes::Change()
 {
+    ShowKeptValueMark();
     NotifyTextChanged();
     emit Changed();
 }
@@ -414,7 +415,25 @@ void TFramedBoxes::PasteFromClipboard()
 
 void TFramedBoxes::ShowXMLError(bool value, const QString &errorString)
 {
-    TkyAppearance::ShowXMLError(value, errorString);
+    FHandlerError = value;
+    FHandlerErrorString = value ? errorString : QString();
+    ShowKeptValueMark();
+}
+
+void TFramedBoxes::ShowKeptValueMark()
+{
+    // A stored value the boxes cannot show as it is (a postal code of six digits in four boxes)
+    // is an error of its own, beside the bound handler's: the frame is red and the tooltip gives
+    // the value whole.
+    if (!FKeepingValue) {
+        TkyAppearance::ShowXMLError(FHandlerError, FHandlerErrorString);
+        return;
+    }
+    const QString kept =
+        u"A tárolt érték nem látszik pontosan a mezőben: „%1”. Változatlanul megmarad, amíg "
+        u"át nem írja."_s.arg(FKeptValue);
+    TkyAppearance::ShowXMLError(true,
+                                FHandlerError ? FHandlerErrorString + u"\r\n"_s + kept : kept);
 }
 
 // ---- look ---------------------------------------------------------------------------------------
