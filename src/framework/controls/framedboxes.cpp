@@ -375,7 +375,10 @@ void TFramedBoxes::ShowValue(const QString &shown, const std::optional<QString> 
 
 void TFramedBoxes::Change()
 {
-    ShowKeptValueMark();
+    // The look changes here only for a kept value's own mark; the bound handler shows its errors
+    // itself once told.
+    if (FKeepingValue || FKeptValueMarked)
+        ShowKeptValueMark();
     NotifyTextChanged();
     emit Changed();
 }
@@ -425,7 +428,9 @@ void TFramedBoxes::ShowKeptValueMark()
     // A stored value the boxes cannot show as it is (a postal code of six digits in four boxes)
     // is an error of its own, beside the bound handler's: the frame is red and the tooltip gives
     // the value whole.
-    if (!FKeepingValue) {
+    // Blanks the boxes show as empty cells are shown as they are.
+    FKeptValueMarked = FKeepingValue && FKeptValue.trimmed() != BoxesValue().trimmed();
+    if (!FKeptValueMarked) {
         TkyAppearance::ShowXMLError(FHandlerError, FHandlerErrorString);
         return;
     }

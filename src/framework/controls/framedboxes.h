@@ -194,6 +194,7 @@ private:
     bool FKeepingValue = false; // until the user edits the boxes
     bool FHandlerError = false; // the error the bound handler shows, beside the kept value's
     QString FHandlerErrorString;
+    bool FKeptValueMarked = false; // the look shows the kept value's mark
     QList<QChar> FFixedCellValues;
     std::bitset<kMaxColCount> FFixedCells;
     QStringList FValidValues;

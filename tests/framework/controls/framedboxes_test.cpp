@@ -654,7 +654,7 @@ TEST(TFramedBoxes, AKeptValueIsMarkedUntilTyped)
     const Row rows[] = {
         {u"1051"_s, false},
         {u"105112"_s, true},
-        {u"10"_s, true},
+        {u"10"_s, false}, // shown as it is, in the first two boxes
         {u"10a5"_s, true},
     };
     for (const Row &row : rows) {
