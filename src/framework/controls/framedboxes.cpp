@@ -375,6 +375,10 @@ void TFramedBoxes::ShowValue(const QString &shown, const std::optional<QString> 
 
 void TFramedBoxes::Change()
 {
+    // The look changes here only for a kept value's own mark; the bound handler shows its errors
+    // itself once told.
+    if (FKeepingValue || FKeptValueMarked)
+        ShowKeptValueMark();
     NotifyTextChanged();
     emit Changed();
 }
@@ -414,7 +418,27 @@ void TFramedBoxes::PasteFromClipboard()
 
 void TFramedBoxes::ShowXMLError(bool value, const QString &errorString)
 {
-    TkyAppearance::ShowXMLError(value, errorString);
+    FHandlerError = value;
+    FHandlerErrorString = value ? errorString : QString();
+    ShowKeptValueMark();
+}
+
+void TFramedBoxes::ShowKeptValueMark()
+{
+    // A stored value the boxes cannot show as it is (a postal code of six digits in four boxes)
+    // is an error of its own, beside the bound handler's: the frame is red and the tooltip gives
+    // the value whole.
+    // Blanks the boxes show as empty cells are shown as they are.
+    FKeptValueMarked = FKeepingValue && FKeptValue.trimmed() != BoxesValue().trimmed();
+    if (!FKeptValueMarked) {
+        TkyAppearance::ShowXMLError(FHandlerError, FHandlerErrorString);
+        return;
+    }
+    const QString kept =
+        u"A tárolt érték nem látszik pontosan a mezőben: „%1”. Változatlanul megmarad, amíg "
+        u"át nem írja."_s.arg(FKeptValue);
+    TkyAppearance::ShowXMLError(true,
+                                FHandlerError ? FHandlerErrorString + u"\r\n"_s + kept : kept);
 }
 
 // ---- look ---------------------------------------------------------------------------------------

@@ -180,6 +180,8 @@ private:
     void EnsureColumnWidths() const;
     void HandleKey(QKeyEvent *event, bool &consumed);
     void TypeChar(QChar ch);
+    // Marks the row while it keeps a value it cannot show, with the bound handler's error.
+    void ShowKeptValueMark();
 
     int FColCount = 0;
     mutable int FDefaultColWidth = 13;
@@ -190,6 +192,9 @@ private:
     QList<QChar> FValues;
     QString FKeptValue;         // the value set, while the boxes cannot show it as it is
     bool FKeepingValue = false; // until the user edits the boxes
+    bool FHandlerError = false; // the error the bound handler shows, beside the kept value's
+    QString FHandlerErrorString;
+    bool FKeptValueMarked = false; // the look shows the kept value's mark
     QList<QChar> FFixedCellValues;
     std::bitset<kMaxColCount> FFixedCells;
     QStringList FValidValues;

@@ -13,6 +13,8 @@ namespace {
 
 // Where the limit of typing is kept while maxLength is raised above it.
 constexpr char TypingLimitProperty[] = "quintaroTypingLimit";
+// Where a filter's own limit is kept.
+constexpr char FilterLimitProperty[] = "quintaroFilterLimit";
 
 // Sets maxLength to the limit of typing or, when the text is longer, to the text's length.
 void fitMaxLength(QLineEdit *edit, int limit, qsizetype textLength)
@@ -61,9 +63,16 @@ void SettleTypingLimit(QLineEdit *edit)
     fitMaxLength(edit, TypingLimit(edit), edit->text().size());
 }
 
+void SetFilterLimit(QLineEdit *edit, int limit)
+{
+    edit->setProperty(FilterLimitProperty, limit);
+}
+
 QString OverLengthMessage(const QLineEdit *edit)
 {
-    const int limit = TypingLimit(edit);
+    const QVariant filtered = edit->property(FilterLimitProperty);
+    const int limit =
+        filtered.isValid() ? std::min(filtered.toInt(), TypingLimit(edit)) : TypingLimit(edit);
     if (edit->text().size() <= limit)
         return {};
     return u"A szöveg %1 karakter hosszú, de ebben a mezőben legfeljebb %2 karakter fogadható el."_s

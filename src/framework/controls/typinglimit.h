@@ -21,6 +21,10 @@ void SetWholeText(QLineEdit *edit, const QString &text);
 void SettleTypingLimit(QLineEdit *edit);
 // The limit of typing: maxLength as the page set it.
 int TypingLimit(const QLineEdit *edit);
+// A limit of the characters an edit keeps that its own filter holds to in place of maxLength (a
+// digit filter that drops the dashes of a pasted number, which maxLength would cut first). A text
+// given whole that is longer than it is too long as well.
+void SetFilterLimit(QLineEdit *edit, int limit);
 // Why edit's text is too long for it; empty when it is not.
 QString OverLengthMessage(const QLineEdit *edit);
 

@@ -6,6 +6,7 @@
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/modalrun.h"
 #include "framework/controls/printable.h"
+#include "framework/controls/typinglimit.h"
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kypersonpicker.h"
 #include "request/blocks/kytermszemely.h"
@@ -29,6 +30,7 @@ void FilterDigits(TkyEdit *edit, int maxDigits)
 {
     // A text given (setText leaves the edit unmodified) widens the room to its length.
     auto room = std::make_shared<qsizetype>(maxDigits);
+    SetFilterLimit(edit, maxDigits); // a longer text given is shown whole and marked
     QObject::connect(edit, &QLineEdit::textChanged, edit,
                      [edit, maxDigits, room](const QString &text) {
                          if (!edit->isModified()) {

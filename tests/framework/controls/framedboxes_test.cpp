@@ -642,6 +642,45 @@ TEST(TkyDate, StoredValuesOfOtherLengthsShowWithoutChangingTheDocument)
     }
 }
 
+// A stored value the boxes cannot show as it is marks the row red, its tooltip giving the value
+// whole; a value they show is not marked, and typing over a kept value takes the mark away.
+TEST(TFramedBoxes, AKeptValueIsMarkedUntilTyped)
+{
+    struct Row
+    {
+        QString stored;
+        bool marked;
+    };
+    const Row rows[] = {
+        {u"1051"_s, false},
+        {u"105112"_s, true},
+        {u"10"_s, false}, // shown as it is, in the first two boxes
+        {u"10a5"_s, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.stored.toStdString());
+        auto doc = loadDocument(u"<A><Irsz>%1</Irsz></A>"_s.arg(row.stored));
+        TkyNodeHandler *root = doc->DocumentElementHandler();
+        int position = 0;
+        TkyNodeHandler *irsz = root->AutoChild(u"Irsz"_s, position, false, {}, {}, false);
+        TkyZipNoHandler zip;
+        zip.setToolTip(u"Irányítószám"_s);
+        irsz->SetXMLInputControl(&zip);
+        EXPECT_EQ(zip.XMLError(), row.marked);
+        EXPECT_EQ(zip.toolTip().contains(u"„"_s + row.stored + u"”"_s), row.marked)
+            << zip.toolTip().toStdString();
+        EXPECT_EQ(irsz->NodeText(), row.stored);
+
+        zip.setFocus();
+        zip.SetSelection(0, 0);
+        typeText(&zip, u"7621"_s);
+        EXPECT_EQ(irsz->NodeText(), u"7621"_s);
+        EXPECT_FALSE(zip.XMLError());
+        EXPECT_EQ(zip.toolTip(), u"Irányítószám"_s);
+        irsz->SetXMLInputControl(nullptr);
+    }
+}
+
 TEST(TkyDate, CaptionsStayInsideTheirStrip)
 {
     // On screen and on paper, no ink of "év", "hó" and "nap" falls below the caption strip.

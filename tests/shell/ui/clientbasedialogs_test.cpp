@@ -7,6 +7,8 @@
 #include "support/readonlyfolder.h"
 #include "support/recordingmessages.h"
 
+#include "framework/childorcreate.h"
+#include "framework/controls/framedboxes.h"
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydatesimple.h"
 #include "framework/controls/kyedit.h"
@@ -724,6 +726,126 @@ TEST_F(ClientBaseDialogs, StoredTextsLongerThanTheFieldsTakeAreSavedWhole)
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             EXPECT_EQ(saved.value(it.key()), it.value()) << it.key().toStdString();
     }
+}
+
+namespace {
+
+// A stored text is shown whole: in its edit, or, where boxes cannot hold it, in the tooltip of
+// the marked boxes.
+void expectShownWholeAndMarked(QWidget *field, const QString &stored)
+{
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isVisible());
+    if (auto *boxes = dynamic_cast<TFramedBoxes *>(field)) {
+        EXPECT_TRUE(boxes->XMLError());
+        EXPECT_TRUE(boxes->toolTip().contains(u"„"_s + stored + u"”"_s))
+            << boxes->toolTip().toStdString();
+        EXPECT_EQ(boxes->GetXMLValue(), stored);
+        return;
+    }
+    auto *edit = dynamic_cast<TkyEdit *>(field);
+    ASSERT_NE(edit, nullptr) << field->metaObject()->className();
+    EXPECT_EQ(edit->text(), stored);
+    EXPECT_TRUE(edit->XMLError());
+    EXPECT_FALSE(edit->toolTip().isEmpty());
+}
+
+struct LongField
+{
+    const char *path; // below the entry
+    QString stored;   // longer than the field takes
+    std::function<QWidget *(QDialog &)> field;
+};
+
+template<class Dialog>
+void expectLongFieldsShownAndKept(shell::ClientBase &base, RecordingMessages &messages,
+                                  const QString &kind, const std::vector<LongField> &fields)
+{
+    const xml::Node entry = FindChildElement(base.ClientBaseDocumentElement(), kind);
+    ASSERT_FALSE(entry.isNull());
+    for (const LongField &f : fields) {
+        xml::Node node = entry;
+        for (const QString &step : QString::fromUtf8(f.path).split(u'/'))
+            node = ChildOrCreate(node, step);
+        node.setText(f.stored);
+    }
+    base.Save();
+    Dialog dialog(base);
+    dialog.SetEditModeChoice();
+    dialog.ExecModal = [&](QDialog *) {
+        dialog.ChooseLine(0);
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton); // unlocks
+        EXPECT_NO_FATAL_FAILURE(showActive(dialog));
+        for (const LongField &f : fields) {
+            SCOPED_TRACE(f.path);
+            expectShownWholeAndMarked(f.field(dialog), f.stored);
+        }
+        saveShot(&dialog, u"clientbase-long-"_s + kind);
+        return pressOK(dialog);
+    };
+    EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted) << messages.texts().join(u'|').toStdString();
+    shell::ClientBase reread;
+    reread.Load();
+    const xml::Node saved = FindChildElement(reread.ClientBaseDocumentElement(), kind);
+    for (const LongField &f : fields)
+        EXPECT_EQ(ChildAtPath(saved, QString::fromUtf8(f.path)).peekText(), f.stored) << f.path;
+}
+
+} // namespace
+
+// Every field of the dialogs that takes a text of a limited length, given a stored text longer
+// than that (a postal code of six digits in four boxes among them), shows it whole and marked as
+// wrong; OK without an edit keeps every one of them whole.
+TEST_F(ClientBaseDialogs, AStoredTextLongerThanItsFieldIsShownWholeAndMarked)
+{
+    ASSERT_TRUE(AddPerson({u"Kiss Anna"_s, u"Nagy Éva"_s, u"Pécs"_s, {}}).isEmpty());
+    const QString longText = u"Hosszú szöveg "_s.repeated(30).trimmed();
+    const auto person = [](QDialog &dialog) {
+        return static_cast<TkyClientBaseForm &>(dialog).kyTermSzemelyXSzuletesiIdoAdo1;
+    };
+    expectLongFieldsShownAndKept<TkyClientBaseForm>(
+        base, messages, u"Személymutató"_s,
+        {
+            {"Lakóhely/TagoltCím/Irsz", u"105112"_s,
+             [&](QDialog &d) { return person(d)->kyAddress1->kyZipNoHandler1; }},
+            {"SzületésiIdő", u"1980-05-123"_s,
+             [&](QDialog &d) { return person(d)->kyDateSimple1; }},
+            {"Lakóhely/TagoltCím/Terület", longText,
+             [&](QDialog &d) { return person(d)->kyAddress1->kyEdit3; }},
+            {"Lakóhely/TagoltCím/Ajtó", u"12345678901234567"_s,
+             [&](QDialog &d) { return person(d)->kyAddress1->kyEdit9; }},
+            {"KülföldiLakóhely/TagoltCím/Irsz", u"123456789012345678901"_s,
+             [&](QDialog &d) { return person(d)->kyAddress2->kyEdit1; }},
+            {"AdóazonosítóJel", u"81234567861"_s, [&](QDialog &d) { return person(d)->kyEdit3; }},
+        });
+
+    {
+        TkyClientBaseNTForm dialog(base);
+        dialog.SetAddMode();
+        dialog.ExecModal = [&](QDialog *) {
+            typeText(dialog.kyNemTermSzemelyXAdo1->kyMemo2, u"Alfa Kft."_s);
+            typeText(dialog.kyNemTermSzemelyXAdo1->kyEdit3, u"12345678-2-08"_s);
+            typePostalCode(dialog, dialog.kyNemTermSzemelyXAdo1->kyAddress1, u"9021"_s);
+            return pressOK(dialog);
+        };
+        ASSERT_EQ(dialog.ShowModal(), QDialog::Accepted)
+            << messages.texts().join(u'|').toStdString();
+    }
+    const auto firm = [](QDialog &dialog) {
+        return static_cast<TkyClientBaseNTForm &>(dialog).kyNemTermSzemelyXAdo1;
+    };
+    expectLongFieldsShownAndKept<TkyClientBaseNTForm>(
+        base, messages, u"Cégmutató"_s,
+        {
+            {"CégAzonosító/TagoltCím/Irsz", u"902100"_s,
+             [&](QDialog &d) { return firm(d)->kyAddress1->kyZipNoHandler1; }},
+            {"CégAzonosító/Cégjegyzékszám", u"010912345678"_s,
+             [&](QDialog &d) { return firm(d)->kyFirmRegNo1; }},
+            {"CégAzonosító/TagoltCím/Hsz", longText,
+             [&](QDialog &d) { return firm(d)->kyAddress1->kyEdit5; }},
+            {"CégAzonosító/Adószám", u"123456782081"_s,
+             [&](QDialog &d) { return firm(d)->kyEdit3; }},
+        });
 }
 
 // A client of a very long name keeps the dialog within a screen 1,280 pixels wide, its buttons on
