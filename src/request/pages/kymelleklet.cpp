@@ -363,7 +363,7 @@ void TkyMellekletBase::AcceptListChoice()
 
 bool TkyMellekletBase::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!FListBox)
+    if (FListBox.isNull()) // no downcast: the list may be in its destructor
         return TkyStripe::eventFilter(watched, event);
     if (watched != kyMemoWithList1 && watched != kyMemoWithList1->viewport()) {
         // The application's events while the list shows: a press outside the list closes it.
