@@ -17,7 +17,7 @@
 #include "export/foundingresolutions.h"
 #include "export/officerdeclarations.h"
 #include "export/placeholders.h"
-#include "export/signaturespecimen.h"
+#include "export/signaturesample.h"
 #include "export/szmrtfexport.h"
 #include "founding/model/foundingdocument.h"
 #include "founding/model/letesitookirat.h"
@@ -334,7 +334,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     gChosenExport = gExportCount > 0 && size > 0 ? int(data[0]) % gExportCount : -1;
     const Values values(size > 0 ? data + 1 : data, size > 0 ? size - 1 : 0);
 
-    // The request: the officers' declarations for its items, the signature specimen and the
+    // The request: the officers' declarations for its items, the signature sample and the
     // property-use declaration.
     xml::Document &request = *documents.Request.kyDocument()->XMLDocument();
     TFirmTypeID code = 0;
@@ -362,8 +362,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             declarations << GenerateGt23RTF(item, code, lawyerOf(v));
         return JoinDeclarations(declarations);
     });
-    check(u"SignatureSpecimen"_s, documents, values, [&](const Values &v) {
-        return GenerateSignatureSpecimenRTF(request, signatoryOf(v), lawyerOf(v));
+    check(u"SignatureSample"_s, documents, values, [&](const Values &v) {
+        return GenerateSignatureSampleRTF(request, signatoryOf(v), lawyerOf(v));
     });
 
     // The contract templates: the deed of each form, and the founding minutes and the warrant

@@ -29,7 +29,7 @@ struct Outline
 
 QList<Outline> outlines()
 {
-    const QStringList specimenFragments = {
+    const QStringList sampleFragments = {
         u"Aláírás-minta"_s,
         u"(an.: <cjAnyjaNeve>) "_s + kAddress + u" szám alatti lakos mint a"_s,
         u"cégjegyzésére jogosult személy (<TisztségMegnevezése>)"_s,
@@ -49,19 +49,19 @@ QList<Outline> outlines()
         u"(Üttv.) 32. §-ban foglaltak szerint azonosítottam."_s,
         u"<Kelt>, <Dátum>. napján"_s,
         u"KASZ: <jkKASZ>"_s};
-    const QStringList specimenPlaceholders = {u"<cjNeve>"_s,
-                                              u"<cjAnyjaNeve>"_s,
-                                              u"<CégTeljesNeve>"_s,
-                                              u"<TisztségMegnevezése>"_s,
-                                              u"<jkNeve>"_s,
-                                              u"<jkKASZ>"_s,
-                                              u"<cjÁllampolgársága>"_s,
-                                              u"<cjSzig>"_s,
-                                              u"<cjLckártya>"_s,
-                                              u"<Kelt>"_s,
-                                              u"<Dátum>"_s};
-    auto specimen = [&](const QString &name, const QStringList &own) {
-        return Outline{name, specimenFragments + own, specimenPlaceholders};
+    const QStringList samplePlaceholders = {u"<cjNeve>"_s,
+                                            u"<cjAnyjaNeve>"_s,
+                                            u"<CégTeljesNeve>"_s,
+                                            u"<TisztségMegnevezése>"_s,
+                                            u"<jkNeve>"_s,
+                                            u"<jkKASZ>"_s,
+                                            u"<cjÁllampolgársága>"_s,
+                                            u"<cjSzig>"_s,
+                                            u"<cjLckártya>"_s,
+                                            u"<Kelt>"_s,
+                                            u"<Dátum>"_s};
+    auto sample = [&](const QString &name, const QStringList &own) {
+        return Outline{name, sampleFragments + own, samplePlaceholders};
     };
     const QStringList minutesPlaceholders = {u"<CégTeljesNeve>"_s,
                                              u"<<TagokNeveinekListája>>"_s,
@@ -92,15 +92,15 @@ QList<Outline> outlines()
         u"szerződésminta"_s,
         u"<CégSzékhelyeHely>, <AlapítóOkiratKelte>. napján"_s};
     return {
-        specimen(u"aminta"_s, {u"a cégbejegyzési eljárás során"_s}),
-        specimen(u"aminta_modositas"_s,
-                 {u"a cég-változásbejegyzési eljárás során"_s, u"szám alatti lakos mint a(z) "_s}),
-        specimen(u"aminta-szminta_alapitas"_s,
-                 {u"a cégbejegyzési eljárás során"_s,
-                  u"szerződésminta alapján készült létesítő okiratot"_s}),
-        specimen(u"aminta-szminta_modositas"_s,
-                 {u"a cég-változásbejegyzési eljárás során"_s,
-                  u"szerződésminta alapján készült létesítő okiratot"_s}),
+        sample(u"aminta"_s, {u"a cégbejegyzési eljárás során"_s}),
+        sample(u"aminta_modositas"_s,
+               {u"a cég-változásbejegyzési eljárás során"_s, u"szám alatti lakos mint a(z) "_s}),
+        sample(u"aminta-szminta_alapitas"_s,
+               {u"a cégbejegyzési eljárás során"_s,
+                u"szerződésminta alapján készült létesítő okiratot"_s}),
+        sample(u"aminta-szminta_modositas"_s,
+               {u"a cég-változásbejegyzési eljárás során"_s,
+                u"szerződésminta alapján készült létesítő okiratot"_s}),
         {u"ingatlanhasznalati_nyilatkozat"_s,
          {u"Nyilatkozat"_s,
           u"(Cg. <Cégjegyzékszám>, képv.: <KépviseletreJogosultNeve>) <CégCíme> szám alatti "

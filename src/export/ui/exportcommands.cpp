@@ -42,8 +42,8 @@ void RunOn(const contract::TSzerződésminta &contract, const TLawyer &lawyer, Q
 
 } // namespace
 
-void RunSignatureSpecimen(xml::Document &request, const TLawyer &lawyer, QWidget *mainWindow,
-                          IRTFDocumentSink *sink)
+void RunSignatureSample(xml::Document &request, const TLawyer &lawyer, QWidget *mainWindow,
+                        IRTFDocumentSink *sink)
 {
     RunGuarded([&] {
         if (!HasCompleteRepresentative(request))

@@ -14,15 +14,15 @@ namespace request {
 class TRequestDocument;
 }
 
-// The main window's export commands of the signature specimen, the property-use declaration and
+// The main window's export commands of the signature sample, the property-use declaration and
 // the founding minutes and warrant of a contract template. Each tests that its command applies
 // (with the message when it does not), runs its dialog over the main window and writes the
 // document; sink stands in for the save dialog and the desktop in tests. Errors are shown to the
 // user, never thrown.
 
 // "&Aláírás-minta generálása": the request needs a complete representative.
-void RunSignatureSpecimen(xml::Document &request, const TLawyer &lawyer, QWidget *mainWindow,
-                          IRTFDocumentSink *sink = nullptr);
+void RunSignatureSample(xml::Document &request, const TLawyer &lawyer, QWidget *mainWindow,
+                        IRTFDocumentSink *sink = nullptr);
 
 // "&Ingatlanhasználati nyilatkozat": a registration or change request (nothing for a name
 // reservation) with a seat, site or branch and a named representative (a change request may do

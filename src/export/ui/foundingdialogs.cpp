@@ -1,7 +1,7 @@
 #include "export/ui/foundingdialogs.h"
 
 #include "export/foundingminutes.h"
-#include "export/signaturespecimen.h"
+#include "export/signaturesample.h"
 
 #include "contract/model/complextypes.h"
 #include "contract/model/szerzodesminta.h"

@@ -2,7 +2,7 @@
 
 #include "export/requestreaders.h"
 #include "export/rtfsink.h"
-#include "export/signaturespecimen.h"
+#include "export/signaturesample.h"
 #include "export/ui/qtrtfdocumentsink.h"
 #include "export/ui/sortedlines.h"
 
@@ -248,7 +248,7 @@ void TkySubscriberPicker::done(int result)
     // closes all the same.
     if (result == QDialog::Accepted && FXML)
         RunGuarded([this] {
-            SaveAndOpenRTF(*FSink, GenerateSignatureSpecimenRTF(*FXML, BuildProcurator(), Lawyer));
+            SaveAndOpenRTF(*FSink, GenerateSignatureSampleRTF(*FXML, BuildProcurator(), Lawyer));
         });
     QDialog::done(result);
 }

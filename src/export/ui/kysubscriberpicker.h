@@ -20,10 +20,10 @@ namespace request {
 class TkyTermSzemelyX;
 }
 
-// Chooses the representative whose signature specimen is written and asks for the three data
+// Chooses the representative whose signature sample is written and asks for the three data
 // the request does not hold: the identity-card number, the nationality and the address-card
 // number. The chosen person is shown read-only. It fills itself when shown and, closed with OK,
-// writes the specimen, saves and opens it.
+// writes the sample, saves and opens it.
 class TkySubscriberPicker : public QDialog
 {
     Q_OBJECT

@@ -172,7 +172,7 @@ void TForm1::ActExportExecute(TExportCommand command)
         switch (command) {
         case TExportCommand::SignatureTemplate:
             if (requestXML)
-                RunSignatureSpecimen(*requestXML, lawyer, this, sink);
+                RunSignatureSample(*requestXML, lawyer, this, sink);
             break;
         case TExportCommand::Gt23:
         case TExportCommand::Acceptance:

@@ -1,4 +1,4 @@
-// The signature specimen, the property-use declaration, the founding minutes and the warrant
+// The signature sample, the property-use declaration, the founding minutes and the warrant
 // read back from the PDF that LibreOffice makes of them. Slow (one office start-up); it fails
 // without soffice and pdftotext, which scripts/setup installs. With QUINTARO_SHOTS set the PDFs
 // are kept there to be looked at.
@@ -6,7 +6,7 @@
 #include "export/foundingminutes.h"
 #include "export/requestreaders.h"
 #include "export/rtfsink.h"
-#include "export/signaturespecimen.h"
+#include "export/signaturesample.h"
 
 #include "export/exporttesting.h"
 #include "export/minutestesting.h"
@@ -65,7 +65,7 @@ TEST(MinutesInLibreOffice, DocumentsReadBackWithTheirAccentsAndValues)
     ASSERT_FALSE(soffice.isEmpty()) << "soffice is missing: run scripts/setup";
     ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is missing: run scripts/setup";
 
-    // The request of the specimen and the property use.
+    // The request of the sample and the property use.
     RequestFixture r(9);
     r.AddCompanyName(u"Példa Építő Kft."_s);
     r.AddSeat(u"Győr"_s);
@@ -109,7 +109,7 @@ TEST(MinutesInLibreOffice, DocumentsReadBackWithTheirAccentsAndValues)
     const xml::Node btKiss = firstPerson(btContract.Dom(), u"BetétiTársaságBeltagja"_s);
 
     const QList<std::pair<QString, QString>> files = {
-        {u"aminta"_s, GenerateSignatureSpecimenRTF(r.Dom(), signatory, lawyer)},
+        {u"aminta"_s, GenerateSignatureSampleRTF(r.Dom(), signatory, lawyer)},
         {u"ingatlan"_s, GeneratePropertyUsageRTF(r.Dom(), u"Őri Űrsula"_s, seat, lawyer)},
         {u"kkt"_s, GenerateKktFoundingMinutesRTF(kktContract.Dom(), kktKiss, kktKiss, kktTags)},
         {u"bt"_s, GenerateBtFoundingMinutesRTF(btContract.Dom(), btKiss, btKiss, btTags)},

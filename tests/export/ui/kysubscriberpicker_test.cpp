@@ -107,7 +107,7 @@ TEST_F(SubscriberPicker, OneRepresentativeIsChosenAtOnceAndTheTypedDataReachTheD
             EXPECT_EQ(p.kyEdit3->text(), u"X9Y"_s);
         },
         true, u"subscriber-picker"_s);
-    RunSignatureSpecimen(r.Dom(), FixtureLawyer(), nullptr, &sink);
+    RunSignatureSample(r.Dom(), FixtureLawyer(), nullptr, &sink);
     ASSERT_EQ(script.shown, 1);
     EXPECT_EQ(script.title, u"Személy kiválasztása"_s);
     EXPECT_TRUE(script.okEnabled);
@@ -246,7 +246,7 @@ TEST_F(SubscriberPicker, AForeignOnlyResidencePrintsItsCountryCode)
             typeText(p.kyEdit1, u"AB1"_s);
             typeText(p.kyEdit3, u"CD2"_s);
         });
-        RunSignatureSpecimen(r.Dom(), FixtureLawyer(), nullptr, &sink);
+        RunSignatureSample(r.Dom(), FixtureLawyer(), nullptr, &sink);
         EXPECT_TRUE(written(sink).contains(TextToRTF(c.address))) << written(sink).toStdString();
     }
 }
@@ -293,7 +293,7 @@ TEST_F(SubscriberPicker, WithoutACompleteRepresentativeTheCommandOnlyTellsIt)
     r.AddRepresentative(noAddress);
     RecordingMessages messages;
     DialogScript never;
-    RunSignatureSpecimen(r.Dom(), FixtureLawyer(), nullptr);
+    RunSignatureSample(r.Dom(), FixtureLawyer(), nullptr);
     EXPECT_EQ(never.shown, 0);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.last().text, u"A képviseletre jogosultak között nincs megfelelő\r\nszemély "
@@ -305,7 +305,7 @@ TEST_F(SubscriberPicker, WithoutACompleteRepresentativeTheCommandOnlyTellsIt)
     ok.AddRepresentative(person(u"Kiss Anna"_s));
     RecordingSink sink(u"/nonexistent/never.rtf"_s);
     DialogScript cancel({}, false);
-    RunSignatureSpecimen(ok.Dom(), FixtureLawyer(), nullptr, &sink);
+    RunSignatureSample(ok.Dom(), FixtureLawyer(), nullptr, &sink);
     EXPECT_EQ(cancel.shown, 1);
     EXPECT_EQ(sink.Asked, 0);
 }

@@ -400,7 +400,7 @@ TEST_F(MainWindowExports, EachCommandRunsItsDialogAndGeneratorOnTheOpenDocument)
     const Case cases[] = {
         {"GT23 of a complete representative", kft, TExportCommand::Gt23, "TkyPersonCheckList", true,
          u"Kiss P"_s, false},
-        {"signature specimen", kft, TExportCommand::SignatureTemplate, "TkySubscriberPicker", true,
+        {"signature sample", kft, TExportCommand::SignatureTemplate, "TkySubscriberPicker", true,
          u"Kiss P"_s, false},
         {"acceptance, every representative deleted",
          noRepresentative,

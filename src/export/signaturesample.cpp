@@ -1,4 +1,4 @@
-#include "export/signaturespecimen.h"
+#include "export/signaturesample.h"
 
 #include "export/requestreaders.h"
 #include "export/rtfutils.h"
@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QString SignatureSpecimenTemplateName(const xml::Document &request)
+QString SignatureSampleTemplateName(const xml::Document &request)
 {
     const bool contract = UsesContractTemplate(request);
     if (IsRegistrationRequest(request))
@@ -16,10 +16,10 @@ QString SignatureSpecimenTemplateName(const xml::Document &request)
     return contract ? u"aminta-szminta_modositas"_s : u"aminta_modositas"_s;
 }
 
-QString GenerateSignatureSpecimenRTF(const xml::Document &request, const TProcurator &signatory,
-                                     const TLawyer &lawyer)
+QString GenerateSignatureSampleRTF(const xml::Document &request, const TProcurator &signatory,
+                                   const TLawyer &lawyer)
 {
-    QString rtf = LoadTemplate(SignatureSpecimenTemplateName(request));
+    QString rtf = LoadTemplate(SignatureSampleTemplateName(request));
     SetGeneratorTag(rtf, GetProgramVersion());
     FillProcuratorPlaceholders(signatory, rtf);
     ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, GetCompanyFullName(request));

@@ -1,4 +1,4 @@
-#include "export/signaturespecimen.h"
+#include "export/signaturesample.h"
 
 #include "export/requestreaders.h"
 #include "export/rtfutils.h"
@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-namespace export_signaturespecimen_test {
+namespace export_signaturesample_test {
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,7 +48,7 @@ TProcurator signatory()
 
 } // namespace
 
-TEST(SignatureSpecimen, TheTemplateFollowsTheRequestKindAndTheContractTemplate)
+TEST(SignatureSample, TheTemplateFollowsTheRequestKindAndTheContractTemplate)
 {
     struct Case
     {
@@ -84,8 +84,8 @@ TEST(SignatureSpecimen, TheTemplateFollowsTheRequestKindAndTheContractTemplate)
                 mark = procedure.insertNewChildElement(procedure.childCount(), u"Szerződésminta"_s);
             mark.setText(c.contractTemplate);
         }
-        EXPECT_EQ(SignatureSpecimenTemplateName(r.Dom()), c.name);
-        const QString rtf = GenerateSignatureSpecimenRTF(r.Dom(), signatory(), FixtureLawyer());
+        EXPECT_EQ(SignatureSampleTemplateName(r.Dom()), c.name);
+        const QString rtf = GenerateSignatureSampleRTF(r.Dom(), signatory(), FixtureLawyer());
         expectFinished(rtf);
         EXPECT_TRUE(has(rtf, c.fragment));
         // "mint a(z)" in the plain change form only.
@@ -94,14 +94,14 @@ TEST(SignatureSpecimen, TheTemplateFollowsTheRequestKindAndTheContractTemplate)
     }
 }
 
-TEST(SignatureSpecimen, FillsNameAndAddressTwiceAndKeepsTheBlanksForMissingData)
+TEST(SignatureSample, FillsNameAndAddressTwiceAndKeepsTheBlanksForMissingData)
 {
     RequestFixture r(9);
     r.AddCompanyName(u"Minta Kft."_s);
     TProcurator p = signatory();
     p.OfficeName.clear();
     p.IDCardNo.clear();
-    const QString rtf = GenerateSignatureSpecimenRTF(r.Dom(), p, FixtureLawyer());
+    const QString rtf = GenerateSignatureSampleRTF(r.Dom(), p, FixtureLawyer());
     expectFinished(rtf);
     EXPECT_TRUE(
         has(rtf, u"cégjegyzésére jogosult személy (Tisztség:"_s + QString(30, u'.') + u")"_s));
@@ -164,5 +164,5 @@ TEST(PropertyUsage, NamesThePropertyKindAndTheCompany)
     }
 }
 
-} // namespace export_signaturespecimen_test
+} // namespace export_signaturesample_test
 } // namespace
