@@ -113,6 +113,26 @@ private:
     TkyMellekletBase *FRow;
 };
 
+// The proposal list tells its row when it goes, before any of its parts is torn down: the
+// row's grandparent may free it first, and its teardown moves the focus, which the row watches.
+class TkyMellekletBase::TNameList final : public QListWidget
+{
+public:
+    explicit TNameList(TkyMellekletBase *row)
+        : QListWidget(row)
+        , FRow(row)
+    {}
+    ~TNameList() override
+    {
+        if (FRow)
+            FRow->ListGone();
+    }
+    void Release() { FRow = nullptr; }
+
+private:
+    TkyMellekletBase *FRow;
+};
+
 // ---- TkyMellekletBase --------------------------------------------------------------------------
 
 TkyMellekletBase::TkyMellekletBase(QWidget *parent)
@@ -120,8 +140,8 @@ TkyMellekletBase::TkyMellekletBase(QWidget *parent)
     , SpeedButton1(new QToolButton(this))
     , SpeedButton2(new QToolButton(this))
     , kyMemoWithList1(new TkyMemoWithList(this))
-    , ListBox1(new QListWidget(this))
-    , FListBox(ListBox1)
+    , ListBox1(new TNameList(this))
+    , FListBox(static_cast<TNameList *>(ListBox1))
 {
     resize(PageWidth, kMellekletRowHeight);
     SpeedButton1->setObjectName(u"SpeedButton1"_s);
@@ -201,14 +221,26 @@ TkyMellekletBase::~TkyMellekletBase()
     kyMemoWithList1->viewport()->removeEventFilter(this);
     qApp->removeEventFilter(this);
     // The list may live on the grandparent while it shows.
-    delete FListBox.data();
+    if (FListBox) {
+        TNameList *list = FListBox;
+        FListBox = nullptr;
+        list->Release();
+        delete list;
+    }
 }
 
 void TkyMellekletBase::SetNameWidth(int width)
 {
     kyMemoWithList1->setGeometry(4, 3, width - 16, 26);
     SpeedButton2->setGeometry(4 + width - 16, 3, 16, 26);
-    ListBox1->resize(width, ListHeight);
+    if (FListBox)
+        FListBox->resize(width, ListHeight);
+}
+
+void TkyMellekletBase::ListGone()
+{
+    qApp->removeEventFilter(this);
+    FListBox = nullptr;
 }
 
 const QTextDocument *TkyMellekletBase::ListEntry(int index) const
@@ -256,7 +288,7 @@ void TkyMellekletBase::NameChange(bool listAsked)
         const QStringList lines = FilterNameList(list, kyMemoWithList1->toPlainText());
         BuildListEntries(lines);
         kyMemoWithList1->document()->setModified(false);
-        if (ListBox1->count() == 0)
+        if (!FListBox || FListBox->count() == 0)
             HideNameList();
         else
             ShowNameList();
@@ -297,8 +329,10 @@ void TkyMellekletBase::BuildListEntries(const QStringList &lines)
         if (height > 0)
             entry.Height = height;
     }
-    ListBox1->clear();
-    ListBox1->addItems(lines);
+    if (FListBox) {
+        FListBox->clear();
+        FListBox->addItems(lines);
+    }
 }
 
 void TkyMellekletBase::ShowNameList()
@@ -307,10 +341,10 @@ void TkyMellekletBase::ShowNameList()
     if (!FListBox || !kyMemoWithList1->isVisible())
         return;
     PlaceNameList();
-    ListBox1->setCurrentRow(-1);
-    ListBox1->show();
-    ListBox1->raise();
-    ListBox1->viewport()->update();
+    FListBox->setCurrentRow(-1);
+    FListBox->show();
+    FListBox->raise();
+    FListBox->viewport()->update();
     kyMemoWithList1->SetAttachmentListOpen(true);
     // A press anywhere else closes it, as it closes a drop-down list.
     qApp->installEventFilter(this);
@@ -320,16 +354,16 @@ void TkyMellekletBase::PlaceNameList()
 {
     QWidget *page = parentWidget();
     QWidget *host = page && page->parentWidget() ? page->parentWidget() : page;
-    if (!host)
+    if (!host || !FListBox)
         return;
-    if (ListBox1->parentWidget() != host)
-        ListBox1->setParent(host);
+    if (FListBox->parentWidget() != host)
+        FListBox->setParent(host);
     QWidget *mainForm = window();
     const int memoTopOnForm = kyMemoWithList1->mapTo(mainForm, QPoint(0, 0)).y();
     const QPoint memoOnHost = kyMemoWithList1->mapTo(host, QPoint(0, 0));
     const bool above =
-        mainForm->height() < memoTopOnForm + kyMemoWithList1->height() + ListBox1->height();
-    ListBox1->move(memoOnHost.x(), above ? memoOnHost.y() - ListBox1->height()
+        mainForm->height() < memoTopOnForm + kyMemoWithList1->height() + FListBox->height();
+    FListBox->move(memoOnHost.x(), above ? memoOnHost.y() - FListBox->height()
                                          : memoOnHost.y() + kyMemoWithList1->height());
 }
 
@@ -352,25 +386,26 @@ void TkyMellekletBase::AcceptListChoice()
 {
     // Only a line of the list that shows, under the name that shows, renames the row.
     const bool shown = FListBox && FListBox->isVisible() && kyMemoWithList1->isVisible();
-    const int row = ListBox1->currentRow();
+    const int row = shown ? FListBox->currentRow() : -1;
+    const QString choice = row >= 0 ? FListBox->item(row)->text() : QString();
     HideNameList();
-    if (!shown || row < 0)
+    if (row < 0)
         return;
-    kyMemoWithList1->SetText(ListBox1->item(row)->text());
+    kyMemoWithList1->SetText(choice);
     kyMemoWithList1->moveCursor(QTextCursor::End);
     kyMemoWithList1->setFocus();
 }
 
 bool TkyMellekletBase::eventFilter(QObject *watched, QEvent *event)
 {
-    if (FListBox.isNull()) // no downcast: the list may be in its destructor
+    if (!FListBox)
         return TkyStripe::eventFilter(watched, event);
     if (watched != kyMemoWithList1 && watched != kyMemoWithList1->viewport()) {
         // The application's events while the list shows: a press outside the list closes it.
         if ((event->type() == QEvent::MouseButtonPress ||
              event->type() == QEvent::MouseButtonDblClick) &&
-            ListBox1->isVisible()) {
-            const QRect list(ListBox1->mapToGlobal(QPoint(0, 0)), ListBox1->size());
+            FListBox->isVisible()) {
+            const QRect list(FListBox->mapToGlobal(QPoint(0, 0)), FListBox->size());
             if (!list.contains(static_cast<QMouseEvent *>(event)->globalPosition().toPoint()))
                 HideNameList();
         }
@@ -378,20 +413,20 @@ bool TkyMellekletBase::eventFilter(QObject *watched, QEvent *event)
     }
     switch (event->type()) {
     case QEvent::Wheel:
-        if (ListBox1->isVisible())
-            QCoreApplication::sendEvent(ListBox1->viewport(), event);
+        if (FListBox->isVisible())
+            QCoreApplication::sendEvent(FListBox->viewport(), event);
         return true; // the memo never scrolls by the wheel
     case QEvent::KeyRelease:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && ListBox1->isVisible())
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && FListBox->isVisible())
             HideNameList();
         break;
     case QEvent::MouseButtonPress:
-        if (ListBox1->isVisible())
+        if (FListBox->isVisible())
             HideNameList();
         break;
     case QEvent::FocusOut:
-        if (watched == kyMemoWithList1 && ListBox1->isVisible() &&
-            !ListBox1->isAncestorOf(QApplication::focusWidget()))
+        if (watched == kyMemoWithList1 && FListBox->isVisible() &&
+            !FListBox->isAncestorOf(QApplication::focusWidget()))
             HideNameList();
         break;
     default:

@@ -84,6 +84,7 @@ private:
         int Height = 0;
     };
     class TEntryDelegate;
+    class TNameList;
 
     // True while the name changes by the user's typing in the shown, focused name.
     bool UserTypesName() const;
@@ -92,11 +93,13 @@ private:
     void BuildListEntries(const QStringList &lines);
     void AcceptListChoice();
     void PlaceNameList();
+    // The list's teardown has begun: nothing may reach it any more.
+    void ListGone();
 
     std::vector<TListBoxEntry> FListBoxEntries;
     QString FBaseListResourceName;
     // ListBox1 while it lives: it may sit on the grandparent, which can free it first.
-    QPointer<QListWidget> FListBox;
+    TNameList *FListBox;
 };
 
 // An attachment row with its language, bound to one "Melléklet".
