@@ -5,7 +5,9 @@
 # declaration's text, else empty). In a batch the names stay for the files that follow, so
 # scripts/test takes any name two sources of one library print as a clash, unless both bring in
 # the same entity by the same using-declaration. A function counts by its name alone: two files'
-# overloads would be chosen between in a batch.
+# overloads would be chosen between in a batch. The functions a source defines for the rest of its
+# library print with the target "(shared)": such a name clashes only with one another file keeps
+# for itself.
 function reset() { depth = 0; anon = 0 }
 function emit(key, target,    scope, i) {
     scope = ""
@@ -72,8 +74,23 @@ FNR == 1 { reset() }
 {
     line = $0
     isstatic = (line ~ /^static[ \t]/)
-    if (!anon && !isstatic) next
     if (line ~ /operator/) next
+    if (!anon && !isstatic) {
+        # A function the library shares (declared in a header): a name a file keeps for itself
+        # must not stand beside it, for in a batch a call or an address meant for the one may
+        # take the other.
+        if (line ~ /^(struct|class|union|enum|inline|constexpr|const|extern)[ \t]/) next
+        head = line
+        cut = length(head) + 1
+        n = split("( = { [ ;", stops, " ")
+        for (i = 1; i <= n; i++) { p = index(head, stops[i]); if (p && p < cut) cut = p }
+        if (substr(head, cut, 1) != "(" || line ~ /\);[ \t]*$/) next
+        pre = substr(head, 1, cut - 1); sub(/[ \t]+$/, "", pre)
+        if (pre ~ /::[A-Za-z_0-9]*$/ || pre !~ /[ \t*&]/) next
+        m = split(pre, w, /[^A-Za-z_0-9]+/); key = w[m]
+        if (key != "" && key !~ /^[0-9]/) emit(key, "(shared)")
+        next
+    }
     key = ""
     if (line ~ /^(struct|class|union|enum)[ \t]/) {
         if (line ~ /;[ \t]*$/ && line !~ /\{/) next

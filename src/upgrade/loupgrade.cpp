@@ -262,7 +262,7 @@ void shareTransfer(xml::Document &document)
 
 // ---- the steps ----------------------------------------------------------------------------------
 
-void Step_4_24_3(xml::Document &document, bool &changed)
+void FoundingStep_4_24_3(xml::Document &document, bool &changed)
 {
     const xml::Node shares = ChildPath(kftDeed(document), {u"Üzletrész"_s});
     if (ChildPath(shares, {u"TagokTörzsbetétjéhezIgazodik"_s})) {
@@ -273,7 +273,7 @@ void Step_4_24_3(xml::Document &document, bool &changed)
 
 // The large restructuring of the founding-document schema. Later edits find the elements under
 // the names earlier ones give them.
-void Step_4_25_1(xml::Document &document, bool &changed)
+void FoundingStep_4_25_1(xml::Document &document, bool &changed)
 {
     using Edit = void (*)(xml::Document &);
     static const Edit edits[] = {
@@ -306,10 +306,10 @@ void Step_4_25_1(xml::Document &document, bool &changed)
 }
 
 const TVersionStep foundingSteps[] = {
-    {"4.24.3", Step_4_24_3},
+    {"4.24.3", FoundingStep_4_24_3},
     {"4.24.4", nullptr},
     {"4.24.5", nullptr},
-    {"4.25.1", Step_4_25_1},
+    {"4.25.1", FoundingStep_4_25_1},
 };
 
 } // namespace

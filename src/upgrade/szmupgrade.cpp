@@ -115,17 +115,17 @@ void removeManagementMayChange(const xml::Node &generalData)
 
 // ---- 4.1.0 to 4.5.1 -----------------------------------------------------------------------------
 
-void Step_4_1_0(xml::Document &document, bool &)
+void ContractStep_4_1_0(xml::Document &document, bool &)
 {
     RemoveAllOf(ChildPath(general(document), {u"ZáróRendelkezések"_s}), {u"TagokAláírása"_s});
 }
 
-void Step_4_2_0(xml::Document &document, bool &)
+void ContractStep_4_2_0(xml::Document &document, bool &)
 {
     RenameChild(general(document), u"cégvezető"_s, u"Cégvezető"_s);
 }
 
-void Step_4_5_1(xml::Document &document, bool &)
+void ContractStep_4_5_1(xml::Document &document, bool &)
 {
     const xml::Node generalData = general(document);
     RemoveAllOf(ChildPath(generalData, {u"TársaságVagyona"_s}), {u"FelelősségMódja"_s});
@@ -207,7 +207,7 @@ void fixedBusinessShares(xml::Document &document)
     }
 }
 
-void Step_4_10_0(xml::Document &document, bool &)
+void ContractStep_4_10_0(xml::Document &document, bool &)
 {
     const TkySZMType form = formOf(document);
     const xml::Node generalData = general(document);
@@ -247,7 +247,7 @@ void Step_4_10_0(xml::Document &document, bool &)
 
 // ---- 4.10.1 to 4.10.4 ---------------------------------------------------------------------------
 
-void Step_4_10_1(xml::Document &document, bool &)
+void ContractStep_4_10_1(xml::Document &document, bool &)
 {
     if (!isKft(formOf(document)))
         return;
@@ -270,7 +270,7 @@ void partnershipCleanUp(xml::Document &document, const xml::Node &generalData)
     DeleteChildByName(ChildPath(formData(document), {u"TagokGyűlése"_s}), u"HatározatMódja"_s);
 }
 
-void Step_4_10_2(xml::Document &document, bool &)
+void ContractStep_4_10_2(xml::Document &document, bool &)
 {
     const xml::Node generalData = general(document);
     if (formOf(document) != kySZMBt || !generalData)
@@ -284,7 +284,7 @@ void Step_4_10_2(xml::Document &document, bool &)
           u"minden beltag határozott ideig jogosult,"_s}});
 }
 
-void Step_4_10_3(xml::Document &document, bool &)
+void ContractStep_4_10_3(xml::Document &document, bool &)
 {
     if (formOf(document) != kySZM1szKft)
         return;
@@ -349,7 +349,7 @@ void shareCompanyCleanUp(xml::Document &document, const xml::Node &generalData, 
     boardCleanUp(formSpecific);
 }
 
-void Step_4_10_4(xml::Document &document, bool &)
+void ContractStep_4_10_4(xml::Document &document, bool &)
 {
     const xml::Node generalData = general(document);
     if (!generalData)
@@ -372,7 +372,7 @@ void Step_4_10_4(xml::Document &document, bool &)
 
 // ---- 4.10.19 to 4.24.1 --------------------------------------------------------------------------
 
-void Step_4_10_19(xml::Document &document, bool &)
+void ContractStep_4_10_19(xml::Document &document, bool &)
 {
     const xml::Node activities = ChildPath(general(document), {u"CégTevékenységiKöre"_s});
     RenameChild(ChildPath(activities, {u"Főtevékenység"_s}), u"Megnevezés"_s,
@@ -382,7 +382,7 @@ void Step_4_10_19(xml::Document &document, bool &)
         RenameChild(item, u"Megnevezés"_s, u"TevékenységiKörMegnevezés"_s);
 }
 
-void Step_4_23_4(xml::Document &document, bool &)
+void ContractStep_4_23_4(xml::Document &document, bool &)
 {
     for (const xml::Node &member :
          items(ChildPath(general(document), {u"TagokTörzsbetétje"_s}), TItemName::Qualified))
@@ -487,7 +487,7 @@ void businessShares(const xml::Node &formSpecific)
         shares.removeChild(0);
 }
 
-void Step_4_23_5(xml::Document &document, bool &)
+void ContractStep_4_23_5(xml::Document &document, bool &)
 {
     if (!isKft(formOf(document)))
         return;
@@ -587,7 +587,7 @@ void yesNoChoices(const xml::Document &document)
     }
 }
 
-void Step_4_24_1(xml::Document &document, bool &changed)
+void ContractStep_4_24_1(xml::Document &document, bool &changed)
 {
     yesNoChoices(document);
     if (isKft(formOf(document))) {
@@ -598,22 +598,54 @@ void Step_4_24_1(xml::Document &document, bool &changed)
 }
 
 const TVersionStep contractSteps[] = {
-    {"4.1.0", Step_4_1_0},   {"4.1.1", nullptr},      {"4.1.2", nullptr},
-    {"4.1.3", nullptr},      {"4.2.0", Step_4_2_0},   {"4.2.1", nullptr},
-    {"4.3.0", nullptr},      {"4.4.0", nullptr},      {"4.5.0", nullptr},
-    {"4.5.1", Step_4_5_1},   {"4.6.0", nullptr},      {"4.7.0", nullptr},
-    {"4.7.1", nullptr},      {"4.7.2", nullptr},      {"4.8.0", nullptr},
-    {"4.9.0", nullptr},      {"4.10.0", Step_4_10_0}, {"4.10.1", Step_4_10_1},
-    {"4.10.2", Step_4_10_2}, {"4.10.3", Step_4_10_3}, {"4.10.4", Step_4_10_4},
-    {"4.10.5", nullptr},     {"4.10.6", nullptr},     {"4.10.7", nullptr},
-    {"4.10.8", nullptr},     {"4.10.9", nullptr},     {"4.10.10", nullptr},
-    {"4.10.11", nullptr},    {"4.10.12", nullptr},    {"4.10.13", nullptr},
-    {"4.10.14", nullptr},    {"4.10.15", nullptr},    {"4.10.16", nullptr},
-    {"4.10.17", nullptr},    {"4.10.18", nullptr},    {"4.10.19", Step_4_10_19},
-    {"4.10.20", nullptr},    {"4.10.21", nullptr},    {"4.23.1", nullptr},
-    {"4.23.2", nullptr},     {"4.23.3", nullptr},     {"4.23.4", Step_4_23_4},
-    {"4.23.5", Step_4_23_5}, {"4.24.1", Step_4_24_1}, {"4.24.2", nullptr},
-    {"4.24.3", nullptr},     {"4.24.4", nullptr},     {"4.24.5", nullptr},
+    {"4.1.0", ContractStep_4_1_0},
+    {"4.1.1", nullptr},
+    {"4.1.2", nullptr},
+    {"4.1.3", nullptr},
+    {"4.2.0", ContractStep_4_2_0},
+    {"4.2.1", nullptr},
+    {"4.3.0", nullptr},
+    {"4.4.0", nullptr},
+    {"4.5.0", nullptr},
+    {"4.5.1", ContractStep_4_5_1},
+    {"4.6.0", nullptr},
+    {"4.7.0", nullptr},
+    {"4.7.1", nullptr},
+    {"4.7.2", nullptr},
+    {"4.8.0", nullptr},
+    {"4.9.0", nullptr},
+    {"4.10.0", ContractStep_4_10_0},
+    {"4.10.1", ContractStep_4_10_1},
+    {"4.10.2", ContractStep_4_10_2},
+    {"4.10.3", ContractStep_4_10_3},
+    {"4.10.4", ContractStep_4_10_4},
+    {"4.10.5", nullptr},
+    {"4.10.6", nullptr},
+    {"4.10.7", nullptr},
+    {"4.10.8", nullptr},
+    {"4.10.9", nullptr},
+    {"4.10.10", nullptr},
+    {"4.10.11", nullptr},
+    {"4.10.12", nullptr},
+    {"4.10.13", nullptr},
+    {"4.10.14", nullptr},
+    {"4.10.15", nullptr},
+    {"4.10.16", nullptr},
+    {"4.10.17", nullptr},
+    {"4.10.18", nullptr},
+    {"4.10.19", ContractStep_4_10_19},
+    {"4.10.20", nullptr},
+    {"4.10.21", nullptr},
+    {"4.23.1", nullptr},
+    {"4.23.2", nullptr},
+    {"4.23.3", nullptr},
+    {"4.23.4", ContractStep_4_23_4},
+    {"4.23.5", ContractStep_4_23_5},
+    {"4.24.1", ContractStep_4_24_1},
+    {"4.24.2", nullptr},
+    {"4.24.3", nullptr},
+    {"4.24.4", nullptr},
+    {"4.24.5", nullptr},
     {"4.25.1", nullptr},
 };
 

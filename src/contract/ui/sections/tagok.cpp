@@ -52,12 +52,17 @@ const TkySZMRS_tag_base::TCaptions &OtherCaptions()
 
 } // namespace
 
-TKépviselőAdatai *Representative(TCégmutató *firm)
+TKépviselőAdatai *Representative(TCégAzonosító *firm)
 {
-    auto *list = firm->CégAzonosító->KépviseletreJogosultak;
+    auto *list = firm->KépviseletreJogosultak;
     if (list->AlrovatCount() == 0)
         list->AddAlrovat(0);
     return list->GetAlrovat(0);
+}
+
+TKépviselőAdatai *Representative(TCégmutató *firm)
+{
+    return Representative(firm->CégAzonosító);
 }
 
 // ---- rows ---------------------------------------------------------------------------------------
@@ -181,7 +186,7 @@ namespace {
 
 // "<prefix><n>." from the item's number.
 template<class Row>
-void NumberCaption(Row *row, const QString &prefix)
+void NumberRowCaption(Row *row, const QString &prefix)
 {
     if (TAlrovat *item = row->Element())
         row->kyLabel1->setText(prefix + item->Sorszám()->XMLNode().text() + u"."_s);
@@ -198,7 +203,7 @@ TkySZMRS_tag_kkt::TkySZMRS_tag_kkt(QWidget *parent)
 
 void TkySZMRS_tag_kkt::UpdateSorszám()
 {
-    NumberCaption(this, u"2."_s);
+    NumberRowCaption(this, u"2."_s);
 }
 
 TkySZMRS_tag_zrt::TkySZMRS_tag_zrt(QWidget *parent)
@@ -209,7 +214,7 @@ TkySZMRS_tag_zrt::TkySZMRS_tag_zrt(QWidget *parent)
 
 void TkySZMRS_tag_zrt::UpdateSorszám()
 {
-    NumberCaption(this, u"2."_s);
+    NumberRowCaption(this, u"2."_s);
 }
 
 TkySZMRS_tarsasag_beltagja_bt::TkySZMRS_tarsasag_beltagja_bt(QWidget *parent)
@@ -218,7 +223,7 @@ TkySZMRS_tarsasag_beltagja_bt::TkySZMRS_tarsasag_beltagja_bt(QWidget *parent)
 
 void TkySZMRS_tarsasag_beltagja_bt::UpdateSorszám()
 {
-    NumberCaption(this, u"2."_s);
+    NumberRowCaption(this, u"2."_s);
 }
 
 TkySZMRS_tarsasag_kultagja_bt::TkySZMRS_tarsasag_kultagja_bt(QWidget *parent)
@@ -227,7 +232,7 @@ TkySZMRS_tarsasag_kultagja_bt::TkySZMRS_tarsasag_kultagja_bt(QWidget *parent)
 
 void TkySZMRS_tarsasag_kultagja_bt::UpdateSorszám()
 {
-    NumberCaption(this, u"3."_s);
+    NumberRowCaption(this, u"3."_s);
 }
 
 // ---- chapters -----------------------------------------------------------------------------------

@@ -19,6 +19,7 @@ class TkySZM_nev_an_cim;
 class TkySZMFirmPicker;
 
 // A firm's representative: item 0 of its list, made when the list is empty.
+TKépviselőAdatai *Representative(TCégAzonosító *firm);
 TKépviselőAdatai *Representative(TCégmutató *firm);
 
 // Told of every change of a member's name and of the rows (the sender: an edit or the

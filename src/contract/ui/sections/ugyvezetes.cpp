@@ -2,6 +2,7 @@
 
 #include "contract/ui/launchers.h"
 #include "contract/ui/sections/clauserules.h"
+#include "contract/ui/sections/tagok.h"
 #include "contract/ui/szmdesign.h"
 #include "contract/ui/szmnev.h"
 #include "contract/ui/szmpickers.h"
@@ -27,15 +28,6 @@ constexpr int kUgyvezetesFrameWidth = kPointText + kPointWidth + 30;
 constexpr int kPartnershipWidth = kUgyvezetesFrameWidth + 40;
 constexpr int kPartnerListLeft = kPointText + 20;
 constexpr int kPartnerRowWidth = kPartnershipWidth - kPartnerListLeft;
-
-// The representative of a firm: item 0 of its list, made when the list is empty.
-TKépviselőAdatai *Representative(TCégAzonosító *firm)
-{
-    auto *list = firm->KépviseletreJogosultak;
-    if (list->AlrovatCount() == 0)
-        list->AddAlrovat(0);
-    return list->GetAlrovat(0);
-}
 
 // The inline options of the kind of the legal relationship, then " látja el.".
 TkyCheckTextGroup *RelationshipOptions(QWidget *parent, int x, int &y, const char *groupName,
