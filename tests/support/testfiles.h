@@ -5,6 +5,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <initializer_list>
+#include <utility>
+
 #include "framework/verstring.h"
 
 #include <gtest/gtest.h>
@@ -26,17 +29,25 @@ inline QString writeFile(const QTemporaryDir &dir, const QString &name, const QB
     return path;
 }
 
+// The bytes of a fixture of the fixtures' folder (name relative to it) with the version
+// placeholders ("@VERSION3@", "@VERSION@") filled in; a fixture that cannot be read fails the test.
+inline QByteArray fixtureBytes(const QString &name)
+{
+    QFile source(QStringLiteral(QUINTARO_FIXTURES_DIR) + u'/' + name);
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << name.toStdString();
+    QByteArray text = source.readAll();
+    text.replace("@VERSION3@", GetProgramVersion3().toUtf8())
+        .replace("@VERSION@", GetProgramVersion().toUtf8());
+    return text;
+}
+
 // A smoke-test fixture with its placeholders filled in and its value old replaced by one of the
 // length (in UTF-16 units: letters outside ASCII and one character outside the BMP), written to
 // the folder: its path.
 inline QString withLongValue(const QString &folder, const QString &fixture, const QByteArray &old,
                              qsizetype length)
 {
-    QFile source(QStringLiteral(QUINTARO_FIXTURES_DIR "/smoke/") + fixture);
-    EXPECT_TRUE(source.open(QIODevice::ReadOnly));
-    QByteArray text = source.readAll();
-    text.replace("@VERSION3@", GetProgramVersion3().toUtf8())
-        .replace("@VERSION@", GetProgramVersion().toUtf8());
+    QByteArray text = fixtureBytes(QStringLiteral("smoke/") + fixture);
     const qsizetype at = text.indexOf(old);
     EXPECT_GE(at, 0);
     text.replace(at, old.size(), (QStringLiteral(u"😀") + QString(length - 2, u'ő')).toUtf8());
@@ -45,4 +56,16 @@ inline QString withLongValue(const QString &folder, const QString &fixture, cons
     EXPECT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
     target.write(text);
     return path;
+}
+
+// A fixture of the fixtures' folder (name relative to it) with the version placeholders
+// ("@VERSION3@", "@VERSION@") and any further pairs filled in, written into dir under its path
+// with '-' for '/': the copy's path. A fixture that cannot be read or written fails the test.
+inline QString stampedFixture(const QTemporaryDir &dir, const QString &name,
+                              std::initializer_list<std::pair<QString, QString>> more = {})
+{
+    QString text = QString::fromUtf8(fixtureBytes(name));
+    for (const auto &[placeholder, value] : more)
+        text.replace(placeholder, value);
+    return writeFile(dir, QString(name).replace(u'/', u'-'), text.toUtf8());
 }

@@ -8,6 +8,7 @@
 
 #include "support/gui/savesweep.h"
 #include "support/gui/widgettesting.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,23 +23,7 @@ namespace contract_ui_savesweep_test {
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
-namespace {
-
-// A fixture with this build's version, written into dir; its path.
-QString stamped(const QTemporaryDir &dir, const QString &name)
-{
-    QFile source(QStringLiteral(QUINTARO_FIXTURES_DIR) + u'/' + name);
-    EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << name.toStdString();
-    QString text = QString::fromUtf8(source.readAll());
-    text.replace(u"@VERSION3@"_s, GetProgramVersion3());
-    text.replace(u"@VERSION@"_s, GetProgramVersion());
-    const QString path = dir.filePath(QString(name).replace(u'/', u'-'));
-    QFile out(path);
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) > 0);
-    return path;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(ContractSaveSweep, ASaveChangesOnlyTheValueTyped)
 {
@@ -54,7 +39,7 @@ TEST(ContractSaveSweep, ASaveChangesOnlyTheValueTyped)
     ASSERT_GT(names.size(), 15);
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
-        const QString file = stamped(dir, name);
+        const QString file = stampedFixture(dir, name);
         const QMap<QString, QString> stored = savesweep::SavedUntouched<TContractDocument>(file);
         ASSERT_FALSE(stored.isEmpty());
         QWidget window;

@@ -106,6 +106,24 @@ struct ViewBench
         EXPECT_TRUE(maker.SaveFileAs(file));
         return file;
     }
+    // The view's every page printed, as recorded; with QUINTARO_SHOTS set, also printed to
+    // <shots>/<shotName>.pdf to look at.
+    QList<QPicture> PrintedPages(const QString &shotName)
+    {
+        TRecordingPrintBackend backend;
+        DocumentPrinter().SetBackend(&backend);
+        view->ExecPrintDialog = [](TSZMPrintRange &) { return true; };
+        view->Print();
+        DocumentPrinter().SetBackend(nullptr);
+        if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty()) {
+            QPrinter *printer = DocumentPrinter().SystemPrinter();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(shots + u'/' + shotName + u".pdf"_s);
+            view->Print();
+            ResetDocumentPrinter();
+        }
+        return backend.Pages;
+    }
     bool Open(const QString &file)
     {
         const bool opened = view->OpenFile(file);
@@ -752,21 +770,10 @@ TEST(TkyVisualSZMDoc, EveryOwnWordingOfAnOldTemplateIsOnScreenAndOnPaper)
             ++swept;
         }
 
-        TRecordingPrintBackend backend;
-        DocumentPrinter().SetBackend(&backend);
-        bench.view->ExecPrintDialog = [](TSZMPrintRange &) { return true; };
-        bench.view->Print();
-        DocumentPrinter().SetBackend(nullptr);
-        if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty()) {
-            QPrinter *printer = DocumentPrinter().SystemPrinter();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(shots + u"/kept-wordings-"_s + c.file.section(u'.', 0, -2) +
-                                       u".pdf"_s);
-            bench.view->Print();
-            ResetDocumentPrinter();
-        }
+        const QList<QPicture> pages =
+            bench.PrintedPages(u"kept-wordings-"_s + c.file.section(u'.', 0, -2));
         QStringList printed;
-        for (const QPicture &page : std::as_const(backend.Pages))
+        for (const QPicture &page : pages)
             printed << printedTexts(page);
         const QString paper = printed.join(u' ').simplified();
         for (const QString &wording : c.wordings)
@@ -975,29 +982,17 @@ TEST(TkyVisualSZMDoc, AFilledTemplateOfEachFormPrintsEveryTextItShows)
             chapter->setVisible(visible);
         }
 
-        TRecordingPrintBackend backend;
-        DocumentPrinter().SetBackend(&backend);
-        bench.view->ExecPrintDialog = [](TSZMPrintRange &) { return true; };
-        bench.view->Print();
-        DocumentPrinter().SetBackend(nullptr);
-        if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty()) {
-            // The same pages in a PDF, to look at.
-            QPrinter *printer = DocumentPrinter().SystemPrinter();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(shots + u"/template-sweep-%1.pdf"_s.arg(int(form)));
-            bench.view->Print();
-            ResetDocumentPrinter();
-        }
+        const QList<QPicture> pages = bench.PrintedPages(u"template-sweep-%1"_s.arg(int(form)));
         QStringList printed;
         QStringList lonely;
         const QStringList headings = layoutCaptions(form).mid(1);
-        for (int i = 0; i < backend.Pages.size(); ++i) {
-            QStringList page = printedTexts(backend.Pages.at(i));
+        for (int i = 0; i < pages.size(); ++i) {
+            QStringList page = printedTexts(pages.at(i));
             printed << page;
             page.removeIf([](const QString &t) { return t.startsWith(u"– "_s); }); // its number
             const QString text = page.join(u' ').simplified();
             for (const QString &heading : headings)
-                if (i + 1 < backend.Pages.size() && text.endsWith(heading))
+                if (i + 1 < pages.size() && text.endsWith(heading))
                     lonely << u"page %1 ends with %2"_s.arg(i + 1).arg(heading);
         }
         // What paper leaves out, chapter by chapter.

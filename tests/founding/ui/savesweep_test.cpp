@@ -9,6 +9,7 @@
 
 #include "support/gui/savesweep.h"
 #include "support/gui/widgettesting.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,21 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
 namespace {
-
-// A fixture with this build's version, written into dir; its path.
-QString stamped(const QTemporaryDir &dir, const QString &name)
-{
-    QFile source(QStringLiteral(QUINTARO_FIXTURES_DIR) + u'/' + name);
-    EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << name.toStdString();
-    QString text = QString::fromUtf8(source.readAll());
-    text.replace(u"@VERSION@"_s, GetProgramVersion());
-    text.replace(u"VERSION"_s, GetProgramVersion());
-    text.replace(u"TIME"_s, u"2025-03-05T10:00:00Z"_s);
-    const QString path = dir.filePath(name.section(u'/', -1));
-    QFile out(path);
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) > 0);
-    return path;
-}
 
 // The editor in a shown window.
 struct Editor
@@ -87,7 +73,9 @@ TEST(FoundingSaveSweep, ASaveChangesOnlyTheValueTyped)
     for (const QString &name :
          {u"founding/kft-filled.xml"_s, u"founding/eszkft-company.xml"_s,
           u"founding/eszkft-nameless.xml"_s, u"founding/newkft.xml"_s, u"smoke/kft-founding.xml"_s})
-        files << stamped(dir, name);
+        files << stampedFixture(
+            dir, name,
+            {{u"VERSION"_s, GetProgramVersion()}, {u"TIME"_s, u"2025-03-05T10:00:00Z"_s}});
     for (int type = tlotBtTársaságiSzerződés; type <= tlotEszVégrehajtóiIrodaAlapítóOkirat;
          ++type) {
         const QString path = dir.filePath(u"filled-%1.xml"_s.arg(type));

@@ -468,11 +468,7 @@ TEST(TRequestDocument, ASectionLongerThanTheBoundIsRefusedNamingIt)
 {
     RecordingMessages messages;
     QTemporaryDir dir;
-    QFile smoke(QStringLiteral(QUINTARO_FIXTURES_DIR "/smoke/kft-registration.xml"));
-    ASSERT_TRUE(smoke.open(QIODevice::ReadOnly));
-    QByteArray original = smoke.readAll();
-    original.replace("@VERSION3@", GetProgramVersion3().toUtf8())
-        .replace("@VERSION@", GetProgramVersion().toUtf8());
+    QByteArray original = fixtureBytes(u"smoke/kft-registration.xml"_s);
     const struct
     {
         const char *name;
@@ -629,11 +625,7 @@ TEST(TRequestDocument, AnOpenedRequestIsJudgedOnceItsModelStands)
 {
     RecordingMessages messages;
     QTemporaryDir dir;
-    QFile smoke(QStringLiteral(QUINTARO_FIXTURES_DIR "/smoke/kft-registration.xml"));
-    ASSERT_TRUE(smoke.open(QIODevice::ReadOnly));
-    QByteArray filled = smoke.readAll();
-    filled.replace("@VERSION3@", GetProgramVersion3().toUtf8())
-        .replace("@VERSION@", GetProgramVersion().toUtf8());
+    const QByteArray filled = fixtureBytes(u"smoke/kft-registration.xml"_s);
     QStringList paths{writeFile(dir, u"filled.xml"_s, filled)};
     const std::function<void(TRequestDocument &)> empties[] = {
         [](TRequestDocument &r) { r.OpenEmptyRegDocument(7); },

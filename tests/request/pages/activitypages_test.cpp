@@ -9,6 +9,7 @@
 #include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
+#include "support/testfiles.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kylabel.h"
@@ -275,12 +276,7 @@ TEST_F(ActivityPages, APrintedActivityShowsItsCodeAndItsWholeName)
 // one with a code and a name of its own, written into the folder; empty when it could not be.
 QString withActivities(const QTemporaryDir &dir, int count)
 {
-    QFile smoke(QStringLiteral(QUINTARO_FIXTURES_DIR "/smoke/kft-registration.xml"));
-    if (!smoke.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = smoke.readAll();
-    bytes.replace("@VERSION3@", GetProgramVersion3().toUtf8())
-        .replace("@VERSION@", GetProgramVersion().toUtf8());
+    QByteArray bytes = fixtureBytes(u"smoke/kft-registration.xml"_s);
     const qsizetype end = bytes.indexOf("</CégTevékenységiKöre>");
     if (end < 0)
         return {};
