@@ -73,12 +73,29 @@ public:
     }
 };
 
+// Whatever a close left to the event loop (the stripes of a closed view retiring, a closed document
+// freed in slices) is done: the memory it still holds is not counted for the next open.
+void finishPendingCloses()
+{
+    QCoreApplication::processEvents();
+    while (TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0)
+        QCoreApplication::processEvents();
+    // A closed view goes with a deferred delete, which processEvents leaves for the event loop:
+    // run outside one, it would go while the next document opens.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    while (TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0)
+        QCoreApplication::processEvents();
+}
+
 // The window's File > Bezárás, outside the measured time, so every run starts from the start
-// page; a run that leaves the workspace behind is stopped.
+// page, with what the close left to the event loop done: a closed document is freed in slices
+// between events, and one still held would have the next open take fresh memory from the system
+// page by page, as the model's open, whose close frees at once, does not. A run that leaves the
+// workspace behind is stopped.
 bool closeInWindow(shell::TForm1 &form, benchmark::State &state)
 {
     form.ActFileCloseExecute();
-    QCoreApplication::processEvents();
+    finishPendingCloses();
     if (form.Workspace()) {
         state.SkipWithError("the main window did not close the request");
         return false;
@@ -190,20 +207,6 @@ const QString &documentFile(int document)
             path.clear();
     }
     return files.emplace(document, path).first->second;
-}
-
-// Whatever a close left to the event loop (the stripes of a closed view retiring, a closed document
-// freed in slices) is done: the memory it still holds is not counted for the next open.
-void finishPendingCloses()
-{
-    QCoreApplication::processEvents();
-    while (TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0)
-        QCoreApplication::processEvents();
-    // A closed view goes with a deferred delete, which processEvents leaves for the event loop:
-    // run outside one, it would go while the next document opens.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    while (TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0)
-        QCoreApplication::processEvents();
 }
 
 // The resident memory each document's open added, in MiB, by the benchmark's argument.

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,7 +21,10 @@ constexpr char FilterLimitProperty[] = "quintaroFilterLimit";
 void fitMaxLength(QLineEdit *edit, int limit, qsizetype textLength)
 {
     const int room = int(std::max<qsizetype>(limit, textLength));
-    edit->setProperty(TypingLimitProperty, room > limit ? QVariant(limit) : QVariant());
+    if (room > limit)
+        edit->setProperty(TypingLimitProperty, limit);
+    else if (edit->dynamicPropertyNames().contains(TypingLimitProperty))
+        edit->setProperty(TypingLimitProperty, QVariant());
     if (edit->maxLength() != room)
         edit->setMaxLength(room); // never below the text: nothing is cut
 }
@@ -41,12 +45,22 @@ protected:
     }
 };
 
+// A limit kept on the edit, when it keeps one. Asked only of an edit that holds the property: a
+// lookup by name first searches the edit's whole class chain for a declared property, and every
+// line edit's error display asks (most edits keep none).
+std::optional<int> keptLimit(const QLineEdit *edit, const char *name)
+{
+    if (!edit->dynamicPropertyNames().contains(name))
+        return std::nullopt;
+    const QVariant kept = edit->property(name);
+    return kept.isValid() ? std::optional<int>(kept.toInt()) : std::nullopt;
+}
+
 } // namespace
 
 int TypingLimit(const QLineEdit *edit)
 {
-    const QVariant kept = edit->property(TypingLimitProperty);
-    return kept.isValid() ? kept.toInt() : edit->maxLength();
+    return keptLimit(edit, TypingLimitProperty).value_or(edit->maxLength());
 }
 
 void SetWholeText(QLineEdit *edit, const QString &text)
@@ -70,10 +84,12 @@ void SetFilterLimit(QLineEdit *edit, int limit)
 
 QString OverLengthMessage(const QLineEdit *edit)
 {
-    const QVariant filtered = edit->property(FilterLimitProperty);
-    const int limit =
-        filtered.isValid() ? std::min(filtered.toInt(), TypingLimit(edit)) : TypingLimit(edit);
-    if (edit->text().size() <= limit)
+    const qsizetype length = edit->text().size();
+    if (length == 0)
+        return {};
+    const int typing = TypingLimit(edit);
+    const int limit = std::min(keptLimit(edit, FilterLimitProperty).value_or(typing), typing);
+    if (length <= limit)
         return {};
     return u"A szöveg %1 karakter hosszú, de ebben a mezőben legfeljebb %2 karakter fogadható el."_s
         .arg(edit->text().size())
