@@ -16,11 +16,28 @@ constexpr char TypingLimitProperty[] = "quintaroTypingLimit";
 // Where a filter's own limit is kept.
 constexpr char FilterLimitProperty[] = "quintaroFilterLimit";
 
+// Whether the edit was given the property at run time. QObject::property and setProperty look
+// through every property of QLineEdit and its bases by name first: asked for each edit of every
+// row of a long list, that walk was a fifteenth of opening it. An edit given none is answered
+// at once.
+bool hasOwnProperty(const QLineEdit *edit, const char *name)
+{
+    return edit->dynamicPropertyNames().contains(name);
+}
+
+QVariant ownProperty(const QLineEdit *edit, const char *name)
+{
+    return hasOwnProperty(edit, name) ? edit->property(name) : QVariant();
+}
+
 // Sets maxLength to the limit of typing or, when the text is longer, to the text's length.
 void fitMaxLength(QLineEdit *edit, int limit, qsizetype textLength)
 {
     const int room = int(std::max<qsizetype>(limit, textLength));
-    edit->setProperty(TypingLimitProperty, room > limit ? QVariant(limit) : QVariant());
+    if (room > limit)
+        edit->setProperty(TypingLimitProperty, limit);
+    else if (hasOwnProperty(edit, TypingLimitProperty))
+        edit->setProperty(TypingLimitProperty, QVariant());
     if (edit->maxLength() != room)
         edit->setMaxLength(room); // never below the text: nothing is cut
 }
@@ -45,7 +62,7 @@ protected:
 
 int TypingLimit(const QLineEdit *edit)
 {
-    const QVariant kept = edit->property(TypingLimitProperty);
+    const QVariant kept = ownProperty(edit, TypingLimitProperty);
     return kept.isValid() ? kept.toInt() : edit->maxLength();
 }
 
@@ -70,7 +87,7 @@ void SetFilterLimit(QLineEdit *edit, int limit)
 
 QString OverLengthMessage(const QLineEdit *edit)
 {
-    const QVariant filtered = edit->property(FilterLimitProperty);
+    const QVariant filtered = ownProperty(edit, FilterLimitProperty);
     const int limit =
         filtered.isValid() ? std::min(filtered.toInt(), TypingLimit(edit)) : TypingLimit(edit);
     if (edit->text().size() <= limit)
