@@ -1,7 +1,8 @@
 // The editable Kft deed written from a founding document of 200 members, 200 sites and 50
 // joint-representation groups, against a bare libxml2 walk that reads every text of the same
-// document; EscapeRTF of 1 MB of Hungarian text against QString::toLatin1; and the deed of 50 to
-// 500 members, which should grow linearly (Google Benchmark's complexity fit).
+// document; EscapeRTF of 1 MB of Hungarian text against QString::toLatin1; and the deed of a tenth
+// of the most members a list may hold (MaxFoundingListItems) to the most, which should grow
+// linearly (Google Benchmark's complexity fit).
 #include "export/foundingdeed.h"
 #include "export/foundingdeclarations.h"
 #include "export/foundingtext.h"
@@ -21,11 +22,17 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
 namespace {
+
+// The most members a founding document's list may hold, and a tenth of it.
+constexpr int kMost = MaxFoundingListItems;
+constexpr int kTenth = kMost / 10;
+static_assert(kMost >= 200, "the deed of 200 members and 200 sites is the baseline's size");
 
 void money(TMoneyType *m, const QString &amount)
 {
@@ -116,10 +123,10 @@ void BM_DeedLines(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_DeedLines)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(500)
+    ->Arg(kTenth)
+    ->Arg(kMost / 4)
+    ->Arg(kMost / 2)
+    ->Arg(kMost)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
@@ -179,8 +186,8 @@ void BM_MembersList(benchmark::State &state)
 }
 BENCHMARK(BM_MembersList)
     ->Arg(10)
-    ->Arg(100)
-    ->Arg(500)
+    ->Arg(kMost / 2)
+    ->Arg(kMost)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
@@ -195,16 +202,16 @@ void BM_ApportList(benchmark::State &state)
 }
 BENCHMARK(BM_ApportList)
     ->Arg(10)
-    ->Arg(100)
-    ->Arg(500)
+    ->Arg(kMost / 2)
+    ->Arg(kMost)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 // The bare template work on a text of the members list's size: the template loaded, then one
 // replace per placeholder of the vocabulary.
-void BM_BareTemplate500(benchmark::State &state)
+void BM_BareTemplate(benchmark::State &state)
 {
-    const TKftTársaságiSzerződés *deed = kft(500).LétesítőOkirat()->KftTársaságiSzerződés;
+    const TKftTársaságiSzerződés *deed = kft(kMost).LétesítőOkirat()->KftTársaságiSzerződés;
     const auto *manager = deed->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(0);
     const qsizetype size = GenerateMembersListRTF(deed, manager, TLawyer{}).size();
     for (auto _ : state) {
@@ -216,7 +223,7 @@ void BM_BareTemplate500(benchmark::State &state)
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_BareTemplate500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareTemplate)->Unit(benchmark::kMillisecond);
 
 void BM_ToLatin1MB(benchmark::State &state)
 {
@@ -230,13 +237,15 @@ BENCHMARK(BM_ToLatin1MB)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int result = RunWithRatios(argc, argv,
-                                     {{"BM_DeedLines/200", "BM_BareWalk200"},
-                                      {"BM_DeedLines/500", "BM_DeedLines/50"},
-                                      {"BM_EscapeRTF1MB", "BM_ToLatin1MB"},
-                                      {"BM_MembersList/500", "BM_BareTemplate500"},
-                                      {"BM_MembersList/500", "BM_MembersList/10"},
-                                      {"BM_ApportList/500", "BM_ApportList/10"}});
+    const std::string most = std::to_string(kMost);
+    const int result =
+        RunWithRatios(argc, argv,
+                      {{"BM_DeedLines/200", "BM_BareWalk200"},
+                       {"BM_DeedLines/" + most, "BM_DeedLines/" + std::to_string(kTenth)},
+                       {"BM_EscapeRTF1MB", "BM_ToLatin1MB"},
+                       {"BM_MembersList/" + most, "BM_BareTemplate"},
+                       {"BM_MembersList/" + most, "BM_MembersList/10"},
+                       {"BM_ApportList/" + most, "BM_ApportList/10"}});
     documents().clear();
     return result;
 }

@@ -142,7 +142,8 @@ void BM_BareFreeWorkingDOM(benchmark::State &state)
 {
     TimeBareFree(state, files(int(state.range(0))).workingDOM);
 }
-BENCHMARK(BM_BareFreeWorkingDOM)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
+// 200 members: the most a list holds (MaxFoundingListItems).
+BENCHMARK(BM_BareFreeWorkingDOM)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The close, and the event loop until it is free for the user's input again (a timer posted after
 // the close fires).
@@ -150,7 +151,7 @@ void BM_CloseAndIdle(benchmark::State &state)
 {
     TimeCloseAndIdle<TFoundingDocument>(state, files(int(state.range(0))).path);
 }
-BENCHMARK(BM_CloseAndIdle)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseAndIdle)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -166,8 +167,7 @@ int main(int argc, char **argv)
                                       {"BM_Save", "BM_BareParseSerialise"},
                                       {"BM_Save", "BM_BareSerialise"},
                                       {"BM_Save", "BM_BareSerialiseWriteSync"},
-                                      {"BM_CloseAndIdle/200", "BM_BareFreeWorkingDOM/200"},
-                                      {"BM_CloseAndIdle/500", "BM_BareFreeWorkingDOM/500"}});
+                                      {"BM_CloseAndIdle/200", "BM_BareFreeWorkingDOM/200"}});
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak RSS: %ld KiB\n", usage.ru_maxrss);

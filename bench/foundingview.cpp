@@ -3,12 +3,14 @@
 //
 // - A Kft of 200 members, 200 further activities and 50 joint-representation groups of three,
 //   against the headless service's open of the same file and a bare libxml2 parse of it.
-// - Kfts of 1, 50 and 500 members (nothing else repeated): the cost per member at 500 against the
-//   cost per member at 50, each above the document of one member, should stay within 1.5, every
-//   size opened from a heap that gave its free memory back; also shown with the heap as the
-//   previous close left it (a large document's memory given back, a small one's kept).
-// - Kfts of 100 sites and of the most one list may hold (1,000): the larger against ten times the
-//   smaller (1 is linear); a Kft of 20,000 sites is refused as damaged before anything is built.
+// - Kfts of 1 member, of a tenth of the most members a list may hold (MaxFoundingListItems) and of
+//   the most (nothing else repeated): the cost per member at the most against the cost per member
+//   at a tenth, each above the document of one member, should stay within 1.5, every size opened
+//   from a heap that gave its free memory back; also shown with the heap as the previous close
+//   left it (a large document's memory given back, a small one's kept).
+// - Kfts of a tenth of the most sites a list may hold and of the most: the larger against ten
+//   times the smaller (1 is linear); a Kft of 20,000 sites is refused as damaged before anything
+//   is built.
 // - One keystroke in the last member's name (the control's text, the element, the states and the
 //   repaint) in a Kft of 200 members against one of 10: it should not grow with the members.
 #include "founding/model/foundingdocument.h"
@@ -53,6 +55,9 @@ namespace {
 
 // The document of the first benchmark; the others vary members or sites alone.
 constexpr int kBig = -1;
+// The most items a list may hold, and a tenth of it.
+constexpr int kMost = MaxFoundingListItems;
+constexpr int kTenth = kMost / 10;
 
 struct Fixture
 {
@@ -178,24 +183,24 @@ void BM_ViewOpen(benchmark::State &state)
 BENCHMARK(BM_ViewOpen)
     ->Arg(kBig)
     ->Arg(1)
-    ->Arg(50)
+    ->Arg(kTenth)
     ->MinWarmUpTime(0.2)
     ->Unit(benchmark::kMillisecond);
-// The document of 500 members takes seconds: once is enough.
-BENCHMARK(BM_ViewOpen)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The document of the most members takes a second or more: once is enough.
+BENCHMARK(BM_ViewOpen)->Arg(kMost)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every open from a heap that has given its free memory back, so every size pays for all of its
-// memory, as the 500 members do anyway after the close of a large document: the sizes compared
+// memory, as the most members do anyway after the close of a large document: the sizes compared
 // from the same start.
 void BM_ViewOpenMemoryGivenBack(benchmark::State &state)
 {
     viewOpen(state, THeap::GivenBack);
 }
-BENCHMARK(BM_ViewOpenMemoryGivenBack)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ViewOpenMemoryGivenBack)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewOpenMemoryGivenBack)->Arg(1)->Arg(kTenth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewOpenMemoryGivenBack)->Arg(kMost)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The site files: 100 sites and the most one list may hold, once each, and a file of 20,000 sites,
-// which the view refuses as damaged before building anything.
+// The site files: a tenth of the most one list may hold and the most, once each, and a file of
+// 20,000 sites, which the view refuses as damaged before building anything.
 void BM_ViewOpenSites(benchmark::State &state)
 {
     const int sites = int(state.range(0));
@@ -216,8 +221,8 @@ void BM_ViewOpenSites(benchmark::State &state)
     state.counters["bytes"] = double(f.bytes.size());
 }
 BENCHMARK(BM_ViewOpenSites)
-    ->Arg(100)
-    ->Arg(MaxFoundingListItems)
+    ->Arg(kTenth)
+    ->Arg(kMost)
     ->Arg(20000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -231,7 +236,7 @@ void BM_ViewCloseUntilFree(benchmark::State &state)
     Fixture &f = fixture(int(state.range(0)));
     TimeViewCloseUntilFree<TkyVisualLODoc>(state, f.path);
 }
-BENCHMARK(BM_ViewCloseUntilFree)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewCloseUntilFree)->Arg(kMost)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The same close with the view kept for the next document, as the workspace closes one.
 void BM_DocumentCloseUntilFree(benchmark::State &state)
@@ -239,14 +244,14 @@ void BM_DocumentCloseUntilFree(benchmark::State &state)
     Fixture &f = fixture(int(state.range(0)));
     TimeViewCloseUntilFree<TkyVisualLODoc>(state, f.path, true);
 }
-BENCHMARK(BM_DocumentCloseUntilFree)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentCloseUntilFree)->Arg(kMost)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BareFree(benchmark::State &state)
 {
     const QByteArray &bytes = fixture(int(state.range(0))).bytes;
     TimeBareFree(state, bytes);
 }
-BENCHMARK(BM_BareFree)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareFree)->Arg(kMost)->Unit(benchmark::kMillisecond);
 
 // Keystrokes in the last member's name, a letter and a Backspace by turns, sent to the bound
 // memo.
@@ -279,7 +284,7 @@ int main(int argc, char **argv)
     SilentMessages messages;
     SetUserMessages(&messages);
     for (int key :
-         {kBig, 1, 10, 50, 200, 500, kSites + 100, kSites + MaxFoundingListItems, kSites + 20000}) {
+         {kBig, 1, 10, kTenth, 200, kMost, kSites + kTenth, kSites + kMost, kSites + 20000}) {
         const Fixture &f = fixture(key);
         const std::string what = key == kBig     ? "200 members, 200 activities, 50 groups"
                                  : key >= kSites ? std::to_string(key - kSites) + " sites"
@@ -313,40 +318,44 @@ int main(int argc, char **argv)
     const auto cpuSeconds = [&reporter](const std::string &name) {
         return reporter.CpuSeconds(name);
     };
-    const double at50 = perMember("BM_ViewOpenMemoryGivenBack", 50);
-    const double at500 = perMember("BM_ViewOpenMemoryGivenBack", 500);
-    ratio("per member at 500 / per member at 50 (target <= 1.5)", at500, at50);
-    ratio("per member at 500 / per member at 50, CPU time",
-          perMemberIn(cpuSeconds, "BM_ViewOpenMemoryGivenBack", 500),
-          perMemberIn(cpuSeconds, "BM_ViewOpenMemoryGivenBack", 50));
-    ratio("per member at 500 / per member at 50, whole open",
-          seconds("BM_ViewOpenMemoryGivenBack/500") / 500,
-          seconds("BM_ViewOpenMemoryGivenBack/50") / 50);
-    const double left50 = perMember("BM_ViewOpen", 50);
-    const double left500 = perMember("BM_ViewOpen", 500);
-    ratio("the same, the heap as the previous close left it", left500, left50);
-    const std::string limit = std::to_string(MaxFoundingListItems);
-    ratio("1000 sites / 10 x 100 sites (1 is linear)",
-          seconds("BM_ViewOpenSites/" + limit + "/iterations:1"),
-          10 * seconds("BM_ViewOpenSites/100/iterations:1"));
-    ratio("20000 sites refused / 1000 sites opened", seconds("BM_ViewOpenSites/20000/iterations:1"),
-          seconds("BM_ViewOpenSites/" + limit + "/iterations:1"));
-    ratio("view close until the event loop is free / xmlFreeDoc (500 members)",
-          seconds("BM_ViewCloseUntilFree/500/iterations:1"), seconds("BM_BareFree/500"));
-    ratio("document close until the event loop is free / xmlFreeDoc (500 members)",
-          seconds("BM_DocumentCloseUntilFree/500/iterations:1"), seconds("BM_BareFree/500"));
+    const std::string most = std::to_string(kMost);
+    const std::string tenth = std::to_string(kTenth);
+    const double atTenth = perMember("BM_ViewOpenMemoryGivenBack", kTenth);
+    const double atMost = perMember("BM_ViewOpenMemoryGivenBack", kMost);
+    const std::string perMost = "per member at " + most + " / per member at " + tenth;
+    ratio((perMost + " (target <= 1.5)").c_str(), atMost, atTenth);
+    ratio((perMost + ", CPU time").c_str(),
+          perMemberIn(cpuSeconds, "BM_ViewOpenMemoryGivenBack", kMost),
+          perMemberIn(cpuSeconds, "BM_ViewOpenMemoryGivenBack", kTenth));
+    ratio((perMost + ", whole open").c_str(), seconds("BM_ViewOpenMemoryGivenBack/" + most) / kMost,
+          seconds("BM_ViewOpenMemoryGivenBack/" + tenth) / kTenth);
+    const double leftTenth = perMember("BM_ViewOpen", kTenth);
+    const double leftMost = perMember("BM_ViewOpen", kMost);
+    ratio("the same, the heap as the previous close left it", leftMost, leftTenth);
+    const std::string mostSites = "BM_ViewOpenSites/" + most + "/iterations:1";
+    ratio((most + " sites / 10 x " + tenth + " sites (1 is linear)").c_str(), seconds(mostSites),
+          10 * seconds("BM_ViewOpenSites/" + tenth + "/iterations:1"));
+    ratio(("20000 sites refused / " + most + " sites opened").c_str(),
+          seconds("BM_ViewOpenSites/20000/iterations:1"), seconds(mostSites));
+    const std::string viewClose = "BM_ViewCloseUntilFree/" + most + "/iterations:1";
+    const std::string documentClose = "BM_DocumentCloseUntilFree/" + most + "/iterations:1";
+    ratio(("view close until the event loop is free / xmlFreeDoc (" + most + " members)").c_str(),
+          seconds(viewClose), seconds("BM_BareFree/" + most));
+    ratio(
+        ("document close until the event loop is free / xmlFreeDoc (" + most + " members)").c_str(),
+        seconds(documentClose), seconds("BM_BareFree/" + most));
     ratio("BM_KeystrokeInMemberName/200 / BM_KeystrokeInMemberName/10",
           seconds("BM_KeystrokeInMemberName/200"), seconds("BM_KeystrokeInMemberName/10"));
     ratio("the same, CPU time", cpuSeconds("BM_KeystrokeInMemberName/200"),
           cpuSeconds("BM_KeystrokeInMemberName/10"));
-    if (seconds("BM_DocumentCloseUntilFree/500/iterations:1") > 0)
-        std::printf("document close until the event loop is free (500 members): %.1f ms\n",
-                    seconds("BM_DocumentCloseUntilFree/500/iterations:1") * 1e3);
-    if (seconds("BM_ViewCloseUntilFree/500/iterations:1") > 0)
-        std::printf("view close until the event loop is free (500 members): %.1f ms\n",
-                    seconds("BM_ViewCloseUntilFree/500/iterations:1") * 1e3);
-    std::printf("per member at 50: %.3f ms, at 500: %.3f ms (the heap as left: %.3f ms, %.3f ms)\n",
-                at50 * 1e3, at500 * 1e3, left50 * 1e3, left500 * 1e3);
+    if (seconds(documentClose) > 0)
+        std::printf("document close until the event loop is free (%d members): %.1f ms\n", kMost,
+                    seconds(documentClose) * 1e3);
+    if (seconds(viewClose) > 0)
+        std::printf("view close until the event loop is free (%d members): %.1f ms\n", kMost,
+                    seconds(viewClose) * 1e3);
+    std::printf("per member at %d: %.3f ms, at %d: %.3f ms (the heap as left: %.3f ms, %.3f ms)\n",
+                kTenth, atTenth * 1e3, kMost, atMost * 1e3, leftTenth * 1e3, leftMost * 1e3);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak RSS: %ld MiB\n", usage.ru_maxrss / 1024);

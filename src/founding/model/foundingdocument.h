@@ -85,8 +85,11 @@ private:
 inline constexpr qint64 MaxFoundingDocumentFileSize = 64 * 1024 * 1024;
 // The most items one list of a founding document may hold (members, sites, activities...): the
 // editor makes every row with its controls, so a file with more is refused rather than keeping
-// the window busy for seconds (a Kft of 1,000 members took some five seconds to open). No deed
-// comes near it.
-inline constexpr int MaxFoundingListItems = 500;
+// the window busy for seconds. With 500 in every list the window's open took 4.5 to 7.5 s of
+// processor time and 315 MiB, with 500 members alone about 3 s; with 200 in every list it takes
+// 1.5 to 2.2 s in most runs and 127 MiB (`bench_rowheavy`). No deed comes near it: every member
+// signs the deed, the activities are a company's chosen few of the national list, and 200 sites or
+// joint-representation groups are already past any company being founded.
+inline constexpr int MaxFoundingListItems = 200;
 
 } // namespace founding

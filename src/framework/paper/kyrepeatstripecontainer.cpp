@@ -280,6 +280,11 @@ TkyRepeatStripe *TkyRepeatStripeContainer::ContinueStripe(TkyRepeatStripe *row,
     if (!FChildStripeClass)
         return nullptr;
     auto *newRow = static_cast<TkyRepeatStripe *>(FChildStripeClass->Create(nullptr));
+    // Every widget made posts a request to be polished, and each later post to a widget that
+    // still waits for one of its own (a memo's scroll bars lay themselves out as they are made)
+    // looks through every event waiting: row by row, a long list would cost the square of its
+    // widgets. A widget is polished before it is first shown anyway, so the requests go.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     if (item)
         newRow->SetNodeHandler(item);
     WireButtons(newRow);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -630,6 +631,86 @@ TEST(TkyRepeatStripeContainer, OnThePaperALongListShowsTheRowsNearTheScreenAndPr
     EXPECT_TRUE(f.container->RepeatStripes().last()->isVisible());
     paper->SetVScrollPos(0);
     expectRowsShownByTheirPlaces("back at the top");
+}
+
+namespace {
+
+// A row with a multi-line field: its scroll bars lay themselves out as they are made, which posts
+// an event to a widget that already waits for one.
+class TMemoRow : public TkyRepeatStripe
+{
+    Q_OBJECT
+public:
+    explicit TMemoRow(QWidget *parent = nullptr)
+        : TkyRepeatStripe(parent)
+        , Memo(new TkyMemo(this))
+    {
+        Memo->setGeometry(50, 4, 300, 24);
+        (new TkyLabel(u"Megnevezés: "_s, this))->move(4, 6);
+    }
+    const TkyStripeClass *ClassType() const override { return StripeClass<TMemoRow>(); }
+    TkyMemo *Memo;
+};
+
+TkyRepeatStripe *MakeMemoRow(QWidget *parent)
+{
+    return new TMemoRow(parent);
+}
+
+// Counts the requests to be polished that reach the widgets of a container's rows.
+class TPolishRequestCounter : public QObject
+{
+public:
+    explicit TPolishRequestCounter(const TkyRepeatStripeContainer *container)
+        : FContainer(container)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~TPolishRequestCounter() override { qApp->removeEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PolishRequest)
+            if (auto *widget = qobject_cast<QWidget *>(watched);
+                widget && FContainer && FContainer->isAncestorOf(widget))
+                ++Count;
+        return false;
+    }
+
+private:
+    QPointer<const TkyRepeatStripeContainer> FContainer;
+};
+
+} // namespace
+
+// Every widget made posts a request to be polished, and a later post to a widget that still
+// waits looks through every event waiting: a list whose rows all left their requests waiting cost
+// the square of its widgets to make. The rows leave none, and are polished once they show.
+TEST(TkyRepeatStripeContainer, RowsOfALongListLeaveNoPolishRequestWaitingAndArePolishedWhenShown)
+{
+    constexpr int kRows = 40;
+    Fixture f(true, 1, MakeMemoRow);
+    TPolishRequestCounter counter(f.container);
+    IAlrovatList *list = f.items();
+    for (int i = 1; i < kRows; ++i)
+        list->ContinueAlrovat(list->GetAlrovat(list->AlrovatCount() - 1));
+    f.container->Refresh();
+    ASSERT_EQ(f.container->RepeatStripes().size(), kRows);
+    flush();
+    EXPECT_EQ(counter.Count, 0) << "the rows' requests to be polished were left waiting";
+
+    ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+    for (int i = 1; i < kRows; ++i) {
+        TkyRepeatStripe *row = f.container->RepeatStripes().at(i);
+        ASSERT_TRUE(row->isVisible()) << i;
+        const QList<QWidget *> widgets = row->findChildren<QWidget *>();
+        ASSERT_FALSE(widgets.isEmpty());
+        for (const QWidget *widget : widgets)
+            EXPECT_TRUE(widget->testAttribute(Qt::WA_WState_Polished))
+                << i << " " << widget->metaObject()->className();
+    }
 }
 
 } // namespace framework_paper_kyrepeatstripecontainer_test
