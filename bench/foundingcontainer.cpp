@@ -1,7 +1,7 @@
-// A founding document's container of site rows: binding it to 100 and to 1,000 sites (rows made,
-// bound and assigned, then let go), against building as many bare rows with the same children.
-// The cost per row of the bound container must not grow much with the count: the ratio at 1,000
-// is printed against the ratio at 100 (at most 1.5 expected).
+// A founding document's container of site rows: binding it to a tenth of the list's bound and to
+// the bound (rows made, bound and assigned, then let go), against building as many bare rows with
+// the same children. The cost per row of the bound container must not grow much with the count:
+// the ratio at the bound is printed against the ratio at a tenth of it (at most 1.5 expected).
 #include "founding/model/altalanosadatok.h"
 #include "founding/model/foundingdocument.h"
 #include "founding/model/letesitookirat.h"
@@ -17,8 +17,10 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace founding;
@@ -54,8 +56,14 @@ TFoundingDocument &documentWith(int count)
         slot->NewEmptyDocument(tlotKftTársaságiSzerződés);
         auto *kft = static_cast<TKftTársaságiSzerződés *>(slot->LétesítőOkirat()->TypeElement());
         TNamedSequence *sites = kft->ÁltalánosAdatok->CégTelephelyek->Telephely.get();
-        while (sites->Count() < count)
-            sites->AddNewItemAfter(sites->Item(sites->Count() - 1));
+        while (sites->Count() < count) {
+            const int before = sites->Count();
+            sites->AddNewItemAfter(sites->Item(before - 1));
+            if (sites->Count() == before) {
+                std::fprintf(stderr, "the list stops at %d sites\n", before);
+                std::abort();
+            }
+        }
         for (int i = 0; i < count; ++i)
             WriteText(sites->ItemAs<TTagoltCím>(i)->TagoltCím->Hely, u"Település %1"_s.arg(i));
     }
@@ -79,7 +87,9 @@ void BM_BindSites(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BindSites)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+constexpr int kFew = MaxFoundingListItems / 10;
+constexpr int kMany = MaxFoundingListItems;
+BENCHMARK(BM_BindSites)->Arg(kFew)->Arg(kMany)->Unit(benchmark::kMillisecond);
 
 void BM_BareRows(benchmark::State &state)
 {
@@ -95,7 +105,7 @@ void BM_BareRows(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BareRows)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareRows)->Arg(kFew)->Arg(kMany)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -103,11 +113,14 @@ int main(int argc, char **argv)
 {
     PrepareGuiBenchmark();
     QApplication app(argc, argv);
+    const auto name = [](const char *benchmark, int count) {
+        return std::string(benchmark) + '/' + std::to_string(count);
+    };
     const int result = RunWithRatios(argc, argv,
-                                     {{"BM_BindSites/100", "BM_BareRows/100"},
-                                      {"BM_BindSites/1000", "BM_BareRows/1000"},
-                                      {"BM_BindSites/1000", "BM_BindSites/100"},
-                                      {"BM_BareRows/1000", "BM_BareRows/100"}});
+                                     {{name("BM_BindSites", kFew), name("BM_BareRows", kFew)},
+                                      {name("BM_BindSites", kMany), name("BM_BareRows", kMany)},
+                                      {name("BM_BindSites", kMany), name("BM_BindSites", kFew)},
+                                      {name("BM_BareRows", kMany), name("BM_BareRows", kFew)}});
     gDocuments.clear();
     return result;
 }
