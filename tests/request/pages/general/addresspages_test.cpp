@@ -350,6 +350,10 @@ TEST_F(AddressPages, AReusedFrameShowsItsNewSiteAndItsChangeRowFollows)
                 TAlrovat_CímVáltozásIdőpontja *item = itemOf(rovat, n);
                 ASSERT_EQ(page->Alrovat(), item);
                 expectSame(shownOn(page, branch), siteOf(n, branch), change);
+                // A site's address is Hungarian (the postal code's boxes), a branch's may be
+                // foreign (the country and a free postal code).
+                EXPECT_EQ(page->kyAddress1->BoxesShown(), !branch);
+                EXPECT_EQ(page->kyAddress1->CountryShown(), branch);
                 TAlrovat_CímVáltozásIdőpontja *previous = itemOf(rovat, previousItem);
                 const QList<TkyNodeHandler *> parts{previous->Cím->Irsz, previous->Cím->Hely,
                                                     previous->Cím->Terület, previous->Cím->Ajtó};
