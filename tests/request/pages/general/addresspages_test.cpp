@@ -387,6 +387,45 @@ TEST_F(AddressPages, AReusedFrameShowsItsNewSiteAndItsChangeRowFollows)
     }
 }
 
+// "Folytatás:" unticked on a site drops the sites behind it, some of whose frames are shown and
+// some back in the pool; the frames left serve the remaining sites, scrolled over, and the last
+// site still takes what is typed on its page.
+TEST_F(AddressPages, DroppingTheSitesBehindAPageLeavesFramesThatServeTheRest)
+{
+    constexpr int count = 80;
+    constexpr int kept = 40;
+    ASSERT_NO_FATAL_FAILURE(Open(withSites(dir, dtRegistration, 6, count)));
+    TRovat *rovat = Section(dtRegistration, 6);
+    ASSERT_TRUE(rovat);
+    QList<TSectionReference *> references = ReferencesOf(u"TkyAlt6"_s);
+    ASSERT_EQ(references.size(), count);
+    Show(references.at(count - 1)); // frames of the last sites, those of the first in the pool
+    TkyAltAddressPage *page = Show(references.at(kept - 1));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->kyCheckBox2->Checked());
+    messages.queueAnswer(idYes); // the sites behind it go
+    clickGlyph(page->kyCheckBox2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rovat->AlrovatCount(), kept);
+    references = ReferencesOf(u"TkyAlt6"_s);
+    ASSERT_EQ(references.size(), kept);
+
+    for (const int n : {1, kept / 2, kept}) {
+        SCOPED_TRACE(n);
+        TkyAltAddressPage *shown = Show(references.at(n - 1));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->Alrovat(), itemOf(rovat, n));
+        expectSame(shownOn(shown, false), siteOf(n, false), false);
+    }
+    TkyAltAddressPage *last = Show(references.last());
+    ASSERT_TRUE(last);
+    TkyEdit *street = last->kyAddress1->kyEdit3;
+    street->setFocus();
+    street->selectAll();
+    typeText(street, u"Új sor"_s);
+    EXPECT_EQ(itemOf(rovat, kept)->Cím->Terület->NodeText(), u"Új sor"_s);
+}
+
 // The print binds a frame of its own to every page, out of sight or shown: every site prints once
 // with its own address, and the page shown while printing still writes its item afterwards.
 TEST_F(AddressPages, EverySitePrintsAndTheShownPageStillWritesAfterThePrint)
