@@ -11,9 +11,11 @@
 //   3  the founding document with MaxFoundingListItems further activities, groups and sites,
 //      and the members at the bound as well
 //   4  a Kft template of MaxContractListItems members, activities and shares
+//   5  the request with its sites section at MaxRovatItems, each site with an address of its own
+//      (what an import of an extract of many sites makes)
 //
 // Each case runs once per process and from a heap that has given its free memory back (run one
-// case a process, --benchmark_filter=/N$, for the peak resident memory printed at the end).
+// case a process, --benchmark_filter=/N/, for the peak resident memory printed at the end).
 #include "app/editorviews.h"
 
 #include "contract/model/contractdocument.h"
@@ -69,6 +71,9 @@ struct TCase
     int SectionItems;
     TKftFoundingSize Founding;
     TKftTemplateSize Template;
+    // The section with its first item, for a section the saved request lacks; the item is
+    // repeated with its number (and a house number equal to it) changed.
+    const char *NewSection = nullptr;
 };
 
 const TCase kCases[] = {
@@ -94,6 +99,15 @@ const TCase kCases[] = {
      {},
      {contract::MaxContractListItems, contract::MaxContractListItems,
       contract::MaxContractListItems, 0, 4}},
+    {"request, sites",
+     TKind::RequestSection,
+     "CégTelephelye",
+     MaxRovatItems,
+     {},
+     {},
+     "<CégTelephelye rovat=\"6\" fejléc=\"A cég telephelye(i)\"><Alrovat sorszám=\"1\">"
+     "<TagoltCím><Irsz>6721</Irsz><Hely>Szeged</Hely><Terület>Kárász</Terület><Jelleg>utca"
+     "</Jelleg><Hsz>1</Hsz></TagoltCím></Alrovat></CégTelephelye>"},
 };
 
 // Nobody clicks: a question whether to save is answered "No", every other message with its
@@ -124,6 +138,17 @@ QTemporaryDir &Folder()
     return dir;
 }
 
+// The request with the section element given put in after the seat's (the saved request has no
+// empty section); the request as it was without a seat.
+QByteArray withSection(const QByteArray &file, const QByteArray &section)
+{
+    const QByteArray seat = "</CégSzékhelye>";
+    const qsizetype end = file.indexOf(seat);
+    if (end < 0)
+        return file;
+    return file.left(end + seat.size()) + section + file.mid(end + seat.size());
+}
+
 // The case's file written into the temporary folder; empty when it could not be made.
 QString makeFile(int index)
 {
@@ -134,7 +159,10 @@ QString makeFile(int index)
         QFile small(kftmembers::Request(2));
         if (!small.open(QIODevice::ReadOnly))
             return {};
-        const QByteArray bytes = kftmembers::WithItems(small.readAll(), c.Section, c.SectionItems);
+        QByteArray bytes = small.readAll();
+        if (c.NewSection)
+            bytes = withSection(bytes, c.NewSection);
+        bytes = kftmembers::WithItems(bytes, c.Section, c.SectionItems);
         QFile file(path);
         if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) ||
             file.write(bytes) != bytes.size())

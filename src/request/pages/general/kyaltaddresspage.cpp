@@ -5,6 +5,8 @@
 #include "request/blocks/kyaddress.h"
 #include "request/pages/pagedesign.h"
 
+#include <QPointer>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace request {
@@ -30,12 +32,24 @@ void TkyAltAddressPage::AssignControls()
         return;
     int position = 0;
     IkyXMLHandlerComponent *cím = PageChild(NodeHandler(), u"TagoltCím"_s, position);
+    // The block forgets its type when it lets go of an address.
     if (FMixed)
         kyAddress1->SetMixedForeignHungarian();
     else
         kyAddress1->SetHungarian();
     kyAddress1->SetNodeHandler(cím);
+    FBindings.Record([block = QPointer<request::TkyAddress>(kyAddress1)] {
+        if (block)
+            block->UnassignControls();
+    });
+    // The change date and the deleted mark, recorded through Bindings().
     BindChangeControls(PageChild(NodeHandler(), u"VáltozásIdőpontja"_s, position));
+}
+
+void TkyAltAddressPage::UnassignControls()
+{
+    FBindings.UnbindAll();
+    TkyAltPage::UnassignControls();
 }
 
 } // namespace request
