@@ -216,6 +216,12 @@ void TkyDocumentService::ClearDocument()
 
 // ---- TkyFileInfoDocumentService -----------------------------------------------------------------
 
+void TkyFileInfoDocumentService::CheckOutputBounds(const xml::Document &output,
+                                                   qint64 byteCount) const
+{
+    CheckSavedDocumentBounds(output, byteCount, MaxFileSize(), SavedTextAllowance);
+}
+
 TDocumentInformation TkyFileInfoDocumentService::DocumentInformation() const
 {
     if (!FkyDocument || !FkyDocument->XMLDocument())

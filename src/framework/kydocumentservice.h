@@ -138,6 +138,9 @@ public:
     TDocumentInformation DocumentInformation() const;
 
 protected:
+    // A file of this service always carries the file-information comment: its texts may take
+    // SavedTextAllowance past the whole text's bound (what a first save fills in).
+    void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const override;
     // Adds the comment, whose hash is taken of hashedText, after the root of the output copy.
     using TAddFileInfo = std::function<xml::Node(const QString &hashedText)>;
 

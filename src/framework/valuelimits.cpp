@@ -90,7 +90,8 @@ QString BoundFieldName(const xml::Node &node)
     return node.localName();
 }
 
-void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qint64 maxFileSize)
+void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qint64 maxFileSize,
+                              qsizetype textAllowance)
 {
     if (const xml::Node node = xml::FirstValueLongerThan(output, MaxDocumentValueLength)) {
         const qsizetype length =
@@ -101,7 +102,8 @@ void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qin
             u"majd mentse újra a dokumentumot!"_s.arg(BoundFieldName(node), groupedNumber(length),
                                                       groupedNumber(MaxDocumentValueLength)));
     }
-    if (const qsizetype text = countedTextLength(output); text > MaxDocumentTextLength)
+    if (const qsizetype text = countedTextLength(output);
+        text > MaxDocumentTextLength + textAllowance)
         throw EDocumentBound(
             u"A dokumentum nem menthető, mert szövegei együtt %1 karaktert tesznek ki,\r\n"
             u"de egy dokumentum legfeljebb %2 karaktert tartalmazhat. Rövidítse le a hosszú\r\n"

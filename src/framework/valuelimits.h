@@ -24,6 +24,13 @@ inline constexpr qsizetype MaxDocumentValueLength = 100000;
 // units), its elements and its attributes. The text's bound is what the editors lay out within
 // three seconds: each value near the longest a field holds costs the window some 75 ms.
 inline constexpr qsizetype MaxDocumentTextLength = 1000000;
+// A save fills in what the program adds to a file it did not write (the "nem" of a yes-or-no left
+// empty, the numbers of rows, a time stamp's zone), which can take a file the open accepted past
+// MaxDocumentTextLength. A file the program wrote (it carries the file-information comment after
+// its root element) may exceed that bound by this much, at its save and at its open, so that what
+// the open accepted is saved unchanged and opens again; a file without that comment is held to the
+// bound itself.
+inline constexpr qsizetype SavedTextAllowance = 1000;
 inline constexpr qsizetype MaxDocumentElements = 200000;
 inline constexpr qsizetype MaxDocumentAttributes = 200000;
 // The file-information comment a save writes after the root element is the program's own, and
@@ -64,8 +71,11 @@ bool HasOverlongValue(const xml::Document &document);
 // The name of a value's field in the messages: its element's (or attribute's) name.
 QString BoundFieldName(const xml::Node &node);
 // Throws EDocumentBound when the openers would refuse the document written as byteCount bytes:
-// a value longer than MaxDocumentValueLength, or a file of more than maxFileSize bytes.
-void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qint64 maxFileSize);
+// a value longer than MaxDocumentValueLength, texts longer than MaxDocumentTextLength together
+// (by textAllowance more for a file written with the file-information comment), or a file of more
+// than maxFileSize bytes.
+void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qint64 maxFileSize,
+                              qsizetype textAllowance = 0);
 // The message of a save stopped because the file would be larger than its open takes; what is
 // the subject of the sentence ("A dokumentum").
 QString FileTooLargeToSaveMessage(const QString &what, qint64 byteCount, qint64 maxFileSize);

@@ -2,6 +2,7 @@
 
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
+#include "framework/valuelimits.h"
 
 #include <map>
 
@@ -142,9 +143,10 @@ std::unique_ptr<xml::Document> TXMLCleaner::BuildCleanDocument(TkyDocument &docu
 
     for (const QString &prefix : std::as_const(FUnusedPrefixes))
         root.removeNamespaceDeclaration(prefix);
-    // Only a copy that reads back is a copy: what does not parse again must not be saved.
+    // Only a copy that reads back is a copy: what does not parse again must not be saved. The
+    // copy holds what the program fills in (see SavedTextAllowance).
     if (FConfig.CheckReadsBack)
-        xml::Document::checkParses(clean->toBytes());
+        xml::Document::checkParses(clean->toBytes(), SavedTextAllowance);
     return clean;
 }
 

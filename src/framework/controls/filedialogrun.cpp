@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QTreeView>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,6 +39,16 @@ QString RunFileDialog(QFileDialog &dialog, TFileDialogKind kind, const QString &
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!dialog.proxyModel())
         dialog.setProxyModel(new TFileDialogDatesProxy(&dialog));
+    // Once a folder is read, the detail view's size, type and date columns take the width of what
+    // they show: the Hungarian dates and type names are not cut short.
+    auto *files = dialog.findChild<QFileSystemModel *>();
+    auto *details = dialog.findChild<QTreeView *>(u"treeView"_s);
+    if (files && details)
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
+            for (int column = 1; column < details->header()->count(); ++column)
+                if (!details->header()->isSectionHidden(column))
+                    details->resizeColumnToContents(column);
+        });
     // A name proposed with its folder (a copy beside the opened file, the PDF beside its source)
     // is offered there while the folder exists; a bare name in the kind's last folder.
     const QFileInfo proposed(proposedName);

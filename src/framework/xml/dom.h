@@ -237,8 +237,10 @@ public:
                                            const ParseOptions &options = {});
     static std::unique_ptr<Document> parse(const QString &text, const ParseOptions &options = {});
     // Throws what parse() would throw for the bytes, and builds no tree: for bytes about to be
-    // written, which must read back.
-    static void checkParses(const QByteArray &data);
+    // written, which must read back. textAllowance: how far their texts may go past the whole
+    // text's bound (SavedTextAllowance for those of a file the file-information comment will
+    // follow, which its open grants).
+    static void checkParses(const QByteArray &data, qsizetype textAllowance = 0);
     // Reads only a regular file of a bounded size (see ReadRegularFile): a named pipe or a
     // device throws Error at once instead of blocking.
     static std::unique_ptr<Document> load(const QString &fileName,

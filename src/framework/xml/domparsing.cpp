@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -483,10 +485,15 @@ namespace {
 
 // What the parse keeps beside libxml2's context: whether it met a document type declaration,
 // and the text it has read so far (character data, comments, attribute values) against the
-// document's bound, with the handlers that build the tree, called after the count.
+// document's bound, with the handlers that build the tree, called after the count. The program's
+// own file-information comment, which stands after the root element, grants the text
+// SavedTextAllowance past the bound: the parse stops only past the bound with that allowance, and
+// once the file is read holds a file without the comment to the bound itself.
 struct ParseState
 {
     bool bounded = true;
+    qsizetype allowance = 0; // granted whether or not the comment is met
+    bool fileInfoSeen = false;
     bool refusedDtd = false;
     bool tooMuchText = false;
     qsizetype text = 0;
@@ -506,7 +513,7 @@ struct ParseState
         if (!bounded)
             return true;
         text += utf16Length(bytes, length);
-        if (text <= MaxDocumentTextLength)
+        if (text <= MaxDocumentTextLength + std::max(allowance, SavedTextAllowance))
             return true;
         tooMuchText = true;
         xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
@@ -543,13 +550,15 @@ void countComment(void *context, const xmlChar *value)
     // Outside the root element (no element open), the file-information comment is not counted.
     const bool counted =
         static_cast<xmlParserCtxtPtr>(context)->nameNr > 0 || !IsUncountedComment(text);
+    state.fileInfoSeen = state.fileInfoSeen || !counted;
     if ((!counted || state.Count(context, value, qsizetype(text.size()))) && state.comment)
         state.comment(context, value);
 }
 
 // Parses the bytes with libxml2, safely: no network, no DTD, no external entity. Without a tree
 // only the checks run, and the result is null. Throws ParseError with line and column.
-xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = true)
+xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = true,
+                      qsizetype allowance = 0)
 {
     initLibxml();
     checkAttributeCounts(data, bounded);
@@ -560,6 +569,7 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
     // external resources, and none of our files has one.
     ParseState state;
     state.bounded = bounded;
+    state.allowance = allowance;
     ctxt->_private = &state;
     ctxt->sax->internalSubset = [](void *userData, const xmlChar *, const xmlChar *,
                                    const xmlChar *) {
@@ -602,6 +612,10 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
                       XML_PARSE_NOCDATA | XML_PARSE_HUGE;
     xmlDocPtr doc =
         xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, nullptr, flags);
+    if (bounded && !state.tooMuchText &&
+        state.text >
+            MaxDocumentTextLength + (state.fileInfoSeen ? SavedTextAllowance : state.allowance))
+        state.tooMuchText = true;
     if (state.tooMuchText) {
         if (doc)
             xmlFreeDoc(doc);
@@ -633,9 +647,9 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
 
 } // namespace
 
-void Document::checkParses(const QByteArray &data)
+void Document::checkParses(const QByteArray &data, qsizetype textAllowance)
 {
-    (void)parseSafely(data, false);
+    (void)parseSafely(data, false, true, textAllowance);
 }
 
 std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOptions &options)

@@ -190,6 +190,18 @@ QString TkyAddress::Caption() const
     return kyLabel1->text();
 }
 
+void TkyAddress::SetBlockWidth(int width)
+{
+    const int shift = width - (kyEdit9->geometry().right() + 1);
+    kyEdit3->resize(kyEdit3->width() + shift, kyEdit3->height());
+    for (TkyEdit *edit : {kyEdit4, kyEdit5, kyEdit6, kyEdit7, kyEdit8, kyEdit9})
+        edit->move(edit->x() + shift, edit->y());
+    const QRect settlement = kyEditWithList2->geometry();
+    kyEditWithList2->resize(width - settlement.left(), settlement.height());
+    resize(width, height());
+    update(); // the field names follow their boxes
+}
+
 void TkyAddress::SetHungarian()
 {
     SetAddressType(atHungarian);

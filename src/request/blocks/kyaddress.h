@@ -42,6 +42,9 @@ public:
 
     void SetCaption(const QString &caption);
     QString Caption() const;
+    // Lays the block out across width pixels: the settlement's box and the last box of the
+    // second row end at its right edge, the street name's box taking up the difference.
+    void SetBlockWidth(int width);
 
     // ---- type and layout ----
     void SetHungarian();

@@ -474,7 +474,7 @@ QByteArray TRequestDocument::OutputBytes(xml::Document &output, const TAddFileIn
     // read back; the text of that parse written out is these bytes again), hashed, and written
     // with the file information after them.
     const QByteArray cleanBytes = output.toBytes();
-    xml::Document::checkParses(cleanBytes);
+    xml::Document::checkParses(cleanBytes, SavedTextAllowance); // the file information follows
     const xml::Node info = addFileInfo(QString::fromUtf8(cleanBytes));
     return cleanBytes + "\r\n" + info.xml().toUtf8();
 }

@@ -8,4 +8,6 @@ namespace pagedesign = ::pagedesign;
 
 // The width of a request page, as the paper lays its pages out.
 constexpr int PageWidth = 680;
+// The margin a page keeps right of its widest control.
+constexpr int PageRightMargin = 8;
 } // namespace request

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -190,6 +192,71 @@ TEST_F(FileDialogRun, TheDetailViewShowsHungarianDates)
         return d.result();
     });
     EXPECT_EQ(shown, u"2026.12.15 09:30"_s);
+}
+
+// Once a folder is read, the size, type and date columns of the detail view are as wide as what
+// they show: the Hungarian date and the files' types are not cut short ("2026.1… 14:00",
+// "XM…um"), neither in the folder the dialog opens in nor in one the user goes to from there.
+TEST_F(FileDialogRun, TheDetailViewsColumnsAreAsWideAsTheirContents)
+{
+    const struct
+    {
+        QString folder;
+        QStringList files;
+    } folders[] = {
+        {folder(u"kérelmek"_s), {u"kft-bejegyzes-valtozas-2026.xml"_s, u"bt.xml"_s}},
+        {folder(u"exportok"_s),
+         {u"tagjegyzek.rtf"_s, u"alapito.pdf"_s, u"hatarozatok.odt"_s, u"alairas.docx"_s,
+          u"kivonat.html"_s}},
+    };
+    for (const auto &f : folders)
+        for (const QString &name : f.files) {
+            QFile out(f.folder + u'/' + name);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write("<x/>");
+        }
+    QFileDialog dialog;
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(600, 400);
+    RunFileDialog(dialog, fdkKérelem, folders[0].folder + u"/bt.xml"_s, [&](QDialog &d) {
+        d.show();
+        auto *view = dialog.findChild<QTreeView *>(u"treeView"_s);
+        auto *files = dialog.findChild<QFileSystemModel *>();
+        EXPECT_TRUE(view && files);
+        if (!view || !files)
+            return int(QDialog::Rejected);
+        QStringList loaded;
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, &d,
+                         [&](const QString &path) { loaded << QDir::cleanPath(path); });
+        for (const auto &f : folders) {
+            SCOPED_TRACE(f.folder.toStdString());
+            dialog.setDirectory(f.folder);
+            // The folder is read in the background: its rows come after a while.
+            QElapsedTimer waited;
+            waited.start();
+            while ((view->model()->rowCount(view->rootIndex()) < f.files.size() ||
+                    !loaded.contains(QDir::cleanPath(f.folder))) &&
+                   waited.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(view->model()->rowCount(view->rootIndex()), f.files.size());
+            const QHeaderView *header = view->header();
+            int shown = 0;
+            for (int column = 1; column < header->count(); ++column) {
+                if (header->isSectionHidden(column))
+                    continue;
+                ++shown;
+                SCOPED_TRACE(
+                    view->model()->headerData(column, Qt::Horizontal).toString().toStdString());
+                // What the column's cells need (public on the item view, not on the tree view).
+                const QAbstractItemView *cells = view;
+                EXPECT_GE(header->sectionSize(column), cells->sizeHintForColumn(column));
+            }
+            EXPECT_EQ(shown, 3);
+        }
+        d.reject();
+        return d.result();
+    });
 }
 
 } // namespace framework_controls_filedialogrun_test

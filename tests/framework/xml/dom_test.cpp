@@ -4,6 +4,7 @@
 #include "framework/xml/domvalues.h"
 
 #include "framework/valuelimits.h"
+#include "framework/visualdoccommon.h"
 
 #include <gtest/gtest.h>
 
@@ -934,6 +935,64 @@ TEST(XmlDom, AFileAboveTheBoundsOfAWholeDocumentIsRefusedSayingWhy)
                 EXPECT_TRUE(message.contains(c.why)) << message.toStdString();
             }
         }
+    }
+}
+
+// A file the program wrote carries its file-information comment after the root element: its
+// texts may go past the whole text's bound by what a save fills in of its own, and no further; a
+// file without that comment is held to the bound itself. The bytes a save checks before it adds
+// the comment are granted the same when it says so.
+TEST(XmlDom, TheProgramsOwnFileMayHoldWhatItsSaveFilledIn)
+{
+    const QString fileInfo = u"<!--"_s + FileInfoMarker() +
+                             u"eJwLyM9OzVFIzs8rSc0rUcjILy5JLFZIyszL"_s + FileInfoMarker() +
+                             u"-->"_s;
+    // A document whose texts inside the root are `length` long in all.
+    auto document = [](qsizetype length) {
+        QString text = u"<r>"_s;
+        for (qsizetype left = length; left > 0;) {
+            const qsizetype n = std::min<qsizetype>(left, MaxDocumentValueLength);
+            text += u"<v>"_s + QString(n, u'a') + u"</v>"_s;
+            left -= n;
+        }
+        return text + u"</r>"_s;
+    };
+    const struct
+    {
+        const char *name;
+        qsizetype length;
+        bool withFileInfo;
+        qsizetype checkAllowance; // what the bytes a save checks are granted
+        bool refused;
+    } cases[] = {
+        {"at the bound, without the comment", MaxDocumentTextLength, false, 0, false},
+        {"past the bound, without the comment", MaxDocumentTextLength + 1, false, 0, true},
+        {"within the allowance, with the comment", MaxDocumentTextLength + SavedTextAllowance, true,
+         0, false},
+        {"past the allowance, with the comment", MaxDocumentTextLength + SavedTextAllowance + 1,
+         true, 0, true},
+        {"a save's bytes before the comment, within the allowance",
+         MaxDocumentTextLength + SavedTextAllowance, false, SavedTextAllowance, false},
+        {"a save's bytes before the comment, past the allowance",
+         MaxDocumentTextLength + SavedTextAllowance + 1, false, SavedTextAllowance, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes =
+            (document(c.length) + (c.withFileInfo ? fileInfo : QString())).toUtf8();
+        const auto refused = [](const std::function<void()> &read) {
+            try {
+                read();
+            } catch (const xml::TooLargeError &error) {
+                EXPECT_TRUE(error.Message().startsWith(u"A fájl túl nagy: "_s));
+                return true;
+            }
+            return false;
+        };
+        if (c.checkAllowance == 0) {
+            EXPECT_EQ(refused([&] { (void)Document::parse(bytes); }), c.refused);
+        }
+        EXPECT_EQ(refused([&] { Document::checkParses(bytes, c.checkAllowance); }), c.refused);
     }
 }
 

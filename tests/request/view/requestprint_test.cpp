@@ -62,6 +62,55 @@ TkyNodeHandler *mainActivity(TkyNodeHandler *request)
     return nullptr;
 }
 
+// A number box of the left column of a printed sheet: its rows and the columns of its two sides.
+struct NumberBox
+{
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+    int contentLeft = 0; // the first ink right of the box, in its rows
+};
+
+// The number boxes down the sheet's left column, which starts at column `from`: the runs of at
+// least ten rows whose ink there is two thin upright lines, each run one box.
+QList<NumberBox> numberBoxes(const QImage &sheet, int from)
+{
+    const int to = std::min(sheet.width(), from + 85);
+    QList<NumberBox> boxes;
+    for (int y = 0; y < sheet.height(); ++y) {
+        QList<std::pair<int, int>> runs; // first and last column of each run of ink
+        for (int x = from; x < to; ++x)
+            if (isInk(sheet.pixel(x, y))) {
+                if (!runs.isEmpty() && runs.last().second == x - 1)
+                    runs.last().second = x;
+                else
+                    runs.append({x, x});
+            }
+        if (runs.size() != 2 || runs.at(0).second - runs.at(0).first > 2 ||
+            runs.at(1).second - runs.at(1).first > 2)
+            continue;
+        const int left = runs.at(0).first;
+        const int right = runs.at(1).second;
+        if (!boxes.isEmpty() && boxes.last().bottom == y - 1 && boxes.last().left == left &&
+            boxes.last().right == right) {
+            boxes.last().bottom = y;
+            continue;
+        }
+        boxes.append({y, y, left, right, 0});
+    }
+    // Shorter runs are the corners of rounded frames.
+    boxes.removeIf([](const NumberBox &box) { return box.bottom - box.top < 10; });
+    for (NumberBox &box : boxes) {
+        box.contentLeft = sheet.width();
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.right + 1; x < box.contentLeft; ++x)
+                if (isInk(sheet.pixel(x, y)))
+                    box.contentLeft = x;
+    }
+    return boxes;
+}
+
 class RequestPrint : public ::testing::Test
 {
 protected:
@@ -255,6 +304,71 @@ TEST_F(RequestPrint, TheFirstPageSaysWhatTheDocumentIs)
         DocumentPrinter().SetBackend(nullptr);
         ASSERT_FALSE(backend.Pages.isEmpty());
         EXPECT_TRUE(printedTexts(backend.Pages.first()).contains(c.title));
+        workspace.FreeView();
+    }
+}
+
+// On paper the address pages stand in the column of the pages around them, as on screen: on the
+// first sheet the seat's page under the name's, on the general data's first sheet the seat's, the
+// sites' and the branches' pages among the others. Every number box of the sheet is as wide as
+// the header's, and every page's content starts at one column.
+TEST_F(RequestPrint, TheAddressPagesPrintInTheColumnOfThePagesAroundThem)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(RequestWorkspace &)> create;
+        bool everything;
+        QString caption; // found on the sheet looked at
+    };
+    const Case cases[] = {
+        {"registration, first sheet", [](RequestWorkspace &w) { w.NewRegistration(7); }, false,
+         u"A cég székhelye:"_s},
+        {"name reservation, first sheet", [](RequestWorkspace &w) { w.NewNameReservation(); },
+         false, u"A cég (leendő) székhelye:"_s},
+        {"registration, sections 5 to 7", [](RequestWorkspace &w) { w.NewRegistration(7); }, true,
+         u"A cég telephelye(i):"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.create(workspace);
+        ASSERT_TRUE(workspace.View);
+        TRecordingPrintBackend backend;
+        DocumentPrinter().SetBackend(&backend);
+        workspace.View->ExecPrintDialog = [](QPrinter *) { return true; };
+        workspace.View->OnPrintDialogShown = [&c](QWidget *shown) {
+            auto *dialog = static_cast<TfrmPrintPageChoice *>(shown);
+            if (c.everything)
+                dialog->BitBtn1Click();
+            dialog->Button3->click();
+        };
+        workspace.View->Print();
+        DocumentPrinter().SetBackend(nullptr);
+        int sheet = 0;
+        while (sheet < backend.Pages.size() &&
+               !printedTexts(backend.Pages.at(sheet)).join(u' ').contains(c.caption))
+            ++sheet;
+        ASSERT_LT(sheet, backend.Pages.size());
+        // The header's box first, then the pages' boxes.
+        const QList<NumberBox> boxes =
+            numberBoxes(backend.RenderPage(sheet), TPageMargins().Left - 4);
+        ASSERT_GE(boxes.size(), 3);
+        const NumberBox &header = boxes.first();
+        // Where the pages' content starts: the first ink right of the first box that holds any
+        // (a glyph's own margin moves its first ink by a few pixels).
+        const auto withContent = std::find_if(boxes.cbegin() + 1, boxes.cend(), [&](const auto &b) {
+            return b.contentLeft < backend.PageSize.width();
+        });
+        ASSERT_NE(withContent, boxes.cend());
+        for (const NumberBox &box : boxes) {
+            SCOPED_TRACE(box.top);
+            EXPECT_EQ(box.left, header.left);
+            EXPECT_EQ(box.right, header.right) << "a box narrower or wider than the header's";
+            if (&box != &header && box.contentLeft < backend.PageSize.width()) {
+                EXPECT_NEAR(box.contentLeft, withContent->contentLeft, 4)
+                    << "a page's content starts elsewhere";
+            }
+        }
         workspace.FreeView();
     }
 }

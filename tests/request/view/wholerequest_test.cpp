@@ -271,12 +271,16 @@ xml::Node rowNode(TkyNodeHandler *root, TkyNodeHandler *request, const TPageRow 
 }
 
 // Binds the pages the paper keeps without a frame, each in a frame of its own, as the print
-// dialog does; they let go of their handlers before the document goes.
+// dialog does; they let go of their handlers before the document goes. The paper holds still
+// meanwhile: a page it showed anew (the focus going into one of its pages scrolls it) would bind
+// a frame of the paper's own to an item bound here, and take that item's fields from this frame.
 class BoundPages
 {
 public:
     explicit BoundPages(TkyPaper *paper)
+        : FPaper(paper)
     {
+        paper->DisableUpdate();
         FHolder.setAttribute(Qt::WA_DontShowOnScreen);
         FHolder.show();
         for (TStripeReference *reference : paper->StripeReferenceList()) {
@@ -315,6 +319,7 @@ public:
             if (frame->Unassignable())
                 frame->UnassignControls();
         FPool.Clear();
+        FPaper->EnableUpdate();
     }
     // Every page's frame: the paper's own and those bound here.
     const QList<TkyStripe *> &Frames() const { return FAll; }
@@ -322,6 +327,7 @@ public:
     const QStringList &Names() const { return FNames; }
 
 private:
+    TkyPaper *FPaper;
     QWidget FHolder; // before the pool: the pool frees the frames first
     TStripePool FPool;
     QList<TkyStripe *> FFrames; // owned by the pool
@@ -592,16 +598,6 @@ void fillLong(QWidget *page, int *counter = nullptr)
         else
             boxes->SetXMLValue(QString(boxes->ColCount(), u'8'));
     }
-}
-
-// The texts with each filled value's mark taken off (the three letters and the blank before it).
-QStringList withoutMarks(const QStringList &texts)
-{
-    static const QRegularExpression mark(u"^[A-Z]{3} (?=Árvíztűrő)"_s);
-    QStringList plain;
-    for (QString text : texts)
-        plain << text.remove(mark);
-    return plain;
 }
 
 // The tick boxes and options a page shows and prints.
@@ -952,12 +948,7 @@ TEST_F(WholeRequest, EveryTextAFilledRequestShowsIsOnItsPrintedPages)
             if (pageClass == u"TkyAdatlap8C"_s && !smallBusinessForms.contains(request.Code))
                 continue;
             texts += int(pageTexts.size());
-            // The representatives' page is printed from a page of its pool bound anew to its
-            // item, which shows what the document holds: the values filled into the shown page
-            // are looked for there without their marks, as one value.
-            const QStringList compared =
-                pageClass == u"TkyAlt13"_s ? withoutMarks(pageTexts) : pageTexts;
-            for (const QString &text : missingOnPaper(compared, printed))
+            for (const QString &text : missingOnPaper(pageTexts, printed))
                 leftOut << pageClass + u": "_s + text;
         }
         EXPECT_EQ(leftOut, QStringList());

@@ -322,6 +322,31 @@ QString overSized(const QString &folder)
     return path;
 }
 
+// Opens the file in the main window, saves it without an edit and closes it: what the save told
+// (the fixtures' own questions about unfilled fields are answered). Whether the save wrote is told
+// by the file it leaves where none was.
+QStringList savedUnchanged(const QString &path, TDocumentKind kind, RecordingShellOpen &shellOpen,
+                           ScriptedChooser &chooser)
+{
+    RecordingMessages messages;
+    shell::TForm1 form(realViews(shellOpen, chooser));
+    showWindow(form);
+    if (!openedView(form, path, kind))
+        return QStringList{u"the file does not open"_s};
+    messages.shown.clear();
+    if (!QFile::remove(path))
+        return QStringList{u"the file is not removed"_s};
+    form.ActFileSaveExecute();
+    form.ActFileCloseExecute();
+    form.close();
+    QStringList told;
+    for (const RecordingMessages::Box &box : messages.shown) {
+        if (box.buttons == TMessageButtons::OK)
+            told.append(box.text);
+    }
+    return told;
+}
+
 // A file the program saved, whose texts together are exactly as long as an open takes, opens and
 // is saved unchanged: the file-information comment after the root element, which every save
 // grows by a line, is the program's own and counts neither at the open nor at the save. The saved
@@ -345,25 +370,7 @@ TEST(LongestValue, AFileOfTheLongestTextOpensAndIsSavedUnchanged)
     RecordingShellOpen shellOpen;
     ScriptedChooser chooser;
     const auto saveUnchanged = [&](const QString &path, TDocumentKind kind) {
-        RecordingMessages messages;
-        shell::TForm1 form(realViews(shellOpen, chooser));
-        showWindow(form);
-        if (!openedView(form, path, kind))
-            return QStringList{u"the file does not open"_s};
-        messages.shown.clear();
-        // Whether the save writes is told by the file it leaves where none was.
-        if (!QFile::remove(path))
-            return QStringList{u"the file is not removed"_s};
-        form.ActFileSaveExecute();
-        form.ActFileCloseExecute();
-        form.close();
-        // What the save told; the fixtures' own questions about unfilled fields are answered.
-        QStringList told;
-        for (const RecordingMessages::Box &box : messages.shown) {
-            if (box.buttons == TMessageButtons::OK)
-                told.append(box.text);
-        }
-        return told;
+        return savedUnchanged(path, kind, shellOpen, chooser);
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fixture.toStdString());
@@ -400,6 +407,44 @@ TEST(LongestValue, AFileOfTheLongestTextOpensAndIsSavedUnchanged)
                 << "the saved file is not saved again";
         }
     }
+}
+
+// A request the program did not write (no file-information comment, rows without their numbers,
+// an unanswered yes-or-no left empty), whose texts together are exactly as long as an open takes,
+// opens and is saved unchanged by the lawyer, though the save fills in what the program adds to
+// such a file; the saved file opens and is saved again.
+TEST(LongestValue, AFileTheProgramDidNotWriteAtTheBoundIsSavedAndOpensAgain)
+{
+    request::ClearPageClassRegistry();
+    request::RegisterRequestPages();
+    QTemporaryDir dir;
+    RecordingShellOpen shellOpen;
+    ScriptedChooser chooser;
+    const QString path =
+        withLongValue(dir.path(), u"kft-registration.xml"_s, "Próba Kereskedelmi Kft.", 10);
+    QByteArray bytes = readFile(path);
+    bytes.replace(" sorszám=\"1\"", "");
+    ASSERT_TRUE(bytes.contains("<CímpéldányCsatolva/>"));
+    const auto dom = xml::Document::parse(bytes);
+    for (xml::Node node = dom->documentNode().firstChild(); node; node = node.nextSibling())
+        ASSERT_FALSE(IsFileInfoNode(node));
+    const QByteArray padding(MaxDocumentTextLength - xml::TotalTextLength(*dom), 'a');
+    bytes.insert(bytes.lastIndexOf("</"), "<!--" + padding + "-->");
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    }
+    EXPECT_EQ(savedUnchanged(path, dkKérelem, shellOpen, chooser), QStringList());
+    ASSERT_TRUE(QFile::exists(path)) << "the save wrote no file";
+    const QByteArray saved = readFile(path);
+    EXPECT_TRUE(saved.contains("<!--" + padding + "-->"));
+    // What the save filled in.
+    EXPECT_TRUE(saved.contains("<CímpéldányCsatolva>nem</CímpéldányCsatolva>"));
+    EXPECT_TRUE(saved.contains(" sorszám=\"1\""));
+    EXPECT_EQ(savedUnchanged(path, dkKérelem, shellOpen, chooser), QStringList())
+        << "the saved file is not saved again";
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST(LongestValue, AFileThatDoesNotOpenLeavesTheModifiedDocumentWithoutAskingToSaveIt)

@@ -18,8 +18,10 @@ TkyAdatlap3::TkyAdatlap3(QWidget *parent)
 {
     kyAddress1->move(90, 8);
     kyAddress1->SetCaption(u"A cég székhelye: "_s);
-    resize(680, std::max(75, kyAddress1->geometry().bottom() + 9));
-    // As the seat's page of section 5: the page is as wide as the whole address block.
+    // As the seat's page of section 5: the address ends within the page's width, so that the page
+    // prints at the scale of the pages around it, its number box in line with theirs.
+    kyAddress1->SetBlockWidth(PageWidth - PageRightMargin - kyAddress1->x());
+    resize(PageWidth, std::max(75, kyAddress1->geometry().bottom() + 9));
     pagedesign::FitWidth(this);
 }
 

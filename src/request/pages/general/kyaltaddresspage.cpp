@@ -21,7 +21,10 @@ TkyAltAddressPage::TkyAltAddressPage(QWidget *parent, const QString &number, con
     kyAddress1->setObjectName(u"kyAddress1"_s);
     kyAddress1->move(90, 8);
     kyAddress1->SetCaption(caption);
-    resize(680, AddChangeRow(kyAddress1->geometry().bottom() + 9, true, true, true));
+    // The address ends within the page's width, so that the page prints at the scale of the pages
+    // around it, its number box in line with theirs.
+    kyAddress1->SetBlockWidth(PageWidth - PageRightMargin - kyAddress1->x());
+    resize(PageWidth, AddChangeRow(kyAddress1->geometry().bottom() + 9, true, true, true));
     pagedesign::FitWidth(this);
 }
 
