@@ -15,6 +15,19 @@ TLOParentedNodeHandler::TLOParentedNodeHandler(IkyXMLHandlerComponent *parentHan
     , FPosition(&position)
 {}
 
+TLOParentedNodeHandler::~TLOParentedNodeHandler()
+{
+    if (FSequence)
+        FSequence->ItemGone(this);
+}
+
+void TLOParentedNodeHandler::InvalidateState()
+{
+    TkyNodeHandler::InvalidateState();
+    if (FSequence)
+        FSequence->ItemStateTouched(this);
+}
+
 QString TLOParentedNodeHandler::DefaultMandatoryMessage()
 {
     return TkyParentedNodeHandler::DefaultMandatoryMessage(); // one wording in every model

@@ -32,6 +32,10 @@ class TLOParentedNodeHandler : public TkyNodeHandler
 public:
     TLOParentedNodeHandler(IkyXMLHandlerComponent *parentHandler, const QString &nodeName,
                            int &position);
+    ~TLOParentedNodeHandler() override;
+
+    // An item of a list tells its list that its state may have changed.
+    void InvalidateState() override;
 
     template<class T = TLOParentedNodeHandler>
     static T *Create(IkyXMLHandlerComponent *parentHandler, const QString &nodeName, int &position)
@@ -88,7 +92,9 @@ protected:
     int FChildIndex = 0;
 
 private:
+    friend class TNamedSequence;
     IkyXMLHandlerComponent *FParentHandler; // not owned
+    TNamedSequence *FSequence = nullptr;    // the list of which this is an item; not owned
     QString FNodeName;
     int *FPosition = nullptr; // only while building
 };

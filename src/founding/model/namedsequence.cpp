@@ -19,13 +19,14 @@ TNamedSequence::TNamedSequence(IkyXMLHandlerComponent *parentHandler, const QStr
     , FNodeName(nodeName)
     , FMaxOccurrences(maxOccurrences)
     , FMinOccurrences(std::max(minOccurrences, 0))
+    , FStateBook(parentHandler)
 {
     const xml::Node parentNode = parentHandler->XMLNode();
     const int first = std::max(FMinOccurrences, 1);
     for (int i = 0; i < first; ++i) {
         TLOParentedNodeHandler *item = MakeItem(position);
         item->SetMandatory(FMinOccurrences > 0);
-        FItems.append(item);
+        Enlist(item, Count());
     }
     // Further repetitions follow one another; text and comments between them are passed over.
     const int count = parentNode.childCount();
@@ -39,7 +40,7 @@ TNamedSequence::TNamedSequence(IkyXMLHandlerComponent *parentHandler, const QStr
             break;
         TLOParentedNodeHandler *item = MakeItem(position);
         item->SetMandatory(FMinOccurrences > 0);
-        FItems.append(item);
+        Enlist(item, Count());
     }
     // The flags of a loaded list with more than one item follow the count.
     for (TLOParentedNodeHandler *item : std::as_const(FItems))
@@ -49,6 +50,33 @@ TNamedSequence::TNamedSequence(IkyXMLHandlerComponent *parentHandler, const QStr
 TNamedSequence::~TNamedSequence()
 {
     Destroying = true;
+    for (TLOParentedNodeHandler *item : std::as_const(FItems))
+        item->FSequence = nullptr;
+}
+
+void TNamedSequence::Enlist(TLOParentedNodeHandler *item, int index)
+{
+    FItems.insert(index, item);
+    item->FSequence = this;
+    FStateBook.ItemAdded(item, index);
+}
+
+void TNamedSequence::Delist(TLOParentedNodeHandler *item)
+{
+    FItems.removeOne(item);
+    item->FSequence = nullptr;
+    FStateBook.ItemRemoved(item);
+}
+
+void TNamedSequence::ItemStateTouched(TLOParentedNodeHandler *item)
+{
+    FStateBook.ItemStateTouched(item);
+}
+
+void TNamedSequence::ItemGone(TLOParentedNodeHandler *item)
+{
+    // Freed with the document's tree while the list still stands.
+    Delist(item);
 }
 
 TLOParentedNodeHandler *TNamedSequence::MakeItem(int &position)
@@ -104,7 +132,7 @@ TLOParentedNodeHandler *TNamedSequence::AddNewItem(TLOParentedNodeHandler *item,
     xml::Node(FParentHandler->XMLNode()).insertNewChildElement(p, FNodeName);
     TLOParentedNodeHandler *newItem = FItemsType.Create(FParentHandler, FNodeName, p);
     newItem->SetMandatoryMessage(FMandatoryMessage);
-    FItems.insert(after ? i + 1 : i, newItem);
+    Enlist(newItem, after ? i + 1 : i);
     if (!Destroying) {
         UpdateMandatory();
         DoListUpdated();
@@ -118,7 +146,7 @@ bool TNamedSequence::Remove(TLOParentedNodeHandler *item)
     const int i = IndexOf(item);
     if (i < 0 || !CanDelete())
         return false;
-    FItems.removeAt(i);
+    Delist(item);
     std::unique_ptr<TLOParentedNodeHandler> owned;
     if (xml::Node node = item->XMLNode()) {
         if (!node.isTextElement())
@@ -143,7 +171,10 @@ TLOParentedNodeHandler *TNamedSequence::Extract(TLOParentedNodeHandler *item)
     const int i = IndexOf(item);
     if (i < 0)
         return nullptr;
-    FItems.removeAt(i);
+    Delist(item);
+    // The item stays among the holder's children, where the list's items no longer stand
+    // together: the holder walks all its children again.
+    FStateBook.Withdraw();
     if (!Destroying)
         DoListUpdated();
     return item;

@@ -2,6 +2,8 @@
 
 #include "founding/model/loparentednodehandler.h"
 
+#include "framework/childstatebook.h"
+
 #include <QList>
 #include <QString>
 
@@ -13,7 +15,8 @@ namespace founding {
 // holder (the handler of the enclosing element) makes it in CreateChildNodes and frees it before
 // its own teardown; the document owns the items. The sequence always holds at least one item:
 // with a lower bound of 0 a lone item is optional, and as soon as there are two, every item must
-// be filled in.
+// be filled in. The sequence keeps its items' states for the holder (a TChildStateBook), so that a
+// change in one item costs the holder's state and status display that item, not the list.
 class TNamedSequence
 {
 public:
@@ -73,6 +76,13 @@ protected:
     virtual void DoListUpdated();
 
 private:
+    friend class TLOParentedNodeHandler;
+    // The item's own reports: its state may have changed; it is being freed.
+    void ItemStateTouched(TLOParentedNodeHandler *item);
+    void ItemGone(TLOParentedNodeHandler *item);
+    // The item comes into the list at the index, or leaves it.
+    void Enlist(TLOParentedNodeHandler *item, int index);
+    void Delist(TLOParentedNodeHandler *item);
     TLOParentedNodeHandler *MakeItem(int &position);
     TLOParentedNodeHandler *AddNewItem(TLOParentedNodeHandler *item, bool after);
     bool ItemsMandatory() const;
@@ -85,6 +95,7 @@ private:
     bool Destroying = false;
     QString FMandatoryMessage;
     QList<TLOParentedNodeHandler *> FItems; // not owned: the document owns them
+    TChildStateBook FStateBook;
 };
 
 } // namespace founding

@@ -8,6 +8,8 @@
 #include "framework/kydocument.h"
 #include "framework/rovat.h"
 
+#include "founding/model/szemely.h"
+#include "founding/model/tagok.h"
 #include "founding/model/valuetypes.h"
 #include "support/documents.h"
 
@@ -82,6 +84,28 @@ inline TkyNodeHandler *handlerAt(TkyDocument &document, const QString &path)
 inline void typeInto(TkyDocument &document, const QString &path, const QString &value)
 {
     founding::WriteText(handlerAt(document, path), value);
+}
+
+// A Kft member with nothing missing: a natural person with a name and an address, a cash
+// contribution, a business share and a vote.
+inline void fillKftMember(founding::TKFTTag *tag, const QString &name)
+{
+    using founding::WriteText;
+    founding::TTermészetesSzemély *person = tag->SzemélyAdatok->TermészetesSzemély;
+    WriteText(person->Név, name);
+    WriteText(person->Lakcím->TagoltCím->Hely, u"Budapest"_s);
+    WriteText(person->Lakcím->TagoltCím->Irsz, u"1051"_s);
+    for (founding::TMoneyType *money :
+         {tag->TörzsBetét->Összeg, tag->TörzsBetét->PénzbeliVagyoniBetét->Összeg,
+          tag->TörzsBetét->PénzbeliVagyoniBetét->BejegyzésigSzolgáltatandóÖsszeg}) {
+        WriteText(money->Számmal, u"30000"_s);
+        WriteText(money->Betűvel, u"harmincezer"_s);
+        WriteText(money->Pénznem, u"HUF"_s);
+    }
+    WriteText(tag->TörzsBetét->PénzbeliVagyoniBetét->BefizetésHelye, u"HáziPénztár"_s);
+    WriteText(tag->Üzletrész->ÜzletrészMértéke, u"0.5"_s);
+    WriteText(tag->Szavazat->SzavazatSzám, u"1"_s);
+    WriteText(tag->Szavazat->SzavazatiArány, u"0.5"_s);
 }
 
 // A root that keeps the person lists, as the document's root does.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 namespace founding_model_namedsequence_test {
 
@@ -186,6 +188,66 @@ TEST(TNamedSequence, InsertBeforeAndMandatoryMessageOfNewItems)
     seq.SetMandatoryMessage(u"Más üzenet."_s);
     EXPECT_EQ(first->State(), kysError);
     EXPECT_EQ(first->StateString(), u"Más üzenet."_s);
+}
+
+// The holder of a long list is judged through the members that changed, in error or in warning,
+// and says at every step what the same document says when it is bound afresh (every handler's
+// state and message): a member put into error and out of it, an earlier one into error of
+// another kind, members added in front and in the middle, members in error deleted.
+TEST(TNamedSequence, TheHolderOfALongListSaysWhatAFreshBindingSays)
+{
+    auto bound = bind<TKFTTagok>(u"<R/>"_s, u"Tagok"_s);
+    TkyDocument &document = *bound.Document;
+    TNamedSequence &seq = *bound.Handler->Tag();
+    while (seq.Count() < 12)
+        seq.AddNewItemAfter(seq[seq.Count() - 1]);
+    const auto path = [](int i, const QString &rest) { return u"Tagok/Tag[%1]/"_s.arg(i) + rest; };
+    const QString name = u"SzemélyAdatok/TermészetesSzemély/Név"_s;
+    const QString share = u"Üzletrész/ÜzletrészMértéke"_s;
+    for (int i = 0; i < seq.Count(); ++i)
+        lotesting::fillKftMember(seq.ItemAs<TKFTTag>(i), u"Tag %1"_s.arg(i));
+
+    struct Step
+    {
+        const char *what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a middle member's name cleared",
+         [&] { lotesting::typeInto(document, path(6, name), {}); }},
+        {"an earlier member's share wrong",
+         [&] { lotesting::typeInto(document, path(2, share), u"0.025"_s); }},
+        {"the earlier member mended",
+         [&] { lotesting::typeInto(document, path(2, share), u"0.5"_s); }},
+        {"an empty member added in front", [&] { seq.InsertNewItemBefore(seq[0]); }},
+        {"one added in the middle", [&] { seq.AddNewItemAfter(seq[4]); }},
+        {"one added in the middle, filled in",
+         [&] { lotesting::fillKftMember(seq.ItemAs<TKFTTag>(5), u"Új"_s); }},
+        {"the member without a name deleted", [&] { ASSERT_TRUE(seq.Remove(seq[8])); }},
+        {"the empty member in front deleted", [&] { ASSERT_TRUE(seq.Remove(seq[0])); }},
+        {"the last member's name cleared",
+         [&] { lotesting::typeInto(document, path(seq.Count() - 1, name), {}); }},
+        {"and given back",
+         [&] { lotesting::typeInto(document, path(seq.Count() - 1, name), u"Utolsó"_s); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        // The root first, so that the members are judged through their holder.
+        const QString dump = lotesting::stateDump(document);
+        EXPECT_EQ(dump.toStdString(),
+                  lotesting::freshStateDump<TKFTTagok>(document, u"Tagok"_s).toStdString());
+        // The first member in error speaks for the list.
+        QString first;
+        for (int i = 0; i < seq.Count() && first.isEmpty(); ++i)
+            if (seq[i]->State() == kysError)
+                first = seq[i]->StateString();
+        EXPECT_EQ(bound.Handler->State() == kysError, !first.isEmpty());
+        if (!first.isEmpty()) {
+            EXPECT_EQ(bound.Handler->StateString().toStdString(), first.toStdString());
+        }
+    }
+    EXPECT_EQ(seq.Count(), 12);
 }
 
 TEST(TNamedSequence, RaisingTheLowerBoundMakesItemsMandatory)

@@ -1,6 +1,10 @@
 #include "founding/ui/visuallodoc.h"
 
 #include "founding/model/letesitookirat.h"
+#include "founding/model/lotesting.h"
+#include "founding/model/namedsequence.h"
+#include "founding/model/szemely.h"
+#include "founding/model/tagok.h"
 #include "founding/ui/lochapters.h"
 #include "founding/ui/lokezdete.h"
 #include "founding/ui/stripes/altalanos.h"
@@ -480,6 +484,122 @@ TEST(TkyVisualLODoc, StateIconsFollowTheirElementsAsTheUserTypes)
     EXPECT_NE(view.ListViewLO()->At(keltItem)->ImageIndex(), 2);
     // The heading still shows the chapters that are missing.
     EXPECT_EQ(heading->kyStatusThumbnail->KYState(), view.Model()->KftTársaságiSzerződés->State());
+}
+
+// A member list of many members: a change in one member, typed or made in the model, turns the
+// chapter's icon and its list item's icon, and they come back when it is undone; a member in
+// error that is deleted, or a new empty member added and deleted, leaves them right. The first
+// member in error gives the chapter its message.
+TEST(TkyVisualLODoc, ManyMembersListStateFollowsOneMembersChangeAndTheListsAddsAndDeletes)
+{
+    constexpr int kMembers = 40;
+    const auto nameIn = [](TNamedSequence &members, int i) {
+        return members.ItemAs<TKFTTag>(i)->SzemélyAdatok->TermészetesSzemély->Név;
+    };
+    // The members filled in the model and saved, so that the view opens them as natural persons.
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(u"tagok.xml"_s);
+    {
+        TFoundingDocument document;
+        ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+        TNamedSequence &members = *document.LétesítőOkirat()->KftTársaságiSzerződés->Tagok->Tag();
+        while (members.Count() < kMembers)
+            members.AddNewItemAfter(members[members.Count() - 1]);
+        for (int i = 0; i < members.Count(); ++i)
+            lotesting::fillKftMember(members.ItemAs<TKFTTag>(i), u"Tag %1"_s.arg(i));
+        ASSERT_TRUE(document.SaveFileAs(saved));
+    }
+    ShownView shown;
+    TkyVisualLODoc &view = *shown.view;
+    ASSERT_TRUE(view.OpenFile(saved));
+    auto *tagok = view.Model()->KftTársaságiSzerződés->Tagok;
+    TNamedSequence &members = *tagok->Tag();
+    const auto nameOf = [&](int i) { return nameIn(members, i); };
+    const auto shareOf = [&](int i) {
+        return members.ItemAs<TKFTTag>(i)->Üzletrész->ÜzletrészMértéke;
+    };
+    shown.Settle();
+    TkyLOFejezetCim *title = titleOf(view, u"Tagok"_s);
+    ASSERT_NE(title, nullptr);
+    const int listItem = listIndexOf(view, u"Tagok"_s);
+    ASSERT_GE(listItem, 0);
+    const auto imageOf = [](TkyState state) {
+        return state == kysError ? 2 : state == kysWarning ? 1 : state == kysOK ? 0 : -1;
+    };
+    const TkyState calm = tagok->State();
+    ASSERT_NE(calm, kysError) << tagok->StateString().toStdString();
+    // What the chapter shows, against the list's own state and the state expected.
+    const auto expectShown = [&](TkyState expected, const QString &message) {
+        const TkyState state = tagok->State();
+        EXPECT_EQ(state, expected) << tagok->StateString().toStdString();
+        if (!message.isEmpty()) {
+            EXPECT_EQ(tagok->StateString().toStdString(), message.toStdString());
+        }
+        EXPECT_EQ(title->kyStatusThumbnail->KYState(), state);
+        EXPECT_EQ(view.ListViewLO()->At(listItem)->ImageIndex(), imageOf(state));
+    };
+    // The name typed over in its memo, brought into view and focused: an empty text as a
+    // Backspace over the whole name.
+    const auto typeName = [&](int i, const QString &text) {
+        IkyXMLInputControl *bound = nameOf(i)->XMLInputControl();
+        auto *memo = bound ? qobject_cast<TkyMemo *>(bound->GetComponent()) : nullptr;
+        if (!memo) {
+            ADD_FAILURE() << "member " << i << " has no name memo";
+            return;
+        }
+        view.OiletPaperLO()->ScrollControlInView(memo);
+        memo->setFocus();
+        memo->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(memo, Qt::Key_Backspace);
+        else
+            typeText(memo, text);
+        shown.Settle();
+        EXPECT_EQ(nameOf(i)->NodeText(), text);
+    };
+    expectShown(calm, {});
+
+    struct Step
+    {
+        const char *what;
+        std::function<void()> change;
+        TkyState expected;
+    };
+    const Step steps[] = {
+        {"a middle member's name typed away", [&] { typeName(25, {}); }, kysError},
+        {"the name typed back", [&] { typeName(25, u"Tag 25"_s); }, calm},
+        {"two members in error of different kinds, the later first",
+         [&] {
+             WriteText(shareOf(30), u"0.025"_s); // no percentage it takes
+             WriteText(nameOf(10), {});
+             EXPECT_NE(members[10]->StateString(), members[30]->StateString());
+         },
+         kysError},
+        {"the earlier one deleted", [&] { ASSERT_TRUE(members.Remove(members[10])); }, kysError},
+        {"the later one mended", [&] { WriteText(shareOf(29), u"0.5"_s); }, calm},
+        {"a new empty member added in the middle", [&] { members.AddNewItemAfter(members[20]); },
+         kysError},
+        {"the new member deleted", [&] { ASSERT_TRUE(members.Remove(members[21])); }, calm},
+        {"the last member's name typed away", [&] { typeName(members.Count() - 1, {}); }, kysError},
+        {"the last member deleted",
+         [&] { ASSERT_TRUE(members.Remove(members[members.Count() - 1])); }, calm},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        shown.Settle();
+        // The first member in error speaks for the list.
+        QString message;
+        for (int i = 0; i < members.Count() && message.isEmpty(); ++i)
+            if (members[i]->State() == kysError)
+                message = members[i]->StateString();
+        expectShown(step.expected, step.expected == kysError ? message : QString());
+        if (step.expected == kysError) {
+            EXPECT_FALSE(message.isEmpty());
+        }
+    }
+    EXPECT_EQ(members.Count(), kMembers - 2);
 }
 
 // ---- files
