@@ -1,5 +1,7 @@
 #include "framework/childstatebook.h"
 
+#include "framework/touchedlists.h"
+
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 
@@ -41,8 +43,8 @@ void TChildStateBook::ItemAdded(TkyNodeHandler *item, qsizetype index)
     index = std::clamp<qsizetype>(index, 0, qsizetype(FItems.size()));
     FItems.insert(FItems.begin() + index, &record);
     ReindexFrom(index);
-    Enlist(FStateTouched, &record, &Record::StateTouchedSlot);
-    Enlist(FDisplayTouched, &record, &Record::DisplayTouchedSlot);
+    EnlistTouched(FStateTouched, &record, &Record::StateTouchedSlot);
+    EnlistTouched(FDisplayTouched, &record, &Record::DisplayTouchedSlot);
 }
 
 void TChildStateBook::ItemRemoved(const TkyNodeHandler *item)
@@ -51,8 +53,8 @@ void TChildStateBook::ItemRemoved(const TkyNodeHandler *item)
     if (!record)
         return;
     SetCountedState(record, kysIrrelevant); // before the indexes move
-    Delist(FStateTouched, record, &Record::StateTouchedSlot);
-    Delist(FDisplayTouched, record, &Record::DisplayTouchedSlot);
+    DelistTouched(FStateTouched, record, &Record::StateTouchedSlot);
+    DelistTouched(FDisplayTouched, record, &Record::DisplayTouchedSlot);
     const qsizetype index = record->Index;
     FItems.erase(FItems.begin() + index);
     ReindexFrom(index);
@@ -62,19 +64,19 @@ void TChildStateBook::ItemRemoved(const TkyNodeHandler *item)
 void TChildStateBook::ItemStateTouched(const TkyNodeHandler *item)
 {
     if (Record *record = RecordOf(item))
-        Enlist(FStateTouched, record, &Record::StateTouchedSlot);
+        EnlistTouched(FStateTouched, record, &Record::StateTouchedSlot);
 }
 
 void TChildStateBook::ChildDisplayTouched(TkyNodeHandler *child)
 {
     if (Record *record = RecordOf(child))
-        Enlist(FDisplayTouched, record, &Record::DisplayTouchedSlot);
+        EnlistTouched(FDisplayTouched, record, &Record::DisplayTouchedSlot);
 }
 
 void TChildStateBook::AllChildrenDisplayTouched()
 {
     for (Record *record : FItems)
-        Enlist(FDisplayTouched, record, &Record::DisplayTouchedSlot);
+        EnlistTouched(FDisplayTouched, record, &Record::DisplayTouchedSlot);
 }
 
 void TChildStateBook::ReindexFrom(qsizetype first)
@@ -83,42 +85,9 @@ void TChildStateBook::ReindexFrom(qsizetype first)
         FItems[size_t(i)]->Index = int(i);
 }
 
-void TChildStateBook::Enlist(std::vector<Record *> &list, Record *record, int Record::*slot)
-{
-    if (record->*slot >= 0)
-        return;
-    record->*slot = int(list.size());
-    list.push_back(record);
-}
-
-void TChildStateBook::Delist(std::vector<Record *> &list, Record *record, int Record::*slot)
-{
-    const int at = record->*slot;
-    if (at < 0)
-        return;
-    Record *last = list.back();
-    list[size_t(at)] = last;
-    last->*slot = at;
-    list.pop_back();
-    record->*slot = -1;
-}
-
 void TChildStateBook::SetCountedState(Record *record, TkyState state)
 {
-    if (state != kysError && state != kysWarning)
-        state = kysIrrelevant;
-    if (record->CountedState == state)
-        return;
-    // The sets are ordered by the index: a record leaves them before its index changes.
-    if (record->CountedState == kysError)
-        FErrorItems.erase(record);
-    else if (record->CountedState == kysWarning)
-        FWarningItems.erase(record);
-    record->CountedState = state;
-    if (state == kysError)
-        FErrorItems.insert(record);
-    else if (state == kysWarning)
-        FWarningItems.insert(record);
+    RecountState(FErrorItems, FWarningItems, record, &Record::CountedState, state);
 }
 
 void TChildStateBook::CountTouchedItems()
@@ -126,7 +95,7 @@ void TChildStateBook::CountTouchedItems()
     // Evaluating an item may touch others: they are counted too.
     while (!FStateTouched.empty()) {
         Record *record = FStateTouched.back();
-        Delist(FStateTouched, record, &Record::StateTouchedSlot);
+        DelistTouched(FStateTouched, record, &Record::StateTouchedSlot);
         const TkyNodeHandler *item = record->Item;
         const TkyState state = record->Item->State();
         if ((record = RecordOf(item))) // still in the list after its evaluation
@@ -184,7 +153,7 @@ void TChildStateBook::ForEachDisplayChild(bool statusChanged, const TChildVisito
     // Visiting an item may touch others: they are visited too.
     while (!FDisplayTouched.empty()) {
         Record *record = FDisplayTouched.back();
-        Delist(FDisplayTouched, record, &Record::DisplayTouchedSlot);
+        DelistTouched(FDisplayTouched, record, &Record::DisplayTouchedSlot);
         visit(record->Item);
     }
     // The cascade evaluates every item whose state may have changed, as it would on a walk of all

@@ -60,8 +60,6 @@ private:
     void ReindexFrom(qsizetype first);
     void SetCountedState(Record *record, TkyState state);
     void CountTouchedItems();
-    static void Enlist(std::vector<Record *> &list, Record *record, int Record::*slot);
-    static void Delist(std::vector<Record *> &list, Record *record, int Record::*slot);
     void ForEachChildBeforeItems(const TChildVisitor &visit) const;
     void ForEachChildBehindItems(const TChildVisitor &visit) const;
 

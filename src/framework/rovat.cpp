@@ -1,5 +1,7 @@
 #include "framework/rovat.h"
 
+#include "framework/touchedlists.h"
+
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 
@@ -366,34 +368,14 @@ void TRovat::UpdateState()
 
 // ---- the bookkeeping of the items ---------------------------------------------------------------
 
-void TRovat::Enlist(std::vector<TAlrovat *> &list, TAlrovat *item, int TAlrovat::*slot)
-{
-    if (item->*slot >= 0)
-        return;
-    item->*slot = int(list.size());
-    list.push_back(item);
-}
-
-void TRovat::Delist(std::vector<TAlrovat *> &list, TAlrovat *item, int TAlrovat::*slot)
-{
-    const int at = item->*slot;
-    if (at < 0)
-        return;
-    TAlrovat *last = list.back();
-    list[at] = last;
-    last->*slot = at;
-    list.pop_back();
-    item->*slot = -1;
-}
-
 void TRovat::ItemStateTouched(TAlrovat *item)
 {
-    Enlist(FStateTouched, item, &TAlrovat::FStateTouchedSlot);
+    EnlistTouched(FStateTouched, item, &TAlrovat::FStateTouchedSlot);
 }
 
 void TRovat::ItemDisplayTouched(TAlrovat *item)
 {
-    Enlist(FDisplayTouched, item, &TAlrovat::FDisplayTouchedSlot);
+    EnlistTouched(FDisplayTouched, item, &TAlrovat::FDisplayTouchedSlot);
 }
 
 void TRovat::ChildDisplayTouched(TkyNodeHandler *child)
@@ -425,8 +407,8 @@ void TRovat::ReindexItemsFrom(qsizetype first)
 
 void TRovat::ItemGone(TAlrovat *item)
 {
-    Delist(FStateTouched, item, &TAlrovat::FStateTouchedSlot);
-    Delist(FDisplayTouched, item, &TAlrovat::FDisplayTouchedSlot);
+    DelistTouched(FStateTouched, item, &TAlrovat::FStateTouchedSlot);
+    DelistTouched(FDisplayTouched, item, &TAlrovat::FDisplayTouchedSlot);
     SetCountedState(item, kysIrrelevant);
     FItemOfHandler.erase(item);
     // An item freed without RemoveAlrovat (its section's children removed) leaves the list too.
@@ -447,20 +429,7 @@ bool TRovat::ByIndex::operator()(const TAlrovat *a, const TAlrovat *b) const
 
 void TRovat::SetCountedState(TAlrovat *item, TkyState state)
 {
-    if (state != kysError && state != kysWarning)
-        state = kysIrrelevant;
-    if (item->FCountedState == state)
-        return;
-    // The sets are ordered by the index: the item leaves them before its index changes.
-    if (item->FCountedState == kysError)
-        FErrorItems.erase(item);
-    else if (item->FCountedState == kysWarning)
-        FWarningItems.erase(item);
-    item->FCountedState = state;
-    if (state == kysError)
-        FErrorItems.insert(item);
-    else if (state == kysWarning)
-        FWarningItems.insert(item);
+    RecountState(FErrorItems, FWarningItems, item, &TAlrovat::FCountedState, state);
 }
 
 void TRovat::CountTouchedItems()
@@ -468,7 +437,7 @@ void TRovat::CountTouchedItems()
     // Evaluating an item may touch others: they are counted too.
     while (!FStateTouched.empty()) {
         TAlrovat *item = FStateTouched.back();
-        Delist(FStateTouched, item, &TAlrovat::FStateTouchedSlot);
+        DelistTouched(FStateTouched, item, &TAlrovat::FStateTouchedSlot);
         if (item->FIndexInRovat >= 0)
             SetCountedState(item, item->State());
     }
@@ -526,7 +495,7 @@ void TRovat::ForEachDisplayChild(bool statusChanged, const TChildVisitor &visit)
     // Visiting an item may touch others: they are visited too.
     while (!FDisplayTouched.empty()) {
         TAlrovat *item = FDisplayTouched.back();
-        Delist(FDisplayTouched, item, &TAlrovat::FDisplayTouchedSlot);
+        DelistTouched(FDisplayTouched, item, &TAlrovat::FDisplayTouchedSlot);
         if (item->FIndexInRovat >= 0)
             visit(item);
     }

@@ -169,8 +169,6 @@ private:
     void ReindexItemsFrom(qsizetype first);
     void CountTouchedItems();
     void SetCountedState(TAlrovat *item, TkyState state);
-    static void Enlist(std::vector<TAlrovat *> &list, TAlrovat *item, int TAlrovat::*slot);
-    static void Delist(std::vector<TAlrovat *> &list, TAlrovat *item, int TAlrovat::*slot);
     // Visits the handlers among the children that are no items: those before the first item and
     // after the last (all of them while there is no item; none behind then).
     void ForEachChildBeforeItems(const TChildVisitor &visit) const;

@@ -10,4 +10,7 @@ namespace pagedesign = ::pagedesign;
 constexpr int PageWidth = 680;
 // The margin a page keeps right of its widest control.
 constexpr int PageRightMargin = 8;
+// The margin a page that sizes itself to its controls (the sections' pages) leaves right of the
+// widest one.
+constexpr int kPageEdgeGap = 10;
 } // namespace request

@@ -1,4 +1,5 @@
 #include "request/pages/companyform/kycegfpreviousseatpage.h"
+#include "request/pages/pagedesign.h"
 
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kymemo.h"
@@ -21,6 +22,9 @@ TkyCegfPreviousSeatPage::TkyCegfPreviousSeatPage(QWidget *parent, const QString 
     kyAddress1->setObjectName(u"kyAddress1"_s);
     kyAddress1->SetCaption(u"Székhely:"_s);
     kyAddress1->move(ContentLeft, ContentTop());
+    // The address ends within the page's width: the page prints at the scale of the pages around
+    // it.
+    kyAddress1->SetBlockWidth(PageWidth - kPageEdgeGap - kyAddress1->x());
     int top = kyAddress1->geometry().bottom() + 1 + 8;
     top = cegfpage::Row(this, u"Nyilvántartó hatóság:"_s, kyMemo2, top);
     top = cegfpage::Row(this, u"Nyilvántartási szám:"_s, kyEdit3, top);

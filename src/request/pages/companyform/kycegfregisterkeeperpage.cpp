@@ -1,4 +1,5 @@
 #include "request/pages/companyform/kycegfregisterkeeperpage.h"
+#include "request/pages/pagedesign.h"
 
 #include "framework/controls/kymemo.h"
 #include "framework/rovat.h"
@@ -20,6 +21,9 @@ TkyCegfRegisterKeeperPage::TkyCegfRegisterKeeperPage(QWidget *parent, const QStr
     kyAddress1->setObjectName(u"kyAddress1"_s);
     kyAddress1->SetCaption(u"Székhely:"_s);
     kyAddress1->move(ContentLeft, top + 2);
+    // The address ends within the page's width: the page prints at the scale of the pages around
+    // it.
+    kyAddress1->SetBlockWidth(PageWidth - kPageEdgeGap - kyAddress1->x());
     FinishLayout(kyAddress1->geometry().bottom() + 1);
 }
 

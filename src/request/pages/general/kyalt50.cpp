@@ -1,4 +1,5 @@
 #include "request/pages/general/kyalt50.h"
+#include "request/pages/pagedesign.h"
 
 #include "framework/controls/kylabel.h"
 #include "framework/controls/modalrun.h"
@@ -24,6 +25,9 @@ TkyAlt50::TkyAlt50(QWidget *parent)
     Button1->setGeometry(Left, 8, 260, RowHeight);
     kyAddress1->setObjectName(u"kyAddress1"_s);
     kyAddress1->move(Left, 36);
+    // The address ends within the page's width: the page prints at the scale of the pages around
+    // it.
+    kyAddress1->SetBlockWidth(PageWidth - kPageEdgeGap - kyAddress1->x());
     kyAddress1->SetCaption({});
     kyAddress1->kyLabel1->hide();
     kyAddress1->Button1->hide();

@@ -1,4 +1,5 @@
 #include "request/pages/general/kyalt54.h"
+#include "request/pages/pagedesign.h"
 
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
@@ -22,6 +23,9 @@ TkyAlt54::TkyAlt54(QWidget *parent)
     kyLabel1->setText(u"54/"_s);
     kyAddress1->setObjectName(u"kyAddress1"_s);
     kyAddress1->move(Left, 108);
+    // The address ends within the page's width: the page prints at the scale of the pages around
+    // it.
+    kyAddress1->SetBlockWidth(PageWidth - kPageEdgeGap - kyAddress1->x());
     kyAddress1->SetCaption(u"Székhelye:"_s);
     const int top = kyAddress1->geometry().bottom() + 1 + 8;
     AddChangeRow(top);

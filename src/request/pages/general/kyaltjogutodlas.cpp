@@ -1,4 +1,5 @@
 #include "request/pages/general/kyaltjogutodlas.h"
+#include "request/pages/pagedesign.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"
@@ -78,6 +79,9 @@ TkyAltJogutodlas::TkyAltJogutodlas(QWidget *parent, const QString &number, const
     top = kyMemo1->geometry().bottom() + 1 + 8;
     kyAddress1->setObjectName(u"kyAddress1"_s);
     kyAddress1->move(Left, top);
+    // The address ends within the page's width: the page prints at the scale of the pages around
+    // it.
+    kyAddress1->SetBlockWidth(PageWidth - kPageEdgeGap - kyAddress1->x());
     kyAddress1->SetCaption(u"Székhelye:"_s);
     top = kyAddress1->geometry().bottom() + 1 + 8;
     UseOwnDate();

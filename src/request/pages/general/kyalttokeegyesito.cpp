@@ -1,4 +1,5 @@
 #include "request/pages/general/kyalttokeegyesito.h"
+#include "request/pages/pagedesign.h"
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"
@@ -94,6 +95,9 @@ TkyAltTokeegyesito::TkyAltTokeegyesito(QWidget *parent, const QString &number, c
     kyAddress1 = new request::TkyAddress(this);
     kyAddress1->setObjectName(u"kyAddress1"_s);
     kyAddress1->move(Left, top);
+    // The address ends within the page's width: the page prints at the scale of the pages around
+    // it.
+    kyAddress1->SetBlockWidth(PageWidth - kPageEdgeGap - kyAddress1->x());
     kyAddress1->SetCaption(u"Székhelye:"_s);
     top = kyAddress1->geometry().bottom() + 1 + 8;
     kyLabel8 = Label(this, u"Társasági formája:"_s, Left, top, 0);
