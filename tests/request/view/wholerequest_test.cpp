@@ -452,8 +452,10 @@ QStringList splitLines(TkyStripe *page, int room)
     return faults;
 }
 
-// Printed alone on the program's pages, where a page inks the paper outside the columns of the
-// header, which stands between the page's side margins.
+// Printed alone on the program's pages, where a page is wider than the room between the side
+// margins, so that it prints scaled down, its number box and captions narrower than those of the
+// pages around it and out of line with them; or inks the paper outside the columns of the header,
+// which stands between the page's side margins.
 QStringList paperFaults(TkyStripe *page)
 {
     TRecordingPrintBackend backend;
@@ -465,6 +467,8 @@ QStringList paperFaults(TkyStripe *page)
     static const int headerWidth = TkyFejlec().width();
     const int left = printer.PageMargins().Left;
     QStringList faults;
+    if (const double scale = printer.PrintScale(page); scale != 1.0)
+        faults << u"%1 pixels wide, printed at scale %2"_s.arg(page->width()).arg(scale, 0, 'f', 3);
     for (int i = 0; i < backend.Pages.size(); ++i) {
         const QImage sheet = backend.RenderPage(i).convertToFormat(QImage::Format_RGB32);
         int inkLeft = sheet.width();
@@ -868,7 +872,7 @@ TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
                             << pageClass.toStdString() << ": state icon "
                             << geometry::NameOf(icon).toStdString() << " "
                             << geometry::RectText(geometry::OnPage(icon, page)).toStdString();
-                // On paper, within the header's width.
+                // On paper, at full scale and within the header's width.
                 for (const QString &fault : paperFaults(page))
                     ADD_FAILURE() << pageClass.toStdString()
                                   << " on paper: " << fault.toStdString();
@@ -1139,7 +1143,8 @@ TEST_F(WholeRequest, AnOpenedRequestShowsItsStatesAtOnce)
 }
 
 // In a window as wide as a 1280-pixel screen the paper shows its widest page whole beside the
-// section list: the seat's row on the data sheet and the member pages' blocks are not cut.
+// section list: the seat's row on the data sheet and the member pages' blocks are not cut. No page
+// is wider than the paper's pages, which the widest one fills.
 TEST_F(WholeRequest, TheWidestPageShowsWholeOnAScreen1280PixelsWide)
 {
     RequestWorkspace workspace;
@@ -1155,7 +1160,7 @@ TEST_F(WholeRequest, TheWidestPageShowsWholeOnAScreen1280PixelsWide)
             widest = reference->Size().width();
             widestClass = reference->StripeClass()->Name;
         }
-    EXPECT_GT(widest, 680);
+    EXPECT_EQ(widest, 680) << widestClass.toStdString();
     EXPECT_LE(paper->PaperClearance().Left() + paper->Padding().left() + widest,
               paper->viewport()->width())
         << widestClass.toStdString() << " is " << widest << " pixels wide";
