@@ -192,7 +192,17 @@ void TkyPartyBlock::CloseSheets(bool clearData)
 
 QPoint TkyPartyBlock::BelowAgentBox() const
 {
-    return FAgentBox->mapTo(this, QPoint(0, FAgentBox->height()));
+    // Under the box's row: the box and what stands at its top, its caption of two lines too.
+    int bottom = FAgentBox->geometry().bottom();
+    for (const QObject *object : FAgentBox->parentWidget()->children()) {
+        const auto *sibling = qobject_cast<const QWidget *>(object);
+        if (sibling && !sibling->isWindow() && !sibling->isHidden() &&
+            sibling->y() == FAgentBox->y())
+            bottom = std::max(bottom, sibling->geometry().bottom());
+    }
+    // The sheets take the block's whole width: at the box's column their addresses and fields
+    // would have no room.
+    return {0, FAgentBox->parentWidget()->mapTo(this, QPoint(0, bottom + 1)).y()};
 }
 
 void TkyPartyBlock::PlaceRow(const QString &caption, QWidget *control, int height)
@@ -225,6 +235,8 @@ void TkyPartyBlock::SetBlockWidth(int width)
     const int shift = width - this->width();
     const int columnRight = Button1->x() - kButtonGap;
     QList<std::pair<TkyMemo *, int>> memos; // with the width of their text before
+    QList<std::pair<QWidget *, int>>
+        grown; // the blocks and sheets inside, with their height before
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         // Left alone: the tools button and what stands beside the column, and the controls that
         // end short of its edge.
@@ -234,8 +246,15 @@ void TkyPartyBlock::SetBlockWidth(int width)
         const int childWidth = child->width() + shift;
         if (auto *address = qobject_cast<TkyAddress *>(child)) {
             address->SetBlockWidth(childWidth);
-        } else if (auto *block = qobject_cast<TkyPartyBlock *>(child)) {
-            block->SetBlockWidth(childWidth);
+        } else if (qobject_cast<TkyPartyBlock *>(child) ||
+                   qobject_cast<TkyPotlapKezbesitesi *>(child)) {
+            // A block or sheet inside may grow with its memos: the rows below it make room.
+            const int before = child->height();
+            if (auto *block = qobject_cast<TkyPartyBlock *>(child))
+                block->SetBlockWidth(childWidth);
+            else
+                static_cast<TkyPotlapKezbesitesi *>(child)->SetBlockWidth(childWidth);
+            grown.append({child, before});
         } else {
             if (auto *memo = qobject_cast<TkyMemo *>(child))
                 memos.append({memo, memo->FormattingRect().width()});
@@ -244,6 +263,14 @@ void TkyPartyBlock::SetBlockWidth(int width)
     }
     Button1->move(Button1->x() + shift, Button1->y());
     resize(width, height());
+    for (const auto &[child, before] : std::as_const(grown)) {
+        const int growth = child->height() - before;
+        if (growth <= 0)
+            continue;
+        MoveControlsBelow(this, child->y() + before, growth);
+        resize(this->width(), height() + growth);
+        FNextY += growth;
+    }
     // A narrower memo takes as many more lines as it needs to hold as much of a name as before,
     // so that paper, which shows its lines only, cuts no more of it; the rows below move down.
     for (const auto &[memo, textWidth] : std::as_const(memos)) {

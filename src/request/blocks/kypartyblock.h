@@ -69,6 +69,8 @@ public:
     // minors' representatives too. Set before binding.
     TMegbízottak Megbízottak() const { return FMegbízottak; }
     void SetMegbízottak(TMegbízottak value) { FMegbízottak = value; }
+    // The delivery-agent box; null on blocks without one.
+    TkyCheckBox *AgentBox() const { return FAgentBox; }
     // The open sheets; null while the box is unticked.
     TkyPotlapKezbesitesi *Kézbesítési() const;
     TkyPotlapKiskoru *Kiskorú1() const;
@@ -139,7 +141,7 @@ protected:
     static void KeepUpperCase(TkyEdit *edit);
 
 private:
-    // The bottom-left corner of the delivery-agent box, in the block's coordinates.
+    // Where the sheets stand: under the delivery-agent box, at the block's left edge.
     QPoint BelowAgentBox() const;
 
     void ShowRow(QWidget *control, bool shown, const std::function<void(QPoint, int)> &shift);

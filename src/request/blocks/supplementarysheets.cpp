@@ -57,12 +57,12 @@ template<class Sheet>
 Sheet *Insert(TkyStripe *host, TkySection *page, QPoint &point)
 {
     auto *sheet = new Sheet(host);
+    // The sheet ends where the host does, within its page.
+    sheet->SetBlockWidth(host->width() - point.x());
     const int height = sheet->height();
     // The new sheet stands at the host's top, above the point, so it is not moved itself.
     Shift(host, page, point, height);
     sheet->move(point);
-    if (point.x() + sheet->width() > host->width())
-        host->resize(point.x() + sheet->width(), host->height());
     sheet->setVisible(host->isVisible());
     point.ry() += height;
     return sheet;

@@ -625,6 +625,23 @@ void tickEveryOther(TkyStripe *page)
             boxes.at(i)->SetCheckedNQ(true);
 }
 
+// Ticks the delivery-agent box of every person and firm block the page shows, as the lawyer's
+// click does: the supplementary sheets open inside the blocks. Returns how many blocks opened
+// them.
+int tickAgentBoxes(TkyStripe *page)
+{
+    int opened = 0;
+    for (TkyPartyBlock *block : page->findChildren<TkyPartyBlock *>()) {
+        TkyCheckBox *box = block->AgentBox();
+        if (box && geometry::ShownOn(box, page) && box->isEnabled() && !box->Checked()) {
+            box->SetChecked(true); // asks the block, which opens the sheets
+            if (block->Kézbesítési() || block->Kiskorú1())
+                ++opened;
+        }
+    }
+    return opened;
+}
+
 // Under QUINTARO_SHOTS, the filled pages to look at: six on screen, three of them printed.
 void keepShots(TkyStripe *page, const QString &pageClass)
 {
@@ -834,11 +851,12 @@ TEST_F(WholeRequest, SectionChainsGrowAndShrinkWithTheContinueBox)
 }
 
 // Every page class of both request kinds and the name reservation, shown by the paper or bound
-// in a frame of its own: each shown control lies inside its page and no two sibling controls
-// stand over each other.
+// in a frame of its own, the delivery agents' sheets open: each shown control lies inside its
+// page and no two sibling controls stand over each other.
 TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
 {
     QSet<QString> seen;
+    int ticked = 0;
     for (const TRequestKind &request : coveringRequests()) {
         SCOPED_TRACE(nameOf(request).toStdString());
         RequestWorkspace workspace;
@@ -882,11 +900,25 @@ TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
                     for (const QString &fault : splitLines(frame, 250))
                         ADD_FAILURE()
                             << pageClass.toStdString() << " printed: " << fault.toStdString();
+                // With the delivery agents' sheets open inside their blocks, and filled: within
+                // the page on screen and on paper too.
+                if (const int opened = tickAgentBoxes(page)) {
+                    ticked += opened;
+                    fillLong(page);
+                    for (const QString &fault : geometry::GeometryFaults(page))
+                        ADD_FAILURE() << pageClass.toStdString()
+                                      << " with the agents' sheets: " << fault.toStdString();
+                    for (const QString &fault : paperFaults(page))
+                        ADD_FAILURE()
+                            << pageClass.toStdString()
+                            << " with the agents' sheets on paper: " << fault.toStdString();
+                }
             }
         }
         workspace.FreeView();
     }
     EXPECT_GT(seen.size(), 100);
+    EXPECT_GT(ticked, 10); // the member, officer and agent pages' blocks at least
 }
 
 // Every text a page of a filled request shows, captions and values, is on the printed pages
