@@ -18,11 +18,9 @@
 
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
-#include "request/pages/pageassembly.h"
 #include "shell/services/httptransport.h"
 #include "shell/services/updatethread.h"
 #include "shell/ui/mainwindow.h"
-#include "shell/ui/quintaroapplication.h"
 #include "shell/ui/visualdocument.h"
 
 #include "benchwindow.h"
@@ -30,14 +28,14 @@
 #include "heapmemory.h"
 #include "kftmembers.h"
 #include "ratioreporter.h"
+#include "silentmessages.h"
+#include "windowopencases.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <map>
@@ -65,22 +63,6 @@ const TCase kCases[] = {
     {"100 names of 100,000 letters", 100, 0},
     {"600 names of 100,000 letters", 600, 0},
     {"24,000 elements of 256 attributes", 0, 24000},
-};
-
-// Nobody clicks: a question whether to save is answered "No", every other message with its
-// default button; the last message's text is kept, so the run tells why a file was refused.
-class DiscardingMessages : public IUserMessages
-{
-public:
-    int ShowMessageBox(const QString &, const QString &text, TMessageKind, TMessageButtons buttons,
-                       int defaultButton) override
-    {
-        Last = text;
-        if (buttons == TMessageButtons::YesNo || buttons == TMessageButtons::YesNoCancel)
-            return idNo;
-        return defaultButton;
-    }
-    QString Last;
 };
 
 DiscardingMessages &Messages()
@@ -219,24 +201,5 @@ BENCHMARK(BM_WindowOpen)->Apply(cases);
 
 int main(int argc, char **argv)
 {
-    PrepareGuiBenchmark();
-    QTemporaryDir configDir;
-    qputenv("QUINTARO_CONFIG_DIR", QDir::toNativeSeparators(configDir.path()).toLocal8Bit());
-    shell::TQuintaroApplication app(argc, argv);
-    request::RegisterRequestPages();
-    SetUserMessages(&Messages());
-    std::vector<std::pair<std::string, std::string>> ratios;
-    std::vector<std::string> figures;
-    for (int i = 0; i < int(std::size(kCases)); ++i) {
-        const std::string n = std::to_string(i);
-        ratios.emplace_back("BM_WindowOpen/" + n, "BM_Parse/" + n);
-        figures.push_back("BM_WindowOpen/" + n);
-    }
-    const int result = RunWithRatios(argc, argv, ratios, {}, figures);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak resident memory: %.0f MiB\n", double(usage.ru_maxrss) / 1024.0);
-    delete &MainWindow();
-    SetUserMessages(nullptr);
-    return result;
+    return RunWindowOpenCases(argc, argv, int(std::size(kCases)), &Messages());
 }

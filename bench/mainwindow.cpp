@@ -59,20 +59,6 @@ namespace {
 
 constexpr int kMembers = 500;
 
-// Nobody clicks: a question whether to save is answered "No" (the benchmark's documents are
-// thrown away), every other message with its default button.
-class DiscardingMessages : public IUserMessages
-{
-public:
-    int ShowMessageBox(const QString &, const QString &, TMessageKind, TMessageButtons buttons,
-                       int defaultButton) override
-    {
-        if (buttons == TMessageButtons::YesNo || buttons == TMessageButtons::YesNoCancel)
-            return idNo;
-        return defaultButton;
-    }
-};
-
 // Whatever a close left to the event loop (the stripes of a closed view retiring, a closed document
 // freed in slices) is done: the memory it still holds is not counted for the next open.
 void finishPendingCloses()

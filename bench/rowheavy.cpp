@@ -23,11 +23,9 @@
 #include "framework/rovat.h"
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
-#include "request/pages/pageassembly.h"
 #include "shell/services/httptransport.h"
 #include "shell/services/updatethread.h"
 #include "shell/ui/mainwindow.h"
-#include "shell/ui/quintaroapplication.h"
 #include "shell/ui/visualdocument.h"
 
 #include "benchwindow.h"
@@ -38,6 +36,8 @@
 #include "idleloop.h"
 #include "kftmembers.h"
 #include "ratioreporter.h"
+#include "silentmessages.h"
+#include "windowopencases.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -45,8 +45,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <map>
@@ -108,22 +106,6 @@ const TCase kCases[] = {
      "<CégTelephelye rovat=\"6\" fejléc=\"A cég telephelye(i)\"><Alrovat sorszám=\"1\">"
      "<TagoltCím><Irsz>6721</Irsz><Hely>Szeged</Hely><Terület>Kárász</Terület><Jelleg>utca"
      "</Jelleg><Hsz>1</Hsz></TagoltCím></Alrovat></CégTelephelye>"},
-};
-
-// Nobody clicks: a question whether to save is answered "No", every other message with its
-// default button; the last message's text is kept, so the run tells why a file was refused.
-class DiscardingMessages : public IUserMessages
-{
-public:
-    int ShowMessageBox(const QString &, const QString &text, TMessageKind, TMessageButtons buttons,
-                       int defaultButton) override
-    {
-        Last = text;
-        if (buttons == TMessageButtons::YesNo || buttons == TMessageButtons::YesNoCancel)
-            return idNo;
-        return defaultButton;
-    }
-    QString Last;
 };
 
 DiscardingMessages &Messages()
@@ -271,24 +253,5 @@ BENCHMARK(BM_WindowOpen)->Apply(cases);
 
 int main(int argc, char **argv)
 {
-    PrepareGuiBenchmark();
-    QTemporaryDir configDir;
-    qputenv("QUINTARO_CONFIG_DIR", QDir::toNativeSeparators(configDir.path()).toLocal8Bit());
-    shell::TQuintaroApplication app(argc, argv);
-    request::RegisterRequestPages();
-    SetUserMessages(&Messages());
-    std::vector<std::pair<std::string, std::string>> ratios;
-    std::vector<std::string> figures;
-    for (int i = 0; i < int(std::size(kCases)); ++i) {
-        const std::string n = std::to_string(i);
-        ratios.emplace_back("BM_WindowOpen/" + n, "BM_Parse/" + n);
-        figures.push_back("BM_WindowOpen/" + n);
-    }
-    const int result = RunWithRatios(argc, argv, ratios, {}, figures);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak resident memory: %.0f MiB\n", double(usage.ru_maxrss) / 1024.0);
-    delete &MainWindow();
-    SetUserMessages(nullptr);
-    return result;
+    return RunWindowOpenCases(argc, argv, int(std::size(kCases)), &Messages());
 }

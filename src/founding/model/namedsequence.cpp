@@ -21,26 +21,34 @@ TNamedSequence::TNamedSequence(IkyXMLHandlerComponent *parentHandler, const QStr
     , FMinOccurrences(std::max(minOccurrences, 0))
     , FStateBook(parentHandler)
 {
-    const xml::Node parentNode = parentHandler->XMLNode();
-    const int first = std::max(FMinOccurrences, 1);
-    for (int i = 0; i < first; ++i) {
-        TLOParentedNodeHandler *item = MakeItem(position);
-        item->SetMandatory(FMinOccurrences > 0);
-        Enlist(item, Count());
-    }
-    // Further repetitions follow one another; text and comments between them are passed over.
-    const int count = parentNode.childCount();
-    while (position >= 0 && position < count) {
-        xml::Node child = parentNode.child(position);
-        while (child && !child.isElement()) {
-            child = child.nextSibling();
-            ++position;
+    // A list whose load fails is never destroyed, while the items it made go with the document's
+    // tree: they forget it.
+    try {
+        const xml::Node parentNode = parentHandler->XMLNode();
+        const int first = std::max(FMinOccurrences, 1);
+        for (int i = 0; i < first; ++i) {
+            TLOParentedNodeHandler *item = MakeItem(position);
+            item->SetMandatory(FMinOccurrences > 0);
+            Enlist(item, Count());
         }
-        if (!child || child.localName() != FNodeName)
-            break;
-        TLOParentedNodeHandler *item = MakeItem(position);
-        item->SetMandatory(FMinOccurrences > 0);
-        Enlist(item, Count());
+        // Further repetitions follow one another; text and comments between them are passed over.
+        const int count = parentNode.childCount();
+        while (position >= 0 && position < count) {
+            xml::Node child = parentNode.child(position);
+            while (child && !child.isElement()) {
+                child = child.nextSibling();
+                ++position;
+            }
+            if (!child || child.localName() != FNodeName)
+                break;
+            TLOParentedNodeHandler *item = MakeItem(position);
+            item->SetMandatory(FMinOccurrences > 0);
+            Enlist(item, Count());
+        }
+    } catch (...) {
+        for (TLOParentedNodeHandler *item : std::as_const(FItems))
+            item->FSequence = nullptr;
+        throw;
     }
     // The flags of a loaded list with more than one item follow the count.
     for (TLOParentedNodeHandler *item : std::as_const(FItems))

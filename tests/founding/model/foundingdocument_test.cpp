@@ -402,6 +402,12 @@ TEST(TFoundingDocument, OpenTable)
          Damaged},
         {"an unknown element deep down", replaced(kftText, u"<lo:Kelt>"_s, u"<lo:Kelt><lo:Idő/>"_s),
          Damaged},
+        // The list's load stops at its second item, after the first was made: the items made
+        // go with the document and never report to the list that failed.
+        {"a damaged member after a sound one",
+         replaced(kftText, u"</lo:Tag></lo:Tagok>"_s,
+                  u"</lo:Tag><lo:Tag><lo:Ismeretlen/></lo:Tag></lo:Tagok>"_s),
+         Damaged},
         {"a boolean yes",
          replaced(kftText, u"</lo:Tagok>"_s,
                   u"</lo:Tagok><lo:Pótbefizetés/><lo:KözösÜzletrész/><lo:ÜzletrészÁtruházás>"

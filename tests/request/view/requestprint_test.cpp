@@ -159,6 +159,22 @@ protected:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
+    // Prints the open request through its print dialog onto the backend: every section, or the
+    // sections the view ticks.
+    void PrintThroughTheDialog(TRecordingPrintBackend &backend, bool everything)
+    {
+        DocumentPrinter().SetBackend(&backend);
+        workspace.View->ExecPrintDialog = [](QPrinter *) { return true; };
+        workspace.View->OnPrintDialogShown = [everything](QWidget *shown) {
+            auto *dialog = static_cast<TfrmPrintPageChoice *>(shown);
+            if (everything)
+                dialog->BitBtn1Click();
+            dialog->Button3->click();
+        };
+        workspace.View->Print();
+        DocumentPrinter().SetBackend(nullptr);
+    }
+
     // The printed words of the PDF PrintAll wrote, each with its sheet and its box.
     struct Word
     {
@@ -292,16 +308,7 @@ TEST_F(RequestPrint, TheFirstPageSaysWhatTheDocumentIs)
         c.create(workspace);
         ASSERT_TRUE(workspace.View);
         TRecordingPrintBackend backend;
-        DocumentPrinter().SetBackend(&backend);
-        workspace.View->ExecPrintDialog = [](QPrinter *) { return true; };
-        workspace.View->OnPrintDialogShown = [&c](QWidget *shown) {
-            auto *dialog = static_cast<TfrmPrintPageChoice *>(shown);
-            if (c.everything)
-                dialog->BitBtn1Click();
-            dialog->Button3->click();
-        };
-        workspace.View->Print();
-        DocumentPrinter().SetBackend(nullptr);
+        PrintThroughTheDialog(backend, c.everything);
         ASSERT_FALSE(backend.Pages.isEmpty());
         EXPECT_TRUE(printedTexts(backend.Pages.first()).contains(c.title));
         workspace.FreeView();
@@ -334,16 +341,7 @@ TEST_F(RequestPrint, TheAddressPagesPrintInTheColumnOfThePagesAroundThem)
         c.create(workspace);
         ASSERT_TRUE(workspace.View);
         TRecordingPrintBackend backend;
-        DocumentPrinter().SetBackend(&backend);
-        workspace.View->ExecPrintDialog = [](QPrinter *) { return true; };
-        workspace.View->OnPrintDialogShown = [&c](QWidget *shown) {
-            auto *dialog = static_cast<TfrmPrintPageChoice *>(shown);
-            if (c.everything)
-                dialog->BitBtn1Click();
-            dialog->Button3->click();
-        };
-        workspace.View->Print();
-        DocumentPrinter().SetBackend(nullptr);
+        PrintThroughTheDialog(backend, c.everything);
         int sheet = 0;
         while (sheet < backend.Pages.size() &&
                !printedTexts(backend.Pages.at(sheet)).join(u' ').contains(c.caption))
