@@ -337,6 +337,26 @@ TEST(SupplementarySheets, RebindingKeepsTheDataAndReopensTheSheets)
     EXPECT_EQ(m.host->Kiskorú1()->kyEdit1->text(), u"Szülő Sára"_s);
 }
 
+// Printing binds a page before it shows it: the sheets its binding opens show, and print, with
+// the page.
+TEST(SupplementarySheets, SheetsOpenedOnBindingAPageNotShownShowWithIt)
+{
+    MemberOnPage m(cmtKézbesítési | cmtKiskorú);
+    QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+    typeText(m.host->Kiskorú1()->kyEdit1, u"Szülő Sára"_s);
+    m.host->UnassignControls();
+    m.page.hide();
+
+    m.host->SetNodeHandler(m.person);
+    ASSERT_NE(m.host->Kézbesítési(), nullptr);
+    ASSERT_NE(m.host->Kiskorú1(), nullptr);
+    m.page.show();
+
+    for (const QWidget *sheet : std::initializer_list<const QWidget *>{
+             m.host->Kézbesítési(), m.host->Kiskorú1(), m.host->Kiskorú2()})
+        EXPECT_TRUE(sheet->isVisible()) << sheet->metaObject()->className();
+}
+
 TEST(SupplementarySheets, TabOrderRunsFromTheBoxThroughTheSheets)
 {
     MemberOnPage m(cmtKézbesítési | cmtKiskorú);
