@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QPaintEngine>
 #include <QPainter>
@@ -184,11 +185,40 @@ void TkyEdit::DoPrintTo(QPainter *painter, int x, int y)
     if (!FDefaultLook)
         DrawUnderline(*painter, Qt::black, false);
     painter->setPen(Qt::black);
-    painter->drawText(FormattingRect(),
-                      int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter |
-                          Qt::TextSingleLine,
-                      text());
+    const QRect room = FormattingRect();
+    painter->setFont(PrintedFont(font(), text(), room.width(), painter->device()));
+    painter->drawText(
+        room, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine,
+        text());
     painter->restore();
+}
+
+QFont TkyEdit::PrintedFont(const QFont &font, const QString &text, int width, QPaintDevice *device)
+{
+    // As wide as the text is on screen or on the device, whichever is wider.
+    const auto textWidth = [&text, device](const QFont &f) {
+        qreal advance = QFontMetricsF(f).horizontalAdvance(text);
+        if (device)
+            advance = std::max(advance, QFontMetricsF(f, device).horizontalAdvance(text));
+        return advance;
+    };
+    QFont fitted = font;
+    qreal needed = textWidth(fitted);
+    if (needed <= width || width <= 0)
+        return font;
+    // The size scaled by the room first, then a step smaller at a time while it does not fit.
+    if (fitted.pixelSize() > 0) {
+        int size = std::max(1, int(fitted.pixelSize() * width / needed));
+        fitted.setPixelSize(size);
+        while (size > 1 && textWidth(fitted) > width)
+            fitted.setPixelSize(--size);
+    } else {
+        qreal size = fitted.pointSizeF() * width / needed;
+        fitted.setPointSizeF(size);
+        while (size > 1 && textWidth(fitted) > width)
+            fitted.setPointSizeF(size -= 0.25);
+    }
+    return fitted;
 }
 
 void TkyEdit::focusInEvent(QFocusEvent *event)

@@ -47,8 +47,13 @@ public:
     // ---- printing ----
     TPrintable *PrintSettings() const { return FPrintSettings; }
     // The edit's font in black, the writing line (unless DefaultLook) and the text on one line,
-    // vertically centred in the text area; nothing for an edit hidden with hide().
+    // vertically centred in the text area; nothing for an edit hidden with hide(). A text wider
+    // than the text area prints whole, in PrintedFont.
     void DoPrintTo(QPainter *painter, int x, int y);
+    // The font a single line of text prints in within width pixels: font itself when the text
+    // fits, on screen and on device (if any); otherwise font made smaller just enough to fit it.
+    static QFont PrintedFont(const QFont &font, const QString &text, int width,
+                             QPaintDevice *device);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

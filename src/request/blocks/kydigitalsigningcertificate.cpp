@@ -54,12 +54,13 @@ TkyDigitalSigningCertificate::TkyDigitalSigningCertificate(QWidget *parent)
     Button1->setToolTip(u"Tanúsítvány hozzáadása"_s);
     Button2->setToolTip(u"Tanúsítvány eltávolítása"_s);
     resize(640, 24);
-    // The caption takes its whole width; the certificate's name fills the row up to the buttons.
+    // The caption takes its whole width; the certificate's name fills the row up to the buttons,
+    // which stand at the right edge.
     Label1->setGeometry(8, 4, textmeasure::Width(Label1->font(), Label1->text()) + 4, 16);
-    const int nameLeft = Label1->geometry().right() + 1 + 4;
-    kyLblCertificate->setGeometry(nameLeft, 4, 584 - nameLeft, 16);
-    Button1->setGeometry(588, 1, 22, 22);
-    Button2->setGeometry(614, 1, 22, 22);
+    kyLblCertificate->setGeometry(Label1->geometry().right() + 1 + 4, 4, 0, 16);
+    for (QPushButton *button : {Button1, Button2})
+        button->setGeometry(0, 1, 22, 22);
+    SetBlockWidth(width());
     setTabOrder(Button1, Button2);
     ApplyState(false);
     connect(Button1, &QPushButton::clicked, this,
@@ -71,6 +72,14 @@ TkyDigitalSigningCertificate::TkyDigitalSigningCertificate(QWidget *parent)
 TCertificateFileDialog TkyDigitalSigningCertificate::SetOpenDialog(TCertificateFileDialog dialog)
 {
     return std::exchange(CurrentDialog(), std::move(dialog));
+}
+
+void TkyDigitalSigningCertificate::SetBlockWidth(int width)
+{
+    Button2->move(width - 4 - Button2->width(), Button2->y());
+    Button1->move(Button2->x() - 4 - Button1->width(), Button1->y());
+    kyLblCertificate->resize(Button1->x() - 4 - kyLblCertificate->x(), kyLblCertificate->height());
+    resize(width, height());
 }
 
 void TkyDigitalSigningCertificate::SetNodeHandler(IkyXMLHandlerComponent *value)

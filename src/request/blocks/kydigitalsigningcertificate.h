@@ -37,6 +37,10 @@ public:
 
     bool HasCertificate() const { return FHasCertificate; }
 
+    // Lays the row out across width pixels: the buttons at its right edge, the certificate's name
+    // filling the row up to them.
+    void SetBlockWidth(int width);
+
     TkyLabel *Label1;
     TkyLabel *kyLblCertificate;
     QPushButton *Button1; // add

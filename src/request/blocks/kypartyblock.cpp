@@ -7,6 +7,7 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
 #include "framework/controls/kyzipnohandler.h"
 #include "framework/controls/modalrun.h"
 #include "framework/controls/printable.h"
@@ -20,8 +21,11 @@
 #include "request/model/kezbesitesimegbizott.h"
 
 #include <QAction>
+#include <QList>
 #include <QMenu>
 #include <QPushButton>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,6 +35,8 @@ namespace {
 
 constexpr int kCaptionWidth = 260;
 constexpr int kControlWidth = 380;
+// The gap between the controls' column and the tools button.
+constexpr int kButtonGap = 8;
 
 // Puts the controls of sheet that take the tab key right after previous in the tab order, in
 // their own order; returns the last of them. A sheet itself takes no focus, which
@@ -60,7 +66,7 @@ TkyPartyBlock::TkyPartyBlock(QWidget *parent)
 {
     Button1->setToolTip(u"Eszközök..."_s);
     Button1->setText(u"..."_s);
-    Button1->setGeometry(kCaptionWidth + kControlWidth + 8, 0, 28, 22);
+    Button1->setGeometry(kCaptionWidth + kControlWidth + kButtonGap, 0, 28, 22);
     connect(Button1, &QPushButton::clicked, this,
             [this] { PopupMenu1->popup(Button1->mapToGlobal(QPoint(0, Button1->height()))); });
     connect(PopupMenu1, &QMenu::aboutToShow, this,
@@ -186,7 +192,17 @@ void TkyPartyBlock::CloseSheets(bool clearData)
 
 QPoint TkyPartyBlock::BelowAgentBox() const
 {
-    return FAgentBox->mapTo(this, QPoint(0, FAgentBox->height()));
+    // Under the box's row: the box and what stands at its top, its caption of two lines too.
+    int bottom = FAgentBox->geometry().bottom();
+    for (const QObject *object : FAgentBox->parentWidget()->children()) {
+        const auto *sibling = qobject_cast<const QWidget *>(object);
+        if (sibling && !sibling->isWindow() && !sibling->isHidden() &&
+            sibling->y() == FAgentBox->y())
+            bottom = std::max(bottom, sibling->geometry().bottom());
+    }
+    // The sheets take the block's whole width: at the box's column their addresses and fields
+    // would have no room.
+    return {0, FAgentBox->parentWidget()->mapTo(this, QPoint(0, bottom + 1)).y()};
 }
 
 void TkyPartyBlock::PlaceRow(const QString &caption, QWidget *control, int height)
@@ -212,6 +228,63 @@ void TkyPartyBlock::PlaceRow(const QString &caption, QWidget *control, int heigh
     }
     FNextY += std::max(rowHeight, control->height()) + 4;
     resize(std::max(width(), kCaptionWidth + kControlWidth + 40), FNextY);
+}
+
+void TkyPartyBlock::SetBlockWidth(int width)
+{
+    const int shift = width - this->width();
+    const int columnRight = Button1->x() - kButtonGap;
+    QList<std::pair<TkyMemo *, int>> memos; // with the width of their text before
+    QList<std::pair<QWidget *, int>>
+        grown; // the blocks and sheets inside, with their height before
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        // Left alone: the tools button and what stands beside the column, and the controls that
+        // end short of its edge.
+        const QRect place = child->geometry();
+        if (child->isWindow() || place.left() >= columnRight || place.right() + 1 < columnRight)
+            continue;
+        const int childWidth = child->width() + shift;
+        if (auto *address = qobject_cast<TkyAddress *>(child)) {
+            address->SetBlockWidth(childWidth);
+        } else if (qobject_cast<TkyPartyBlock *>(child) ||
+                   qobject_cast<TkyPotlapKezbesitesi *>(child)) {
+            // A block or sheet inside may grow with its memos: the rows below it make room.
+            const int before = child->height();
+            if (auto *block = qobject_cast<TkyPartyBlock *>(child))
+                block->SetBlockWidth(childWidth);
+            else
+                static_cast<TkyPotlapKezbesitesi *>(child)->SetBlockWidth(childWidth);
+            grown.append({child, before});
+        } else {
+            if (auto *memo = qobject_cast<TkyMemo *>(child))
+                memos.append({memo, memo->FormattingRect().width()});
+            child->resize(childWidth, child->height());
+        }
+    }
+    Button1->move(Button1->x() + shift, Button1->y());
+    resize(width, height());
+    for (const auto &[child, before] : std::as_const(grown)) {
+        const int growth = child->height() - before;
+        if (growth <= 0)
+            continue;
+        MoveControlsBelow(this, child->y() + before, growth);
+        resize(this->width(), height() + growth);
+        FNextY += growth;
+    }
+    // A narrower memo takes as many more lines as it needs to hold as much of a name as before,
+    // so that paper, which shows its lines only, cuts no more of it; the rows below move down.
+    for (const auto &[memo, textWidth] : std::as_const(memos)) {
+        const QRect text = memo->FormattingRect();
+        const int lines = text.height() / memo->RuleSpacing();
+        const int needed = (lines * textWidth + text.width() - 1) / text.width();
+        const int growth = (needed - lines) * memo->RuleSpacing();
+        if (growth <= 0)
+            continue;
+        MoveControlsBelow(this, memo->geometry().bottom() + 1, growth);
+        memo->resize(memo->width(), memo->height() + growth);
+        resize(this->width(), height() + growth);
+        FNextY += growth;
+    }
 }
 
 int TkyPartyBlock::RowHeight(const QWidget *control) const

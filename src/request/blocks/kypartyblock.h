@@ -52,6 +52,14 @@ public:
     // The caption label of a row's control; null for a row without a caption.
     TkyLabel *RowCaption(const QWidget *control) const { return FCaptions.value(control); }
 
+    // Lays the block out across width pixels, the tools button at its right edge: what reaches
+    // the right edge of the controls' column (the fields, the addresses, the blocks and headings
+    // in it) ends as much further left or right as the block does; the captions and the narrower
+    // controls keep their places and sizes. A memo made narrower grows by the lines it needs to
+    // hold as much text as before, and the block with it: the owner places the block's
+    // neighbours below it afterwards.
+    void SetBlockWidth(int width);
+
     QPushButton *Button1; // the tools button "Eszközök..."; owned (Qt child)
     QMenu *PopupMenu1;    // owned (Qt child)
     QAction *miChoose;
@@ -61,6 +69,8 @@ public:
     // minors' representatives too. Set before binding.
     TMegbízottak Megbízottak() const { return FMegbízottak; }
     void SetMegbízottak(TMegbízottak value) { FMegbízottak = value; }
+    // The delivery-agent box; null on blocks without one.
+    TkyCheckBox *AgentBox() const { return FAgentBox; }
     // The open sheets; null while the box is unticked.
     TkyPotlapKezbesitesi *Kézbesítési() const;
     TkyPotlapKiskoru *Kiskorú1() const;
@@ -131,7 +141,7 @@ protected:
     static void KeepUpperCase(TkyEdit *edit);
 
 private:
-    // The bottom-left corner of the delivery-agent box, in the block's coordinates.
+    // Where the sheets stand: under the delivery-agent box, at the block's left edge.
     QPoint BelowAgentBox() const;
 
     void ShowRow(QWidget *control, bool shown, const std::function<void(QPoint, int)> &shift);

@@ -2,6 +2,8 @@
 
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kyshape.h"
+#include "framework/controls/textmeasure.h"
+#include "framework/paper/pagedesign.h"
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kynemtermszemely.h"
 #include "request/blocks/kytermszemely.h"
@@ -17,6 +19,8 @@ namespace request {
 namespace {
 
 constexpr int kInset = 6;
+// The headings' width where the sheet is wide enough.
+constexpr int kHeadingWidth = 640;
 
 } // namespace
 
@@ -48,19 +52,34 @@ TkyPotlapKezbesitesi::TkyPotlapKezbesitesi(QWidget *parent)
     , kyNemTermSzemelyKezbesitesiMegbizott1(new TkyNemTermSzemelyKezbesitesiMegbizott(this))
 {
     FBorder = NewSheetBorder(this);
-    int y = kInset;
     int width = 0;
+    for (const QWidget *block : std::initializer_list<const QWidget *>{
+             kyTermSzemelyAdoNincsAdoazonosito1, kyNemTermSzemelyKezbesitesiMegbizott1})
+        width = std::max(width, block->width());
+    SetBlockWidth(width + 2 * kInset);
+}
+
+void TkyPotlapKezbesitesi::SetBlockWidth(int width)
+{
+    const int inner = width - 2 * kInset;
+    int y = kInset;
     for (QWidget *row :
          std::initializer_list<QWidget *>{kyLabel1, kyTermSzemelyAdoNincsAdoazonosito1, kyLabel2,
                                           kyNemTermSzemelyKezbesitesiMegbizott1}) {
-        if (auto *label = qobject_cast<TkyLabel *>(row))
-            label->setGeometry(kInset, y, 640, 22);
-        else
-            row->move(kInset, y);
+        if (auto *label = qobject_cast<TkyLabel *>(row)) {
+            // A heading longer than the sheet wraps, taking the height of its lines.
+            label->setGeometry(kInset, y, std::min(kHeadingWidth, inner), 22);
+            label->setWordWrap(textmeasure::Width(label->font(), label->text()) > label->width());
+            label->resize(label->width(), std::max(22, pagedesign::CaptionHeight(label)));
+        } else {
+            auto *block = static_cast<TkyPartyBlock *>(row);
+            if (block->width() != inner)
+                block->SetBlockWidth(inner);
+            block->move(kInset, y);
+        }
         y += row->height() + 4;
-        width = std::max(width, row->width());
     }
-    resize(width + 2 * kInset, y + kInset);
+    resize(width, y + kInset);
     PlaceSheetBorder(FBorder, size());
 }
 

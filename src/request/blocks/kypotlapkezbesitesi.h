@@ -29,6 +29,11 @@ public:
 
     const TSheetBorder &Border() const { return FBorder; }
 
+    // Lays the sheet out across width pixels: its person and firm blocks as wide as the room
+    // within its frame (TkyPartyBlock::SetBlockWidth), a heading longer than that room on as many
+    // lines as it needs; the sheet takes the height of its rows.
+    void SetBlockWidth(int width);
+
     TkyLabel *kyLabel1; // "Kézbesítési megbízott adatai:"
     TkyTermSzemelyAdoNincsAdoazonosito *kyTermSzemelyAdoNincsAdoazonosito1;
     TkyLabel *kyLabel2; // the organisation's caption

@@ -44,6 +44,11 @@ TkyEdit *MakeEdit(QWidget *parent, const QString &name, QRect geometry)
     return edit;
 }
 
+// The three columns of options; the "egyéb" edits stand in the last one.
+constexpr int kColumnPitch = 190;
+constexpr int kColumnWidth = 180;
+constexpr int kLastColumn = 8 + 2 * kColumnPitch;
+
 } // namespace
 
 TkyTisztseg::TkyTisztseg(QWidget *parent)
@@ -52,13 +57,13 @@ TkyTisztseg::TkyTisztseg(QWidget *parent)
     , Label1(new TkyLabel(u"Vezető tisztségviselő"_s, this))
 {
     setObjectName(u"kyTisztseg"_s);
-    resize(640, 150);
+    resize(kLastColumn + kColumnWidth + 8, 150);
     Label1->setGeometry(8, 4, 300, 16);
     auto box = [this](const char *name, const QString &caption, const QString &value, int column,
                       int row) {
-        return MakeOption<TkyCheckBox>(this, kyRadioButtonGroup1, QString::fromLatin1(name),
-                                       caption, value,
-                                       QRect(8 + column * 210, 24 + row * 20, 200, 18));
+        return MakeOption<TkyCheckBox>(
+            this, kyRadioButtonGroup1, QString::fromLatin1(name), caption, value,
+            QRect(8 + column * kColumnPitch, 24 + row * 20, kColumnWidth, 18));
     };
     kyCheckBox1 = box("kyCheckBox1", u"intézőbizottsági tag"_s, u"intézőbizottsági tag"_s, 0, 0);
     kyCheckBox2 = box("kyCheckBox2", u"ügyvezető"_s, u"ügyvezető"_s, 0, 1);
@@ -68,13 +73,13 @@ TkyTisztseg::TkyTisztseg(QWidget *parent)
     kyCheckBox6 = box("kyCheckBox6", u"igazgató elnök"_s, u"igazgató elnök"_s, 1, 2);
     kyCheckBox7 = box("kyCheckBox7", u"igazgatóság elnöke"_s, u"igazgatóság elnöke"_s, 2, 0);
     kyCheckBox8 = box("kyCheckBox8", u"egyéb:"_s, u"egyéb1"_s, 2, 1);
-    kyEdit1 = MakeEdit(this, u"kyEdit1"_s, QRect(428, 62, 200, 18));
+    kyEdit1 = MakeEdit(this, u"kyEdit1"_s, QRect(kLastColumn, 62, kColumnWidth, 18));
 
     auto option = [this](const char *name, const QString &caption, const QString &value, int column,
                          int row) {
-        return MakeOption<TkyRadioButton>(this, kyRadioButtonGroup1, QString::fromLatin1(name),
-                                          caption, value,
-                                          QRect(8 + column * 210, 90 + row * 20, 200, 18));
+        return MakeOption<TkyRadioButton>(
+            this, kyRadioButtonGroup1, QString::fromLatin1(name), caption, value,
+            QRect(8 + column * kColumnPitch, 90 + row * 20, kColumnWidth, 18));
     };
     kyRadioButton1 = option("kyRadioButton1", u"cégvezető"_s, u"cégvezető"_s, 0, 0);
     kyRadioButton2 = option("kyRadioButton2", u"tag"_s, u"tag"_s, 0, 1);
@@ -83,7 +88,7 @@ TkyTisztseg::TkyTisztseg(QWidget *parent)
     kyRadioButton5 = option("kyRadioButton5", u"felügyelőbiztos"_s, u"felügyelőbiztos"_s, 1, 1);
     kyRadioButton6 = option("kyRadioButton6", u"felszámoló"_s, u"felszámoló"_s, 1, 2);
     kyRadioButton7 = option("kyRadioButton7", u"egyéb:"_s, u"egyéb2"_s, 2, 0);
-    kyEdit2 = MakeEdit(this, u"kyEdit2"_s, QRect(428, 110, 200, 18));
+    kyEdit2 = MakeEdit(this, u"kyEdit2"_s, QRect(kLastColumn, 110, kColumnWidth, 18));
     kyEdit1->setMaxLength(NameLength);
     kyEdit2->setMaxLength(NameLength);
 

@@ -57,13 +57,18 @@ template<class Sheet>
 Sheet *Insert(TkyStripe *host, TkySection *page, QPoint &point)
 {
     auto *sheet = new Sheet(host);
+    // The sheet ends where the host does, within its page.
+    sheet->SetBlockWidth(host->width() - point.x());
+    // Its frame follows at once: a sheet not shown yet hears of its new size only when it shows.
+    PlaceSheetBorder(sheet->Border(), sheet->size());
     const int height = sheet->height();
     // The new sheet stands at the host's top, above the point, so it is not moved itself.
     Shift(host, page, point, height);
     sheet->move(point);
-    if (point.x() + sheet->width() > host->width())
-        host->resize(point.x() + sheet->width(), host->height());
-    sheet->setVisible(host->isVisible());
+    // Shown now on a host the screen shows; otherwise with the host, as when a page is bound
+    // before it shows (for printing): hidden outright, it would stay empty there.
+    if (host->isVisible())
+        sheet->show();
     point.ry() += height;
     return sheet;
 }

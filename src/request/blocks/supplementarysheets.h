@@ -26,9 +26,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TMegbízottak)
 // that holds it; they change height with it, and the page so that what follows it moves too.
 void ShiftInPage(TkyStripe *host, QPoint point, int distance);
 
-// Creates the sheets of kinds inside host, stacked from point (host coordinates, the bottom-left
-// corner of the delivery-agent box) downwards, and sets the references to them: the delivery
-// sheet first, then the representatives' "egyik" and "másik" sheets. The page holding the host
+// Creates the sheets of kinds inside host, stacked from point (host coordinates: under the
+// delivery-agent box, at the host's left edge) downwards, each laid out across the host's width
+// right of the point, and sets the references to them: the delivery sheet first, then the
+// representatives' "egyik" and "másik" sheets. The page holding the host
 // and every container between them grow by the sheets' height, and what stands below the point
 // moves down. Nothing happens when no page (TkySection) holds the host.
 void InsertSupplementarySheets(TkyStripe *host, QPoint point, TMegbízottak kinds,

@@ -9,10 +9,11 @@ namespace pageplaces {
 
 using namespace pagedesign;
 
-// Where the controls of a page start, right of the section number frame; the person and firm
-// blocks are as wide as a page's controls.
+// Where the controls of a page start, right of the section number frame, and the width they
+// take, ending within the page's width; the person and firm blocks are as wide as a page's
+// controls.
 constexpr int Left = 80;
-constexpr int Width = 680;
+constexpr int Width = PageWidth - PageRightMargin - Left;
 constexpr int CaptionWidth = 260;
 constexpr int Row = 26;
 

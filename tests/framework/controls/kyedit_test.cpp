@@ -2,6 +2,7 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kynumedit.h"
+#include "framework/controls/printable.h"
 #include "framework/controls/typinglimit.h"
 #include "framework/kynodehandler.h"
 
@@ -13,11 +14,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 namespace framework_controls_kyedit_test {
@@ -392,6 +397,129 @@ TEST(TkyEdit, AStoredValueLongerThanTheLimitIsShownWholeAndMarked)
         (void)value->GetState();
         EXPECT_TRUE(edit->XMLError());
         value->SetXMLInputControl(nullptr);
+    }
+}
+
+// A paint device that keeps each line of text drawn on it: the text, its font and where it
+// starts and ends across the device.
+class TextLineDevice : public QPaintDevice
+{
+public:
+    struct Line
+    {
+        QString text;
+        QFont font;
+        qreal left = 0;
+        qreal right = 0;
+    };
+    QPaintEngine *paintEngine() const override { return &FEngine; }
+    QList<Line> lines() const { return FEngine.lines; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 800;
+        case PdmHeight:
+            return 200;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 96;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine()
+            : QPaintEngine(QPaintEngine::AllFeatures)
+        {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawLines(const QLineF *, int) override {}
+        void drawLines(const QLine *, int) override {}
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            const QPointF start = painter()->transform().map(p);
+            lines.append({item.text(), item.font(), start.x(), start.x() + item.width()});
+        }
+        Type type() const override { return QPaintEngine::User; }
+
+        QList<Line> lines;
+    };
+    mutable Engine FEngine;
+};
+
+// Paper shows a single-line edit's text within its box, and all of it: a text wider than the
+// box prints in the largest font below the edit's that holds it, one that fits in the edit's
+// own font; the screen keeps the edit's font. An edit with a list prints the same way.
+TEST(TkyEdit, ATextWiderThanItsBoxPrintsWholeInASmallerFont)
+{
+    const QString longName =
+        u"Dr. Árvíztűrő-Tükörfúrógépes Szentgyörgyváry Kálmán Bonifác Zoltán"_s;
+    ASSERT_GE(longName.size(), 60);
+    struct Case
+    {
+        const char *name;
+        bool withList;
+        QString text;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"short name", false, u"Kiss Anna"_s, false},
+        {"long name", false, longName, true},
+        {"long name with a list", true, longName, true},
+        {"empty", false, QString(), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TkyEdit> edit(c.withList ? new TkyEditWithList : new TkyEdit);
+        edit->resize(292, 26);
+        edit->SetText(c.text);
+        const QFont screenFont = edit->font();
+        const QRect room = edit->FormattingRect();
+        IPrintable *printable = PrintableOf(edit.get());
+        ASSERT_TRUE(printable);
+
+        constexpr int kAt = 40; // the edit's corner on the paper
+        TextLineDevice device;
+        QPainter painter(&device);
+        printable->PrintTo(&painter, kAt, 10);
+        painter.end();
+
+        QString printed;
+        for (const TextLineDevice::Line &line : device.lines())
+            printed += line.text;
+        EXPECT_EQ(printed, c.text);
+        EXPECT_EQ(edit->font(), screenFont);
+        for (const TextLineDevice::Line &line : device.lines()) {
+            EXPECT_GE(line.left, kAt + room.left());
+            EXPECT_LE(line.right, kAt + room.right() + 1);
+            if (!c.shrinks) {
+                EXPECT_EQ(line.font.pixelSize(), screenFont.pixelSize());
+                continue;
+            }
+            EXPECT_LT(line.font.pixelSize(), screenFont.pixelSize());
+            // Just enough smaller: a pixel larger would not hold the text.
+            QFont larger = line.font;
+            larger.setPixelSize(line.font.pixelSize() + 1);
+            EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(c.text), room.width());
+        }
+        if (!c.text.isEmpty()) {
+            EXPECT_FALSE(device.lines().isEmpty());
+        }
     }
 }
 

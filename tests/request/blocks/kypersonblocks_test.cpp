@@ -1,4 +1,5 @@
 #include "request/blocks/kyaddress.h"
+#include "request/blocks/kynemtermszemely.h"
 #include "request/blocks/kypersonpicker.h"
 #include "request/blocks/kytermszemely.h"
 #include "request/blocks/kytermszemelyx.h"
@@ -7,6 +8,7 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
 #include "framework/controls/kyzipnohandler.h"
 #include "framework/docutils.h"
 #include "request/model/handlerrules.h"
@@ -17,10 +19,12 @@
 #include "request/model/termeszetesszemely.h"
 
 #include "blockstesting.h"
+#include "support/gui/geometryfaults.h"
 #include "support/gui/typing.h"
 #include "support/recordingmessages.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -481,6 +485,91 @@ TEST(PersonBlocks, TheAgentBoxFollowsTheAgentsData)
     EXPECT_TRUE(block->kyCheckBox1->Checked());
     block->UnassignControls();
     EXPECT_FALSE(block->kyCheckBox1->Checked());
+}
+
+// A person or firm block laid out narrower, as a page that holds it right of its number frame
+// lays it out, ends within that width: the tools button at its right edge, the fields and
+// addresses of the controls' column ending as much further left, while the captions and the
+// narrower controls (country code, date, boxes) keep their sizes and left edges, and every caption
+// still reads whole. A firm's name memo takes the lines it needs to hold as much as before.
+TEST(PersonBlocks, ABlockLaidOutNarrowerEndsWithinItsWidth)
+{
+    struct Case
+    {
+        const char *name;
+        TkyPartyBlock *(*make)(QWidget *);
+    };
+    const Case cases[] = {
+        {"member",
+         [](QWidget *p) -> TkyPartyBlock * {
+             return new TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito(p);
+         }},
+        {"partner",
+         [](QWidget *p) -> TkyPartyBlock * {
+             return new TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito(p);
+         }},
+        {"tax identifier only",
+         [](QWidget *p) -> TkyPartyBlock * { return new TkyTermSzemelyAdoCsakMagyarAzonosito(p); }},
+        {"firm", [](QWidget *p) -> TkyPartyBlock * { return new TkyNemTermSzemely(p); }},
+        {"foreign firm",
+         [](QWidget *p) -> TkyPartyBlock * {
+             return new TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito(p);
+         }},
+    };
+    constexpr int narrower = 92; // a block at x = 80 on a page of 680 pixels
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget page;
+        TkyPartyBlock *block = c.make(&page);
+        const int width = block->width();
+        const int columnRight = block->Button1->x() - 8;
+        QHash<const QWidget *, QRect> before;
+        for (const QWidget *child : block->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            before.insert(child, child->geometry());
+        QHash<const TkyMemo *, int> room; // what a memo's lines hold: their length in all
+        for (const TkyMemo *memo : block->findChildren<TkyMemo *>(Qt::FindDirectChildrenOnly))
+            room.insert(memo, memo->FormattingRect().height() / memo->RuleSpacing() *
+                                  memo->FormattingRect().width());
+
+        block->SetBlockWidth(width - narrower);
+
+        EXPECT_EQ(block->width(), width - narrower);
+        EXPECT_EQ(block->Button1->geometry().right() + 1, block->width() - 4);
+        int narrowed = 0;
+        for (const QWidget *child : block->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child == block->Button1 || child->isWindow())
+                continue;
+            const QRect was = before.value(child);
+            const QRect now = child->geometry();
+            EXPECT_EQ(now.x(), was.x()) << geometry::NameOf(child).toStdString();
+            EXPECT_GE(now.y(), was.y()) << geometry::NameOf(child).toStdString();
+            if (was.right() + 1 < columnRight) {
+                EXPECT_EQ(now.size(), was.size()) << geometry::NameOf(child).toStdString();
+                continue;
+            }
+            ++narrowed;
+            EXPECT_EQ(now.right() + 1, columnRight - narrower)
+                << geometry::NameOf(child).toStdString();
+            if (const auto *address = qobject_cast<const TkyAddress *>(child)) {
+                for (const QWidget *field :
+                     {static_cast<const QWidget *>(address->kyEdit9),
+                      static_cast<const QWidget *>(address->kyEditWithList2)})
+                    EXPECT_EQ(field->geometry().right() + 1, address->width());
+            }
+        }
+        EXPECT_GE(narrowed, 2); // the name and the seat or residence at least
+        for (const TkyMemo *memo : block->findChildren<TkyMemo *>(Qt::FindDirectChildrenOnly))
+            EXPECT_GE(memo->FormattingRect().height() / memo->RuleSpacing() *
+                          memo->FormattingRect().width(),
+                      room.value(memo));
+        const QWidget *lowest = nullptr;
+        for (const QWidget *child : block->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && !child->isHidden() &&
+                (!lowest || child->geometry().bottom() > lowest->geometry().bottom()))
+                lowest = child;
+        EXPECT_LE(lowest->geometry().bottom() + 1, block->height());
+        EXPECT_EQ(geometry::GeometryFaults(block), QStringList());
+    }
 }
 
 } // namespace request_blocks_kypersonblocks_test

@@ -2,6 +2,7 @@
 
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kyedit.h"
+#include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kyshape.h"
@@ -21,6 +22,7 @@
 
 #include "blockstesting.h"
 #include "support/documents.h"
+#include "support/gui/geometryfaults.h"
 #include "support/gui/typing.h"
 #include "support/recordingmessages.h"
 
@@ -96,6 +98,62 @@ int HeightOf(const QWidget *sheet)
 }
 
 } // namespace
+
+// A block laid out narrower, as a page lays it out right of its number frame, opens its sheets
+// across its own width under the box: they end within the block and its page, their fields and
+// addresses narrower but with room to type in, their headings whole, and no control over another.
+TEST(SupplementarySheets, TheSheetsOfANarrowerBlockEndWithinIt)
+{
+    MemberOnPage m(cmtKézbesítési | cmtKiskorú);
+    const int width = m.host->width() - 92; // a block at x = 80 on a page of 680 pixels
+    m.host->SetBlockWidth(width);
+    m.page.resize(width, m.page.height());
+
+    QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+
+    ASSERT_TRUE(m.host->Kézbesítési());
+    ASSERT_TRUE(m.host->Kiskorú1());
+    ASSERT_TRUE(m.host->Kiskorú2());
+    EXPECT_EQ(m.host->width(), width);
+    // Under the box's row: the box and its caption.
+    int top = std::max(m.host->kyCheckBox1->geometry().bottom(),
+                       m.host->RowCaption(m.host->kyCheckBox1)->geometry().bottom()) +
+              1;
+    for (const QWidget *sheet : std::initializer_list<const QWidget *>{
+             m.host->Kézbesítési(), m.host->Kiskorú1(), m.host->Kiskorú2()}) {
+        SCOPED_TRACE(sheet->metaObject()->className());
+        EXPECT_EQ(sheet->geometry(), QRect(0, top, width, sheet->height()));
+        top += sheet->height();
+        for (const TkyEdit *edit : sheet->findChildren<TkyEdit *>()) {
+            if (geometry::ShownOn(edit, sheet)) {
+                EXPECT_LE(geometry::OnPage(edit, sheet).right() + 1, width);
+            }
+        }
+        // Room to type: a name in a row, a street and a settlement in an address.
+        QList<const TkyPartyBlock *> blocks;
+        for (const TkyPartyBlock *block : sheet->findChildren<TkyPartyBlock *>())
+            blocks.append(block);
+        if (const auto *block = qobject_cast<const TkyPartyBlock *>(sheet))
+            blocks.append(block);
+        int names = 0;
+        for (const TkyPartyBlock *block : std::as_const(blocks)) {
+            const int columnRight = block->Button1->x() - 8;
+            for (const TkyEdit *edit : block->findChildren<TkyEdit *>(Qt::FindDirectChildrenOnly)) {
+                if (edit->geometry().right() + 1 != columnRight || !block->RowCaption(edit))
+                    continue;
+                ++names;
+                EXPECT_GE(edit->width(), 200) << geometry::NameOf(edit).toStdString();
+            }
+        }
+        EXPECT_GE(names, 2);
+        for (const TkyAddress *address : sheet->findChildren<TkyAddress *>()) {
+            EXPECT_GE(address->kyEdit3->width(), 60);
+            EXPECT_GE(address->kyEditWithList2->width(), 150);
+        }
+    }
+    EXPECT_LE(top, m.host->height());
+    EXPECT_EQ(geometry::GeometryFaults(&m.page), QStringList());
+}
 
 TEST(SupplementarySheets, TheKindsDecideWhichSheetsOpenAndWhatIsRequired)
 {
@@ -191,7 +249,9 @@ TEST(SupplementarySheets, WhatStandsBelowMovesDownAndBack)
     const int belowInHost = m.host->kyEdit3->y(); // the block's own row under the box
     const int pageHeight = m.page.height();
     const int hostHeight = m.host->height();
-    const int boxBottom = m.host->kyCheckBox1->y() + m.host->kyCheckBox1->height();
+    // The box's row ends under its caption, which takes two lines.
+    const int rowBottom = m.host->RowCaption(m.host->kyCheckBox1)->geometry().bottom() + 1;
+    ASSERT_GT(rowBottom, m.host->kyCheckBox1->geometry().bottom() + 1);
 
     QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
 
@@ -202,9 +262,9 @@ TEST(SupplementarySheets, WhatStandsBelowMovesDownAndBack)
     EXPECT_EQ(m.host->kyEdit3->y(), belowInHost + sheets);
     EXPECT_EQ(m.page.height(), pageHeight + sheets);
     EXPECT_EQ(m.host->height(), hostHeight + sheets);
-    // Stacked right under the box, in order.
-    EXPECT_EQ(m.host->Kézbesítési()->y(), boxBottom);
-    EXPECT_EQ(m.host->Kiskorú1()->y(), boxBottom + HeightOf(m.host->Kézbesítési()));
+    // Stacked right under the box's row, in order.
+    EXPECT_EQ(m.host->Kézbesítési()->y(), rowBottom);
+    EXPECT_EQ(m.host->Kiskorú1()->y(), rowBottom + HeightOf(m.host->Kézbesítési()));
     EXPECT_EQ(m.host->Kiskorú2()->y(), m.host->Kiskorú1()->y() + HeightOf(m.host->Kiskorú1()));
 
     RecordingMessages messages;
@@ -275,6 +335,26 @@ TEST(SupplementarySheets, RebindingKeepsTheDataAndReopensTheSheets)
     ASSERT_NE(m.host->Kiskorú1(), nullptr);
     EXPECT_NE(m.host->Kézbesítési(), nullptr);
     EXPECT_EQ(m.host->Kiskorú1()->kyEdit1->text(), u"Szülő Sára"_s);
+}
+
+// Printing binds a page before it shows it: the sheets its binding opens show, and print, with
+// the page.
+TEST(SupplementarySheets, SheetsOpenedOnBindingAPageNotShownShowWithIt)
+{
+    MemberOnPage m(cmtKézbesítési | cmtKiskorú);
+    QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+    typeText(m.host->Kiskorú1()->kyEdit1, u"Szülő Sára"_s);
+    m.host->UnassignControls();
+    m.page.hide();
+
+    m.host->SetNodeHandler(m.person);
+    ASSERT_NE(m.host->Kézbesítési(), nullptr);
+    ASSERT_NE(m.host->Kiskorú1(), nullptr);
+    m.page.show();
+
+    for (const QWidget *sheet : std::initializer_list<const QWidget *>{
+             m.host->Kézbesítési(), m.host->Kiskorú1(), m.host->Kiskorú2()})
+        EXPECT_TRUE(sheet->isVisible()) << sheet->metaObject()->className();
 }
 
 TEST(SupplementarySheets, TabOrderRunsFromTheBoxThroughTheSheets)

@@ -452,8 +452,10 @@ QStringList splitLines(TkyStripe *page, int room)
     return faults;
 }
 
-// Printed alone on the program's pages, where a page inks the paper outside the columns of the
-// header, which stands between the page's side margins.
+// Printed alone on the program's pages, where a page is wider than the room between the side
+// margins, so that it prints scaled down, its number box and captions narrower than those of the
+// pages around it and out of line with them; or inks the paper outside the columns of the header,
+// which stands between the page's side margins.
 QStringList paperFaults(TkyStripe *page)
 {
     TRecordingPrintBackend backend;
@@ -465,6 +467,8 @@ QStringList paperFaults(TkyStripe *page)
     static const int headerWidth = TkyFejlec().width();
     const int left = printer.PageMargins().Left;
     QStringList faults;
+    if (const double scale = printer.PrintScale(page); scale != 1.0)
+        faults << u"%1 pixels wide, printed at scale %2"_s.arg(page->width()).arg(scale, 0, 'f', 3);
     for (int i = 0; i < backend.Pages.size(); ++i) {
         const QImage sheet = backend.RenderPage(i).convertToFormat(QImage::Format_RGB32);
         int inkLeft = sheet.width();
@@ -619,6 +623,23 @@ void tickEveryOther(TkyStripe *page)
         if (qobject_cast<TkyCheckBox *>(boxes.at(i)) && boxes.at(i)->isEnabled() &&
             !boxes.at(i)->Checked())
             boxes.at(i)->SetCheckedNQ(true);
+}
+
+// Ticks the delivery-agent box of every person and firm block the page shows, as the lawyer's
+// click does: the supplementary sheets open inside the blocks. Returns how many blocks opened
+// them.
+int tickAgentBoxes(TkyStripe *page)
+{
+    int opened = 0;
+    for (TkyPartyBlock *block : page->findChildren<TkyPartyBlock *>()) {
+        TkyCheckBox *box = block->AgentBox();
+        if (box && geometry::ShownOn(box, page) && box->isEnabled() && !box->Checked()) {
+            box->SetChecked(true); // asks the block, which opens the sheets
+            if (block->Kézbesítési() || block->Kiskorú1())
+                ++opened;
+        }
+    }
+    return opened;
 }
 
 // Under QUINTARO_SHOTS, the filled pages to look at: six on screen, three of them printed.
@@ -830,11 +851,12 @@ TEST_F(WholeRequest, SectionChainsGrowAndShrinkWithTheContinueBox)
 }
 
 // Every page class of both request kinds and the name reservation, shown by the paper or bound
-// in a frame of its own: each shown control lies inside its page and no two sibling controls
-// stand over each other.
+// in a frame of its own, the delivery agents' sheets open: each shown control lies inside its
+// page and no two sibling controls stand over each other.
 TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
 {
     QSet<QString> seen;
+    int ticked = 0;
     for (const TRequestKind &request : coveringRequests()) {
         SCOPED_TRACE(nameOf(request).toStdString());
         RequestWorkspace workspace;
@@ -868,7 +890,7 @@ TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
                             << pageClass.toStdString() << ": state icon "
                             << geometry::NameOf(icon).toStdString() << " "
                             << geometry::RectText(geometry::OnPage(icon, page)).toStdString();
-                // On paper, within the header's width.
+                // On paper, at full scale and within the header's width.
                 for (const QString &fault : paperFaults(page))
                     ADD_FAILURE() << pageClass.toStdString()
                                   << " on paper: " << fault.toStdString();
@@ -878,11 +900,25 @@ TEST_F(WholeRequest, EveryPageKeepsItsControlsInsideAndApart)
                     for (const QString &fault : splitLines(frame, 250))
                         ADD_FAILURE()
                             << pageClass.toStdString() << " printed: " << fault.toStdString();
+                // With the delivery agents' sheets open inside their blocks, and filled: within
+                // the page on screen and on paper too.
+                if (const int opened = tickAgentBoxes(page)) {
+                    ticked += opened;
+                    fillLong(page);
+                    for (const QString &fault : geometry::GeometryFaults(page))
+                        ADD_FAILURE() << pageClass.toStdString()
+                                      << " with the agents' sheets: " << fault.toStdString();
+                    for (const QString &fault : paperFaults(page))
+                        ADD_FAILURE()
+                            << pageClass.toStdString()
+                            << " with the agents' sheets on paper: " << fault.toStdString();
+                }
             }
         }
         workspace.FreeView();
     }
     EXPECT_GT(seen.size(), 100);
+    EXPECT_GT(ticked, 10); // the member, officer and agent pages' blocks at least
 }
 
 // Every text a page of a filled request shows, captions and values, is on the printed pages
@@ -1139,7 +1175,8 @@ TEST_F(WholeRequest, AnOpenedRequestShowsItsStatesAtOnce)
 }
 
 // In a window as wide as a 1280-pixel screen the paper shows its widest page whole beside the
-// section list: the seat's row on the data sheet and the member pages' blocks are not cut.
+// section list: the seat's row on the data sheet and the member pages' blocks are not cut. No page
+// is wider than the paper's pages, which the widest one fills.
 TEST_F(WholeRequest, TheWidestPageShowsWholeOnAScreen1280PixelsWide)
 {
     RequestWorkspace workspace;
@@ -1155,7 +1192,7 @@ TEST_F(WholeRequest, TheWidestPageShowsWholeOnAScreen1280PixelsWide)
             widest = reference->Size().width();
             widestClass = reference->StripeClass()->Name;
         }
-    EXPECT_GT(widest, 680);
+    EXPECT_EQ(widest, 680) << widestClass.toStdString();
     EXPECT_LE(paper->PaperClearance().Left() + paper->Padding().left() + widest,
               paper->viewport()->width())
         << widestClass.toStdString() << " is " << widest << " pixels wide";

@@ -31,6 +31,9 @@ TkyCegfForeignEnterprisePage::TkyCegfForeignEnterprisePage(QWidget *parent, cons
         kyAddress1->setObjectName(u"kyAddress1"_s);
         kyAddress1->SetCaption(u"Székhely:"_s);
         kyAddress1->move(ContentLeft, top);
+        // The address ends within the page's width: the page prints at the scale of the pages
+        // around it.
+        kyAddress1->SetBlockWidth(PageWidth - kPageEdgeGap - kyAddress1->x());
         top = kyAddress1->geometry().bottom() + 1 + 8;
     }
     pagedesign::KeepCase(kyEdit5, true);

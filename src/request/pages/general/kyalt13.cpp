@@ -36,6 +36,9 @@ namespace {
 constexpr int ContentLeft = 90;
 constexpr int BlockLeft = 80;
 constexpr int ContentWidth = 560;
+// The blocks end within the page's width, so that the page prints at the scale of the pages
+// around it, its number box in line with theirs.
+constexpr int BlockWidth = PageWidth - PageRightMargin - BlockLeft;
 
 TkyLabel *title(QWidget *parent, const QString &text, int y)
 {
@@ -116,6 +119,8 @@ TkyAlt13::TkyAlt13(QWidget *parent)
         person->kyCheckBox2,
         u"A képviseletre jogosult külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
     person->move(BlockLeft, y);
+    person->SetBlockWidth(BlockWidth);
+    kyDigitalSigningCertificate1->SetBlockWidth(BlockWidth);
     person->resize(person->width(), person->height() + kyDigitalSigningCertificate1->height() + 4);
     kyDigitalSigningCertificate1->move(BlockLeft, person->geometry().bottom() + 1 -
                                                       kyDigitalSigningCertificate1->height());
@@ -128,6 +133,7 @@ TkyAlt13::TkyAlt13(QWidget *parent)
         firm->kyCheckBox2,
         u"A képviseletre jogosult szervezet külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
     firm->move(BlockLeft, y);
+    firm->SetBlockWidth(BlockWidth);
     y = firm->geometry().bottom() + 9;
 
     kyCheckBox2->move(ContentLeft, y);

@@ -14,6 +14,8 @@
 #include "request/pages/general/kyaltpage.h"
 #include "request/pages/pagedesign.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace request {
@@ -35,6 +37,10 @@ TkyAlt14::TkyAlt14(QWidget *parent)
     kyLabel1->setText(u"14/"_s);
     kyNemTermSzemelyX1->setObjectName(u"kyNemTermSzemelyX1"_s);
     kyNemTermSzemelyX1->move(Left, 32);
+    // The blocks end at the content's right edge: the page prints at the scale of the pages
+    // around it.
+    kyNemTermSzemelyX1->SetBlockWidth(altpage::Right - Left);
+    kyTermSzemelyXAdoNincsKulfoldiAzonosito1->SetBlockWidth(altpage::Right - Left);
     pagedesign::SetRowCaption(kyNemTermSzemelyX1->kyFirmRegNo1,
                               u"A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma:"_s);
     pagedesign::SetRowCaption(kyNemTermSzemelyX1->kyCheckBox3,
@@ -47,11 +53,15 @@ TkyAlt14::TkyAlt14(QWidget *parent)
     pagedesign::SetRowCaption(kyTermSzemelyXAdoNincsKulfoldiAzonosito1->kyCheckBox2,
                               u"Közteherviselési azonosítóval nem rendelkezik:"_s);
     top = kyTermSzemelyXAdoNincsKulfoldiAzonosito1->geometry().bottom() + 1 + 8;
+    // The term's end under its start, the dates in one column: side by side they would reach
+    // past the content's right edge.
+    const int dateLeft = std::max(RightOf(kyLabel4), RightOf(kyLabel5));
     kyLabel4->move(Left, top + 2);
-    kyDate1->move(RightOf(kyLabel4), top);
-    kyLabel5->move(RightOf(kyDate1, 24), top + 2);
-    kyDate2->move(RightOf(kyLabel5), top);
-    top = kyDate1->geometry().bottom() + 1 + 8;
+    kyDate1->move(dateLeft, top);
+    top = kyDate1->geometry().bottom() + 1 + 6;
+    kyLabel5->move(Left, top + 2);
+    kyDate2->move(dateLeft, top);
+    top = kyDate2->geometry().bottom() + 1 + 8;
     AddChangeRow(top);
     AddContinueBox(top + 40, TContinueBox::Always);
     SetRegistrationRule(TShortenRule::F);

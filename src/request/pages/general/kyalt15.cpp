@@ -11,6 +11,8 @@
 #include "request/model/szemelymutato.h"
 #include "request/model/termeszetesszemely.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace request {
@@ -33,6 +35,10 @@ TkyAlt15::TkyAlt15(QWidget *parent)
     kyLabel1->setText(u"15/"_s);
     kyNemTermSzemelyX1->setObjectName(u"kyNemTermSzemelyX1"_s);
     kyNemTermSzemelyX1->move(Left, 32);
+    // The blocks end at the content's right edge: the page prints at the scale of the pages
+    // around it.
+    kyNemTermSzemelyX1->SetBlockWidth(altpage::Right - Left);
+    kyTermSzemelyXAdoNincsKulfoldiAzonosito1->SetBlockWidth(altpage::Right - Left);
     int top = kyNemTermSzemelyX1->geometry().bottom() + 1 + 8;
     auto *person = kyTermSzemelyXAdoNincsKulfoldiAzonosito1;
     person->setObjectName(u"kyTermSzemelyXAdoNincsKulfoldiAzonosito1"_s);
@@ -41,11 +47,15 @@ TkyAlt15::TkyAlt15(QWidget *parent)
     kyCheckBox1->move(Left, person->geometry().bottom() + 1);
     person->resize(person->width(), person->height() + 26);
     top = person->geometry().bottom() + 1 + 8;
+    // The term's end under its start, the dates in one column: side by side they would reach
+    // past the content's right edge.
+    const int dateLeft = std::max(RightOf(kyLabel4), RightOf(kyLabel5));
     kyLabel4->move(Left, top + 2);
-    kyDate1->move(RightOf(kyLabel4), top);
-    kyLabel5->move(RightOf(kyDate1, 24), top + 2);
-    kyDate2->move(RightOf(kyLabel5), top);
-    top = kyDate1->geometry().bottom() + 1 + 8;
+    kyDate1->move(dateLeft, top);
+    top = kyDate1->geometry().bottom() + 1 + 6;
+    kyLabel5->move(Left, top + 2);
+    kyDate2->move(dateLeft, top);
+    top = kyDate2->geometry().bottom() + 1 + 8;
     AddChangeRow(top);
     AddContinueBox(top + 40, TContinueBox::Always);
     SetRegistrationRule(TShortenRule::F);

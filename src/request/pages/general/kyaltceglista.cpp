@@ -22,6 +22,9 @@ TkyAltCegLista::TkyAltCegLista(QWidget *parent, const QString &number, const QSt
     kyLabel1->setText(number);
     kyNemTermSzemely1->setObjectName(u"kyNemTermSzemely1"_s);
     kyNemTermSzemely1->move(Left, kyLabel2->geometry().bottom() + 1 + 6);
+    // The block ends at the content's right edge: the page prints at the scale of the pages
+    // around it.
+    kyNemTermSzemely1->SetBlockWidth(altpage::Right - Left);
     pagedesign::SetRowCaption(kyNemTermSzemely1->kyFirmRegNo1, regNoCaption);
     const int top = kyNemTermSzemely1->geometry().bottom() + 1 + 8;
     AddChangeRow(top);

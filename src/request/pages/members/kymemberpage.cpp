@@ -9,6 +9,7 @@
 #include "framework/controls/kyradiobuttongroup.h"
 #include "framework/controls/kyshape.h"
 #include "framework/controls/kystatusthumbnail.h"
+#include "framework/controls/textmeasure.h"
 #include "framework/kynodehandler.h"
 #include "framework/paper/pagedesign.h"
 #include "framework/rovat.h"
@@ -198,10 +199,12 @@ TkyLabel *TkyMemberPage::AddTitle(const QString &name, const QString &text)
     return label;
 }
 
-void TkyMemberPage::PlaceBlock(TkyStripe *block, const QString &name)
+void TkyMemberPage::PlaceBlock(TkyPartyBlock *block, const QString &name)
 {
     block->setObjectName(name);
     block->move(kLeft, FNextTop);
+    // The page prints at the scale of the pages around it, its number box in line with theirs.
+    block->SetBlockWidth(kPageWidth - PageRightMargin - kLeft);
     FNextTop += block->height() + kMemberRowGap;
 }
 
@@ -226,13 +229,16 @@ TkyDate *TkyMemberPage::AddDateRow(const QString &labelName, TkyLabel *&label,
 TkyEdit *TkyMemberPage::AddEditRow(const QString &labelName, TkyLabel *&label,
                                    const QString &caption, const QString &name, int maxLength)
 {
-    const int captionWidth = kPageWidth - kLeft - 8 - 260;
-    label = AddLabel(labelName, caption, kLeft, FNextTop, captionWidth);
+    // The edits stand in one column; a caption too long for its room pushes its edit right.
+    label = AddLabel(labelName, caption, kLeft, FNextTop, kPageWidth - kLeft - 8 - 260);
+    label->resize(std::max(label->width(), textmeasure::Width(label->font(), caption)),
+                  label->height());
     auto *edit = new TkyEdit(this);
     edit->setObjectName(name);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
-    edit->setGeometry(kPageWidth - 8 - 256, FNextTop, 256, kRowHeight);
+    const int editLeft = label->geometry().right() + 1 + 4;
+    edit->setGeometry(editLeft, FNextTop, kPageWidth - 8 - editLeft, kRowHeight);
     FNextTop += kRowHeight + kMemberRowGap;
     return edit;
 }

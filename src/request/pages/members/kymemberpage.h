@@ -5,6 +5,7 @@
 #include "request/model/jogviszony.h"
 #include "request/model/termeszetesszemely.h"
 #include "request/pages/kypoolablesection.h"
+#include "request/pages/pagedesign.h"
 
 #include <QString>
 
@@ -18,6 +19,7 @@ class TkyRadioButtonGroup;
 namespace request {
 
 class TkyNemTermSzemelyX;
+class TkyPartyBlock;
 class TkyTermSzemelyX;
 
 // The elements of an item that the member pattern binds; null where the item has none.
@@ -143,8 +145,8 @@ protected:
     TkyCheckBox *FTrusteeBox = nullptr;                       // Not owned (a Qt child).
 
     // ---- layout: the builders place controls top down from FNextTop ----
-    static constexpr int kLeft = 84;       // right of the section-number frame
-    static constexpr int kPageWidth = 770; // the person blocks are 680 wide
+    static constexpr int kLeft = 84; // right of the section-number frame
+    static constexpr int kPageWidth = PageWidth;
     static constexpr int kCaptionWidth = 250;
     int FNextTop = 8;
 
@@ -159,7 +161,8 @@ protected:
         PlaceBlock(block, name);
         return block;
     }
-    void PlaceBlock(TkyStripe *block, const QString &name);
+    // Places the block under the previous row, ending within the page's width.
+    void PlaceBlock(TkyPartyBlock *block, const QString &name);
     // The natural-person block under its title; named after its class ("kyTermSzemelyX…1").
     template<class Block>
     Block *

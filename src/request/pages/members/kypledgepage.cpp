@@ -89,6 +89,12 @@ TkyPledgePage::TkyPledgePage(QWidget *parent, TPledgePageDesign design)
     kyTermSzemelyXSzuletesiIdoAdo1->kyAddress2->setEnabled(false);
     kyTermSzemelyXSzuletesiIdoAdo2->kyAddress2->setEnabled(false);
 
+    // The blocks end within the page's width, so that the page prints at the scale of the pages
+    // around it, its number box in line with theirs.
+    for (TkyPartyBlock *block : std::initializer_list<TkyPartyBlock *>{
+             kyTermSzemelyXSzuletesiIdoAdo1, kyNemTermSzemelyXAdo1, kyTermSzemelyXSzuletesiIdoAdo2,
+             kyNemTermSzemelyXAdo2})
+        block->SetBlockWidth(pageplaces::Width);
     int top = PlaceCaption(kyLabel2, 8, true);
     top = PlaceCaption(kyLabel3, top);
     kyTermSzemelyXSzuletesiIdoAdo1->move(kLeft, top);

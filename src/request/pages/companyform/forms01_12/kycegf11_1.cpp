@@ -42,6 +42,9 @@ TkyCegf11_1::TkyCegf11_1(QWidget *parent)
     block->setObjectName(u"kyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito1"_s);
     block->kyLabelHeading->setText(u"Az egyéni cég tagjának adatai:"_s);
     block->move(pageplaces::Left, 8);
+    // The block ends within the page's width, so that the page prints at the scale of the pages
+    // around it, its number box in line with theirs.
+    block->SetBlockWidth(Width);
     int top = block->geometry().bottom() + 1 + 8;
     kyRadioButtonGroup1->setObjectName(u"kyRadioButtonGroup1"_s);
     for (auto [box, caption, name] :

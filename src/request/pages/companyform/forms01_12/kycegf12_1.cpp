@@ -1,6 +1,7 @@
 #include "request/pages/companyform/forms01_12/kycegf12_1.h"
 
 #include "request/blocks/kykulfoldivallalkozasmegbizott.h"
+#include "request/pages/pagedesign.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,6 +13,9 @@ TkyCegf12_1::TkyCegf12_1(QWidget *parent)
     , kyKulfoldiVallalkozasMegbizott1(new request::TkyKulfoldiVallalkozasMegbizott(this))
 {
     kyKulfoldiVallalkozasMegbizott1->setObjectName(u"kyKulfoldiVallalkozasMegbizott1"_s);
+    // The block ends within the page's width: the page prints at the scale of the pages around
+    // it.
+    kyKulfoldiVallalkozasMegbizott1->SetBlockWidth(PageWidth - kPageEdgeGap - ContentLeft);
     PlaceBlockAtTop(kyKulfoldiVallalkozasMegbizott1);
 }
 

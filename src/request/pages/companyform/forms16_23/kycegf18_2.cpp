@@ -28,7 +28,7 @@ namespace request {
 
 using pagedesign::CaptionedBox, pagedesign::DeletedBox, pagedesign::Label, pageplaces::CaptionWidth,
     pageplaces::PlaceBottomBoxes, pageplaces::PlaceCaption, pageplaces::PlaceDateRow,
-    pageplaces::Row;
+    pageplaces::Row, pageplaces::Width;
 
 TkyCegf18_2::TkyCegf18_2(QWidget *parent)
     : TkyChangeRowPage(parent)
@@ -62,6 +62,9 @@ TkyCegf18_2::TkyCegf18_2(QWidget *parent)
     top = PlaceCaption(kyLabel3, top);
     kyTermSzemelyAdoCsakMagyarAzonosito1->setObjectName(u"kyTermSzemelyAdoCsakMagyarAzonosito1"_s);
     kyTermSzemelyAdoCsakMagyarAzonosito1->move(pageplaces::Left, top);
+    // The blocks end within the page's width, so that the page prints at the scale of the pages
+    // around it, its number box in line with theirs.
+    kyTermSzemelyAdoCsakMagyarAzonosito1->SetBlockWidth(Width);
     top = kyTermSzemelyAdoCsakMagyarAzonosito1->geometry().bottom() + 1 + 8;
     kyLabel4->setGeometry(pageplaces::Left, top + 2, CaptionWidth, 19);
     kyNumEdit2->setObjectName(u"kyNumEdit2"_s);
@@ -72,7 +75,7 @@ TkyCegf18_2::TkyCegf18_2(QWidget *parent)
     top = PlaceCaption(kyLabel7, top, true);
     kyLabel8->setGeometry(pageplaces::Left, top + 2, CaptionWidth, 19);
     kyMemo1->setObjectName(u"kyMemo1"_s);
-    kyMemo1->setGeometry(pageplaces::Left + CaptionWidth, top, 380, 44);
+    kyMemo1->setGeometry(pageplaces::Left + CaptionWidth, top, Width - CaptionWidth, 44);
     top += 44 + 6;
     kyLabel9->setGeometry(pageplaces::Left, top + 2, CaptionWidth, 19);
     kyZipNoHandler1->setObjectName(u"kyZipNoHandler1"_s);
@@ -81,11 +84,12 @@ TkyCegf18_2::TkyCegf18_2(QWidget *parent)
     kyAddress1->setObjectName(u"kyAddress1"_s);
     kyAddress1->SetCaption(u"Hivatali cím:"_s);
     kyAddress1->move(pageplaces::Left, top);
+    kyAddress1->SetBlockWidth(Width);
     top = kyAddress1->geometry().bottom() + 1 + 6;
     kyLabel10->setGeometry(pageplaces::Left, top + 2, CaptionWidth, 19);
     kyEdit4->setObjectName(u"kyEdit4"_s);
     kyEdit4->setMaxLength(254);
-    kyEdit4->setGeometry(pageplaces::Left + CaptionWidth, top, 380, 22);
+    kyEdit4->setGeometry(pageplaces::Left + CaptionWidth, top, Width - CaptionWidth, 22);
     top += Row + 8;
     for (auto [label, date, name] :
          {std::tuple{kyLabel12, kyDate1, "kyDate1"}, std::tuple{kyLabel13, kyDate2, "kyDate2"},

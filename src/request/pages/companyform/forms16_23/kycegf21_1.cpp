@@ -47,6 +47,9 @@ TkyCegf21_1::TkyCegf21_1(QWidget *parent)
     top = PlaceCaption(kyLabel3, top);
     kyTermSzemelyXSzuletesiIdoAdo1->setObjectName(u"kyTermSzemelyXSzuletesiIdoAdo1"_s);
     kyTermSzemelyXSzuletesiIdoAdo1->move(pageplaces::Left, top);
+    // The blocks end within the page's width, so that the page prints at the scale of the pages
+    // around it, its number box in line with theirs.
+    kyTermSzemelyXSzuletesiIdoAdo1->SetBlockWidth(Width);
     top = kyTermSzemelyXSzuletesiIdoAdo1->geometry().bottom() + 1 + 8;
     kyLabel4->setGeometry(pageplaces::Left, top + 2, CaptionWidth, 19);
     kyNumEdit2->setObjectName(u"kyNumEdit2"_s);
@@ -57,6 +60,7 @@ TkyCegf21_1::TkyCegf21_1(QWidget *parent)
     kyAddress1->setObjectName(u"kyAddress1"_s);
     kyAddress1->SetCaption(u"Hivatali cím:"_s);
     kyAddress1->move(pageplaces::Left, top);
+    kyAddress1->SetBlockWidth(Width);
     top = kyAddress1->geometry().bottom() + 1 + 8;
     kyCheckBox3->SetTxtChecked(u"igen"_s);
     kyCheckBox3->SetTxtUnchecked(u"nem"_s);

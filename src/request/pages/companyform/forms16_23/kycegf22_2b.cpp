@@ -38,6 +38,11 @@ TkyCegf22_2b::TkyCegf22_2b(QWidget *parent)
     , kyCheckBox9(CaptionedBox(this, u"Folytatás:"_s, "kyCheckBox9"))
 {
     kyLabel1->setText(u"2/"_s);
+    // The blocks end within the page's width, so that the page prints at the scale of the pages
+    // around it, its number box in line with theirs.
+    for (TkyPartyBlock *block : std::initializer_list<TkyPartyBlock *>{kyTermSzemelyMegbizott1,
+                                                                       kyNemTermSzemelyMegbizott1})
+        block->SetBlockWidth(pageplaces::Width);
     int top = PlaceCaption(kyLabel2, 8, true);
     kyTermSzemelyMegbizott1->setObjectName(u"kyTermSzemelyMegbizott1"_s);
     kyTermSzemelyMegbizott1->move(pageplaces::Left, top);
