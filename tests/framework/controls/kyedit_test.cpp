@@ -7,6 +7,7 @@
 #include "framework/kynodehandler.h"
 
 #include "support/documents.h"
+#include "support/gui/printing.h"
 #include "support/gui/shots.h"
 #include "support/gui/typing.h"
 #include "support/gui/widgettesting.h"
@@ -400,68 +401,6 @@ TEST(TkyEdit, AStoredValueLongerThanTheLimitIsShownWholeAndMarked)
     }
 }
 
-// A paint device that keeps each line of text drawn on it: the text, its font and where it
-// starts and ends across the device.
-class TextLineDevice : public QPaintDevice
-{
-public:
-    struct Line
-    {
-        QString text;
-        QFont font;
-        qreal left = 0;
-        qreal right = 0;
-    };
-    QPaintEngine *paintEngine() const override { return &FEngine; }
-    QList<Line> lines() const { return FEngine.lines; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return 800;
-        case PdmHeight:
-            return 200;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return 96;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine
-    {
-    public:
-        Engine()
-            : QPaintEngine(QPaintEngine::AllFeatures)
-        {}
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath &) override {}
-        void drawLines(const QLineF *, int) override {}
-        void drawLines(const QLine *, int) override {}
-        void drawTextItem(const QPointF &p, const QTextItem &item) override
-        {
-            const QPointF start = painter()->transform().map(p);
-            lines.append({item.text(), item.font(), start.x(), start.x() + item.width()});
-        }
-        Type type() const override { return QPaintEngine::User; }
-
-        QList<Line> lines;
-    };
-    mutable Engine FEngine;
-};
-
 // Paper shows a single-line edit's text within its box, and all of it: a text wider than the
 // box prints in the largest font below the edit's that holds it, one that fits in the edit's
 // own font; the screen keeps the edit's font. An edit with a list prints the same way.
@@ -494,17 +433,17 @@ TEST(TkyEdit, ATextWiderThanItsBoxPrintsWholeInASmallerFont)
         ASSERT_TRUE(printable);
 
         constexpr int kAt = 40; // the edit's corner on the paper
-        TextLineDevice device;
+        TextRecordingDevice device;
         QPainter painter(&device);
         printable->PrintTo(&painter, kAt, 10);
         painter.end();
 
         QString printed;
-        for (const TextLineDevice::Line &line : device.lines())
+        for (const TextRecordingDevice::Line &line : device.lines())
             printed += line.text;
         EXPECT_EQ(printed, c.text);
         EXPECT_EQ(edit->font(), screenFont);
-        for (const TextLineDevice::Line &line : device.lines()) {
+        for (const TextRecordingDevice::Line &line : device.lines()) {
             EXPECT_GE(line.left, kAt + room.left());
             EXPECT_LE(line.right, kAt + room.right() + 1);
             if (!c.shrinks) {

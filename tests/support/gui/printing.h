@@ -3,6 +3,7 @@
 #include "framework/controls/printable.h"
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QImage>
 #include <QLineEdit>
 #include <QLineF>
@@ -80,13 +81,22 @@ inline const QString kTickMark = QStringLiteral(" [x]");
 
 // A paint device that keeps the texts drawn on it, in drawing order, and nothing else; with
 // markTicks, also each tick a tick box draws (two crossing lines of the same length), as
-// kTickMark after the text before it.
+// kTickMark after the text before it. Each text is kept with its font and where it starts and
+// ends on the device too (lines()).
 class TextRecordingDevice : public QPaintDevice
 {
 public:
+    struct Line
+    {
+        QString text;
+        QFont font;
+        qreal left = 0;
+        qreal right = 0;
+    };
     explicit TextRecordingDevice(bool markTicks = false) { FEngine.markTicks = markTicks; }
     QPaintEngine *paintEngine() const override { return &FEngine; }
     QStringList texts() const { return FEngine.texts; }
+    QList<Line> lines() const { return FEngine.lines; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -122,9 +132,11 @@ private:
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
         void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
         void drawPath(const QPainterPath &) override {}
-        void drawTextItem(const QPointF &, const QTextItem &item) override
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
         {
             texts << item.text();
+            const QPointF start = painter()->transform().map(p);
+            lines.append({item.text(), item.font(), start.x(), start.x() + item.width()});
             lastLine.reset();
         }
         void drawLines(const QLineF *lines, int count) override
@@ -161,6 +173,7 @@ private:
         bool markTicks = false;
         std::optional<QLineF> lastLine;
         QStringList texts;
+        QList<Line> lines;
     };
     mutable Engine FEngine;
 };
