@@ -1,6 +1,7 @@
 // The activity pages of section 9 on the paper of a real registration request.
 #include "request/pages/general/kyalt9.h"
 
+#include "pagefinding.h"
 #include "pagetesting.h"
 
 #include "support/gui/printing.h"
@@ -79,18 +80,13 @@ protected:
 
     QList<TSectionReference *> ReferencesOf(const QString &className)
     {
-        QList<TSectionReference *> result;
-        for (TStripeReference *reference : Paper()->StripeReferenceList())
-            if (IsPageClass(reference->StripeClass(), className))
-                result.append(dynamic_cast<TSectionReference *>(reference));
-        return result;
+        return sectionPagesOf(Paper(), className);
     }
     // Scrolls the page to the top of the view, so that it has a frame.
     template<class Page>
     Page *Show(TStripeReference *reference)
     {
-        Paper()->VertScrollBy(Paper()->PaperTopOf(reference) - Paper()->VertScrollPosition());
-        return dynamic_cast<Page *>(reference->Stripe());
+        return dynamic_cast<Page *>(scrollToPage(Paper(), reference));
     }
     RecordingMessages messages;
     RequestWorkspace workspace;

@@ -5,6 +5,7 @@
 #include "support/requestworkspace.h"
 
 #include "framework/kynodehandler.h"
+#include "framework/paper/sectionreference.h"
 #include "framework/rovat.h"
 #include "request/model/cegformatolfuggoadatok.h"
 #include "request/model/requestnodes.h"
@@ -27,6 +28,14 @@ struct PageRegistry
     ~PageRegistry() { ClearPageClassRegistry(); }
 };
 
+// The page scrolled to the top of the view, so that it has a frame; its frame.
+inline TkyStripe *scrollToPage(TkyPaper *paper, TStripeReference *reference)
+{
+    paper->VertScrollBy(paper->PaperTopOf(reference) - paper->VertScrollPosition());
+    QCoreApplication::processEvents();
+    return reference->Stripe();
+}
+
 // The index-th page of the class on the paper, scrolled to so that it has a frame.
 inline TkyStripe *showPage(RequestWorkspace &workspace, const QString &className, int index = 0)
 {
@@ -34,11 +43,19 @@ inline TkyStripe *showPage(RequestWorkspace &workspace, const QString &className
     for (TStripeReference *reference : paper->StripeReferenceList()) {
         if (reference->StripeClass()->Name != className || index-- > 0)
             continue;
-        paper->VertScrollBy(paper->PaperTopOf(reference) - paper->VertScrollPosition());
-        QCoreApplication::processEvents();
-        return reference->Stripe();
+        return scrollToPage(paper, reference);
     }
     return nullptr;
+}
+
+// The section pages of the class (or of a class derived from it) on the paper, in its order.
+inline QList<TSectionReference *> sectionPagesOf(TkyPaper *paper, const QString &className)
+{
+    QList<TSectionReference *> result;
+    for (TStripeReference *reference : paper->StripeReferenceList())
+        if (IsPageClass(reference->StripeClass(), className))
+            result.append(dynamic_cast<TSectionReference *>(reference));
+    return result;
 }
 
 // The first section of the company form whose items are of the class, and its first item.

@@ -3,6 +3,7 @@
 #include "request/pages/general/kyalt6.h"
 #include "request/pages/general/kyalt7.h"
 
+#include "../pagefinding.h"
 #include "../pagetesting.h"
 #include "support/gui/printing.h"
 #include "support/gui/typing.h"
@@ -215,18 +216,12 @@ protected:
     }
     QList<TSectionReference *> ReferencesOf(const QString &className)
     {
-        QList<TSectionReference *> result;
-        for (TStripeReference *reference : Paper()->StripeReferenceList())
-            if (IsPageClass(reference->StripeClass(), className))
-                result.append(dynamic_cast<TSectionReference *>(reference));
-        return result;
+        return sectionPagesOf(Paper(), className);
     }
     // Scrolls the page to the top of the view, so that it has a frame.
     TkyAltAddressPage *Show(TStripeReference *reference)
     {
-        Paper()->VertScrollBy(Paper()->PaperTopOf(reference) - Paper()->VertScrollPosition());
-        QCoreApplication::processEvents();
-        return dynamic_cast<TkyAltAddressPage *>(reference->Stripe());
+        return dynamic_cast<TkyAltAddressPage *>(scrollToPage(Paper(), reference));
     }
     // The frames of the class the paper has made, in use and in its pool.
     int FramesMade(const QString &className)
