@@ -217,6 +217,12 @@ void ShowFileOpenFailed(const QString &fileName)
     ShowError(fileName + u" fájl megnyitása sikertelen."_s);
 }
 
+void ShowFileEmpty(const QString &fileName)
+{
+    ShowError(fileName + u" fájl üres, a dokumentum nem olvasható ki belőle.\r\n"
+                         u"Mentse újra a dokumentumot, majd próbálja újra!"_s);
+}
+
 int AskSaveChanges(const QString &title)
 {
     return AskWarningYesNoCancel(u"Kívánja menteni '"_s + title + u"' módosításait?"_s);
