@@ -276,6 +276,128 @@ QString GetCompanyFormName(TFirmTypeID code)
     return name;
 }
 
+const QStringList &CompanyFormAbbreviations()
+{
+    static const QStringList abbreviations{
+        u"szöv."_s, u"Kkt."_s, u"Bt."_s,  u"egyes."_s, u"Kft."_s,  u"Rt."_s,   u"Zrt."_s,
+        u"Nyrt."_s, u"ec."_s,  u"e.c."_s, u"Kht."_s,   u"Nkft."_s, u"Nzrt."_s, u"Nonprofit"_s,
+        u"vgt."_s,  u"EGT"_s,  u"EGTC"_s, u"SE"_s,     u"SCE"_s,
+    };
+    return abbreviations;
+}
+
+namespace {
+
+// Lower case, every character but a letter or digit a blank, blanks single and around the text:
+// " kovács és társa kft ". Words are then found as " word ".
+QString PartyNameWords(const QString &name)
+{
+    QString text = name.toLower();
+    for (QChar &c : text)
+        if (!c.isLetterOrNumber())
+            c = u' ';
+    return u' ' + text.simplified() + u' ';
+}
+
+bool HasWords(const QString &words, const QString &phrase)
+{
+    const QString wanted = PartyNameWords(phrase);
+    return wanted.size() > 2 && words.contains(wanted);
+}
+
+// The forms foreign firms write after their names.
+const QStringList &ForeignCompanyForms()
+{
+    static const QStringList forms{
+        u"GmbH"_s,    u"AG"_s,         u"KG"_s,     u"OHG"_s,
+        u"Ltd"_s,     u"Limited"_s,    u"PLC"_s,    u"Inc"_s,
+        u"LLC"_s,     u"LLP"_s,        u"Corp"_s,   u"Corporation"_s,
+        u"Company"_s, u"Co"_s,         u"S.A."_s,   u"SA"_s,
+        u"N.V."_s,    u"B.V."_s,       u"S.p.A."_s, u"S.r.l."_s,
+        u"SARL"_s,    u"S.A.S."_s,     u"s.r.o."_s, u"a.s."_s,
+        u"d.o.o."_s,  u"Sp. z o.o."_s, u"S.R.L."_s, u"Oy"_s,
+        u"AB"_s,      u"A/S"_s,        u"ApS"_s,    u"GmbH & Co. KG"_s,
+    };
+    return forms;
+}
+
+// The head of a word that names a body which is no natural person: the state and its offices,
+// local governments, courts, chambers, schools, banks and savings banks, funds, foundations and
+// associations. A Hungarian compound ends with its head ("takarékszövetkezet", "jelzálogbank")
+// and a possessive or an adjective's ending follows it ("Önkormányzata", "Állami"), so a word
+// names such a body when one of these stands at its end, or at its start with such an ending.
+const QStringList &BodyWords()
+{
+    static const QStringList words{
+        u"állam"_s,          u"önkormányzat"_s, u"minisztérium"_s, u"hivatal"_s,   u"kincstár"_s,
+        u"hatóság"_s,        u"ügynökség"_s,    u"bíróság"_s,      u"ügyészség"_s, u"rendőrség"_s,
+        u"kamara"_s,         u"egyetem"_s,      u"főiskola"_s,     u"intézet"_s,   u"intézmény"_s,
+        u"alapítvány"_s,     u"egyesület"_s,    u"szövetség"_s,    u"egyház"_s,    u"bank"_s,
+        u"takarékpénztár"_s, u"pénztár"_s,      u"hitelintézet"_s, u"biztosító"_s, u"szövetkezet"_s,
+        u"társaság"_s,       u"vállalat"_s,     u"egyesülés"_s,    u"társulat"_s,  u"iroda"_s,
+        u"alap"_s,           u"kórház"_s,       u"múzeum"_s,       u"lízing"_s,    u"holding"_s,
+        u"befektetési"_s,    u"tröszt"_s,
+    };
+    return words;
+}
+
+bool NamesABody(const QString &word)
+{
+    static const QStringList endings{u"a"_s, u"e"_s, u"ja"_s, u"je"_s, u"i"_s};
+    for (const QString &head : BodyWords()) {
+        if (word.endsWith(head))
+            return true;
+        if (word.startsWith(head) && endings.contains(word.mid(head.size())))
+            return true;
+    }
+    return false;
+}
+
+// A word of a person's name: a capital, then small letters, parts joined by hyphens
+// ("Kiss-Nagy"); a married name's "-né" is one of them.
+bool IsPersonNameWord(const QString &word)
+{
+    const QStringList parts = word.split(u'-');
+    for (const QString &part : parts) {
+        if (part.size() < 2 || !part.front().isUpper())
+            return false;
+        for (qsizetype i = 1; i < part.size(); ++i)
+            if (!part.at(i).isLetter() || !part.at(i).isLower())
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TPartyNameKind ClassifyPartyName(const QString &name)
+{
+    const QString words = PartyNameWords(name);
+    for (TFirmTypeID code = 1; code <= LastFirmTypeID; ++code)
+        if (HasWords(words, GetCompanyFormName(code)))
+            return TPartyNameKind::Firm;
+    for (const QStringList *forms : {&CompanyFormAbbreviations(), &ForeignCompanyForms()})
+        for (const QString &form : *forms)
+            if (HasWords(words, form))
+                return TPartyNameKind::Firm;
+    const QStringList wordList = words.split(u' ', Qt::SkipEmptyParts);
+    for (const QString &word : wordList)
+        if (NamesABody(word))
+            return TPartyNameKind::Firm;
+
+    static const QStringList titles{u"dr."_s, u"dr"_s,   u"prof."_s, u"ifj."_s,
+                                    u"id."_s, u"özv."_s, u"br."_s,   u"gróf"_s};
+    QStringList given = name.simplified().split(u' ', Qt::SkipEmptyParts);
+    while (!given.isEmpty() && titles.contains(given.constFirst().toLower()))
+        given.removeFirst();
+    if (given.size() < 2 || given.size() > 4)
+        return TPartyNameKind::Unknown;
+    for (const QString &word : given)
+        if (!IsPersonNameWord(word))
+            return TPartyNameKind::Unknown;
+    return TPartyNameKind::Person;
+}
+
 void SetCompanyForm(xml::Document &document, TFirmTypeID code)
 {
     const TDocumentType type = GetRequestDocumentType(document);

@@ -46,6 +46,20 @@ TLOType GetLOType(const xml::Document &document);
 QString GetCompanyFormText(TFirmTypeID code);      // "09  Korlátolt felelősségű társaság"
 QString GetCompanyFormShortCode(TFirmTypeID code); // "09", "10/Z", "10/Ny"
 QString GetCompanyFormName(TFirmTypeID code);      // "Korlátolt felelősségű társaság"
+// The abbreviations the company forms of the table are written with after a firm's short name
+// ("Kft.", "Zrt.", "Nyrt.", "Bt.", ...), as firms write them.
+const QStringList &CompanyFormAbbreviations();
+
+// What a party's name given as bare text tells of the party.
+enum class TPartyNameKind {
+    Firm,    // it names a company form (the table's long names or their abbreviations, a foreign
+             // firm's form), or a public body, bank or other body that is no natural person
+    Person,  // a natural person's name: two to four capitalised words of letters, with the
+             // titles a person's name takes ("dr.", "ifj.", ...), and nothing that names a firm
+    Unknown, // neither can be told
+};
+TPartyNameKind ClassifyPartyName(const QString &name);
+
 // Writes the company form into a registration or change request; any other document throws
 // "Hibás dokumentum-típus cégtípus-beállításkor", a missing element on the way throws too.
 void SetCompanyForm(xml::Document &document, TFirmTypeID code);

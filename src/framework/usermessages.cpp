@@ -183,11 +183,11 @@ void ShowListTooLong(const QString &listName, int limit)
 
 void ShowImportListTooLong(const QString &section, qsizetype count, int limit)
 {
-    ShowInformation(u"Nem sikerült az importálás: a(z) „%1” rovatba %2 elem kerülne,\r\n"
-                    u"de egy rovat legfeljebb %3 elemet tartalmazhat. Jelöljön ki kevesebb\r\n"
-                    u"elemet, majd importálja újra a kivonatot!"_s.arg(section)
-                        .arg(count)
-                        .arg(limit));
+    ShowError(u"Nem sikerült az importálás: a(z) „%1” rovatba %2 elem kerülne,\r\n"
+              u"de egy rovat legfeljebb %3 elemet tartalmazhat. Jelöljön ki kevesebb\r\n"
+              u"elemet, majd importálja újra a kivonatot!"_s.arg(section)
+                  .arg(count)
+                  .arg(limit));
 }
 
 void ShowListFull(const QString &listName, int limit)
@@ -215,6 +215,12 @@ void ShowFileNotSaved()
 void ShowFileOpenFailed(const QString &fileName)
 {
     ShowError(fileName + u" fájl megnyitása sikertelen."_s);
+}
+
+void ShowFileEmpty(const QString &fileName)
+{
+    ShowError(fileName + u" fájl üres, a dokumentum nem olvasható ki belőle.\r\n"
+                         u"Mentse újra a dokumentumot, majd próbálja újra!"_s);
 }
 
 int AskSaveChanges(const QString &title)

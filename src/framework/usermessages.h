@@ -77,6 +77,8 @@ void ShowImportListTooLong(const QString &section, qsizetype count, int limit);
 void ShowListFull(const QString &listName, int limit);
 void ShowFileNotSaved();
 void ShowFileOpenFailed(const QString &fileName);
+// A document's file that holds nothing (emptied on disk since it was opened).
+void ShowFileEmpty(const QString &fileName);
 int AskSaveChanges(const QString &title); // idYes saves, idNo discards, idCancel keeps it open
 // Asks AskSaveChanges and acts on the answer: Yes runs save and gives its result, No gives true,
 // Cancel gives false (the document stays open).

@@ -191,7 +191,7 @@ QList<TPickerGroup> BuildPickerTree(const xml::Node &requestElement)
 {
     QList<TPickerGroup> groups{{u"Általános adatok"_s, {}}, {u"Cégformától függő adatok"_s, {}}};
     for (int g = 0; g < groups.size(); ++g) {
-        const xml::Node group = requestElement.child(g + 1);
+        const xml::Node group = ChildElements(requestElement).value(g + 1);
         for (const xml::Node &section : ChildElements(group)) {
             TPickerSection s;
             const QString number = FetchAttribute(section, u"rovat"_s);

@@ -169,9 +169,7 @@ void AppendDescription(const xml::Node &node, QStringList &entries)
     }
     if (!node.isElement())
         return;
-    QString caption = ElementCaption(node.localName());
-    if (caption.isEmpty())
-        caption = node.localName();
+    const QString caption = LeftOutCaption(node.localName());
     const QString own = OwnText(node);
     entries << (own.isEmpty() ? caption + u":"_s : caption + u": "_s + own);
     for (const xml::Node &child : ChildElements(node))
@@ -205,7 +203,7 @@ QString Context(const xml::Node &parent)
     QString caption = entries.value(0);
     if (caption.endsWith(u':'))
         caption.chop(1);
-    return caption.isEmpty() ? parent.localName() : caption;
+    return caption.isEmpty() ? LeftOutCaption(parent.localName()) : caption;
 }
 
 class TFitter
@@ -423,6 +421,33 @@ QStringList LeftOutLines(const QList<TLeftOut> &leftOut, int maxItemCaption)
         lines << where + u": "_s + entry.what;
     }
     return lines;
+}
+
+QString LeftOutCaption(const QString &elementName)
+{
+    if (QString caption = ElementCaption(elementName); !caption.isEmpty())
+        return caption;
+    // A new word starts where a capital follows a small letter; a word of a capital and small
+    // letters is written small after the first, a word in capitals (EUID) stays.
+    QStringList words;
+    QString word;
+    for (qsizetype i = 0; i < elementName.size(); ++i) {
+        const QChar c = elementName.at(i);
+        if (i > 0 && c.isUpper() && elementName.at(i - 1).isLower()) {
+            words << word;
+            word.clear();
+        }
+        word += c;
+    }
+    if (!word.isEmpty())
+        words << word;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        QString &w = words[i];
+        const bool capitalised = w.size() > 1 && w.at(1).isLower();
+        if (capitalised)
+            w[0] = w.at(0).toLower();
+    }
+    return words.join(u' ');
 }
 
 QString SectionCaption(const xml::Node &section)

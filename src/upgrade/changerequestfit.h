@@ -54,4 +54,7 @@ QStringList LeftOutLines(const QList<TLeftOut> &leftOut, int maxItemCaption = 60
 // The caption of a section ("rovat. fejléc") and of an item ("/sorszám. summary"), as the picker
 // shows them; read without changing the element.
 QString SectionCaption(const xml::Node &section);
+// The caption an element is listed under: the picker's, else its name read as words
+// ("SzületésiIdő" as "Születési idő", "NincsEUID" as "Nincs EUID"), never the bare name.
+QString LeftOutCaption(const QString &elementName);
 QString ItemCaption(const xml::Node &item);

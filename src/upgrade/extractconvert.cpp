@@ -55,6 +55,35 @@ void RemoveAllChildren(xml::Node &node)
         node.removeChild(0);
 }
 
+bool IsMarkup(const xml::Node &node)
+{
+    return node.isComment() || node.kind() == xml::NodeKind::ProcessingInstruction;
+}
+
+// Takes every comment and processing instruction out of node's subtree, and joins the texts one
+// of them stood between: the registry's remarks are no data of the company, and once they are
+// gone no step finds one where it reads an item or a data element.
+void RemoveMarkup(const xml::Node &node)
+{
+    xml::Node parent = node;
+    for (xml::Node child = parent.firstChild(); child;) {
+        xml::Node next = child.nextSibling();
+        if (IsMarkup(child)) {
+            const xml::Node before = child.previousSibling();
+            parent.removeChild(child);
+            if (before && before.isTextNode() && next && next.isTextNode()) {
+                xml::Node(before).setText(before.nodeValue() + next.nodeValue());
+                const xml::Node joined = next;
+                next = next.nextSibling();
+                parent.removeChild(joined);
+            }
+        } else if (child.isElement()) {
+            RemoveMarkup(child);
+        }
+        child = next;
+    }
+}
+
 void Convert(xml::Document &extract, xml::Document &target)
 {
     // 1-2: the general data must have an item in force.
@@ -134,8 +163,10 @@ bool ConvertRegistryExtract(const xml::Document &extract, xml::Document &target)
     try {
         // The conversion's fetches change what they read: it works on a copy of its own.
         xml::Document copy;
-        if (const xml::Node root = extract.documentElement())
+        if (const xml::Node root = extract.documentElement()) {
             copy.setDocumentElement(copy.importNode(root, true));
+            RemoveMarkup(copy.documentElement());
+        }
         Convert(copy, target);
         return true;
     } catch (const std::exception &) {

@@ -132,17 +132,29 @@ void NormalizePersonIndex(const xml::Node &person)
     if (!p.hasChildNodes())
         return;
     const auto at = [&p](int index, const QString &name) { return IsNamed(p.child(index), name); };
+    // The data are read element by element: a text beside them stays where it stands, for the
+    // fitting to list, and is passed over.
     int i = 0;
-    if (at(0, u"Név"_s))
-        i = 1;
-    if (at(i, u"SzületésiIdő"_s))
+    const auto skipText = [&p, &i] {
+        while (i < p.childCount() && !p.child(i).isElement())
+            ++i;
+    };
+    const auto next = [&](const QString &name) {
+        skipText();
+        if (!at(i, name))
+            return false;
         ++i;
-    if (at(i, u"AnyjaNeve"_s))
-        ++i;
+        return true;
+    };
+    next(u"Név"_s);
+    next(u"SzületésiIdő"_s);
+    next(u"AnyjaNeve"_s);
     xml::Node taxId;
     xml::Node country;
+    skipText();
     if (at(i, u"AdóazonosítóJel"_s))
         taxId = p.child(i++);
+    skipText();
     if (at(i, u"AdóazonosítóJelOrszág"_s)) {
         const xml::Node found = p.child(i);
         if (IsHungarian(ElementText(found)))
@@ -153,8 +165,7 @@ void NormalizePersonIndex(const xml::Node &person)
         }
     }
     NormalizeTaxElement(taxId, country, &NormalizeTaxId, u"KülföldiAdóazonosítóJel"_s);
-    if (at(i, u"NincsAdóazonosítóJel"_s))
-        ++i;
+    next(u"NincsAdóazonosítóJel"_s);
 
     // At most two addresses, each in its wrapper, a home address before a foreign one.
     int places = 2;
@@ -169,12 +180,15 @@ void NormalizePersonIndex(const xml::Node &person)
         if (IsNamed(address, u"TagoltCím"_s)) {
             const QString wrapper =
                 IsForeignAddress(address) ? u"KülföldiLakóhely"_s : u"Lakóhely"_s;
-            if (i > 0 && at(i - 1, u"KülföldiLakóhely"_s)) {
+            int previous = i - 1;
+            while (previous >= 0 && !p.child(previous).isElement())
+                --previous;
+            if (previous >= 0 && at(previous, u"KülföldiLakóhely"_s)) {
                 if (wrapper == u"KülföldiLakóhely"_s) {
                     DropRecorded(address);
                     removed = true;
                 } else {
-                    MoveNodeInto(address, InsertNewElement(p, i - 1, u"Lakóhely"_s), 0);
+                    MoveNodeInto(address, InsertNewElement(p, previous, u"Lakóhely"_s), 0);
                     --places;
                 }
             } else {
@@ -182,8 +196,10 @@ void NormalizePersonIndex(const xml::Node &person)
                 --places;
             }
         }
-        if (wrappedForeign && IsNamed(address.firstChild(), u"ÖsszetettCím"_s))
-            ConvertCompositeAddress(address.firstChild());
+        if (wrappedForeign)
+            if (const xml::Node first = ChildElements(address).value(0);
+                IsNamed(first, u"ÖsszetettCím"_s))
+                ConvertCompositeAddress(first);
         if (!removed)
             ++i;
     }

@@ -6,7 +6,6 @@
 #include "upgrade/upgradedoccommon.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -296,8 +295,8 @@ QString RepresentationText(int mode)
 
 int RepresentationModeOf(const xml::Node &section)
 {
-    const xml::Node first = section.firstChild();
-    if (!first.isElement() || !TestChild(first, u"Meghatározás"_s))
+    const xml::Node first = ChildElements(section).value(0);
+    if (!first || !TestChild(first, u"Meghatározás"_s))
         return 0;
     const QString text = ElementText(FetchChild(first, u"Meghatározás"_s)).toLower();
     for (int mode = 1; mode <= 3; ++mode)
@@ -313,28 +312,11 @@ void ClearChildren(const xml::Node &node)
         parent.removeChild(0);
 }
 
-// Whether a name given as bare text reads as a firm's: it names a company form or a credit
-// institution.
-bool ReadsAsFirmName(const QString &name)
-{
-    static const QStringList forms{u"zrt"_s, u"nyrt"_s, u"kft"_s,  u"bt"_s,  u"kkt"_s, u"rt"_s,
-                                   u"kht"_s, u"ag"_s,   u"gmbh"_s, u"ltd"_s, u"plc"_s, u"sa"_s,
-                                   u"nv"_s,  u"bv"_s,   u"inc"_s,  u"llc"_s, u"se"_s,  u"kg"_s};
-    static const QStringList words{u"bank"_s,      u"takarék"_s,    u"szövetkezet"_s,
-                                   u"egyesülés"_s, u"alapítvány"_s, u"nonprofit"_s,
-                                   u"társaság"_s};
-    const QString lower = name.toLower();
-    for (const QString &word : words)
-        if (lower.contains(word))
-            return true;
-    const QStringList tokens = lower.split(QRegularExpression(u"[^\\p{L}]+"_s), Qt::SkipEmptyParts);
-    return std::any_of(tokens.cbegin(), tokens.cend(),
-                       [](const QString &token) { return forms.contains(token); });
-}
-
 // The extract's pledgee in the shape of the request's: marked as the pledgee. A pledgee given as
-// bare text becomes the name of a firm or of a person, as the text reads; any other text beside
-// its elements stays for the fitting to list.
+// bare text becomes the name of a natural person when it reads as a person's name, else the
+// name of a firm: one that names a company form or a body is a firm's, and one that cannot be
+// told is kept as a name that asks nothing of a person (no mother's name, no birth), with nothing
+// else made up. Any other text beside its elements stays for the fitting to list.
 void ShapePledgee(const xml::Node &pledgee)
 {
     xml::Node item = pledgee.parent();
@@ -349,7 +331,7 @@ void ShapePledgee(const xml::Node &pledgee)
             return;
         }
         ClearChildren(placed);
-        if (ReadsAsFirmName(name))
+        if (ClassifyPartyName(name) != TPartyNameKind::Person)
             AppendNewElement(
                 AppendNewElement(AppendNewElement(placed, u"Cégmutató"_s), u"CégAzonosító"_s),
                 u"Név"_s)
@@ -404,7 +386,8 @@ void TreatAfterFilter(const TSectionRule &rule, const xml::Node &section, int &m
     switch (rule.treatment) {
     case TTreatment::Address:
         for (const xml::Node &item : Items(section)) {
-            if (const xml::Node first = item.firstChild(); first.nodeName() == kÖsszetettCím)
+            if (const xml::Node first = ChildElements(item).value(0);
+                first.nodeName() == kÖsszetettCím)
                 ConvertCompositeAddress(first);
         }
         break;
@@ -542,7 +525,8 @@ void TreatAfterFilter(const TSectionRule &rule, const xml::Node &section, int &m
         break;
     case TTreatment::AuthorityAddress:
         for (const xml::Node &item : Items(section))
-            if (const xml::Node second = item.child(1); second.nodeName() == kÖsszetettCím)
+            if (const xml::Node second = ChildElements(item).value(1);
+                second.nodeName() == kÖsszetettCím)
                 ConvertCompositeAddress(second);
         break;
     default:

@@ -259,6 +259,49 @@ TEST(CompanyForm, ContractTemplateTypes)
     EXPECT_EQ(SZMTypeFromText(u"betéti társaság"_s), kySZMUndefined);
 }
 
+// A party named by bare text is a firm when its name names a company form (the table's long
+// names, their abbreviations, a foreign firm's form) or a body that is no natural person, a person
+// when it reads as a person's name; a word merely beginning like one of those decides nothing.
+TEST(CompanyForm, APartysNameTellsAFirmFromAPerson)
+{
+    struct Case
+    {
+        const char *name;
+        TPartyNameKind kind;
+    };
+    const Case cases[] = {
+        {"Bankó Péter", TPartyNameKind::Person},
+        {"Kovács Anna", TPartyNameKind::Person},
+        {"dr. Kiss-Nagy Éva", TPartyNameKind::Person},
+        {"Kovácsné Szabó Ilona", TPartyNameKind::Person},
+        {"ifj. Takács Géza", TPartyNameKind::Person},
+        {"Magyar Állam", TPartyNameKind::Firm},
+        {"Budapest Főváros XIII. Kerületi Önkormányzat", TPartyNameKind::Firm},
+        {"Erzsébetváros Önkormányzata", TPartyNameKind::Firm},
+        {"Magyar Államkincstár", TPartyNameKind::Firm},
+        {"Magyar Nemzeti Bank", TPartyNameKind::Firm},
+        {"Példa Takarékszövetkezet", TPartyNameKind::Firm},
+        {"Példa Jelzálogbank", TPartyNameKind::Firm},
+        {"Példa Takarék Zrt.", TPartyNameKind::Firm},
+        {"Zálog Bank Nyrt.", TPartyNameKind::Firm},
+        {"Bizomány kft", TPartyNameKind::Firm},
+        {"Kert és Társa Bt.", TPartyNameKind::Firm},
+        {"Dunamenti Korlátolt Felelősségű Társaság", TPartyNameKind::Firm},
+        {"Példa Zártkörűen Működő Részvénytársaság", TPartyNameKind::Firm},
+        {"Nagy Egyéni Cég", TPartyNameKind::Firm},
+        {"Alpenbank GmbH", TPartyNameKind::Firm},
+        {"Credit S.A.", TPartyNameKind::Firm},
+        {"Lender Ltd.", TPartyNameKind::Firm},
+        {"Nemzeti Adó- és Vámhivatal", TPartyNameKind::Firm},
+        {"ABC", TPartyNameKind::Unknown},
+        {"Hitelező 2000", TPartyNameKind::Unknown},
+        {"Kovács", TPartyNameKind::Unknown},
+        {"", TPartyNameKind::Unknown},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ClassifyPartyName(QString::fromUtf8(c.name)), c.kind) << c.name;
+}
+
 TEST(CompanyForm, RequestAndCompanionMatch)
 {
     auto template_ = [](TkySZMType type) {

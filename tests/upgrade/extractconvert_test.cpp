@@ -308,6 +308,41 @@ TEST(ExtractConvert, EveryFormDependentSection)
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
+// Comments and processing instructions before every node of every section, item and data element
+// of the fixture with every section change nothing the conversion makes; neither does a text
+// standing before a person's data or between them, which stays for the fitting to list.
+TEST(ExtractConvert, CommentsAndInstructionsChangeNothing)
+{
+    const std::function<void(xml::Node)> annotate = [&](xml::Node node) {
+        xml::Document *document = node.ownerDocument();
+        for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
+            if (child.isElement())
+                annotate(child);
+            node.insertBefore(document->createComment(u"c"_s), child);
+            node.insertBefore(document->createProcessingInstruction(u"p"_s, u"d"_s), child);
+        }
+        node.appendChild(document->createComment(u"c"_s));
+    };
+    for (const QString name : {u"allsections.xml"_s, u"kft.xml"_s, u"zrt.xml"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const auto document = xml::Document::parse(Fixture(name));
+        annotate(document->documentElement());
+        const Conversion plain = Convert(Fixture(name));
+        const Conversion commented = Convert(document->toBytes());
+        EXPECT_EQ(commented.result, plain.result);
+        EXPECT_EQ(commented.target->canonicalText().toStdString(),
+                  plain.target->canonicalText().toStdString());
+    }
+
+    const auto person = Parse("<Személymutató>elöl<Név>Kiss Anna</Név>közte<SzületésiIdő>"
+                              "1980-01-01</SzületésiIdő><TagoltCím><Hely>Pécs</Hely></TagoltCím>"
+                              "<AnyjaNeve>Nagy Éva</AnyjaNeve></Személymutató>");
+    NormalizePersonIndex(person->documentElement());
+    EXPECT_EQ(Inner(person->documentElement()).toStdString(),
+              "elöl<Név>Kiss Anna</Név>közte<SzületésiIdő>1980-01-01</SzületésiIdő><Lakóhely>"
+              "<TagoltCím><Hely>Pécs</Hely></TagoltCím></Lakóhely><AnyjaNeve>Nagy Éva</AnyjaNeve>");
+}
+
 TEST(ExtractConvert, CompanyFormCode)
 {
     const auto mode = [](const char *items) {

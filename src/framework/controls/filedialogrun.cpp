@@ -7,7 +7,12 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QTreeView>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,6 +35,62 @@ public:
     }
 };
 
+// Widens the dialog until its detail view shows every column whole, as far as the dialog's screen
+// allows, and keeps it on that screen: columns as wide as their contents are of no use while the
+// lawyer has to scroll sideways to read the date.
+void FitDialogToColumns(QFileDialog &dialog, QTreeView &details)
+{
+    if (!details.isVisible())
+        return;
+    const int shortfall = details.header()->length() - details.viewport()->width();
+    if (shortfall <= 0)
+        return;
+    const QScreen *screen = dialog.screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const int frame = dialog.frameGeometry().width() - dialog.width();
+    int width = dialog.width() + shortfall;
+    if (!room.isEmpty())
+        width = std::min(width, room.width() - frame);
+    if (width <= dialog.width())
+        return;
+    dialog.resize(width, dialog.height());
+    if (!room.isEmpty()) {
+        const QRect placed = dialog.frameGeometry();
+        const int left =
+            std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width()));
+        if (left != placed.left())
+            dialog.move(dialog.pos() + QPoint(left - placed.left(), 0));
+    }
+}
+
+// Fits the dialog to its columns once it shows (a folder read before that has already set them).
+class TFitOnShow : public QObject
+{
+public:
+    TFitOnShow(QFileDialog &dialog, QTreeView &details)
+        : QObject(&dialog)
+        , FDialog(&dialog)
+        , FDetails(&details)
+    {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == FDialog && event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] {
+                if (FDialog && FDetails)
+                    FitDialogToColumns(*FDialog, *FDetails);
+            });
+        return false;
+    }
+
+private:
+    QPointer<QFileDialog> FDialog;
+    QPointer<QTreeView> FDetails;
+};
+
 } // namespace
 
 QString RunFileDialog(QFileDialog &dialog, TFileDialogKind kind, const QString &proposedName,
@@ -43,12 +104,16 @@ QString RunFileDialog(QFileDialog &dialog, TFileDialogKind kind, const QString &
     // they show: the Hungarian dates and type names are not cut short.
     auto *files = dialog.findChild<QFileSystemModel *>();
     auto *details = dialog.findChild<QTreeView *>(u"treeView"_s);
-    if (files && details)
-        QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
+    // The dialog then grows to show them all.
+    if (files && details) {
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [&dialog, details] {
             for (int column = 1; column < details->header()->count(); ++column)
                 if (!details->header()->isSectionHidden(column))
                     details->resizeColumnToContents(column);
+            FitDialogToColumns(dialog, *details);
         });
+        new TFitOnShow(dialog, *details);
+    }
     // A name proposed with its folder (a copy beside the opened file, the PDF beside its source)
     // is offered there while the folder exists; a bare name in the kind's last folder.
     const QFileInfo proposed(proposedName);

@@ -4,7 +4,12 @@
 
 class QPrintDialog;
 
-// Offers the document's own folder and name, with the extension ".pdf", as the file the print
-// dialog prints into (in place of a file in the home folder). A document that has no file yet
-// leaves the dialog's own offer.
+// Offers the file the print dialog prints into (in place of whatever the printer last printed
+// into, which may be another document's PDF): for a saved document its own folder and name, with
+// the extension ".pdf"; for a document that has no file yet a name of its own that no file has
+// ("Névtelen.pdf", "Névtelen (2).pdf", ...) in the folder the lawyer last put a generated document
+// in, else in the documents folder.
 void ProposePrintFile(QPrintDialog &dialog, const QString &documentFile);
+
+// The file ProposePrintFile offers.
+QString ProposedPrintFile(const QString &documentFile);

@@ -19,6 +19,9 @@ namespace request {
 
 namespace {
 
+constexpr int kCertificateRowHeight = 24;
+constexpr int kCertificateLineHeight = 16;
+
 const QString NoCertificateText = u"nincs"_s;
 const QString CertificateText = u"a nyomtatvány elektronikus aláíró tanúsítványt tartalmaz"_s;
 
@@ -53,11 +56,12 @@ TkyDigitalSigningCertificate::TkyDigitalSigningCertificate(QWidget *parent)
     Button2->setObjectName(u"Button2"_s);
     Button1->setToolTip(u"Tanúsítvány hozzáadása"_s);
     Button2->setToolTip(u"Tanúsítvány eltávolítása"_s);
-    resize(640, 24);
+    resize(640, kCertificateRowHeight);
     // The caption takes its whole width; the certificate's name fills the row up to the buttons,
     // which stand at the right edge.
-    Label1->setGeometry(8, 4, textmeasure::Width(Label1->font(), Label1->text()) + 4, 16);
-    kyLblCertificate->setGeometry(Label1->geometry().right() + 1 + 4, 4, 0, 16);
+    Label1->setGeometry(8, 4, textmeasure::Width(Label1->font(), Label1->text()) + 4,
+                        kCertificateLineHeight);
+    kyLblCertificate->setGeometry(Label1->geometry().right() + 1 + 4, 4, 0, kCertificateLineHeight);
     for (QPushButton *button : {Button1, Button2})
         button->setGeometry(0, 1, 22, 22);
     SetBlockWidth(width());
@@ -78,8 +82,19 @@ void TkyDigitalSigningCertificate::SetBlockWidth(int width)
 {
     Button2->move(width - 4 - Button2->width(), Button2->y());
     Button1->move(Button2->x() - 4 - Button1->width(), Button1->y());
-    kyLblCertificate->resize(Button1->x() - 4 - kyLblCertificate->x(), kyLblCertificate->height());
-    resize(width, height());
+    // The longer of the two texts wraps where the row is too narrow for it, and the row keeps the
+    // height of its lines whichever text it shows: it is read whole on the screen and on paper,
+    // and the page does not move when a certificate is added or removed.
+    const QRect room(kyLblCertificate->x(), kyLblCertificate->y(),
+                     std::max(1, Button1->x() - 4 - kyLblCertificate->x()), kCertificateLineHeight);
+    const int lines = textmeasure::ScreenAndPaperRect(kyLblCertificate->font(), room,
+                                                      Qt::TextWordWrap, CertificateText)
+                          .height();
+    kyLblCertificate->setWordWrap(true);
+    kyLblCertificate->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    kyLblCertificate->setGeometry(room.x(), room.y(), room.width(),
+                                  std::max(kCertificateLineHeight, lines));
+    resize(width, std::max(kCertificateRowHeight, kyLblCertificate->geometry().bottom() + 1 + 4));
 }
 
 void TkyDigitalSigningCertificate::SetNodeHandler(IkyXMLHandlerComponent *value)

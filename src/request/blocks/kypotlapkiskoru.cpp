@@ -24,7 +24,8 @@ namespace request {
 
 namespace {
 
-constexpr int kBottomInset = 6;
+// The room between the sheet's frame and what it holds, on every side, as on the delivery sheet.
+constexpr int kSheetInset = 6;
 
 const QString kHeading = u"Kiskorú %1törvényes képviselőjének adatai:"_s;
 const QString kAgentHeading =
@@ -66,8 +67,13 @@ TkyPotlapKiskoru::TkyPotlapKiskoru(QWidget *parent)
     });
     kyCheckBox1->SetOnCheckedFalse([this](QObject *, bool &) { kyEdit3->setEnabled(true); });
     SetWhich({});
+    // The rows were laid out from the sheet's corner: they move in from the frame, and the sheet
+    // grows by the margins around them.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            child->move(child->pos() + QPoint(kSheetInset, kSheetInset));
+    resize(width() + 2 * kSheetInset, height() + 2 * kSheetInset);
     FBorder = NewSheetBorder(this);
-    resize(width(), height() + kBottomInset);
     PlaceSheetBorder(FBorder, size());
 }
 

@@ -41,6 +41,10 @@ QString ReadDocumentText(const QString &fileName)
         ++begin;
     while (end > begin && text[end - 1].unicode() <= 0x20)
         --end;
+    // A file emptied since the document was opened holds nothing to send: it is told, as a
+    // missing one is.
+    if (begin == end)
+        ShowFileEmpty(fileName);
     return text.mid(begin, end - begin);
 }
 

@@ -14,7 +14,8 @@ inline constexpr qint64 MaxPDFBytes = 64ll * 1024 * 1024;
 QString CreationDocumentURL();
 
 // The whole file as UTF-8, trimmed of blanks and control characters at both ends. On failure
-// (missing, not a regular file, unreadable, too large) shows ShowFileOpenFailed and gives "".
+// (missing, not a regular file, unreadable, too large) shows ShowFileOpenFailed and gives ""; a
+// file that holds nothing but blanks shows ShowFileEmpty and gives "".
 QString ReadDocumentText(const QString &fileName);
 
 // The reason shown after "Nem sikerült a feltöltés." for a failed request.

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -257,6 +259,58 @@ TEST_F(FileDialogRun, TheDetailViewsColumnsAreAsWideAsTheirContents)
         d.reject();
         return d.result();
     });
+}
+
+// The dialog is as wide as its columns need, within its screen: the date column is read whole
+// without scrolling sideways ("2026.12.1"), and a dialog placed near the screen's right edge
+// stays on the screen as it grows.
+TEST_F(FileDialogRun, TheDialogIsWideEnoughForItsColumnsWithinTheScreen)
+{
+    const QString kérelmek = folder(u"kérelmek"_s);
+    for (const QString &name : {u"kft-bejegyzes-valtozas-2026.xml"_s, u"alapito.pdf"_s,
+                                u"hatarozatok.odt"_s, u"alairas.docx"_s}) {
+        QFile out(kérelmek + u'/' + name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("<x/>");
+    }
+    for (const int left : {0, 400}) {
+        SCOPED_TRACE(left);
+        QFileDialog dialog;
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.resize(520, 400);
+        dialog.move(left, 0);
+        RunFileDialog(dialog, fdkKérelem, kérelmek + u"/bt.xml"_s, [&](QDialog &d) {
+            d.show();
+            auto *view = dialog.findChild<QTreeView *>(u"treeView"_s);
+            EXPECT_TRUE(view);
+            if (!view)
+                return int(QDialog::Rejected);
+            QElapsedTimer waited;
+            waited.start();
+            while (view->model()->rowCount(view->rootIndex()) < 4 && waited.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            // The columns, then the dialog, take their widths; the layout follows.
+            for (int i = 0; i < 10; ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            const QRect screen = d.screen()->availableGeometry();
+            const QHeaderView *header = view->header();
+            const int dateColumn = 3;
+            EXPECT_FALSE(header->isSectionHidden(dateColumn));
+            const QAbstractItemView *cells = view;
+            EXPECT_GE(header->sectionSize(dateColumn), cells->sizeHintForColumn(dateColumn));
+            if (d.frameGeometry().width() < screen.width()) {
+                EXPECT_LE(header->length(), view->viewport()->width())
+                    << "dialog " << d.width() << " wide";
+                EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+            }
+            EXPECT_GT(d.width(), 520);
+            EXPECT_TRUE(screen.contains(d.frameGeometry()))
+                << d.frameGeometry().x() << "," << d.frameGeometry().y() << " "
+                << d.frameGeometry().width() << " in " << screen.width();
+            d.reject();
+            return d.result();
+        });
+    }
 }
 
 } // namespace framework_controls_filedialogrun_test

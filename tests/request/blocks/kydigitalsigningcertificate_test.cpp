@@ -1,13 +1,16 @@
 #include "request/blocks/kydigitalsigningcertificate.h"
 
 #include "framework/controls/kylabel.h"
+#include "framework/controls/textmeasure.h"
 #include "framework/kyparentednodehandler.h"
 
 #include "support/documents.h"
+#include "support/gui/printing.h"
 #include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,6 +133,47 @@ TEST(TkyDigitalSigningCertificate, ARefusedFileKeepsTheElementAndCancelDoesNothi
     EXPECT_EQ(f.dialogRuns, 2);
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(f.element->NodeText(), older);
+}
+
+// However narrow the row a page gives it, the text that a certificate is attached reads whole
+// left of the "+": on the screen its lines fit the label, and on paper every line it prints ends
+// before the buttons. The row is as high as those lines whichever text it shows.
+TEST(TkyDigitalSigningCertificate, TheAttachedTextIsWholeBesideTheButtons)
+{
+    const QString attached = u"a nyomtatvány elektronikus aláíró tanúsítványt tartalmaz"_s;
+    for (const int width : {640, 592, 560, 520, 440, 380}) {
+        SCOPED_TRACE(width);
+        CertificateFixture f(kCertificate);
+        ASSERT_NO_FATAL_FAILURE(showActive(f.window));
+        f.block->SetBlockWidth(width);
+        const TkyLabel *label = f.block->kyLblCertificate;
+        ASSERT_EQ(label->text(), attached);
+        EXPECT_LT(label->geometry().right(), f.block->Button1->x());
+        const QRect needed = textmeasure::ScreenAndPaperRect(label->font(), label->contentsRect(),
+                                                             Qt::TextWordWrap, attached);
+        EXPECT_LE(needed.width(), label->contentsRect().width());
+        EXPECT_LE(needed.height(), label->contentsRect().height());
+        EXPECT_GE(f.block->height(), label->geometry().bottom() + 1);
+
+        TextRecordingDevice device;
+        QPainter painter(&device);
+        f.block->DoPrintTo(&painter, 0, 0);
+        painter.end();
+        QStringList words;
+        for (const TextRecordingDevice::Line &line : device.lines()) {
+            if (!attached.contains(line.text.trimmed()) || line.text.trimmed().isEmpty())
+                continue;
+            words << line.text.trimmed();
+            EXPECT_LE(line.right, f.block->Button1->x()) << line.text.toStdString();
+        }
+        EXPECT_EQ(words.join(u' ').simplified(), attached);
+
+        // Removed, the row keeps its height: the page need not move.
+        const int height = f.block->height();
+        QTest::mouseClick(f.block->Button2, Qt::LeftButton);
+        EXPECT_EQ(label->text(), u"nincs"_s);
+        EXPECT_EQ(f.block->height(), height);
+    }
 }
 
 } // namespace request_blocks_kydigitalsigningcertificate_test

@@ -23,10 +23,13 @@
 #include "blockstesting.h"
 #include "support/documents.h"
 #include "support/gui/geometryfaults.h"
+#include "support/gui/printing.h"
 #include "support/gui/typing.h"
 #include "support/recordingmessages.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +156,53 @@ TEST(SupplementarySheets, TheSheetsOfANarrowerBlockEndWithinIt)
     }
     EXPECT_LE(top, m.host->height());
     EXPECT_EQ(geometry::GeometryFaults(&m.page), QStringList());
+}
+
+// Every sheet keeps room inside its frame, at the block's full width and laid out narrower: no
+// caption, field or button stands on or against a frame line, on the screen or on paper, where
+// the band inside the frame prints without ink.
+TEST(SupplementarySheets, EverySheetKeepsAMarginInsideItsFrame)
+{
+    constexpr int kMargin = 4;
+    for (const int narrower : {0, 92}) {
+        SCOPED_TRACE(narrower);
+        MemberOnPage m(cmtKézbesítési | cmtKiskorú);
+        if (narrower) {
+            m.host->SetBlockWidth(m.host->width() - narrower);
+            m.page.resize(m.host->width(), m.page.height());
+        }
+        QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+        ASSERT_TRUE(m.host->Kézbesítési() && m.host->Kiskorú1() && m.host->Kiskorú2());
+        for (TkyStripe *sheet : std::initializer_list<TkyStripe *>{
+                 m.host->Kézbesítési(), m.host->Kiskorú1(), m.host->Kiskorú2()}) {
+            SCOPED_TRACE(sheet->metaObject()->className());
+            const QRect inside = sheet->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+            int checked = 0;
+            for (QWidget *child : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (child->isWindow() || child->isHidden() || qobject_cast<kyShape *>(child))
+                    continue;
+                ++checked;
+                EXPECT_TRUE(inside.contains(child->geometry()))
+                    << geometry::NameOf(child).toStdString() << " at " << child->geometry().x()
+                    << "," << child->geometry().y() << " " << child->width() << "x"
+                    << child->height() << " in " << sheet->width() << "x" << sheet->height();
+            }
+            EXPECT_GE(checked, 4);
+
+            QImage paper(sheet->size(), QImage::Format_RGB32);
+            paper.fill(Qt::white);
+            QPainter painter(&paper);
+            sheet->DoPrintTo(&painter, 0, 0);
+            painter.end();
+            const QRect band = sheet->rect().adjusted(2, 2, -2, -2);
+            for (const QRect &edge :
+                 {QRect(band.left(), band.top(), band.width(), kMargin - 2),
+                  QRect(band.left(), band.top(), kMargin - 2, band.height()),
+                  QRect(band.right() - kMargin + 3, band.top(), kMargin - 2, band.height())})
+                EXPECT_EQ(inkIn(paper, edge), 0)
+                    << edge.x() << "," << edge.y() << " " << edge.width() << "x" << edge.height();
+        }
+    }
 }
 
 TEST(SupplementarySheets, TheKindsDecideWhichSheetsOpenAndWhatIsRequired)

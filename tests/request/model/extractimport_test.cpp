@@ -17,8 +17,12 @@
 #include "framework/valuelimits.h"
 #include "support/recordingmessages.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -460,6 +464,39 @@ TEST(ExtractImport, APledgeesTextIsKeptAndEveryAgentPlacedOrListed)
          u"TermészetesSzemély"_s,
          u"Kovács Anna"_s,
          {}},
+        // A name decides by what it is, not by how it begins: a surname beginning like "bank"
+        // is a person's, the state is no natural person, a name that cannot be told is kept
+        // with nothing made up beside it.
+        {"a person whose name begins like a bank",
+         u"<Zálogjogosult>Bankó Péter</Zálogjogosult>"_s,
+         u"zálogjogosult"_s,
+         u"TermészetesSzemély"_s,
+         u"Bankó Péter"_s,
+         {}},
+        {"the state",
+         u"<Zálogjogosult>Magyar Állam</Zálogjogosult>"_s,
+         u"zálogjogosult"_s,
+         u"Cégmutató"_s,
+         u"Magyar Állam"_s,
+         {}},
+        {"a local government",
+         u"<Zálogjogosult>Erzsébetváros Önkormányzata</Zálogjogosult>"_s,
+         u"zálogjogosult"_s,
+         u"Cégmutató"_s,
+         u"Erzsébetváros Önkormányzata"_s,
+         {}},
+        {"a foreign firm",
+         u"<Zálogjogosult>Alpenkredit GmbH</Zálogjogosult>"_s,
+         u"zálogjogosult"_s,
+         u"Cégmutató"_s,
+         u"Alpenkredit GmbH"_s,
+         {}},
+        {"a name that cannot be told",
+         u"<Zálogjogosult>HX 2000</Zálogjogosult>"_s,
+         u"zálogjogosult"_s,
+         u"Cégmutató"_s,
+         u"HX 2000"_s,
+         {}},
         {"a pledgee with its elements and a text beside them",
          u"<Zálogjogosult>OTP<Cégmutató><CégAzonosító><Név>Hitel Bank Zrt.</Név>"
          u"</CégAzonosító></Cégmutató></Zálogjogosult>"_s,
@@ -507,6 +544,12 @@ TEST(ExtractImport, APledgeesTextIsKeptAndEveryAgentPlacedOrListed)
         const xml::Node data =
             TestChild(party, c.party == u"Cégmutató"_s ? u"CégAzonosító"_s : u"Személymutató"_s);
         EXPECT_EQ(ElementText(TestChild(data, u"Név"_s)), c.pledgee);
+        // The other party stays empty, and nothing but the name is made up for the one filed.
+        const QString other = c.party == u"Cégmutató"_s ? u"TermészetesSzemély"_s : u"Cégmutató"_s;
+        EXPECT_EQ(DescendantText(TestChild(pledgee, other)).trimmed(), QString());
+        if (c.item.startsWith(u"<Zálogjogosult>"_s) && !c.item.contains(u"<Cégmutató>"_s)) {
+            EXPECT_EQ(DescendantText(party).simplified(), c.pledgee);
+        }
         const QByteArray saved = imported.Saved();
         ASSERT_FALSE(saved.isEmpty()) << imported.messages.texts().join(u'\n').toStdString();
         EXPECT_FALSE(saved.contains("<Zálogjogosult/>"));
@@ -651,6 +694,8 @@ TEST(ExtractImport, AnImportPastASectionsBoundIsRefusedNamingTheSection)
                           return recorder.last().text;
                       }()});
             EXPECT_TRUE(messages.texts().value(0).contains(heading));
+            // A refusal: told as an error, not as a notice.
+            EXPECT_EQ(messages.last().kind, TMessageKind::Error);
             EXPECT_EQ(document.kyDocument(), before);
             continue;
         }
@@ -662,6 +707,132 @@ TEST(ExtractImport, AnImportPastASectionsBoundIsRefusedNamingTheSection)
         EXPECT_TRUE(reopened.OpenFile(saved));
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'|').toStdString();
     }
+}
+
+// An extract with a comment and a processing instruction before every node and at the end of
+// every element (between the sections, the items and the data) imports exactly as the one
+// without: the same request, the same list of what was left out. The Kft's representation mode
+// reaches its representative (read from the first item, not the first node), and its shortened
+// name, whose only item is out of force, leaves no empty section behind its comment.
+TEST(ExtractImport, CommentsAndInstructionsAmongTheDataChangeNothing)
+{
+    const std::function<void(xml::Node)> annotate = [&](xml::Node node) {
+        xml::Document *document = node.ownerDocument();
+        for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
+            if (child.isElement())
+                annotate(child);
+            node.insertBefore(document->createComment(u" megjegyzés "_s), child);
+            node.insertBefore(document->createProcessingInstruction(u"jelölő"_s, u"adat"_s), child);
+        }
+        node.appendChild(document->createComment(u" vége "_s));
+        node.appendChild(document->createProcessingInstruction(u"jelölő"_s, u"vége"_s));
+    };
+    for (const char *name : {"kft.xml", "zrt.xml", "shapes/bt.xml", "shapes/kft.xml",
+                             "shapes/zrt-private.xml", "shapes/zrt-public.xml"}) {
+        SCOPED_TRACE(name);
+        std::shared_ptr<xml::Document> annotated = xml::Document::load(Fixture(name));
+        ASSERT_TRUE(annotated);
+        annotate(annotated->documentElement());
+        const QByteArray text = annotated->toBytes();
+        ASSERT_TRUE(text.contains("<!-- megjegyzés --><?jelölő adat?><Alrovat"))
+            << text.left(600).toStdString();
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"kivonat.xml"_s);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        file.close();
+
+        // The picker as the lawyer sees it, every item kept.
+        const auto picker = [](QStringList &shown) {
+            return [&shown](xml::Node requestElement) {
+                for (const TPickerGroup &group : BuildPickerTree(requestElement))
+                    for (const TPickerSection &section : group.sections) {
+                        shown << section.caption;
+                        for (const TPickerItem &item : section.items)
+                            shown << u"  "_s + item.caption;
+                    }
+                return KeepAllBut()(requestElement);
+            };
+        };
+        QStringList plainShown;
+        RecordingMessages plainMessages;
+        plainMessages.queueAnswer(idOK);
+        request::TRequestDocument plain;
+        ASSERT_TRUE(
+            plain.OpenAndConvertFile(Fixture(name), &ConvertRegistryExtract, picker(plainShown)));
+        const QStringList plainTexts = plainMessages.texts();
+        QStringList shown;
+        RecordingMessages messages;
+        messages.queueAnswer(idOK);
+        request::TRequestDocument commented;
+        ASSERT_TRUE(commented.OpenAndConvertFile(path, &ConvertRegistryExtract, picker(shown)))
+            << messages.texts().join(u'\n').toStdString();
+        EXPECT_EQ(shown, plainShown);
+        EXPECT_EQ(messages.texts(), plainTexts);
+        const QString request = InnerXml(commented.VáltozásbejegyzésiKérelem()->XMLNode());
+        EXPECT_TRUE(request == InnerXml(plain.VáltozásbejegyzésiKérelem()->XMLNode()))
+            << "the request imported differs from the one without comments";
+        EXPECT_EQ(commented.VáltozásbejegyzésiKérelem()->XMLNode().attributeValue(u"Cégforma"_s),
+                  plain.VáltozásbejegyzésiKérelem()->XMLNode().attributeValue(u"Cégforma"_s));
+        if (QByteArray(name) == "kft.xml") {
+            EXPECT_TRUE(request.contains(u"<KépviseletMódja>önálló</KépviseletMódja>"_s));
+            EXPECT_FALSE(shown.join(u'\n').contains(u"rövidített elnevezése"_s))
+                << shown.join(u'\n').toStdString();
+            EXPECT_TRUE(shown.join(u'\n').contains(u"Képviselet módja: önálló"_s))
+                << shown.join(u'\n').toStdString();
+        }
+    }
+}
+
+// What was left out is listed under captions, never under an element's own name: a birth date
+// after a person's second address is "Születési idő", and every element an extract of the
+// fixtures holds, or the request holds, reads as words.
+TEST(ExtractImport, WhatWasLeftOutIsListedUnderCaptions)
+{
+    const QString person = u"<TermészetesSzemély><Személymutató><Név>Tag Béla</Név><TagoltCím>"
+                           u"<Irsz>4026</Irsz><Hely>Debrecen</Hely></TagoltCím><TagoltCím>"
+                           u"<Ország>AT</Ország><Hely>Wien</Hely></TagoltCím><SzületésiIdő>"
+                           u"1970-02-03</SzületésiIdő><NincsAdóazonosítóJel>igen"
+                           u"</NincsAdóazonosítóJel></Személymutató></TermészetesSzemély>"_s;
+    TImported imported(KftExtract(kMember.arg(person)));
+    ASSERT_TRUE(imported.opened) << imported.messages.texts().join(u'\n').toStdString();
+    const QString prefix = u"21. A tagok adatai, /1. Személy:  Személy adatai:  Név: Tag Béla  "
+                           u"Lakcím:  Cím:…: "_s;
+    EXPECT_EQ(
+        imported.messages.texts(),
+        QStringList{LeftOutMessage({prefix + u"Születési idő: 1970-02-03 (Személy adatai)"_s,
+                                    prefix + u"Nincs adóazonosító jel: igen (Személy adatai)"_s})});
+
+    // The sweep: no caption is an element's name written together.
+    QSet<QString> names;
+    const std::function<void(const xml::Node &)> collect = [&](const xml::Node &node) {
+        for (const xml::Node &child : ChildElements(node)) {
+            names.insert(child.localName());
+            collect(child);
+        }
+    };
+    QDir fixtures(QStringLiteral(QUINTARO_FIXTURES_DIR "/extract"));
+    QStringList files = fixtures.entryList({u"*.xml"_s}, QDir::Files);
+    for (const QString &shape : QDir(fixtures.filePath(u"shapes"_s)).entryList({u"*.xml"_s}))
+        files << u"shapes/"_s + shape;
+    ASSERT_GE(files.size(), 10);
+    for (const QString &file : files) {
+        std::shared_ptr<xml::Document> document = xml::Document::load(fixtures.filePath(file));
+        ASSERT_TRUE(document);
+        collect(document->documentElement());
+    }
+    ASSERT_TRUE(names.contains(u"SzületésiIdő"_s));
+    static const QRegularExpression joined(u"\\p{Ll}\\p{Lu}"_s);
+    for (const QString &name : names) {
+        const QString caption = LeftOutCaption(name);
+        EXPECT_FALSE(caption.isEmpty()) << name.toStdString();
+        EXPECT_FALSE(caption.contains(joined))
+            << name.toStdString() << " -> " << caption.toStdString();
+    }
+    EXPECT_EQ(LeftOutCaption(u"SzületésiIdő"_s), u"Születési idő"_s);
+    EXPECT_EQ(LeftOutCaption(u"NincsEUID"_s), u"Nincs EUID"_s);
+    EXPECT_EQ(LeftOutCaption(u"Hely"_s), u"Helységnév"_s);
 }
 
 } // namespace request_model_extractimport_test

@@ -10,6 +10,7 @@
 #include "support/requestworkspace.h"
 
 #include "framework/controls/modalrun.h"
+#include "framework/filedialogfolders.h"
 #include "framework/kydocument.h"
 #include "framework/paper/kyprinter.h"
 
@@ -434,6 +435,52 @@ TEST_F(PrintPageChoice, ThePrintDialogOffersAFileBesideTheRequest)
     const QString expected = dir.filePath(u"ügyfél/kerelem.pdf"_s);
     EXPECT_EQ(QDir::fromNativeSeparators(offered), expected);
     EXPECT_EQ(printer.outputFileName(), expected);
+}
+
+// A request never saved does not take the file the printer printed into last, another request's
+// PDF that printing would overwrite: the dialog offers a name no file has, in the folder the
+// lawyer last put a generated document in, and printing into a file as offered writes there.
+TEST_F(PrintPageChoice, ThePrintDialogOfANewRequestOffersAFileOfItsOwn)
+{
+    workspace.NewRegistration(3);
+    ASSERT_TRUE(workspace.View->kyDocument()->Filename().isEmpty());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"másik"_s) && QDir(dir.path()).mkpath(u"kimenet"_s));
+    const QString other = dir.filePath(u"másik/kerelem.pdf"_s);
+    QFile otherFile(other);
+    ASSERT_TRUE(otherFile.open(QIODevice::WriteOnly) && otherFile.write("%PDF-1.4\n") > 0);
+    otherFile.close();
+    const QString taken = dir.filePath(u"kimenet/Névtelen.pdf"_s);
+    QFile takenFile(taken);
+    ASSERT_TRUE(takenFile.open(QIODevice::WriteOnly));
+    takenFile.close();
+    TMemoryFileDialogFolders folders;
+    TFileDialogFoldersScope scope(&folders);
+    RememberFileDialogChoice(fdkExport, dir.filePath(u"kimenet/kivonat.rtf"_s));
+
+    TfrmPrintPageChoice dialog;
+    dialog.kyDocument = workspace.View->kyDocument();
+    QString offered;
+    const TModalRun previous = SetModalRun([&offered](QDialog &shown) {
+        shown.show();
+        auto *field = shown.findChild<QLineEdit *>(u"filename"_s);
+        auto *printers = shown.findChild<QComboBox *>(u"printers"_s);
+        EXPECT_TRUE(field && printers);
+        if (!field || !printers)
+            return int(QDialog::Rejected);
+        printers->setCurrentIndex(printers->count() - 1); // into a file (PDF)
+        offered = field->text();
+        shown.accept();
+        return shown.result();
+    });
+    QPrinter printer;
+    printer.setOutputFileName(other); // the request printed before
+    const bool accepted = dialog.ExecPrintDialog(&printer);
+    SetModalRun(previous);
+    EXPECT_TRUE(accepted);
+    const QString expected = dir.filePath(u"kimenet/Névtelen (2).pdf"_s);
+    EXPECT_EQ(QDir::fromNativeSeparators(offered), expected);
+    EXPECT_EQ(printer.outputFileName(), expected);
+    EXPECT_FALSE(QFileInfo::exists(expected));
 }
 
 // A section's caption that the dialog's list cuts at its right edge shows whole in its tooltip;

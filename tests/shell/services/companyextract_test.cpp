@@ -197,6 +197,23 @@ TEST(CreationDocument, ReadDocumentText)
         EXPECT_TRUE(messages.last().text.startsWith(bad));
     }
     EXPECT_EQ(messages.shown.size(), 2);
+    // Emptied on disk, or left with blanks only: told as empty, not passed over in silence.
+    const QString emptied = [] {
+        RecordingMessages probe;
+        ShowFileEmpty(u"X"_s);
+        return probe.last().text;
+    }();
+    for (const QByteArray &content : {QByteArray(), QByteArray("\xEF\xBB\xBF \r\n\t")}) {
+        messages.shown.clear();
+        QFile empty(path);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        empty.write(content);
+        empty.close();
+        EXPECT_TRUE(ReadDocumentText(path).isEmpty());
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.last().text, QString(emptied).replace(0, 1, path));
+        EXPECT_EQ(messages.last().kind, TMessageKind::Error);
+    }
 }
 
 } // namespace shell_services_companyextract_test

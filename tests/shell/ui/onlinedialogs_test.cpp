@@ -511,6 +511,21 @@ TEST(GeneratePDFFromFoundingDocument, UploadsAndSavesOnlyAPDF)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.last().text, expectedText([&] { ShowFileOpenFailed(missing); }));
     EXPECT_TRUE(server.requests().isEmpty());
+
+    // A file emptied on disk since it was opened: told, nothing sent, no save dialog.
+    const QString emptied = dir.filePath(u"kiurult.xml"_s);
+    {
+        QFile file(emptied);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    messages.shown.clear();
+    GeneratePDFFromFoundingDocument(emptied, nullptr, [](QWidget *, const QString &) {
+        ADD_FAILURE() << "no save dialog expected";
+        return QString();
+    });
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.last().text, expectedText([&] { ShowFileEmpty(emptied); }));
+    EXPECT_TRUE(server.requests().isEmpty());
     SetCreationDocumentEndpoint({});
 }
 
