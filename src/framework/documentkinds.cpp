@@ -60,21 +60,24 @@ const std::vector<TDocumentKindRules> &DocumentKinds()
          {u"ActFileNewCégbejegyzés"_s, u"ActFileNewVáltozásbejegyzés"_s,
           u"ActFileNewCégnévfoglalás"_s, u"ActFileImport"_s, u"ActOnlineNew"_s},
          fdkKérelem,
-         nullptr},
+         nullptr,
+         TCompanionParties::None},
         {dkSzerződésminta,
          u"Szerződésminta"_s,
          true,
          true,
          {u"ActFileNewSzerződésminta"_s},
          fdkSzerződésminta,
-         contractTemplateFitsCompanyForm},
+         contractTemplateFitsCompanyForm,
+         TCompanionParties::AsInARequest},
         {dkLétesítőOkirat,
          u"Alapító okirat"_s,
          true,
          false,
          {u"ActFileNewSzerződésminta"_s},
          fdkLétesítőOkirat,
-         foundingDocumentFitsCompanyForm},
+         foundingDocumentFitsCompanyForm,
+         TCompanionParties::OfAFoundingDocument},
     };
     return kinds;
 }
@@ -85,4 +88,20 @@ const TDocumentKindRules *DocumentKindRules(TDocumentKind kind)
         if (rules.Kind == kind)
             return &rules;
     return nullptr;
+}
+
+bool CompanyFormsMatch(xml::Document &requestXML, xml::Document &otherXML)
+{
+    const TDocumentInformation request = GetDocumentInformationFromXML(requestXML);
+    if (request.DocumentKind != dkKérelem)
+        return true;
+    const TDocumentInformation other = GetDocumentInformationFromXML(otherXML);
+    const TDocumentKindRules *rules = DocumentKindRules(other.DocumentKind);
+    return rules && rules->FitsCompanyForm && rules->FitsCompanyForm(request.FirmTypeID, other);
+}
+
+TCompanionParties CompanionPartiesOf(const xml::Node &documentElement)
+{
+    const TDocumentKindRules *rules = DocumentKindRules(GetDocumentKindOfRoot(documentElement));
+    return rules && rules->Companion ? rules->LendsParties : TCompanionParties::None;
 }

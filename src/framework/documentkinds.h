@@ -9,10 +9,15 @@
 
 #include <vector>
 
+// What a companion lends the request's person and firm pickers: nothing, the persons and firms it
+// holds as a request does ("Személymutató", "Cégmutató"), or those of a founding document (its
+// natural persons, executives and representatives, its firms by "Elnevezés").
+enum class TCompanionParties { None, AsInARequest, OfAFoundingDocument };
+
 // What the program binds to each kind of document it edits, a row per kind in the order of the
-// workspace's sheets. The workspace, the Save As dialog and the company-form check read it, so a
-// new kind is a row here, a view from the view factory and its recognition in
-// GetDocumentInformationFromXML.
+// workspace's sheets. The workspace, the Save As dialog, the company-form check and the request's
+// dual pickers read it, so a new kind is a row here, a view from the view factory and its
+// recognition in GetDocumentKindOfRoot and GetDocumentInformationFromXML.
 struct TDocumentKindRules
 {
     TDocumentKind Kind;
@@ -32,9 +37,18 @@ struct TDocumentKindRules
     // A companion's check against the request beside it: whether the document (of the kind) is
     // for the request's company form. A document of a kind without it never matches a request.
     bool (*FitsCompanyForm)(TFirmTypeID requestForm, const TDocumentInformation &document);
+    // What a companion of the kind lends the request's dual pickers.
+    TCompanionParties LendsParties;
 };
 
 // The rows, in the order of the sheets.
 const std::vector<TDocumentKindRules> &DocumentKinds();
 // The row of a kind; null for a kind the program does not edit (an extract, unknown).
 const TDocumentKindRules *DocumentKindRules(TDocumentKind kind);
+
+// Whether a request and a companion document open beside it are for the same company form, by the
+// companion kind's check in its row; true when the first document is not a request.
+bool CompanyFormsMatch(xml::Document &requestXML, xml::Document &otherXML);
+// What the document of this root lends the request's dual pickers, by its kind's row; nothing
+// for a kind that is no companion or that the program does not edit.
+TCompanionParties CompanionPartiesOf(const xml::Node &documentElement);

@@ -1,7 +1,6 @@
 #include "framework/docutils.h"
 
 #include "framework/clock.h"
-#include "framework/documentkinds.h"
 #include "framework/exception.h"
 
 #include <algorithm>
@@ -147,7 +146,11 @@ TDocumentInformation GetDocumentInformationFromXML(xml::Document &document)
 
 TDocumentKind GetDocumentKindFromRoot(const xml::Document &document)
 {
-    const xml::Node root = document.documentElement();
+    return GetDocumentKindOfRoot(document.documentElement());
+}
+
+TDocumentKind GetDocumentKindOfRoot(const xml::Node &root)
+{
     if (root.isNull())
         return dkUnknown;
     const QString name = root.localName();
@@ -426,16 +429,6 @@ QString GetSZMTypeText(TkySZMType type)
 {
     const QStringList &names = szmTypeNames();
     return type >= 0 && type < names.size() ? names.at(type) : QString();
-}
-
-bool CompanyFormsMatch(xml::Document &requestXML, xml::Document &otherXML)
-{
-    const TDocumentInformation request = GetDocumentInformationFromXML(requestXML);
-    if (request.DocumentKind != dkKérelem)
-        return true;
-    const TDocumentInformation other = GetDocumentInformationFromXML(otherXML);
-    const TDocumentKindRules *rules = DocumentKindRules(other.DocumentKind);
-    return rules && rules->FitsCompanyForm && rules->FitsCompanyForm(request.FirmTypeID, other);
 }
 
 QString HistoryTimeStamp()

@@ -34,6 +34,9 @@ void ClearDocumentInformation(TDocumentInformation &info);
 TDocumentInformation GetDocumentInformation(const QString &fileName);
 TDocumentInformation GetDocumentInformationFromXML(xml::Document &document);
 
+// The kind a document's root element names (dkUnknown for a null or foreign root): the one place
+// a kind is told by its root.
+TDocumentKind GetDocumentKindOfRoot(const xml::Node &root);
 TDocumentKind GetDocumentKindFromRoot(const xml::Document &document);
 TDocumentType GetRequestDocumentType(const xml::Document &document);
 // The element of each kind of request under the request form's root; "" for dtNone.
@@ -66,11 +69,6 @@ void SetCompanyForm(xml::Document &document, TFirmTypeID code);
 
 TkySZMType SZMTypeFromText(const QString &text); // exact match of the name, else kySZMUndefined
 QString GetSZMTypeText(TkySZMType type);
-
-// Whether a request and a companion document open beside it are for the same company form, by the
-// companion kind's check in the kinds' table (documentkinds.h); true when the first document is
-// not a request.
-bool CompanyFormsMatch(xml::Document &requestXML, xml::Document &otherXML);
 
 // The first child element with that local name; null when there is none.
 xml::Node FindChildElement(const xml::Node &node, const QString &localName);

@@ -245,12 +245,18 @@ QByteArray TkyFileInfoDocumentService::OutputBytes(xml::Document &output,
     const QString encoding = output.encoding();
     if (!encoding.isEmpty() && encoding.compare(u"UTF-8"_s, Qt::CaseInsensitive) != 0 &&
         encoding.compare(u"UTF8"_s, Qt::CaseInsensitive) != 0) {
-        addFileInfo(output.toString());
+        QString text = output.toString();
+        if (ReadsBackWhatItWrites())
+            text = xml::Document::parse(text, xml::ParseOptions{true})->toString();
+        addFileInfo(text);
         return output.toBytes();
     }
-    // In UTF-8 the copy is serialised once: its text is what the hash is taken of, and the file
-    // is the same bytes with the file information after them.
+    // In UTF-8 the copy is serialised once: its text is what the hash is taken of (read back
+    // first where the kind asks it: the text of that parse written out is these bytes again),
+    // and the file is the same bytes with the file information after them.
     const QByteArray bytes = output.toBytes();
+    if (ReadsBackWhatItWrites())
+        xml::Document::checkParses(bytes, SavedTextAllowance); // the file information follows
     const xml::Node info = addFileInfo(QString::fromUtf8(bytes));
     return bytes + "\r\n" + info.xml().toUtf8();
 }

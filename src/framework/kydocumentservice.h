@@ -153,9 +153,13 @@ protected:
     virtual std::unique_ptr<xml::Document> BuildOutputCopy() = 0;
     // Who saves the file, for the comment; nobody by default.
     virtual QString SaverInfo() const { return {}; }
-    // The file's bytes: the subclass calls addFileInfo once with the text to hash, then
-    // serialises. By default the hash is of the copy's text and the file is the copy's bytes.
-    virtual QByteArray OutputBytes(xml::Document &output, const TAddFileInfo &addFileInfo);
+    // The file's bytes: addFileInfo is called once with the text to hash, then the copy is
+    // serialised. The hash is of the copy's text (read back first where the kind asks it) and the
+    // file is the copy's bytes, in UTF-8 with the file information after them.
+    QByteArray OutputBytes(xml::Document &output, const TAddFileInfo &addFileInfo);
+    // Whether a save reads back what it writes before the hash is taken: the copy must parse within
+    // the bounds an open keeps, its file information aside. Not by default.
+    virtual bool ReadsBackWhatItWrites() const { return false; }
 
     bool WriteDocument() override;
     void ClearDocument() override;

@@ -113,6 +113,7 @@ void TkyNodeHandler::operator delete(void *pointer, std::size_t size) noexcept
     else
         ::operator delete(pointer);
 }
+#undef QUINTARO_HANDLER_POOL
 
 bool NodeHoldsText(const xml::Node &node)
 {

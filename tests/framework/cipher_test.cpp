@@ -3,6 +3,8 @@
 #include "framework/codepage.h"
 #include "framework/exception.h"
 
+#include "support/errors.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,16 +40,6 @@ QByteArray xorBlocks(const QByteArray &a, const QByteArray &b)
     for (int i = 0; i < 16; ++i)
         out[i] = char(a[i] ^ b[i]);
     return out;
-}
-
-QString messageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return u"(no exception)"_s;
 }
 
 } // namespace
@@ -91,12 +83,12 @@ TEST(Cipher, DamagedDataIsRefused)
     const QByteArray file = EncryptBytes("abc");
     for (int size : {0, 16, 31}) {
         SCOPED_TRACE(size);
-        EXPECT_EQ(messageOf([&] { DecryptBytes(file.left(size)); }), u"Invalid file format"_s);
+        EXPECT_EQ(errorOf([&] { DecryptBytes(file.left(size)); }), u"Invalid file format"_s);
     }
     // Flipping the top bit of the chaining block's last byte flips the count byte to 0x83.
     QByteArray damaged = file;
     damaged[15] = char(damaged[15] ^ 0x80);
-    EXPECT_EQ(messageOf([&] { DecryptBytes(damaged); }), u"Invalid file format"_s);
+    EXPECT_EQ(errorOf([&] { DecryptBytes(damaged); }), u"Invalid file format"_s);
 
     EXPECT_EQ(DecryptBytes(file + "xyz"), QByteArray("abc")); // bytes after the last block
 }

@@ -1,5 +1,7 @@
 #include "framework/documentkinds.h"
 
+#include "framework/xml/dom.h"
+
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,38 @@ TEST(DocumentKinds, EveryKindHasItsOwnRowCaptionCommandsAndSaveAsFolder)
     EXPECT_EQ(folders.size(), rows); // every kind saves into a folder of its own
     EXPECT_EQ(DocumentKindRules(dkKiadmány), nullptr);
     EXPECT_EQ(DocumentKindRules(dkUnknown), nullptr);
+}
+
+// A companion lends the request's dual pickers the persons and firms its row names, told by its
+// root once (GetDocumentKindOfRoot); a request, an extract and a foreign root lend nothing.
+TEST(DocumentKinds, ADocumentLendsThePartiesItsKindsRowNames)
+{
+    for (const TDocumentKindRules &rules : DocumentKinds()) {
+        SCOPED_TRACE(rules.Caption.toStdString());
+        EXPECT_EQ(rules.LendsParties != TCompanionParties::None, rules.Companion);
+    }
+    const struct
+    {
+        const char *root;
+        TCompanionParties lent;
+    } cases[] = {
+        {"<SzerződésMinta/>", TCompanionParties::AsInARequest},
+        {"<sz:SzerződésMinta xmlns:sz=\"urn:x\"/>", TCompanionParties::AsInARequest},
+        {"<lo:LétesítőOkirat xmlns:lo=\"urn:y\"><lo:Személymutató/></lo:LétesítőOkirat>",
+         TCompanionParties::OfAFoundingDocument},
+        {"<Nyomtatvány><CégbejegyzésiKérelem/></Nyomtatvány>", TCompanionParties::None},
+        {"<Cégjegyzék/>", TCompanionParties::None},
+        {"<Más/>", TCompanionParties::None},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.root);
+        const auto document = xml::Document::parse(QString::fromUtf8(c.root));
+        ASSERT_TRUE(document);
+        EXPECT_EQ(CompanionPartiesOf(document->documentElement()), c.lent);
+        const TDocumentKindRules *rules = DocumentKindRules(GetDocumentKindFromRoot(*document));
+        EXPECT_EQ(rules ? rules->LendsParties : TCompanionParties::None, c.lent);
+    }
+    EXPECT_EQ(CompanionPartiesOf(xml::Node()), TCompanionParties::None);
 }
 
 } // namespace framework_documentkinds_test

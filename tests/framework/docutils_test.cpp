@@ -1,5 +1,6 @@
 #include "framework/docutils.h"
 
+#include "framework/documentkinds.h"
 #include "framework/exception.h"
 
 #include <QByteArray>

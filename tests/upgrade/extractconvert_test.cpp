@@ -177,6 +177,7 @@ TEST(ExtractConvert, PersonIndex)
          "<Hely>Wien</Hely></TagoltCím></KülföldiLakóhely>"},
         {"", ""},
     };
+#undef WRAPPED_1111
     for (const auto &[before, after] : cases) {
         const auto document = xml::Document::parse(
             u"<Személymutató>%1</Személymutató>"_s.arg(QString::fromUtf8(before)),

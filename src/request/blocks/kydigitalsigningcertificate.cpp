@@ -25,7 +25,7 @@ constexpr int kCertificateLineHeight = 16;
 const QString NoCertificateText = u"nincs"_s;
 const QString CertificateText = u"a nyomtatvány elektronikus aláíró tanúsítványt tartalmaz"_s;
 
-QString RunFileDialog(QWidget *parent)
+QString AskCertificateFile(QWidget *parent)
 {
     QFileDialog dialog(parent, u"Tanúsítvány hozzáadása"_s);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -107,7 +107,7 @@ void TkyDigitalSigningCertificate::SetNodeHandler(IkyXMLHandlerComponent *value)
 void TkyDigitalSigningCertificate::Button1Click()
 {
     const TCertificateFileDialog &dialog = CurrentDialog();
-    const QString path = dialog ? dialog(this) : RunFileDialog(this);
+    const QString path = dialog ? dialog(this) : AskCertificateFile(this);
     if (path.isEmpty())
         return;
     const std::optional<QString> certificate = ReadCertificateFile(path);

@@ -5,6 +5,7 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/modalrun.h"
+#include "framework/documentkinds.h"
 #include "framework/docutils.h"
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kytermszemelyx.h"
@@ -153,9 +154,9 @@ void TkyPartyPickerBase::ChooseCompanion(TkyEditWithList *list, const TSortedEnt
                                          const std::function<void(const xml::Node &)> &fill)
 {
     xml::Document *document = (ClientBaseHolder::Instance().*companion)();
-    const TCompanionKind kind =
-        document ? CompanionKind(document->documentElement()) : TCompanionKind::None;
-    Choose(list, entries, kind == TCompanionKind::FoundingDocument ? fillFounding : fill);
+    const TCompanionParties lent =
+        document ? CompanionPartiesOf(document->documentElement()) : TCompanionParties::None;
+    Choose(list, entries, lent == TCompanionParties::OfAFoundingDocument ? fillFounding : fill);
 }
 
 // ---- TkyPersonPickerBase -------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "request/model/pickerentries.h"
 
+#include "framework/documentkinds.h"
 #include "framework/docutils.h"
 
 #include <algorithm>
@@ -171,42 +172,30 @@ void CollectFoundingDocumentFirms(const xml::Node &start, TSortedEntryList &list
     });
 }
 
-TCompanionKind CompanionKind(const xml::Node &documentElement)
-{
-    if (!documentElement)
-        return TCompanionKind::None;
-    const QString name = documentElement.localName();
-    if (name == u"SzerződésMinta"_s)
-        return TCompanionKind::ContractTemplate;
-    if (name == u"LétesítőOkirat"_s)
-        return TCompanionKind::FoundingDocument;
-    return TCompanionKind::None;
-}
-
 void CollectCompanionPersons(const xml::Node &documentElement, TSortedEntryList &list)
 {
-    switch (CompanionKind(documentElement)) {
-    case TCompanionKind::ContractTemplate:
+    switch (CompanionPartiesOf(documentElement)) {
+    case TCompanionParties::AsInARequest:
         CollectPersonNodes(documentElement, list);
         break;
-    case TCompanionKind::FoundingDocument:
+    case TCompanionParties::OfAFoundingDocument:
         CollectFoundingDocumentPersons(documentElement, list);
         break;
-    case TCompanionKind::None:
+    case TCompanionParties::None:
         break;
     }
 }
 
 void CollectCompanionFirms(const xml::Node &documentElement, TSortedEntryList &list)
 {
-    switch (CompanionKind(documentElement)) {
-    case TCompanionKind::ContractTemplate:
+    switch (CompanionPartiesOf(documentElement)) {
+    case TCompanionParties::AsInARequest:
         CollectFirmNodes(documentElement, list);
         break;
-    case TCompanionKind::FoundingDocument:
+    case TCompanionParties::OfAFoundingDocument:
         CollectFoundingDocumentFirms(documentElement, list);
         break;
-    case TCompanionKind::None:
+    case TCompanionParties::None:
         break;
     }
 }

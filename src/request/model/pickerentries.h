@@ -63,10 +63,9 @@ void CollectFoundingDocumentPersons(const xml::Node &start, TSortedEntryList &li
 void CollectFoundingDocumentFirms(const xml::Node &start, TSortedEntryList &list);
 
 // What a companion document (the contract template or founding document beside the request)
-// offers the dual pickers, by its root: a contract template ("SzerződésMinta") as the request, a
-// founding document ("LétesítőOkirat") by its own collections, any other nothing.
-enum class TCompanionKind { None, ContractTemplate, FoundingDocument };
-TCompanionKind CompanionKind(const xml::Node &documentElement);
+// offers the dual pickers, as its kind's row lends them (CompanionPartiesOf, documentkinds.h):
+// persons and firms as a request holds them, a founding document's by its own collections, or
+// nothing.
 void CollectCompanionPersons(const xml::Node &documentElement, TSortedEntryList &list);
 void CollectCompanionFirms(const xml::Node &documentElement, TSortedEntryList &list);
 

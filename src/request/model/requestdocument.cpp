@@ -458,27 +458,6 @@ std::unique_ptr<xml::Document> TRequestDocument::BuildOutputCopy()
     return clean;
 }
 
-QByteArray TRequestDocument::OutputBytes(xml::Document &output, const TAddFileInfo &addFileInfo)
-{
-    const QString encoding = output.encoding();
-    const bool utf8 = encoding.isEmpty() ||
-                      encoding.compare(u"UTF-8"_s, Qt::CaseInsensitive) == 0 ||
-                      encoding.compare(u"UTF8"_s, Qt::CaseInsensitive) == 0;
-    if (!utf8) {
-        const QString cleanText = output.toString();
-        const auto reparsed = xml::Document::parse(cleanText, xml::ParseOptions{true});
-        addFileInfo(reparsed->toString());
-        return output.toBytes();
-    }
-    // In UTF-8 the clean copy is serialised once: the same bytes are parsed again (the copy must
-    // read back; the text of that parse written out is these bytes again), hashed, and written
-    // with the file information after them.
-    const QByteArray cleanBytes = output.toBytes();
-    xml::Document::checkParses(cleanBytes, SavedTextAllowance); // the file information follows
-    const xml::Node info = addFileInfo(QString::fromUtf8(cleanBytes));
-    return cleanBytes + "\r\n" + info.xml().toUtf8();
-}
-
 void TRequestDocument::AfterSave()
 {
     if (OnSaved)

@@ -95,7 +95,8 @@ protected:
     bool ConfirmSave() override;
     std::unique_ptr<xml::Document> BuildOutputCopy() override;
     QString SaverInfo() const override;
-    QByteArray OutputBytes(xml::Document &output, const TAddFileInfo &addFileInfo) override;
+    // The copy must read back within the bounds an open keeps.
+    bool ReadsBackWhatItWrites() const override { return true; }
     void AfterSave() override;
     void ClearDocument() override;
     // Also no section of more than MaxRovatItems items.

@@ -7,7 +7,12 @@ namespace request {
 // The places of the share, pledge and other member pages, with the builders every page uses.
 namespace pageplaces {
 
-using namespace pagedesign;
+// The page builders, named here for the pages that take their places from this namespace.
+using pagedesign::Label, pagedesign::CheckBox, pagedesign::CaptionedBox, pagedesign::DeletedBox,
+    pagedesign::Edit, pagedesign::Memo, pagedesign::Date, pagedesign::Info, pagedesign::KeepCase,
+    pagedesign::FillWordsOnChange, pagedesign::RightOf, pagedesign::PlaceAfter,
+    pagedesign::SetRowCaption, pagedesign::CaptionHeight, pagedesign::FitCaptionHeight,
+    pagedesign::FitWidth;
 
 // Where the controls of a page start, right of the section number frame, and the width they
 // take, ending within the page's width; the person and firm blocks are as wide as a page's

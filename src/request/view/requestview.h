@@ -37,8 +37,9 @@ public:
     // The converter and change picker of registry extracts (not owned); without one an import
     // fails.
     virtual void SetExtractConversion(IExtractConversion *conversion) = 0;
-    // Imports the extract as a new change request in place of the open one (closed first; the
-    // user may keep it). With a parsed extract the file is not read again.
+    // Imports the extract as a new change request into this view. The workspace imports into a new
+    // view of its own, and lets the open request go (its save question) only once the import has
+    // succeeded. With a parsed extract the file is not read again.
     virtual bool ImportExtract(const QString &fileName,
                                std::shared_ptr<xml::Document> extract = {}) = 0;
 

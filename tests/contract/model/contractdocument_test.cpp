@@ -19,6 +19,7 @@
 #include "support/recordingmessages.h"
 #include "support/testfiles.h"
 #include "support/userfiles.h"
+#include "support/valuebound.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -648,36 +649,11 @@ TEST(TContractDocument, OnlyRegularFilesAreOpened)
               (QStringList{messageOf(ShowFileDamaged), messageOf(ShowFileDamaged)}));
 }
 
-// No field holds more than a few thousand characters: a contract template with a longer value is
-// refused as damaged before anything is built on it, at once; the longest value allowed opens
-// whole.
+// The bound of a value, as every kind of document keeps it (support/valuebound.h).
 TEST(TContractDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
 {
-    const QString damaged = messageOf([] { ShowFileDamaged(); });
-    QTemporaryDir dir;
-    RecordingMessages messages;
-    for (const qsizetype length : {MaxDocumentValueLength, MaxDocumentValueLength + 1}) {
-        SCOPED_TRACE(length);
-        const QString path =
-            withLongValue(dir.path(), u"bt-template.xml"_s, "Gólyahír Kereskedelmi", length);
-        messages.shown.clear();
-        contract::TContractDocument document;
-        QElapsedTimer timer;
-        timer.start();
-        const bool opened = document.OpenFile(path);
-        EXPECT_EQ(opened, length <= MaxDocumentValueLength);
-        // An opened template shows the notice that its format is old, and nothing else.
-        EXPECT_EQ(messages.texts().contains(damaged), !opened);
-        if (!opened) {
-            EXPECT_EQ(messages.texts(), QStringList{damaged});
-        }
-        EXPECT_LT(timer.elapsed(), 10000);
-        if (opened) {
-            EXPECT_EQ(xml::LongestValue(*document.kyDocument()->XMLDocument()), length);
-        } else {
-            EXPECT_FALSE(document.kyDocument());
-        }
-    }
+    ExpectTheValueBoundKept<contract::TContractDocument>(u"bt-template.xml"_s,
+                                                         "Gólyahír Kereskedelmi", false);
 }
 
 // Writes one more item into the file's list of MaxContractListItems items (a copy of its last);

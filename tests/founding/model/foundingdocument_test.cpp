@@ -17,6 +17,7 @@
 #include "support/recordingmessages.h"
 #include "support/testfiles.h"
 #include "support/userfiles.h"
+#include "support/valuebound.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,13 +38,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // The saved text with the program version and the generation time masked.
 QString masked(QString text)
@@ -900,32 +894,11 @@ TEST(TFoundingDocument, ASaveLargerThanTheOpenReadsStopsAndWritesNothing)
     EXPECT_TRUE(document.kyDocument()->IsDocumentModified());
 }
 
-// No field holds more than a few thousand characters: a founding document with a longer value is
-// refused as damaged before anything is built on it, at once; the longest value allowed opens
-// whole.
+// The bound of a value, as every kind of document keeps it (support/valuebound.h).
 TEST(TFoundingDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
 {
-    const QString damaged = messageOf([] { ShowFileDamaged(); });
-    QTemporaryDir dir;
-    RecordingMessages messages;
-    for (const qsizetype length : {MaxDocumentValueLength, MaxDocumentValueLength + 1}) {
-        SCOPED_TRACE(length);
-        const QString path =
-            withLongValue(dir.path(), u"kft-founding.xml"_s, "Füstfecske Szolgáltató Kft.", length);
-        messages.shown.clear();
-        TFoundingDocument document;
-        QElapsedTimer timer;
-        timer.start();
-        const bool opened = document.OpenFile(path);
-        EXPECT_EQ(opened, length <= MaxDocumentValueLength);
-        EXPECT_EQ(messages.texts(), opened ? QStringList() : QStringList{damaged});
-        EXPECT_LT(timer.elapsed(), 10000);
-        if (opened) {
-            EXPECT_EQ(xml::LongestValue(*document.kyDocument()->XMLDocument()), length);
-        } else {
-            EXPECT_FALSE(document.kyDocument());
-        }
-    }
+    ExpectTheValueBoundKept<TFoundingDocument>(u"kft-founding.xml"_s,
+                                               "Füstfecske Szolgáltató Kft.");
 }
 
 } // namespace founding_model_foundingdocument_test

@@ -20,6 +20,7 @@
 #include "support/gui/shots.h"
 #include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,21 +43,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
 namespace {
-
-// A fixture of the founding folder stamped with this build's version, written to dir.
-QString stampedFixture(const QTemporaryDir &dir, const QString &name)
-{
-    QFile source(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/founding/"_s + name);
-    EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << name.toStdString();
-    QString text = QString::fromUtf8(source.readAll());
-    text.replace(u"VERSION"_s, GetProgramVersion());
-    text.replace(u"TIME"_s, u"2025-03-05T10:00:00Z"_s);
-    const QString path = dir.filePath(name);
-    QFile out(path);
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(text.toUtf8());
-    return path;
-}
 
 // The band's name for the messages: the chapter title it follows, or the heading.
 QString bandName(const QList<TkyStripe *> &stripes, qsizetype i)
@@ -100,7 +86,9 @@ struct SweepView
         view->setGeometry(window.rect());
         showActive(window);
         ok = sweep.type ? view->NewEmptyDocument(*sweep.type)
-                        : view->OpenFile(stampedFixture(dir, sweep.fixture));
+                        : view->OpenFile(stampedFixture(dir, u"founding/"_s + sweep.fixture,
+                                                        {{u"VERSION"_s, GetProgramVersion()},
+                                                         {u"TIME"_s, u"2025-03-05T10:00:00Z"_s}}));
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }

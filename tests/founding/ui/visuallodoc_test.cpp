@@ -36,6 +36,7 @@
 #include "support/gui/typing.h"
 #include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -55,19 +56,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace founding;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QString fixture(const QString &name)
 {

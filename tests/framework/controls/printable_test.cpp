@@ -17,11 +17,6 @@ namespace {
 
 const QSize kPage(300, 60);
 
-QImage blankPage()
-{
-    return blankPage(kPage);
-}
-
 // Prints into a white page with the control's corner at (10, 20).
 QImage printed(IPrintable *printable)
 {
@@ -56,7 +51,7 @@ TEST(TPrintable, SettingsAndTheirDefaults)
     EXPECT_EQ(calls, 1);
 
     TPrintable noMethod(nullptr, {});
-    EXPECT_EQ(printed(&noMethod), blankPage());
+    EXPECT_EQ(printed(&noMethod), blankPage(kPage));
     QObject plain;
     EXPECT_EQ(PrintableOf(&plain), nullptr);
     // Only print settings answer for printing, not any child that bears their name.
@@ -89,10 +84,10 @@ TEST(TPrintable, AnEditPrintsItsTextAndWritingLine)
     EXPECT_EQ(page.pixel(10, 20), qRgb(255, 255, 255));
 
     printable->SetPrintable(false);
-    EXPECT_EQ(printed(printable), blankPage());
+    EXPECT_EQ(printed(printable), blankPage(kPage));
     printable->SetPrintable(true);
     edit.hide();
-    EXPECT_EQ(printed(printable), blankPage());
+    EXPECT_EQ(printed(printable), blankPage(kPage));
 }
 
 } // namespace framework_controls_printable_test

@@ -28,6 +28,7 @@
 #include "support/kftrequest.h"
 #include "support/recordingmessages.h"
 #include "support/testfiles.h"
+#include "support/valuebound.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -434,31 +435,10 @@ TEST(TRequestDocument, SaveQuestionWhenClosingOrOpening)
     }
 }
 
-// No field holds more than a few thousand characters: a request with a longer value is refused
-// as damaged before anything is built on it, at once; the longest value allowed opens whole.
+// The bound of a value, as every kind of document keeps it (support/valuebound.h).
 TEST(TRequestDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
 {
-    const QString damaged = messageOf([] { ShowFileDamaged(); });
-    QTemporaryDir dir;
-    RecordingMessages messages;
-    for (const qsizetype length : {MaxDocumentValueLength, MaxDocumentValueLength + 1}) {
-        SCOPED_TRACE(length);
-        const QString path =
-            withLongValue(dir.path(), u"kft-registration.xml"_s, "Próba Kereskedelmi Kft.", length);
-        messages.shown.clear();
-        TRequestDocument document;
-        QElapsedTimer timer;
-        timer.start();
-        const bool opened = document.OpenFile(path);
-        EXPECT_EQ(opened, length <= MaxDocumentValueLength);
-        EXPECT_EQ(messages.texts(), opened ? QStringList() : QStringList{damaged});
-        EXPECT_LT(timer.elapsed(), 10000);
-        if (opened) {
-            EXPECT_EQ(xml::LongestValue(*document.kyDocument()->XMLDocument()), length);
-        } else {
-            EXPECT_FALSE(document.kyDocument());
-        }
-    }
+    ExpectTheValueBoundKept<TRequestDocument>(u"kft-registration.xml"_s, "Próba Kereskedelmi Kft.");
 }
 
 // A section holds at most MaxRovatItems items, a few times what any real request holds: a file

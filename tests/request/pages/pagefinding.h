@@ -15,17 +15,15 @@
 
 #include <QCoreApplication>
 
-using namespace request;
-
 // The page class registry as the application fills it, for the view's page assembly.
 struct PageRegistry
 {
     PageRegistry()
     {
-        ClearPageClassRegistry();
-        RegisterRequestPages();
+        request::ClearPageClassRegistry();
+        request::RegisterRequestPages();
     }
-    ~PageRegistry() { ClearPageClassRegistry(); }
+    ~PageRegistry() { request::ClearPageClassRegistry(); }
 };
 
 // The page scrolled to the top of the view, so that it has a frame; its frame.
@@ -53,7 +51,7 @@ inline QList<TSectionReference *> sectionPagesOf(TkyPaper *paper, const QString 
 {
     QList<TSectionReference *> result;
     for (TStripeReference *reference : paper->StripeReferenceList())
-        if (IsPageClass(reference->StripeClass(), className))
+        if (request::IsPageClass(reference->StripeClass(), className))
             result.append(dynamic_cast<TSectionReference *>(reference));
     return result;
 }

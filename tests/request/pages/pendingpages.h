@@ -12,9 +12,10 @@
 #include <QSet>
 #include <QStringList>
 
-using namespace request;
-
 namespace pendingpages {
+
+namespace pagetables = request::pagetables;
+using request::FindPageClass, request::TPageRow;
 
 struct TRequestKind
 {

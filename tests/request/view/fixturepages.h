@@ -24,13 +24,12 @@
 
 #include <array>
 
-using namespace request;
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace fixture {
 
-using request::ChildHandler;
+using request::ChildHandler, request::ClearPageClassRegistry, request::IRequestPageAssembly,
+    request::IRequestPageHost, request::RegisterPageClass;
 
 // The page names, in the order of their descriptors.
 inline const QStringList &PageNames()

@@ -321,9 +321,6 @@ void TkySZM_uzletvezetes_kepviselet<E>::AssignMore(E *element)
         FNév->SetNodeHandler(element);
 }
 
-template class TkySZM_uzletvezetes_kepviselet<TBetétiTársaságÜzletvezetésKépviselet>;
-template class TkySZM_uzletvezetes_kepviselet<TKözkeresetiTársaságÜzletvezetésKépviselet>;
-
 namespace {
 
 // The wording of the options; the Kkt says "tag" where the Bt says "beltag", and has no e).
@@ -387,17 +384,22 @@ TkyRepeatStripeContainer *PlaceUgyvezetesContainer(TkyRepeatStripeContainer *con
 
 } // namespace
 
-TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *parent)
-    : TkySZM_uzletvezetes_kepviselet<TBetétiTársaságÜzletvezetésKépviselet>(parent, true)
+template<class E>
+template<class FixedTerm>
+auto TkySZM_uzletvezetes_kepviselet<E>::BuildOptionsAToD(bool bt, const char *aStart,
+                                                         const char *cStart, const char *cEnd,
+                                                         FixedTerm fixedTerm, int &y)
+    -> TOptionsAToD
 {
-    const TManagementWording w = ManagementWording(true);
-    int y = Paragraph(this, u"A társaság ügyvezetésére és képviseletére"_s, 0, 3);
+    const TManagementWording w = ManagementWording(bt);
+    TOptionsAToD o;
+    y = Paragraph(this, u"A társaság ügyvezetésére és képviseletére"_s, 0, 3);
     kyCheckTextGroup1 = new TkyCheckTextGroup(this);
     kyCheckTextGroup1->setObjectName(u"kyCheckTextGroup1"_s);
     OptionAt(this, kyCheckTextGroup1, w.A, y, false);
     const int x = kPartnerListLeft;
-    kyEdit3 = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, "kyEdit3", 110);
-    kyCheckTextGroup2 = Relationship(x, y, "kyCheckTextGroup2");
+    o.AStart = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, aStart, 110);
+    o.ARelationship = Relationship(x, y, "kyCheckTextGroup2");
 
     OptionAt(this, kyCheckTextGroup1, w.B, y, true);
     PlaceUgyvezetesContainer(kyRepeatStripeContainer1,
@@ -405,15 +407,47 @@ TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *pa
                              "kyRepeatStripeContainer1", y);
 
     OptionAt(this, kyCheckTextGroup1, w.C, y, true);
-    kyEdit2 = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, "kyEdit2", 110);
-    kyEdit4 = CaptionedEdit(this, u"A jogviszony vége: "_s, y, "kyEdit4", 110);
-    kyCheckTextGroup3 = Relationship(x, y, "kyCheckTextGroup3");
+    o.CStart = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, cStart, 110);
+    o.CEnd = CaptionedEdit(this, u"A jogviszony vége: "_s, y, cEnd, 110);
+    o.CRelationship = Relationship(x, y, "kyCheckTextGroup3");
 
     OptionAt(this, kyCheckTextGroup1, w.D, y, true);
     PlaceUgyvezetesContainer(kyRepeatStripeContainer2,
                              new TkySZMRS_uzletvezetes_hatarozott_ideig(kyRepeatStripeContainer2),
                              "kyRepeatStripeContainer2", y);
 
+    this->Bind(kyCheckTextGroup1, [](E *m) { return m->Érték; });
+    this->Bind(o.AStart,
+               [](E *m) { return m->MindenTagKorlátozásNélkülJogosult->JogviszonyKezdete; });
+    this->Bind(o.ARelationship,
+               [](E *m) { return m->MindenTagKorlátozásNélkülJogosult->MegbízásMódja; });
+    this->Bind(o.CStart, [fixedTerm](E *m) { return fixedTerm(m)->JogviszonyKezdete; });
+    this->Bind(o.CEnd, [fixedTerm](E *m) { return fixedTerm(m)->JogviszonyVége; });
+    this->Bind(o.CRelationship, [fixedTerm](E *m) { return fixedTerm(m)->MegbízásMódja; });
+    this->Container(kyRepeatStripeContainer1,
+                    kyRepeatStripeContainer1->findChild<TkyRepeatStripe *>(),
+                    [](E *m) { return m->IdőbeliKorlátozásNélkülJogosultak; });
+    this->Container(kyRepeatStripeContainer2,
+                    kyRepeatStripeContainer2->findChild<TkyRepeatStripe *>(),
+                    [](E *m) { return m->HatározottIdeigJogosultak; });
+    return o;
+}
+
+TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *parent)
+    : TkySZM_uzletvezetes_kepviselet<TBetétiTársaságÜzletvezetésKépviselet>(parent, true)
+{
+    using TM = TBetétiTársaságÜzletvezetésKépviselet;
+    int y = 0;
+    const TOptionsAToD o = BuildOptionsAToD(
+        true, "kyEdit3", "kyEdit2", "kyEdit4",
+        [](TM *m) { return m->MindenBeltagHatározottIdeigJogosult; }, y);
+    kyEdit3 = o.AStart;
+    kyCheckTextGroup2 = o.ARelationship;
+    kyEdit2 = o.CStart;
+    kyEdit4 = o.CEnd;
+    kyCheckTextGroup3 = o.CRelationship;
+
+    const int x = kPartnerListLeft;
     OptionAt(this, kyCheckTextGroup1,
              {u"az alábbi, egyetlen ügyvezetésre és képviseletre jogosult tag, időbeli "
               u"korlátozás nélkül jogosult:"_s,
@@ -436,15 +470,6 @@ TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *pa
     kyCheckTextGroup4 = Relationship(x, y, "kyCheckTextGroup4");
     resize(kPartnershipWidth, y + 6);
 
-    using TM = TBetétiTársaságÜzletvezetésKépviselet;
-    Bind(kyCheckTextGroup1, [](TM *m) { return m->Érték; });
-    Bind(kyEdit3, [](TM *m) { return m->MindenTagKorlátozásNélkülJogosult->JogviszonyKezdete; });
-    Bind(kyCheckTextGroup2,
-         [](TM *m) { return m->MindenTagKorlátozásNélkülJogosult->MegbízásMódja; });
-    Bind(kyEdit2, [](TM *m) { return m->MindenBeltagHatározottIdeigJogosult->JogviszonyKezdete; });
-    Bind(kyEdit4, [](TM *m) { return m->MindenBeltagHatározottIdeigJogosult->JogviszonyVége; });
-    Bind(kyCheckTextGroup3,
-         [](TM *m) { return m->MindenBeltagHatározottIdeigJogosult->MegbízásMódja; });
     Bind(kySZM_nev1->kyEdit1, [](TM *m) { return m->IdőbeliKorlátozásNélkülJogosultSzemély->Név; });
     BindPerson(kySZM_nev_cim1, [](TM *m) {
         return m->IdőbeliKorlátozásNélkülJogosultSzemély->KijelöltTermészetesSzemély;
@@ -453,53 +478,25 @@ TkySZM_uzletvezetes_kepviselet_bt::TkySZM_uzletvezetes_kepviselet_bt(QWidget *pa
          [](TM *m) { return m->IdőbeliKorlátozásNélkülJogosultSzemély->JogviszonyKezdete; });
     Bind(kyCheckTextGroup4,
          [](TM *m) { return m->IdőbeliKorlátozásNélkülJogosultSzemély->MegbízásMódja; });
-    Container(kyRepeatStripeContainer1, kyRepeatStripeContainer1->findChild<TkyRepeatStripe *>(),
-              [](TM *m) { return m->IdőbeliKorlátozásNélkülJogosultak; });
-    Container(kyRepeatStripeContainer2, kyRepeatStripeContainer2->findChild<TkyRepeatStripe *>(),
-              [](TM *m) { return m->HatározottIdeigJogosultak; });
 }
 
 TkySZM_uzletvezetes_kepviselet_kkt::TkySZM_uzletvezetes_kepviselet_kkt(QWidget *parent)
     : TkySZM_uzletvezetes_kepviselet<TKözkeresetiTársaságÜzletvezetésKépviselet>(parent, false)
 {
-    const TManagementWording w = ManagementWording(false);
-    int y = Paragraph(this, u"A társaság ügyvezetésére és képviseletére"_s, 0, 3);
-    kyCheckTextGroup1 = new TkyCheckTextGroup(this);
-    kyCheckTextGroup1->setObjectName(u"kyCheckTextGroup1"_s);
-    OptionAt(this, kyCheckTextGroup1, w.A, y, false);
-    const int x = kPartnerListLeft;
-    kyEdit1 = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, "kyEdit1", 110);
-    kyCheckTextGroup2 = Relationship(x, y, "kyCheckTextGroup2");
-
-    OptionAt(this, kyCheckTextGroup1, w.B, y, true);
-    PlaceUgyvezetesContainer(kyRepeatStripeContainer1,
-                             new TkySZMRS_uzletvezetes_korlatozas_nelkul(kyRepeatStripeContainer1),
-                             "kyRepeatStripeContainer1", y);
-
-    OptionAt(this, kyCheckTextGroup1, w.C, y, true);
-    kyEdit2 = CaptionedEdit(this, u"A jogviszony kezdete: "_s, y, "kyEdit2", 110);
-    kyEdit3 = CaptionedEdit(this, u"A jogviszony vége: "_s, y, "kyEdit3", 110);
-    kyCheckTextGroup3 = Relationship(x, y, "kyCheckTextGroup3");
-
-    OptionAt(this, kyCheckTextGroup1, w.D, y, true);
-    PlaceUgyvezetesContainer(kyRepeatStripeContainer2,
-                             new TkySZMRS_uzletvezetes_hatarozott_ideig(kyRepeatStripeContainer2),
-                             "kyRepeatStripeContainer2", y);
-    resize(kPartnershipWidth, y + 6);
-
     using TM = TKözkeresetiTársaságÜzletvezetésKépviselet;
-    Bind(kyCheckTextGroup1, [](TM *m) { return m->Érték; });
-    Bind(kyEdit1, [](TM *m) { return m->MindenTagKorlátozásNélkülJogosult->JogviszonyKezdete; });
-    Bind(kyCheckTextGroup2,
-         [](TM *m) { return m->MindenTagKorlátozásNélkülJogosult->MegbízásMódja; });
-    Bind(kyEdit2, [](TM *m) { return m->MindenTagHatározottIdeigJogosult->JogviszonyKezdete; });
-    Bind(kyEdit3, [](TM *m) { return m->MindenTagHatározottIdeigJogosult->JogviszonyVége; });
-    Bind(kyCheckTextGroup3,
-         [](TM *m) { return m->MindenTagHatározottIdeigJogosult->MegbízásMódja; });
-    Container(kyRepeatStripeContainer1, kyRepeatStripeContainer1->findChild<TkyRepeatStripe *>(),
-              [](TM *m) { return m->IdőbeliKorlátozásNélkülJogosultak; });
-    Container(kyRepeatStripeContainer2, kyRepeatStripeContainer2->findChild<TkyRepeatStripe *>(),
-              [](TM *m) { return m->HatározottIdeigJogosultak; });
+    int y = 0;
+    const TOptionsAToD o = BuildOptionsAToD(
+        false, "kyEdit1", "kyEdit2", "kyEdit3",
+        [](TM *m) { return m->MindenTagHatározottIdeigJogosult; }, y);
+    kyEdit1 = o.AStart;
+    kyCheckTextGroup2 = o.ARelationship;
+    kyEdit2 = o.CStart;
+    kyEdit3 = o.CEnd;
+    kyCheckTextGroup3 = o.CRelationship;
+    resize(kPartnershipWidth, y + 6);
 }
+
+template class TkySZM_uzletvezetes_kepviselet<TBetétiTársaságÜzletvezetésKépviselet>;
+template class TkySZM_uzletvezetes_kepviselet<TKözkeresetiTársaságÜzletvezetésKépviselet>;
 
 } // namespace contract

@@ -159,6 +159,22 @@ protected:
     // The kind of the relationship, inline: "megbízási jogviszonyban/" or "munkaviszonyban".
     TkyCheckTextGroup *Relationship(int x, int &y, const char *groupName);
 
+    // The controls of the options a) to d), which both partnerships' chapters hold.
+    struct TOptionsAToD
+    {
+        TkyEdit *AStart;
+        TkyCheckTextGroup *ARelationship;
+        TkyEdit *CStart;
+        TkyEdit *CEnd;
+        TkyCheckTextGroup *CRelationship;
+    };
+    // Builds the chapter's paragraph and its options a) to d) from the top (the Bt's wording or
+    // the Kkt's), the edits named as the partnership's design names them, and binds them; c) is
+    // bound through fixedTerm, the Bt's "beltag" element or the Kkt's "tag" one. y ends below d).
+    template<class FixedTerm>
+    TOptionsAToD BuildOptionsAToD(bool bt, const char *aStart, const char *cStart, const char *cEnd,
+                                  FixedTerm fixedTerm, int &y);
+
     TkySZM_nev *FNév = nullptr; // e) of the Bt
 };
 

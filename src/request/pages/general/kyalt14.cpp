@@ -14,13 +14,11 @@
 #include "request/pages/general/kyaltpage.h"
 #include "request/pages/pagedesign.h"
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using altpage::Left, altpage::Title, pagedesign::Label, pagedesign::RightOf;
+using altpage::Left, altpage::Title, pagedesign::Label;
 
 TkyAlt14::TkyAlt14(QWidget *parent)
     : TkyAltFurtherPage(parent)
@@ -53,17 +51,7 @@ TkyAlt14::TkyAlt14(QWidget *parent)
     pagedesign::SetRowCaption(kyTermSzemelyXAdoNincsKulfoldiAzonosito1->kyCheckBox2,
                               u"Közteherviselési azonosítóval nem rendelkezik:"_s);
     top = kyTermSzemelyXAdoNincsKulfoldiAzonosito1->geometry().bottom() + 1 + 8;
-    // The term's end under its start, the dates in one column: side by side they would reach
-    // past the content's right edge.
-    const int dateLeft = std::max(RightOf(kyLabel4), RightOf(kyLabel5));
-    kyLabel4->move(Left, top + 2);
-    kyDate1->move(dateLeft, top);
-    top = kyDate1->geometry().bottom() + 1 + 6;
-    kyLabel5->move(Left, top + 2);
-    kyDate2->move(dateLeft, top);
-    top = kyDate2->geometry().bottom() + 1 + 8;
-    AddChangeRow(top);
-    AddContinueBox(top + 40, TContinueBox::Always);
+    AddTermAndChangeRow(kyLabel4, kyDate1, kyLabel5, kyDate2, top);
     SetRegistrationRule(TShortenRule::F);
     FitHeight();
 }

@@ -11,13 +11,11 @@
 #include "request/model/szemelymutato.h"
 #include "request/model/termeszetesszemely.h"
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace request {
 
-using altpage::Left, altpage::Title, pagedesign::CheckBox, pagedesign::Label, pagedesign::RightOf;
+using altpage::Left, altpage::Title, pagedesign::CheckBox, pagedesign::Label;
 
 TkyAlt15::TkyAlt15(QWidget *parent)
     : TkyAltFurtherPage(parent)
@@ -47,17 +45,7 @@ TkyAlt15::TkyAlt15(QWidget *parent)
     kyCheckBox1->move(Left, person->geometry().bottom() + 1);
     person->resize(person->width(), person->height() + 26);
     top = person->geometry().bottom() + 1 + 8;
-    // The term's end under its start, the dates in one column: side by side they would reach
-    // past the content's right edge.
-    const int dateLeft = std::max(RightOf(kyLabel4), RightOf(kyLabel5));
-    kyLabel4->move(Left, top + 2);
-    kyDate1->move(dateLeft, top);
-    top = kyDate1->geometry().bottom() + 1 + 6;
-    kyLabel5->move(Left, top + 2);
-    kyDate2->move(dateLeft, top);
-    top = kyDate2->geometry().bottom() + 1 + 8;
-    AddChangeRow(top);
-    AddContinueBox(top + 40, TContinueBox::Always);
+    AddTermAndChangeRow(kyLabel4, kyDate1, kyLabel5, kyDate2, top);
     SetRegistrationRule(TShortenRule::F);
     FitHeight();
 }

@@ -77,6 +77,21 @@ void TkyAltFurtherPage::AddContinueBox(int top, TContinueBox when)
     kyCheckBox9->setObjectName(u"kyCheckBox9"_s);
 }
 
+void TkyAltFurtherPage::AddTermAndChangeRow(TkyLabel *startCaption, TkyDate *start,
+                                            TkyLabel *endCaption, TkyDate *end, int top)
+{
+    const int dateLeft =
+        std::max(pagedesign::RightOf(startCaption), pagedesign::RightOf(endCaption));
+    startCaption->move(altpage::Left, top + 2);
+    start->move(dateLeft, top);
+    top = start->geometry().bottom() + 1 + 6;
+    endCaption->move(altpage::Left, top + 2);
+    end->move(dateLeft, top);
+    top = end->geometry().bottom() + 1 + 8;
+    AddChangeRow(top);
+    AddContinueBox(top + 40, TContinueBox::Always);
+}
+
 void TkyAltFurtherPage::FitHeight(int margin)
 {
     // The embedded blocks are wider than the form's own fields: the page widens to hold them.

@@ -54,6 +54,11 @@ protected:
     void AddDeletedBox(int top);
     // "Folytatás:" at the right of the row at top.
     void AddContinueBox(int top, TContinueBox when);
+    // A term under the row at top: its start's and end's captions left, their dates in one
+    // column (side by side they would reach past the content's right edge); then the change row
+    // and the continue box (always) under them.
+    void AddTermAndChangeRow(TkyLabel *startCaption, TkyDate *start, TkyLabel *endCaption,
+                             TkyDate *end, int top);
     // The page's size in change requests: the lowest control's bottom plus a margin, and wide
     // enough for the widest control.
     void FitHeight(int margin = 8);
@@ -66,7 +71,12 @@ private:
 // builders every page uses.
 namespace altpage {
 
-using namespace pagedesign;
+// The page builders, named here for the pages that take their places from this namespace.
+using pagedesign::Label, pagedesign::CheckBox, pagedesign::CaptionedBox, pagedesign::DeletedBox,
+    pagedesign::Edit, pagedesign::Memo, pagedesign::Date, pagedesign::Info, pagedesign::KeepCase,
+    pagedesign::FillWordsOnChange, pagedesign::RightOf, pagedesign::PlaceAfter,
+    pagedesign::SetRowCaption, pagedesign::CaptionHeight, pagedesign::FitCaptionHeight,
+    pagedesign::FitWidth;
 
 constexpr int Left = 90;      // the content's left edge, right of the section frame
 constexpr int Right = 670;    // the content's right edge

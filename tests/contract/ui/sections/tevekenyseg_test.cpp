@@ -90,7 +90,7 @@ void TwoFurther(TSzerződésminta *m)
             u"Tevékenység %1"_s.arg(i + 1));
 }
 
-void Enter(TkySZM_Tevekenysegi_kor_panel *panel)
+void EnterPanel(TkySZM_Tevekenysegi_kor_panel *panel)
 {
     panel->kyMemo1->setFocus();
     QCoreApplication::processEvents();
@@ -177,7 +177,7 @@ TEST(TkyTEAORPicker, LinesAndTheirCodeAndName)
 TEST(TkySZM_tevekenysegi_kor, WithoutARequestNoToolbarShows)
 {
     ActivityBench<TkySZM_tevekenysegi_kor> b(kySZMBt);
-    Enter(b.bench.frame->Panel);
+    EnterPanel(b.bench.frame->Panel);
     EXPECT_EQ(b.bench.frame->Panel->CopyIn()->Toolbar(), nullptr);
     EXPECT_EQ(b.workspace.findChild<TkyTEAORToolbar *>(), nullptr);
 }
@@ -194,7 +194,7 @@ TEST(TkySZM_tevekenysegi_kor, TheToolbarSitsOnTheLineEveryTimeItIsEntered)
     ASSERT_NE(row, nullptr);
 
     for (TkySZM_Tevekenysegi_kor_panel *panel : {main, row->Panel, main}) {
-        Enter(panel);
+        EnterPanel(panel);
         ExpectToolbarOn(&b.workspace, panel);
     }
     LeaveTo(row->Panel->kyTEAOR1);
@@ -205,7 +205,7 @@ TEST(TkySZM_tevekenysegi_kor, TheToolbarSitsOnTheLineEveryTimeItIsEntered)
     b.bench.paper->verticalScrollBar()->setValue(40);
     QCoreApplication::processEvents();
     LeaveTo(main->kyTEAOR1);
-    Enter(row->Panel);
+    EnterPanel(row->Panel);
     ExpectToolbarOn(&b.workspace, row->Panel);
 }
 
@@ -215,7 +215,7 @@ TEST(TkySZM_tevekenysegi_kor, TheButtonKeepsTheFocusAndOkFillsTheLine)
     b.workspace.Type = dtRegistration;
     b.workspace.Activities = {{u"6201"_s, u"Számítógépes programozás"_s}, {{}, u"Tanácsadás"_s}};
     TkySZM_Tevekenysegi_kor_panel *main = b.bench.frame->Panel;
-    Enter(main);
+    EnterPanel(main);
     TkyTEAORToolbar *toolbar = main->CopyIn()->Toolbar();
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->sbtnLaunchTEAORPicker->focusPolicy(), Qt::NoFocus);
@@ -243,7 +243,7 @@ TEST(TkySZM_tevekenysegi_kor, TheButtonKeepsTheFocusAndOkFillsTheLine)
     // A line without a code gives its name and empty code boxes.
     auto *row = b.RowAt<TkySZMRS_tevekenysegi_kor>(0);
     ASSERT_NE(row, nullptr);
-    Enter(row->Panel);
+    EnterPanel(row->Panel);
     ASSERT_NE(row->Panel->CopyIn()->Toolbar(), nullptr);
     {
         ScriptedPick pick(u"Tanácsadás"_s);
@@ -284,7 +284,7 @@ TEST(TkySZM_tevekenysegi_kor, ThePickerOffersWhatTheTemplateDoesNotList)
         });
         b.workspace.Type = dtChange;
         b.workspace.Activities = c.request;
-        Enter(b.bench.frame->Panel);
+        EnterPanel(b.bench.frame->Panel);
         ASSERT_NE(b.bench.frame->Panel->CopyIn()->Toolbar(), nullptr);
         ScriptedPick pick;
         b.bench.frame->Panel->CopyIn()->Pick();

@@ -85,13 +85,13 @@ QString requestElementName(TDocumentType type)
 
 // One section of an item class under a request element, the way a request holds its company-form
 // sections; items gives the stored items of a loaded file.
-struct SectionFixture
+struct ItemClassSection
 {
     std::unique_ptr<TkyDocument> doc;
     TRovat *rovat = nullptr;
 
-    SectionFixture(const TAlrovatClass &itemClass, TDocumentType type, const QString &items = {},
-                   const QString &cégforma = u"09"_s)
+    ItemClassSection(const TAlrovatClass &itemClass, TDocumentType type, const QString &items = {},
+                     const QString &cégforma = u"09"_s)
     {
         const QString request = requestElementName(type);
         doc = loadDocument(
@@ -411,7 +411,7 @@ TEST(TAlrovat_NN_MM, ChildrenMandatoryFlagsAndBirthDates)
     ASSERT_EQ(std::size(kStructure), 46u);
     for (const StructureRow &row : kStructure) {
         SCOPED_TRACE(row.itemClass.Name);
-        SectionFixture registration(row.itemClass, dtRegistration);
+        ItemClassSection registration(row.itemClass, dtRegistration);
         ASSERT_EQ(registration.rovat->Alrovatok().size(), 1);
         TAlrovat *item = registration.Item();
         EXPECT_EQ(Children(item).toStdString(), row.children);
@@ -422,7 +422,7 @@ TEST(TAlrovat_NN_MM, ChildrenMandatoryFlagsAndBirthDates)
         EXPECT_EQ(item->State(), kysIrrelevant); // an optional item left empty
 
         // A change request demands the date of the change and no birth date.
-        SectionFixture change(row.itemClass, dtChange);
+        ItemClassSection change(row.itemClass, dtChange);
         EXPECT_TRUE(At(change.Item(), u"VáltozásIdőpontja"_s)->Mandatory());
         EXPECT_TRUE(MandatoryBirthDates(change.Item()).isEmpty());
     }
@@ -433,8 +433,8 @@ TEST(TAlrovat_NN_MM, UnknownElementOfAStoredItemFailsTheLoad)
     for (const StructureRow &row : kStructure) {
         SCOPED_TRACE(row.itemClass.Name);
         try {
-            SectionFixture f(row.itemClass, dtChange,
-                             u"<Alrovat><VáltozásIdőpontja/><Idegen/></Alrovat>"_s);
+            ItemClassSection f(row.itemClass, dtChange,
+                               u"<Alrovat><VáltozásIdőpontja/><Idegen/></Alrovat>"_s);
             ADD_FAILURE() << "loaded";
         } catch (const Exception &e) {
             EXPECT_EQ(e.Message().toStdString(), "Hibás XML elem: <Idegen>");
@@ -444,15 +444,15 @@ TEST(TAlrovat_NN_MM, UnknownElementOfAStoredItemFailsTheLoad)
 
 TEST(TAlrovat_NN_MM, FreshItemXml)
 {
-    SectionFixture f(ITEM(10_03), dtRegistration);
+    ItemClassSection f(ITEM(10_03), dtRegistration);
     EXPECT_EQ(f.Item()->XMLNode().xml().toStdString(),
               "<Alrovat sorszám=\"1\" Törölve=\"false\"><Korlátozás/><VáltozásIdőpontja/>"
               "</Alrovat>");
 
     // A stored item is put into the element order and keeps its values.
-    SectionFixture loaded(ITEM(10_03), dtChange,
-                          u"<Alrovat sorszám=\"2\" Törölve=\"true\"><VáltozásIdőpontja>2020-01-01"
-                          u"</VáltozásIdőpontja><Korlátozás>igen</Korlátozás></Alrovat>"_s);
+    ItemClassSection loaded(ITEM(10_03), dtChange,
+                            u"<Alrovat sorszám=\"2\" Törölve=\"true\"><VáltozásIdőpontja>2020-01-01"
+                            u"</VáltozásIdőpontja><Korlátozás>igen</Korlátozás></Alrovat>"_s);
     EXPECT_EQ(loaded.Item()->XMLNode().xml().toStdString(),
               "<Alrovat sorszám=\"2\" Törölve=\"true\"><Korlátozás>igen</Korlátozás>"
               "<VáltozásIdőpontja>2020-01-01</VáltozásIdőpontja></Alrovat>");
@@ -525,7 +525,7 @@ TEST(TAlrovat_NN_MM, PersonOrFirm)
     for (const Row &row : rows) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(row.itemClass.Name) + ": " + c.name);
-            SectionFixture f(row.itemClass, dtRegistration, item(c.content));
+            ItemClassSection f(row.itemClass, dtRegistration, item(c.content));
             const TkyState expected = row.checked ? c.checkedState : c.uncheckedState;
             EXPECT_EQ(f.Item()->State(), expected);
             EXPECT_EQ(f.Item()->StateString().toStdString(),
@@ -590,7 +590,7 @@ TEST(TAlrovat_NN_MM, ItemChecks)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        SectionFixture f(c.itemClass, dtRegistration, item(c.content));
+        ItemClassSection f(c.itemClass, dtRegistration, item(c.content));
         EXPECT_EQ(f.Item()->State(), c.state);
         EXPECT_EQ(f.Item()->StateString().toStdString(), c.message);
     }
@@ -611,7 +611,7 @@ TEST(TAlrovat_NN_MM, ShareAndBondItemsOfPrivateCompaniesNeedNoChangeDate)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.itemClass.Name) + " " + c.cégforma);
-        SectionFixture f(c.itemClass, dtChange, {}, QString::fromUtf8(c.cégforma));
+        ItemClassSection f(c.itemClass, dtChange, {}, QString::fromUtf8(c.cégforma));
         EXPECT_EQ(At(f.Item(), u"VáltozásIdőpontja"_s)->Mandatory(), c.dateMandatory);
     }
 }
@@ -717,8 +717,8 @@ TEST(TAlrovat_NN_MM, TaxIdAndBirthDateFollowTheDeletedMark)
         EXPECT_EQ(bool(row.adjusters.birth), *row.birth != 0) << row.itemClass.Name;
         for (const Situation &s : situations) {
             SCOPED_TRACE(std::string(row.itemClass.Name) + ": " + s.name);
-            SectionFixture f(row.itemClass, s.type,
-                             u"<Alrovat Törölve=\"%1\"/>"_s.arg(QString::fromUtf8(s.deleted)));
+            ItemClassSection f(row.itemClass, s.type,
+                               u"<Alrovat Törölve=\"%1\"/>"_s.arg(QString::fromUtf8(s.deleted)));
             TAlrovat *alrovat = f.Item();
             row.adjusters.tax(alrovat, false);
             if (row.adjusters.birth)
@@ -775,9 +775,11 @@ TEST(TAlrovat_NN_MM, TickingDeletedReevaluatesThePersonsAtOnce)
          u"<Zálogjogosult>"_s + person(false) + u"</Zálogjogosult>"_s,
          "Zálogjogosult/TermészetesSzemély/Személymutató", noTaxId, noTaxIdWarning},
     };
+#undef ADJUST
+#undef ITEM
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        SectionFixture f(c.itemClass, dtChange, item(c.content));
+        ItemClassSection f(c.itemClass, dtChange, item(c.content));
         TAlrovat *alrovat = f.Item();
         TkyNodeHandler *checked = At(alrovat, QString::fromUtf8(c.path));
         auto adjust = [&](bool call) {

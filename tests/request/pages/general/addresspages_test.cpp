@@ -87,7 +87,7 @@ TSite siteOf(int n, bool branch)
     return site;
 }
 
-TRovat *sectionOf(TkyDocument *document, TDocumentType kind, int number)
+TRovat *generalSectionOf(TkyDocument *document, TDocumentType kind, int number)
 {
     TkyNodeHandler *kérelem = ChildHandler(document->DocumentElementHandler(),
                                            kind == dtRegistration ? u"CégbejegyzésiKérelem"_s
@@ -111,7 +111,7 @@ QString withSites(const QTemporaryDir &dir, TDocumentType kind, int section, int
         document.OpenEmptyRegDocument(Kft);
     else
         document.OpenEmptyChangeDocument(Kft);
-    TRovat *rovat = sectionOf(document.kyDocument(), kind, section);
+    TRovat *rovat = generalSectionOf(document.kyDocument(), kind, section);
     if (!rovat)
         return {};
     while (rovat->AlrovatCount() < count)
@@ -212,7 +212,7 @@ protected:
     TkyPaper *Paper() { return workspace.View->Paper(); }
     TRovat *Section(TDocumentType kind, int number)
     {
-        return sectionOf(workspace.View->kyDocument(), kind, number);
+        return generalSectionOf(workspace.View->kyDocument(), kind, number);
     }
     QList<TSectionReference *> ReferencesOf(const QString &className)
     {

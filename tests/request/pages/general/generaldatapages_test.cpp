@@ -135,7 +135,7 @@ QString elementText(TkyStripe *page, const QStringList &path)
 using TControlOf = std::function<QWidget *(TkyStripe *)>;
 
 template<class Page, class Control>
-TControlOf control(Control *Page::*member)
+TControlOf pageControl(Control *Page::*member)
 {
     return [member](TkyStripe *page) -> QWidget * {
         auto *typed = dynamic_cast<Page *>(page);
@@ -168,26 +168,31 @@ TEST(GeneralDataPages, ControlsWriteTheirElements)
     const Case cases[] = {
         {"TkyAlt2",
          dtRegistration,
-         control(&TkyAlt2::kyMemo1),
+         pageControl(&TkyAlt2::kyMemo1),
          u"Példa Kft."_s,
          {u"Név"_s},
          u"Példa Kft."_s},
         {"TkyAlt2",
          dtRegistration,
-         control(&TkyAlt2::kyEdit1),
+         pageControl(&TkyAlt2::kyEdit1),
          u"1234/2020"_s,
          {u"KormányhatározatSzáma"_s},
          u"1234/2020"_s},
-        {"TkyAlt3", dtRegistration, control(&TkyAlt3::kyMemo1), u"Példa"_s, {u"Név"_s}, u"Példa"_s},
+        {"TkyAlt3",
+         dtRegistration,
+         pageControl(&TkyAlt3::kyMemo1),
+         u"Példa"_s,
+         {u"Név"_s},
+         u"Példa"_s},
         {"TkyAlt4",
          dtRegistration,
-         control(&TkyAlt4::kyMemo1),
+         pageControl(&TkyAlt4::kyMemo1),
          u"Example Ltd."_s,
          {u"Név"_s},
          u"Example Ltd."_s},
         {"TkyAlt4",
          dtRegistration,
-         control(&TkyAlt4::kyEditWithList1),
+         pageControl(&TkyAlt4::kyEditWithList1),
          u"HU"_s,
          {u"Nyelv"_s},
          u"hu"_s},
@@ -211,23 +216,23 @@ TEST(GeneralDataPages, ControlsWriteTheirElements)
          u"Wien"_s},
         {"TkyAlt8",
          dtRegistration,
-         control(&TkyAlt8::kyDate1),
+         pageControl(&TkyAlt8::kyDate1),
          u"20240115"_s,
          {u"OkiratDátuma"_s},
          u"2024-01-15"_s},
         {"TkyAlt10",
          dtChange,
-         control(&TkyAlt10::kyDate1),
+         pageControl(&TkyAlt10::kyDate1),
          u"20301231"_s,
          {u"BefejezésIdeje"_s},
          u"2030-12-31"_s},
         {"TkyAlt11",
          dtRegistration,
-         control(&TkyAlt11::kyNumEdit2),
+         pageControl(&TkyAlt11::kyNumEdit2),
          u"3000000"_s,
          {u"Összeg"_s},
          u"3000000"_s},
-        {"TkyAlt11", dtChange, control(&TkyAlt11::kyEdit1), u"huf"_s, {u"Pénznem"_s}, u"HUF"_s},
+        {"TkyAlt11", dtChange, pageControl(&TkyAlt11::kyEdit1), u"huf"_s, {u"Pénznem"_s}, u"HUF"_s},
     };
     for (const Case &c : cases) {
         const QString pageClass = QString::fromLatin1(c.pageClass);
@@ -316,14 +321,14 @@ TEST(GeneralDataPages, RegistrationRemovesTheChangeControlsAndShortensThePage)
         bool continueBox;  // kept in a registration
     };
     const Case cases[] = {
-        {"TkyAlt2", B, control(&TkyAlt2::kyEdit1), 6, false},
-        {"TkyAlt3", B, control(&TkyAlt3::kyMemo1), 6, false},
+        {"TkyAlt2", B, pageControl(&TkyAlt2::kyEdit1), 6, false},
+        {"TkyAlt3", B, pageControl(&TkyAlt3::kyMemo1), 6, false},
         {"TkyAlt4", F, {}, 0, true},
-        {"TkyAlt5", B, control(&TkyAlt5::kyAddress1), 6, false},
+        {"TkyAlt5", B, pageControl(&TkyAlt5::kyAddress1), 6, false},
         {"TkyAlt6", F, {}, 0, true},
         {"TkyAlt7", F, {}, 0, true},
         {"TkyAlt10", M, {}, 0, false},
-        {"TkyAlt11", B, control(&TkyAlt11::kyEdit1), 3, false},
+        {"TkyAlt11", B, pageControl(&TkyAlt11::kyEdit1), 3, false},
     };
     for (const Case &c : cases) {
         const QString pageClass = QString::fromLatin1(c.pageClass);

@@ -118,7 +118,7 @@ QString textOf(IkyXMLHandlerComponent *handler)
 }
 
 // A control of the page itself (the blocks have controls of the same names).
-QWidget *control(const TkyStripe *page, const QString &name)
+QWidget *pageControl(const TkyStripe *page, const QString &name)
 {
     return page->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
 }
@@ -298,7 +298,7 @@ TEST(MemberPages, ControlsWriteTheirElements)
         MemberRequest request(c.kind, c.code);
         TkyMemberPage *page = request.Page(QString::fromLatin1(c.page));
         ASSERT_TRUE(page);
-        QWidget *widget = control(page, QString::fromLatin1(c.control));
+        QWidget *widget = pageControl(page, QString::fromLatin1(c.control));
         ASSERT_TRUE(widget);
         IkyXMLHandlerComponent *element =
             MemberRequest::Element(page->Alrovat(), QString::fromUtf8(c.element));
@@ -373,11 +373,11 @@ TEST(MemberPages, RegistrationsFreeTheChangeOnlyControlsAndShortenThePage)
         ASSERT_TRUE(page);
 
         for (const QString &name : c.freed) {
-            EXPECT_TRUE(control(designed, name)) << name.toStdString();
-            EXPECT_FALSE(control(page, name)) << name.toStdString();
+            EXPECT_TRUE(pageControl(designed, name)) << name.toStdString();
+            EXPECT_FALSE(pageControl(page, name)) << name.toStdString();
         }
         for (const QString &name : c.kept)
-            EXPECT_TRUE(control(page, name)) << name.toStdString();
+            EXPECT_TRUE(pageControl(page, name)) << name.toStdString();
         EXPECT_FALSE(page->kyDate3 || page->kyLabel11 || page->kyCheckBox8);
 
         const int lift = c.lifted ? 53 : 0;
@@ -386,7 +386,7 @@ TEST(MemberPages, RegistrationsFreeTheChangeOnlyControlsAndShortenThePage)
             if (name.isEmpty() || child == page->kyCheckBox9 || child == page->kyStatusThumbnail1 ||
                 name == u"kyShape1"_s || name == u"kyXMLLabel1"_s)
                 continue;
-            QWidget *same = control(designed, name);
+            QWidget *same = pageControl(designed, name);
             ASSERT_TRUE(same) << name.toStdString();
             EXPECT_EQ(child->x(), same->x()) << name.toStdString();
             EXPECT_EQ(child->y(), same->y() >= 85 ? same->y() - lift : same->y())
