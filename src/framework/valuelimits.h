@@ -32,6 +32,11 @@ inline constexpr qsizetype MaxDocumentTextLength = 1000000;
 // bound itself.
 inline constexpr qsizetype SavedTextAllowance = 1000;
 inline constexpr qsizetype MaxDocumentElements = 200000;
+// How deeply elements nest: a request's deepest element is its tenth level, and no document or
+// store of the program comes near this. Every read is held to it, whatever else bounds it, so
+// that no walk over a tree that was read goes deeper than this many levels. It is the bound
+// libxml2 itself keeps unless told to read huge files.
+inline constexpr int MaxDocumentDepth = 256;
 inline constexpr qsizetype MaxDocumentAttributes = 200000;
 // The file-information comment a save writes after the root element is the program's own, and
 // grows with every save: neither the open's nor the save's text bound counts it, so that a file

@@ -41,47 +41,40 @@ xmlParserInputPtr refuseExternalEntity(const char *, const char *, xmlParserCtxt
     return nullptr;
 }
 
-// White-space-only text is layout, not content, unless the caller asks to keep it.
-void dropBlankText(xmlNodePtr node)
+// The node after node in document order within top's subtree (attributes aside): its first child
+// when descend is set and it has one, else its next sibling or that of its nearest ancestor below
+// top that has one; null at the end of the subtree. The walks over a tree just read go by it, so
+// that no tree, however deep, takes their stack.
+xmlNodePtr nextInSubtree(xmlNodePtr node, xmlNodePtr top, bool descend)
 {
-    xmlNodePtr c = node->children;
-    while (c) {
-        xmlNodePtr next = c->next;
-        if (c->type == XML_TEXT_NODE && xmlIsBlankNode(c)) {
-            unlinkChild(c);
-            xmlFreeNode(c);
-        } else if (c->type == XML_ELEMENT_NODE) {
-            dropBlankText(c);
+    if (descend && node->children)
+        return node->children;
+    for (; node && node != top; node = node->parent)
+        if (node->next)
+            return node->next;
+    return nullptr;
+}
+
+// White-space-only text is layout, not content, unless the caller asks to keep it.
+void dropBlankText(xmlNodePtr top)
+{
+    for (xmlNodePtr node = top->children; node;) {
+        if (node->type == XML_TEXT_NODE && xmlIsBlankNode(node)) {
+            xmlNodePtr next = nextInSubtree(node, top, false);
+            unlinkChild(node);
+            xmlFreeNode(node);
+            node = next;
+        } else {
+            node = nextInSubtree(node, top, node->type == XML_ELEMENT_NODE);
         }
-        c = next;
     }
 }
 
 // A comment or processing instruction inside a value ("Dr. <!--c-->Példa") is no part of it:
 // an element with text that is more than blanks and without child elements keeps only its text,
 // joined into one text node. Comments beside elements, or alone in an element, stay.
-void joinTextAroundMarkup(xmlNodePtr node)
+void joinTextOf(xmlNodePtr node)
 {
-    bool hasElements = false;
-    bool hasMarkup = false;
-    bool hasValue = false;
-    for (xmlNodePtr c = node->children; c; c = c->next) {
-        if (c->type == XML_ELEMENT_NODE)
-            hasElements = true;
-        else if (c->type == XML_COMMENT_NODE || c->type == XML_PI_NODE)
-            hasMarkup = true;
-        else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) &&
-                 !xmlIsBlankNode(c))
-            hasValue = true;
-    }
-    if (hasElements || node->type != XML_ELEMENT_NODE) {
-        for (xmlNodePtr c = node->children; c; c = c->next)
-            if (c->type == XML_ELEMENT_NODE)
-                joinTextAroundMarkup(c);
-        return;
-    }
-    if (!hasMarkup || !hasValue)
-        return;
     QByteArray text;
     xmlNodePtr c = node->children;
     while (c) {
@@ -98,6 +91,35 @@ void joinTextAroundMarkup(xmlNodePtr node)
               xmlNewDocTextLen(node->doc, reinterpret_cast<const xmlChar *>(text.constData()),
                                int(text.size())),
               nullptr);
+}
+
+void joinTextAroundMarkup(xmlNodePtr top)
+{
+    for (xmlNodePtr node = top; node;) {
+        if (node != top && node->type != XML_ELEMENT_NODE) {
+            node = nextInSubtree(node, top, false);
+            continue;
+        }
+        bool hasElements = false;
+        bool hasMarkup = false;
+        bool hasValue = false;
+        for (xmlNodePtr c = node->children; c; c = c->next) {
+            if (c->type == XML_ELEMENT_NODE)
+                hasElements = true;
+            else if (c->type == XML_COMMENT_NODE || c->type == XML_PI_NODE)
+                hasMarkup = true;
+            else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) &&
+                     !xmlIsBlankNode(c))
+                hasValue = true;
+        }
+        if (hasElements || node->type != XML_ELEMENT_NODE) {
+            node = nextInSubtree(node, top, true);
+            continue;
+        }
+        if (hasMarkup && hasValue)
+            joinTextOf(node);
+        node = nextInSubtree(node, top, false);
+    }
 }
 
 QString describeParseError(const xmlError *error)
@@ -495,11 +517,13 @@ struct ParseState
     qsizetype allowance = 0; // granted whether or not the comment is met
     bool fileInfoSeen = false;
     bool refusedDtd = false;
+    bool tooDeep = false;
     bool tooMuchText = false;
     qsizetype text = 0;
     startElementNsSAX2Func startElementNs = nullptr;
     charactersSAXFunc characters = nullptr;
     commentSAXFunc comment = nullptr;
+    processingInstructionSAXFunc processingInstruction = nullptr;
 
     static ParseState &Of(void *context)
     {
@@ -526,6 +550,13 @@ void countStartElement(void *context, const xmlChar *localName, const xmlChar *p
                        int attributeCount, int defaultedCount, const xmlChar **attributes)
 {
     ParseState &state = ParseState::Of(context);
+    // The elements open around this one: past the bound the read stops here, before the tree
+    // takes the element, whether or not the file is otherwise bounded.
+    if (static_cast<xmlParserCtxtPtr>(context)->nameNr >= MaxDocumentDepth) {
+        state.tooDeep = true;
+        xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
+        return;
+    }
     // Each attribute is five pointers: its local name, prefix and URI, its value and its end.
     for (int i = 0; i < attributeCount; ++i)
         if (!state.Count(context, attributes[i * 5 + 3],
@@ -553,6 +584,19 @@ void countComment(void *context, const xmlChar *value)
     state.fileInfoSeen = state.fileInfoSeen || !counted;
     if ((!counted || state.Count(context, value, qsizetype(text.size()))) && state.comment)
         state.comment(context, value);
+}
+
+// A processing instruction's target and data are text like a comment's, wherever it stands.
+void countProcessingInstruction(void *context, const xmlChar *target, const xmlChar *data)
+{
+    ParseState &state = ParseState::Of(context);
+    const qsizetype targetLength =
+        target ? qsizetype(std::strlen(reinterpret_cast<const char *>(target))) : 0;
+    const qsizetype dataLength =
+        data ? qsizetype(std::strlen(reinterpret_cast<const char *>(data))) : 0;
+    if (state.Count(context, target, targetLength) && state.Count(context, data, dataLength) &&
+        state.processingInstruction)
+        state.processingInstruction(context, target, data);
 }
 
 // Parses the bytes with libxml2, safely: no network, no DTD, no external entity. Without a tree
@@ -599,7 +643,9 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
     state.startElementNs = sax->startElementNs;
     state.characters = sax->characters;
     state.comment = sax->comment;
+    state.processingInstruction = sax->processingInstruction;
     sax->startElementNs = countStartElement;
+    sax->processingInstruction = countProcessingInstruction;
     sax->characters = countCharacters;
     sax->ignorableWhitespace = countCharacters;
     sax->comment = countComment;
@@ -623,13 +669,18 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
         refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
             withThousands(MaxDocumentTextLength)));
     }
-    const bool wellFormed = ctxt->wellFormed && !state.refusedDtd;
+    const bool wellFormed = ctxt->wellFormed && !state.refusedDtd && !state.tooDeep;
     if ((buildTree && !doc) || !wellFormed) {
         const xmlError *error = xmlCtxtGetLastError(ctxt);
-        const int line = error ? error->line : 0;
-        const int column = error ? error->int2 : 0;
+        const int line = state.tooDeep && ctxt->input ? ctxt->input->line : error ? error->line : 0;
+        const int column = state.tooDeep && ctxt->input ? ctxt->input->col
+                           : error                      ? error->int2
+                                                        : 0;
         QString reason = state.refusedDtd ? u"a fájl dokumentumtípus-deklarációt (DTD) tartalmaz"_s
-                                          : describeParseError(error);
+                         : state.tooDeep
+                             ? u"az elemek több mint %1 szint mélyen vannak egymásba ágyazva"_s.arg(
+                                   MaxDocumentDepth)
+                             : describeParseError(error);
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);

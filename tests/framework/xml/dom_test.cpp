@@ -938,6 +938,77 @@ TEST(XmlDom, AFileAboveTheBoundsOfAWholeDocumentIsRefusedSayingWhy)
     }
 }
 
+// Elements nested `levels` deep, the root the first of them, with `inner` in the deepest.
+QByteArray nested(int levels, const QByteArray &inner = {})
+{
+    return QByteArray("<e>").repeated(levels) + inner + QByteArray("</e>").repeated(levels);
+}
+
+// Every read of a file is held to MaxDocumentDepth levels of elements, documents and stores alike,
+// with or without a tree: a file nested deeper is refused as damaged while it is read, however
+// deep (libxml2's huge-file option lifts its own bound), and one at the bound reads whole, the
+// text at its bottom joined and its blanks dropped as anywhere else.
+TEST(XmlDom, ElementsNestedPastTheBoundAreRefusedWhileRead)
+{
+    const struct
+    {
+        const char *name;
+        int levels;
+        bool refused;
+    } cases[] = {
+        {"ten levels", 10, false},
+        {"at the bound", MaxDocumentDepth, false},
+        {"one past it", MaxDocumentDepth + 1, true},
+        {"1,000 levels", 1000, true},
+        {"80,000 levels", 80000, true},
+        {"200,000 levels", 199999, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The deepest element holds a value split by a comment, in blanks.
+        const QByteArray bytes = nested(c.levels - 1, " <v>Dr. <!--c-->Példa</v> ");
+        for (const xml::ParseOptions &options :
+             {xml::ParseOptions{}, xml::ParseOptions{true}, xml::ParseOptions{false, false}}) {
+            std::unique_ptr<Document> doc;
+            QString message;
+            try {
+                doc = Document::parse(bytes, options);
+            } catch (const xml::TooLargeError &) {
+                ADD_FAILURE() << "told as too large";
+            } catch (const xml::ParseError &error) {
+                message = error.Message();
+            }
+            EXPECT_EQ(doc == nullptr, c.refused) << message.toStdString();
+            if (c.refused) {
+                EXPECT_TRUE(message.startsWith(u"Hibás XML fájl (1. sor"_s))
+                    << message.toStdString();
+                EXPECT_TRUE(message.endsWith(
+                    u"az elemek több mint 256 szint mélyen vannak egymásba ágyazva"_s))
+                    << message.toStdString();
+                continue;
+            }
+            Node deepest = doc->documentElement();
+            int depth = 1;
+            while (deepest.firstChild().isElement() ||
+                   (deepest.firstChild() && deepest.firstChild().nextSibling().isElement())) {
+                deepest = deepest.firstChild().isElement() ? deepest.firstChild()
+                                                           : deepest.firstChild().nextSibling();
+                ++depth;
+            }
+            EXPECT_EQ(depth, c.levels);
+            EXPECT_EQ(deepest.text(), u"Dr. Példa"_s);
+            EXPECT_EQ(deepest.parent().childCount(), options.preserveWhiteSpace ? 3 : 1);
+        }
+        bool checkRefused = false;
+        try {
+            Document::checkParses(bytes);
+        } catch (const xml::ParseError &) {
+            checkRefused = true;
+        }
+        EXPECT_EQ(checkRefused, c.refused);
+    }
+}
+
 // A file the program wrote carries its file-information comment after the root element: its
 // texts may go past the whole text's bound by what a save fills in of its own, and no further; a
 // file without that comment is held to the bound itself. The bytes a save checks before it adds
