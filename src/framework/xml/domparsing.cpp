@@ -3,10 +3,14 @@
 
 #include "framework/xml/dom_p.h"
 
+#include "framework/docutils.h"
 #include "framework/safefile.h"
 #include "framework/valuelimits.h"
+#include "framework/visualdoccommon.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -516,6 +520,7 @@ struct ParseState
     bool bounded = true;
     qsizetype allowance = 0; // granted whether or not the comment is met
     bool fileInfoSeen = false;
+    qsizetype fileInfoText = 0; // the text of the comments that look like the program's own
     bool refusedDtd = false;
     bool tooDeep = false;
     bool tooMuchText = false;
@@ -578,12 +583,74 @@ void countComment(void *context, const xmlChar *value)
 {
     ParseState &state = ParseState::Of(context);
     const std::string_view text(reinterpret_cast<const char *>(value));
-    // Outside the root element (no element open), the file-information comment is not counted.
-    const bool counted =
-        static_cast<xmlParserCtxtPtr>(context)->nameNr > 0 || !IsUncountedComment(text);
+    // Outside the root element (no element open), a comment shaped as the file-information one is
+    // counted apart, up to a whole text's bound: whether it is the program's own, which the text's
+    // bound leaves out, is known only once the file is read (see isOwnFileInfo). A longer one is
+    // none of the program's, and counts as text.
+    bool counted = static_cast<xmlParserCtxtPtr>(context)->nameNr > 0 || !state.bounded ||
+                   !IsUncountedComment(text);
+    if (!counted) {
+        state.fileInfoText += utf16Length(value, qsizetype(text.size()));
+        counted = state.fileInfoText > MaxDocumentTextLength;
+        if (counted)
+            state.fileInfoText -= utf16Length(value, qsizetype(text.size()));
+    }
     state.fileInfoSeen = state.fileInfoSeen || !counted;
     if ((!counted || state.Count(context, value, qsizetype(text.size()))) && state.comment)
         state.comment(context, value);
+}
+
+// Whether the data ends with the file-information comment as a save of the program writes it: the
+// bytes of the document in UTF-8, a line break and the comment, whose payload names the SHA-1 of
+// those bytes read as text. A comment of that shape that anyone else wrote or changed, or one after
+// a document changed since, is not the program's.
+bool isOwnFileInfo(const QByteArray &data)
+{
+    qsizetype end = data.size();
+    while (end > 0 && (data[end - 1] == ' ' || data[end - 1] == '\t' || data[end - 1] == '\r' ||
+                       data[end - 1] == '\n'))
+        --end;
+    const QByteArrayView head(data.constData(), end);
+    if (!head.endsWith("-->"))
+        return false;
+    const qsizetype open = head.lastIndexOf("<!--");
+    if (open < 2 || data[open - 2] != '\r' || data[open - 1] != '\n')
+        return false;
+    const QByteArrayView comment = head.sliced(open + 4, end - open - 7);
+    if (!IsUncountedComment(std::string_view(comment.data(), size_t(comment.size()))))
+        return false;
+    const QByteArray marker = FileInfoMarker().toLatin1();
+    const QByteArrayView payload =
+        comment.sliced(marker.size(), comment.size() - 2 * marker.size());
+    for (const char c : payload)
+        if (!QChar::isLetterOrNumber(uchar(c)) && c != '+' && c != '/' && c != '=')
+            return false;
+    const QStringList lines = SplitLines(DecompressFromBase64(QString::fromLatin1(payload)));
+    QString hash;
+    for (const QString &line : lines)
+        if (line.startsWith(u"Hash="_s))
+            hash = line.mid(5);
+    if (hash.size() != 40)
+        return false;
+    // The digest is of the text in UTF-16LE, taken a piece at a time, never the whole text at once.
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    const auto add = [&digest](const QString &text) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        digest.addData(
+            QByteArrayView(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
+#else
+        for (const QChar c : text) {
+            const char bytes[2] = {char(c.unicode() & 0xFF), char(c.unicode() >> 8)};
+            digest.addData(QByteArrayView(bytes, 2));
+        }
+#endif
+    };
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    constexpr qsizetype piece = 1024 * 1024;
+    for (qsizetype at = 0; at < open - 2; at += piece)
+        add(decoder.decode(QByteArrayView(data.constData() + at, std::min(piece, open - 2 - at))));
+    add(decoder.decode(QByteArrayView()));
+    return QString::fromLatin1(digest.result().toHex()).compare(hash, Qt::CaseInsensitive) == 0;
 }
 
 // A processing instruction's target and data are text like a comment's, wherever it stands.
@@ -658,9 +725,12 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
                       XML_PARSE_NOCDATA | XML_PARSE_HUGE;
     xmlDocPtr doc =
         xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, nullptr, flags);
+    // The text past the bound by the allowance the caller grants, or by the comment's: the
+    // comment left out only once it is known for the program's own.
     if (bounded && !state.tooMuchText &&
-        state.text >
-            MaxDocumentTextLength + (state.fileInfoSeen ? SavedTextAllowance : state.allowance))
+        state.text + state.fileInfoText > MaxDocumentTextLength + state.allowance &&
+        !(state.fileInfoSeen && state.text <= MaxDocumentTextLength + SavedTextAllowance &&
+          isOwnFileInfo(data)))
         state.tooMuchText = true;
     if (state.tooMuchText) {
         if (doc)

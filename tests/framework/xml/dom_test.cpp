@@ -3,11 +3,13 @@
 #include "framework/xml/domlimits.h"
 #include "framework/xml/domvalues.h"
 
+#include "framework/docutils.h"
 #include "framework/valuelimits.h"
 #include "framework/visualdoccommon.h"
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
@@ -896,6 +898,10 @@ TEST(XmlDom, AFileAboveTheBoundsOfAWholeDocumentIsRefusedSayingWhy)
          valuesOf(text + 1, u"a"_s, u"<v a=\""_s, u"\"/>"_s), u"karakter"_s},
         {"comments", valuesOf(text, u"a"_s, u"<!--"_s, u"-->"_s),
          valuesOf(text + 1, u"a"_s, u"<!--"_s, u"-->"_s), u"karakter"_s},
+        // A processing instruction's target and data are text, after the root as inside it.
+        {"a processing instruction after the root",
+         u"<r/><?p "_s + QString(text - 1, u'a') + u"?>"_s,
+         u"<r/><?p "_s + QString(text, u'a') + u"?>"_s, u"karakter"_s},
         {"elements", elements(MaxDocumentElements, {}), elements(MaxDocumentElements + 1, {}),
          u"elemet"_s},
         // Each comment, processing instruction and CDATA section is a node of the tree, counted
@@ -1009,15 +1015,57 @@ TEST(XmlDom, ElementsNestedPastTheBoundAreRefusedWhileRead)
     }
 }
 
+// The bound keeps far from what the program writes: every file the tests keep (requests of every
+// kind, templates, founding documents, extracts, the files of older versions and what their
+// upgrades make) reads under it, the deepest at a tenth of it or less.
+TEST(XmlDom, EveryKeptFileNestsFarWithinTheBound)
+{
+    int files = 0;
+    int deepest = 0;
+    QString deepestFile;
+    QDirIterator it(QStringLiteral(QUINTARO_FIXTURES_DIR), {u"*.xml"_s, u"*.golden"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        std::unique_ptr<Document> doc;
+        try {
+            doc = Document::parse(bytes);
+        } catch (const xml::ParseError &error) {
+            // A few are damaged on purpose; none for its depth.
+            EXPECT_FALSE(error.Message().contains(u"szint mélyen"_s)) << path.toStdString();
+            continue;
+        }
+        ++files;
+        // The depth of the deepest element, walked by hand: the walk keeps its own stack.
+        std::vector<std::pair<Node, int>> pending{{doc->documentElement(), 1}};
+        while (!pending.empty()) {
+            const auto [node, depth] = pending.back();
+            pending.pop_back();
+            if (depth > deepest) {
+                deepest = depth;
+                deepestFile = path;
+            }
+            for (Node child = node.firstChild(); child; child = child.nextSibling())
+                if (child.isElement())
+                    pending.push_back({child, depth + 1});
+        }
+    }
+    EXPECT_GT(files, 150);
+    EXPECT_LE(deepest, MaxDocumentDepth / 10) << deepestFile.toStdString();
+}
+
 // A file the program wrote carries its file-information comment after the root element: its
 // texts may go past the whole text's bound by what a save fills in of its own, and no further; a
-// file without that comment is held to the bound itself. The bytes a save checks before it adds
-// the comment are granted the same when it says so.
+// file without that comment is held to the bound itself. Only the comment the program wrote is
+// its own: its shape, and the digest it holds of the bytes before it. One of the same shape that
+// is forged, or that follows a text changed since, counts as text as any comment does, and so
+// does one longer than a whole text. The bytes a save checks before it adds the comment are
+// granted the allowance when it says so.
 TEST(XmlDom, TheProgramsOwnFileMayHoldWhatItsSaveFilledIn)
 {
-    const QString fileInfo = u"<!--"_s + FileInfoMarker() +
-                             u"eJwLyM9OzVFIzs8rSc0rUcjILy5JLFZIyszL"_s + FileInfoMarker() +
-                             u"-->"_s;
     // A document whose texts inside the root are `length` long in all.
     auto document = [](qsizetype length) {
         QString text = u"<r>"_s;
@@ -1026,31 +1074,55 @@ TEST(XmlDom, TheProgramsOwnFileMayHoldWhatItsSaveFilledIn)
             text += u"<v>"_s + QString(n, u'a') + u"</v>"_s;
             left -= n;
         }
-        return text + u"</r>"_s;
+        return (text + u"</r>"_s).toUtf8();
     };
+    // The bytes followed by the comment a save writes after them, its digest of `hashed`.
+    auto withOwnComment = [](const QByteArray &bytes, const QByteArray &hashed) {
+        Document scratch;
+        Node comment = scratch.createComment(QString());
+        WriteFileInfo(SHA1HexOfString(QString::fromUtf8(hashed)), {}, {}, comment);
+        return bytes + "\r\n" + comment.xml().toUtf8();
+    };
+    const QByteArray forged =
+        (u"<!--"_s + FileInfoMarker() + u"eJwLyM9OzVFIzs8rSc0rUcjILy5JLFZIyszL"_s +
+         FileInfoMarker() + u"-->"_s)
+            .toUtf8();
+    const QByteArray atAllowance = document(MaxDocumentTextLength + SavedTextAllowance);
+    const QByteArray pastAllowance = document(MaxDocumentTextLength + SavedTextAllowance + 1);
+    const QByteArray atBound = document(MaxDocumentTextLength);
+    const QByteArray small = document(10);
     const struct
     {
         const char *name;
-        qsizetype length;
-        bool withFileInfo;
+        QByteArray bytes;
         qsizetype checkAllowance; // what the bytes a save checks are granted
         bool refused;
     } cases[] = {
-        {"at the bound, without the comment", MaxDocumentTextLength, false, 0, false},
-        {"past the bound, without the comment", MaxDocumentTextLength + 1, false, 0, true},
-        {"within the allowance, with the comment", MaxDocumentTextLength + SavedTextAllowance, true,
-         0, false},
-        {"past the allowance, with the comment", MaxDocumentTextLength + SavedTextAllowance + 1,
-         true, 0, true},
-        {"a save's bytes before the comment, within the allowance",
-         MaxDocumentTextLength + SavedTextAllowance, false, SavedTextAllowance, false},
-        {"a save's bytes before the comment, past the allowance",
-         MaxDocumentTextLength + SavedTextAllowance + 1, false, SavedTextAllowance, true},
+        {"at the bound, without the comment", atBound, 0, false},
+        {"past the bound, without the comment", document(MaxDocumentTextLength + 1), 0, true},
+        {"at the bound, with its own comment", withOwnComment(atBound, atBound), 0, false},
+        {"within the allowance, with its own comment", withOwnComment(atAllowance, atAllowance), 0,
+         false},
+        {"within the allowance, a line after its own comment",
+         withOwnComment(atAllowance, atAllowance) + "\r\n", 0, false},
+        {"past the allowance, with its own comment", withOwnComment(pastAllowance, pastAllowance),
+         0, true},
+        {"within the allowance, a forged comment", atAllowance + "\r\n" + forged, 0, true},
+        {"at the bound, a forged comment", atBound + "\r\n" + forged, 0, true},
+        {"within the allowance, the text changed after the comment",
+         withOwnComment(atAllowance, document(MaxDocumentTextLength)), 0, true},
+        {"a small file with a forged comment", small + "\r\n" + forged, 0, false},
+        {"a forged comment longer than a whole text",
+         small + "\r\n<!--" + FileInfoMarker().toLatin1() + QByteArray(MaxDocumentTextLength, 'A') +
+             FileInfoMarker().toLatin1() + "-->",
+         0, true},
+        {"a save's bytes before the comment, within the allowance", atAllowance, SavedTextAllowance,
+         false},
+        {"a save's bytes before the comment, past the allowance", pastAllowance, SavedTextAllowance,
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray bytes =
-            (document(c.length) + (c.withFileInfo ? fileInfo : QString())).toUtf8();
         const auto refused = [](const std::function<void()> &read) {
             try {
                 read();
@@ -1061,9 +1133,9 @@ TEST(XmlDom, TheProgramsOwnFileMayHoldWhatItsSaveFilledIn)
             return false;
         };
         if (c.checkAllowance == 0) {
-            EXPECT_EQ(refused([&] { (void)Document::parse(bytes); }), c.refused);
+            EXPECT_EQ(refused([&] { (void)Document::parse(c.bytes); }), c.refused);
         }
-        EXPECT_EQ(refused([&] { Document::checkParses(bytes, c.checkAllowance); }), c.refused);
+        EXPECT_EQ(refused([&] { Document::checkParses(c.bytes, c.checkAllowance); }), c.refused);
     }
 }
 
