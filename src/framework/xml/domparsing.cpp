@@ -311,6 +311,7 @@ QString withThousands(qsizetype number)
 struct ScanTotals
 {
     bool bounded = true;
+    bool textBounded = true;
     qsizetype nodes = 0;
     qsizetype otherNodes = 0;
     qsizetype attributes = 0;
@@ -332,6 +333,18 @@ struct ScanTotals
             refuseTooLarge(u"több mint %1 elemet tartalmaz."_s.arg(bound));
         refuseTooLarge(
             u"több mint %1 elemet, megjegyzést és feldolgozási utasítást tartalmaz."_s.arg(bound));
+    }
+    // Bytes of comments, processing instructions, CDATA sections and attribute values: libxml2
+    // reads each whole before the parse counts its text. No character takes more than three bytes
+    // a unit of text, so a third of them is text for sure: past the whole text's bound with the
+    // file-information comment's, the file is refused before the parser holds any of it.
+    qsizetype markupBytes = 0;
+    void MarkupText(qsizetype bytes)
+    {
+        markupBytes += bytes;
+        if (textBounded && markupBytes / 3 > 2 * MaxDocumentTextLength + SavedTextAllowance)
+            refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
+                withThousands(MaxDocumentTextLength)));
     }
     void Attribute(int &ofElement)
     {
@@ -380,10 +393,14 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
         if (next == '!') {
             if (i + 3 < units && data[i + 2] == '-' && data[i + 3] == '-') {
                 totals.OtherNode();
+                const qsizetype start = i;
                 i = skipPast(i + 4, "-->");
+                totals.MarkupText(i - start);
             } else if (i + 2 < units && data[i + 2] == '[') {
                 totals.OtherNode();
+                const qsizetype start = i;
                 i = skipPast(i + 3, "]]>");
+                totals.MarkupText(i - start);
             } else {
                 i = skipPast(i + 2, ">");
             }
@@ -392,7 +409,9 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
         if (next == '?') {
             if (i > 0) // the XML declaration is no node
                 totals.OtherNode();
+            const qsizetype start = i;
             i = skipPast(i + 2, "?>");
+            totals.MarkupText(i - start);
             continue;
         }
         // A start or end tag: its attributes are its equals signs outside quoted values.
@@ -415,6 +434,7 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
             } else {
                 const qsizetype closing =
                     (data[quote] == '"' ? doubleQuote : singleQuote).From(quote + 1);
+                totals.MarkupText(closing - quote);
                 i = closing == units ? units : closing + 1;
             }
         }
@@ -432,7 +452,9 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
     const qsizetype start = scan.start;
     const int width = scan.width;
     ScanTotals totals;
-    totals.bounded = bounded;
+    // The elements, other nodes and attributes are bounded in every file, stores too: their
+    // count, not the text, is what a tree costs.
+    totals.textBounded = bounded;
     if (width == 1) {
         checkAttributeCountsInBytes(data.constData() + start, data.size() - start, totals);
         return;
@@ -468,10 +490,14 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
         if (next == u'!') {
             if (i + 3 < units && at(i + 2) == u'-' && at(i + 3) == u'-') {
                 totals.OtherNode();
+                const qsizetype start = i;
                 i = skipPast(i + 4, "-->");
+                totals.MarkupText(i - start);
             } else if (i + 2 < units && at(i + 2) == u'[') {
                 totals.OtherNode();
+                const qsizetype start = i;
                 i = skipPast(i + 3, "]]>");
+                totals.MarkupText(i - start);
             } else {
                 i = skipPast(i + 2, ">");
             }
@@ -480,7 +506,9 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
         if (next == u'?') {
             if (i > 0) // the XML declaration is no node
                 totals.OtherNode();
+            const qsizetype start = i;
             i = skipPast(i + 2, "?>");
+            totals.MarkupText(i - start);
             continue;
         }
         // A start or end tag: its attributes are its equals signs outside quoted values.
@@ -491,6 +519,7 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
         for (i += 1; i < units; ++i) {
             const char16_t c = at(i);
             if (quote) {
+                totals.MarkupText(1);
                 if (c == quote)
                     quote = 0;
             } else if (c == u'"' || c == u'\'') {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QLockFile>
 
 using namespace Qt::Literals::StringLiterals;
@@ -92,6 +93,34 @@ QHash<QString, int> countTexts(const QList<xml::Node> &elements)
     for (const xml::Node &element : elements)
         ++counts[elementKey(element)];
     return counts;
+}
+
+// Throws when the store holds more elements (comments and processing instructions with them) or
+// attributes than its read takes: written, it would be moved aside as damaged at the next start.
+void checkStoreNodes(const xml::Document &document, const QString &fileName)
+{
+    qsizetype nodes = 0;
+    qsizetype attributes = 0;
+    const xml::Node top = document.documentNode();
+    for (xml::Node node = top.firstChild(); node;) {
+        if (node.isElement() || node.isComment() ||
+            node.kind() == xml::NodeKind::ProcessingInstruction)
+            ++nodes;
+        if (node.isElement())
+            attributes += node.attributeCount();
+        xml::Node next = node.isElement() ? node.firstChild() : xml::Node();
+        for (xml::Node up = node; !next && up && up != top; up = up.parent())
+            next = up.nextSibling();
+        node = next;
+    }
+    if (nodes <= MaxDocumentElements && attributes <= MaxDocumentAttributes)
+        return;
+    const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+    throw Exception(
+        u"A(z) „%1” fájl nem menthető, mert több mint %2 elemet vagy attribútumot tartalmazna,\r\n"
+        u"és a program ennél többet nem tud beolvasni. Töröljön fölösleges adatokat, majd "
+        u"próbálja újra!"_s.arg(QDir::toNativeSeparators(fileName),
+                                hungarian.toString(qint64(MaxDocumentElements))));
 }
 
 } // namespace
@@ -230,6 +259,7 @@ void EncipheredStore::WriteStore()
         }
     }
 
+    checkStoreNodes(*FDocument, FFileName);
     const QString text = WriteText();
     // A file larger than its read takes would be moved aside as damaged at the next start.
     const QByteArray data = EncryptString(text);

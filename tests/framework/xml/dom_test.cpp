@@ -1015,6 +1015,27 @@ TEST(XmlDom, ElementsNestedPastTheBoundAreRefusedWhileRead)
     }
 }
 
+// A store is held to a document's bounds on its elements, comments and attributes, which are what
+// its tree costs, though not to its text: 3 million empty comments are refused as they are read.
+TEST(XmlDom, AStoreIsHeldToTheNodeBoundsButNotToTheText)
+{
+    const xml::ParseOptions store{false, false};
+    const QByteArray longText = "<r><v>" + QByteArray(2 * MaxDocumentTextLength, 'a') + "</v></r>";
+    EXPECT_NO_THROW((void)Document::parse(longText, store));
+    const QByteArray refused[] = {
+        "<r>" + QByteArray("<e/>").repeated(MaxDocumentElements) + "</r>",
+        "<r>" + QByteArray("<!---->").repeated(3000000) + "</r>",
+    };
+    for (const QByteArray &bytes : refused) {
+        try {
+            (void)Document::parse(bytes, store);
+            ADD_FAILURE() << "read";
+        } catch (const xml::TooLargeError &error) {
+            EXPECT_TRUE(error.Message().contains(u"200 000 elemet"_s));
+        }
+    }
+}
+
 // The bound keeps far from what the program writes: every file the tests keep (requests of every
 // kind, templates, founding documents, extracts, the files of older versions and what their
 // upgrades make) reads under it, the deepest at a tenth of it or less.

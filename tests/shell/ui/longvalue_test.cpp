@@ -312,6 +312,18 @@ QString ofSize(const QString &folder, const QString &source, qint64 size)
     return path;
 }
 
+// A file of `levels` elements nested in each other, 100,000 of them about 0.9 MB.
+QString nestedFile(const QString &folder, int levels)
+{
+    const QString path = folder + u"/egymasban-%1.xml"_s.arg(levels);
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" +
+              QByteArray("<Nyomtatvány>").repeated(levels) +
+              QByteArray("</Nyomtatvány>").repeated(levels));
+    return path;
+}
+
 // A file larger than any file the program reads: only its size is looked at.
 QString overSized(const QString &folder)
 {
@@ -490,8 +502,14 @@ TEST(LongestValue, AFileThatDoesNotOpenLeavesTheModifiedDocumentWithoutAskingToS
             // The largest file read: what it holds is too much for any document.
             {"a file of the largest size read", ofSize(dir.path(), opened, MaxUserFileSize),
              u"A fájl túl nagy: "_s},
+            // Exactly 64 MiB: the first size refused.
             {"a file over the largest size read", overSized(dir.path()),
-             u"A fájl nagyobb 64 MB-nál"_s},
+             u"A fájl nem kisebb 64 MB-nál"_s},
+            // Deeper than any walk over the tree may go, which once took the stack and the
+            // program with it.
+            {"100,000 levels of nested elements", nestedFile(dir.path(), 100000), damaged},
+            {"257 levels of nested elements", nestedFile(dir.path(), MaxDocumentDepth + 1),
+             damaged},
         };
 
         RecordingMessages messages;
