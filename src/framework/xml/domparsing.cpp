@@ -698,7 +698,7 @@ void countProcessingInstruction(void *context, const xmlChar *target, const xmlC
 // Parses the bytes with libxml2, safely: no network, no DTD, no external entity. Without a tree
 // only the checks run, and the result is null. Throws ParseError with line and column.
 xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = true,
-                      qsizetype allowance = 0)
+                      qsizetype allowance = 0, bool *fileInfoToCheck = nullptr)
 {
     initLibxml();
     checkAttributeCounts(data, bounded);
@@ -756,11 +756,19 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
         xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, nullptr, flags);
     // The text past the bound by the allowance the caller grants, or by the comment's: the
     // comment left out only once it is known for the program's own.
+    // A file in another encoding than UTF-8 had its digest taken of its tree written out: that is
+    // for the caller to check on the tree (fileInfoToCheck), when it builds one.
     if (bounded && !state.tooMuchText &&
-        state.text + state.fileInfoText > MaxDocumentTextLength + state.allowance &&
-        !(state.fileInfoSeen && state.text <= MaxDocumentTextLength + SavedTextAllowance &&
-          isOwnFileInfo(data)))
-        state.tooMuchText = true;
+        state.text + state.fileInfoText > MaxDocumentTextLength + state.allowance) {
+        if (!state.fileInfoSeen || state.text > MaxDocumentTextLength + SavedTextAllowance)
+            state.tooMuchText = true;
+        else if (!isOwnFileInfo(data)) {
+            if (buildTree && fileInfoToCheck && doc)
+                *fileInfoToCheck = true;
+            else
+                state.tooMuchText = true;
+        }
+    }
     if (state.tooMuchText) {
         if (doc)
             xmlFreeDoc(doc);
@@ -797,6 +805,45 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
 
 } // namespace
 
+namespace {
+
+// Whether the last top-level comment of the document is the file-information one that a save of
+// the program wrote after this tree: its digest is of the tree written out without it, in UTF-8,
+// its declaration naming the file's encoding or (a request's) UTF-8.
+bool hasOwnFileInfo(Document &document)
+{
+    Node top = document.documentNode();
+    Node comment;
+    for (Node node = top.lastChild(); node && !comment; node = node.previousSibling())
+        if (IsFileInfoNode(node))
+            comment = node;
+    if (!comment)
+        return false;
+    const int at = top.indexOf(comment);
+    const QString payload = comment.nodeValue().mid(
+        FileInfoMarker().size(), comment.nodeValue().size() - 2 * FileInfoMarker().size());
+    QString hash;
+    for (const QString &line : SplitLines(DecompressFromBase64(payload)))
+        if (line.startsWith(u"Hash="_s))
+            hash = line.mid(5);
+    if (hash.size() != 40)
+        return false;
+    top.removeChild(at);
+    const QString text = document.toString();
+    const QString declaredEncoding = document.encoding();
+    QString inUtf8;
+    if (!declaredEncoding.isEmpty()) {
+        document.setEncoding(u"UTF-8"_s);
+        inUtf8 = document.toString();
+        document.setEncoding(declaredEncoding);
+    }
+    top.insertChild(at, comment);
+    return SHA1HexOfString(text).compare(hash, Qt::CaseInsensitive) == 0 ||
+           (!inUtf8.isEmpty() && SHA1HexOfString(inUtf8).compare(hash, Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
 void Document::checkParses(const QByteArray &data, qsizetype textAllowance)
 {
     (void)parseSafely(data, false, true, textAllowance);
@@ -804,7 +851,8 @@ void Document::checkParses(const QByteArray &data, qsizetype textAllowance)
 
 std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOptions &options)
 {
-    xmlDocPtr doc = parseSafely(data, true, options.documentBounds);
+    bool fileInfoToCheck = false;
+    xmlDocPtr doc = parseSafely(data, true, options.documentBounds, 0, &fileInfoToCheck);
 
     std::unique_ptr<Document> result(new Document(doc));
     // libxml2 reports "1.0" even without a declaration: look at the bytes themselves.
@@ -815,6 +863,9 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
     if (!options.preserveWhiteSpace)
         dropBlankText(reinterpret_cast<xmlNodePtr>(doc));
     // Top-level blanks never survive libxml2; internal subset nodes cannot exist (refused above).
+    if (fileInfoToCheck && !hasOwnFileInfo(*result))
+        refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
+            withThousands(MaxDocumentTextLength)));
     return result;
 }
 

@@ -1160,6 +1160,38 @@ TEST(XmlDom, TheProgramsOwnFileMayHoldWhatItsSaveFilledIn)
     }
 }
 
+// A file the program saved in another encoding than UTF-8 holds the digest of its tree written out
+// in UTF-8 (a template's with its declaration naming its encoding, a request's naming UTF-8): its
+// comment is its own as well, and a forged one is not.
+TEST(XmlDom, TheProgramsOwnFileInAnotherEncodingMayHoldWhatItsSaveFilledIn)
+{
+    QString text = u"<?xml version=\"1.0\" encoding=\"windows-1250\"?><r>"_s;
+    for (qsizetype left = MaxDocumentTextLength + SavedTextAllowance; left > 0;) {
+        const qsizetype n = std::min<qsizetype>(left, MaxDocumentValueLength);
+        text += u"<v>"_s + QString(n, u'ő') + u"</v>"_s;
+        left -= n;
+    }
+    text += u"</r>"_s;
+    for (const bool declaredUtf8 : {false, true}) {
+        SCOPED_TRACE(declaredUtf8 ? "a request's digest" : "a template's digest");
+        auto output = Document::parse(text, xml::ParseOptions{false, false}); // no text bound
+        output->setEncoding(u"windows-1250"_s);
+        QString hashed = output->toString();
+        if (declaredUtf8)
+            hashed.replace(u"windows-1250"_s, u"UTF-8"_s);
+        Node comment = output->createComment(QString());
+        WriteFileInfo(SHA1HexOfString(hashed), {}, {}, comment);
+        output->documentNode().appendChild(comment);
+        const QByteArray own = output->toBytes();
+        ASSERT_TRUE(own.contains("\xF5\xF5"));
+        EXPECT_NO_THROW((void)Document::parse(own));
+        comment.setText(FileInfoMarker() + u"eJwLyM9OzVFIzs8rSc0rUcjILy5JLFZIyszL"_s +
+                        FileInfoMarker());
+        const QByteArray forged = output->toBytes();
+        EXPECT_THROW((void)Document::parse(forged), xml::TooLargeError);
+    }
+}
+
 // The files we read are UTF-8, ISO-8859-2, Windows-1250 or UTF-16. A file in an encoding in
 // which the markup is not written in ASCII bytes (EBCDIC, UCS-4, UTF-7 with its encoded signs),
 // or a UTF-16 file whose declaration would switch the parser to another encoding part way, is
