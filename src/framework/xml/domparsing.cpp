@@ -4,6 +4,7 @@
 #include "framework/xml/dom_p.h"
 
 #include "framework/docutils.h"
+#include "framework/resourceloader.h"
 #include "framework/safefile.h"
 #include "framework/valuelimits.h"
 #include "framework/visualdoccommon.h"
@@ -335,9 +336,10 @@ struct ScanTotals
             u"több mint %1 elemet, megjegyzést és feldolgozási utasítást tartalmaz."_s.arg(bound));
     }
     // Bytes of comments, processing instructions, CDATA sections and attribute values: libxml2
-    // reads each whole before the parse counts its text. No character takes more than three bytes
-    // a unit of text, so a third of them is text for sure: past the whole text's bound with the
-    // file-information comment's, the file is refused before the parser holds any of it.
+    // reads each whole before the parse counts its text (a processing instruction's is not text
+    // at all: the program writes one of its own, the preview's). No character takes more than three
+    // bytes a unit, so past three times the whole text's bound with the file-information comment's
+    // the file is refused before the parser holds any of it, however the bytes are shared out.
     qsizetype markupBytes = 0;
     void MarkupText(qsizetype bytes)
     {
@@ -557,7 +559,6 @@ struct ParseState
     startElementNsSAX2Func startElementNs = nullptr;
     charactersSAXFunc characters = nullptr;
     commentSAXFunc comment = nullptr;
-    processingInstructionSAXFunc processingInstruction = nullptr;
 
     static ParseState &Of(void *context)
     {
@@ -682,19 +683,6 @@ bool isOwnFileInfo(const QByteArray &data)
     return QString::fromLatin1(digest.result().toHex()).compare(hash, Qt::CaseInsensitive) == 0;
 }
 
-// A processing instruction's target and data are text like a comment's, wherever it stands.
-void countProcessingInstruction(void *context, const xmlChar *target, const xmlChar *data)
-{
-    ParseState &state = ParseState::Of(context);
-    const qsizetype targetLength =
-        target ? qsizetype(std::strlen(reinterpret_cast<const char *>(target))) : 0;
-    const qsizetype dataLength =
-        data ? qsizetype(std::strlen(reinterpret_cast<const char *>(data))) : 0;
-    if (state.Count(context, target, targetLength) && state.Count(context, data, dataLength) &&
-        state.processingInstruction)
-        state.processingInstruction(context, target, data);
-}
-
 // Parses the bytes with libxml2, safely: no network, no DTD, no external entity. Without a tree
 // only the checks run, and the result is null. Throws ParseError with line and column.
 xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = true,
@@ -739,9 +727,7 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
     state.startElementNs = sax->startElementNs;
     state.characters = sax->characters;
     state.comment = sax->comment;
-    state.processingInstruction = sax->processingInstruction;
     sax->startElementNs = countStartElement;
-    sax->processingInstruction = countProcessingInstruction;
     sax->characters = countCharacters;
     sax->ignorableWhitespace = countCharacters;
     sax->comment = countComment;

@@ -898,10 +898,6 @@ TEST(XmlDom, AFileAboveTheBoundsOfAWholeDocumentIsRefusedSayingWhy)
          valuesOf(text + 1, u"a"_s, u"<v a=\""_s, u"\"/>"_s), u"karakter"_s},
         {"comments", valuesOf(text, u"a"_s, u"<!--"_s, u"-->"_s),
          valuesOf(text + 1, u"a"_s, u"<!--"_s, u"-->"_s), u"karakter"_s},
-        // A processing instruction's target and data are text, after the root as inside it.
-        {"a processing instruction after the root",
-         u"<r/><?p "_s + QString(text - 1, u'a') + u"?>"_s,
-         u"<r/><?p "_s + QString(text, u'a') + u"?>"_s, u"karakter"_s},
         {"elements", elements(MaxDocumentElements, {}), elements(MaxDocumentElements + 1, {}),
          u"elemet"_s},
         // Each comment, processing instruction and CDATA section is a node of the tree, counted
@@ -1032,6 +1028,34 @@ TEST(XmlDom, AStoreIsHeldToTheNodeBoundsButNotToTheText)
             ADD_FAILURE() << "read";
         } catch (const xml::TooLargeError &error) {
             EXPECT_TRUE(error.Message().contains(u"200 000 elemet"_s));
+        }
+    }
+}
+
+// libxml2 reads a comment, processing instruction, CDATA section or attribute value whole before
+// the parse counts it: one whose bytes are past three times the text's bound (with the
+// file-information comment's) is refused before the parser reads it. A processing instruction is
+// no text (the program writes the preview's), so one of a text's length still reads.
+TEST(XmlDom, MarkupTooLongForAnyDocumentIsRefusedBeforeTheParse)
+{
+    const qsizetype past = 3 * (2 * MaxDocumentTextLength + SavedTextAllowance) + 3;
+    const QByteArray read[] = {
+        "<r/><?p " + QByteArray(MaxDocumentTextLength, 'p') + "?>",
+        "<r/><?p " + QByteArray(past - 100, 'p') + "?>",
+    };
+    for (const QByteArray &bytes : read)
+        EXPECT_NO_THROW((void)Document::parse(bytes));
+    const QByteArray refused[] = {
+        "<r/><?p " + QByteArray(past, 'p') + "?>",
+        "<r/><!--" + QByteArray(past, 'c') + "-->",
+        "<r a=\"" + QByteArray(past, 'v') + "\"/>",
+        "<r><![CDATA[" + QByteArray(past, 'x') + "]]></r>",
+    };
+    for (const QByteArray &bytes : refused) {
+        SCOPED_TRACE(bytes.left(8).constData());
+        for (const QByteArray &encoded : {bytes, toUtf16(QString::fromLatin1(bytes), true, true)}) {
+            EXPECT_THROW((void)Document::parse(encoded), xml::TooLargeError);
+            EXPECT_THROW(Document::checkParses(encoded), xml::TooLargeError);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "contract/ui/visualszmdoc.h"
 #include "founding/ui/visuallodoc.h"
 #include "framework/docutils.h"
+#include "framework/resourceloader.h"
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
@@ -359,6 +360,24 @@ QStringList savedUnchanged(const QString &path, TDocumentKind kind, RecordingShe
     return told;
 }
 
+// The file's bytes with its file-information comment made again after the lines before it changed,
+// as the program's save makes it: the digest of those bytes, the rest of what it holds kept.
+QByteArray withFileInfoRestamped(const QByteArray &bytes)
+{
+    const qsizetype at = bytes.lastIndexOf("\r\n<!--" + FileInfoMarker().toLatin1());
+    EXPECT_GT(at, 0);
+    const QByteArray hashed = bytes.left(at);
+    const QString marker = FileInfoMarker();
+    QString comment = QString::fromUtf8(bytes.mid(at + 6, bytes.size() - at - 9));
+    QStringList lines = SplitLines(
+        DecompressFromBase64(comment.mid(marker.size(), comment.size() - 2 * marker.size())));
+    for (QString &line : lines)
+        if (line.startsWith(u"Hash="_s))
+            line = u"Hash="_s + SHA1HexOfString(QString::fromUtf8(hashed));
+    comment = marker + CompressToBase64(lines.join(u"\r\n"_s) + u"\r\n"_s) + marker;
+    return hashed + "\r\n<!--" + comment.toUtf8() + "-->";
+}
+
 // A file the program saved, whose texts together are exactly as long as an open takes, opens and
 // is saved unchanged: the file-information comment after the root element, which every save
 // grows by a line, is the program's own and counts neither at the open nor at the save. The saved
@@ -398,7 +417,9 @@ TEST(LongestValue, AFileOfTheLongestTextOpensAndIsSavedUnchanged)
             if (IsFileInfoNode(node))
                 fileInfo += node.nodeValue().size();
         // Brought to the bound without the comment, and with it (as a file the open took before
-        // the comment stopped counting).
+        // the comment stopped counting). The comment is made again for the file as it now is, as
+        // the program's save would make it: one whose digest is of other lines is the program's
+        // no more, and counts as any comment (see below).
         for (const qsizetype counted : {fileInfo, qsizetype(0)}) {
             SCOPED_TRACE(counted);
             QByteArray bytes = first;
@@ -407,6 +428,17 @@ TEST(LongestValue, AFileOfTheLongestTextOpensAndIsSavedUnchanged)
             const QByteArray padding(
                 MaxDocumentTextLength - (xml::TotalTextLength(*dom) - fileInfo + counted), 'a');
             bytes.insert(rootEnd, "<!--" + padding + "-->");
+            const bool hasFileInfo = fileInfo > 0; // a founding document carries none
+            if (hasFileInfo && counted == 0) {
+                // Changed by hand, its comment the program's no more: past the bound.
+                QFile out(path);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                out.write(bytes);
+                out.close();
+                EXPECT_EQ(saveUnchanged(path, c.kind), QStringList{u"the file does not open"_s});
+            }
+            if (hasFileInfo)
+                bytes = withFileInfoRestamped(bytes);
             {
                 QFile out(path);
                 ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
