@@ -347,6 +347,9 @@ struct ScanTotals
         if (textBounded && markupBytes / 3 > 2 * MaxDocumentTextLength + SavedTextAllowance)
             refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
                 withThousands(MaxDocumentTextLength)));
+        if (!textBounded && markupBytes / 3 > MaxStoreTextLength)
+            refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
+                withThousands(MaxStoreTextLength)));
     }
     void Attribute(int &ofElement)
     {
@@ -569,10 +572,9 @@ struct ParseState
     {
         if (tooMuchText)
             return false;
-        if (!bounded)
-            return true;
         text += utf16Length(bytes, length);
-        if (text <= MaxDocumentTextLength + std::max(allowance, SavedTextAllowance))
+        if (bounded ? text <= MaxDocumentTextLength + std::max(allowance, SavedTextAllowance)
+                    : text <= MaxStoreTextLength)
             return true;
         tooMuchText = true;
         xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
@@ -760,7 +762,7 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);
         refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
-            withThousands(MaxDocumentTextLength)));
+            withThousands(bounded ? MaxDocumentTextLength : MaxStoreTextLength)));
     }
     const bool wellFormed = ctxt->wellFormed && !state.refusedDtd && !state.tooDeep;
     if ((buildTree && !doc) || !wellFormed) {
@@ -857,12 +859,19 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
 
 std::unique_ptr<Document> Document::parse(const QString &text, const ParseOptions &options)
 {
-    QString body = text;
-    // The text is handed over as UTF-8, whatever the declaration said.
+    // The text is handed over as UTF-8, whatever the declaration said. Only the declaration, up to
+    // the first '>', is rewritten: the rest is converted once, never copied as text.
     static const QRegularExpression encodingAttribute(
         uR"(^(\s*<\?xml(?=\s)[^>]*?)\s+encoding\s*=\s*(["'])[^"']*\2)"_s);
-    body.replace(encodingAttribute, u"\\1 encoding=\"UTF-8\""_s);
-    return parse(body.toUtf8(), options);
+    QByteArray bytes = text.toUtf8();
+    const qsizetype headEnd = text.indexOf(u'>') + 1;
+    QString head = text.left(headEnd);
+    if (head.contains(encodingAttribute)) {
+        const qsizetype headBytes = bytes.indexOf('>') + 1;
+        head.replace(encodingAttribute, u"\\1 encoding=\"UTF-8\""_s);
+        bytes.replace(0, headBytes, head.toUtf8());
+    }
+    return parse(bytes, options);
 }
 
 std::unique_ptr<Document> Document::load(const QString &fileName, const ParseOptions &options)

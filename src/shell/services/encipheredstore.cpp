@@ -5,6 +5,7 @@
 #include "framework/exception.h"
 #include "framework/safefile.h"
 #include "framework/valuelimits.h"
+#include "framework/xml/domvalues.h"
 #include "shell/services/damagedfile.h"
 
 #include <QCryptographicHash>
@@ -14,6 +15,8 @@
 #include <QHash>
 #include <QLocale>
 #include <QLockFile>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -95,8 +98,8 @@ QHash<QString, int> countTexts(const QList<xml::Node> &elements)
     return counts;
 }
 
-// Throws when the store holds more elements (comments and processing instructions with them) or
-// attributes than its read takes: written, it would be moved aside as damaged at the next start.
+// Throws when the store holds more text, elements (comments and processing instructions with them)
+// or attributes than its read takes: written, it would be moved aside as damaged at the next start.
 void checkStoreNodes(const xml::Document &document, const QString &fileName)
 {
     qsizetype nodes = 0;
@@ -113,9 +116,16 @@ void checkStoreNodes(const xml::Document &document, const QString &fileName)
             next = up.nextSibling();
         node = next;
     }
+    const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+    if (const qsizetype text = xml::TotalTextLength(document); text > MaxStoreTextLength)
+        throw Exception(
+            u"A(z) „%1” fájl nem menthető, mert szövegei együtt %2 karaktert tennének ki,\r\n"
+            u"de a program legfeljebb %3 karaktert tud beolvasni. Töröljön fölösleges adatokat, "
+            u"majd próbálja újra!"_s.arg(QDir::toNativeSeparators(fileName),
+                                         hungarian.toString(text),
+                                         hungarian.toString(MaxStoreTextLength)));
     if (nodes <= MaxDocumentElements && attributes <= MaxDocumentAttributes)
         return;
-    const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
     throw Exception(
         u"A(z) „%1” fájl nem menthető, mert több mint %2 elemet vagy attribútumot tartalmazna,\r\n"
         u"és a program ennél többet nem tud beolvasni. Töröljön fölösleges adatokat, majd "
@@ -145,10 +155,17 @@ const xml::ParseOptions kEncipheredStoreParse{false, false};
 
 void EncipheredStore::Upgrade(xml::Document &) {}
 
-std::unique_ptr<xml::Document> EncipheredStore::ParseStoreBytes(const QByteArray &fileBytes)
+// The file's text taken from its enciphered bytes, which are freed as soon as it is made: a read
+// holds as few copies of a large store at once as it can.
+QString storeText(QByteArray fileBytes)
 {
-    auto document =
-        xml::Document::parse(FromCP1250(DecryptBytes(fileBytes)), kEncipheredStoreParse);
+    QByteArray plain = DecryptBytes(std::exchange(fileBytes, {}));
+    return FromCP1250(std::exchange(plain, {}));
+}
+
+std::unique_ptr<xml::Document> EncipheredStore::ParseStoreBytes(QByteArray fileBytes)
+{
+    auto document = xml::Document::parse(storeText(std::move(fileBytes)), kEncipheredStoreParse);
     if (document->documentElement().isNull())
         throw Exception(u"Hiányzik a gyökérelem."_s);
     Upgrade(*document);
@@ -160,7 +177,7 @@ std::unique_ptr<xml::Document> EncipheredStore::ReadEncipheredXML(const QString 
     QByteArray bytes;
     if (readDisk(fileName, bytes) != DiskState::Read)
         throw Exception(u"A fájl nem olvasható: %1"_s.arg(QDir::toNativeSeparators(fileName)));
-    auto document = xml::Document::parse(FromCP1250(DecryptBytes(bytes)), kEncipheredStoreParse);
+    auto document = xml::Document::parse(storeText(std::move(bytes)), kEncipheredStoreParse);
     if (document->documentElement().isNull())
         throw Exception(u"Hiányzik a gyökérelem."_s);
     return document;
@@ -180,12 +197,13 @@ bool EncipheredStore::ReadStore(const QString &fileName)
         return false;
     if (state == DiskState::Read) {
         try {
-            FDocument = ParseStoreBytes(bytes);
-            FBaseText = FDocument->toString();
             FDiskStamp = stampOf(bytes);
+            FDocument = ParseStoreBytes(std::exchange(bytes, {}));
+            FBaseText = FDocument->toString();
             return true;
         } catch (const std::exception &) {
             FDocument.reset();
+            FDiskStamp.clear();
         }
     }
     if (!MoveAside(fileName))
