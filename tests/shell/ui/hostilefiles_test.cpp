@@ -19,6 +19,7 @@
 #include "shell/services/storedsettings.h"
 #include "upgrade/extractconvert.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -27,6 +28,8 @@
 
 #include <functional>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 namespace shell_ui_hostilefiles_test {
@@ -38,7 +41,16 @@ namespace {
 struct Shape
 {
     const char *name;
-    QByteArray bytes;
+    std::function<QByteArray()> make; // called once, when the shape's file is written
+};
+
+// A shape written once for the binary: the largest take some hundreds of megabytes to make, and
+// only their files are kept.
+struct ShapeFile
+{
+    const char *name;
+    QString path;
+    qint64 size;
 };
 
 const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
@@ -74,45 +86,70 @@ QByteArray forgedFileInfo(qsizetype length)
     return "\r\n<!--" + marker + QByteArray(length, 'A') + marker + "-->";
 }
 
-// Made once for the binary: the largest take some hundreds of megabytes to write out.
-const std::vector<Shape> &shapes()
+std::vector<Shape> makeShapes()
 {
-    static const std::vector<Shape> all = [] {
+    {
         const qsizetype text = MaxDocumentTextLength;
         const QByteArray value = QByteArray("a").repeated(MaxDocumentValueLength + 1);
         std::vector<Shape> s = {
-            {"1,000 levels deep", nestedShape(1000)},
-            {"80,000 levels deep", nestedShape(80000)},
-            {"200,000 levels deep", nestedShape(199999)},
-            {"at the nesting bound", nestedShape(MaxDocumentDepth)},
+            {"1,000 levels deep", [=] { return nestedShape(1000); }},
+            {"80,000 levels deep", [=] { return nestedShape(80000); }},
+            {"200,000 levels deep", [=] { return nestedShape(199999); }},
+            {"at the nesting bound", [=] { return nestedShape(MaxDocumentDepth); }},
             {"wide, at the element bound",
-             rooted(QByteArray("<e/>").repeated(MaxDocumentElements - 1))},
+             [=] { return rooted(QByteArray("<e/>").repeated(MaxDocumentElements - 1)); }},
             {"wide, past the element bound",
-             rooted(QByteArray("<e/>").repeated(MaxDocumentElements))},
-            {"a long value", rooted("<e>" + value + "</e>")},
-            {"a long attribute value", rooted("<e a=\"" + value + "\"/>")},
-            {"many attributes on one element", rooted("<e" + manyAttributes(257) + "/>")},
+             [=] { return rooted(QByteArray("<e/>").repeated(MaxDocumentElements)); }},
+            {"a long value", [=] { return rooted("<e>" + value + "</e>"); }},
+            {"a long attribute value", [=] { return rooted("<e a=\"" + value + "\"/>"); }},
+            {"many attributes on one element",
+             [=] { return rooted("<e" + manyAttributes(257) + "/>"); }},
             {"many attributes in all",
-             rooted(("<e" + manyAttributes(100) + "/>").repeated(MaxDocumentAttributes / 100 + 1))},
-            {"comments inside the root", rooted(QByteArray("<!---->").repeated(100000))},
-            {"comments past the node bound", rooted(QByteArray("<!---->").repeated(200000))},
+             [=] {
+                 return rooted(
+                     ("<e" + manyAttributes(100) + "/>").repeated(MaxDocumentAttributes / 100 + 1));
+             }},
+            {"comments inside the root",
+             [=] { return rooted(QByteArray("<!---->").repeated(100000)); }},
+            {"comments past the node bound",
+             [=] { return rooted(QByteArray("<!---->").repeated(200000)); }},
             {"a long comment after the root",
-             rooted({}, "<!--" + QByteArray(text + 1, 'c') + "-->")},
+             [=] { return rooted({}, "<!--" + QByteArray(text + 1, 'c') + "-->"); }},
             {"processing instructions inside the root",
-             rooted(QByteArray("<?p d?>").repeated(100000))},
+             [=] { return rooted(QByteArray("<?p d?>").repeated(100000)); }},
             {"a long processing instruction after the root",
-             rooted({}, "<?p " + QByteArray(text + 1, 'p') + "?>")},
+             [=] { return rooted({}, "<?p " + QByteArray(text + 1, 'p') + "?>"); }},
             {"CDATA inside the root",
-             rooted("<e><![CDATA[" + QByteArray(text + 1, 'x') + "]]></e>")},
-            {"CDATA after the root", rooted({}, "<![CDATA[x]]>")},
+             [=] { return rooted("<e><![CDATA[" + QByteArray(text + 1, 'x') + "]]></e>"); }},
+            {"CDATA after the root", [=] { return rooted({}, "<![CDATA[x]]>"); }},
             {"a forged file-information comment longer than a text",
-             rooted("<e>x</e>", forgedFileInfo(60 * 1000 * 1000))},
+             [=] { return rooted("<e>x</e>", forgedFileInfo(60 * 1000 * 1000)); }},
             {"a forged file-information comment beside a text at the bound",
-             rooted("<e>" + QByteArray(text - 1, 'a') + "</e>", forgedFileInfo(1000))},
-            {"one byte short of 64 MiB", ofSize(MaxUserFileSize)},
-            {"64 MiB", ofSize(MaxUserFileSize + 1)},
+             [=] {
+                 return rooted("<e>" + QByteArray(text - 1, 'a') + "</e>", forgedFileInfo(1000));
+             }},
+            {"one byte short of 64 MiB", [=] { return ofSize(MaxUserFileSize); }},
+            {"64 MiB", [=] { return ofSize(MaxUserFileSize + 1); }},
         };
         return s;
+    }
+}
+
+const std::vector<ShapeFile> &shapes()
+{
+    static QTemporaryDir folder;
+    static const std::vector<ShapeFile> all = [] {
+        std::vector<ShapeFile> files;
+        int number = 0;
+        for (const Shape &shape : makeShapes()) {
+            const QString path = folder.filePath(u"alak-%1.xml"_s.arg(number++));
+            const QByteArray bytes = shape.make();
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            EXPECT_EQ(file.write(bytes), bytes.size());
+            files.push_back({shape.name, path, bytes.size()});
+        }
+        return files;
     }();
     return all;
 }
@@ -161,9 +198,9 @@ TEST(HostileFiles, EveryReaderOpensOrRefusesEachShapeWithAMessage)
         writeFile(dir, u"kerelem.xml"_s, fixtureBytes(u"smoke/kft-registration.xml"_s));
     const QString contract = writeFile(dir, u"szm.xml"_s, fixtureBytes(u"smoke/bt-template.xml"_s));
     const QString founding = writeFile(dir, u"lo.xml"_s, fixtureBytes(u"smoke/kft-founding.xml"_s));
-    for (const Shape &shape : shapes()) {
+    for (const ShapeFile &shape : shapes()) {
         SCOPED_TRACE(shape.name);
-        const QString path = writeFile(dir, u"hostile.xml"_s, shape.bytes);
+        const QString &path = shape.path;
         {
             SCOPED_TRACE("request");
             throughOpener<request::TRequestDocument>(request, path);
@@ -193,17 +230,20 @@ TEST(HostileFiles, EveryReaderOpensOrRefusesEachShapeWithAMessage)
 // written as they are, their size read first.
 TEST(HostileFiles, EachStoreSetsAsideAShapeItCannotRead)
 {
-    for (const Shape &shape : shapes()) {
+    for (const ShapeFile &shape : shapes()) {
         SCOPED_TRACE(shape.name);
-        const bool enciphered = shape.bytes.size() < 32 * 1024 * 1024;
+        const bool enciphered = shape.size < 16 * 1024 * 1024;
         for (const bool clients : {true, false}) {
             SCOPED_TRACE(clients ? "client base" : "settings");
             StoreFolders folders;
             const QString file = clients ? folders.clientBaseFile() : folders.settingsFile();
+            QDir().mkpath(folders.config());
             if (enciphered)
-                writeStore(file, QString::fromUtf8(shape.bytes));
-            else
-                writeBytes(file, shape.bytes);
+                writeStore(file, QString::fromUtf8(fileBytes(shape.path)));
+            else // a link to the large file: the store reads it as its own, and sets it aside
+                ASSERT_TRUE(::link(QFile::encodeName(shape.path).constData(),
+                                   QFile::encodeName(file).constData()) == 0 ||
+                            QFile::copy(shape.path, file));
             RecordingMessages messages;
             if (clients) {
                 shell::ClientBase base;
