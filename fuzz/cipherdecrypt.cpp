@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QByteArray plain = DecryptBytes(bytes);
         if (plain.size() > bytes.size())
             abort();
-        (void)xml::Document::parse(FromCP1250(plain));
+        // Read as the stores read it: held to a document's bounds on nodes and nesting, not on
+        // its text.
+        (void)xml::Document::parse(FromCP1250(plain), xml::ParseOptions{false, false});
     } catch (const Exception &) {
         // refused: too short, a damaged last block, or no XML inside
     }

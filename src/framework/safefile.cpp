@@ -30,6 +30,11 @@ Exception notReadable(const QString &fileName, const QString &reason)
 EFileTooLarge tooLarge(qint64 maxSize)
 {
     constexpr qint64 mega = 1024 * 1024;
+    // A bound one byte short of whole megabytes takes files smaller than those.
+    if ((maxSize + 1) % mega == 0)
+        return EFileTooLarge(
+            u"A fájl nem kisebb %1 MB-nál, a program csak ennél kisebb fájlt olvas "
+            u"be."_s.arg((maxSize + 1) / mega));
     const QString limit =
         maxSize % mega == 0 ? u"%1 MB-nál"_s.arg(maxSize / mega) : u"%1 bájtnál"_s.arg(maxSize);
     return EFileTooLarge(

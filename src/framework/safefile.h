@@ -10,9 +10,9 @@
 
 // Reading and writing the user's files so that nothing can hang the program or lose what was saved.
 
-// The largest file the program reads as a document or a store: far above any real request, and
-// small enough that a mistaken or hostile file cannot exhaust the memory.
-inline constexpr qint64 MaxUserFileSize = 64 * 1024 * 1024;
+// The largest file the program reads as a document: far above any real request, and small enough
+// that a mistaken or hostile file cannot exhaust the memory. A file of 64 MiB or more is refused.
+inline constexpr qint64 MaxUserFileSize = 64 * 1024 * 1024 - 1;
 
 // A file larger than its reader takes; the message says what is taken.
 class EFileTooLarge : public Exception

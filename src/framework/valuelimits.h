@@ -32,6 +32,17 @@ inline constexpr qsizetype MaxDocumentTextLength = 1000000;
 // bound itself.
 inline constexpr qsizetype SavedTextAllowance = 1000;
 inline constexpr qsizetype MaxDocumentElements = 200000;
+// The client base and the settings grow with the lawyer's clients: their texts may take ten times
+// a document's, which their read holds to some 150 MB of memory (each character costs the read of
+// an enciphered store some nine bytes at its peak: the file, the deciphered bytes, their text, the
+// bytes parsed, the tree and the text kept to compare with the next save). A store that would pass
+// it is not written.
+inline constexpr qsizetype MaxStoreTextLength = 10 * MaxDocumentTextLength;
+// How deeply elements nest: a request's deepest element is its tenth level, and no document or
+// store of the program comes near this. Every read is held to it, whatever else bounds it, so
+// that no walk over a tree that was read goes deeper than this many levels. It is the bound
+// libxml2 itself keeps unless told to read huge files.
+inline constexpr int MaxDocumentDepth = 256;
 inline constexpr qsizetype MaxDocumentAttributes = 200000;
 // The file-information comment a save writes after the root element is the program's own, and
 // grows with every save: neither the open's nor the save's text bound counts it, so that a file

@@ -1,6 +1,7 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
+#include "framework/valuelimits.h"
 
 #include "support/documents.h"
 #include "support/errors.h"
@@ -485,7 +486,7 @@ std::unique_ptr<TkyDocument> loggingDocument(int count, QList<int> &log)
     QString xml = u"<a>"_s;
     for (int i = 0; i < count; ++i)
         xml += u"<b/>"_s;
-    // More elements than a document of the program holds: the freeing is what is tried here.
+    // As many elements as a file of the program may hold: the freeing is what is tried here.
     auto doc = std::make_unique<TkyDocument>(std::shared_ptr<xml::Document>(
         xml::Document::parse(xml + u"</a>"_s, xml::ParseOptions{false, false})));
     const xml::Node root = doc->XMLDocument()->documentElement();
@@ -504,7 +505,7 @@ TEST(TkyDocument, AClosedDocumentIsFreedInSlices)
 {
     const int listedBefore = OpenDocuments().Count();
     QList<int> log;
-    constexpr int kHandlers = 200000;
+    constexpr int kHandlers = MaxDocumentElements - 1; // the root is one more
     auto doc = loggingDocument(kHandlers, log);
     const TkyDocument *released = doc.get();
     ReleaseDocumentInSlices(std::move(doc));

@@ -218,8 +218,9 @@ inline size_t qHash(const Node &node, size_t seed = 0) noexcept
 struct ParseOptions
 {
     bool preserveWhiteSpace = false; // keep white-space-only text nodes
-    // A document's bounds on its whole text, elements and attributes (valuelimits.h); the
-    // program's own stores, which grow with the lawyer's clients, are held to their file size.
+    // A document's bound on its whole text (valuelimits.h); the program's own stores, which grow
+    // with the lawyer's clients, are held to their file size instead. The bounds on the elements,
+    // attributes and nesting hold for every read.
     bool documentBounds = true;
 };
 

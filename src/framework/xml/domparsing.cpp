@@ -3,10 +3,15 @@
 
 #include "framework/xml/dom_p.h"
 
+#include "framework/docutils.h"
+#include "framework/resourceloader.h"
 #include "framework/safefile.h"
 #include "framework/valuelimits.h"
+#include "framework/visualdoccommon.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -41,47 +46,40 @@ xmlParserInputPtr refuseExternalEntity(const char *, const char *, xmlParserCtxt
     return nullptr;
 }
 
-// White-space-only text is layout, not content, unless the caller asks to keep it.
-void dropBlankText(xmlNodePtr node)
+// The node after node in document order within top's subtree (attributes aside): its first child
+// when descend is set and it has one, else its next sibling or that of its nearest ancestor below
+// top that has one; null at the end of the subtree. The walks over a tree just read go by it, so
+// that no tree, however deep, takes their stack.
+xmlNodePtr nextInSubtree(xmlNodePtr node, xmlNodePtr top, bool descend)
 {
-    xmlNodePtr c = node->children;
-    while (c) {
-        xmlNodePtr next = c->next;
-        if (c->type == XML_TEXT_NODE && xmlIsBlankNode(c)) {
-            unlinkChild(c);
-            xmlFreeNode(c);
-        } else if (c->type == XML_ELEMENT_NODE) {
-            dropBlankText(c);
+    if (descend && node->children)
+        return node->children;
+    for (; node && node != top; node = node->parent)
+        if (node->next)
+            return node->next;
+    return nullptr;
+}
+
+// White-space-only text is layout, not content, unless the caller asks to keep it.
+void dropBlankText(xmlNodePtr top)
+{
+    for (xmlNodePtr node = top->children; node;) {
+        if (node->type == XML_TEXT_NODE && xmlIsBlankNode(node)) {
+            xmlNodePtr next = nextInSubtree(node, top, false);
+            unlinkChild(node);
+            xmlFreeNode(node);
+            node = next;
+        } else {
+            node = nextInSubtree(node, top, node->type == XML_ELEMENT_NODE);
         }
-        c = next;
     }
 }
 
 // A comment or processing instruction inside a value ("Dr. <!--c-->Példa") is no part of it:
 // an element with text that is more than blanks and without child elements keeps only its text,
 // joined into one text node. Comments beside elements, or alone in an element, stay.
-void joinTextAroundMarkup(xmlNodePtr node)
+void joinTextOf(xmlNodePtr node)
 {
-    bool hasElements = false;
-    bool hasMarkup = false;
-    bool hasValue = false;
-    for (xmlNodePtr c = node->children; c; c = c->next) {
-        if (c->type == XML_ELEMENT_NODE)
-            hasElements = true;
-        else if (c->type == XML_COMMENT_NODE || c->type == XML_PI_NODE)
-            hasMarkup = true;
-        else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) &&
-                 !xmlIsBlankNode(c))
-            hasValue = true;
-    }
-    if (hasElements || node->type != XML_ELEMENT_NODE) {
-        for (xmlNodePtr c = node->children; c; c = c->next)
-            if (c->type == XML_ELEMENT_NODE)
-                joinTextAroundMarkup(c);
-        return;
-    }
-    if (!hasMarkup || !hasValue)
-        return;
     QByteArray text;
     xmlNodePtr c = node->children;
     while (c) {
@@ -98,6 +96,35 @@ void joinTextAroundMarkup(xmlNodePtr node)
               xmlNewDocTextLen(node->doc, reinterpret_cast<const xmlChar *>(text.constData()),
                                int(text.size())),
               nullptr);
+}
+
+void joinTextAroundMarkup(xmlNodePtr top)
+{
+    for (xmlNodePtr node = top; node;) {
+        if (node != top && node->type != XML_ELEMENT_NODE) {
+            node = nextInSubtree(node, top, false);
+            continue;
+        }
+        bool hasElements = false;
+        bool hasMarkup = false;
+        bool hasValue = false;
+        for (xmlNodePtr c = node->children; c; c = c->next) {
+            if (c->type == XML_ELEMENT_NODE)
+                hasElements = true;
+            else if (c->type == XML_COMMENT_NODE || c->type == XML_PI_NODE)
+                hasMarkup = true;
+            else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) &&
+                     !xmlIsBlankNode(c))
+                hasValue = true;
+        }
+        if (hasElements || node->type != XML_ELEMENT_NODE) {
+            node = nextInSubtree(node, top, true);
+            continue;
+        }
+        if (hasMarkup && hasValue)
+            joinTextOf(node);
+        node = nextInSubtree(node, top, false);
+    }
 }
 
 QString describeParseError(const xmlError *error)
@@ -285,6 +312,7 @@ QString withThousands(qsizetype number)
 struct ScanTotals
 {
     bool bounded = true;
+    bool textBounded = true;
     qsizetype nodes = 0;
     qsizetype otherNodes = 0;
     qsizetype attributes = 0;
@@ -306,6 +334,22 @@ struct ScanTotals
             refuseTooLarge(u"több mint %1 elemet tartalmaz."_s.arg(bound));
         refuseTooLarge(
             u"több mint %1 elemet, megjegyzést és feldolgozási utasítást tartalmaz."_s.arg(bound));
+    }
+    // Bytes of comments, processing instructions, CDATA sections and attribute values: libxml2
+    // reads each whole before the parse counts its text (a processing instruction's is not text
+    // at all: the program writes one of its own, the preview's). No character takes more than three
+    // bytes a unit, so past three times the whole text's bound with the file-information comment's
+    // the file is refused before the parser holds any of it, however the bytes are shared out.
+    qsizetype markupBytes = 0;
+    void MarkupText(qsizetype bytes)
+    {
+        markupBytes += bytes;
+        if (textBounded && markupBytes / 3 > 2 * MaxDocumentTextLength + SavedTextAllowance)
+            refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
+                withThousands(MaxDocumentTextLength)));
+        if (!textBounded && markupBytes / 3 > MaxStoreTextLength)
+            refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
+                withThousands(MaxStoreTextLength)));
     }
     void Attribute(int &ofElement)
     {
@@ -354,10 +398,14 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
         if (next == '!') {
             if (i + 3 < units && data[i + 2] == '-' && data[i + 3] == '-') {
                 totals.OtherNode();
+                const qsizetype start = i;
                 i = skipPast(i + 4, "-->");
+                totals.MarkupText(i - start);
             } else if (i + 2 < units && data[i + 2] == '[') {
                 totals.OtherNode();
+                const qsizetype start = i;
                 i = skipPast(i + 3, "]]>");
+                totals.MarkupText(i - start);
             } else {
                 i = skipPast(i + 2, ">");
             }
@@ -366,7 +414,9 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
         if (next == '?') {
             if (i > 0) // the XML declaration is no node
                 totals.OtherNode();
+            const qsizetype start = i;
             i = skipPast(i + 2, "?>");
+            totals.MarkupText(i - start);
             continue;
         }
         // A start or end tag: its attributes are its equals signs outside quoted values.
@@ -389,6 +439,7 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
             } else {
                 const qsizetype closing =
                     (data[quote] == '"' ? doubleQuote : singleQuote).From(quote + 1);
+                totals.MarkupText(closing - quote);
                 i = closing == units ? units : closing + 1;
             }
         }
@@ -406,7 +457,9 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
     const qsizetype start = scan.start;
     const int width = scan.width;
     ScanTotals totals;
-    totals.bounded = bounded;
+    // The elements, other nodes and attributes are bounded in every file, stores too: their
+    // count, not the text, is what a tree costs.
+    totals.textBounded = bounded;
     if (width == 1) {
         checkAttributeCountsInBytes(data.constData() + start, data.size() - start, totals);
         return;
@@ -442,10 +495,14 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
         if (next == u'!') {
             if (i + 3 < units && at(i + 2) == u'-' && at(i + 3) == u'-') {
                 totals.OtherNode();
+                const qsizetype start = i;
                 i = skipPast(i + 4, "-->");
+                totals.MarkupText(i - start);
             } else if (i + 2 < units && at(i + 2) == u'[') {
                 totals.OtherNode();
+                const qsizetype start = i;
                 i = skipPast(i + 3, "]]>");
+                totals.MarkupText(i - start);
             } else {
                 i = skipPast(i + 2, ">");
             }
@@ -454,7 +511,9 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
         if (next == u'?') {
             if (i > 0) // the XML declaration is no node
                 totals.OtherNode();
+            const qsizetype start = i;
             i = skipPast(i + 2, "?>");
+            totals.MarkupText(i - start);
             continue;
         }
         // A start or end tag: its attributes are its equals signs outside quoted values.
@@ -465,6 +524,7 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
         for (i += 1; i < units; ++i) {
             const char16_t c = at(i);
             if (quote) {
+                totals.MarkupText(1);
                 if (c == quote)
                     quote = 0;
             } else if (c == u'"' || c == u'\'') {
@@ -494,7 +554,9 @@ struct ParseState
     bool bounded = true;
     qsizetype allowance = 0; // granted whether or not the comment is met
     bool fileInfoSeen = false;
+    qsizetype fileInfoText = 0; // the text of the comments that look like the program's own
     bool refusedDtd = false;
+    bool tooDeep = false;
     bool tooMuchText = false;
     qsizetype text = 0;
     startElementNsSAX2Func startElementNs = nullptr;
@@ -510,10 +572,9 @@ struct ParseState
     {
         if (tooMuchText)
             return false;
-        if (!bounded)
-            return true;
         text += utf16Length(bytes, length);
-        if (text <= MaxDocumentTextLength + std::max(allowance, SavedTextAllowance))
+        if (bounded ? text <= MaxDocumentTextLength + std::max(allowance, SavedTextAllowance)
+                    : text <= MaxStoreTextLength)
             return true;
         tooMuchText = true;
         xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
@@ -526,6 +587,13 @@ void countStartElement(void *context, const xmlChar *localName, const xmlChar *p
                        int attributeCount, int defaultedCount, const xmlChar **attributes)
 {
     ParseState &state = ParseState::Of(context);
+    // The elements open around this one: past the bound the read stops here, before the tree
+    // takes the element, whether or not the file is otherwise bounded.
+    if (static_cast<xmlParserCtxtPtr>(context)->nameNr >= MaxDocumentDepth) {
+        state.tooDeep = true;
+        xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
+        return;
+    }
     // Each attribute is five pointers: its local name, prefix and URI, its value and its end.
     for (int i = 0; i < attributeCount; ++i)
         if (!state.Count(context, attributes[i * 5 + 3],
@@ -547,18 +615,80 @@ void countComment(void *context, const xmlChar *value)
 {
     ParseState &state = ParseState::Of(context);
     const std::string_view text(reinterpret_cast<const char *>(value));
-    // Outside the root element (no element open), the file-information comment is not counted.
-    const bool counted =
-        static_cast<xmlParserCtxtPtr>(context)->nameNr > 0 || !IsUncountedComment(text);
+    // Outside the root element (no element open), a comment shaped as the file-information one is
+    // counted apart, up to a whole text's bound: whether it is the program's own, which the text's
+    // bound leaves out, is known only once the file is read (see isOwnFileInfo). A longer one is
+    // none of the program's, and counts as text.
+    bool counted = static_cast<xmlParserCtxtPtr>(context)->nameNr > 0 || !state.bounded ||
+                   !IsUncountedComment(text);
+    if (!counted) {
+        state.fileInfoText += utf16Length(value, qsizetype(text.size()));
+        counted = state.fileInfoText > MaxDocumentTextLength;
+        if (counted)
+            state.fileInfoText -= utf16Length(value, qsizetype(text.size()));
+    }
     state.fileInfoSeen = state.fileInfoSeen || !counted;
     if ((!counted || state.Count(context, value, qsizetype(text.size()))) && state.comment)
         state.comment(context, value);
 }
 
+// Whether the data ends with the file-information comment as a save of the program writes it: the
+// bytes of the document in UTF-8, a line break and the comment, whose payload names the SHA-1 of
+// those bytes read as text. A comment of that shape that anyone else wrote or changed, or one after
+// a document changed since, is not the program's.
+bool isOwnFileInfo(const QByteArray &data)
+{
+    qsizetype end = data.size();
+    while (end > 0 && (data[end - 1] == ' ' || data[end - 1] == '\t' || data[end - 1] == '\r' ||
+                       data[end - 1] == '\n'))
+        --end;
+    const QByteArrayView head(data.constData(), end);
+    if (!head.endsWith("-->"))
+        return false;
+    const qsizetype open = head.lastIndexOf("<!--");
+    if (open < 2 || data[open - 2] != '\r' || data[open - 1] != '\n')
+        return false;
+    const QByteArrayView comment = head.sliced(open + 4, end - open - 7);
+    if (!IsUncountedComment(std::string_view(comment.data(), size_t(comment.size()))))
+        return false;
+    const QByteArray marker = FileInfoMarker().toLatin1();
+    const QByteArrayView payload =
+        comment.sliced(marker.size(), comment.size() - 2 * marker.size());
+    for (const char c : payload)
+        if (!QChar::isLetterOrNumber(uchar(c)) && c != '+' && c != '/' && c != '=')
+            return false;
+    const QStringList lines = SplitLines(DecompressFromBase64(QString::fromLatin1(payload)));
+    QString hash;
+    for (const QString &line : lines)
+        if (line.startsWith(u"Hash="_s))
+            hash = line.mid(5);
+    if (hash.size() != 40)
+        return false;
+    // The digest is of the text in UTF-16LE, taken a piece at a time, never the whole text at once.
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    const auto add = [&digest](const QString &text) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        digest.addData(
+            QByteArrayView(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
+#else
+        for (const QChar c : text) {
+            const char bytes[2] = {char(c.unicode() & 0xFF), char(c.unicode() >> 8)};
+            digest.addData(QByteArrayView(bytes, 2));
+        }
+#endif
+    };
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    constexpr qsizetype piece = 1024 * 1024;
+    for (qsizetype at = 0; at < open - 2; at += piece)
+        add(decoder.decode(QByteArrayView(data.constData() + at, std::min(piece, open - 2 - at))));
+    add(decoder.decode(QByteArrayView()));
+    return QString::fromLatin1(digest.result().toHex()).compare(hash, Qt::CaseInsensitive) == 0;
+}
+
 // Parses the bytes with libxml2, safely: no network, no DTD, no external entity. Without a tree
 // only the checks run, and the result is null. Throws ParseError with line and column.
 xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = true,
-                      qsizetype allowance = 0)
+                      qsizetype allowance = 0, bool *fileInfoToCheck = nullptr)
 {
     initLibxml();
     checkAttributeCounts(data, bounded);
@@ -612,24 +742,40 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
                       XML_PARSE_NOCDATA | XML_PARSE_HUGE;
     xmlDocPtr doc =
         xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, nullptr, flags);
+    // The text past the bound by the allowance the caller grants, or by the comment's: the
+    // comment left out only once it is known for the program's own.
+    // A file in another encoding than UTF-8 had its digest taken of its tree written out: that is
+    // for the caller to check on the tree (fileInfoToCheck), when it builds one.
     if (bounded && !state.tooMuchText &&
-        state.text >
-            MaxDocumentTextLength + (state.fileInfoSeen ? SavedTextAllowance : state.allowance))
-        state.tooMuchText = true;
+        state.text + state.fileInfoText > MaxDocumentTextLength + state.allowance) {
+        if (!state.fileInfoSeen || state.text > MaxDocumentTextLength + SavedTextAllowance)
+            state.tooMuchText = true;
+        else if (!isOwnFileInfo(data)) {
+            if (buildTree && fileInfoToCheck && doc)
+                *fileInfoToCheck = true;
+            else
+                state.tooMuchText = true;
+        }
+    }
     if (state.tooMuchText) {
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);
         refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
-            withThousands(MaxDocumentTextLength)));
+            withThousands(bounded ? MaxDocumentTextLength : MaxStoreTextLength)));
     }
-    const bool wellFormed = ctxt->wellFormed && !state.refusedDtd;
+    const bool wellFormed = ctxt->wellFormed && !state.refusedDtd && !state.tooDeep;
     if ((buildTree && !doc) || !wellFormed) {
         const xmlError *error = xmlCtxtGetLastError(ctxt);
-        const int line = error ? error->line : 0;
-        const int column = error ? error->int2 : 0;
+        const int line = state.tooDeep && ctxt->input ? ctxt->input->line : error ? error->line : 0;
+        const int column = state.tooDeep && ctxt->input ? ctxt->input->col
+                           : error                      ? error->int2
+                                                        : 0;
         QString reason = state.refusedDtd ? u"a fájl dokumentumtípus-deklarációt (DTD) tartalmaz"_s
-                                          : describeParseError(error);
+                         : state.tooDeep
+                             ? u"az elemek több mint %1 szint mélyen vannak egymásba ágyazva"_s.arg(
+                                   MaxDocumentDepth)
+                             : describeParseError(error);
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);
@@ -647,6 +793,45 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
 
 } // namespace
 
+namespace {
+
+// Whether the last top-level comment of the document is the file-information one that a save of
+// the program wrote after this tree: its digest is of the tree written out without it, in UTF-8,
+// its declaration naming the file's encoding or (a request's) UTF-8.
+bool hasOwnFileInfo(Document &document)
+{
+    Node top = document.documentNode();
+    Node comment;
+    for (Node node = top.lastChild(); node && !comment; node = node.previousSibling())
+        if (IsFileInfoNode(node))
+            comment = node;
+    if (!comment)
+        return false;
+    const int at = top.indexOf(comment);
+    const QString payload = comment.nodeValue().mid(
+        FileInfoMarker().size(), comment.nodeValue().size() - 2 * FileInfoMarker().size());
+    QString hash;
+    for (const QString &line : SplitLines(DecompressFromBase64(payload)))
+        if (line.startsWith(u"Hash="_s))
+            hash = line.mid(5);
+    if (hash.size() != 40)
+        return false;
+    top.removeChild(at);
+    const QString text = document.toString();
+    const QString declaredEncoding = document.encoding();
+    QString inUtf8;
+    if (!declaredEncoding.isEmpty()) {
+        document.setEncoding(u"UTF-8"_s);
+        inUtf8 = document.toString();
+        document.setEncoding(declaredEncoding);
+    }
+    top.insertChild(at, comment);
+    return SHA1HexOfString(text).compare(hash, Qt::CaseInsensitive) == 0 ||
+           (!inUtf8.isEmpty() && SHA1HexOfString(inUtf8).compare(hash, Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
 void Document::checkParses(const QByteArray &data, qsizetype textAllowance)
 {
     (void)parseSafely(data, false, true, textAllowance);
@@ -654,7 +839,8 @@ void Document::checkParses(const QByteArray &data, qsizetype textAllowance)
 
 std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOptions &options)
 {
-    xmlDocPtr doc = parseSafely(data, true, options.documentBounds);
+    bool fileInfoToCheck = false;
+    xmlDocPtr doc = parseSafely(data, true, options.documentBounds, 0, &fileInfoToCheck);
 
     std::unique_ptr<Document> result(new Document(doc));
     // libxml2 reports "1.0" even without a declaration: look at the bytes themselves.
@@ -665,17 +851,27 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
     if (!options.preserveWhiteSpace)
         dropBlankText(reinterpret_cast<xmlNodePtr>(doc));
     // Top-level blanks never survive libxml2; internal subset nodes cannot exist (refused above).
+    if (fileInfoToCheck && !hasOwnFileInfo(*result))
+        refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
+            withThousands(MaxDocumentTextLength)));
     return result;
 }
 
 std::unique_ptr<Document> Document::parse(const QString &text, const ParseOptions &options)
 {
-    QString body = text;
-    // The text is handed over as UTF-8, whatever the declaration said.
+    // The text is handed over as UTF-8, whatever the declaration said. Only the declaration, up to
+    // the first '>', is rewritten: the rest is converted once, never copied as text.
     static const QRegularExpression encodingAttribute(
         uR"(^(\s*<\?xml(?=\s)[^>]*?)\s+encoding\s*=\s*(["'])[^"']*\2)"_s);
-    body.replace(encodingAttribute, u"\\1 encoding=\"UTF-8\""_s);
-    return parse(body.toUtf8(), options);
+    QByteArray bytes = text.toUtf8();
+    const qsizetype headEnd = text.indexOf(u'>') + 1;
+    QString head = text.left(headEnd);
+    if (head.contains(encodingAttribute)) {
+        const qsizetype headBytes = bytes.indexOf('>') + 1;
+        head.replace(encodingAttribute, u"\\1 encoding=\"UTF-8\""_s);
+        bytes.replace(0, headBytes, head.toUtf8());
+    }
+    return parse(bytes, options);
 }
 
 std::unique_ptr<Document> Document::load(const QString &fileName, const ParseOptions &options)

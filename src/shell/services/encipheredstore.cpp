@@ -5,6 +5,7 @@
 #include "framework/exception.h"
 #include "framework/safefile.h"
 #include "framework/valuelimits.h"
+#include "framework/xml/domvalues.h"
 #include "shell/services/damagedfile.h"
 
 #include <QCryptographicHash>
@@ -12,7 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QLockFile>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -94,6 +98,41 @@ QHash<QString, int> countTexts(const QList<xml::Node> &elements)
     return counts;
 }
 
+// Throws when the store holds more text, elements (comments and processing instructions with them)
+// or attributes than its read takes: written, it would be moved aside as damaged at the next start.
+void checkStoreNodes(const xml::Document &document, const QString &fileName)
+{
+    qsizetype nodes = 0;
+    qsizetype attributes = 0;
+    const xml::Node top = document.documentNode();
+    for (xml::Node node = top.firstChild(); node;) {
+        if (node.isElement() || node.isComment() ||
+            node.kind() == xml::NodeKind::ProcessingInstruction)
+            ++nodes;
+        if (node.isElement())
+            attributes += node.attributeCount();
+        xml::Node next = node.isElement() ? node.firstChild() : xml::Node();
+        for (xml::Node up = node; !next && up && up != top; up = up.parent())
+            next = up.nextSibling();
+        node = next;
+    }
+    const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+    if (const qsizetype text = xml::TotalTextLength(document); text > MaxStoreTextLength)
+        throw Exception(
+            u"A(z) „%1” fájl nem menthető, mert szövegei együtt %2 karaktert tennének ki,\r\n"
+            u"de a program legfeljebb %3 karaktert tud beolvasni. Töröljön fölösleges adatokat, "
+            u"majd próbálja újra!"_s.arg(QDir::toNativeSeparators(fileName),
+                                         hungarian.toString(text),
+                                         hungarian.toString(MaxStoreTextLength)));
+    if (nodes <= MaxDocumentElements && attributes <= MaxDocumentAttributes)
+        return;
+    throw Exception(
+        u"A(z) „%1” fájl nem menthető, mert több mint %2 elemet vagy attribútumot tartalmazna,\r\n"
+        u"és a program ennél többet nem tud beolvasni. Töröljön fölösleges adatokat, majd "
+        u"próbálja újra!"_s.arg(QDir::toNativeSeparators(fileName),
+                                hungarian.toString(qint64(MaxDocumentElements))));
+}
+
 } // namespace
 
 EncipheredStore::EncipheredStore(QObject *parent)
@@ -116,10 +155,17 @@ const xml::ParseOptions kEncipheredStoreParse{false, false};
 
 void EncipheredStore::Upgrade(xml::Document &) {}
 
-std::unique_ptr<xml::Document> EncipheredStore::ParseStoreBytes(const QByteArray &fileBytes)
+// The file's text taken from its enciphered bytes, which are freed as soon as it is made: a read
+// holds as few copies of a large store at once as it can.
+QString storeText(QByteArray fileBytes)
 {
-    auto document =
-        xml::Document::parse(FromCP1250(DecryptBytes(fileBytes)), kEncipheredStoreParse);
+    QByteArray plain = DecryptBytes(std::exchange(fileBytes, {}));
+    return FromCP1250(std::exchange(plain, {}));
+}
+
+std::unique_ptr<xml::Document> EncipheredStore::ParseStoreBytes(QByteArray fileBytes)
+{
+    auto document = xml::Document::parse(storeText(std::move(fileBytes)), kEncipheredStoreParse);
     if (document->documentElement().isNull())
         throw Exception(u"Hiányzik a gyökérelem."_s);
     Upgrade(*document);
@@ -131,7 +177,7 @@ std::unique_ptr<xml::Document> EncipheredStore::ReadEncipheredXML(const QString 
     QByteArray bytes;
     if (readDisk(fileName, bytes) != DiskState::Read)
         throw Exception(u"A fájl nem olvasható: %1"_s.arg(QDir::toNativeSeparators(fileName)));
-    auto document = xml::Document::parse(FromCP1250(DecryptBytes(bytes)), kEncipheredStoreParse);
+    auto document = xml::Document::parse(storeText(std::move(bytes)), kEncipheredStoreParse);
     if (document->documentElement().isNull())
         throw Exception(u"Hiányzik a gyökérelem."_s);
     return document;
@@ -151,12 +197,13 @@ bool EncipheredStore::ReadStore(const QString &fileName)
         return false;
     if (state == DiskState::Read) {
         try {
-            FDocument = ParseStoreBytes(bytes);
-            FBaseText = FDocument->toString();
             FDiskStamp = stampOf(bytes);
+            FDocument = ParseStoreBytes(std::exchange(bytes, {}));
+            FBaseText = FDocument->toString();
             return true;
         } catch (const std::exception &) {
             FDocument.reset();
+            FDiskStamp.clear();
         }
     }
     if (!MoveAside(fileName))
@@ -230,6 +277,7 @@ void EncipheredStore::WriteStore()
         }
     }
 
+    checkStoreNodes(*FDocument, FFileName);
     const QString text = WriteText();
     // A file larger than its read takes would be moved aside as damaged at the next start.
     const QByteArray data = EncryptString(text);

@@ -12,7 +12,7 @@ namespace shell {
 
 // A store is a few options or a list of clients; a larger file is not ours, and is read as
 // damaged. No write makes one.
-inline constexpr qint64 MaxStoreFileSize = 64 * 1024 * 1024;
+inline constexpr qint64 MaxStoreFileSize = 32 * 1024 * 1024;
 
 // What the settings store and the client base share: one XML document, kept in memory for the
 // whole run and written whole, enciphered, to one file of the configuration folder.
@@ -87,7 +87,8 @@ protected:
                                     bool (*filter)(const xml::Node &element) = nullptr);
 
 private:
-    std::unique_ptr<xml::Document> ParseStoreBytes(const QByteArray &fileBytes);
+    // Takes the file's bytes, so that they are freed before the parse.
+    std::unique_ptr<xml::Document> ParseStoreBytes(QByteArray fileBytes);
     // Moves a damaged file aside and tells the user; false when it could not be moved.
     bool MoveAside(const QString &fileName);
 

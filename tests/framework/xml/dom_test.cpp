@@ -3,11 +3,13 @@
 #include "framework/xml/domlimits.h"
 #include "framework/xml/domvalues.h"
 
+#include "framework/docutils.h"
 #include "framework/valuelimits.h"
 #include "framework/visualdoccommon.h"
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
@@ -938,15 +940,177 @@ TEST(XmlDom, AFileAboveTheBoundsOfAWholeDocumentIsRefusedSayingWhy)
     }
 }
 
+// Elements nested `levels` deep, the root the first of them, with `inner` in the deepest.
+QByteArray nested(int levels, const QByteArray &inner = {})
+{
+    return QByteArray("<e>").repeated(levels) + inner + QByteArray("</e>").repeated(levels);
+}
+
+// Every read of a file is held to MaxDocumentDepth levels of elements, documents and stores alike,
+// with or without a tree: a file nested deeper is refused as damaged while it is read, however
+// deep (libxml2's huge-file option lifts its own bound), and one at the bound reads whole, the
+// text at its bottom joined and its blanks dropped as anywhere else.
+TEST(XmlDom, ElementsNestedPastTheBoundAreRefusedWhileRead)
+{
+    const struct
+    {
+        const char *name;
+        int levels;
+        bool refused;
+    } cases[] = {
+        {"ten levels", 10, false},
+        {"at the bound", MaxDocumentDepth, false},
+        {"one past it", MaxDocumentDepth + 1, true},
+        {"1,000 levels", 1000, true},
+        {"80,000 levels", 80000, true},
+        {"200,000 levels", 199999, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The deepest element holds a value split by a comment, in blanks.
+        const QByteArray bytes = nested(c.levels - 1, " <v>Dr. <!--c-->Példa</v> ");
+        for (const xml::ParseOptions &options :
+             {xml::ParseOptions{}, xml::ParseOptions{true}, xml::ParseOptions{false, false}}) {
+            std::unique_ptr<Document> doc;
+            QString message;
+            try {
+                doc = Document::parse(bytes, options);
+            } catch (const xml::TooLargeError &) {
+                ADD_FAILURE() << "told as too large";
+            } catch (const xml::ParseError &error) {
+                message = error.Message();
+            }
+            EXPECT_EQ(doc == nullptr, c.refused) << message.toStdString();
+            if (c.refused) {
+                EXPECT_TRUE(message.startsWith(u"Hibás XML fájl (1. sor"_s))
+                    << message.toStdString();
+                EXPECT_TRUE(message.endsWith(
+                    u"az elemek több mint 256 szint mélyen vannak egymásba ágyazva"_s))
+                    << message.toStdString();
+                continue;
+            }
+            Node deepest = doc->documentElement();
+            int depth = 1;
+            while (deepest.firstChild().isElement() ||
+                   (deepest.firstChild() && deepest.firstChild().nextSibling().isElement())) {
+                deepest = deepest.firstChild().isElement() ? deepest.firstChild()
+                                                           : deepest.firstChild().nextSibling();
+                ++depth;
+            }
+            EXPECT_EQ(depth, c.levels);
+            EXPECT_EQ(deepest.text(), u"Dr. Példa"_s);
+            EXPECT_EQ(deepest.parent().childCount(), options.preserveWhiteSpace ? 3 : 1);
+        }
+        bool checkRefused = false;
+        try {
+            Document::checkParses(bytes);
+        } catch (const xml::ParseError &) {
+            checkRefused = true;
+        }
+        EXPECT_EQ(checkRefused, c.refused);
+    }
+}
+
+// A store is held to a document's bounds on its elements, comments and attributes, which are what
+// its tree costs, though not to its text: 3 million empty comments are refused as they are read.
+TEST(XmlDom, AStoreIsHeldToTheNodeBoundsButNotToTheText)
+{
+    const xml::ParseOptions store{false, false};
+    const QByteArray longText = "<r><v>" + QByteArray(2 * MaxDocumentTextLength, 'a') + "</v></r>";
+    EXPECT_NO_THROW((void)Document::parse(longText, store));
+    const QByteArray refused[] = {
+        "<r>" + QByteArray("<e/>").repeated(MaxDocumentElements) + "</r>",
+        "<r>" + QByteArray("<!---->").repeated(3000000) + "</r>",
+    };
+    for (const QByteArray &bytes : refused) {
+        try {
+            (void)Document::parse(bytes, store);
+            ADD_FAILURE() << "read";
+        } catch (const xml::TooLargeError &error) {
+            EXPECT_TRUE(error.Message().contains(u"200 000 elemet"_s));
+        }
+    }
+}
+
+// libxml2 reads a comment, processing instruction, CDATA section or attribute value whole before
+// the parse counts it: one whose bytes are past three times the text's bound (with the
+// file-information comment's) is refused before the parser reads it. A processing instruction is
+// no text (the program writes the preview's), so one of a text's length still reads.
+TEST(XmlDom, MarkupTooLongForAnyDocumentIsRefusedBeforeTheParse)
+{
+    const qsizetype past = 3 * (2 * MaxDocumentTextLength + SavedTextAllowance) + 3;
+    const QByteArray read[] = {
+        "<r/><?p " + QByteArray(MaxDocumentTextLength, 'p') + "?>",
+        "<r/><?p " + QByteArray(past - 100, 'p') + "?>",
+    };
+    for (const QByteArray &bytes : read)
+        EXPECT_NO_THROW((void)Document::parse(bytes));
+    const QByteArray refused[] = {
+        "<r/><?p " + QByteArray(past, 'p') + "?>",
+        "<r/><!--" + QByteArray(past, 'c') + "-->",
+        "<r a=\"" + QByteArray(past, 'v') + "\"/>",
+        "<r><![CDATA[" + QByteArray(past, 'x') + "]]></r>",
+    };
+    for (const QByteArray &bytes : refused) {
+        SCOPED_TRACE(bytes.left(8).constData());
+        for (const QByteArray &encoded : {bytes, toUtf16(QString::fromLatin1(bytes), true, true)}) {
+            EXPECT_THROW((void)Document::parse(encoded), xml::TooLargeError);
+            EXPECT_THROW(Document::checkParses(encoded), xml::TooLargeError);
+        }
+    }
+}
+
+// The bound keeps far from what the program writes: every file the tests keep (requests of every
+// kind, templates, founding documents, extracts, the files of older versions and what their
+// upgrades make) reads under it, the deepest at a tenth of it or less.
+TEST(XmlDom, EveryKeptFileNestsFarWithinTheBound)
+{
+    int files = 0;
+    int deepest = 0;
+    QString deepestFile;
+    QDirIterator it(QStringLiteral(QUINTARO_FIXTURES_DIR), {u"*.xml"_s, u"*.golden"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        std::unique_ptr<Document> doc;
+        try {
+            doc = Document::parse(bytes);
+        } catch (const xml::ParseError &error) {
+            // A few are damaged on purpose; none for its depth.
+            EXPECT_FALSE(error.Message().contains(u"szint mélyen"_s)) << path.toStdString();
+            continue;
+        }
+        ++files;
+        // The depth of the deepest element, walked by hand: the walk keeps its own stack.
+        std::vector<std::pair<Node, int>> pending{{doc->documentElement(), 1}};
+        while (!pending.empty()) {
+            const auto [node, depth] = pending.back();
+            pending.pop_back();
+            if (depth > deepest) {
+                deepest = depth;
+                deepestFile = path;
+            }
+            for (Node child = node.firstChild(); child; child = child.nextSibling())
+                if (child.isElement())
+                    pending.push_back({child, depth + 1});
+        }
+    }
+    EXPECT_GT(files, 150);
+    EXPECT_LE(deepest, MaxDocumentDepth / 10) << deepestFile.toStdString();
+}
+
 // A file the program wrote carries its file-information comment after the root element: its
 // texts may go past the whole text's bound by what a save fills in of its own, and no further; a
-// file without that comment is held to the bound itself. The bytes a save checks before it adds
-// the comment are granted the same when it says so.
+// file without that comment is held to the bound itself. Only the comment the program wrote is
+// its own: its shape, and the digest it holds of the bytes before it. One of the same shape that
+// is forged, or that follows a text changed since, counts as text as any comment does, and so
+// does one longer than a whole text. The bytes a save checks before it adds the comment are
+// granted the allowance when it says so.
 TEST(XmlDom, TheProgramsOwnFileMayHoldWhatItsSaveFilledIn)
 {
-    const QString fileInfo = u"<!--"_s + FileInfoMarker() +
-                             u"eJwLyM9OzVFIzs8rSc0rUcjILy5JLFZIyszL"_s + FileInfoMarker() +
-                             u"-->"_s;
     // A document whose texts inside the root are `length` long in all.
     auto document = [](qsizetype length) {
         QString text = u"<r>"_s;
@@ -955,31 +1119,55 @@ TEST(XmlDom, TheProgramsOwnFileMayHoldWhatItsSaveFilledIn)
             text += u"<v>"_s + QString(n, u'a') + u"</v>"_s;
             left -= n;
         }
-        return text + u"</r>"_s;
+        return (text + u"</r>"_s).toUtf8();
     };
+    // The bytes followed by the comment a save writes after them, its digest of `hashed`.
+    auto withOwnComment = [](const QByteArray &bytes, const QByteArray &hashed) {
+        Document scratch;
+        Node comment = scratch.createComment(QString());
+        WriteFileInfo(SHA1HexOfString(QString::fromUtf8(hashed)), {}, {}, comment);
+        return bytes + "\r\n" + comment.xml().toUtf8();
+    };
+    const QByteArray forged =
+        (u"<!--"_s + FileInfoMarker() + u"eJwLyM9OzVFIzs8rSc0rUcjILy5JLFZIyszL"_s +
+         FileInfoMarker() + u"-->"_s)
+            .toUtf8();
+    const QByteArray atAllowance = document(MaxDocumentTextLength + SavedTextAllowance);
+    const QByteArray pastAllowance = document(MaxDocumentTextLength + SavedTextAllowance + 1);
+    const QByteArray atBound = document(MaxDocumentTextLength);
+    const QByteArray small = document(10);
     const struct
     {
         const char *name;
-        qsizetype length;
-        bool withFileInfo;
+        QByteArray bytes;
         qsizetype checkAllowance; // what the bytes a save checks are granted
         bool refused;
     } cases[] = {
-        {"at the bound, without the comment", MaxDocumentTextLength, false, 0, false},
-        {"past the bound, without the comment", MaxDocumentTextLength + 1, false, 0, true},
-        {"within the allowance, with the comment", MaxDocumentTextLength + SavedTextAllowance, true,
-         0, false},
-        {"past the allowance, with the comment", MaxDocumentTextLength + SavedTextAllowance + 1,
-         true, 0, true},
-        {"a save's bytes before the comment, within the allowance",
-         MaxDocumentTextLength + SavedTextAllowance, false, SavedTextAllowance, false},
-        {"a save's bytes before the comment, past the allowance",
-         MaxDocumentTextLength + SavedTextAllowance + 1, false, SavedTextAllowance, true},
+        {"at the bound, without the comment", atBound, 0, false},
+        {"past the bound, without the comment", document(MaxDocumentTextLength + 1), 0, true},
+        {"at the bound, with its own comment", withOwnComment(atBound, atBound), 0, false},
+        {"within the allowance, with its own comment", withOwnComment(atAllowance, atAllowance), 0,
+         false},
+        {"within the allowance, a line after its own comment",
+         withOwnComment(atAllowance, atAllowance) + "\r\n", 0, false},
+        {"past the allowance, with its own comment", withOwnComment(pastAllowance, pastAllowance),
+         0, true},
+        {"within the allowance, a forged comment", atAllowance + "\r\n" + forged, 0, true},
+        {"at the bound, a forged comment", atBound + "\r\n" + forged, 0, true},
+        {"within the allowance, the text changed after the comment",
+         withOwnComment(atAllowance, document(MaxDocumentTextLength)), 0, true},
+        {"a small file with a forged comment", small + "\r\n" + forged, 0, false},
+        {"a forged comment longer than a whole text",
+         small + "\r\n<!--" + FileInfoMarker().toLatin1() + QByteArray(MaxDocumentTextLength, 'A') +
+             FileInfoMarker().toLatin1() + "-->",
+         0, true},
+        {"a save's bytes before the comment, within the allowance", atAllowance, SavedTextAllowance,
+         false},
+        {"a save's bytes before the comment, past the allowance", pastAllowance, SavedTextAllowance,
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray bytes =
-            (document(c.length) + (c.withFileInfo ? fileInfo : QString())).toUtf8();
         const auto refused = [](const std::function<void()> &read) {
             try {
                 read();
@@ -990,9 +1178,41 @@ TEST(XmlDom, TheProgramsOwnFileMayHoldWhatItsSaveFilledIn)
             return false;
         };
         if (c.checkAllowance == 0) {
-            EXPECT_EQ(refused([&] { (void)Document::parse(bytes); }), c.refused);
+            EXPECT_EQ(refused([&] { (void)Document::parse(c.bytes); }), c.refused);
         }
-        EXPECT_EQ(refused([&] { Document::checkParses(bytes, c.checkAllowance); }), c.refused);
+        EXPECT_EQ(refused([&] { Document::checkParses(c.bytes, c.checkAllowance); }), c.refused);
+    }
+}
+
+// A file the program saved in another encoding than UTF-8 holds the digest of its tree written out
+// in UTF-8 (a template's with its declaration naming its encoding, a request's naming UTF-8): its
+// comment is its own as well, and a forged one is not.
+TEST(XmlDom, TheProgramsOwnFileInAnotherEncodingMayHoldWhatItsSaveFilledIn)
+{
+    QString text = u"<?xml version=\"1.0\" encoding=\"windows-1250\"?><r>"_s;
+    for (qsizetype left = MaxDocumentTextLength + SavedTextAllowance; left > 0;) {
+        const qsizetype n = std::min<qsizetype>(left, MaxDocumentValueLength);
+        text += u"<v>"_s + QString(n, u'ő') + u"</v>"_s;
+        left -= n;
+    }
+    text += u"</r>"_s;
+    for (const bool declaredUtf8 : {false, true}) {
+        SCOPED_TRACE(declaredUtf8 ? "a request's digest" : "a template's digest");
+        auto output = Document::parse(text, xml::ParseOptions{false, false}); // no text bound
+        output->setEncoding(u"windows-1250"_s);
+        QString hashed = output->toString();
+        if (declaredUtf8)
+            hashed.replace(u"windows-1250"_s, u"UTF-8"_s);
+        Node comment = output->createComment(QString());
+        WriteFileInfo(SHA1HexOfString(hashed), {}, {}, comment);
+        output->documentNode().appendChild(comment);
+        const QByteArray own = output->toBytes();
+        ASSERT_TRUE(own.contains("\xF5\xF5"));
+        EXPECT_NO_THROW((void)Document::parse(own));
+        comment.setText(FileInfoMarker() + u"eJwLyM9OzVFIzs8rSc0rUcjILy5JLFZIyszL"_s +
+                        FileInfoMarker());
+        const QByteArray forged = output->toBytes();
+        EXPECT_THROW((void)Document::parse(forged), xml::TooLargeError);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/exception.h"
 #include "framework/resourceloader.h"
+#include "framework/valuelimits.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -201,6 +202,24 @@ TEST(PreviewTransform, BrokenInputFailsWithTheMessageAndEntitiesStayBounded)
     }
     EXPECT_LT(html.size(), 100000);
     EXPECT_LT(clock.elapsed(), 5000);
+}
+
+// The preview takes what an open took: a document nested to the bound of every read makes its page
+// with the program's stylesheet (its templates recurse once a level), and a deeper one, which no
+// open takes, is refused by the preview's own read (libxml2's bound of 256 levels holds there),
+// never a crash.
+TEST(PreviewTransform, ADocumentAtTheNestingBoundIsPreviewedAndADeeperOneRefused)
+{
+    const auto nested = [](int levels) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Nyomtatvány>" +
+               QByteArray("<e>").repeated(levels - 2) + "<Hely>Győr</Hely>" +
+               QByteArray("</e>").repeated(levels - 2) + "</Nyomtatvány>";
+    };
+    const QByteArray stylesheet = ReadResource(u"Stylesheet"_s);
+    const QString html = QString::fromUtf8(TransformToHtml(nested(MaxDocumentDepth), stylesheet));
+    EXPECT_TRUE(html.contains(u"<span class=\"v\">Győr</span>"_s));
+    for (const int levels : {MaxDocumentDepth + 2, 100000})
+        EXPECT_THROW((void)TransformToHtml(nested(levels), stylesheet), Exception) << levels;
 }
 
 } // namespace framework_xml_xslttransform_test

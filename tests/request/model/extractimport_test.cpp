@@ -636,7 +636,7 @@ TEST(ExtractImport, AnExtractTooLargeToReadIsToldAsAnExtract)
     EXPECT_FALSE(document.kyDocument());
     ASSERT_EQ(messages.shown.size(), 1) << messages.texts().join(u'\n').toStdString();
     const QString text = messages.last().text;
-    EXPECT_TRUE(text.startsWith(u"A fájl nagyobb 64 MB-nál"_s)) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(u"A fájl nem kisebb 64 MB-nál"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"egyetlen cégkivonat sem"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"kérelem"_s)) << text.toStdString();
 }

@@ -175,17 +175,17 @@ TEST(ClientBase, SaveParty)
     }
 }
 
-// A party whose values are each as long as a document's may be can still make the base's file
-// larger than its read takes, which would move the whole base aside as damaged at the next start:
+// A party whose values are each as long as a document's may be can still make the base's texts
+// longer than its read takes, which would move the whole base aside as damaged at the next start:
 // that save is refused with a message naming the file, which stays as it was, and the base in
 // memory too. The base loads again whole.
-TEST(ClientBase, APartyThatWouldMakeTheFileLargerThanItsReadTakesIsNotSaved)
+TEST(ClientBase, APartyThatWouldMakeTheTextLongerThanItsReadTakesIsNotSaved)
 {
     StoreFolders folders;
     const QStringList halves = person(u"@"_s).split(u'@');
     QString entries;
     int count = 0;
-    while (entries.size() < MaxStoreFileSize - 250000)
+    while (entries.size() < MaxStoreTextLength - 250000)
         entries += halves[0] + QString(MaxDocumentValueLength - 6, u'x') + u"%1"_s.arg(count++, 6) +
                    halves[1];
     writeStore(folders.clientBaseFile(), baseFile(entries));
@@ -199,6 +199,7 @@ TEST(ClientBase, APartyThatWouldMakeTheFileLargerThanItsReadTakesIsNotSaved)
     {
         ClientBase base;
         base.Load();
+        ASSERT_EQ(childNames(base.DocumentElement()).size(), count);
         RecordingMessages messages;
         base.SaveParty(request->documentElement().firstChild());
         ASSERT_EQ(messages.shown.size(), 1);
@@ -206,7 +207,7 @@ TEST(ClientBase, APartyThatWouldMakeTheFileLargerThanItsReadTakesIsNotSaved)
         EXPECT_TRUE(messages.last().text.contains(
             u"„%1”"_s.arg(QDir::toNativeSeparators(folders.clientBaseFile()))))
             << messages.last().text.toStdString();
-        EXPECT_TRUE(messages.last().text.contains(u"legfeljebb\r\n64 MB"_s))
+        EXPECT_TRUE(messages.last().text.contains(u"karaktert tud beolvasni"_s))
             << messages.last().text.toStdString();
         EXPECT_EQ(childNames(base.DocumentElement()).size(), count);
     }
@@ -216,6 +217,15 @@ TEST(ClientBase, APartyThatWouldMakeTheFileLargerThanItsReadTakesIsNotSaved)
     again.Load();
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(childNames(again.DocumentElement()).size(), count);
+
+    // Past the bound, written by another hand: set aside as damaged, the program starting empty.
+    writeStore(folders.clientBaseFile(),
+               baseFile(halves[0] + QString(MaxDocumentValueLength, u'x') + halves[1]) + u"<!--"_s +
+                   QString(MaxStoreTextLength, u'c') + u"-->"_s);
+    ClientBase damaged;
+    damaged.Load();
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(filesLike(folders.config(), u"Cb.serult-*.dat"_s).size(), 1);
 }
 
 TEST(ClientBase, SavePartyCopiesTheStoresFieldsInTheirOrder)

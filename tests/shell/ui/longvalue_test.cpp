@@ -15,6 +15,7 @@
 #include "contract/ui/visualszmdoc.h"
 #include "founding/ui/visuallodoc.h"
 #include "framework/docutils.h"
+#include "framework/resourceloader.h"
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
@@ -312,6 +313,18 @@ QString ofSize(const QString &folder, const QString &source, qint64 size)
     return path;
 }
 
+// A file of `levels` elements nested in each other, 100,000 of them about 0.9 MB.
+QString nestedFile(const QString &folder, int levels)
+{
+    const QString path = folder + u"/egymasban-%1.xml"_s.arg(levels);
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" +
+              QByteArray("<Nyomtatvány>").repeated(levels) +
+              QByteArray("</Nyomtatvány>").repeated(levels));
+    return path;
+}
+
 // A file larger than any file the program reads: only its size is looked at.
 QString overSized(const QString &folder)
 {
@@ -345,6 +358,24 @@ QStringList savedUnchanged(const QString &path, TDocumentKind kind, RecordingShe
             told.append(box.text);
     }
     return told;
+}
+
+// The file's bytes with its file-information comment made again after the lines before it changed,
+// as the program's save makes it: the digest of those bytes, the rest of what it holds kept.
+QByteArray withFileInfoRestamped(const QByteArray &bytes)
+{
+    const qsizetype at = bytes.lastIndexOf("\r\n<!--" + FileInfoMarker().toLatin1());
+    EXPECT_GT(at, 0);
+    const QByteArray hashed = bytes.left(at);
+    const QString marker = FileInfoMarker();
+    QString comment = QString::fromUtf8(bytes.mid(at + 6, bytes.size() - at - 9));
+    QStringList lines = SplitLines(
+        DecompressFromBase64(comment.mid(marker.size(), comment.size() - 2 * marker.size())));
+    for (QString &line : lines)
+        if (line.startsWith(u"Hash="_s))
+            line = u"Hash="_s + SHA1HexOfString(QString::fromUtf8(hashed));
+    comment = marker + CompressToBase64(lines.join(u"\r\n"_s) + u"\r\n"_s) + marker;
+    return hashed + "\r\n<!--" + comment.toUtf8() + "-->";
 }
 
 // A file the program saved, whose texts together are exactly as long as an open takes, opens and
@@ -386,7 +417,9 @@ TEST(LongestValue, AFileOfTheLongestTextOpensAndIsSavedUnchanged)
             if (IsFileInfoNode(node))
                 fileInfo += node.nodeValue().size();
         // Brought to the bound without the comment, and with it (as a file the open took before
-        // the comment stopped counting).
+        // the comment stopped counting). The comment is made again for the file as it now is, as
+        // the program's save would make it: one whose digest is of other lines is the program's
+        // no more, and counts as any comment (see below).
         for (const qsizetype counted : {fileInfo, qsizetype(0)}) {
             SCOPED_TRACE(counted);
             QByteArray bytes = first;
@@ -395,6 +428,17 @@ TEST(LongestValue, AFileOfTheLongestTextOpensAndIsSavedUnchanged)
             const QByteArray padding(
                 MaxDocumentTextLength - (xml::TotalTextLength(*dom) - fileInfo + counted), 'a');
             bytes.insert(rootEnd, "<!--" + padding + "-->");
+            const bool hasFileInfo = fileInfo > 0; // a founding document carries none
+            if (hasFileInfo && counted == 0) {
+                // Changed by hand, its comment the program's no more: past the bound.
+                QFile out(path);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                out.write(bytes);
+                out.close();
+                EXPECT_EQ(saveUnchanged(path, c.kind), QStringList{u"the file does not open"_s});
+            }
+            if (hasFileInfo)
+                bytes = withFileInfoRestamped(bytes);
             {
                 QFile out(path);
                 ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -490,8 +534,14 @@ TEST(LongestValue, AFileThatDoesNotOpenLeavesTheModifiedDocumentWithoutAskingToS
             // The largest file read: what it holds is too much for any document.
             {"a file of the largest size read", ofSize(dir.path(), opened, MaxUserFileSize),
              u"A fájl túl nagy: "_s},
+            // Exactly 64 MiB: the first size refused.
             {"a file over the largest size read", overSized(dir.path()),
-             u"A fájl nagyobb 64 MB-nál"_s},
+             u"A fájl nem kisebb 64 MB-nál"_s},
+            // Deeper than any walk over the tree may go, which once took the stack and the
+            // program with it.
+            {"100,000 levels of nested elements", nestedFile(dir.path(), 100000), damaged},
+            {"257 levels of nested elements", nestedFile(dir.path(), MaxDocumentDepth + 1),
+             damaged},
         };
 
         RecordingMessages messages;
