@@ -46,6 +46,10 @@ void TkyAddressField::UpdateMemo()
     } catch (const Exception &) {
         line.clear(); // an address without all its parts shows nothing
     }
+    // A field not shown yet hears of its width only when it shows: the line takes it now, so
+    // that the text is fitted to the width it is shown in, on as many lines as it needs.
+    if (kymemAddress->width() != width())
+        kymemAddress->resize(width(), kymemAddress->height());
     if (kymemAddress->toPlainText() != line)
         kymemAddress->SetText(line);
 }
