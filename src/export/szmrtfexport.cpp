@@ -8,6 +8,7 @@
 
 #include "contract/model/companyform.h"
 #include "contract/model/szerzodesminta.h"
+#include "contract/model/vagyon.h"
 
 #include "framework/docutils.h"
 #include "framework/exception.h"
@@ -556,6 +557,13 @@ QString buildDeed(TkySZMType type, TSectionFiller fillSections, const TSzerződ�
     dropFormAfterFinishedNames(document, model, type);
     FillCommonSZMSections(document, model, context);
     fillSections(document, model, context);
+    // Every amount in the template's own currency, that of its capital.
+    const contract::TTársaságVagyona *capital =
+        model.ÁltalánosAdatok ? model.ÁltalánosAdatok->TársaságVagyona : nullptr;
+    const TCurrencyNames currency =
+        CurrencyNamesOf(NodeTextOf(capital ? capital->Pénznem : nullptr));
+    FillPlaceholder(document, u"<Pénznem>"_s, TextToRTF(currency.Short));
+    FillPlaceholder(document, u"<PénznemSzövegesen>"_s, TextToRTF(currency.Long));
     return document;
 }
 

@@ -320,6 +320,34 @@ TEST(FoundingMinutes, KktListsAreExactAndTheValuesFilled)
     EXPECT_TRUE(has(rtf, u"Nagy Béla (an.: Szabó Éva) 1011 Győr, Fő utca 1. 3 szám alatti"_s));
 }
 
+// A template whose capital is in euro: the proposal, the resolution and every member's
+// contribution are written in euro, nothing in forint.
+TEST(FoundingMinutes, TheCapitalAndTheContributionsAreInTheTemplatesCurrency)
+{
+    ContractData data;
+    data.Pénznem = u"EUR"_s;
+    data.Tagok = {PersonMember(u"Kiss Anna"_s), PersonMember(u"Nagy Béla"_s)};
+    data.Törzsbetétek = {{u"Kiss Anna"_s, u"300000"_s}, {u"Nagy Béla"_s, u"300000"_s}};
+    data.Szavazatok = {{u"Kiss Anna"_s, u"1"_s}, {u"Nagy Béla"_s, u"1"_s}};
+    OpenedContract contract(data);
+    ASSERT_TRUE(contract.Opened);
+    const xml::Document &dom = contract.Dom();
+    TTagLista<TKktTag> tags;
+    bool problem = false;
+    BuildKktMemberTags(dom, tags, problem);
+    AssignKktContributions(dom, tags, problem);
+    AssignKktVotes(dom, tags, problem);
+    ASSERT_FALSE(problem);
+    const QString section = u"KözkeresetiTársaságTagjai"_s;
+    const QString rtf = GenerateKktFoundingMinutesRTF(dom, memberPerson(dom, section, 1),
+                                                      memberPerson(dom, section, 0), tags);
+    expectFinished(rtf);
+    EXPECT_EQ(rtf.count(TextToRTF(u"Törzstőke:\t600000 EUR"_s)), 2);
+    EXPECT_TRUE(has(rtf, u"300000 EUR vagyoni hozzájárulással"_s));
+    static const QRegularExpression forint(u"\\b(Ft|forint)\\b"_s);
+    EXPECT_FALSE(rtf.contains(forint)) << rtf.mid(rtf.indexOf(forint) - 200, 300).toStdString();
+}
+
 TEST(FoundingMinutes, BtNamesThePartnersByKindAndTheChairmanWithoutTitle)
 {
     ContractData data;
