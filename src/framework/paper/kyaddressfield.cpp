@@ -63,7 +63,14 @@ void TkyAddressField::OpenEditor()
     editor->PlaceAbove(kymemAddress);
     editor->SetAddress(FAddressParts);
     editor->DistributeOnChange([this] { UpdateMemo(); });
-    editor->SetOnClose([this] { UpdateMemo(); });
+    editor->SetOnClose([this] {
+        UpdateMemo();
+        // The editor held the activation: the line's window takes it back, so that its shortcuts
+        // (Ctrl+S) reach it again while the focus stays in the line.
+        QWidget *own = window();
+        if (own->isVisible() && own->focusWidget() == kymemAddress)
+            own->activateWindow();
+    });
     EditorOpened(editor);
     editor->ShowEditor();
     UpdateMemo();
@@ -134,7 +141,9 @@ bool TkyAddressField::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Meta:
             return false;
         default:
-            if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll))
+            // A key with Ctrl, Alt or Meta held is a command (one the window's shortcuts did not
+            // take, Copy, Select All), not the start of typing.
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
                 return false;
             ShowEditor();
             return false;
