@@ -8,6 +8,7 @@
 
 #include "framework/docutils.h"
 #include "framework/exception.h"
+#include "framework/fieldvaluechecks.h"
 #include "framework/resourceloader.h"
 
 #include <QHash>
@@ -169,6 +170,20 @@ const TkyNodeHandler *RegistrationNumberOf(const TCégmutató *firm)
                                         : firm->NyilvántartásiSzám;
 }
 
+TValue CompanyRegistrationNumberTextOf(const TkyNodeHandler *companyNumber)
+{
+    TValue value = TextOf(companyNumber);
+    value.Text = PrintedCompanyRegistrationNumber(value.Text);
+    return value;
+}
+
+TValue RegistrationNumberTextOf(const TCégmutató *firm)
+{
+    const TkyNodeHandler *number = RegistrationNumberOf(firm);
+    return number && number == firm->Cégjegyzékszám ? CompanyRegistrationNumberTextOf(number)
+                                                    : TextOf(number);
+}
+
 QList<TLOParentedNodeHandler *> Listed(const TNamedSequence *sequence)
 {
     if (!sequence || (sequence->MinOccurrences() == 0 && !sequence->Changed()))
@@ -261,7 +276,7 @@ void WritePersonBlock(TDeedLines &out, const TSzemély *person, const TPersonBlo
     out.Value(block.ItemOpener, Letter(u"ba"_s, i), u"Elnevezés"_s,
               TextOf(firm ? firm->Elnevezés : nullptr));
     out.Value({}, Letter(u"bb"_s, i), u"Nyilvántartási szám (cég esetén cégjegyzékszám)"_s,
-              TextOf(RegistrationNumberOf(firm)));
+              RegistrationNumberTextOf(firm));
     out.Value({}, Letter(u"bc"_s, i), u"Székhely"_s, AddressOf(firm ? firm->Székhely : nullptr));
     const TTermészetesSzemély *agent = firm ? firm->KépviseletreJogosult : nullptr;
     out.Value({}, Letter(u"bd"_s, i), u"Képviseletére jogosult neve"_s,
@@ -313,8 +328,8 @@ void WriteEntitySignature(const TCégmutató *firm, const QString &representativ
     nameLine(firm ? firm->Elnevezés : nullptr, lines);
     if (!firm)
         return;
-    if (const TkyNodeHandler *number = RegistrationNumberOf(firm); Filled(number))
-        lines << Inline(PeekText(number)) + u"\\par"_s;
+    if (const TValue number = RegistrationNumberTextOf(firm); number.Filled)
+        lines << Inline(number.Text) + u"\\par"_s;
     if (Filled(firm->Székhely))
         lines << Inline(AddressText(firm->Székhely)) + u"\\par"_s;
     const TTermészetesSzemély *agent = firm->KépviseletreJogosult;

@@ -64,6 +64,10 @@ QString SignatoryOf(const founding::TSzemély *person);
 // A firm's number: the company registration number when given, else its other registration
 // number; null for no firm.
 const TkyNodeHandler *RegistrationNumberOf(const founding::TCégmutató *firm);
+// A firm's number as the deed prints it: a company registration number in the registry's form
+// (01-10-045678), however it was typed; another registration number as it stands.
+TValue RegistrationNumberTextOf(const founding::TCégmutató *firm);
+TValue CompanyRegistrationNumberTextOf(const TkyNodeHandler *companyNumber);
 bool Filled(const TkyNodeHandler *handler);
 // The items of a repeated element that the document lists: none for an optional list whose lone
 // item is unfilled, otherwise every item.

@@ -12,6 +12,7 @@
 
 #include "framework/docutils.h"
 #include "framework/exception.h"
+#include "framework/fieldvaluechecks.h"
 #include "framework/kynodehandler.h"
 #include "framework/verstring.h"
 
@@ -73,6 +74,12 @@ QString ValueRTFOr(const TkyNodeHandler *handler, const QString &fillIn)
 {
     const QString text = NodeTextOf(handler);
     return text.isEmpty() ? fillIn : TextToRTF(text);
+}
+
+QString RegistrationNumberRTFOrTab(const TkyNodeHandler *handler)
+{
+    const QString text = PrintedCompanyRegistrationNumber(NodeTextOf(handler));
+    return text.isEmpty() ? u"\\tab"_s : TextToRTF(text);
 }
 
 QString ValueRTFOrTab(const TkyNodeHandler *handler)
@@ -243,8 +250,9 @@ void FillPersonOrFirm(QString &fragment, const TSzemélymutató *személymutató
                                         : nullptr));
     FillPlaceholder(fragment, names.CégNév,
                     ValueRTFOrTab(cégAzonosító ? cégAzonosító->Név : nullptr));
-    FillPlaceholder(fragment, names.Cégjegyzékszám,
-                    ValueRTFOrTab(cégAzonosító ? cégAzonosító->Cégjegyzékszám : nullptr));
+    FillPlaceholder(
+        fragment, names.Cégjegyzékszám,
+        RegistrationNumberRTFOrTab(cégAzonosító ? cégAzonosító->Cégjegyzékszám : nullptr));
     FillPlaceholder(fragment, names.Székhely,
                     AddressRTFOrTab(cégAzonosító ? cégAzonosító->TagoltCím : nullptr));
     // The first representative; a list left empty by a damaged file gives tabs.
@@ -372,7 +380,7 @@ void fillAuditor(QString &document, const TKönyvvizsgáló *auditor)
     FillPlaceholder(document, u"<KönyvvizsgálóCégNeve>"_s,
                     ValueRTFOrTab(firm ? firm->Név : nullptr));
     FillPlaceholder(document, u"<KönyvvizsgálóCégjegyzékSzáma>"_s,
-                    ValueRTFOrTab(firm ? firm->Cégjegyzékszám : nullptr));
+                    RegistrationNumberRTFOrTab(firm ? firm->Cégjegyzékszám : nullptr));
     FillPlaceholder(document, u"<KönyvvizsgálóSzékhelye>"_s,
                     AddressRTFOrTab(firm ? firm->TagoltCím : nullptr));
     FillPlaceholder(document, u"<KönyvvizsgálóFelelősSzemélyNeve>"_s, name(responsible));

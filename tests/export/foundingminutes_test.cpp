@@ -374,7 +374,8 @@ TEST(FoundingMinutes, BtNamesThePartnersByKindAndTheChairmanWithoutTitle)
     EXPECT_TRUE(
         rtf.contains(u"Jelen vannak:\\tab Kiss Anna\\par \\tab\\tab Nagy B\\'e9la\\par "_s));
     EXPECT_TRUE(rtf.contains(u"\\par \\pard\\qc N\\'e9v: Nagy B\\'e9la\\par "_s));
-    EXPECT_TRUE(has(rtf, u"a(z) Minta Kereskedelmi Betéti Társaság létrehozása"_s));
+    // The article as the known name is read.
+    EXPECT_TRUE(has(rtf, u"a Minta Kereskedelmi Betéti Társaság létrehozása"_s));
     EXPECT_TRUE(has(rtf, u"Kiss Anna ezt követően"_s));
     EXPECT_FALSE(has(rtf, u"elnök ezt követően"_s));
     EXPECT_TRUE(has(rtf, u"Cégforma:\tbetéti társaság"_s));
@@ -492,7 +493,7 @@ TEST(FoundingWarrant, FillsTheSignatoryTheLawyerAndBothDateLines)
     expectFinished(rtf);
     EXPECT_TRUE(rtf.contains(u"{\\b Kiss Anna}"_s + TextToRTF(u" (anyja neve: Szabó Éva) 1011 "
                                                               u"Budapest, Fő utca 1. szám "
-                                                              u"alatti lakos mint a(z) "_s)));
+                                                              u"alatti lakos mint a "_s)));
     EXPECT_TRUE(has(rtf, u"meghatalmazom Dr. Ügyvéd Ödön (KASZ: 36061234) 1052 Budapest, Váci "
                          u"utca 7. szám alatti székhelyű ügyvédet azzal, hogy"_s));
     EXPECT_EQ(rtf.count(TextToRTF(u"Budapest, 2024.05.15. napján"_s)), 2);
