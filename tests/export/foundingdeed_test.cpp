@@ -286,7 +286,7 @@ TEST(KftDeed, FilledChaptersLineByLine)
                      E(u"A törzsbetéthez kapcsolódó tagsági jogok és kötelezettségek "
                        "összessége az üzletrész,"_s)),
           fx({}, P(u"2."_s), u"Az üzletrész mértéke a tagok törzsbetétjéhez igazodik."_s),
-          fx({}, P(u"3."_s), u"A üzletrészek megoszlása:"_s),
+          fx({}, P(u"3."_s), u"Az üzletrészek megoszlása:"_s),
           // The firm has no own share: it takes no number; the joint share comes next.
           fx(O(-520, 880), P(u"3.1."_s), u"A tag üzletrésze"_s),
           fx(O(-360, 1240), A(u"a"_s), u"Önálló üzletrész esetén:"_s),
