@@ -25,6 +25,8 @@
 #include "exporttesting.h"
 #include "support/testfiles.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -387,6 +389,17 @@ TEST(ExportSweep, EveryExportOfEveryFoundingFixtureReadsAsALawyerWritesIt)
                 if (rtf.isEmpty())
                     continue;
                 ++exports;
+                // Under QUINTARO_SHOTS, each export written there to read in a word processor.
+                if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS");
+                    !shots.isEmpty()) {
+                    QFile out(shots + u"/sweep-%1-%2-%3.rtf"_s
+                                          .arg(QFileInfo(fixture).baseName(),
+                                               QString(variant.Name).left(12).replace(u' ', u'_'),
+                                               name)
+                                          .replace(u' ', u'_'));
+                    if (out.open(QIODevice::WriteOnly))
+                        out.write(ToCP1250(rtf));
+                }
                 for (const QString &fault : faultsOf(rtf, variant.Currency))
                     ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();
             }
