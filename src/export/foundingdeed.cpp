@@ -10,11 +10,11 @@
 
 using namespace Qt::Literals::StringLiterals;
 using deed::AddressOf, deed::AddressText, deed::Clause, deed::Dash, deed::DateOf, deed::Filled,
-    deed::FullOpener, deed::LetterA, deed::Li360Opener, deed::Listed, deed::MoneyOf, deed::NameOf,
-    deed::NumberOf, deed::Opener, deed::Point, deed::TDeedLines, deed::TPersonBlock, deed::TValue,
-    deed::TextOf, deed::ValueBreak, deed::WriteChapterHeading, deed::WriteDateAndPlace,
-    deed::WritePersonBlock, deed::WritePersonSignature, deed::dots, deed::isFalse, deed::isTrue,
-    deed::item, deed::number, deed::textIs;
+    deed::FitOpener, deed::FullOpener, deed::LetterA, deed::Li360Opener, deed::Listed,
+    deed::MoneyOf, deed::NameOf, deed::NumberOf, deed::Opener, deed::Point, deed::TDeedLines,
+    deed::TPersonBlock, deed::TValue, deed::TextOf, deed::ValueBreak, deed::WriteChapterHeading,
+    deed::WriteDateAndPlace, deed::WritePersonBlock, deed::WritePersonSignature, deed::dots,
+    deed::isFalse, deed::isTrue, deed::item, deed::number, deed::textIs;
 using founding::TCégFióktelepek, founding::TCégTelephelyek, founding::TEKFTTag,
     founding::TEgyszemélyesKftAlapítóOkirat, founding::TEgyszemélyesNyereségFelosztás,
     founding::TFióktelep, founding::THelyszín, founding::TKFTTag, founding::TKFTTagok,
@@ -154,12 +154,29 @@ void WriteGeneralData(const TÁltalánosAdatok *data, QStringList &lines, TDeedK
     WriteBranchList(data->CégFióktelepek, lines, kind);
 }
 
+namespace {
+
+// The widest of the marks a) to the count's letters: a list's hanging line fits them all.
+QString widestLetterMark(int count)
+{
+    QString widest;
+    int width = 0;
+    for (int k = 1; k <= count; ++k)
+        if (const QString mark = AZNumber(k) + u')'; deed::MarkerWidth(mark) > width) {
+            widest = mark;
+            width = deed::MarkerWidth(mark);
+        }
+    return widest;
+}
+
+} // namespace
+
 void WriteSiteList(const TCégTelephelyek *sites, QStringList &lines)
 {
     if (!sites || !sites->Telephely || !sites->Telephely->Changed())
         return;
-    lines << Opener(-360, 720);
     const QList<TLOParentedNodeHandler *> &items = sites->Telephely->Items();
+    lines << FitOpener(Opener(-360, 720), widestLetterMark(int(items.size())));
     for (int k = 0; k < items.size(); ++k)
         lines << u"\\i "_s + AZNumber(k + 1) + u")\\i0\\tab\\b\\cf1 "_s +
                      EscapeRTF(AddressText(item<TTagoltCím>(items[k]))) + u"\\cf0\\b0\\par"_s;
@@ -169,8 +186,8 @@ void WriteBranchList(const TCégFióktelepek *branches, QStringList &lines, TDee
 {
     if (!branches || !branches->Fióktelep || !branches->Fióktelep->Changed())
         return;
-    lines << Opener(-360, 720);
     const QList<TLOParentedNodeHandler *> &items = branches->Fióktelep->Items();
+    lines << FitOpener(Opener(-360, 720), widestLetterMark(int(items.size())));
     for (int k = 0; k < items.size(); ++k) {
         const auto *branch = item<TFióktelep>(items[k]);
         const QString name = branch->Név ? PeekText(branch->Név) : QString();
@@ -207,7 +224,7 @@ void WriteActivities(const TTevékenységiKörök *activities, QStringList &line
     const TNamedSequence *further = activities->TovábbiTevékenység.get();
     if (!further || !further->Changed())
         return;
-    lines << Opener(-490, 850);
+    lines << FitOpener(Opener(-490, 850), u"2."_s + number(further->Count()));
     for (int k = 0; k < further->Count(); ++k)
         lines << u"2."_s + number(k + 1) + u"\\tab\\b\\cf1 "_s +
                      EscapeRTF(PeekText(further->Item(k))) + u"\\cf0\\b0\\par"_s;
@@ -283,12 +300,13 @@ void WriteCapitalContributions(const TKFTTagok *members, QStringList &lines)
         const QString name = NameOf(tag->SzemélyAdatok);
         const QString head = number(k + 1) + u"."_s;
         if (name.isEmpty())
-            out.Raw(o1 + Point(head) +
+            out.Raw(FitOpener(o1, head) + Point(head) +
                     EscapeRTF(dots(10) + u" tag törzsbetétje, törzsbetétjének mértéke, "
                                          "összetétele:"_s) +
                     u"\\par"_s);
         else
-            out.Raw(o1 + head + u"\\tab\\b\\cf1 "_s + EscapeRTF(name) + u"\\cf0\\b0  "_s +
+            out.Raw(FitOpener(o1, head) + head + u"\\tab\\b\\cf1 "_s + EscapeRTF(name) +
+                    u"\\cf0\\b0  "_s +
                     EscapeRTF(u"tag törzsbetétje, törzsbetétjének mértéke, összetétele:"_s) +
                     u"\\par"_s);
         writeContribution(out, tag->TörzsBetét, {head, Opener(-520, 880), 0, true});
@@ -339,7 +357,7 @@ void WriteBusinessShares(const TKftTársaságiSzerződés *deed, QStringList &li
     const QString o4 = Opener(-480, 1720);
     out.Fixed(o1, Point(u"1."_s), Clause(u"kft.VIII.1"_s));
     out.Fixed({}, Point(u"2."_s), u"Az üzletrész mértéke a tagok törzsbetétjéhez igazodik."_s);
-    out.Fixed({}, Point(u"3."_s), u"A üzletrészek megoszlása:"_s);
+    out.Fixed({}, Point(u"3."_s), u"Az üzletrészek megoszlása:"_s);
 
     int entries = 0;
     auto heading = [&] {

@@ -8,10 +8,10 @@
 #include "founding/model/letesitookirat.h"
 
 using namespace Qt::Literals::StringLiterals;
-using deed::AddressOf, deed::Clause, deed::DateOf, deed::Filled, deed::FullOpener, deed::Letter,
-    deed::LetterA, deed::LetterB, deed::Li360Opener, deed::Listed, deed::Opener, deed::Point,
-    deed::TDeedLines, deed::TPersonBlock, deed::TextOf, deed::WritePersonBlock, deed::isFalse,
-    deed::isTrue, deed::item, deed::number, deed::textIs;
+using deed::AddressOf, deed::Clause, deed::CompanyRegistrationNumberTextOf, deed::DateOf,
+    deed::Filled, deed::FullOpener, deed::Letter, deed::LetterA, deed::LetterB, deed::Li360Opener,
+    deed::Listed, deed::Opener, deed::Point, deed::TDeedLines, deed::TPersonBlock, deed::TextOf,
+    deed::WritePersonBlock, deed::isFalse, deed::isTrue, deed::item, deed::number, deed::textIs;
 using founding::TCégvezető, founding::TCégvezetőkKépviseletiJogMegadható, founding::TEgyüttes,
     founding::TFelügyelőBizottság, founding::TKFTÜgyvezetés, founding::TKFTÜgyvezető,
     founding::TKépviselet, founding::TKépviseletiJog, founding::TKönyvvizsgáló,
@@ -172,7 +172,7 @@ void WriteAuditor(const TKönyvvizsgáló *auditor, QStringList &lines)
     out.Fixed(o1, LetterA(u"b"_s), u"Könyvvizsgáló szervezet adatai:"_s);
     out.Value(o2, LetterA(u"ba"_s), u"Elnevezése"_s, TextOf(firm ? firm->Elnevezés : nullptr));
     out.Value({}, LetterA(u"bb"_s), u"Cég esetén cégjegyzékszám"_s,
-              TextOf(firm ? firm->Cégjegyzékszám : nullptr));
+              CompanyRegistrationNumberTextOf(firm ? firm->Cégjegyzékszám : nullptr));
     out.Value({}, LetterA(u"bc"_s), u"Székhely"_s, AddressOf(firm ? firm->Székhely : nullptr));
     const QString who = u"A könyvvizsgálat elvégzéséért személyében felelős természetes személy "_s;
     out.Value({}, LetterA(u"bd"_s), who + u"neve"_s,

@@ -8,11 +8,13 @@
 
 #include "framework/docutils.h"
 #include "framework/exception.h"
+#include "framework/fieldvaluechecks.h"
 #include "framework/resourceloader.h"
 
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringBuilder>
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,6 +62,64 @@ QString FullOpener()
 QString Li360Opener()
 {
     return u"\\pard\\widctlpar\\li360\\sl405\\slmult0\\qj "_s;
+}
+
+namespace {
+
+// The deed's body font is 13.5 points; a marker ends at least this far before its text.
+constexpr int kDeedFontHalfPoints = 27;
+constexpr int kMarkerGap = 90;
+
+const QRegularExpression &hangingOpener()
+{
+    static const QRegularExpression pattern(u"\\\\fi-(\\d+)\\\\li(\\d+)"_s);
+    return pattern;
+}
+
+} // namespace
+
+int MarkerWidth(const QString &text)
+{
+    double ems = 0;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            ems += 0.5;
+        else if (c == u'.' || c == u',')
+            ems += 0.25;
+        else if (c == u')' || c == u'(' || c == u'-')
+            ems += 0.333;
+        else if (QStringView(u"ijlt").contains(c))
+            ems += 0.278;
+        else if (c == u'm' || c == u'w')
+            ems += 0.778;
+        else if (c.isUpper())
+            ems += 0.722;
+        else
+            ems += 0.5;
+    }
+    return int(ems * kDeedFontHalfPoints * 10 + 0.999);
+}
+
+QString FitOpener(const QString &opener, const QString &markerText)
+{
+    const QRegularExpressionMatch m = hangingOpener().match(opener);
+    if (!m.hasMatch() || markerText.isEmpty())
+        return opener;
+    const int hanging = m.captured(1).toInt();
+    const int needed = MarkerWidth(markerText) + kMarkerGap;
+    if (needed <= hanging)
+        return opener;
+    const int left = std::max(m.captured(2).toInt(), needed);
+    return QString(opener).replace(m.capturedStart(), m.capturedLength(),
+                                   u"\\fi-%1\\li%2"_s.arg(needed).arg(left));
+}
+
+QString MarkerText(const QString &marker)
+{
+    QString text = marker.left(marker.indexOf(u"\\tab"_s));
+    text.remove(u"\\i0"_s);
+    text.remove(u"\\i "_s);
+    return text.trimmed();
 }
 
 QString Point(const QString &number)
@@ -169,6 +229,20 @@ const TkyNodeHandler *RegistrationNumberOf(const TCégmutató *firm)
                                         : firm->NyilvántartásiSzám;
 }
 
+TValue CompanyRegistrationNumberTextOf(const TkyNodeHandler *companyNumber)
+{
+    TValue value = TextOf(companyNumber);
+    value.Text = PrintedCompanyRegistrationNumber(value.Text);
+    return value;
+}
+
+TValue RegistrationNumberTextOf(const TCégmutató *firm)
+{
+    const TkyNodeHandler *number = RegistrationNumberOf(firm);
+    return number && number == firm->Cégjegyzékszám ? CompanyRegistrationNumberTextOf(number)
+                                                    : TextOf(number);
+}
+
 QList<TLOParentedNodeHandler *> Listed(const TNamedSequence *sequence)
 {
     if (!sequence || (sequence->MinOccurrences() == 0 && !sequence->Changed()))
@@ -199,20 +273,43 @@ QString Inline(const QString &value)
     return u"\\b\\cf1 "_s + EscapeRTF(value) + u"\\cf0\\b0"_s;
 }
 
+void TDeedLines::Raw(const QString &rtf)
+{
+    FLines << rtf;
+    if (rtf.startsWith(u"\\pard"_s)) {
+        FOpener = rtf;
+        const QRegularExpressionMatch m = hangingOpener().match(rtf);
+        FHanging = m.hasMatch() ? m.captured(1).toInt() : 0;
+    }
+}
+
+QString TDeedLines::Fitted(const QString &opener, const QString &marker)
+{
+    if (opener.isEmpty() && (FOpener.isEmpty() || marker.isEmpty() ||
+                             MarkerWidth(MarkerText(marker)) + kMarkerGap <= FHanging))
+        return opener;
+    const QString fitted = FitOpener(opener.isEmpty() ? FOpener : opener, MarkerText(marker));
+    FOpener = fitted;
+    const QRegularExpressionMatch m = hangingOpener().match(fitted);
+    FHanging = m.hasMatch() ? m.captured(1).toInt() : 0;
+    return fitted;
+}
+
 void TDeedLines::Fixed(const QString &opener, const QString &marker, const QString &text)
 {
     // Each line is made in one piece: a deed of hundreds of members is tens of thousands of lines.
-    FLines << QString(opener % marker % EscapeRTF(text) % u"\\par");
+    FLines << QString(Fitted(opener, marker) % marker % EscapeRTF(text) % u"\\par");
 }
 
 void TDeedLines::Labelled(const QString &opener, const QString &marker, const QString &label,
                           const TValue &value, const QString &after)
 {
+    const QString fitted = Fitted(opener, marker);
     if (value.Filled)
-        FLines << QString(opener % marker % EscapeRTF(label) % ValueBreak % u"\\b\\cf1 " %
+        FLines << QString(fitted % marker % EscapeRTF(label) % ValueBreak % u"\\b\\cf1 " %
                           EscapeRTF(value.Text) % after);
     else
-        FLines << QString(opener % marker % EscapeRTF(label) % u"\\par");
+        FLines << QString(fitted % marker % EscapeRTF(label) % u"\\par");
 }
 
 void TDeedLines::Value(const QString &opener, const QString &marker, const QString &label,
@@ -238,8 +335,8 @@ void TDeedLines::Option(const QString &opener, const QString &marker, const QStr
 
 void TDeedLines::ChosenRTF(const QString &opener, const QString &marker, const QString &rtf)
 {
-    FLines << QString(opener % QStringView(marker).chopped(1) % u"\\ul\\b\\cf1 " % rtf %
-                      u"\\cf0\\b0\\ul0\\par");
+    FLines << QString(Fitted(opener, marker) % QStringView(marker).chopped(1) % u"\\ul\\b\\cf1 " %
+                      rtf % u"\\cf0\\b0\\ul0\\par");
 }
 
 void TDeedLines::Heading(const QString &text)
@@ -261,7 +358,7 @@ void WritePersonBlock(TDeedLines &out, const TSzemély *person, const TPersonBlo
     out.Value(block.ItemOpener, Letter(u"ba"_s, i), u"Elnevezés"_s,
               TextOf(firm ? firm->Elnevezés : nullptr));
     out.Value({}, Letter(u"bb"_s, i), u"Nyilvántartási szám (cég esetén cégjegyzékszám)"_s,
-              TextOf(RegistrationNumberOf(firm)));
+              RegistrationNumberTextOf(firm));
     out.Value({}, Letter(u"bc"_s, i), u"Székhely"_s, AddressOf(firm ? firm->Székhely : nullptr));
     const TTermészetesSzemély *agent = firm ? firm->KépviseletreJogosult : nullptr;
     out.Value({}, Letter(u"bd"_s, i), u"Képviseletére jogosult neve"_s,
@@ -313,8 +410,8 @@ void WriteEntitySignature(const TCégmutató *firm, const QString &representativ
     nameLine(firm ? firm->Elnevezés : nullptr, lines);
     if (!firm)
         return;
-    if (const TkyNodeHandler *number = RegistrationNumberOf(firm); Filled(number))
-        lines << Inline(PeekText(number)) + u"\\par"_s;
+    if (const TValue number = RegistrationNumberTextOf(firm); number.Filled)
+        lines << Inline(number.Text) + u"\\par"_s;
     if (Filled(firm->Székhely))
         lines << Inline(AddressText(firm->Székhely)) + u"\\par"_s;
     const TTermészetesSzemély *agent = firm->KépviseletreJogosult;

@@ -27,6 +27,15 @@ namespace deed {
 QString Opener(int first, int left);
 QString FullOpener();  // "\pard\widctlpar\sl405\slmult0\qj "
 QString Li360Opener(); // indented, no hanging line
+// The width in twips a list's marker (its plain text: "5.10.", "ac)") takes in the deed's body
+// font, by the letters' widths in Times New Roman.
+int MarkerWidth(const QString &text);
+// An opener of a hanging first line whose marker ends a blank before the text: a marker too wide
+// for the hanging line starts further left, the text keeping its indent (the indent grows only
+// where the marker would start left of the margin). Any other opener as it is.
+QString FitOpener(const QString &opener, const QString &markerText);
+// The plain text of a marker made by Point, Letter or Dash ("\i ac)\tab\i0 " gives "ac)").
+QString MarkerText(const QString &marker);
 
 // Markers, each ending in one blank: "1." gives "1.\tab "; letters in form A "\i a)\tab\i0 " or in
 // form B "\i a)\i0\tab "; the dash "-\tab ".
@@ -64,6 +73,10 @@ QString SignatoryOf(const founding::TSzemély *person);
 // A firm's number: the company registration number when given, else its other registration
 // number; null for no firm.
 const TkyNodeHandler *RegistrationNumberOf(const founding::TCégmutató *firm);
+// A firm's number as the deed prints it: a company registration number in the registry's form
+// (01-10-045678), however it was typed; another registration number as it stands.
+TValue RegistrationNumberTextOf(const founding::TCégmutató *firm);
+TValue CompanyRegistrationNumberTextOf(const TkyNodeHandler *companyNumber);
 bool Filled(const TkyNodeHandler *handler);
 // The items of a repeated element that the document lists: none for an optional list whose lone
 // item is unfilled, otherwise every item.
@@ -95,7 +108,8 @@ public:
     {}
     QStringList &Lines() { return FLines; }
 
-    void Raw(const QString &rtf) { FLines << rtf; }
+    // A line as it is; an opener among them is the one the paragraphs after it keep.
+    void Raw(const QString &rtf);
     // opener + marker + escaped text + "\par".
     void Fixed(const QString &opener, const QString &marker, const QString &text);
     // The label, then the value bold and blue on a new line when filled.
@@ -113,7 +127,13 @@ public:
 private:
     void Labelled(const QString &opener, const QString &marker, const QString &label,
                   const TValue &value, const QString &after);
+    // The opener a paragraph is written with: the one given fitted to its marker, or, for a
+    // paragraph that keeps the one before (none given), that one fitted anew when the marker is
+    // wider than its hanging line (else none).
+    QString Fitted(const QString &opener, const QString &marker);
     QStringList &FLines;
+    QString FOpener;  // the last opener written
+    int FHanging = 0; // its hanging line in twips
 };
 
 QString Inline(const QString &value); // "\b\cf1 " + escaped value + "\cf0\b0"

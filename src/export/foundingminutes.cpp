@@ -212,6 +212,15 @@ QString Capital(const xml::Document &dom)
     return Read([&] { return TextAtPath(Root(dom), u"ÁltalánosAdatok/TársaságVagyona/Összeg"_s); });
 }
 
+// The short name of the template's currency, that of its capital: every amount is written in it.
+QString Currency(const xml::Document &dom)
+{
+    return CurrencyNamesOf(Read([&] {
+               return TextAtPath(Root(dom), u"ÁltalánosAdatok/TársaságVagyona/Pénznem"_s);
+           }))
+        .Short;
+}
+
 template<class T>
 QString NamesList(const TTagLista<T> &tags)
 {
@@ -222,29 +231,30 @@ QString NamesList(const TTagLista<T> &tags)
     return list;
 }
 
-QString ContributionLine(const QString &a, const QString &votes, const QString &contribution)
+QString ContributionLine(const QString &a, const QString &votes, const QString &contribution,
+                         const QString &currency)
 {
     return u"\\tab "_s + GuardedTextRTF(a) + u"\\tab "_s +
-           GuardedTextRTF(contribution + u" Ft vagyoni hozzájárulással, "_s + votes +
+           GuardedTextRTF(contribution + u' ' + currency + u" vagyoni hozzájárulással, "_s + votes +
                           u"  db szavazattal"_s) +
            u"\\par \r\n"_s;
 }
 
-QString ContributionsList(const TTagLista<TKktTag> &tags)
+QString ContributionsList(const TTagLista<TKktTag> &tags, const QString &currency)
 {
     QString list;
     for (const auto &tag : tags)
-        list += ContributionLine(tag->Név, tag->SzavazatSzám, tag->VagyoniHozzájárulás);
+        list += ContributionLine(tag->Név, tag->SzavazatSzám, tag->VagyoniHozzájárulás, currency);
     return list;
 }
 
-QString ContributionsList(const TTagLista<TBtTag> &tags)
+QString ContributionsList(const TTagLista<TBtTag> &tags, const QString &currency)
 {
     QString list;
     for (const auto &tag : tags)
         list +=
             ContributionLine(tag->Név + (tag->TagTípus == ttBeltag ? u" beltag"_s : u" kültag"_s),
-                             tag->SzavazatSzám, tag->VagyoniHozzájárulás);
+                             tag->SzavazatSzám, tag->VagyoniHozzájárulás, currency);
     return list;
 }
 
@@ -288,7 +298,8 @@ QString GenerateMinutes(const QString &templateName, const QString &chairmanPlac
     ReplaceList(rtf, u"<<CégTevékenységiKöreinekListája>>"_s, ActivityList(dom));
     ReplacePlaceholderValue(rtf, u"<CégSzékhelye>"_s, SeatText(dom));
     ReplacePlaceholderValue(rtf, u"<TársaságVagyona>"_s, Capital(dom));
-    ReplaceList(rtf, u"<<TagokTörzsbetétjeinekListája>>"_s, ContributionsList(tags));
+    ReplacePlaceholderValue(rtf, u"<TársaságVagyonaPénznem>"_s, Currency(dom));
+    ReplaceList(rtf, u"<<TagokTörzsbetétjeinekListája>>"_s, ContributionsList(tags, Currency(dom)));
     FillProcuratorPlaceholders(signatory, rtf);
     ReplacePlaceholderValue(rtf, u"<CégSzékhelyeHely>"_s, SeatPlace(dom));
     ReplacePlaceholderValue(rtf, u"<AlapítóOkiratKelte>"_s, GetFoundingDate(dom));

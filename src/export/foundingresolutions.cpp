@@ -7,6 +7,7 @@
 
 #include "founding/model/letesitookirat.h"
 
+#include "framework/fieldvaluechecks.h"
 #include "framework/verstring.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -92,7 +93,8 @@ QString directorIdentity(const TKFTÜgyvezető *director)
         QString text = PeekText(firm->Elnevezés);
         QStringList details;
         if (deed::Filled(firm->Cégjegyzékszám))
-            details << u"cégjegyzékszám: "_s + PeekText(firm->Cégjegyzékszám);
+            details << u"cégjegyzékszám: "_s +
+                           PrintedCompanyRegistrationNumber(PeekText(firm->Cégjegyzékszám));
         if (const QString seat = deed::AddressText(firm->Székhely); !seat.isEmpty())
             details << u"székhely: "_s + seat;
         if (!details.isEmpty())

@@ -81,7 +81,7 @@ QString Generate(const QString &templateName, const xml::Node &item, const TLawy
                             TrimControl(h.MothersName).isEmpty() ? MothersNameDots()
                                                                  : h.MothersName);
     FillResidencePlaceholders(h.Address, rtf);
-    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, GetCompanyFullName(document));
+    ReplacePlaceholderAfterArticle(rtf, u"<CégTeljesNeve>"_s, GetCompanyFullName(document));
     if (withTerm) {
         ReplacePlaceholderValue(rtf, u"<JogviszonyKezdeteDátum>"_s,
                                 holder.StartDate.isEmpty() ? signingDate : holder.StartDate);

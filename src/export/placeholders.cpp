@@ -144,9 +144,81 @@ void FillPlaceholderValue(QString &rtf, const QString &search, const QString &rt
     rtf = blankAware ? ReplacePlaceholder(rtf, search, guarded) : ReplaceAll(rtf, search, guarded);
 }
 
+namespace {
+
+// "a(z)" (or "A(z)") standing alone right before the search string, in bold or not, written as
+// the value is read.
+void resolveUndecidedArticle(QString &rtf, const QString &search, const QString &value)
+{
+    const std::optional<bool> vowel = ReadsFromAVowel(TrimControl(value));
+    if (!vowel || !rtf.contains(u"(z) "_s))
+        return;
+    const QRegularExpression article(u"(^|[\\s{}])([Aa])\\(z\\) ((?:\\{\\\\b )?)"_s +
+                                     QRegularExpression::escape(search));
+    QList<std::pair<qsizetype, qsizetype>> marks; // the "(z)" of each: where, how long
+    for (QRegularExpressionMatchIterator it = article.globalMatch(rtf); it.hasNext();)
+        marks.append({it.next().capturedEnd(2), 3});
+    for (qsizetype i = marks.size(); i-- > 0;)
+        rtf.replace(marks.at(i).first, marks.at(i).second, *vowel ? u"z"_s : QString());
+}
+
+} // namespace
+
+std::optional<bool> ReadsFromAVowel(const QString &text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && !text.at(start).isLetterOrNumber())
+        ++start;
+    if (start == text.size())
+        return std::nullopt;
+    const QChar first = text.at(start);
+    if (first.isDigit()) {
+        // The digits of the whole number, its groups of three written apart or not.
+        int digits = 0;
+        for (qsizetype i = start; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c.isDigit())
+                ++digits;
+            else if (!(c == u' ' || c == QChar(0x00a0) || c == u'.') || i + 1 == text.size() ||
+                     !text.at(i + 1).isDigit())
+                break;
+        }
+        // 5, 50, 500 (öt...); 1 (egy), 1000 (ezer), 1000000 (egymillió): the leading group of
+        // three a lone 1. 10 (tíz), 100 (száz) and every other digit start with a consonant.
+        const int leadingGroup = (digits - 1) % 3 + 1;
+        return first == u'5' || (first == u'1' && leadingGroup == 1);
+    }
+    static const QString vowels = u"aáeéiíoóöőuúüű"_s;
+    // A code of capitals and digits is read letter by letter, by the letters' names.
+    qsizetype end = start;
+    while (end < text.size() && !text.at(end).isSpace())
+        ++end;
+    const QString token = text.mid(start, end - start);
+    bool hasDigit = false;
+    bool allCapitals = true;
+    for (const QChar c : token) {
+        hasDigit = hasDigit || c.isDigit();
+        allCapitals = allCapitals && !c.isLower();
+    }
+    if (first.isUpper() && allCapitals && (hasDigit || token.size() <= 3)) {
+        static const QString vowelNamed = u"AÁEÉIÍOÓÖŐUÚÜŰFLMNRSXY"_s;
+        return vowelNamed.contains(first);
+    }
+    return vowels.contains(first.toLower());
+}
+
+QString HungarianArticle(const QString &text, bool capital)
+{
+    const std::optional<bool> vowel = ReadsFromAVowel(text);
+    const QString article = !vowel ? u"a(z)"_s : *vowel ? u"az"_s : u"a"_s;
+    return capital ? article.at(0).toUpper() + article.mid(1) : article;
+}
+
 void ReplacePlaceholderValue(QString &rtf, const QString &name, const QString &value)
 {
     const TPlaceholder &p = FindPlaceholder(name);
+    if (p.Value == TPlaceholderValue::Text)
+        resolveUndecidedArticle(rtf, p.SearchString, value);
     const QString plain = value.isEmpty() ? p.EmptyValue : value;
     FillPlaceholderValue(rtf, p.SearchString,
                          p.Value == TPlaceholderValue::Text ? TextToRTF(plain) : plain,
@@ -155,9 +227,8 @@ void ReplacePlaceholderValue(QString &rtf, const QString &name, const QString &v
 
 void ReplacePlaceholderAfterArticle(QString &rtf, const QString &name, const QString &value)
 {
-    static const QString vowels = u"aáeéiíoóöőuúüű"_s;
     const QString text = TrimControl(value);
-    if (!text.isEmpty() && vowels.contains(text.front().toLower())) {
+    if (ReadsFromAVowel(text).value_or(false)) {
         // The article stands alone: after a blank, a brace or at the start of a line.
         const QRegularExpression article(
             u"(^|[\\s{}])([Aa]) ((?:\\{\\\\b )?)"_s +

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The records by which addresses, the signatory of a document and the drafting lawyer pass between
 // the main window, the export dialogs and the generators, and the placeholder vocabulary that all
 // template-based generators share. All fields are texts, empty when missing.
@@ -70,6 +72,17 @@ void ReplacePlaceholderValue(QString &rtf, const QString &name, const QString &v
 // The same for a name that the templates may put after the article "a" or "A" (in bold or not):
 // before a value that starts with a vowel the article becomes "az" or "Az", as it is read.
 void ReplacePlaceholderAfterArticle(QString &rtf, const QString &name, const QString &value);
+// Both write the article "a(z)" before a placeholder as the value is read: "az" before a value
+// read from a vowel, "a" before any other; an empty value or one whose reading is not known keeps
+// "a(z)".
+
+// Whether Hungarian reads the text from a vowel, which takes the article "az": a word from its
+// first letter ("Ezüstfenyő"), a number as it is said ("1" egy, "5" öt, "50", "1061" ezer...,
+// but "10" tíz, "100" száz), a code of capitals and digits by its first letter's name ("AB12"
+// á, "F-3" ef, "B12" bé). Empty when the text starts with neither a letter nor a digit.
+std::optional<bool> ReadsFromAVowel(const QString &text);
+// The article for the text: "az" or "a" (capitalised when asked); "a(z)" when not known.
+QString HungarianArticle(const QString &text, bool capital = false);
 
 // The signatory group, "<cjNeve>" to "<TisztségMegnevezése>".
 void FillProcuratorPlaceholders(const TProcurator &signatory, QString &rtf);

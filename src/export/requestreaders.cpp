@@ -3,6 +3,7 @@
 #include "export/rtfutils.h"
 
 #include "framework/docutils.h"
+#include "framework/fieldvaluechecks.h"
 
 #include <QStringList>
 
@@ -134,6 +135,8 @@ QString GetCompanyRegistrationNumber(const xml::Document &document)
             value = TrimControl(TextAtPath(r, u"Adatlap/EljárásAdatai/Cégjegyzékszám"_s));
         else if (r)
             value = TrimControl(r.attributeValue(u"cégjegyzékszám"_s));
+        if (CompanyRegistrationNumberDigits(value) != value)
+            return value; // in the registry's form already
         if (value.size() > 2)
             value.insert(2, u'-');
         if (value.size() > 5)

@@ -1,5 +1,6 @@
 #include "export/rtfutils.h"
 
+#include "framework/fieldvaluechecks.h"
 #include "framework/resourceloader.h"
 
 #include <QStringMatcher>
@@ -96,4 +97,15 @@ QString JoinDocuments(const QString &first, const QString &second)
 QString UnderlineRTF(const QString &text)
 {
     return u"\\ul "_s + text + u"\\ulnone "_s;
+}
+
+TCurrencyNames CurrencyNamesOf(const QString &currency)
+{
+    const QString code = currency.trimmed();
+    if (code.isEmpty() || code.compare(u"HUF"_s, Qt::CaseInsensitive) == 0 ||
+        code.compare(u"Ft"_s, Qt::CaseInsensitive) == 0 ||
+        code.compare(u"forint"_s, Qt::CaseInsensitive) == 0)
+        return {u"Ft"_s, u"forint"_s};
+    const QString name = GetCurrencyName(code.toUpper()).toLower();
+    return name.isEmpty() ? TCurrencyNames{code, code} : TCurrencyNames{code.toUpper(), name};
 }

@@ -43,3 +43,13 @@ QString ExtractRTFBody(const QString &rtf);
 QString JoinDocuments(const QString &first, const QString &second);
 
 QString UnderlineRTF(const QString &text); // "\ul " + text + "\ulnone "
+
+// The names a document writes a currency by after an amount: "Ft" and "forint" for the forint
+// (HUF, or no currency given), the code and its name in lower case ("EUR", "euró") for a currency
+// ISO 4217 lists, a text that is neither as it is written (both names).
+struct TCurrencyNames
+{
+    QString Short;
+    QString Long;
+};
+TCurrencyNames CurrencyNamesOf(const QString &currency);

@@ -22,7 +22,7 @@ QString GenerateSignatureSampleRTF(const xml::Document &request, const TProcurat
     QString rtf = LoadTemplate(SignatureSampleTemplateName(request));
     SetGeneratorTag(rtf, GetProgramVersion());
     FillProcuratorPlaceholders(signatory, rtf);
-    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, GetCompanyFullName(request));
+    ReplacePlaceholderAfterArticle(rtf, u"<CégTeljesNeve>"_s, GetCompanyFullName(request));
     FillLawyerPlaceholders(lawyer, rtf);
     ReplacePlaceholderValue(rtf, u"<Kelt>"_s, GetSigningPlace(request));
     ReplacePlaceholderValue(rtf, u"<Dátum>"_s, GetSigningDate(request));
@@ -34,7 +34,7 @@ QString GeneratePropertyUsageRTF(const xml::Document &request, const QString &re
 {
     QString rtf = LoadTemplate(u"ingatlanhasznalati_nyilatkozat"_s);
     SetGeneratorTag(rtf, GetProgramVersion());
-    ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, GetCompanyFullName(request));
+    ReplacePlaceholderAfterArticle(rtf, u"<CégTeljesNeve>"_s, GetCompanyFullName(request));
     ReplacePlaceholderValue(rtf, u"<Cégjegyzékszám>"_s, GetCompanyRegistrationNumber(request));
     ReplacePlaceholderValue(rtf, u"<KépviseletreJogosultNeve>"_s, TrimControl(representativeName));
     ReplacePlaceholderValue(rtf, u"<CégCíme>"_s, GetCompanyAddressText(request));
@@ -44,7 +44,7 @@ QString GeneratePropertyUsageRTF(const xml::Document &request, const QString &re
     } catch (const std::exception &) {
         address.clear(); // a damaged address prints as nothing, like every other missing value
     }
-    ReplacePlaceholderValue(rtf, u"<IngatlanCíme>"_s, address);
+    ReplacePlaceholderAfterArticle(rtf, u"<IngatlanCíme>"_s, address);
     ReplacePlaceholderValue(rtf, u"<IngatlanTípusa>"_s, GetPropertyKind(property));
     ReplacePlaceholderValue(rtf, u"<CégRövidNeve>"_s, GetCompanyShortName(request));
     ReplacePlaceholderValue(rtf, u"<Kelt>"_s, GetSigningPlace(request));

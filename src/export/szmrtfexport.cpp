@@ -8,9 +8,11 @@
 
 #include "contract/model/companyform.h"
 #include "contract/model/szerzodesminta.h"
+#include "contract/model/vagyon.h"
 
 #include "framework/docutils.h"
 #include "framework/exception.h"
+#include "framework/fieldvaluechecks.h"
 #include "framework/kynodehandler.h"
 #include "framework/verstring.h"
 
@@ -72,6 +74,12 @@ QString ValueRTFOr(const TkyNodeHandler *handler, const QString &fillIn)
 {
     const QString text = NodeTextOf(handler);
     return text.isEmpty() ? fillIn : TextToRTF(text);
+}
+
+QString RegistrationNumberRTFOrTab(const TkyNodeHandler *handler)
+{
+    const QString text = PrintedCompanyRegistrationNumber(NodeTextOf(handler));
+    return text.isEmpty() ? u"\\tab"_s : TextToRTF(text);
 }
 
 QString ValueRTFOrTab(const TkyNodeHandler *handler)
@@ -242,8 +250,9 @@ void FillPersonOrFirm(QString &fragment, const TSzemélymutató *személymutató
                                         : nullptr));
     FillPlaceholder(fragment, names.CégNév,
                     ValueRTFOrTab(cégAzonosító ? cégAzonosító->Név : nullptr));
-    FillPlaceholder(fragment, names.Cégjegyzékszám,
-                    ValueRTFOrTab(cégAzonosító ? cégAzonosító->Cégjegyzékszám : nullptr));
+    FillPlaceholder(
+        fragment, names.Cégjegyzékszám,
+        RegistrationNumberRTFOrTab(cégAzonosító ? cégAzonosító->Cégjegyzékszám : nullptr));
     FillPlaceholder(fragment, names.Székhely,
                     AddressRTFOrTab(cégAzonosító ? cégAzonosító->TagoltCím : nullptr));
     // The first representative; a list left empty by a damaged file gives tabs.
@@ -371,7 +380,7 @@ void fillAuditor(QString &document, const TKönyvvizsgáló *auditor)
     FillPlaceholder(document, u"<KönyvvizsgálóCégNeve>"_s,
                     ValueRTFOrTab(firm ? firm->Név : nullptr));
     FillPlaceholder(document, u"<KönyvvizsgálóCégjegyzékSzáma>"_s,
-                    ValueRTFOrTab(firm ? firm->Cégjegyzékszám : nullptr));
+                    RegistrationNumberRTFOrTab(firm ? firm->Cégjegyzékszám : nullptr));
     FillPlaceholder(document, u"<KönyvvizsgálóSzékhelye>"_s,
                     AddressRTFOrTab(firm ? firm->TagoltCím : nullptr));
     FillPlaceholder(document, u"<KönyvvizsgálóFelelősSzemélyNeve>"_s, name(responsible));
@@ -556,6 +565,13 @@ QString buildDeed(TkySZMType type, TSectionFiller fillSections, const TSzerződ�
     dropFormAfterFinishedNames(document, model, type);
     FillCommonSZMSections(document, model, context);
     fillSections(document, model, context);
+    // Every amount in the template's own currency, that of its capital.
+    const contract::TTársaságVagyona *capital =
+        model.ÁltalánosAdatok ? model.ÁltalánosAdatok->TársaságVagyona : nullptr;
+    const TCurrencyNames currency =
+        CurrencyNamesOf(NodeTextOf(capital ? capital->Pénznem : nullptr));
+    FillPlaceholder(document, u"<Pénznem>"_s, TextToRTF(currency.Short));
+    FillPlaceholder(document, u"<PénznemSzövegesen>"_s, TextToRTF(currency.Long));
     return document;
 }
 

@@ -68,6 +68,9 @@ QString ValueRTF(const TkyNodeHandler *handler); // TextToRTF of the text
 // The text as RTF, or the fill-in (already RTF) when the text is empty.
 QString ValueRTFOr(const TkyNodeHandler *handler, const QString &fillIn);
 QString ValueRTFOrTab(const TkyNodeHandler *handler); // a tab for an empty text
+// A company registration number in the registry's form (01-10-045678), however it was typed; a
+// tab for an empty one.
+QString RegistrationNumberRTFOrTab(const TkyNodeHandler *handler);
 // The one-line address as RTF, or the fill-in when it is empty (also for a missing address).
 QString AddressRTFOr(const contract::TSZM_TagoltCím *address, const QString &fillIn);
 QString AddressRTFOrTab(const contract::TSZM_TagoltCím *address);

@@ -42,8 +42,8 @@ void Fill1szKftSections(QString &document, const TSzerződésminta &model,
                                       : nullptr));
     const TContributionForm form{
         QString(), u"\\tab <<TörzsbetétNemPénzbeliMegnevezéseÉsÉrtéke>>\\par"_s,
-        u"\\tab     megnevezése: <NemPénzbeliNév> értéke: <NemPénzbeliÉrték> Ft\\par"_s, Dots(79),
-        u"\\tab"_s};
+        u"\\tab     megnevezése: <NemPénzbeliNév> értéke: <NemPénzbeliÉrték> <Pénznem>\\par"_s,
+        Dots(79), u"\\tab"_s};
     if (contribution) {
         FillCashAndNonCash(document, *contribution, form);
     } else { // a damaged file without the item: the fill-ins, an empty list

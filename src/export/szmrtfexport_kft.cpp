@@ -242,7 +242,7 @@ void FillCapitalSection(QString &document, const TTársaságVagyona *capital,
 TContributionForm KftContributionForm()
 {
     return {u" "_s, u"\\tab <<NemPénzbeliHozzájárulások>>\\par"_s,
-            u"\\tab     megnevezése: <NemPénzbeliNév> értéke: <NemPénzbeliÉrték> Ft,\\par"_s,
+            u"\\tab     megnevezése: <NemPénzbeliNév> értéke: <NemPénzbeliÉrték> <Pénznem>,\\par"_s,
             Dots(74), u"\\tab"_s};
 }
 

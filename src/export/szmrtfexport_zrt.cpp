@@ -93,8 +93,8 @@ void fillShareCapital(QString &document, const TTársaságVagyona *capital)
         MarkChoice(document, shares->KibocsátásiÉrtéke,
                    {{u"megegyezik a részvények névértékével."_s,
                      u"a) \\i0 megegyezik a részvények névértékével."_s},
-                    {u"b"_s, u"b) \\i0 <RészvényKibocsátásiÉrtéke> Ft, azaz "
-                             "<RészvényKibocsátásiÉrtékeSzöveges> \\~forint."_s}});
+                    {u"b"_s, u"b) \\i0 <RészvényKibocsátásiÉrtéke> <Pénznem>, azaz "
+                             "<RészvényKibocsátásiÉrtékeSzöveges> \\~<PénznemSzövegesen>."_s}});
         FillPlaceholder(document, u"<RészvényKibocsátásiÉrtéke>"_s,
                         ValueRTFOr(shares->KibocsátásiÉrtékeÖsszeg, Dots(23)));
         FillPlaceholder(document, u"<RészvényKibocsátásiÉrtékeSzöveges>"_s,

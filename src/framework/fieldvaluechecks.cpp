@@ -229,6 +229,22 @@ bool IsValidCompanyRegistrationNumber(const QString &value)
     return matches(FieldValueChecks::CompanyRegistrationNumberPattern, value);
 }
 
+QString CompanyRegistrationNumberDigits(const QString &value)
+{
+    static const QRegularExpression printed(u"^([0-9]{2})-([0-9]{2})-([0-9]{6})$"_s);
+    const QRegularExpressionMatch match = printed.match(value);
+    return match.hasMatch() ? match.captured(1) + match.captured(2) + match.captured(3) : value;
+}
+
+QString PrintedCompanyRegistrationNumber(const QString &value)
+{
+    static const QRegularExpression digits(u"^([0-9]{2})([0-9]{2})([0-9]{6})$"_s);
+    const QRegularExpressionMatch match = digits.match(CompanyRegistrationNumberDigits(value));
+    return match.hasMatch()
+               ? match.captured(1) + u'-' + match.captured(2) + u'-' + match.captured(3)
+               : value;
+}
+
 bool IsValidTaxIdPattern(const QString &value)
 {
     return matches(FieldValueChecks::TaxIdPattern, value);

@@ -23,6 +23,12 @@ bool IsValidDomainName(const QString &host);
 bool MatchesWebAddressPattern(const QString &value); // the usual shapes; a miss is a warning
 bool IsValidWebAddress(const QString &value);        // the structure; a miss is an error
 bool IsValidCompanyRegistrationNumber(const QString &value);
+// A registration number as the registry prints it, 01-09-123456, is the same number as its ten
+// digits: the digits of a value of that shape, any other value as it is.
+QString CompanyRegistrationNumberDigits(const QString &value);
+// The registry's printed form, 01-09-123456, of a registration number written either way; any
+// other value as it is.
+QString PrintedCompanyRegistrationNumber(const QString &value);
 bool IsValidTaxIdPattern(const QString &value);
 bool IsValidCompanyNumberForm00(const QString &value);
 bool IsDigitString(const QString &value);

@@ -82,7 +82,7 @@ QList<Outline> outlines()
         u"3. napirendi pont: \tTársasági Szerződés elfogadása és egyebek."_s,
         u"A napirendet a jelenlévők egyhangú döntéssel elfogadták."_s,
         u"Főtevékenységként:\t<CégFőTevékenységiKöre>"_s,
-        u"Törzstőke:\t<TársaságVagyona> Ft"_s,
+        u"Törzstőke:\t<TársaságVagyona> <TársaságVagyonaPénznem>"_s,
         u"1/<AlapítóOkiratKelte>. számú"_s,
         u"A jelenlévők megállapítják, hogy ettől a perctől kezdve tagok gyűléseként működnek."_s,
         u"2/<AlapítóOkiratKelte>."_s,

@@ -286,7 +286,7 @@ TEST(KftDeed, FilledChaptersLineByLine)
                      E(u"A törzsbetéthez kapcsolódó tagsági jogok és kötelezettségek "
                        "összessége az üzletrész,"_s)),
           fx({}, P(u"2."_s), u"Az üzletrész mértéke a tagok törzsbetétjéhez igazodik."_s),
-          fx({}, P(u"3."_s), u"A üzletrészek megoszlása:"_s),
+          fx({}, P(u"3."_s), u"Az üzletrészek megoszlása:"_s),
           // The firm has no own share: it takes no number; the joint share comes next.
           fx(O(-520, 880), P(u"3.1."_s), u"A tag üzletrésze"_s),
           fx(O(-360, 1240), A(u"a"_s), u"Önálló üzletrész esetén:"_s),
@@ -848,7 +848,8 @@ TEST(SingleMemberDeed, CompanyFounderLineByLine)
 }
 
 // A firm founder's bb) line and its signature name the company registration number whenever the
-// document holds one, the other number only when it is the firm's only one.
+// document holds one, in the registry's form however it was typed, the other number only when it
+// is the firm's only one.
 TEST(SingleMemberDeed, AFirmFounderIsNamedByItsCompanyRegistrationNumber)
 {
     struct Case
@@ -858,7 +859,7 @@ TEST(SingleMemberDeed, AFirmFounderIsNamedByItsCompanyRegistrationNumber)
     };
     const Case cases[] = {
         {"both", u"NY-42"_s, u"01-10-999888"_s, u"01-10-999888"_s},
-        {"registration number only", {}, u"0110999888"_s, u"0110999888"_s},
+        {"registration number only", {}, u"0110999888"_s, u"01-10-999888"_s},
         {"other number only", u"NY-42"_s, {}, u"NY-42"_s},
     };
     for (const Case &c : cases) {

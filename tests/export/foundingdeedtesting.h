@@ -36,7 +36,9 @@ struct OpenedFixture
     founding::TFoundingDocument document;
     QString path;
 
-    explicit OpenedFixture(const QString &name)
+    // replacements: texts of the file replaced before it is opened.
+    explicit OpenedFixture(const QString &name,
+                           const QList<std::pair<QString, QString>> &replacements = {})
     {
         QFile source(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/founding/"_s + name);
         if (!source.open(QIODevice::ReadOnly)) {
@@ -46,6 +48,8 @@ struct OpenedFixture
         QString text = QString::fromUtf8(source.readAll());
         text.replace(u"VERSION"_s, GetProgramVersion());
         text.replace(u"TIME"_s, u"2025-03-05T10:00:00Z"_s);
+        for (const auto &[from, to] : replacements)
+            text.replace(from, to);
         path = dir.filePath(name);
         QFile target(path);
         if (!target.open(QIODevice::WriteOnly) || target.write(text.toUtf8()) < 0) {

@@ -320,6 +320,34 @@ TEST(FoundingMinutes, KktListsAreExactAndTheValuesFilled)
     EXPECT_TRUE(has(rtf, u"Nagy Béla (an.: Szabó Éva) 1011 Győr, Fő utca 1. 3 szám alatti"_s));
 }
 
+// A template whose capital is in euro: the proposal, the resolution and every member's
+// contribution are written in euro, nothing in forint.
+TEST(FoundingMinutes, TheCapitalAndTheContributionsAreInTheTemplatesCurrency)
+{
+    ContractData data;
+    data.Pénznem = u"EUR"_s;
+    data.Tagok = {PersonMember(u"Kiss Anna"_s), PersonMember(u"Nagy Béla"_s)};
+    data.Törzsbetétek = {{u"Kiss Anna"_s, u"300000"_s}, {u"Nagy Béla"_s, u"300000"_s}};
+    data.Szavazatok = {{u"Kiss Anna"_s, u"1"_s}, {u"Nagy Béla"_s, u"1"_s}};
+    OpenedContract contract(data);
+    ASSERT_TRUE(contract.Opened);
+    const xml::Document &dom = contract.Dom();
+    TTagLista<TKktTag> tags;
+    bool problem = false;
+    BuildKktMemberTags(dom, tags, problem);
+    AssignKktContributions(dom, tags, problem);
+    AssignKktVotes(dom, tags, problem);
+    ASSERT_FALSE(problem);
+    const QString section = u"KözkeresetiTársaságTagjai"_s;
+    const QString rtf = GenerateKktFoundingMinutesRTF(dom, memberPerson(dom, section, 1),
+                                                      memberPerson(dom, section, 0), tags);
+    expectFinished(rtf);
+    EXPECT_EQ(rtf.count(TextToRTF(u"Törzstőke:\t600000 EUR"_s)), 2);
+    EXPECT_TRUE(has(rtf, u"300000 EUR vagyoni hozzájárulással"_s));
+    static const QRegularExpression forint(u"\\b(Ft|forint)\\b"_s);
+    EXPECT_FALSE(rtf.contains(forint)) << rtf.mid(rtf.indexOf(forint) - 200, 300).toStdString();
+}
+
 TEST(FoundingMinutes, BtNamesThePartnersByKindAndTheChairmanWithoutTitle)
 {
     ContractData data;
@@ -346,7 +374,8 @@ TEST(FoundingMinutes, BtNamesThePartnersByKindAndTheChairmanWithoutTitle)
     EXPECT_TRUE(
         rtf.contains(u"Jelen vannak:\\tab Kiss Anna\\par \\tab\\tab Nagy B\\'e9la\\par "_s));
     EXPECT_TRUE(rtf.contains(u"\\par \\pard\\qc N\\'e9v: Nagy B\\'e9la\\par "_s));
-    EXPECT_TRUE(has(rtf, u"a(z) Minta Kereskedelmi Betéti Társaság létrehozása"_s));
+    // The article as the known name is read.
+    EXPECT_TRUE(has(rtf, u"a Minta Kereskedelmi Betéti Társaság létrehozása"_s));
     EXPECT_TRUE(has(rtf, u"Kiss Anna ezt követően"_s));
     EXPECT_FALSE(has(rtf, u"elnök ezt követően"_s));
     EXPECT_TRUE(has(rtf, u"Cégforma:\tbetéti társaság"_s));
@@ -464,7 +493,7 @@ TEST(FoundingWarrant, FillsTheSignatoryTheLawyerAndBothDateLines)
     expectFinished(rtf);
     EXPECT_TRUE(rtf.contains(u"{\\b Kiss Anna}"_s + TextToRTF(u" (anyja neve: Szabó Éva) 1011 "
                                                               u"Budapest, Fő utca 1. szám "
-                                                              u"alatti lakos mint a(z) "_s)));
+                                                              u"alatti lakos mint a "_s)));
     EXPECT_TRUE(has(rtf, u"meghatalmazom Dr. Ügyvéd Ödön (KASZ: 36061234) 1052 Budapest, Váci "
                          u"utca 7. szám alatti székhelyű ügyvédet azzal, hogy"_s));
     EXPECT_EQ(rtf.count(TextToRTF(u"Budapest, 2024.05.15. napján"_s)), 2);

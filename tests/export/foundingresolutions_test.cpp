@@ -82,6 +82,23 @@ TEST(FoundingResolutions, KftMinutesWithAnUnnamedMember)
                     .endsWith(u"\\pard\\qc N\\'e9v: P\\'e9lda Holding Zrt.\\par\r\n"_s));
 }
 
+// A document whose capital is in euro: the minutes' proposal and the resolution under it write
+// the capital, and the ownership list every contribution, in euro; nothing in forint.
+TEST(FoundingResolutions, TheMinutesWriteTheDocumentsCurrency)
+{
+    OpenedFixture kft(u"kft-filled.xml"_s,
+                      {{u"<lo:Pénznem>HUF</lo:Pénznem>"_s, u"<lo:Pénznem>EUR</lo:Pénznem>"_s}});
+    TKftTársaságiSzerződés *deed = kft.Root().KftTársaságiSzerződés;
+    const QString rtf = GenerateKftFoundingMinutesRTF(
+        deed, deed->ÜgyvezetésKépviselet->Ügyvezető->ItemAs<TKFTÜgyvezető>(1),
+        deed->Tagok->Tag()->ItemAs<TKFTTag>(0));
+    expectWhole(rtf);
+    const QString capital = u"T\\'f6rzst\\'f5ke:\\tab 3\\'a0000\\'a0000 EUR"_s;
+    EXPECT_EQ(rtf.count(capital), 2) << rtf.toStdString();
+    static const QRegularExpression forint(u"\\b(Ft|forint)\\b"_s);
+    EXPECT_FALSE(rtf.contains(forint)) << rtf.mid(rtf.indexOf(forint) - 200, 300).toStdString();
+}
+
 // The minutes and the decision elect the managing directors the document names, with the term and
 // the right of representation the document gives each.
 TEST(FoundingResolutions, DirectorsElectedAsTheDocumentNamesThem)

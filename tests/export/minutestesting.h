@@ -57,6 +57,7 @@ struct ContractData
     QString Főtevékenység = QStringLiteral("Vegyes termékkörű bolti kiskereskedelem");
     QStringList Tevékenységek;
     QString Vagyon = QStringLiteral("600000");
+    QString Pénznem;            // of the capital; none when empty
     QList<MemberData> Tagok;    // Kkt members or Bt general partners
     QList<MemberData> Kültagok; // Bt limited partners
     QList<NameValue> Törzsbetétek;
@@ -123,13 +124,18 @@ inline QString ContractXml(const ContractData &c)
                "</CégNeveÉsRövidNeve><CégSzékhelye>%5</CégSzékhelye><CégTevékenységiKöre>"
                "<Főtevékenység><TevékenységiKörMegnevezés>%6</TevékenységiKörMegnevezés>"
                "</Főtevékenység><Felsorolás>%7</Felsorolás></CégTevékenységiKöre>"
-               "<TársaságVagyona><Összeg>%8</Összeg></TársaságVagyona>"
+               "<TársaságVagyona><Összeg>%8</TársaságVagyona>"
                "<TagokTörzsbetétje>%9</TagokTörzsbetétje><ZáróRendelkezések>%10"
                "</ZáróRendelkezések></ÁltalánosAdatok><CégformátólFüggőAdatok>%11"
                "<TagokGyűlése><SzavazatMegosztása><Érték>%12</Érték><Felsorolás>%13</Felsorolás>"
                "</SzavazatMegosztása></TagokGyűlése></CégformátólFüggőAdatok></SzerződésMinta>\n")
         .arg(GetProgramVersion(), c.CégTípus, XmlEscaped(c.Cégnév), XmlEscaped(c.RövidNév), seats,
-             XmlEscaped(c.Főtevékenység), activities, c.Vagyon, deposits)
+             XmlEscaped(c.Főtevékenység), activities,
+             c.Vagyon + QStringLiteral("</Összeg>") +
+                 (c.Pénznem.isEmpty()
+                      ? QString()
+                      : QStringLiteral("<Pénznem>%1</Pénznem>").arg(XmlEscaped(c.Pénznem))),
+             deposits)
         .arg(c.Kelt ? QStringLiteral("<Kelt>%1</Kelt>").arg(XmlEscaped(*c.Kelt)) : QString(),
              memberSections, XmlEscaped(c.SzavazatMegosztás), votes);
 }

@@ -16,6 +16,75 @@ namespace export_placeholders_test {
 
 using namespace Qt::Literals::StringLiterals;
 
+// The article Hungarian reads before a text: "az" before a vowel as it is said, numbers by their
+// spoken names, codes by their letters' names; "a(z)" when the text tells nothing.
+TEST(HungarianArticles, ByTheFirstSoundOfTheText)
+{
+    const struct
+    {
+        const char *text, *article;
+    } cases[] = {
+        {"Ezüstfenyő Kft.", "az"},
+        {"Egyedül Bt.", "az"},
+        {"Árvíztűrő Kft.", "az"},
+        {"Minta Kft.", "a"},
+        {"Łukasz Kovács", "a"},
+        {"Őz Zrt.", "az"},
+        {"1", "az"},
+        {"5", "az"},
+        {"50", "az"},
+        {"500", "az"},
+        {"5000", "az"},
+        {"1000", "az"},
+        {"1061 Budapest", "az"},
+        {"1 000 000", "az"},
+        {"1000000", "az"},
+        {"10", "a"},
+        {"15", "a"},
+        {"100", "a"},
+        {"10000", "a"},
+        {"2", "a"},
+        {"0", "a"},
+        {"9021 Győr", "a"},
+        {"8000 Székesfehérvár", "a"},
+        {"5.", "az"},
+        {"AB123456", "az"},
+        {"FT-1234", "az"},
+        {"BC123456", "a"},
+        {"123456AB", "a"},
+        {"", "a(z)"},
+        {"  ", "a(z)"},
+        {"„Ezüst” Kft.", "az"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(HungarianArticle(QString::fromUtf8(c.text)), QString::fromUtf8(c.article));
+    }
+    EXPECT_EQ(HungarianArticle(u"Ezüstfenyő"_s, true), u"Az"_s);
+}
+
+// "a(z)" before a placeholder is written as the value is read, in bold or not; an empty value
+// keeps it.
+TEST(HungarianArticles, TheUndecidedArticleBeforeAPlaceholderFollowsTheValue)
+{
+    const QString before = TextToRTF(u"lakos mint a(z) "_s) + u"{\\b "_s +
+                           TextToRTF(u"<CégTeljesNeve>"_s) + u"} és a(z) "_s +
+                           TextToRTF(u"<CégTeljesNeve>"_s) + u"."_s;
+    struct Case
+    {
+        QString value, article;
+    };
+    for (const Case &c : {Case{u"Ezüstfenyő Kft."_s, u"az"_s}, Case{u"Minta Kft."_s, u"a"_s},
+                          Case{QString(), u"a(z)"_s}}) {
+        SCOPED_TRACE(c.value.toStdString());
+        QString rtf = before;
+        ReplacePlaceholderValue(rtf, u"<CégTeljesNeve>"_s, c.value);
+        EXPECT_EQ(rtf, TextToRTF(u"lakos mint "_s + c.article + u" "_s) + u"{\\b "_s +
+                           TextToRTF(c.value) + u"} és "_s + TextToRTF(c.article) + u" "_s +
+                           TextToRTF(c.value) + u"."_s);
+    }
+}
+
 TEST(Placeholders, TableAndSearchStrings)
 {
     const QList<TPlaceholder> &all = Placeholders();

@@ -88,8 +88,9 @@ TEST(SignatureSample, TheTemplateFollowsTheRequestKindAndTheContractTemplate)
         const QString rtf = GenerateSignatureSampleRTF(r.Dom(), signatory(), FixtureLawyer());
         expectFinished(rtf);
         EXPECT_TRUE(has(rtf, c.fragment));
-        // "mint a(z)" in the plain change form only.
-        EXPECT_EQ(has(rtf, u"szám alatti lakos mint a(z) "_s), c.name == u"aminta_modositas"_s);
+        // The article as "Minta Kft." is read, in the plain change form too, where it was "a(z)".
+        EXPECT_TRUE(has(rtf, u"szám alatti lakos mint a "_s));
+        EXPECT_FALSE(has(rtf, u"a(z) "_s));
         EXPECT_TRUE(has(rtf, u"Győr, 2024.05.15. napján"_s));
     }
 }
@@ -106,7 +107,7 @@ TEST(SignatureSample, FillsNameAndAddressTwiceAndKeepsTheBlanksForMissingData)
     EXPECT_TRUE(
         has(rtf, u"cégjegyzésére jogosult személy (Tisztség:"_s + QString(30, u'.') + u")"_s));
     EXPECT_TRUE(has(rtf, u"a(z)  számú személyi igazolvánnyal"_s));
-    EXPECT_TRUE(has(rtf, u"a(z) 987654CD számú lakcímet"_s));
+    EXPECT_TRUE(has(rtf, u"a 987654CD számú lakcímet"_s)); // "kilenc...": a consonant
     EXPECT_TRUE(has(rtf, u"magyar állampolgár"_s));
     EXPECT_EQ(rtf.count(u"{\\b Kiss Anna}"_s), 2);
     EXPECT_EQ(

@@ -163,8 +163,8 @@ TEST(SZMDeedBtZrtSource, TemplatesHoldWhatTheFillersSearchFor)
              u"a) \\i0 nyomdai úton történik."_s,
              u"b) \\i0 dematerializált módon történik."_s,
              u"a) \\i0 megegyezik a részvények névértékével."_s,
-             u"b) \\i0 <RészvényKibocsátásiÉrtéke> Ft, azaz <RészvényKibocsátásiÉrtékeSzöveges> "
-             "\\~forint."_s,
+             u"b) \\i0 <RészvényKibocsátásiÉrtéke> <Pénznem>, azaz "
+             "<RészvényKibocsátásiÉrtékeSzöveges> \\~<PénznemSzövegesen>."_s,
              u"\r\n<<TagokTörzsbetétje>>\\par"_s,
              u"6.<S>"_s,
              u"<AlapTőkeKészpénzBefizetésiHatáridő>"_s,

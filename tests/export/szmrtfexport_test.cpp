@@ -16,6 +16,8 @@
 #include "support/recordingmessages.h"
 #include "support/testfiles.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -443,6 +445,44 @@ TEST(SZMDeedCommon, EmptyListsRemoveTheirWholeLine)
                          "cégneve(i):\\par\r\n\r\n1.3."_s));
     EXPECT_TRUE(has(rtf, u"1.4.\\tab A társaság telephelye(i):\\par\r\n\r\n1.5."_s));
     EXPECT_TRUE(has(rtf, u"14.2.\\tab Az együttes cégjegyzési joggal rendelkezők:\\par\r\n\r\n"_s));
+}
+
+// Every amount of a deed is written in the template's own currency, that of its capital, in
+// the short name after a figure and the long one after the amount in words: the forint when none
+// is given, else the one given (EUR, euró), in every form's deed and its members' fragments.
+TEST(SZMDeedCommon, EveryAmountIsWrittenInTheTemplatesCurrency)
+{
+    static const QRegularExpression forint(u"\\b(Ft|forint)\\b"_s);
+    for (const TkySZMType form : {kySZMKft, kySZM1szKft, kySZMBt, kySZMZrt}) {
+        SCOPED_TRACE(int(form));
+        for (const QString &currency : {QString(), u"EUR"_s}) {
+            SCOPED_TRACE(currency.toStdString());
+            const QString rtf = deed(form, [&](DeedFixture &f) {
+                if (form == kySZMKft)
+                    FillKft(f);
+                else
+                    f.AddContribution(u"Tag Ödön"_s);
+                Set(f.A()->TársaságVagyona->Összeg, u"3000000"_s);
+                Set(f.A()->TársaságVagyona->Szövegesen, u"hárommillió"_s);
+                Set(f.A()->TársaságVagyona->Pénznem, currency);
+            });
+            // The Zrt's deed binds the figure and its currency with a no-break space.
+            const auto written = [&rtf](const QString &amount, const QString &name) {
+                return rtf.contains(QRegularExpression(QRegularExpression::escape(Src(amount)) +
+                                                       u"( |\\\\~)"_s +
+                                                       QRegularExpression::escape(Src(name))));
+            };
+            if (currency.isEmpty()) {
+                EXPECT_TRUE(written(u"3000000"_s, u"Ft"_s));
+                EXPECT_TRUE(written(u"hárommillió"_s, u"forint"_s));
+            } else {
+                EXPECT_TRUE(written(u"3000000"_s, u"EUR"_s));
+                EXPECT_TRUE(written(u"hárommillió"_s, u"euró"_s));
+                EXPECT_FALSE(rtf.contains(forint))
+                    << rtf.mid(rtf.indexOf(forint) - 200, 300).toStdString();
+            }
+        }
+    }
 }
 
 TEST(SZMDeedCommon, JointSigningGroupsAreLetteredFromA)

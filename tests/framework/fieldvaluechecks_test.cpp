@@ -254,6 +254,31 @@ TEST(FieldValueChecks, ALongFailingHostFailsAtOnce)
     EXPECT_TRUE(IsValidDomainName(QString(u'a').repeated(5000) + u".hu"_s));
 }
 
+// A registration number is checked as its ten digits and printed as the registry prints it,
+// whichever way it was kept; what is neither stays as it is.
+TEST(FieldValueChecks, RegistrationNumberDigitsAndPrintedForm)
+{
+    const struct
+    {
+        const char *value, *digits, *printed;
+    } cases[] = {
+        {"0110045678", "0110045678", "01-10-045678"},
+        {"01-10-999888", "0110999888", "01-10-999888"},
+        {"01-10-99988", "01-10-99988", "01-10-99988"},
+        {"0110-999888", "0110-999888", "0110-999888"},
+        {"01 10 999888", "01 10 999888", "01 10 999888"},
+        {"011004567", "011004567", "011004567"},
+        {"", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(CompanyRegistrationNumberDigits(QString::fromUtf8(c.value)),
+                  QString::fromUtf8(c.digits));
+        EXPECT_EQ(PrintedCompanyRegistrationNumber(QString::fromUtf8(c.value)),
+                  QString::fromUtf8(c.printed));
+    }
+}
+
 TEST(FieldValueChecks, TaxIdentifierNormalisers)
 {
     struct Case

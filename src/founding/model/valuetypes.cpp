@@ -249,7 +249,9 @@ void TCGJSZCégjegyzékszám::DoQueryState()
     TLOParentedNodeHandler::DoQueryState();
     if (CurrentState() == kysIrrelevant)
         SetErrorSource(false);
-    if (OpenForChecks() && !IsValidCompanyRegistrationNumber(Text()))
+    // A number kept as the registry prints it (01-09-123456) is as good as its ten digits.
+    if (OpenForChecks() &&
+        !IsValidCompanyRegistrationNumber(CompanyRegistrationNumberDigits(Text())))
         Fail(u"A cégjegyzékszám kitöltése nem megfelelő."_s);
 }
 

@@ -74,6 +74,12 @@ void PrintChildren(QWidget *holder, QPainter *painter, int x, int y)
         auto *control = qobject_cast<QWidget *>(object);
         if (!control || control->isWindow() || !IsVisibleForPrinting(control))
             continue;
+        // Of a holder printed in part (a stripe cut at a page's edge), a control wholly outside
+        // the part prints nothing: hidden under the clip, its text would still stand in the
+        // page's text, where a search or a copy finds it twice.
+        if (painter->hasClipping() &&
+            !painter->clipBoundingRect().intersects(QRectF(control->geometry())))
+            continue;
         if (IPrintable *printable = PrintableOf(control))
             printable->PrintTo(painter, control->x(), control->y());
         else

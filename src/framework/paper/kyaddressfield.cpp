@@ -46,6 +46,10 @@ void TkyAddressField::UpdateMemo()
     } catch (const Exception &) {
         line.clear(); // an address without all its parts shows nothing
     }
+    // A field not shown yet hears of its width only when it shows: the line takes it now, so
+    // that the text is fitted to the width it is shown in, on as many lines as it needs.
+    if (kymemAddress->width() != width())
+        kymemAddress->resize(width(), kymemAddress->height());
     if (kymemAddress->toPlainText() != line)
         kymemAddress->SetText(line);
 }
@@ -59,7 +63,14 @@ void TkyAddressField::OpenEditor()
     editor->PlaceAbove(kymemAddress);
     editor->SetAddress(FAddressParts);
     editor->DistributeOnChange([this] { UpdateMemo(); });
-    editor->SetOnClose([this] { UpdateMemo(); });
+    editor->SetOnClose([this] {
+        UpdateMemo();
+        // The editor held the activation: the line's window takes it back, so that its shortcuts
+        // (Ctrl+S) reach it again while the focus stays in the line.
+        QWidget *own = window();
+        if (own->isVisible() && own->focusWidget() == kymemAddress)
+            own->activateWindow();
+    });
     EditorOpened(editor);
     editor->ShowEditor();
     UpdateMemo();
@@ -130,7 +141,9 @@ bool TkyAddressField::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Meta:
             return false;
         default:
-            if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll))
+            // A key with Ctrl, Alt or Meta held is a command (one the window's shortcuts did not
+            // take, Copy, Select All), not the start of typing.
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
                 return false;
             ShowEditor();
             return false;

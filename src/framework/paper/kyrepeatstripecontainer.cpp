@@ -334,17 +334,29 @@ void TkyRepeatStripeContainer::RemoveSubStripe(TkyRepeatStripe *subStripe)
     if (FDeleteRequested && !FRepeatStripes.isEmpty()) {
         TkyRepeatStripe *next =
             FRepeatStripes.at(std::min<qsizetype>(index, FRepeatStripes.size() - 1));
+        // While the box that asked about the delete still holds the activation, no widget has
+        // the focus: the window's own focus widget is the one that takes it once the window is
+        // active again.
+        const auto focused = [this] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus ? focus : window()->focusWidget();
+        };
         // Straight to the row next to the deleted one, unless the focus is in it already: the
         // list taking the focus on the way would scroll a long list to its top.
-        const QWidget *focus = QApplication::focusWidget();
-        if (focus != next && !next->isAncestorOf(focus)) {
+        const QWidget *focus = focused();
+        const bool sent = focus != next && !next->isAncestorOf(focus);
+        if (sent) {
             ShowInSight(next);
             next->setFocus();
         }
         // The delete cannot be undone, and the field the focus lands on has nothing of the
         // user's last steps to undo: Ctrl+Z there would take back typing of long ago in a row
-        // the user did not touch.
-        ForgetUndoHistory(QApplication::focusWidget());
+        // the user did not touch. A row sent the focus hands it on to its first field only once
+        // it has it, which is after the box is gone: every field of the row forgets.
+        ForgetUndoHistory(focused());
+        if (sent)
+            for (QWidget *field : next->findChildren<QWidget *>())
+                ForgetUndoHistory(field);
     }
     if (FOnStripesChanged)
         FOnStripesChanged(this);

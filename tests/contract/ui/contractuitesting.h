@@ -8,20 +8,30 @@
 #include "framework/rovat.h"
 #include "framework/verstring.h"
 
+#include "framework/paper/kyrepeatstripe.h"
+#include "framework/paper/kyrepeatstripecontainer.h"
+#include "framework/usermessages.h"
+
+#include "support/gui/realmessageboxes.h"
 #include "support/gui/typing.h"
+#include "support/gui/widgettesting.h"
 #include "support/textprinting.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 // Enters a value the way a bound control does (the control's filling reads the text first).
@@ -92,4 +102,60 @@ inline QString FilledTemplate(const QTemporaryDir &dir, const char *name)
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0);
     return path;
+}
+
+// The text a line edit or memo shows.
+inline QString FieldText(const QWidget *field)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(field))
+        return edit->text();
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(field))
+        return memo->toPlainText();
+    return {};
+}
+
+// A key typed at the end of a field of a list's row, a row added after it and a value typed into
+// the new row's field, then the new row deleted: the program's own question box comes up for
+// real, holds the window's activation and is answered Yes. Once the window is active again, the
+// focus stands in the row above, and Ctrl+Z there takes back nothing typed before the delete.
+// naming: the subject of the question ("A tag").
+inline void ExpectUndoStaysInItsRowAfterADeleteConfirmedInABox(
+    QWidget &window, TkyRepeatStripeContainer *rows, int above,
+    const std::function<QWidget *(TkyRepeatStripe *)> &field, const QString &naming)
+{
+    showActive(window);
+    QWidget *kept = field(rows->RepeatStripes().at(above));
+    kept->setFocus();
+    QTest::keyClick(kept, Qt::Key_End, Qt::ControlModifier); // a memo's end
+    QTest::keyClick(kept, Qt::Key_End);                      // a line edit's
+    typeText(kept, QStringLiteral("Q"));
+    const QString typed = FieldText(kept);
+    ASSERT_TRUE(typed.endsWith(u'Q'));
+
+    QTest::mouseClick(rows->RepeatStripes().at(above)->AddButton(), Qt::LeftButton);
+    const qsizetype count = rows->RepeatStripes().size();
+    TkyRepeatStripe *added = rows->RepeatStripes().at(above + 1);
+    field(added)->setFocus();
+    typeText(field(added), QStringLiteral("Törlendő"));
+
+    RealMessageBoxes boxes;
+    boxes.QueueAnswer(idYes);
+    QTest::mouseClick(added->DeleteButton(), Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Figyelem!\n\n") + naming +
+                                       QStringLiteral(" adatai törlésre kerülnek.\n"
+                                                      "Biztosan tovább szeretne lépni?")});
+    EXPECT_EQ(boxes.heldActivation, QList<bool>{true});
+    ASSERT_EQ(rows->RepeatStripes().size(), count - 1);
+    // The window manager gives the activation back once the box is gone.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(rows->RepeatStripes().at(above)->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FieldText(kept), typed);
 }

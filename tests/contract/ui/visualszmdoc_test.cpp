@@ -906,6 +906,49 @@ TEST(TkyVisualSZMDoc, ThePrintedAuditorChapterHoldsItsFields)
     }
 }
 
+// A row the page's edge cuts prints on both pages, each page inking its own part: the PDF's text
+// holds each site once, so that a search or a copy finds no row twice.
+TEST(TkyVisualSZMDoc, APrintedTemplateHoldsEachRowsTextOnce)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is not installed";
+    constexpr int kSites = 199;
+    ViewBench bench;
+    ASSERT_TRUE(bench.Open(bench.SavedTemplate(kySZMKft, u"sablon.xml"_s, [](TSzerződésminta *m) {
+        for (int i = 0; i < kSites; ++i)
+            static_cast<TAlrovat_Cím *>(ItemAt(m->ÁltalánosAdatok->CégTelephelye, i))
+                ->Cím->SetTexts({u"HU"_s,
+                                 u"9021"_s,
+                                 u"Győr"_s,
+                                 {},
+                                 u"Fő"_s,
+                                 u"utca"_s,
+                                 QString::number(i + 1) + u'.'});
+    })));
+    const QString file = bench.dir.filePath(u"sablon.pdf"_s);
+    QPrinter *printer = DocumentPrinter().SystemPrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    bench.view->ExecPrintDialog = [](TSZMPrintRange &) { return true; };
+    bench.view->Print();
+    ResetDocumentPrinter();
+    QProcess process;
+    process.start(pdftotext, {file, u"-"_s});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_EQ(text.count(u"Fő utca"_s), kSites);
+    // Each site whole, once: its number right after the street.
+    QStringList twice;
+    for (int i = 1; i <= kSites; ++i) {
+        static const QRegularExpression blanks(u"\\s+"_s);
+        const qsizetype found =
+            QString(text).replace(blanks, u" "_s).count(u"Győr Fő utca %1."_s.arg(i));
+        if (found != 1)
+            twice << u"%1: %2"_s.arg(i).arg(found);
+    }
+    EXPECT_EQ(twice, QStringList());
+}
+
 // Every text a filled template of each form shows, captions and values, is on its printed pages,
 // the chief executive's of the Zrt forms too; and no page ends with a chapter's heading, whose
 // text starts the next.

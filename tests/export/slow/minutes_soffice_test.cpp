@@ -155,7 +155,7 @@ TEST(MinutesInLibreOffice, DocumentsReadBackWithTheirAccentsAndValues)
          {u"Aláírás-minta"_s,
           u"Alulírott Őri Űrsula (an.: Nagy Éva) 9021 Győr, Baross út 5. szám alatti lakos mint "
           u"a Példa Építő Kft. cégjegyzésére jogosult személy (Tisztség:"_s,
-          u"aki személyazonosságát a(z) 123456AB számú személyi igazolvánnyal és lakcímét a(z) "
+          u"aki személyazonosságát a 123456AB számú személyi igazolvánnyal és lakcímét a "
           u"987654CD számú lakcímet igazoló hatósági igazolvánnyal kellőképpen igazolta, előttem "
           u"saját kezűleg írta alá."_s,
           u"Kijelentem, hogy az aláírás-mintát aláírásával ellátó személyt a 2017. évi LXXVIII. "
@@ -180,13 +180,13 @@ TEST(MinutesInLibreOffice, DocumentsReadBackWithTheirAccentsAndValues)
           u"Kiss Ödön elnök ezt követően"_s, u"Budapest, 2024.05.15. napján"_s, u"Név: Kiss Ödön"_s,
           u"Név: Nagy Éva"_s}},
         {u"bt"_s,
-         {u"a(z) Fűzfa Kereskedelmi Betéti Társaság létrehozása"_s, u"Cégforma: betéti társaság"_s,
+         {u"a Fűzfa Kereskedelmi Betéti Társaság létrehozása"_s, u"Cégforma: betéti társaság"_s,
           u"Kiss Ödön beltag 300000 Ft vagyoni hozzájárulással, 1 db szavazattal"_s,
           u"Nagy Éva kültag 300000 Ft"_s, u"Kiss Ödön ezt követően"_s}},
         {u"meghat"_s,
          {u"Meghatalmazás"_s,
           u"Kiss Ödön (anyja neve: Szűcs Ágnes) 1011 Budapest, Fő utca 1. szám alatti lakos mint "
-          u"a(z) Fűzfa Kereskedelmi Közkereseti Társaság vezető tisztségviselője, jelen okirat "
+          u"a Fűzfa Kereskedelmi Közkereseti Társaság vezető tisztségviselője, jelen okirat "
           u"aláírásával meghatalmazom Dr. Ügyvéd Ödön (KASZ: 36061234)"_s,
           u"Budapest, 2024.05.15. napján"_s, u"Fűzfa Kkt. meghatalmazó képv.: Kiss Ödön"_s,
           u"A fenti meghatalmazást elfogadom:"_s, u"meghatalmazott ügyvéd"_s}},

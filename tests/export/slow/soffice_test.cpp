@@ -77,7 +77,7 @@ TEST(DeclarationsInLibreOffice, TextsReadBackWithTheirAccents)
     };
     const QString signing = u"Győr, 2025.11.30 napján"_s;
     const QString kissLine = u"Kiss Péter (an.: Nagy Éva) 9021 Győr, Baross út 5. szám alatti "
-                             "lakos kijelentem, hogy a(z) Példa Építő Kft. "_s;
+                             "lakos kijelentem, hogy a Példa Építő Kft. "_s;
     struct Case
     {
         QString file;
@@ -94,7 +94,7 @@ TEST(DeclarationsInLibreOffice, TextsReadBackWithTheirAccents)
           u"Kijelentem, hogy velem szemben kizáró okok"_s}},
         {u"fb"_s,
          {u"Felügyelő Ferenc (an.: Kovács Ilona) 9021 Győr, Baross út 5. szám alatti lakos "
-          "kijelentem, hogy a(z) Példa Építő Kft. felügyelőbizottsági tagjává választásomat "
+          "kijelentem, hogy a Példa Építő Kft. felügyelőbizottsági tagjává választásomat "
           "2026.02.01 napjától határozatlan időtartamra elfogadom."_s,
           u"Kijelentem, hogy velem szemben kizáró okok"_s, u"felügyelőbizottsági tag"_s}},
         {u"ketto"_s,

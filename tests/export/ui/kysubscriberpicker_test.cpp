@@ -115,9 +115,10 @@ TEST_F(SubscriberPicker, OneRepresentativeIsChosenAtOnceAndTheTypedDataReachTheD
     EXPECT_EQ(label, u"ügyvezető"_s);
     EXPECT_FALSE(italic);
     const QString rtf = written(sink);
-    EXPECT_TRUE(rtf.contains(TextToRTF(u"a(z) AB 123456  számú személyi"_s)));
+    // The article as the numbers are read: "á-bé...", "iksz...".
+    EXPECT_TRUE(rtf.contains(TextToRTF(u"az AB 123456  számú személyi"_s)));
     EXPECT_TRUE(rtf.contains(TextToRTF(u"magyar  állampolgár"_s)));
-    EXPECT_TRUE(rtf.contains(TextToRTF(u"a(z) X9Y számú lakcímet"_s)));
+    EXPECT_TRUE(rtf.contains(TextToRTF(u"az X9Y számú lakcímet"_s)));
     EXPECT_TRUE(rtf.contains(TextToRTF(u"(ügyvezető)"_s)));
     EXPECT_EQ(
         rtf.count(TextToRTF(u" (an.: Nagy Éva) 1011 Budapest, Fő utca 1. szám alatti lakos"_s)), 2);

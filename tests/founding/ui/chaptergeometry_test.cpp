@@ -2,6 +2,7 @@
 // filled, and with each alternative of its choices chosen and filled: the captions and controls
 // stand apart, within their band and the paper, and no caption is cut.
 #include "founding/model/valuetypes.h"
+#include "founding/ui/loaddressinput.h"
 #include "founding/ui/lochapters.h"
 #include "founding/ui/lokezdete.h"
 #include "founding/ui/visuallodoc.h"
@@ -24,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
@@ -79,16 +81,23 @@ QList<Sweep> sweeps()
 // The document of a sweep in the real view, in a shown window, laid out.
 struct SweepView
 {
-    explicit SweepView(const Sweep &sweep)
+    // hiddenOpen: the file is opened as the main window opens it, into a view made for it that
+    // shows once the document is in it.
+    explicit SweepView(const Sweep &sweep, bool hiddenOpen = false)
     {
         window.resize(1100, 800);
         view = new TkyVisualLODoc(&window);
         view->setGeometry(window.rect());
-        showActive(window);
+        if (!hiddenOpen)
+            showActive(window);
         ok = sweep.type ? view->NewEmptyDocument(*sweep.type)
-                        : view->OpenFile(stampedFixture(dir, u"founding/"_s + sweep.fixture,
-                                                        {{u"VERSION"_s, GetProgramVersion()},
-                                                         {u"TIME"_s, u"2025-03-05T10:00:00Z"_s}}));
+             : QFileInfo(sweep.fixture).isAbsolute()
+                 ? view->OpenFile(sweep.fixture)
+                 : view->OpenFile(stampedFixture(dir, u"founding/"_s + sweep.fixture,
+                                                 {{u"VERSION"_s, GetProgramVersion()},
+                                                  {u"TIME"_s, u"2025-03-05T10:00:00Z"_s}}));
+        if (hiddenOpen)
+            showActive(window);
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
@@ -262,6 +271,180 @@ TEST(FoundingChapterGeometry, EveryAlternativeChosenAndFilledKeepsItsBandApart)
         }
     }
     EXPECT_GT(alternatives, 100);
+}
+
+namespace {
+
+// The growing rows (a memo fitted to its text, an address line) shown in the band that show less
+// than their whole text: each is as high as its lines laid out in its width, as typing makes it.
+QStringList cutRows(QWidget *band)
+{
+    QStringList faults;
+    for (TkyMemo *memo : band->findChildren<TkyMemo *>())
+        if (memo->AutoHeight() && geometry::ShownOn(memo, band) && !memo->toPlainText().isEmpty() &&
+            memo->height() < memo->MeasureTextHeight())
+            faults << u"%1 „%2” %3 high of %4"_s
+                          .arg(geometry::NameOf(memo->parentWidget()), memo->toPlainText())
+                          .arg(memo->height())
+                          .arg(memo->MeasureTextHeight());
+    return faults;
+}
+
+// Brings every chapter up in turn as the lawyer's clicks do, and gathers the cut rows of the bands
+// shown at each.
+QStringList cutRowsOfEveryChapter(const SweepView &opened)
+{
+    QStringList faults;
+    TSectionList *list = opened.view->ListViewLO();
+    const QList<TkyStripe *> stripes = opened.view->OiletPaperLO()->Stripes();
+    for (int item = 0; item < list->Count(); ++item) {
+        list->setCurrentItem(list->RowOf(item));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        for (qsizetype i = 0; i < stripes.size(); ++i)
+            if (stripes.at(i)->isVisible())
+                for (const QString &fault : cutRows(stripes.at(i)))
+                    if (const QString line = bandName(stripes, i) + u": "_s + fault;
+                        !faults.contains(line))
+                        faults << line;
+    }
+    return faults;
+}
+
+// Words added one by one to a row's text until it takes a second line: the text that needs its
+// row's whole width, which a row laid out any wider shows on one line.
+void growUntilItWraps(TkyMemo *row, const std::function<void(const QString &)> &set)
+{
+    const int oneLine =
+        row->MeasureTextHeight() > 0 && row->toPlainText().isEmpty() ? row->MeasureTextHeight() : 0;
+    static const QStringList words =
+        u"Kerekes Gépjavító és Szolgáltató Korlátolt Felelősségű Társaság Kovácsné Szabó "
+        u"Erzsébet Katalin Mária Rétköz Hosszúmező Árvíztűrő Tükörfúrógép Bartók Béla"_s.split(
+            u' ');
+    QString text;
+    for (int i = 0; i < 3 * words.size(); ++i) {
+        text += (text.isEmpty() ? QString() : u" "_s) + words.at(i % words.size());
+        set(text);
+        if (oneLine > 0 && row->MeasureTextHeight() > oneLine)
+            return;
+    }
+}
+
+// In every band, the first (or the last) button of each group of choices chosen, again while the
+// choice shows further ones, and every empty memo, text box and address line filled.
+void chooseAndFillEverything(SweepView &opened, bool last)
+{
+    const QList<TkyStripe *> stripes = opened.view->OiletPaperLO()->Stripes();
+    for (TkyStripe *stripe : stripes) {
+        QPointer<TkyStripe> band = stripe;
+        // On the screen, as the lawyer types it: every row as wide as it is shown.
+        opened.view->OiletPaperLO()->ScrollControlInView(band);
+        QCoreApplication::processEvents();
+        QSet<const QWidget *> groupsDone;
+        for (int round = 0; band && round < 10; ++round) {
+            QList<QPointer<TkyRadioButton>> chosen;
+            QHash<const QWidget *, QPointer<TkyRadioButton>> pick;
+            for (TkyRadioButton *radio : band->findChildren<TkyRadioButton *>()) {
+                const QWidget *group = radio->parentWidget();
+                if (groupsDone.contains(group) || !radio->isEnabled() ||
+                    !geometry::ShownOn(radio, band))
+                    continue;
+                if (last || !pick.contains(group))
+                    pick.insert(group, radio);
+            }
+            if (pick.isEmpty())
+                break;
+            for (auto it = pick.cbegin(); it != pick.cend(); ++it) {
+                groupsDone.insert(it.key());
+                QPointer<TkyRadioButton> radio = it.value();
+                if (radio && !radio->Checked()) {
+                    opened.messages.answers = {idYes, idYes, idYes};
+                    QTest::mouseClick(radio, Qt::LeftButton, {}, radio->rect().center());
+                    opened.messages.answers.clear();
+                }
+            }
+            QCoreApplication::processEvents();
+        }
+        if (!band)
+            continue;
+        for (QWidget *control : geometry::PageControls(band)) {
+            if (auto *memo = qobject_cast<TkyMemo *>(control); memo && memo->AutoHeight() &&
+                                                               !memo->isReadOnly() &&
+                                                               memo->toPlainText().isEmpty()) {
+                growUntilItWraps(memo, [memo](const QString &text) { memo->setPlainText(text); });
+            } else if (auto *edit = qobject_cast<TkyEdit *>(control);
+                       edit && QByteArray(edit->metaObject()->className()) == "TkyEdit" &&
+                       edit->text().isEmpty() && !edit->isReadOnly()) {
+                edit->setText(u"KK-012345/2026"_s);
+            }
+        }
+        for (TkyLOAddressInput *line : band->findChildren<TkyLOAddressInput *>()) {
+            TTCTagoltCím *address = line->TCTagoltCím();
+            if (!address || !geometry::ShownOn(line, band) ||
+                !line->kymemAddress->toPlainText().isEmpty())
+                continue;
+            const std::pair<TCJSzovegCJSzöveg *, QString> parts[] = {{address->Irsz, u"1118"_s},
+                                                                     {address->Hely, u"Budapest"_s},
+                                                                     {address->Kerület, u"XI."_s},
+                                                                     {address->Jelleg, u"utca"_s},
+                                                                     {address->Hsz, u"5."_s}};
+            for (const auto &[part, text] : parts) {
+                (void)part->NodeText();
+                part->SetXMLNodeText(text);
+            }
+            growUntilItWraps(line->kymemAddress, [line, address](const QString &text) {
+                (void)address->Terület->NodeText();
+                address->Terület->SetXMLNodeText(text);
+                line->UpdateMemo();
+            });
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+// Every row that holds text (a growing memo, an address line) shows it whole when the document is
+// opened again, as it did when it was typed: in every fixture, and in a document of every type
+// filled with each first and each last alternative of its choices chosen, saved and reopened.
+TEST(FoundingChapterGeometry, EveryRowShowsItsWholeTextAfterAReopenAsAfterTyping)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<Sweep> reopened;
+    for (const Sweep &sweep : sweeps()) {
+        if (!sweep.type) {
+            reopened.append(sweep);
+            continue;
+        }
+        for (const bool last : {false, true}) {
+            SCOPED_TRACE((sweep.name + (last ? u", last"_s : u", first"_s)).toStdString());
+            SweepView typed(sweep);
+            ASSERT_TRUE(typed.ok);
+            chooseAndFillEverything(typed, last);
+            typed.view->OiletPaperLO()->AlignPaper();
+            for (const QString &fault : cutRowsOfEveryChapter(typed))
+                ADD_FAILURE() << "typed: " << fault.toStdString();
+            const QString path =
+                dir.filePath(u"filled-%1-%2.xml"_s.arg(int(*sweep.type)).arg(int(last)));
+            typed.view->AskFileName = [path](QWidget *) { return path; };
+            typed.messages.answers = {idYes, idYes, idOK};
+            ASSERT_TRUE(typed.view->SaveFileAs())
+                << typed.messages.texts().join(u'|').toStdString();
+            reopened.append({sweep.name + (last ? u", last"_s : u", first"_s), std::nullopt, path});
+        }
+    }
+    int rows = 0;
+    for (const Sweep &sweep : reopened) {
+        SCOPED_TRACE(sweep.name.toStdString());
+        SweepView opened(sweep, true);
+        ASSERT_TRUE(opened.ok);
+        for (TkyMemo *memo : opened.view->findChildren<TkyMemo *>())
+            rows += memo->AutoHeight() && !memo->toPlainText().isEmpty() ? 1 : 0;
+        for (const QString &fault : cutRowsOfEveryChapter(opened))
+            ADD_FAILURE() << "reopened: " << fault.toStdString();
+    }
+    EXPECT_GT(rows, 100);
 }
 
 } // namespace founding_ui_chaptergeometry_test

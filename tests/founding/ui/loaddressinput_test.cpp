@@ -11,7 +11,9 @@
 #include "support/gui/foundingpaper.h"
 #include "support/gui/typing.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -220,6 +222,47 @@ TEST(TkyLOAddressInput, AltF4KeepsItEscHidesItTabOutReleasesItReentryMakesAFresh
     ASSERT_NE(s.input()->Editor(), nullptr);
     EXPECT_TRUE(s.input()->Editor()->isVisible());
     EXPECT_EQ(s.input()->Editor()->kyedtwlHelysegnev->text(), u"Szeged"_s);
+}
+
+// Esc in the address editor gives the activation back to the window of the line, where the focus
+// stays: Ctrl+S there saves. A key with Ctrl, Alt or the Meta key held is a command: it runs the
+// window's shortcut or nothing, and never brings the editor up again; a plain key does.
+TEST(TkyLOAddressInput, CtrlSInTheLineSavesAndACommandKeyOpensNoEditor)
+{
+    Seat s(kSzeged);
+    int saves = 0;
+    auto *save = new QAction(&s.fp->window);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    s.fp->window.addAction(save);
+    QObject::connect(save, &QAction::triggered, [&saves] { ++saves; });
+    ASSERT_NO_FATAL_FAILURE(s.Enter());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.input()->Editor()));
+    QTest::keyClick(s.input()->Editor()->kyedtHsz, Qt::Key_Escape);
+    flush();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&s.fp->window));
+    TkyMemo *line = s.input()->kymemAddress;
+    EXPECT_EQ(QApplication::focusWidget(), line);
+    const auto editorShown = [&s] {
+        return s.input()->Editor() && s.input()->Editor()->isVisible();
+    };
+    ASSERT_FALSE(editorShown());
+
+    QTest::keyClick(line, Qt::Key_S, Qt::ControlModifier);
+    flush();
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(editorShown());
+    save->setEnabled(false); // nothing to save: the keys do nothing at all
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+          Qt::KeyboardModifiers(Qt::MetaModifier)}) {
+        QTest::keyClick(line, Qt::Key_S, modifiers);
+        flush();
+        EXPECT_FALSE(editorShown()) << int(modifiers);
+    }
+    EXPECT_EQ(saves, 1);
+    QTest::keyClick(line, Qt::Key_S);
+    flush();
+    EXPECT_TRUE(editorShown());
 }
 
 TEST(TkyLOAddressInput, TheLineShowsTheErrorOnlyWhileTheStatusDisplayIsOn)

@@ -18,6 +18,7 @@
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydatesimple.h"
 #include "framework/controls/kyedit.h"
+#include "framework/controls/kyfirmregno.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kynumedit.h"
@@ -677,6 +678,39 @@ TEST(TkyVisualLODoc, TheFilledKftReopensWithEveryValueAndUnmodified)
     EXPECT_FALSE(view.IsModified());
     EXPECT_TRUE(view.CloseDocument());
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// Registration numbers kept as the registry prints them (01-09-111222, the auditor's, the
+// member's and the director's of the filled Kft) are valid numbers: no box of them is framed as
+// an error, and their chapters' icons and list items are not red for them.
+TEST(TkyVisualLODoc, RegistrationNumbersKeptAsTheRegistryPrintsThemAreNoError)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"filled.xml"_s);
+    writeFile(path, filledKft());
+    ShownView shown;
+    TkyVisualLODoc &view = *shown.view;
+    ASSERT_TRUE(view.OpenFile(path));
+    shown.Settle();
+    int numbers = 0;
+    for (TkyFirmRegNo *boxes : view.findChildren<TkyFirmRegNo *>()) {
+        const auto &handlers = boxes->TextChangeNotificationList().Handlers();
+        auto *number =
+            handlers.isEmpty() ? nullptr : dynamic_cast<TkyNodeHandler *>(handlers.first());
+        if (!number || !number->XMLNode().text().contains(u'-'))
+            continue;
+        ++numbers;
+        EXPECT_NE(number->GetState(), kysError) << number->XMLNode().text().toStdString();
+    }
+    EXPECT_EQ(numbers, 3);
+    for (const QString &chapter : {u"Könyvvizsgáló"_s, u"Ügyvezetés és képviselet"_s}) {
+        SCOPED_TRACE(chapter.toStdString());
+        TkyLOFejezetCim *title = titleOf(view, chapter);
+        ASSERT_NE(title, nullptr);
+        EXPECT_NE(title->kyStatusThumbnail->KYState(), kysError);
+        EXPECT_NE(view.ListViewLO()->At(listIndexOf(view, chapter))->ImageIndex(), 2);
+    }
 }
 
 TEST(TkyVisualLODoc, OnlyAnUpgradedFileAsksToBeSavedWhenClosedAtOnce)

@@ -100,6 +100,30 @@ TEST(TkySZM_cegnev_szekhely_telephely, ForeignNamesLimitedWhereTheFormSaysSo)
     EXPECT_EQ(row->kyMemo3->toPlainText(), u"Alpha Ltd."_s);
 }
 
+// A foreign name deleted once the user agrees in the program's own box: Ctrl+Z in the name above,
+// where the focus lands, takes back nothing typed before.
+TEST(TkySZM_cegnev_szekhely_telephely, UndoAfterAForeignNameDeletedInARealBoxStaysInItsRow)
+{
+    ChapterBench<TkySZM_cegnev_szekhely_telephely_kkt> kkt(kySZMKkt, [](TSzerződésminta *model) {
+        Enter(static_cast<TAlrovat_CégIdegenNeveÉsRövidNeve *>(
+                  ItemAt(model->ÁltalánosAdatok->CégIdegenNeveÉsRövidNeve, 0))
+                  ->CégNév,
+              u"Minta 10"_s);
+    });
+    kkt.Bind(General);
+    ExpectUndoStaysInItsRowAfterADeleteConfirmedInABox(
+        kkt.window, kkt.frame->kyRepeatStripeContainer1, 0,
+        [](TkyRepeatStripe *row) {
+            return static_cast<TkySZMRS_tarsasag_idegen_cegneve *>(row)->kyMemo3;
+        },
+        u"A sor"_s);
+    EXPECT_EQ(static_cast<TAlrovat_CégIdegenNeveÉsRövidNeve *>(
+                  kkt.Model()->ÁltalánosAdatok->CégIdegenNeveÉsRövidNeve->GetAlrovat(0))
+                  ->CégNév->XMLNode()
+                  .text(),
+              u"Minta 10Q"_s);
+}
+
 TEST(TkySZM_cegnev_szekhely_telephely, SuffixesFollowTheirNameMemos)
 {
     ChapterBench<TkySZM_cegnev_szekhely_telephely_bt> bench(kySZMBt);

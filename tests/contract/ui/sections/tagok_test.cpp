@@ -277,6 +277,20 @@ TEST(TkySZM_tagok_adatai, AFilledRowGoesOnlyOnceTheUserAgreesAndUndoStaysInItsRo
     EXPECT_EQ(s.lines->Names().value(2), typed);
 }
 
+// The same with the program's own box, shown for real: the field the focus lands on in the row
+// above once the box is answered has nothing of long ago to undo either.
+TEST(TkySZM_tagok_adatai, UndoAfterADeleteConfirmedInARealBoxStaysInItsRow)
+{
+    Signed<TkySZM_tagok_adatai_kft, TkySZM_alairo_kft> s(kySZMKft, KftMembers, ThreeMembers);
+    ExpectUndoStaysInItsRowAfterADeleteConfirmedInABox(
+        s.bench.window, s.bench.frame->kyRepeatStripeContainer1, 2,
+        [](TkyRepeatStripe *row) {
+            return static_cast<TkySZMRS_tag_base *>(row)->kySZM_nev_cim1->kyEdit1;
+        },
+        u"A tag"_s);
+    EXPECT_EQ(s.lines->Names().value(2), u"Szabó ÉvaQ"_s);
+}
+
 // A name typed changes its member's line alone; a member who loses or gains a name moves the lines
 // after it. Whatever is typed, the lines read as a rebuild from the members reads them.
 TEST(TkySZM_alairo_kft, ALineFollowsItsMemberWhenNamesComeAndGo)
