@@ -324,7 +324,7 @@ TEST(ExtractConvert, CommentsAndInstructionsChangeNothing)
         }
         node.appendChild(document->createComment(u"c"_s));
     };
-    for (const QString name : {u"allsections.xml"_s, u"kft.xml"_s, u"zrt.xml"_s}) {
+    for (const QString &name : {u"allsections.xml"_s, u"kft.xml"_s, u"zrt.xml"_s}) {
         SCOPED_TRACE(name.toStdString());
         const auto document = xml::Document::parse(Fixture(name));
         annotate(document->documentElement());
