@@ -740,7 +740,7 @@ TEST(TContractDocument, AListLongerThanTheBoundIsRefusedNamingIt)
          [](TSzerződésminta *root) {
              return root->ÁltalánosAdatok->CégTevékenységiKöre->Felsorolás->AlrovatCount();
          },
-         u"A cég tevékenységi körei"_s},
+         u"A társaság tevékenységi köre(i)"_s},
         {"members",
          [&enter](TSzerződésminta *root, int n) {
              TSZMRovat *list = root->CégformátólFüggőAdatok->KftTagokAdatai;
@@ -754,7 +754,7 @@ TEST(TContractDocument, AListLongerThanTheBoundIsRefusedNamingIt)
          [](TSzerződésminta *root) {
              return int(root->CégformátólFüggőAdatok->KftTagokAdatai->Alrovatok().size());
          },
-         u"A tagok adatai"_s},
+         u"A társaság tagjai"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
