@@ -668,38 +668,6 @@ void keepShots(TkyStripe *page, const QString &pageClass)
 
 // ---- the untouched save ----
 
-// A value with what a stored value may hold around and inside its words: blanks around and
-// doubled, a tab, a line break of CR LF and characters outside Latin-2; numbered.
-QString oddValue(qsizetype index)
-{
-    const QString value = u"  %1  kettős  szóköz\tés\r\nsor € Ω 😀 "_s.arg(
-        QString::number(index).rightJustified(6, u'0'));
-    // Every seventh some 4 000 characters long, its last a blank.
-    return index % 7 == 3 ? value + QString(u"hosszú érték "_s).repeated(300) : value;
-}
-
-// The texts a save wrote that differ from what the file held when opened, save stamps aside;
-// an element or attribute the file held empty counts too, unless the save filled it in. The
-// saved file is read with its blanks: a value of blanks alone is no empty one.
-QStringList changedBySave(const QMap<QString, QString> &read, const QString &file)
-{
-    const QMap<QString, QString> saved = textsByPath(
-        xml::Document::parse(readFile(file), xml::ParseOptions{true})->documentElement());
-    QStringList changed = changedTexts(read, saved);
-    // What the save fills in: the "nem" of a yes-or-no left empty, and a value a rule copies
-    // from another of the file.
-    QSet<QString> values;
-    for (const QString &value : read)
-        values.insert(value);
-    for (auto it = read.cbegin(); it != read.cend(); ++it) {
-        const QString now = saved.value(it.key());
-        const bool filled = now == u"nem"_s || (!now.trimmed().isEmpty() && values.contains(now));
-        if (it.value().isEmpty() && !now.isEmpty() && !filled)
-            changed << it.key() + u": -> ["_s + now + u"]"_s;
-    }
-    return savesweep::WithoutSaveStamps(changed);
-}
-
 // Opened in the view with every page bound and saved with nothing typed: the changes of the save.
 QStringList savedUntouched(const QString &file, RecordingMessages &messages)
 {
@@ -715,7 +683,7 @@ QStringList savedUntouched(const QString &file, RecordingMessages &messages)
     messages.queueAnswer(idOK); // saved with its errors
     EXPECT_TRUE(workspace.View->SaveFile()) << messages.texts().join(u'|').toStdString();
     workspace.FreeView();
-    return changedBySave(read, file);
+    return savesweep::ChangedBySave(read, file);
 }
 
 class WholeRequest : public ::testing::Test
@@ -1485,7 +1453,7 @@ TEST_F(WholeRequest, AnUntouchedSaveWritesBackWhatItRead)
             if (!names.contains(node.localName()))
                 names.append(node.localName());
         for (xml::Node &node : shown)
-            node.setText(oddValue(names.indexOf(node.localName())));
+            node.setText(savesweep::OddValue(names.indexOf(node.localName())));
         files << dir.filePath(u"odd-%1.xml"_s.arg(files.size()));
         workspace.View->AskFileName = [&files](QWidget *) { return files.last(); };
         messages.queueAnswer(idOK);
