@@ -51,7 +51,7 @@ QString GroupedNumber(qint64 value)
 {
     QString digits = QString::number(value < 0 ? -value : value);
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QChar(0x00A0));
+        digits.insert(at, u' ');
     return value < 0 ? u'-' + digits : digits;
 }
 

@@ -38,8 +38,8 @@ IUserMessages *SetUserMessages(IUserMessages *service);
 // The caption of every box.
 QString ApplicationTitle();
 
-// A count as every message writes it, its thousands apart with a no-break space ("3 000",
-// "1 000 000"), so that a number never breaks across the lines of a box.
+// A count as every message writes it, its thousands apart with a space ("3 000", "1 000 000"), as
+// the messages of a file too large write theirs.
 QString GroupedNumber(qint64 value);
 
 // The kinds of box.

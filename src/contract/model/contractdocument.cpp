@@ -202,6 +202,13 @@ bool TContractDocument::LoadDocumentFile(const QString &fileName,
         if (storesCountersignatureInBase64(form))
             loaded.root->ÁltalánosAdatok->ZáróRendelkezések->Ellenjegyezte->SetBase64EncodeText(
                 true);
+        if (!UntouchedSaveFits(*loaded.document, [&loaded] {
+                auto output = std::make_unique<xml::Document>();
+                return PrepareSzerződésmintaForSave(*loaded.document, *output)
+                           ? std::move(output)
+                           : std::unique_ptr<xml::Document>();
+            }))
+            return false;
         if (OnModelCreated)
             OnModelCreated(form, loaded.root);
         loaded.fileName = fileName;

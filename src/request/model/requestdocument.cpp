@@ -253,7 +253,20 @@ bool TRequestDocument::LoadRequestFile(const QString &fileName, std::shared_ptr<
         loaded.type = info.KYDocumentType;
         loaded.document->SetDocumentType(loaded.type);
         PrepareXMLDocument(*dom);
-        BuildModel(loaded, info.FirmTypeID);
+        // Before the editor builds its pages: a refused file leaves the open request and its
+        // pages as they are.
+        BuildRequestHandlers(loaded, info.FirmTypeID);
+        if (!UntouchedSaveFits(*loaded.document, [&loaded] {
+                std::unique_ptr<xml::Document> clean;
+                return CloneToCleanDocument(*loaded.document, clean, {}, false)
+                           ? std::move(clean)
+                           : std::unique_ptr<xml::Document>();
+            })) {
+            RequestRuleFlags::Instance() = flags;
+            return false;
+        }
+        if (OnModelCreated)
+            OnModelCreated(modeOf(loaded.type), loaded.request);
         loaded.fileName = fileName;
         loaded.document->SetTitle(fileName);
         Install(loaded);
