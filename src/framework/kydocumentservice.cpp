@@ -8,8 +8,10 @@
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
 #include "framework/xml/domlimits.h"
+#include "framework/xml/domvalues.h"
 
 #include <exception>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -130,6 +132,103 @@ void TkyDocumentService::CheckOutputBounds(const xml::Document &output, qint64 b
     CheckSavedDocumentBounds(output, byteCount, MaxFileSize());
 }
 
+namespace {
+
+// The default values' lengths of the document's empty values that a save writes (mandatory or
+// kept ones), elements and attributes: what the controls showing them may fill in.
+qsizetype DefaultsOfEmptyKeptValues(const TkyDocument &document)
+{
+    qsizetype total = 0;
+    const auto count = [&](const xml::Node &node) {
+        const TkyNodeHandler *handler = document.GetHandler(node);
+        // An element's text is not read: reading would give an empty element a text node.
+        const bool empty = node.isElement() ? !node.hasChildNodes() || (node.isTextElement() &&
+                                                                        node.textEquals(QString()))
+                                            : node.textEquals(QString());
+        if (handler && !handler->DefaultValue().isEmpty() &&
+            (handler->Mandatory() || handler->MustKeep()) && empty)
+            total += handler->DefaultValue().size();
+    };
+    std::vector<xml::Node> pending{document.XMLDocument()->documentElement()};
+    while (!pending.empty()) {
+        const xml::Node element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        count(element);
+        for (xml::Node attribute = element.attribute(0); attribute;
+             attribute = attribute.nextAttribute())
+            count(attribute);
+        for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
+            if (child.isElement())
+                pending.push_back(child);
+    }
+    return total;
+}
+
+} // namespace
+
+bool TkyDocumentService::UntouchedSaveFits(
+    const TkyDocument &document,
+    const std::function<std::unique_ptr<xml::Document>()> &output) const
+{
+    // The copy a save writes holds a subset of the document's nodes with their texts, and what
+    // the copy adds of its own: the schema's location, the namespaces' declarations, the
+    // program's stamp comment and stylesheet instruction, the stamps a founding document's save
+    // writes anew. A document this far within the bounds needs no copy.
+    constexpr qsizetype kAddedText = 4096;
+    constexpr qsizetype kAddedNodes = 16;
+    constexpr qsizetype kAddedAttributes = 512;
+    xml::DocumentTotals totals = xml::TotalsOf(*document.XMLDocument());
+    for (xml::Node node = document.XMLDocument()->documentNode().firstChild(); node;
+         node = node.nextSibling())
+        if (IsFileInfoNode(node))
+            totals.Text -= node.nodeValue().size();
+    // The editor's controls, shown, fill in their values of nothing entered (the "nem" of a box
+    // left unticked): every empty value the save writes may come to hold its default.
+    const qsizetype filledIn = DefaultsOfEmptyKeptValues(document);
+    totals.Text += filledIn;
+    if (totals.Text + kAddedText <= MaxDocumentTextLength &&
+        totals.Nodes + kAddedNodes <= MaxDocumentElements &&
+        totals.Attributes + kAddedAttributes <= MaxDocumentAttributes)
+        return true;
+    // Near a bound: the copy is made and read back as the save reads back what it writes.
+    std::unique_ptr<xml::Document> copy;
+    try {
+        copy = output();
+    } catch (const std::exception &) {
+        return true; // a copy that cannot be made fails the save, not the open
+    }
+    if (!copy)
+        return true;
+    xml::Node top = copy->documentNode();
+    for (xml::Node node = top.firstChild(); node;) {
+        const xml::Node next = node.nextSibling();
+        if (IsFileInfoNode(node))
+            top.removeChild(node);
+        node = next;
+    }
+    try {
+        const xml::DocumentTotals written = xml::TotalsOf(*copy);
+        if (written.Text + filledIn > MaxDocumentTextLength + SavedTextAllowanceOfFiles())
+            throw xml::TooLargeError(
+                u"A fájl túl nagy: szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
+                    GroupedNumber(MaxDocumentTextLength)));
+        xml::Document::checkParses(copy->toBytes(), SavedTextAllowanceOfFiles());
+    } catch (const xml::TooLargeError &error) {
+        QString why = error.Message();
+        const QString prefix = u"A fájl túl nagy: "_s;
+        if (why.startsWith(prefix))
+            why = prefix + u"a program mentéskor kitölti a hiányzó kötelező adatait, és így "_s +
+                  why.mid(prefix.size());
+        ShowFileTooLarge(why);
+        return false;
+    } catch (const std::exception &) {
+        return true; // not a bound: the save tells its own fault
+    }
+    return true;
+}
+
 bool TkyDocumentService::SaveFile()
 {
     if (!FkyDocument)
@@ -219,7 +318,12 @@ void TkyDocumentService::ClearDocument()
 void TkyFileInfoDocumentService::CheckOutputBounds(const xml::Document &output,
                                                    qint64 byteCount) const
 {
-    CheckSavedDocumentBounds(output, byteCount, MaxFileSize(), SavedTextAllowance);
+    CheckSavedDocumentBounds(output, byteCount, MaxFileSize(), SavedTextAllowanceOfFiles());
+}
+
+qsizetype TkyFileInfoDocumentService::SavedTextAllowanceOfFiles() const
+{
+    return SavedTextAllowance;
 }
 
 TDocumentInformation TkyFileInfoDocumentService::DocumentInformation() const

@@ -102,6 +102,17 @@ protected:
     // copy written as byteCount bytes; a save calls it before it writes anything. By default
     // the value and file-size bounds of every opener.
     virtual void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const;
+    // How far the texts of a file this service writes may pass MaxDocumentTextLength: what its
+    // opens and saves grant; none by default.
+    virtual qsizetype SavedTextAllowanceOfFiles() const { return 0; }
+    // Whether a save of document, built from a file and not yet installed, would write a file the
+    // open takes when nothing is typed: what the save fills in (the "nem" of every yes-or-no
+    // left empty, the numbers of rows, the program's stamps) may take a file the open accepted
+    // past the bounds. False, told to the user as a file too large, when it would not: so no
+    // file opens that its own untouched save refuses. output builds the copy the save writes.
+    // Only a document whose texts, nodes or attributes come near a bound has its copy built.
+    bool UntouchedSaveFits(const TkyDocument &document,
+                           const std::function<std::unique_ptr<xml::Document>()> &output) const;
     // Loads a file of OpenedKind as the open document; false, told to the user, when it fails.
     virtual bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
                                   const TDocumentInformation &info) = 0;
@@ -141,6 +152,7 @@ protected:
     // A file of this service always carries the file-information comment: its texts may take
     // SavedTextAllowance past the whole text's bound (what a first save fills in).
     void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const override;
+    qsizetype SavedTextAllowanceOfFiles() const override;
     // Adds the comment, whose hash is taken of hashedText, after the root of the output copy.
     using TAddFileInfo = std::function<xml::Node(const QString &hashedText)>;
 

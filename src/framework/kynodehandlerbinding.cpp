@@ -87,7 +87,13 @@ bool TkyNodeHandler::Changed() const
     gChangedUnsettled = false;
     bool changed = false;
     if (FXMLNode.isTextElement() || FXMLNode.isAttribute()) {
-        changed = !FXMLNode.textEquals(DefaultValue());
+        // A default of blanks alone (the four empty boxes of an activity code) is also met by an
+        // empty text: a file holds it as blanks, which its parse reads as nothing, so the same
+        // value reads back either way.
+        const QString &defaultValue = DefaultValue();
+        changed = !FXMLNode.textEquals(defaultValue) &&
+                  !(!defaultValue.isEmpty() && FXMLNode.textEquals(QString()) &&
+                    defaultValue.trimmed().isEmpty());
     } else if (TkyDocument *document = OwnerDocument(); document && FXMLNode.isElement()) {
         for (xml::Node a = FXMLNode.attribute(0); a && !changed; a = a.nextAttribute())
             if (TkyNodeHandler *handler = document->GetHandler(a))

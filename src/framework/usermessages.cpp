@@ -47,6 +47,14 @@ QString ApplicationTitle()
     return u"Quintaro"_s;
 }
 
+QString GroupedNumber(qint64 value)
+{
+    QString digits = QString::number(value < 0 ? -value : value);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u' ');
+    return value < 0 ? u'-' + digits : digits;
+}
+
 void ShowError(const QString &text)
 {
     showBox(text, TMessageKind::Error, TMessageButtons::OK, idOK);
@@ -177,24 +185,22 @@ void ShowImportFailedAt(const QString &section, const QString &item, const QStri
 void ShowListTooLong(const QString &listName, int limit)
 {
     ShowError(u"A megnyitni kívánt fájl „%1” listája több mint %2 elemet tartalmaz,\r\n"
-              u"ennyit a program nem tud megjeleníteni."_s.arg(listName)
-                  .arg(limit));
+              u"ennyit a program nem tud megjeleníteni."_s.arg(listName, GroupedNumber(limit)));
 }
 
 void ShowImportListTooLong(const QString &section, qsizetype count, int limit)
 {
     ShowError(u"Nem sikerült az importálás: a(z) „%1” rovatba %2 elem kerülne,\r\n"
               u"de egy rovat legfeljebb %3 elemet tartalmazhat. Jelöljön ki kevesebb\r\n"
-              u"elemet, majd importálja újra a kivonatot!"_s.arg(section)
-                  .arg(count)
-                  .arg(limit));
+              u"elemet, majd importálja újra a kivonatot!"_s.arg(section, GroupedNumber(count),
+                                                                 GroupedNumber(limit)));
 }
 
 void ShowListFull(const QString &listName, int limit)
 {
-    ShowInformation(u"A(z) „%1” listába nem vehető fel több elem:\r\n"
-                    u"egy lista legfeljebb %2 elemet tartalmazhat."_s.arg(listName)
-                        .arg(limit));
+    ShowInformation(
+        u"A(z) „%1” listába nem vehető fel több elem:\r\n"
+        u"egy lista legfeljebb %2 elemet tartalmazhat."_s.arg(listName, GroupedNumber(limit)));
 }
 
 void ShowFileNotImportable()

@@ -38,6 +38,10 @@ IUserMessages *SetUserMessages(IUserMessages *service);
 // The caption of every box.
 QString ApplicationTitle();
 
+// A count as every message writes it, its thousands apart with a space ("3 000", "1 000 000"), as
+// the messages of a file too large write theirs.
+QString GroupedNumber(qint64 value);
+
 // The kinds of box.
 void ShowError(const QString &text);            // error, OK
 int AskErrorYesNo(const QString &text);         // error, Yes/No, default No

@@ -1,13 +1,13 @@
 #include "framework/valuelimits.h"
 
 #include "framework/docutils.h"
+#include "framework/usermessages.h"
 #include "framework/visualdoccommon.h"
 
 #include "framework/xml/dom.h"
 #include "framework/xml/domvalues.h"
 
 #include <QHash>
-#include <QLocale>
 
 #include <vector>
 
@@ -15,16 +15,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A count as the messages write it, with its thousands grouped ("100 001").
-QString groupedNumber(qint64 value)
-{
-    QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
-    return hungarian.toString(value);
-}
-
 QString megabytes(qint64 bytes)
 {
-    return groupedNumber((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+    return GroupedNumber((bytes + 1024 * 1024 - 1) / (1024 * 1024));
 }
 
 // The text the bound counts: every text but the file-information comments outside the root.
@@ -99,8 +92,8 @@ void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qin
         throw EDocumentBound(
             u"A dokumentum nem menthető, mert a(z) „%1” mező szövege %2 karakter hosszú,\r\n"
             u"de egy mező legfeljebb %3 karaktert tartalmazhat. Rövidítse le a mező szövegét,\r\n"
-            u"majd mentse újra a dokumentumot!"_s.arg(BoundFieldName(node), groupedNumber(length),
-                                                      groupedNumber(MaxDocumentValueLength)));
+            u"majd mentse újra a dokumentumot!"_s.arg(BoundFieldName(node), GroupedNumber(length),
+                                                      GroupedNumber(MaxDocumentValueLength)));
     }
     if (const qsizetype text = countedTextLength(output);
         text > MaxDocumentTextLength + textAllowance)
@@ -108,7 +101,7 @@ void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qin
             u"A dokumentum nem menthető, mert szövegei együtt %1 karaktert tesznek ki,\r\n"
             u"de egy dokumentum legfeljebb %2 karaktert tartalmazhat. Rövidítse le a hosszú\r\n"
             u"szövegeket, majd mentse újra a dokumentumot!"_s.arg(
-                groupedNumber(text), groupedNumber(MaxDocumentTextLength)));
+                GroupedNumber(text), GroupedNumber(MaxDocumentTextLength)));
     if (byteCount > maxFileSize)
         throw EDocumentBound(FileTooLargeToSaveMessage(u"A dokumentum"_s, byteCount, maxFileSize));
 }
@@ -125,8 +118,8 @@ QString ListTooLongToSaveMessage(const QString &listName, qsizetype count, qsize
 {
     return u"A dokumentum nem menthető, mert a(z) „%1” lista %2 elemet tartalmaz,\r\n"
            u"de egy lista legfeljebb %3 elemet tartalmazhat. Törölje a fölösleges elemeket,\r\n"
-           u"majd mentse újra a dokumentumot!"_s.arg(listName, groupedNumber(count),
-                                                     groupedNumber(limit));
+           u"majd mentse újra a dokumentumot!"_s.arg(listName, GroupedNumber(count),
+                                                     GroupedNumber(limit));
 }
 
 QString ValueBoundMessage(const QString &fieldName, qsizetype taken)
@@ -134,9 +127,9 @@ QString ValueBoundMessage(const QString &fieldName, qsizetype taken)
     const QString field =
         fieldName.isEmpty() ? u"A mezőbe"_s : u"A(z) „%1” mezőbe"_s.arg(fieldName);
     QString message =
-        u"%1 legfeljebb %2 karakter írható."_s.arg(field, groupedNumber(MaxDocumentValueLength));
+        u"%1 legfeljebb %2 karakter írható."_s.arg(field, GroupedNumber(MaxDocumentValueLength));
     if (taken >= 0)
         message += u"\r\nA beillesztett szövegből csak az első %1 karakter került a mezőbe."_s.arg(
-            groupedNumber(taken));
+            GroupedNumber(taken));
     return message;
 }

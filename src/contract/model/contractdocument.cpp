@@ -115,19 +115,54 @@ TDocumentKind TContractDocument::OpenedKind() const
 
 namespace {
 
-// A template's list as the lawyer knows it, told by its element's name (or its owner's, for a
-// list of the common kind); the element's own name for a list not in the table.
+// A template's list as the lawyer knows it from the editor's chapters and frames, told by its
+// element's name, or for a list of the common kinds ("Felsorolás", "Tagok") by its owner's. A
+// list the table does not know is still a list past the bound: it is told so without a name of
+// the file's.
 QString templateListCaption(const TOverlongList &list)
 {
-    static const QHash<QString, QString> captions{
-        {u"KftTagokAdatai"_s, u"A tagok adatai"_s},
-        {u"Üzletrészek"_s, u"Üzletrészek"_s},
-        {u"CégTevékenységiKöre"_s, u"A cég tevékenységi körei"_s},
-        {u"Együttes"_s, u"Együttes cégjegyzés"_s},
+    static const QHash<QString, QString> byList{
+        {u"CégIdegenNeveÉsRövidNeve"_s, u"A társaság idegen nyelvű cégneve"_s},
+        {u"CégSzékhelye"_s, u"A társaság székhelye"_s},
+        {u"CégTelephelye"_s, u"A társaság telephelye(i)"_s},
+        {u"CégFióktelepe"_s, u"A társaság fióktelepe(i)"_s},
+        {u"MűködésBefejezése"_s, u"A társaság működésének időtartama"_s},
+        {u"TagokTörzsbetétje"_s, u"Az egyes tagok vagyoni hozzájárulása"_s},
+        {u"NemPénzbeliHozzájárulás"_s, u"A nem pénzbeli vagyoni hozzájárulás"_s},
+        {u"KözkeresetiTársaságTagjai"_s, u"A társaság tagjai"_s},
+        {u"BetétiTársaságBeltagja"_s, u"A társaság beltagja(i)"_s},
+        {u"BetétiTársaságKültagja"_s, u"A társaság kültagja(i)"_s},
+        {u"KftTagokAdatai"_s, u"A társaság tagjai"_s},
+        {u"RészvényesekAdatai"_s, u"A társaság alapítói (részvényesei)"_s},
+        {u"TársaságÜgyvezetője"_s, u"Az ügyvezetés és képviselet"_s},
+        {u"IdőbeliKorlátozásNélkülJogosultak"_s, u"Az időbeli korlátozás nélkül jogosult tagok"_s},
+        {u"HatározottIdeigJogosultak"_s, u"A határozott ideig jogosult tagok"_s},
+        {u"KinevezettMunkavállaló"_s, u"Cégvezetőnek kinevezett munkavállaló(k)"_s},
+        {u"Önálló"_s, u"Az önálló cégjegyzésre jogosultak"_s},
+        {u"Együttes"_s, u"Az együttes cégjegyzési joggal rendelkezők"_s},
+        {u"EgyüttJegyzők"_s, u"Az együttes cégjegyzési joggal rendelkezők"_s},
+        {u"KépviseletreJogosultak"_s, u"Képviseletre jogosultak"_s},
+        {u"SzavazatMegosztása"_s, u"Az egyes tagokat megillető szavazatok megoszlása"_s},
+        {u"Üzletrészek"_s, u"Az üzletrészek megoszlása"_s},
+        {u"FixÜzletrész"_s, u"Az üzletrészek megoszlása"_s},
+        {u"Tulajdonosok"_s, u"Az üzletrész tulajdonosai"_s},
     };
-    if (const auto found = captions.constFind(list.ListName); found != captions.cend())
+    static const QHash<QString, QString> byOwner{
+        {u"CégTevékenységiKöre"_s, u"A társaság tevékenységi köre(i)"_s},
+        {u"SzavazatMegosztása"_s, u"Az egyes tagokat megillető szavazatok megoszlása"_s},
+        {u"Készpénz"_s, u"A vagyoni hozzájárulás összetétele"_s},
+        {u"NemPénzbeliHozzájárulás"_s, u"A vagyoni hozzájárulás összetétele"_s},
+        {u"NyereségFelosztása"_s, u"A nyereség felosztása"_s},
+        {u"Igazgatóság"_s, u"Az igazgatóság tagjai"_s},
+        {u"FelügyelőBizottság"_s, u"A felügyelőbizottság tagjai"_s},
+    };
+    if (list.ListName == u"Felsorolás"_s || list.ListName == u"Tagok"_s) {
+        if (const auto found = byOwner.constFind(list.OwnerName); found != byOwner.cend())
+            return *found;
+    } else if (const auto found = byList.constFind(list.ListName); found != byList.cend()) {
         return *found;
-    return captions.value(list.OwnerName, list.ListName);
+    }
+    return u"a szerződésminta egyik felsorolása"_s;
 }
 
 } // namespace
@@ -167,6 +202,13 @@ bool TContractDocument::LoadDocumentFile(const QString &fileName,
         if (storesCountersignatureInBase64(form))
             loaded.root->ÁltalánosAdatok->ZáróRendelkezések->Ellenjegyezte->SetBase64EncodeText(
                 true);
+        if (!UntouchedSaveFits(*loaded.document, [&loaded] {
+                auto output = std::make_unique<xml::Document>();
+                return PrepareSzerződésmintaForSave(*loaded.document, *output)
+                           ? std::move(output)
+                           : std::unique_ptr<xml::Document>();
+            }))
+            return false;
         if (OnModelCreated)
             OnModelCreated(form, loaded.root);
         loaded.fileName = fileName;

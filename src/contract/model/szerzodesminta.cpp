@@ -57,7 +57,12 @@ void TEllenjegyezte::SetXMLValueFromControl()
     const std::optional<QString> text = plainText(XMLNode());
     if (!text)
         return;
-    const QString encoded = Base64EncodeString(XMLInputControl()->GetXMLValue(), false);
+    // A control that shows what the stored text decodes to leaves it as it is: showing never
+    // writes, also a text encoded otherwise or one that does not decode.
+    const QString shown = XMLInputControl()->GetXMLValue();
+    if (shown == Base64DecodeString(*text, false))
+        return;
+    const QString encoded = Base64EncodeString(shown, false);
     if (encoded != *text) {
         xml::Node(XMLNode()).setText(encoded);
         ChildNodeChanged();

@@ -217,6 +217,8 @@ bool TFoundingDocument::LoadDocumentFile(const QString &fileName,
         // A file without its type element has nothing to edit, and its save would write no deed.
         if (!built.Root->TypeElement() || built.Root->LOType() == tlotUnknown)
             throw Exception(u"A dokumentum típusa hiányzik."_s);
+        if (!UntouchedSaveFits(*built.Document, [&built] { return SavedCopy(built); }))
+            return false;
         if (OnModelCreated)
             OnModelCreated(built.Root->LOType(), built.Root);
         built.FileName = fileName;
@@ -294,6 +296,33 @@ void TFoundingDocument::DocumentInformation(TDocumentInformation &info) const
     info.FileName = FFilename;
 }
 
+std::unique_ptr<xml::Document> TFoundingDocument::SavedCopy(Built &built)
+{
+    // As WriteDocument makes it, with the filler's texts of a save, which go back afterwards.
+    const FillerTexts filler = FillerTexts::Of(built.Root->NyomtatványkitöltőAdatok);
+    filler.Write(SaveFillerTexts());
+    std::unique_ptr<xml::Document> clean;
+    try {
+        TXMLCleanerConfig config = CleanerConfig();
+        config.CheckReadsBack = false;
+        TXMLCleaner cleaner(config);
+        if (!cleaner.CloneToCleanXMLDocument(*built.Document, clean) || !clean)
+            clean.reset();
+        else
+            StampGeneratorComment(*clean);
+    } catch (...) {
+        filler.Write(filler.Texts);
+        throw;
+    }
+    filler.Write(filler.Texts);
+    return clean;
+}
+
+QStringList TFoundingDocument::SaveFillerTexts()
+{
+    return {u"Ilmo Kft"_s, u"Quintaro"_s, GetProgramVersion(), UTCTimeStamp()};
+}
+
 bool TFoundingDocument::WriteDocument()
 {
     bool written = false;
@@ -306,7 +335,7 @@ bool TFoundingDocument::WriteDocument()
         config.CheckReadsBack = false;
         TXMLCleaner cleaner(config);
         filler = FillerTexts::Of(FLétesítőOkirat->NyomtatványkitöltőAdatok);
-        filler.Write({u"Ilmo Kft"_s, u"Quintaro"_s, GetProgramVersion(), UTCTimeStamp()});
+        filler.Write(SaveFillerTexts());
         fillerWritten = true;
         std::unique_ptr<xml::Document> clean;
         if (cleaner.CloneToCleanXMLDocument(*FkyDocument, clean) && clean) {

@@ -74,6 +74,11 @@ protected:
 private:
     struct Built;
     void Install(Built &built);
+    // The copy a save writes of a document built off to the side, its filler's texts those of a
+    // save; the document stays as it was.
+    static std::unique_ptr<xml::Document> SavedCopy(Built &built);
+    // The filler's texts a save writes: the maker, the program, its version and the moment.
+    static QStringList SaveFillerTexts();
     TkyNodeHandler *RootHandler() const override;
 
     TLétesítőOkirat *FLétesítőOkirat = nullptr; // owned by the document

@@ -332,7 +332,7 @@ void TFramedBoxes::SetBoxValues(const QString &s)
 
 QString TFramedBoxes::GetXMLValue()
 {
-    return FKeepingValue ? FKeptValue : BoxesValue();
+    return FKeepingValue ? FKeptValue : BoxesXMLValue();
 }
 
 QString TFramedBoxes::BoxesValue() const
@@ -368,7 +368,7 @@ void TFramedBoxes::ShowValue(const QString &shown, const std::optional<QString> 
         FitValueToBoxes(s);
     BlankInvalidChars(s);
     SetBoxValues(s);
-    FKeepingValue = stored && BoxesValue() != *stored;
+    FKeepingValue = stored && BoxesXMLValue() != *stored;
     FKeptValue = FKeepingValue ? *stored : QString();
     Change();
 }

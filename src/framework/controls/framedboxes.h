@@ -108,6 +108,9 @@ public:
     void SetXMLValue(const QString &value) override;
     // The value the boxes show, whatever value was set.
     QString BoxesValue() const;
+    // The value the control gives for what the boxes show (BoxesValue, or a form of it a
+    // subclass writes): a set value it differs from is kept until the user edits the boxes.
+    virtual QString BoxesXMLValue() const { return BoxesValue(); }
     // True while reading gives back a value set that the boxes cannot show as it is.
     bool KeepsValue() const { return FKeepingValue; }
 

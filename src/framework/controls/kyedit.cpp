@@ -57,7 +57,20 @@ void TkyEdit::Change()
 
 QString TkyEdit::GetXMLValue()
 {
+    if (const QString *set = UneditedSetValue())
+        return *set;
     return XMLText(GetText());
+}
+
+void TkyEdit::RememberSetValue(const QString &value)
+{
+    FSetValue = value;
+    FShownForSetValue = GetText();
+}
+
+const QString *TkyEdit::UneditedSetValue() const
+{
+    return FSetValue && GetText() == FShownForSetValue ? &*FSetValue : nullptr;
 }
 
 void TkyEdit::SetXMLValue(const QString &value)
@@ -65,6 +78,7 @@ void TkyEdit::SetXMLValue(const QString &value)
     // An empty edit told to be empty keeps its state: setting the text again would lay it out
     // anew and move its caret (a new request tells every edit so). The listeners hear of it.
     if (value.isEmpty() && text().isEmpty()) {
+        RememberSetValue(value);
         setModified(false);
         NotifyTextChanged();
         return;
@@ -74,6 +88,7 @@ void TkyEdit::SetXMLValue(const QString &value)
     const bool differs = text() != value;
     const int caret = cursorPosition();
     SetText(value);
+    RememberSetValue(value);
     setCursorPosition(differs ? 0 : std::min(caret, int(text().size())));
 }
 

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 class TPrintable;
 
 // The single-line input control of the document pages. It looks like a field of a paper form: a
@@ -70,8 +72,18 @@ protected:
     virtual int RightReserve() const { return 0; }
     void DrawUnderline(QPainter &painter, const QColor &color, bool darken) const;
 
+    // A value the document set is read back as it was set while the text shows it unedited:
+    // showing a stored value never changes it (its blanks around, its decimal point). Called by
+    // SetXMLValue once the text shows value.
+    void RememberSetValue(const QString &value);
+    // The value last set, while the text still shows it as it was set; null once edited.
+    const QString *UneditedSetValue() const;
+
 private:
     void Change();
+
+    std::optional<QString> FSetValue; // the value last set, while the text shows it unedited
+    QString FShownForSetValue;        // the text shown for it
 
     bool FDefaultLook = false;
     TPrintable *FPrintSettings; // owned (a Qt child)

@@ -108,6 +108,8 @@ void TkyNumEdit::SetText(const QString &value)
 
 QString TkyNumEdit::GetXMLValue()
 {
+    if (const QString *set = UneditedSetValue())
+        return *set;
     if (!FDecimalPointAllowed)
         return TkyEdit::GetXMLValue();
     QString value = GetText();
@@ -123,6 +125,7 @@ void TkyNumEdit::SetXMLValue(const QString &value)
     if (FDecimalPointAllowed)
         shown.replace(u'.', DecimalSeparator());
     TkyEdit::SetText(shown);
+    RememberSetValue(value);
 }
 
 double TkyNumEdit::RoundToMaxFracDigits(double value) const

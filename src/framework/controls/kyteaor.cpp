@@ -34,12 +34,12 @@ void TkyTEAOR::SetFixedYear(bool value)
     }
 }
 
-QString TkyTEAOR::GetXMLValue()
+QString TkyTEAOR::BoxesXMLValue() const
 {
-    // A stored code longer than the boxes is read back whole until the user edits the boxes.
-    if (KeepsValue())
-        return TFramedBoxes::GetXMLValue();
-    return TFramedBoxes::GetXMLValue().left(kCodeLength).leftJustified(kCodeLength, u' ');
+    // Always four characters, four blanks for empty boxes. A stored code the boxes show
+    // otherwise (one longer than the boxes, an empty one) is read back as stored until the user
+    // edits the boxes.
+    return BoxesValue().left(kCodeLength).leftJustified(kCodeLength, u' ');
 }
 
 void TkyTEAOR::keyPressEvent(QKeyEvent *event)

@@ -16,7 +16,7 @@ public:
     bool FixedYear() const { return FFixedYear; }
     void SetFixedYear(bool value);
 
-    QString GetXMLValue() override;
+    QString BoxesXMLValue() const override;
 
 signals:
     // After every key the boxes handled.

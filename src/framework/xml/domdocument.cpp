@@ -311,6 +311,36 @@ qsizetype TotalTextLength(const Document &document)
     return total;
 }
 
+DocumentTotals TotalsOf(const Document &document)
+{
+    DocumentTotals totals;
+    std::vector<xmlNodePtr> pending{static_cast<xmlDocPtr>(document.raw())->children};
+    while (!pending.empty()) {
+        xmlNodePtr first = pending.back();
+        pending.pop_back();
+        for (xmlNodePtr n = first; n; n = n->next) {
+            if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE ||
+                n->type == XML_COMMENT_NODE)
+                totals.Text += utf16Length(n->content);
+            if (n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE)
+                ++totals.Nodes;
+            if (n->type != XML_ELEMENT_NODE)
+                continue;
+            ++totals.Nodes;
+            for (xmlAttrPtr a = n->properties; a; a = a->next) {
+                ++totals.Attributes;
+                for (xmlNodePtr v = a->children; v; v = v->next)
+                    totals.Text += utf16Length(v->content);
+            }
+            for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next)
+                ++totals.Attributes;
+            if (n->children)
+                pending.push_back(n->children);
+        }
+    }
+    return totals;
+}
+
 qsizetype LongestValue(const Document &document)
 {
     qsizetype longest = 0;

@@ -16,5 +16,15 @@ Node FirstValueLongerThan(const Document &document, qsizetype limit);
 // The document's text, comments and attribute values together, in UTF-16 units, as the parse
 // counts them against a document's bound.
 qsizetype TotalTextLength(const Document &document);
+// What the parse counts of a document against its bounds, in one walk: its text as
+// TotalTextLength counts it, its nodes (elements, comments, processing instructions) and its
+// attributes.
+struct DocumentTotals
+{
+    qsizetype Text = 0;
+    qsizetype Nodes = 0;
+    qsizetype Attributes = 0;
+};
+DocumentTotals TotalsOf(const Document &document);
 
 } // namespace xml

@@ -199,9 +199,9 @@ struct TOverlongSection
 
 TOverlongSection FindOverlongSection(const xml::Node &root)
 {
-    if (TOverlongList list = FindOverlongList(root, MaxRovatItems))
-        return {std::move(list), MaxRovatItems};
     // The form's own data stand in the request element: root itself or one of its children.
+    // Their lower bound is looked at first, so that a section of theirs is always told its own
+    // bound, however far past the other sections' it is.
     const auto firmDependentOf = [](const xml::Node &request) {
         for (xml::Node child = request.firstChild(); child; child = child.nextSibling())
             if (child.isElement() && child.localName() == u"CégformátólFüggőAdatok"_s)
@@ -213,6 +213,8 @@ TOverlongSection FindOverlongSection(const xml::Node &root)
         data = firmDependentOf(request);
     if (TOverlongList list = FindOverlongList(data, MaxMemberRovatItems))
         return {std::move(list), MaxMemberRovatItems};
+    if (TOverlongList list = FindOverlongList(root, MaxRovatItems))
+        return {std::move(list), MaxRovatItems};
     return {};
 }
 
@@ -251,7 +253,20 @@ bool TRequestDocument::LoadRequestFile(const QString &fileName, std::shared_ptr<
         loaded.type = info.KYDocumentType;
         loaded.document->SetDocumentType(loaded.type);
         PrepareXMLDocument(*dom);
-        BuildModel(loaded, info.FirmTypeID);
+        // Before the editor builds its pages: a refused file leaves the open request and its
+        // pages as they are.
+        BuildRequestHandlers(loaded, info.FirmTypeID);
+        if (!UntouchedSaveFits(*loaded.document, [&loaded] {
+                std::unique_ptr<xml::Document> clean;
+                return CloneToCleanDocument(*loaded.document, clean, {}, false)
+                           ? std::move(clean)
+                           : std::unique_ptr<xml::Document>();
+            })) {
+            RequestRuleFlags::Instance() = flags;
+            return false;
+        }
+        if (OnModelCreated)
+            OnModelCreated(modeOf(loaded.type), loaded.request);
         loaded.fileName = fileName;
         loaded.document->SetTitle(fileName);
         Install(loaded);

@@ -716,7 +716,7 @@ TEST(TContractDocument, AListLongerThanTheBoundIsRefusedNamingIt)
          [](TSzerződésminta *root) {
              return root->ÁltalánosAdatok->CégTevékenységiKöre->Felsorolás->AlrovatCount();
          },
-         u"A cég tevékenységi körei"_s},
+         u"A társaság tevékenységi köre(i)"_s},
         {"members",
          [&enter](TSzerződésminta *root, int n) {
              TSZMRovat *list = root->CégformátólFüggőAdatok->KftTagokAdatai;
@@ -730,7 +730,7 @@ TEST(TContractDocument, AListLongerThanTheBoundIsRefusedNamingIt)
          [](TSzerződésminta *root) {
              return int(root->CégformátólFüggőAdatok->KftTagokAdatai->Alrovatok().size());
          },
-         u"A tagok adatai"_s},
+         u"A társaság tagjai"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,5 +52,43 @@ TEST(ContractSaveSweep, ASaveChangesOnlyTheValueTyped)
     }
 }
 
+// Every template fixture, and each with every value made odd (blanks around and doubled, a tab, a
+// line break, characters outside Latin-2, some 4 000 characters long), opened in the editor with
+// every chapter shown and saved with nothing typed: the save writes back what the file held, an
+// old template with its upgrade (what a save without the editor writes of it).
+TEST(ContractSaveSweep, AnUntouchedSaveWritesBackWhatItRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList names{u"smoke/bt-template.xml"_s};
+    const QDir fixtures(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/contract"_s);
+    for (const QString &name : fixtures.entryList({u"*.xml"_s}, QDir::Files))
+        names << u"contract/"_s + name;
+    for (const QString &name :
+         QDir(fixtures.filePath(u"old"_s)).entryList({u"*.xml"_s}, QDir::Files))
+        names << u"contract/old/"_s + name;
+    QStringList files;
+    for (const QString &name : names) {
+        const QString file = stampedFixture(dir, name);
+        // An old template is read as its upgrade makes it: saved once without the editor.
+        RecordingMessages messages;
+        TContractDocument service;
+        ASSERT_TRUE(service.OpenFile(file)) << name.toStdString();
+        ASSERT_TRUE(service.SaveFile()) << name.toStdString();
+        files << file << savesweep::WithOddValues(file, {u"CégTípus"_s});
+    }
+    for (const QString &file : std::as_const(files)) {
+        SCOPED_TRACE(file.toStdString());
+        QWidget window;
+        window.resize(1600, 1200);
+        auto *view = new TkyVisualSZMDoc(&window);
+        view->setGeometry(window.rect());
+        showActive(window);
+        EXPECT_EQ(
+            savesweep::SaveUntouchedInView(view, view->ListView1(), file).join(u'\n').toStdString(),
+            "");
+    }
+}
+
 } // namespace contract_ui_savesweep_test
 } // namespace

@@ -92,5 +92,39 @@ TEST(FoundingSaveSweep, ASaveChangesOnlyTheValueTyped)
     }
 }
 
+// Every founding fixture, a filled document of each type, and each with every value made odd
+// (blanks around and doubled, a tab, a line break, characters outside Latin-2, some 4 000
+// characters long), opened in the editor with every chapter shown and saved with nothing typed:
+// the save writes back what the file held.
+TEST(FoundingSaveSweep, AnUntouchedSaveWritesBackWhatItRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
+    for (const QString &name :
+         {u"founding/kft-filled.xml"_s, u"founding/eszkft-company.xml"_s,
+          u"founding/eszkft-nameless.xml"_s, u"founding/newkft.xml"_s, u"smoke/kft-founding.xml"_s})
+        files << stampedFixture(
+            dir, name,
+            {{u"VERSION"_s, GetProgramVersion()}, {u"TIME"_s, u"2025-03-05T10:00:00Z"_s}});
+    for (int type = tlotBtTársaságiSzerződés; type <= tlotEszVégrehajtóiIrodaAlapítóOkirat;
+         ++type) {
+        const QString path = dir.filePath(u"filled-%1.xml"_s.arg(type));
+        writeFilled(TLOType(type), path);
+        files << path;
+    }
+    for (const QString &file : QStringList(files))
+        files << savesweep::WithOddValues(
+            file, {u"Típus"_s, u"DokumentumTípus"_s, u"AlkalmazásNeve"_s, u"CégMegnevezése"_s});
+    for (const QString &file : std::as_const(files)) {
+        SCOPED_TRACE(file.toStdString());
+        Editor editor;
+        EXPECT_EQ(savesweep::SaveUntouchedInView(editor.view, editor.view->ListViewLO(), file)
+                      .join(u'\n')
+                      .toStdString(),
+                  "");
+    }
+}
+
 } // namespace founding_ui_savesweep_test
 } // namespace

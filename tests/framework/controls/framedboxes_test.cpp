@@ -90,7 +90,7 @@ TEST(TFramedBoxes, SetValuesShowAndReadBack)
         {"reg. no., eleven digits", &firm, u"01091234567"_s, u"01–09–123456"_s, u"01091234567"_s},
         {"two boxes", &two, u"7"_s, u"7 "_s, u"7"_s},
         {"activity code", &teaor, u"0111"_s, u"0111'25"_s, u"0111"_s},
-        {"activity code, empty", &teaor, u""_s, u"    '25"_s, u"    "_s},
+        {"activity code, empty", &teaor, u""_s, u"    '25"_s, u""_s},
         {"activity code, five digits", &teaor, u"01112"_s, u"0111'25"_s, u"01112"_s},
     };
     for (const Case &c : cases) {

@@ -55,11 +55,21 @@ TEST(TkyEdit, BindingRoundTrip)
     auto *helyEdit = new TkyEdit(&page);
     helyEdit->setToolTip(u"Település"_s);
 
-    // The control shows the node's text; the edit's value is trimmed, and that is written back.
+    // The control shows the node's text, and showing it writes nothing: the blanks around the
+    // stored value stay until the user edits it.
     név->SetXMLInputControl(névEdit);
     EXPECT_EQ(névEdit->text(), u"  Kovács "_s);
-    EXPECT_EQ(toXml(*doc), u"<A><Név>Kovács</Név><Hely/></A>"_s);
+    EXPECT_EQ(névEdit->GetXMLValue(), u"  Kovács "_s);
+    EXPECT_EQ(toXml(*doc), u"<A><Név>  Kovács </Név><Hely/></A>"_s);
+    EXPECT_FALSE(doc->IsDocumentModified());
+    // What the user types is trimmed.
+    névEdit->end(false);
+    typeText(névEdit, u"é"_s);
+    EXPECT_EQ(toXml(*doc), u"<A><Név>Kovács é</Név><Hely/></A>"_s);
     EXPECT_TRUE(doc->IsDocumentModified());
+    QTest::keyClick(névEdit, Qt::Key_Backspace);
+    QTest::keyClick(névEdit, Qt::Key_Backspace);
+    EXPECT_EQ(toXml(*doc), u"<A><Név>Kovács</Név><Hely/></A>"_s);
 
     hely->SetXMLInputControl(helyEdit);
     ASSERT_EQ(hely->GetState(), kysError);

@@ -8,6 +8,7 @@
 #include "popupsweep.h"
 #include "support/gui/geometryfaults.h"
 #include "support/gui/printing.h"
+#include "support/gui/savesweep.h"
 #include "support/gui/shots.h"
 #include "support/gui/typing.h"
 #include "support/gui/widgettesting.h"
@@ -48,6 +49,7 @@
 #include "request/blocks/kytermszemelyx.h"
 #include "request/model/cegformatolfuggoadatok.h"
 #include "request/model/handlerrules.h"
+#include "request/model/requestdocument.h"
 #include "request/model/requestnodes.h"
 #include "request/model/sections/rovat_09.h"
 #include "request/pages/datasheet/kyadatlap9.h"
@@ -59,6 +61,7 @@
 #include "programversion.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
@@ -661,6 +664,26 @@ void keepShots(TkyStripe *page, const QString &pageClass)
         }
         sheet.save(shots + u"/sweep_printed_"_s + pageClass + u".png"_s);
     }
+}
+
+// ---- the untouched save ----
+
+// Opened in the view with every page bound and saved with nothing typed: the changes of the save.
+QStringList savedUntouched(const QString &file, RecordingMessages &messages)
+{
+    const QMap<QString, QString> read = textsByPath(xml::Document::load(file)->documentElement());
+    RequestWorkspace workspace;
+    if (!workspace.Open(file)) {
+        ADD_FAILURE() << "cannot open: " << messages.texts().join(u'|').toStdString();
+        return {};
+    }
+    {
+        BoundPages bound(workspace.View->Paper());
+    }
+    messages.queueAnswer(idOK); // saved with its errors
+    EXPECT_TRUE(workspace.View->SaveFile()) << messages.texts().join(u'|').toStdString();
+    workspace.FreeView();
+    return savesweep::ChangedBySave(read, file);
 }
 
 class WholeRequest : public ::testing::Test
@@ -1381,6 +1404,87 @@ TEST_F(WholeRequest, StoredValuesLongerThanTheFieldsTakeAreShownAndSavedWhole)
             << changed.first().toStdString();
     }
     EXPECT_GT(fields, 500);
+}
+
+// A request saved with nothing typed writes back what it read: every request the program holds
+// (the smoke run's, the upgrade fixtures once upgraded as their upgrade says), and requests of
+// every page class whose every shown field holds a value with blanks around and doubled, a tab, a
+// line break and characters outside Latin-2.
+TEST_F(WholeRequest, AnUntouchedSaveWritesBackWhatItRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files{stampedFixture(dir, u"smoke/kft-registration.xml"_s),
+                      stampedFixture(dir, u"founding/request.xml"_s)};
+    // The main activity's code left empty, as a request made elsewhere may hold it.
+    QByteArray emptyCode = fixtureBytes(u"smoke/kft-registration.xml"_s);
+    ASSERT_TRUE(emptyCode.contains("<TEÁOR25>6210</TEÁOR25>"));
+    emptyCode.replace("<TEÁOR25>6210</TEÁOR25>", "<TEÁOR25/>");
+    files << writeFile(dir, u"emptycode.xml"_s, emptyCode);
+    const QDir upgrades(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/upgrade/request"_s);
+    for (const QString &name : upgrades.entryList({u"*.before.xml"_s}, QDir::Files)) {
+        // An old file changes as its upgrade says: what a save without the view writes of it is
+        // the file as the program reads it.
+        const QString copy = stampedFixture(dir, u"upgrade/request/"_s + name);
+        messages.shown.clear();
+        request::TRequestDocument service;
+        if (!service.OpenFile(copy))
+            continue; // a version the program no longer opens
+        messages.queueAnswer(idOK);
+        ASSERT_TRUE(service.SaveFile()) << name.toStdString();
+        files << copy;
+    }
+    qsizetype emptyActivities = 0;
+    for (const TRequestKind &request : coveringRequests()) {
+        SCOPED_TRACE(nameOf(request).toStdString());
+        RequestWorkspace workspace;
+        workspace.NewRequest(request.Kind, request.Code);
+        TkyDocument *document = workspace.View->kyDocument();
+        QList<xml::Node> shown;
+        {
+            BoundPages bound(workspace.View->Paper());
+            forEachHandler(document, [&shown](TkyNodeHandler *handler) {
+                if (textControlOf(handler))
+                    shown.append(handler->XMLNode());
+            });
+        }
+        QStringList names;
+        for (const xml::Node &node : std::as_const(shown))
+            if (!names.contains(node.localName()))
+                names.append(node.localName());
+        for (xml::Node &node : shown)
+            node.setText(savesweep::OddValue(names.indexOf(node.localName())));
+        files << dir.filePath(u"odd-%1.xml"_s.arg(files.size()));
+        workspace.View->AskFileName = [&files](QWidget *) { return files.last(); };
+        messages.queueAnswer(idOK);
+        ASSERT_TRUE(workspace.View->SaveFileAs());
+        workspace.FreeView();
+        // The activity codes stand empty in the file, as a file from elsewhere may hold them.
+        {
+            const std::unique_ptr<xml::Document> file = xml::Document::load(files.last());
+            ASSERT_TRUE(file);
+            std::function<void(xml::Node)> empty = [&](xml::Node element) {
+                for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
+                    if (child.isElement() && child.localName() == u"TEÁOR25"_s) {
+                        child.setText(QString());
+                        ++emptyActivities;
+                    } else if (child.isElement()) {
+                        empty(child);
+                    }
+            };
+            empty(file->documentElement());
+            writeFile(dir, QFileInfo(files.last()).fileName(), file->toBytes());
+        }
+        const QString written = QString::fromUtf8(readFile(files.last()));
+        ASSERT_TRUE(written.contains(u"  kettős  szóköz\tés&#13;\nsor € Ω 😀 <"_s));
+    }
+    ASSERT_GT(files.size(), 20);
+    EXPECT_GT(emptyActivities, 0);
+    for (const QString &file : std::as_const(files)) {
+        SCOPED_TRACE(file.toStdString());
+        messages.shown.clear();
+        EXPECT_EQ(savedUntouched(file, messages).join(u'\n').toStdString(), "");
+    }
 }
 
 } // namespace request_view_wholerequest_test

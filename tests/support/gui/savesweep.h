@@ -15,13 +15,18 @@
 
 #include "support/recordingmessages.h"
 #include "support/savedtexts.h"
+#include "support/testfiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <typeinfo>
 
 namespace savesweep {
@@ -147,6 +152,81 @@ inline TResult ChangeOneValue(TPaperDocumentView *view, TSectionList *list, cons
     result.SavedTexts = textsByPath(xml::Document::load(file)->documentElement());
     result.Saved = WithoutSaveStamps(changedTexts(stored, result.SavedTexts));
     return result;
+}
+
+// A value with what a stored value may hold around and inside its words: blanks around and
+// doubled, a tab, a line break of CR LF and characters outside Latin-2; numbered, and every
+// seventh some 4 000 characters long, its last a blank.
+inline QString OddValue(qsizetype index)
+{
+    const QString value = u"  %1  kettős  szóköz\tés\r\nsor € Ω 😀 "_s.arg(
+        QString::number(index).rightJustified(6, u'0'));
+    return index % 7 == 3 ? value + QString(u"hosszú érték "_s).repeated(300) : value;
+}
+
+// The texts a save wrote into file that differ from what it held when opened (read), save stamps
+// aside. An element or attribute the file held empty counts too, unless the save filled it in
+// (the "nem" of a yes-or-no left empty, a value a rule copies from another of the file); the
+// saved file is read with its blanks, so that a value of blanks alone is no empty one.
+inline QStringList ChangedBySave(const QMap<QString, QString> &read, const QString &file)
+{
+    const QMap<QString, QString> saved = textsByPath(
+        xml::Document::parse(readFile(file), xml::ParseOptions{true})->documentElement());
+    QStringList changed = changedTexts(read, saved);
+    QSet<QString> values;
+    for (const QString &value : read)
+        values.insert(value);
+    for (auto it = read.cbegin(); it != read.cend(); ++it) {
+        const QString now = saved.value(it.key());
+        const bool filled = now == u"nem"_s || (!now.trimmed().isEmpty() && values.contains(now));
+        if (it.value().isEmpty() && !now.isEmpty() && !filled)
+            changed << it.key() + u": -> ["_s + now + u"]"_s;
+    }
+    return WithoutSaveStamps(changed);
+}
+
+// Opens file in view, brings up every chapter of list and saves it with nothing typed: what the
+// save changed of the file (ChangedBySave).
+inline QStringList SaveUntouchedInView(TPaperDocumentView *view, TSectionList *list,
+                                       const QString &file)
+{
+    const QMap<QString, QString> read = textsByPath(xml::Document::load(file)->documentElement());
+    RecordingMessages messages;
+    if (!view->OpenFile(file)) {
+        ADD_FAILURE() << "cannot open " << file.toStdString() << ": "
+                      << messages.texts().join(u'|').toStdString();
+        return {};
+    }
+    ShowEveryChapter(list);
+    EXPECT_TRUE(view->SaveFile()) << messages.texts().join(u'|').toStdString();
+    return ChangedBySave(read, file);
+}
+
+// The file with every value made an OddValue, written beside it; its path. Kept as they are: the
+// values of the elements named in kept (those that tell what the document is) and the typed
+// yes-or-no values ("true", "false"), which are no text.
+inline QString WithOddValues(const QString &file, const QStringList &kept)
+{
+    const std::unique_ptr<xml::Document> document = xml::Document::load(file);
+    qsizetype index = 0;
+    std::function<void(const xml::Node &)> walk = [&](const xml::Node &element) {
+        for (xml::Node child = element.firstChild(); child; child = child.nextSibling()) {
+            if (!child.isElement())
+                continue;
+            const QString text = child.isTextElement() ? child.text() : QString();
+            if (!text.isEmpty() && text != u"true"_s && text != u"false"_s &&
+                !kept.contains(child.localName()))
+                child.setText(OddValue(index++));
+            else
+                walk(child);
+        }
+    };
+    walk(document->documentElement());
+    const QString odd = file.chopped(4) + u"-odd.xml"_s;
+    QFile out(odd);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(document->toBytes());
+    return odd;
 }
 
 // The check of a sweep: nothing changed by showing; the save wrote the typed value and changed
