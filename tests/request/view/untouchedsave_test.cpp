@@ -62,7 +62,7 @@ QByteArray requestOfText(int items, qsizetype text)
 
 TEST(TkyVisualFirmDoc, AFileItOpensIsNeverRefusedByItsUntouchedSave)
 {
-    ClearPageClassRegistry();
+    request::ClearPageClassRegistry();
     request::RegisterRequestPages();
     QTemporaryDir dir;
     RecordingMessages messages;
@@ -94,7 +94,7 @@ TEST(TkyVisualFirmDoc, AFileItOpensIsNeverRefusedByItsUntouchedSave)
         RequestWorkspace again;
         EXPECT_TRUE(again.Open(path)) << messages.texts().join(u'|').toStdString();
     }
-    ClearPageClassRegistry();
+    request::ClearPageClassRegistry();
     // Files on both sides: one that opens and saves, and one whose save would fill in past the
     // allowance (the case of the kind).
     EXPECT_GT(opened, 0);
