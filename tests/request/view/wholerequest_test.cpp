@@ -1223,6 +1223,8 @@ QStringList requestFixtures()
 TEST_F(WholeRequest, NoPopupOpensWhileEveryPageIsShownAndPrinted)
 {
     QStringList opened;
+    int listsOpened = 0;
+    QSet<QString> pagesSwept; // the page classes whose lists were opened
     for (const QString &file : requestFixtures()) {
         SCOPED_TRACE(file.toStdString());
         RequestWorkspace workspace;
@@ -1231,6 +1233,9 @@ TEST_F(WholeRequest, NoPopupOpensWhileEveryPageIsShownAndPrinted)
         opened << QFileInfo(file).fileName();
         ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
         expectNoPopupWhileShownAndPrinted(workspace.View);
+        // A reopened registration with its attachments: each list opened, then the paper moved.
+        if (QFileInfo(file).fileName() == u"kft-registration.xml"_s)
+            listsOpened += expectNoListOutlivesItsField(workspace.View, pagesSwept);
         workspace.FreeView();
     }
     EXPECT_GE(opened.size(), 15) << opened.join(u' ').toStdString();
@@ -1260,8 +1265,10 @@ TEST_F(WholeRequest, NoPopupOpensWhileEveryPageIsShownAndPrinted)
             EXPECT_EQ(visiblePopups(areas), QStringList()) << "filled";
         }
         expectNoPopupWhileShownAndPrinted(workspace.View);
+        listsOpened += expectNoListOutlivesItsField(workspace.View, pagesSwept);
         workspace.FreeView();
     }
+    EXPECT_GT(listsOpened, 50);
 }
 
 // ---- stored values longer than the fields take ----
