@@ -26,6 +26,7 @@
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kymemowithlist.h"
+#include "framework/controls/kynumedit.h"
 #include "framework/controls/kyshape.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/controls/kyteaor.h"
@@ -51,6 +52,7 @@
 #include "request/model/requestnodes.h"
 #include "request/model/sections/rovat_09.h"
 #include "request/pages/datasheet/kyadatlap9.h"
+#include "request/pages/kybsection.h"
 #include "request/pages/kyfejlec.h"
 #include "request/pages/kymelleklet.h"
 #include "request/view/frmprintpagechoice.h"
@@ -487,6 +489,78 @@ QStringList paperFaults(TkyStripe *page)
                           .arg(inkRight)
                           .arg(left)
                           .arg(left + headerWidth - 1);
+    }
+    return faults;
+}
+
+// Each text a page prints (alone, on the program's pages) that paper cuts or letters too small
+// to read: "text: cut" or "text: N px".
+// The sheets a page prints alone on, as the program prints it: a page the paper keeps out of
+// sight is shown for it, as the print dialog shows the pages it prints.
+QList<QPicture> printedAlone(TkyStripe *page)
+{
+    const bool hidden = page->isHidden();
+    if (hidden)
+        page->show();
+    TRecordingPrintBackend backend;
+    TkyPrinter printer;
+    printer.SetBackend(&backend);
+    printer.StartPrinting();
+    printer.PrintStripe(page);
+    printer.FinishPrinting();
+    if (hidden)
+        page->hide();
+    return backend.Pages;
+}
+
+QStringList unreadableOnPaper(const QList<QPicture> &sheets)
+{
+    QStringList faults;
+    QList<TextRecordingDevice::Line> lines;
+    for (const QPicture &sheet : sheets)
+        lines << printedLines(sheet);
+    // A text under the clip of one sheet shows on another where its page goes on.
+    QMap<QString, int> shown;
+    for (const TextRecordingDevice::Line &line : std::as_const(lines))
+        if (!line.hidden)
+            ++shown[line.text];
+    for (const TextRecordingDevice::Line &line : std::as_const(lines)) {
+        if (line.text.trimmed().isEmpty())
+            continue;
+        if (line.clipped)
+            faults << line.text + u": cut"_s;
+        else if (line.hidden && shown.value(line.text) == 0)
+            faults << line.text + u": under the clip"_s;
+        if (!line.hidden && line.pixelSize < kReadablePixelSize)
+            faults << line.text + u": %1 px"_s.arg(line.pixelSize, 0, 'f', 1);
+    }
+    return faults;
+}
+
+QStringList unreadableOnPaper(TkyStripe *page)
+{
+    return unreadableOnPaper(printedAlone(page));
+}
+
+// Each text a control of the page shows cut on screen: "control: text". A single-line edit
+// scrolls its text under the caret, so what it shows cut the lawyer reaches; every other
+// control (captions, labels of values, memos, boxes) shows its text whole.
+QStringList cutOnScreen(TkyStripe *page)
+{
+    QStringList faults;
+    for (QWidget *control : geometry::PageControls(page)) {
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<TkyStripe *>(control) ||
+            control->metaObject() == &QWidget::staticMetaObject)
+            continue;
+        QPicture picture;
+        {
+            QPainter painter(&picture);
+            painter.setClipRect(control->rect());
+            control->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        for (const TextRecordingDevice::Line &line : printedLines(picture))
+            if (line.clipped && !line.text.trimmed().isEmpty())
+                faults << geometry::NameOf(control) + u": "_s + line.text;
     }
     return faults;
 }
@@ -1197,6 +1271,59 @@ TEST_F(WholeRequest, TheWidestPageShowsWholeOnAScreen1280PixelsWide)
               paper->viewport()->width())
         << widestClass.toStdString() << " is " << widest << " pixels wide";
     workspace.FreeView();
+}
+
+// The item numbers the bounds allow (a section of up to 3,000 items) show whole on every numbered
+// page of a registration, where a label shows the number, and of a change request, where the
+// lawyer types it: on screen and on paper.
+TEST_F(WholeRequest, EveryItemNumberTheBoundsAllowShowsAndPrintsWhole)
+{
+    ASSERT_EQ(MaxRovatItems, 3000);
+    const QStringList numbers{u"999"_s, u"1000"_s, u"2993"_s, u"3000"_s};
+    int pages = 0;
+    for (const TDocumentType kind : {dtRegistration, dtChange}) {
+        SCOPED_TRACE(int(kind));
+        RequestWorkspace workspace;
+        workspace.NewRequest(kind, 7);
+        ASSERT_TRUE(workspace.View);
+        ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+        {
+            BoundPages bound(workspace.View->Paper());
+            QSet<QString> seen;
+            for (int i = 0; i < bound.Frames().size(); ++i) {
+                auto *page = qobject_cast<TkyBSection *>(bound.Frames().at(i));
+                const QString pageClass = bound.Names().at(i);
+                if (!page || seen.contains(pageClass))
+                    continue;
+                QWidget *number = page->kyXMLLabel1;
+                if (!number || !geometry::ShownOn(number, page))
+                    number = page->kyNumEdit1;
+                if (!number || !geometry::ShownOn(number, page))
+                    continue;
+                seen.insert(pageClass);
+                ++pages;
+                for (const QString &n : numbers) {
+                    SCOPED_TRACE((pageClass + u" "_s + n).toStdString());
+                    dynamic_cast<IkyXMLInputControl *>(number)->SetXMLValue(n);
+                    const QString section = page->kyLabel1->text();
+                    EXPECT_EQ(cutOnScreen(page), QStringList());
+                    const int needed = number->fontMetrics().horizontalAdvance(n);
+                    if (auto *edit = qobject_cast<TkyEdit *>(number))
+                        EXPECT_LE(needed, edit->FormattingRect().width());
+                    else
+                        EXPECT_LE(needed, static_cast<QLabel *>(number)->contentsRect().width());
+                    EXPECT_EQ(unreadableOnPaper(page), QStringList());
+                    QStringList printed;
+                    for (const QPicture &sheet : printedAlone(page))
+                        printed << printedTexts(sheet);
+                    EXPECT_TRUE(printed.contains(n)) << printed.join(u'|').left(600).toStdString();
+                    EXPECT_TRUE(printed.contains(section)) << section.toStdString();
+                }
+            }
+        }
+        workspace.FreeView();
+    }
+    EXPECT_GT(pages, 40);
 }
 
 // ---- popups ----
