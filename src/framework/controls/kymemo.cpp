@@ -3,6 +3,7 @@
 #include "framework/controls/controlpalette.h"
 #include "framework/controls/kygrowingparent.h"
 #include "framework/controls/printable.h"
+#include "framework/controls/printfit.h"
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
 
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -289,6 +291,12 @@ void TkyMemo::SetAutoHeight(bool value)
 qreal TkyMemo::LayOutText(const QString &text, qreal width,
                           const std::function<void(QTextLayout &, qreal)> &draw) const
 {
+    return LayOutTextIn(font(), text, width, draw);
+}
+
+qreal TkyMemo::LayOutTextIn(const QFont &font, const QString &text, qreal width,
+                            const std::function<void(QTextLayout &, qreal)> &draw) const
+{
     // Laid out line by line as the memo's document lays out its paragraphs, so that the measured
     // height is the height the text takes on screen, also while the memo is hidden and its own
     // layout waits for a width.
@@ -296,7 +304,7 @@ qreal TkyMemo::LayOutText(const QString &text, qreal width,
     option.setWrapMode(WordWrap() ? wordWrapMode() : QTextOption::NoWrap);
     qreal height = 0;
     for (const QString &paragraph : text.split(u'\n')) {
-        QTextLayout layout(paragraph, font());
+        QTextLayout layout(paragraph, font);
         layout.setTextOption(option);
         const qreal top = height;
         layout.beginLayout();
@@ -516,9 +524,16 @@ void TkyMemo::DoPrintTo(QPainter *painter, int x, int y)
     painter->translate(x, y);
     const QRect area = FormattingRect();
     DrawRules(*painter, area, Qt::black, false);
-    painter->setClipRect(area, Qt::IntersectClip);
     painter->setPen(Qt::black);
-    LayOutText(ShownText(), area.width(), [&](QTextLayout &layout, qreal top) {
+    const QString text = ShownText();
+    // The lines the box holds, a line's descenders below its last rule counted in.
+    const qreal room = area.height() + 1;
+    const QFont printed = printfit::LargestFitting(
+        font(), [&](const QFont &f) { return LayOutTextIn(f, text, area.width()) <= room; });
+    // Within the box the text keeps to it; lines the box cannot hold print on below it.
+    if (LayOutTextIn(printed, text, area.width()) <= room)
+        painter->setClipRect(area.adjusted(0, 0, 0, 1), Qt::IntersectClip);
+    LayOutTextIn(printed, text, area.width(), [&](QTextLayout &layout, qreal top) {
         layout.draw(painter, QPointF(area.left(), area.top() + top));
     });
     painter->restore();

@@ -23,6 +23,7 @@
 #include "framework/controls/kydate.h"
 #include "framework/controls/kydatesimple.h"
 #include "framework/controls/kyedit.h"
+#include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kymemowithlist.h"
@@ -542,14 +543,15 @@ QStringList unreadableOnPaper(TkyStripe *page)
     return unreadableOnPaper(printedAlone(page));
 }
 
-// Each text a control of the page shows cut on screen: "control: text". A single-line edit
+// Each text a control of the page shows cut on screen: "control: text". An edit or a memo
 // scrolls its text under the caret, so what it shows cut the lawyer reaches; every other
-// control (captions, labels of values, memos, boxes) shows its text whole.
+// control (captions, labels of values, numbers, boxes) shows its text whole.
 QStringList cutOnScreen(TkyStripe *page)
 {
     QStringList faults;
     for (QWidget *control : geometry::PageControls(page)) {
-        if (qobject_cast<QLineEdit *>(control) || qobject_cast<TkyStripe *>(control) ||
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control) ||
+            qobject_cast<TkyStripe *>(control) ||
             control->metaObject() == &QWidget::staticMetaObject)
             continue;
         QPicture picture;
@@ -559,7 +561,7 @@ QStringList cutOnScreen(TkyStripe *page)
             control->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
         }
         for (const TextRecordingDevice::Line &line : printedLines(picture))
-            if (line.clipped && !line.text.trimmed().isEmpty())
+            if ((line.clipped || line.hidden) && !line.text.trimmed().isEmpty())
                 faults << geometry::NameOf(control) + u": "_s + line.text;
     }
     return faults;
@@ -657,8 +659,8 @@ void fillLong(QWidget *page, int *counter = nullptr)
         return geometry::ShownOn(w, page) && w->isEnabled();
     };
     for (TkyEdit *edit : page->findChildren<TkyEdit *>())
-        if (typedInto(edit) && !edit->isReadOnly())
-            edit->SetXMLValue(name()); // as a value from the document: shown from its start
+        if (typedInto(edit) && !edit->isReadOnly()) // as a value from the document: shown from
+            edit->SetXMLValue(name().left(edit->maxLength())); // its start, as long as it takes
     for (TkyMemo *memo : page->findChildren<TkyMemo *>())
         if (typedInto(memo) && !memo->isReadOnly())
             memo->SetText(name());
@@ -1324,6 +1326,88 @@ TEST_F(WholeRequest, EveryItemNumberTheBoundsAllowShowsAndPrintsWhole)
         workspace.FreeView();
     }
     EXPECT_GT(pages, 40);
+}
+
+// The longest values a lawyer meets, each in the fields that take it: a company name of 250
+// characters in every name memo, the names of five joint signatories with their titles (178
+// characters) in every wide edit, a name of 88 characters in every edit half as wide, and a
+// four-digit item number. Every page of every request kind shows each whole on screen (an edit
+// or a memo scrolls, so its text is left to the paper), and prints each whole, under no clip, in
+// letters of 6 points or more.
+TEST_F(WholeRequest, TheLongestRealisticValuesShowAndPrintWholeAndReadable)
+{
+    const QString company =
+        u"Dunamenti Ingatlanfejlesztő, Beruházó és Vagyonkezelő Nonprofit Zártkörűen Működő "
+        u"Részvénytársaság Magyarországi Fióktelepe, a Kelet-Közép-Európai Regionális "
+        u"Infrastruktúra-fejlesztési és Környezetvédelmi Beruházási Alap Vagyonkezelő Társasága "
+        u"Kft. Budapest"_s;
+    const QString signatories =
+        u"dr. Kovács-Szentgyörgyi Anna ügyvezető, Nagy Péter Pál ügyvezető, Szabó-Tóth Eszter "
+        u"cégvezető, ifj. Horváth Gábor Zoltán ügyvezető és Kiss-Varga Judit Mária "
+        u"gazdasági cégvezető"_s;
+    const QString person = u"Dr. Árvíztűrő-Tükörfúrógépes Szentgyörgyváry-Kisfaludy Kálmán Bonifác "
+                           u"Zoltán Ferenc Gáspár"_s;
+    ASSERT_GE(company.size(), 250);
+    ASSERT_GE(signatories.size(), 170);
+    ASSERT_GE(person.size(), 88);
+    int pages = 0;
+    for (const TRequestKind &request : coveringRequests()) {
+        SCOPED_TRACE(nameOf(request).toStdString());
+        RequestWorkspace workspace;
+        workspace.NewRequest(request.Kind, request.Code);
+        ASSERT_TRUE(workspace.View);
+        ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+        {
+            BoundPages bound(workspace.View->Paper());
+            for (int i = 0; i < bound.Frames().size(); ++i) {
+                TkyStripe *page = bound.Frames().at(i);
+                const QString pageClass = bound.Names().at(i);
+                const auto filled = [page](const QWidget *w) {
+                    return geometry::ShownOn(w, page) && w->isEnabled();
+                };
+                for (TkyMemo *memo : page->findChildren<TkyMemo *>())
+                    if (filled(memo) && !memo->isReadOnly() &&
+                        !qobject_cast<TkyMemoWithList *>(memo))
+                        memo->SetText(company.left(250));
+                for (TkyEdit *edit : page->findChildren<TkyEdit *>()) {
+                    if (!filled(edit) || edit->isReadOnly() || edit->width() < 250 ||
+                        qobject_cast<TkyEditWithList *>(edit))
+                        continue;
+                    const QString &value = edit->width() >= 450 ? signatories : person;
+                    edit->SetXMLValue(value.left(edit->maxLength()));
+                }
+                if (auto *numbered = qobject_cast<TkyBSection *>(page)) {
+                    if (numbered->kyXMLLabel1)
+                        numbered->kyXMLLabel1->SetXMLValue(u"3000"_s);
+                    if (numbered->kyNumEdit1)
+                        numbered->kyNumEdit1->SetXMLValue(u"3000"_s);
+                }
+                ++pages;
+                for (const QString &fault : cutOnScreen(page))
+                    ADD_FAILURE() << pageClass.toStdString()
+                                  << " on screen: " << fault.toStdString();
+                for (const QString &fault : unreadableOnPaper(page))
+                    ADD_FAILURE() << pageClass.toStdString()
+                                  << " on paper: " << fault.toStdString();
+            }
+        }
+        if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty()) {
+            // The request with these values in a PDF, to look at.
+            workspace.View->ExecPrintDialog = [](QPrinter *) { return true; };
+            workspace.View->OnPrintDialogShown = [](QWidget *dialog) {
+                static_cast<TfrmPrintPageChoice *>(dialog)->BitBtn1Click(); // every section
+                static_cast<TfrmPrintPageChoice *>(dialog)->Button3->click();
+            };
+            QPrinter *printer = DocumentPrinter().SystemPrinter();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(
+                shots + u"/request-longest-%1-%2.pdf"_s.arg(int(request.Kind)).arg(request.Code));
+            workspace.View->Print();
+            ResetDocumentPrinter();
+        }
+        workspace.FreeView();
+    }
+    EXPECT_GT(pages, 200);
 }
 
 // ---- popups ----

@@ -16,8 +16,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QTransform>
 #include <QStringList>
+#include <QTransform>
 #include <QWidget>
 
 #include <algorithm>
