@@ -398,10 +398,11 @@ int TkyMemo::RuleSpacing() const
     return int(std::ceil(LineHeight()));
 }
 
-void TkyMemo::DrawRules(QPainter &painter, const QRect &area, const QColor &color,
-                        bool darken) const
+void TkyMemo::DrawRules(QPainter &painter, const QRect &area, const QColor &color, bool darken,
+                        int spacing) const
 {
-    const int spacing = RuleSpacing();
+    if (spacing <= 0)
+        spacing = RuleSpacing();
     if (spacing <= 0)
         return;
     painter.save();
@@ -523,13 +524,15 @@ void TkyMemo::DoPrintTo(QPainter *painter, int x, int y)
     painter->save();
     painter->translate(x, y);
     const QRect area = FormattingRect();
-    DrawRules(*painter, area, Qt::black, false);
-    painter->setPen(Qt::black);
     const QString text = ShownText();
     // The lines the box holds, a line's descenders below its last rule counted in.
     const qreal room = area.height() + 1;
     const QFont printed = printfit::LargestFitting(
         font(), [&](const QFont &f) { return LayOutTextIn(f, text, area.width()) <= room; });
+    // The rules lie under the lines as they print: smaller letters, closer rules.
+    DrawRules(*painter, area, Qt::black, false,
+              printed == font() ? 0 : int(std::ceil(LayOutTextIn(printed, u"A"_s, 1000))));
+    painter->setPen(Qt::black);
     // Within the box the text keeps to it; lines the box cannot hold print on below it.
     if (LayOutTextIn(printed, text, area.width()) <= room)
         painter->setClipRect(area.adjusted(0, 0, 0, 1), Qt::IntersectClip);

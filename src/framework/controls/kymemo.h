@@ -155,7 +155,9 @@ private:
                        const std::function<void(QTextLayout &layout, qreal top)> &draw = {}) const;
     // The height of one laid-out line of the memo's font.
     qreal LineHeight() const;
-    void DrawRules(QPainter &painter, const QRect &area, const QColor &color, bool darken) const;
+    // The rules under the lines, spacing apart (RuleSpacing when 0).
+    void DrawRules(QPainter &painter, const QRect &area, const QColor &color, bool darken,
+                   int spacing = 0) const;
 
     TPrintable *FPrintSettings; // owned (a Qt child)
     bool FAutoHeight = false;
