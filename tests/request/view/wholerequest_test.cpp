@@ -1308,6 +1308,8 @@ TEST_F(WholeRequest, EveryItemNumberTheBoundsAllowShowsAndPrintsWhole)
                     SCOPED_TRACE((pageClass + u" "_s + n).toStdString());
                     dynamic_cast<IkyXMLInputControl *>(number)->SetXMLValue(n);
                     const QString section = page->kyLabel1->text();
+                    if (n == u"3000"_s && pageClass == u"TkyAlt6"_s)
+                        saveShot(page, u"item3000_%1_%2"_s.arg(int(kind)).arg(pageClass));
                     EXPECT_EQ(cutOnScreen(page), QStringList());
                     const int needed = number->fontMetrics().horizontalAdvance(n);
                     if (auto *edit = qobject_cast<TkyEdit *>(number))
