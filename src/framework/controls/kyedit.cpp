@@ -3,6 +3,7 @@
 #include "framework/controls/controlpalette.h"
 #include "framework/controls/nonxmlinput.h"
 #include "framework/controls/printable.h"
+#include "framework/controls/printfit.h"
 #include "framework/controls/typinglimit.h"
 
 #include <QAction>
@@ -14,8 +15,11 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
+#include <functional>
 
 TkyEdit::TkyEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -201,39 +205,71 @@ void TkyEdit::DoPrintTo(QPainter *painter, int x, int y)
         DrawUnderline(*painter, Qt::black, false);
     painter->setPen(Qt::black);
     const QRect room = FormattingRect();
-    painter->setFont(PrintedFont(font(), text(), room.width(), painter->device()));
-    painter->drawText(
-        room, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine,
-        text());
+    const QString value = text();
+    const int align = int(alignment() & Qt::AlignHorizontal_Mask);
+    QPaintDevice *device = painter->device();
+    const QFont single = PrintedFont(font(), value, room.width(), device);
+    if (PrintedTextWidth(single, value, device) <= room.width()) {
+        painter->setFont(single);
+        painter->drawText(room, align | Qt::AlignVCenter | Qt::TextSingleLine, value);
+        painter->restore();
+        return;
+    }
+    // Too long for one line in letters paper shows readably: the text wraps within the edit's
+    // box, in the largest letters that let it.
+    const QRect box(room.left(), 1, room.width(), std::max(room.height(), height() - 2));
+    const auto layOut = [&](const QFont &f, const std::function<void(QTextLayout &)> &draw) {
+        QTextLayout layout(value, f, device);
+        QTextOption option{Qt::Alignment(align)};
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        qreal lines = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(box.width());
+            line.setPosition(QPointF(0, lines));
+            lines += line.height();
+        }
+        layout.endLayout();
+        if (draw)
+            draw(layout);
+        return lines;
+    };
+    const QFont wrapped = printfit::LargestFitting(
+        single, [&](const QFont &f) { return layOut(f, {}) <= box.height(); });
+    const qreal needed = layOut(wrapped, {});
+    if (needed > box.height()) {
+        // Not even that holds it (a value far longer than its field was made for): one line
+        // in letters as small as it takes, so that paper still holds all of it.
+        QFont tiny = single;
+        for (qreal size = printfit::PixelSize(single) - 0.5;
+             size >= 1 && PrintedTextWidth(tiny, value, device) > room.width(); size -= 0.5)
+            tiny = printfit::WithPixelSize(single, size);
+        painter->setFont(tiny);
+        painter->drawText(room, align | Qt::AlignVCenter | Qt::TextSingleLine, value);
+        painter->restore();
+        return;
+    }
+    const qreal top = box.top() + std::max<qreal>(0, (box.height() - needed) / 2);
+    painter->setPen(Qt::black);
+    layOut(wrapped, [&](QTextLayout &layout) { layout.draw(painter, QPointF(box.left(), top)); });
     painter->restore();
+}
+
+qreal TkyEdit::PrintedTextWidth(const QFont &font, const QString &text, QPaintDevice *device)
+{
+    qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+    if (device)
+        advance = std::max(advance, QFontMetricsF(font, device).horizontalAdvance(text));
+    return advance;
 }
 
 QFont TkyEdit::PrintedFont(const QFont &font, const QString &text, int width, QPaintDevice *device)
 {
-    // As wide as the text is on screen or on the device, whichever is wider.
-    const auto textWidth = [&text, device](const QFont &f) {
-        qreal advance = QFontMetricsF(f).horizontalAdvance(text);
-        if (device)
-            advance = std::max(advance, QFontMetricsF(f, device).horizontalAdvance(text));
-        return advance;
-    };
-    QFont fitted = font;
-    qreal needed = textWidth(fitted);
-    if (needed <= width || width <= 0)
+    if (width <= 0)
         return font;
-    // The size scaled by the room first, then a step smaller at a time while it does not fit.
-    if (fitted.pixelSize() > 0) {
-        int size = std::max(1, int(fitted.pixelSize() * width / needed));
-        fitted.setPixelSize(size);
-        while (size > 1 && textWidth(fitted) > width)
-            fitted.setPixelSize(--size);
-    } else {
-        qreal size = fitted.pointSizeF() * width / needed;
-        fitted.setPointSizeF(size);
-        while (size > 1 && textWidth(fitted) > width)
-            fitted.setPointSizeF(size -= 0.25);
-    }
-    return fitted;
+    return printfit::LargestFitting(
+        font, [&](const QFont &f) { return PrintedTextWidth(f, text, device) <= width; });
 }
 
 void TkyEdit::focusInEvent(QFocusEvent *event)

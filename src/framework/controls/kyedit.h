@@ -53,9 +53,14 @@ public:
     // than the text area prints whole, in PrintedFont.
     void DoPrintTo(QPainter *painter, int x, int y);
     // The font a single line of text prints in within width pixels: font itself when the text
-    // fits, on screen and on device (if any); otherwise font made smaller just enough to fit it.
+    // fits, on screen and on device (if any); otherwise font made smaller just enough to fit it,
+    // but never smaller than paper shows readably (printfit::MinPixelSize): a text that does not
+    // fit even then wraps within the edit's box (DoPrintTo), and only one that does not fit the
+    // box even wrapped prints on one line in smaller letters still.
     static QFont PrintedFont(const QFont &font, const QString &text, int width,
                              QPaintDevice *device);
+    // The text's width in font on screen or on device (if any), whichever is wider.
+    static qreal PrintedTextWidth(const QFont &font, const QString &text, QPaintDevice *device);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

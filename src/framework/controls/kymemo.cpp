@@ -3,6 +3,7 @@
 #include "framework/controls/controlpalette.h"
 #include "framework/controls/kygrowingparent.h"
 #include "framework/controls/printable.h"
+#include "framework/controls/printfit.h"
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
 
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -289,6 +291,12 @@ void TkyMemo::SetAutoHeight(bool value)
 qreal TkyMemo::LayOutText(const QString &text, qreal width,
                           const std::function<void(QTextLayout &, qreal)> &draw) const
 {
+    return LayOutTextIn(font(), text, width, draw);
+}
+
+qreal TkyMemo::LayOutTextIn(const QFont &font, const QString &text, qreal width,
+                            const std::function<void(QTextLayout &, qreal)> &draw) const
+{
     // Laid out line by line as the memo's document lays out its paragraphs, so that the measured
     // height is the height the text takes on screen, also while the memo is hidden and its own
     // layout waits for a width.
@@ -296,7 +304,7 @@ qreal TkyMemo::LayOutText(const QString &text, qreal width,
     option.setWrapMode(WordWrap() ? wordWrapMode() : QTextOption::NoWrap);
     qreal height = 0;
     for (const QString &paragraph : text.split(u'\n')) {
-        QTextLayout layout(paragraph, font());
+        QTextLayout layout(paragraph, font);
         layout.setTextOption(option);
         const qreal top = height;
         layout.beginLayout();
@@ -390,10 +398,11 @@ int TkyMemo::RuleSpacing() const
     return int(std::ceil(LineHeight()));
 }
 
-void TkyMemo::DrawRules(QPainter &painter, const QRect &area, const QColor &color,
-                        bool darken) const
+void TkyMemo::DrawRules(QPainter &painter, const QRect &area, const QColor &color, bool darken,
+                        int spacing) const
 {
-    const int spacing = RuleSpacing();
+    if (spacing <= 0)
+        spacing = RuleSpacing();
     if (spacing <= 0)
         return;
     painter.save();
@@ -515,10 +524,19 @@ void TkyMemo::DoPrintTo(QPainter *painter, int x, int y)
     painter->save();
     painter->translate(x, y);
     const QRect area = FormattingRect();
-    DrawRules(*painter, area, Qt::black, false);
-    painter->setClipRect(area, Qt::IntersectClip);
+    const QString text = ShownText();
+    // The lines the box holds, a line's descenders below its last rule counted in.
+    const qreal room = area.height() + 1;
+    const QFont printed = printfit::LargestFitting(
+        font(), [&](const QFont &f) { return LayOutTextIn(f, text, area.width()) <= room; });
+    // The rules lie under the lines as they print: smaller letters, closer rules.
+    DrawRules(*painter, area, Qt::black, false,
+              printed == font() ? 0 : int(std::ceil(LayOutTextIn(printed, u"A"_s, 1000))));
     painter->setPen(Qt::black);
-    LayOutText(ShownText(), area.width(), [&](QTextLayout &layout, qreal top) {
+    // Within the box the text keeps to it; lines the box cannot hold print on below it.
+    if (LayOutTextIn(printed, text, area.width()) <= room)
+        painter->setClipRect(area.adjusted(0, 0, 0, 1), Qt::IntersectClip);
+    LayOutTextIn(printed, text, area.width(), [&](QTextLayout &layout, qreal top) {
         layout.draw(painter, QPointF(area.left(), area.top() + top));
     });
     painter->restore();

@@ -91,7 +91,9 @@ public:
     // ---- printing ----
     TPrintable *PrintSettings() const { return FPrintSettings; }
     // The rules and the text in black, without background or border; nothing for a memo hidden
-    // with hide().
+    // with hide(). A text that needs more lines than the box holds prints in letters made smaller
+    // until it fits, never smaller than paper shows readably; what the box cannot hold even then
+    // goes on below it rather than being cut.
     void DoPrintTo(QPainter *painter, int x, int y);
 
 signals:
@@ -148,9 +150,14 @@ private:
     // heights above it. Returns the total height.
     qreal LayOutText(const QString &text, qreal width,
                      const std::function<void(QTextLayout &layout, qreal top)> &draw = {}) const;
+    // The same in another font (the memo's own, made smaller for paper).
+    qreal LayOutTextIn(const QFont &font, const QString &text, qreal width,
+                       const std::function<void(QTextLayout &layout, qreal top)> &draw = {}) const;
     // The height of one laid-out line of the memo's font.
     qreal LineHeight() const;
-    void DrawRules(QPainter &painter, const QRect &area, const QColor &color, bool darken) const;
+    // The rules under the lines, spacing apart (RuleSpacing when 0).
+    void DrawRules(QPainter &painter, const QRect &area, const QColor &color, bool darken,
+                   int spacing = 0) const;
 
     TPrintable *FPrintSettings; // owned (a Qt child)
     bool FAutoHeight = false;

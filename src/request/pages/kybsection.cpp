@@ -33,7 +33,9 @@ TkyBSection::TkyBSection(QWidget *parent)
     kyShape1->setObjectName(u"kyShape1"_s);
     kyShape1->setGeometry(0, 0, 75, height());
     kyLabel1->setObjectName(u"kyLabel1"_s);
-    kyLabel1->setGeometry(8, 8, 28, 19);
+    // The section's number ("13/") and the item's fill the frame's width: an item number of four
+    // digits (a section holds up to 3,000 items) shows and prints whole in the bold font.
+    kyLabel1->setGeometry(4, 8, 28, 19);
     kyLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bold(u"Arial"_s);
     bold.setPixelSize(16);
@@ -41,13 +43,13 @@ TkyBSection::TkyBSection(QWidget *parent)
     kyLabel1->setFont(bold);
     kyLabel1->setText(u"/"_s);
     kyXMLLabel1->setObjectName(u"kyXMLLabel1"_s);
-    kyXMLLabel1->setGeometry(36, 8, 30, 19);
+    kyXMLLabel1->setGeometry(32, 8, 40, 19);
     kyXMLLabel1->setFont(bold);
     kyXMLLabel1->setText(u"1"_s);
     kyStatusThumbnail1->setObjectName(u"kyStatusThumbnail1"_s);
     kyStatusThumbnail1->setGeometry(22, 31, 16, 16);
     kyNumEdit1->setObjectName(u"kyNumEdit1"_s);
-    kyNumEdit1->setGeometry(37, 5, 33, 21);
+    kyNumEdit1->setGeometry(33, 5, 40, 21);
     FThumbnailPosition = kyStatusThumbnail1->pos();
 }
 

@@ -115,6 +115,14 @@ TkyFejlecCegf::TkyFejlecCegf(QWidget *parent)
     SetTitleMargins(5);
     int bottom = PlaceAcross(kyLblTypeTitle, kyLblTitle->geometry().bottom() + 1, width);
     bottom = PlaceAcross(kyLblSubTitle, bottom, width);
+    // The group's title is given once the page is made, and the longest ("A külföldi székhelyű
+    // európai gazdasági egyesülés magyarországi telephelyének adatai") takes two lines: the
+    // label keeps room for two.
+    const int twoLines = 2 * kyLblSubTitle->fontMetrics().lineSpacing() + 2;
+    if (kyLblSubTitle->height() < twoLines) {
+        bottom += twoLines - kyLblSubTitle->height();
+        kyLblSubTitle->resize(kyLblSubTitle->width(), twoLines);
+    }
     // The page grows with its texts: a long group title may take two lines.
     const int height = qMax(PageHeight, bottom + 8);
     resize(PageWidth, height);

@@ -29,6 +29,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -335,10 +336,27 @@ void TkyMellekletBase::BuildListEntries(const QStringList &lines)
     }
 }
 
+bool TkyMellekletBase::NameInSight() const
+{
+    // Shown, and not scrolled out of any parent's area (the paper's view clips its pages).
+    if (!kyMemoWithList1->isVisible())
+        return false;
+    QRect area = kyMemoWithList1->rect();
+    for (const QWidget *w = kyMemoWithList1; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent)
+            break;
+        area = area.translated(w->pos()) & parent->rect();
+        if (area.isEmpty())
+            return false;
+    }
+    return true;
+}
+
 void TkyMellekletBase::ShowNameList()
 {
     // Only under a name the user sees: a list of a hidden row would stand over another page.
-    if (!FListBox || !kyMemoWithList1->isVisible())
+    if (!FListBox || !NameInSight())
         return;
     PlaceNameList();
     FListBox->setCurrentRow(-1);
@@ -367,6 +385,16 @@ void TkyMellekletBase::PlaceNameList()
                                          : memoOnHost.y() + kyMemoWithList1->height());
 }
 
+void TkyMellekletBase::ScrollNameList(const QWheelEvent *wheel)
+{
+    QWidget *target = FListBox->viewport();
+    const QPointF global = wheel->globalPosition();
+    QWheelEvent event(target->mapFromGlobal(global), global, wheel->pixelDelta(),
+                      wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                      wheel->inverted(), wheel->source(), wheel->pointingDevice());
+    QCoreApplication::sendEvent(target, &event);
+}
+
 void TkyMellekletBase::HideNameList()
 {
     qApp->removeEventFilter(this);
@@ -385,7 +413,7 @@ void TkyMellekletBase::hideEvent(QHideEvent *event)
 void TkyMellekletBase::AcceptListChoice()
 {
     // Only a line of the list that shows, under the name that shows, renames the row.
-    const bool shown = FListBox && FListBox->isVisible() && kyMemoWithList1->isVisible();
+    const bool shown = FListBox && FListBox->isVisible() && NameInSight();
     const int row = shown ? FListBox->currentRow() : -1;
     const QString choice = row >= 0 ? FListBox->item(row)->text() : QString();
     HideNameList();
@@ -409,12 +437,29 @@ bool TkyMellekletBase::eventFilter(QObject *watched, QEvent *event)
             if (!list.contains(static_cast<QMouseEvent *>(event)->globalPosition().toPoint()))
                 HideNameList();
         }
+        // The wheel belongs to the list while it shows, wherever the pointer is: the name keeps
+        // the focus, and the paper under the pointer would scroll the name away from its list.
+        if (event->type() == QEvent::Wheel && FListBox->isVisible() && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == FListBox->window() &&
+            watched != FListBox && !FListBox->isAncestorOf(static_cast<QWidget *>(watched))) {
+            ScrollNameList(static_cast<QWheelEvent *>(event));
+            return true;
+        }
+        // The name moved with its page (the paper scrolled or laid its pages out again): the
+        // list follows it while it is in sight and closes once it is not.
+        if (event->type() == QEvent::Move && FListBox->isVisible() && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isAncestorOf(kyMemoWithList1)) {
+            if (NameInSight())
+                PlaceNameList();
+            else
+                HideNameList();
+        }
         return TkyStripe::eventFilter(watched, event);
     }
     switch (event->type()) {
     case QEvent::Wheel:
         if (FListBox->isVisible())
-            QCoreApplication::sendEvent(FListBox->viewport(), event);
+            ScrollNameList(static_cast<QWheelEvent *>(event));
         return true; // the memo never scrolls by the wheel
     case QEvent::KeyRelease:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && FListBox->isVisible())

@@ -14,6 +14,7 @@
 class QListWidget;
 class QTextDocument;
 class QToolButton;
+class QWheelEvent;
 class TkyEditWithList;
 class TkyLabel;
 class TkyMemoWithList;
@@ -92,6 +93,10 @@ private:
     void NameChange(bool listAsked = false);
     void BuildListEntries(const QStringList &lines);
     void AcceptListChoice();
+    // The name shows, and some of it lies within the paper's view.
+    bool NameInSight() const;
+    // Hands a turn of the wheel to the proposals.
+    void ScrollNameList(const QWheelEvent *wheel);
     void PlaceNameList();
     // The list's teardown has begun: nothing may reach it any more.
     void ListGone();

@@ -24,9 +24,11 @@
 #include "framework/controls/kydate.h"
 #include "framework/controls/kydatesimple.h"
 #include "framework/controls/kyedit.h"
+#include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kylabel.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kymemowithlist.h"
+#include "framework/controls/kynumedit.h"
 #include "framework/controls/kyshape.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/controls/kyteaor.h"
@@ -53,6 +55,7 @@
 #include "request/model/requestnodes.h"
 #include "request/model/sections/rovat_09.h"
 #include "request/pages/datasheet/kyadatlap9.h"
+#include "request/pages/kybsection.h"
 #include "request/pages/kyfejlec.h"
 #include "request/pages/kymelleklet.h"
 #include "request/view/frmprintpagechoice.h"
@@ -494,6 +497,79 @@ QStringList paperFaults(TkyStripe *page)
     return faults;
 }
 
+// Each text a page prints (alone, on the program's pages) that paper cuts or letters too small
+// to read: "text: cut" or "text: N px".
+// The sheets a page prints alone on, as the program prints it: a page the paper keeps out of
+// sight is shown for it, as the print dialog shows the pages it prints.
+QList<QPicture> printedAlone(TkyStripe *page)
+{
+    const bool hidden = page->isHidden();
+    if (hidden)
+        page->show();
+    TRecordingPrintBackend backend;
+    TkyPrinter printer;
+    printer.SetBackend(&backend);
+    printer.StartPrinting();
+    printer.PrintStripe(page);
+    printer.FinishPrinting();
+    if (hidden)
+        page->hide();
+    return backend.Pages;
+}
+
+QStringList unreadableOnPaper(const QList<QPicture> &sheets)
+{
+    QStringList faults;
+    QList<TextRecordingDevice::Line> lines;
+    for (const QPicture &sheet : sheets)
+        lines << printedLines(sheet);
+    // A text under the clip of one sheet shows on another where its page goes on.
+    QMap<QString, int> shown;
+    for (const TextRecordingDevice::Line &line : std::as_const(lines))
+        if (!line.hidden)
+            ++shown[line.text];
+    for (const TextRecordingDevice::Line &line : std::as_const(lines)) {
+        if (line.text.trimmed().isEmpty())
+            continue;
+        if (line.clipped)
+            faults << line.text + u": cut"_s;
+        else if (line.hidden && shown.value(line.text) == 0)
+            faults << line.text + u": under the clip"_s;
+        if (!line.hidden && line.pixelSize < kReadablePixelSize)
+            faults << line.text + u": %1 px"_s.arg(line.pixelSize, 0, 'f', 1);
+    }
+    return faults;
+}
+
+QStringList unreadableOnPaper(TkyStripe *page)
+{
+    return unreadableOnPaper(printedAlone(page));
+}
+
+// Each text a control of the page shows cut on screen: "control: text". An edit or a memo
+// scrolls its text under the caret, so what it shows cut the lawyer reaches; every other
+// control (captions, labels of values, numbers, boxes) shows its text whole.
+QStringList cutOnScreen(TkyStripe *page)
+{
+    QStringList faults;
+    for (QWidget *control : geometry::PageControls(page)) {
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control) ||
+            qobject_cast<TkyStripe *>(control) ||
+            control->metaObject() == &QWidget::staticMetaObject)
+            continue;
+        QPicture picture;
+        {
+            QPainter painter(&picture);
+            painter.setClipRect(control->rect());
+            control->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        for (const TextRecordingDevice::Line &line : printedLines(picture))
+            if ((line.clipped || line.hidden) && !line.text.trimmed().isEmpty())
+                faults << geometry::NameOf(control) + u": "_s + line.text;
+    }
+    return faults;
+}
+
 // Every handler of a document, elements and attributes.
 void forEachHandler(TkyDocument *document, const std::function<void(TkyNodeHandler *)> &visit)
 {
@@ -586,8 +662,8 @@ void fillLong(QWidget *page, int *counter = nullptr)
         return geometry::ShownOn(w, page) && w->isEnabled();
     };
     for (TkyEdit *edit : page->findChildren<TkyEdit *>())
-        if (typedInto(edit) && !edit->isReadOnly())
-            edit->SetXMLValue(name()); // as a value from the document: shown from its start
+        if (typedInto(edit) && !edit->isReadOnly()) // as a value from the document: shown from
+            edit->SetXMLValue(name().left(edit->maxLength())); // its start, as long as it takes
     for (TkyMemo *memo : page->findChildren<TkyMemo *>())
         if (typedInto(memo) && !memo->isReadOnly())
             memo->SetText(name());
@@ -1222,6 +1298,143 @@ TEST_F(WholeRequest, TheWidestPageShowsWholeOnAScreen1280PixelsWide)
     workspace.FreeView();
 }
 
+// The item numbers the bounds allow (a section of up to 3,000 items) show whole on every numbered
+// page of a registration, where a label shows the number, and of a change request, where the
+// lawyer types it: on screen and on paper.
+TEST_F(WholeRequest, EveryItemNumberTheBoundsAllowShowsAndPrintsWhole)
+{
+    ASSERT_EQ(MaxRovatItems, 3000);
+    const QStringList numbers{u"999"_s, u"1000"_s, u"2993"_s, u"3000"_s};
+    int pages = 0;
+    for (const TDocumentType kind : {dtRegistration, dtChange}) {
+        SCOPED_TRACE(int(kind));
+        RequestWorkspace workspace;
+        workspace.NewRequest(kind, 7);
+        ASSERT_TRUE(workspace.View);
+        ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+        {
+            BoundPages bound(workspace.View->Paper());
+            QSet<QString> seen;
+            for (int i = 0; i < bound.Frames().size(); ++i) {
+                auto *page = qobject_cast<TkyBSection *>(bound.Frames().at(i));
+                const QString pageClass = bound.Names().at(i);
+                if (!page || seen.contains(pageClass))
+                    continue;
+                QWidget *number = page->kyXMLLabel1;
+                if (!number || !geometry::ShownOn(number, page))
+                    number = page->kyNumEdit1;
+                if (!number || !geometry::ShownOn(number, page))
+                    continue;
+                seen.insert(pageClass);
+                ++pages;
+                for (const QString &n : numbers) {
+                    SCOPED_TRACE((pageClass + u" "_s + n).toStdString());
+                    dynamic_cast<IkyXMLInputControl *>(number)->SetXMLValue(n);
+                    const QString section = page->kyLabel1->text();
+                    if (n == u"3000"_s && pageClass == u"TkyAlt6"_s)
+                        saveShot(page, u"item3000_%1_%2"_s.arg(int(kind)).arg(pageClass));
+                    EXPECT_EQ(cutOnScreen(page), QStringList());
+                    const int needed = number->fontMetrics().horizontalAdvance(n);
+                    if (auto *edit = qobject_cast<TkyEdit *>(number))
+                        EXPECT_LE(needed, edit->FormattingRect().width());
+                    else
+                        EXPECT_LE(needed, static_cast<QLabel *>(number)->contentsRect().width());
+                    EXPECT_EQ(unreadableOnPaper(page), QStringList());
+                    QStringList printed;
+                    for (const QPicture &sheet : printedAlone(page))
+                        printed << printedTexts(sheet);
+                    EXPECT_TRUE(printed.contains(n)) << printed.join(u'|').left(600).toStdString();
+                    EXPECT_TRUE(printed.contains(section)) << section.toStdString();
+                }
+            }
+        }
+        workspace.FreeView();
+    }
+    EXPECT_GT(pages, 40);
+}
+
+// The longest values a lawyer meets, each in the fields that take it: a company name of 250
+// characters in every name memo, the names of five joint signatories with their titles (178
+// characters) in every wide edit, a name of 88 characters in every edit half as wide, and a
+// four-digit item number. Every page of every request kind shows each whole on screen (an edit
+// or a memo scrolls, so its text is left to the paper), and prints each whole, under no clip, in
+// letters of 6 points or more.
+TEST_F(WholeRequest, TheLongestRealisticValuesShowAndPrintWholeAndReadable)
+{
+    const QString company =
+        u"Dunamenti Ingatlanfejlesztő, Beruházó és Vagyonkezelő Nonprofit Zártkörűen Működő "
+        u"Részvénytársaság Magyarországi Fióktelepe, a Kelet-Közép-Európai Regionális "
+        u"Infrastruktúra-fejlesztési és Környezetvédelmi Beruházási Alap Vagyonkezelő Társasága "
+        u"Kft. Budapest"_s;
+    const QString signatories =
+        u"dr. Kovács-Szentgyörgyi Anna ügyvezető, Nagy Péter Pál ügyvezető, Szabó-Tóth Eszter "
+        u"cégvezető, ifj. Horváth Gábor Zoltán ügyvezető és Kiss-Varga Judit Mária "
+        u"gazdasági cégvezető"_s;
+    const QString person = u"Dr. Árvíztűrő-Tükörfúrógépes Szentgyörgyváry-Kisfaludy Kálmán Bonifác "
+                           u"Zoltán Ferenc Gáspár"_s;
+    ASSERT_GE(company.size(), 250);
+    ASSERT_GE(signatories.size(), 170);
+    ASSERT_GE(person.size(), 88);
+    int pages = 0;
+    for (const TRequestKind &request : coveringRequests()) {
+        SCOPED_TRACE(nameOf(request).toStdString());
+        RequestWorkspace workspace;
+        workspace.NewRequest(request.Kind, request.Code);
+        ASSERT_TRUE(workspace.View);
+        ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
+        {
+            BoundPages bound(workspace.View->Paper());
+            for (int i = 0; i < bound.Frames().size(); ++i) {
+                TkyStripe *page = bound.Frames().at(i);
+                const QString pageClass = bound.Names().at(i);
+                const auto filled = [page](const QWidget *w) {
+                    return geometry::ShownOn(w, page) && w->isEnabled();
+                };
+                for (TkyMemo *memo : page->findChildren<TkyMemo *>())
+                    if (filled(memo) && !memo->isReadOnly() &&
+                        !qobject_cast<TkyMemoWithList *>(memo))
+                        memo->SetText(company.left(250));
+                for (TkyEdit *edit : page->findChildren<TkyEdit *>()) {
+                    if (!filled(edit) || edit->isReadOnly() || edit->width() < 250 ||
+                        qobject_cast<TkyEditWithList *>(edit))
+                        continue;
+                    const QString &value = edit->width() >= 450 ? signatories : person;
+                    edit->SetXMLValue(value.left(edit->maxLength()));
+                }
+                if (auto *numbered = qobject_cast<TkyBSection *>(page)) {
+                    if (numbered->kyXMLLabel1)
+                        numbered->kyXMLLabel1->SetXMLValue(u"3000"_s);
+                    if (numbered->kyNumEdit1)
+                        numbered->kyNumEdit1->SetXMLValue(u"3000"_s);
+                }
+                ++pages;
+                for (const QString &fault : cutOnScreen(page))
+                    ADD_FAILURE() << pageClass.toStdString()
+                                  << " on screen: " << fault.toStdString();
+                for (const QString &fault : unreadableOnPaper(page))
+                    ADD_FAILURE() << pageClass.toStdString()
+                                  << " on paper: " << fault.toStdString();
+            }
+        }
+        if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty()) {
+            // The request with these values in a PDF, to look at.
+            workspace.View->ExecPrintDialog = [](QPrinter *) { return true; };
+            workspace.View->OnPrintDialogShown = [](QWidget *dialog) {
+                static_cast<TfrmPrintPageChoice *>(dialog)->BitBtn1Click(); // every section
+                static_cast<TfrmPrintPageChoice *>(dialog)->Button3->click();
+            };
+            QPrinter *printer = DocumentPrinter().SystemPrinter();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(
+                shots + u"/request-longest-%1-%2.pdf"_s.arg(int(request.Kind)).arg(request.Code));
+            workspace.View->Print();
+            ResetDocumentPrinter();
+        }
+        workspace.FreeView();
+    }
+    EXPECT_GT(pages, 200);
+}
+
 // ---- popups ----
 
 // Every request file among the test fixtures.
@@ -1246,6 +1459,8 @@ QStringList requestFixtures()
 TEST_F(WholeRequest, NoPopupOpensWhileEveryPageIsShownAndPrinted)
 {
     QStringList opened;
+    int listsOpened = 0;
+    QSet<QString> pagesSwept; // the page classes whose lists were opened
     for (const QString &file : requestFixtures()) {
         SCOPED_TRACE(file.toStdString());
         RequestWorkspace workspace;
@@ -1254,6 +1469,9 @@ TEST_F(WholeRequest, NoPopupOpensWhileEveryPageIsShownAndPrinted)
         opened << QFileInfo(file).fileName();
         ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
         expectNoPopupWhileShownAndPrinted(workspace.View);
+        // A reopened registration with its attachments: each list opened, then the paper moved.
+        if (QFileInfo(file).fileName() == u"kft-registration.xml"_s)
+            listsOpened += expectNoListOutlivesItsField(workspace.View, pagesSwept);
         workspace.FreeView();
     }
     EXPECT_GE(opened.size(), 15) << opened.join(u' ').toStdString();
@@ -1283,8 +1501,10 @@ TEST_F(WholeRequest, NoPopupOpensWhileEveryPageIsShownAndPrinted)
             EXPECT_EQ(visiblePopups(areas), QStringList()) << "filled";
         }
         expectNoPopupWhileShownAndPrinted(workspace.View);
+        listsOpened += expectNoListOutlivesItsField(workspace.View, pagesSwept);
         workspace.FreeView();
     }
+    EXPECT_GT(listsOpened, 50);
 }
 
 // ---- stored values longer than the fields take ----

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QLineF>
@@ -16,6 +17,7 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <QTransform>
 #include <QWidget>
 
 #include <algorithm>
@@ -92,6 +94,14 @@ public:
         QFont font;
         qreal left = 0;
         qreal right = 0;
+        // The letters' height on the device, in its pixels (96 to the inch).
+        qreal pixelSize = 0;
+        // Part of the text lies outside the clip it is drawn under: the device holds it, the
+        // eye sees it cut.
+        bool clipped = false;
+        // All of it lies outside the clip: nothing of it shows here (a page printed in pieces
+        // draws the rows of its other pieces under the clip).
+        bool hidden = false;
     };
     explicit TextRecordingDevice(bool markTicks = false) { FEngine.markTicks = markTicks; }
     QPaintEngine *paintEngine() const override { return &FEngine; }
@@ -135,8 +145,27 @@ private:
         void drawTextItem(const QPointF &p, const QTextItem &item) override
         {
             texts << item.text();
-            const QPointF start = painter()->transform().map(p);
-            lines.append({item.text(), item.font(), start.x(), start.x() + item.width()});
+            const QTransform transform = painter()->transform();
+            const QPointF start = transform.map(p);
+            const QFont font = item.font();
+            const qreal scale = std::abs(transform.m22());
+            const qreal size =
+                (font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72) * scale;
+            // The letters from their left to their right edge and from the top of the capitals
+            // to the baseline: an edge of the clip through the descenders or the side bearings
+            // cuts nothing one reads.
+            bool clipped = false;
+            bool hidden = false;
+            if (painter()->hasClipping() && item.width() > 0) {
+                const QFontMetricsF metrics(font);
+                const QRectF letters(p.x() + 0.5, p.y() - metrics.capHeight(), item.width() - 1,
+                                     metrics.capHeight());
+                const QRectF clip = painter()->clipBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+                hidden = !clip.intersects(letters);
+                clipped = !hidden && !clip.contains(letters);
+            }
+            lines.append({item.text(), font, start.x(), start.x() + item.width() * scale, size,
+                          clipped, hidden});
             lastLine.reset();
         }
         void drawLines(const QLineF *lines, int count) override
@@ -187,6 +216,30 @@ inline QStringList printedTexts(const QPicture &page, bool markTicks = false)
     painter.end();
     return device.texts();
 }
+
+// Each text a recorded page draws, with its font, its size and whether a clip cuts it.
+inline QList<TextRecordingDevice::Line> printedLines(const QPicture &page)
+{
+    TextRecordingDevice device;
+    QPainter painter(&device);
+    painter.drawPicture(0, 0, page);
+    painter.end();
+    return device.lines();
+}
+
+// The same of what a widget paints on screen.
+inline QList<TextRecordingDevice::Line> paintedLines(QWidget *widget)
+{
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    return printedLines(picture);
+}
+
+// The smallest letters paper shows readably: 8 pixels of 96 to the inch, 6 points.
+inline constexpr qreal kReadablePixelSize = 7.95;
 
 // The texts a widget paints on screen, with what it holds, in painting order.
 inline QStringList paintedTexts(QWidget *widget, bool markTicks = false)

@@ -22,7 +22,11 @@ TkyAlt1::TkyAlt1(QWidget *parent)
     kyXMLLabel2->setGeometry(245, 10, 420, 19);
     // The chosen form's name follows its caption, however wide the caption's font makes it.
     pagedesign::PlaceAfter(kyLabel2, kyXMLLabel2);
-    kyXMLLabel2->resize(670 - kyXMLLabel2->x(), kyXMLLabel2->height());
+    // The longest form names ("Külföldi székhelyű európai gazdasági egyesülés magyarországi
+    // telephelye") take two lines.
+    kyXMLLabel2->setWordWrap(true);
+    kyXMLLabel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    kyXMLLabel2->resize(670 - kyXMLLabel2->x(), 2 * kyXMLLabel2->fontMetrics().lineSpacing() + 2);
     resize(680, 75);
 }
 
