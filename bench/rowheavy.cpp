@@ -15,7 +15,8 @@
 //
 // Lists of one item class in one kind of document (a company form's section that another form
 // repeats, say) are tried once. --benchmark_filter=/N/ runs case N alone; --list_cases prints the
-// table. Each case runs once per process and from a heap that has given its free memory back.
+// table, --write_case N file writes case N's file. Each case runs once per process and from a heap
+// that has given its free memory back.
 #include "app/editorviews.h"
 
 #include "contract/model/contractdocument.h"
@@ -57,6 +58,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -231,6 +233,10 @@ bool fill(TkyDocument *document, const TList &list, int count, const QString &st
     for (int i = 0; i < countOf(list); ++i)
         if (TkyNodeHandler *leaf = namingLeafOf(document, itemOf(list, i)))
             WriteText(leaf, u"%1 %2"_s.arg(stem).arg(i + 1));
+    // A section that holds fixed items ahead of its list (the main activity) stops at its bound
+    // with one item fewer in the list.
+    if (list.Section && !list.Section->CanContinue())
+        return true;
     return countOf(list) >= count;
 }
 
@@ -440,7 +446,8 @@ double keystrokeMs(shell::TForm1 &form)
     edit->end(false);
     RunUntilEventLoopFree();
     std::vector<double> times;
-    for (int i = 0; i < kKeystrokes + 1; ++i) {
+    const int keys = qEnvironmentVariableIntValue("QUINTARO_ROWHEAVY_KEYS");
+    for (int i = 0; i < std::max(keys, kKeystrokes + 1); ++i) {
         const double before = ProcessCpuMilliseconds();
         SendLetterOrBackspace(edit, i % 2 == 0);
         RunUntilEventLoopFree();
@@ -569,6 +576,16 @@ int main(int argc, char **argv)
     findCases();
     const int count = int(Cases().size());
     for (int i = 1; i < argc; ++i) {
+        // --write_case N file: the file of case N, to try in the program itself.
+        if (std::string(argv[i]) == "--write_case" && i + 2 < argc) {
+            const int n = std::atoi(argv[i + 1]);
+            const bool written = n >= 0 && n < count &&
+                                 !makeFile(Cases().at(n).Kind, Cases().at(n).Subtype,
+                                           &Cases().at(n), QString::fromLocal8Bit(argv[i + 2]))
+                                      .isEmpty();
+            SetUserMessages(nullptr);
+            return written ? 0 : 1;
+        }
         if (std::string(argv[i]) == "--list_cases") {
             for (int n = 0; n < count; ++n)
                 std::printf("%3d  %s\n", n, Cases().at(n).Name.c_str());
