@@ -52,7 +52,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include <sys/resource.h>
 
@@ -230,9 +232,17 @@ bool fill(TkyDocument *document, const TList &list, int count, const QString &st
         if (countOf(list) <= before)
             break;
     }
-    for (int i = 0; i < countOf(list); ++i)
-        if (TkyNodeHandler *leaf = namingLeafOf(document, itemOf(list, i)))
-            WriteText(leaf, u"%1 %2"_s.arg(stem).arg(i + 1));
+    // A name where the field takes one: a field of choices (a way of management, say) that
+    // would be in error with it is left as the model made it.
+    for (int i = 0; i < countOf(list); ++i) {
+        TkyNodeHandler *leaf = namingLeafOf(document, itemOf(list, i));
+        if (!leaf)
+            continue;
+        const QString was = leaf->NodeText();
+        WriteText(leaf, u"%1 %2"_s.arg(stem).arg(i + 1));
+        if (leaf->State() == kysError)
+            WriteText(leaf, was);
+    }
     // A section that holds fixed items ahead of its list (the main activity) stops at its bound
     // with one item fewer in the list.
     if (list.Section && !list.Section->CanContinue())
@@ -416,34 +426,88 @@ QString smallFileOf(const TCase &c)
 // ---- the window
 // ----------------------------------------------------------------------------------
 
-// The first text field of the open document that takes typing, top left first.
-QLineEdit *firstTextField(shell::TForm1 &form)
+// The text fields of the open document that take typing: bound line edits and memos, shown.
+QList<QWidget *> textFields(shell::TForm1 &form)
 {
-    QLineEdit *best = nullptr;
-    QPoint bestAt;
-    for (QLineEdit *edit : form.findChildren<QLineEdit *>()) {
-        auto *bound = dynamic_cast<TkyBoundControl *>(edit);
-        if (!bound || bound->TextChangeNotificationList().IsEmpty() || !edit->isVisible() ||
-            !edit->isEnabled() || edit->isReadOnly())
+    QList<QWidget *> fields;
+    for (QWidget *widget : form.findChildren<QWidget *>()) {
+        auto *bound = dynamic_cast<TkyBoundControl *>(widget);
+        if (!bound || bound->TextChangeNotificationList().IsEmpty() || !widget->isVisible() ||
+            !widget->isEnabled())
             continue;
-        const QPoint at = edit->mapTo(&form, QPoint());
+        if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && !edit->isReadOnly())
+            fields.append(widget);
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget); memo && !memo->isReadOnly())
+            fields.append(widget);
+    }
+    return fields;
+}
+
+// The first of them, top left first.
+QWidget *firstTextField(shell::TForm1 &form)
+{
+    QWidget *best = nullptr;
+    QPoint bestAt;
+    for (QWidget *field : textFields(form)) {
+        const QPoint at = field->mapTo(&form, QPoint());
         if (!best || at.y() < bestAt.y() || (at.y() == bestAt.y() && at.x() < bestAt.x())) {
-            best = edit;
+            best = field;
             bestAt = at;
         }
     }
     return best;
 }
 
+// Where an element stands in its document: the element names and their indexes among their
+// siblings, from the root.
+QStringList pathOf(const xml::Node &node)
+{
+    QStringList path;
+    for (xml::Node n = node; n && n.isElement(); n = n.parent()) {
+        int index = 0;
+        for (xml::Node sibling = n.previousSibling(); sibling; sibling = sibling.previousSibling())
+            index += sibling.isElement() ? 1 : 0;
+        path.prepend(n.localName() + u'#' + QString::number(index));
+    }
+    return path;
+}
+
+// The element a field shows.
+xml::Node elementOf(QWidget *field)
+{
+    auto *bound = dynamic_cast<TkyBoundControl *>(field);
+    if (!bound || bound->TextChangeNotificationList().IsEmpty())
+        return {};
+    return bound->TextChangeNotificationList().Handlers().first()->XMLNode();
+}
+
+// The shown field of the element at the path, in the open document; null when none shows it.
+QWidget *fieldAt(shell::TForm1 &form, const QStringList &path)
+{
+    for (QWidget *field : textFields(form))
+        if (pathOf(elementOf(field)) == path)
+            return field;
+    return nullptr;
+}
+
+// The path of the field the keystrokes of the new document of each kind went to.
+std::map<std::pair<int, int>, QStringList> &typedPaths()
+{
+    static std::map<std::pair<int, int>, QStringList> paths;
+    return paths;
+}
+
 // The median processor time of a keystroke (a letter and a Backspace by turns) in the field, in
 // milliseconds; -1 when there is none.
-double keystrokeMs(shell::TForm1 &form)
+double keystrokeMs(QWidget *edit)
 {
-    QLineEdit *edit = firstTextField(form);
     if (!edit)
         return -1;
     edit->setFocus();
-    edit->end(false);
+    if (auto *line = qobject_cast<QLineEdit *>(edit))
+        line->end(false);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(edit))
+        memo->moveCursor(QTextCursor::End);
     RunUntilEventLoopFree();
     std::vector<double> times;
     const int keys = qEnvironmentVariableIntValue("QUINTARO_ROWHEAVY_KEYS");
@@ -466,7 +530,10 @@ double smallKeystrokeMs(shell::TForm1 &form, const TCase &c)
         return found->second;
     form.ActFileOpenAccept(smallFileOf(c));
     RunUntilEventLoopFree();
-    const double ms = form.Workspace() ? keystrokeMs(form) : -1;
+    QWidget *field = form.Workspace() ? firstTextField(form) : nullptr;
+    if (field)
+        typedPaths()[key] = pathOf(elementOf(field));
+    const double ms = keystrokeMs(field);
     form.ActFileCloseExecute();
     RunUntilEventLoopFree();
     measured.emplace(key, ms);
@@ -522,8 +589,11 @@ void BM_WindowOpen(benchmark::State &state)
         cpu = ProcessCpuMilliseconds() - cpuBefore;
         held = ResidentMiB() - before;
         opened = form.Workspace() != nullptr;
-        if (opened)
-            key = keystrokeMs(form);
+        if (opened) {
+            // The field the new document's keys went to, else the first one shown.
+            QWidget *field = fieldAt(form, typedPaths()[std::make_pair(int(c.Kind), c.Subtype)]);
+            key = keystrokeMs(field ? field : firstTextField(form));
+        }
         QElapsedTimer closing;
         closing.start();
         form.ActFileCloseExecute();
