@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 namespace request_pages_sectionpooling_test {
@@ -155,6 +156,20 @@ TFilled filledRequest(const QTemporaryDir &dir, TDocumentType kind, TFirmTypeID 
     return filled;
 }
 
+// The controls of the page bound to the item's elements.
+int boundOf(QWidget *page, const QHash<const IkyXMLHandlerComponent *, int> &itemOf, int item)
+{
+    int bound = 0;
+    for (QObject *object : page->findChildren<QObject *>()) {
+        auto *control = dynamic_cast<TkyBoundControl *>(object);
+        if (!control)
+            continue;
+        for (IkyXMLHandlerComponent *handler : control->TextChangeNotificationList().Handlers())
+            bound += itemOf.value(handler, -1) == item && handler->XMLInputControl() == control;
+    }
+    return bound;
+}
+
 class SectionPooling : public ::testing::Test
 {
 protected:
@@ -253,6 +268,21 @@ TEST_F(SectionPooling, EverySectionsPagesShareAFewFramesAndAFarPageShowsItsOwnIt
                     }
                 }
                 EXPECT_GT(boundToItem, 0);
+                // A frame made for the item binds as many of its elements as the pooled one that
+                // served many items before: a reused frame leaves out no binding of its own.
+                {
+                    QWidget holder;
+                    std::unique_ptr<TkyStripe> fresh(pageClass->Create(&holder));
+                    fresh->SetNodeHandler(lastItem);
+                    fresh->AssignControls();
+                    const int freshBound = boundOf(fresh.get(), itemOf, lastIndex);
+                    fresh->UnassignControls();
+                    fresh.reset();
+                    scrollToPage(Paper(), references.first());
+                    page = dynamic_cast<TkySection *>(scrollToPage(Paper(), last));
+                    ASSERT_TRUE(page);
+                    EXPECT_EQ(boundOf(page, itemOf, lastIndex), freshBound);
+                }
                 TkyNodeHandler *leaf = namingLeafOf(document, lastItem);
                 ASSERT_TRUE(leaf);
                 if (isNamingElement(leaf->XMLNode().localName())) {
