@@ -157,15 +157,19 @@ std::vector<TList> listsOf(TkyDocument *document)
                     list.Name += " (section " + section->RovatszámText().toStdString() + ")";
                 list.ItemClass = section->AlrovatClass().Name;
             } else {
+                // A template's lists of one element name hold items of one class per form.
                 list.ItemClass = list.Name;
+                if (items->AlrovatCount() > 0)
+                    list.ItemClass += typeid(*items->GetAlrovat(0)).name();
             }
             lists.push_back(list);
         } else if (auto *item = dynamic_cast<founding::TLOParentedNodeHandler *>(handler)) {
             founding::TNamedSequence *sequence = item->OwnerSequence();
             if (!sequence || !seen.insert(sequence).second)
                 continue;
+            // The rows of a list differ by the class of its items (a Bt's member, a Kft's).
             const std::string name = sequence->NodeName().toStdString();
-            lists.push_back({nullptr, nullptr, sequence, name, name});
+            lists.push_back({nullptr, nullptr, sequence, name, name + typeid(*item).name()});
         }
     }
     return lists;
