@@ -214,6 +214,9 @@ void TSectionList::AppendRows(int index)
 
 void TSectionList::KeepRowSize(QListWidgetItem *row)
 {
+    // A list that wraps its captions measures them at the width it has at each layout.
+    if (wordWrap())
+        return;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     row->setSizeHint(itemDelegate()->sizeHint(option, indexFromItem(row)));

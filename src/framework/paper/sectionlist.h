@@ -77,7 +77,8 @@ private:
     void AppendRows(int index);
     // The row keeps the size its caption and image have now: a row never changes its caption,
     // its font nor its image's size, so the list's layouts (one after each image set anew) take
-    // the kept size instead of measuring the caption of every row again.
+    // the kept size instead of measuring the caption of every row again. A list that wraps its
+    // captions (set before its rows are added) keeps none: their heights follow its width.
     void KeepRowSize(QListWidgetItem *row);
 
     std::vector<std::unique_ptr<Item>> FItems;
