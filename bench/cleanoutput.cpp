@@ -4,6 +4,8 @@
 #include "framework/kynodehandler.h"
 #include "framework/xmlcleaner.h"
 
+#include "ratioreporter.h"
+
 #include <QCryptographicHash>
 
 #include <benchmark/benchmark.h>
@@ -114,18 +116,6 @@ BENCHMARK(BM_CleanCopyAndDigest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Libxml2Dump)->Unit(benchmark::kMillisecond);
 
 // Keeps the per-iteration times so that the ratio can be printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
@@ -136,10 +126,10 @@ int main(int argc, char **argv)
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto clean = reporter.times.find("BM_CleanCopyAndDigest");
-    const auto dump = reporter.times.find("BM_Libxml2Dump");
-    if (clean != reporter.times.end() && dump != reporter.times.end() && dump->second > 0)
-        std::printf("clean copy + SHA-1 / libxml2 dump: %.2f\n", clean->second / dump->second);
+    const double clean = reporter.Seconds("BM_CleanCopyAndDigest");
+    const double dump = reporter.Seconds("BM_Libxml2Dump");
+    if (clean > 0 && dump > 0)
+        std::printf("clean copy + SHA-1 / libxml2 dump: %.2f\n", clean / dump);
     benchmark::Shutdown();
-    return 0;
+    return BenchmarkResult(reporter);
 }

@@ -362,5 +362,5 @@ int main(int argc, char **argv)
     SetUserMessages(nullptr);
     delete &ViewWindow();
     fixtures().clear();
-    return 0;
+    return BenchmarkResult(reporter);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The Kft registration request of a given number of members that the view benchmarks open: a
-// small request filled through the model and saved, its member section then grown by repeating
-// its last member (number and texts carrying the number changed), as the request benchmark grows
-// its files. One file per size, written once per process into a temporary folder.
+// small request filled through the model and saved, its member section then grown by copying its
+// last member, each copy a member of its own (its number, name, house number and tax identifier
+// its own), as the request benchmark grows its files. One file per size, written once per process
+// into a temporary folder.
 
 #include "request/model/requestdocument.h"
 
@@ -19,6 +20,24 @@
 #include <memory>
 
 namespace kftmembers {
+
+// The next of a run of distinct valid tax identifiers, from serial k on (k moves past it): 8, five
+// digits of days, a serial of three and the check digit; a serial whose check would be 10 is
+// passed over, as no such number is issued.
+inline QByteArray NextTaxId(int &k)
+{
+    for (;; ++k) {
+        const QByteArray body = "8" + QByteArray::number(12345 + k / 1000).rightJustified(5, '0') +
+                                QByteArray::number(k % 1000).rightJustified(3, '0');
+        int sum = 0;
+        for (int i = 0; i < 9; ++i)
+            sum += (i + 1) * (body.at(i) - '0');
+        if (sum % 11 < 10) {
+            ++k;
+            return body + QByteArray::number(sum % 11);
+        }
+    }
+}
 
 // A copy of the file whose section (the element named) holds `count` items: the last item of the
 // section is repeated with its number and the texts that carry the number changed; empty when the
@@ -36,12 +55,21 @@ inline QByteArray WithItems(const QByteArray &file, const QByteArray &section, i
     QByteArray items;
     items.reserve(item.size() * (count - kept) + 16 * count);
     const QByteArray number = item.mid(18, item.indexOf('"', 18) - 18);
+    const QByteArray taxTag = "<AdóazonosítóJel>";
+    int serial = 0;
     for (int i = kept + 1; i <= count; ++i) {
         QByteArray copy = item;
         const QByteArray n = QByteArray::number(i);
         copy.replace("sorszám=\"" + number + "\"", "sorszám=\"" + n + "\"");
         copy.replace("Tag " + number + "<", "Tag " + n + "<");
         copy.replace("<Hsz>" + number + "<", "<Hsz>" + n + "<");
+        // Every tax identifier of the copy a new one: no two members share one.
+        for (qsizetype at = copy.indexOf(taxTag); at >= 0; at = copy.indexOf(taxTag, at + 1)) {
+            const qsizetype from = at + taxTag.size();
+            const qsizetype to = copy.indexOf('<', from);
+            if (to > from)
+                copy.replace(from, to - from, NextTaxId(serial));
+        }
         items += copy;
     }
     return file.left(last) + items + file.mid(end);

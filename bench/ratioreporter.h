@@ -11,10 +11,15 @@
 //
 // Figures that have no baseline (a time a target names in milliseconds) are printed after the
 // ratios with their wall and CPU time.
+//
+// A benchmark that stops with an error (SkipWithError: a document that did not open, a figure past
+// its bound) fails the program: RunWithRatios, and every main that runs its benchmarks through a
+// RatioReporter and BenchmarkResult, ends with 1 after naming each such run.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -26,6 +31,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
+            if (run.error_occurred)
+                FErrors.push_back(run.benchmark_name() + ": " + run.error_message);
             if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
                 const double seconds = run.real_accumulated_time / double(run.iterations);
                 const double cpuSeconds = run.cpu_accumulated_time / double(run.iterations);
@@ -55,7 +62,13 @@ public:
         return found == FCpuSeconds.end() ? 0.0 : found->second;
     }
 
+    // The runs that stopped with an error, each "name: message", and the failures of the
+    // program's own checks (AddFailure).
+    const std::vector<std::string> &Errors() const { return FErrors; }
+    void AddFailure(const std::string &what) { FErrors.push_back(what); }
+
 private:
+    std::vector<std::string> FErrors;
     std::map<std::string, double> FSeconds;
     std::map<std::string, double> FCpuSeconds;
 };
@@ -69,10 +82,25 @@ struct ScaledRatio
     double Scale = 1;
 };
 
+// The program's exit status: 0 when every benchmark ran without an error and every check passed,
+// else 1, with each error named on the standard error.
+inline int BenchmarkResult(const RatioReporter &reporter)
+{
+    for (const std::string &error : reporter.Errors())
+        std::fprintf(stderr, "FAILED %s\n", error.c_str());
+    if (reporter.Errors().empty())
+        return 0;
+    std::fprintf(stderr, "%zu benchmark(s) failed\n", reporter.Errors().size());
+    return 1;
+}
+
+// Runs the benchmarks, prints the ratios and figures; the checks after the run (more failures)
+// may be given, called with the reporter before the result is decided.
 inline int RunWithRatios(int argc, char **argv,
                          const std::vector<std::pair<std::string, std::string>> &ratios,
                          const std::vector<ScaledRatio> &perUnitRatios = {},
-                         const std::vector<std::string> &figures = {})
+                         const std::vector<std::string> &figures = {},
+                         const std::function<void(RatioReporter &)> &after = {})
 {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
@@ -101,6 +129,8 @@ inline int RunWithRatios(int argc, char **argv,
             std::printf("figure %s = %.1f ms (CPU time: %.1f ms)\n", measured.c_str(),
                         reporter.Seconds(measured) * 1000, reporter.CpuSeconds(measured) * 1000);
     }
+    if (after)
+        after(reporter);
     benchmark::Shutdown();
-    return 0;
+    return BenchmarkResult(reporter);
 }

@@ -7,7 +7,8 @@
 // DOM. After the ratios come the peak memory of one open, the growth tables (open time per member
 // for 50 to 5,000 members, per item for sections of 1,000 to 30,000 items) and the small
 // realistic request (2 members, 3 activities) beside the big one. A keystroke in a member's name
-// is timed at 50 and 2,000 members: it should cost its path, not its section.
+// is timed at 50 members and at the most a member section holds: it should cost its path, not its
+// section. Every size is one the open takes; a request that does not open fails the program.
 #include "request/model/requestdocument.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/cegbejegyzesikerelem.h"
@@ -18,6 +19,7 @@
 
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
+#include "framework/rovat.h"
 #include "framework/usermessages.h"
 
 #include "heapmemory.h"
@@ -277,7 +279,7 @@ void BM_Keystroke(benchmark::State &state)
     state.counters["items_in_error"] = tagok->ErrorItemCount();
     state.counters["items_in_warning"] = tagok->WarningItemCount();
 }
-BENCHMARK(BM_Keystroke)->Arg(50)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke)->Arg(50)->Arg(MaxMemberRovatItems)->Unit(benchmark::kMicrosecond);
 
 // The common case: a small request opened, saved, and a new one made.
 void BM_SmallOpen(benchmark::State &state)
@@ -447,8 +449,9 @@ GrowthTimes growthOpen(const QString &path)
 }
 
 // Open time per item for growing numbers of items of one section. A size whose file takes longer
-// than the budget to open ends the table (the next would take much longer again).
-void printGrowth(const char *title, const QByteArray &section, const QList<int> &counts)
+// than the budget to open ends the table (the next would take much longer again). False when a
+// file did not open.
+bool printGrowth(const char *title, const QByteArray &section, const QList<int> &counts)
 {
     std::printf("%s\n", title);
     const QByteArray small = readFile(fixture().smallPath);
@@ -461,7 +464,7 @@ void printGrowth(const char *title, const QByteArray &section, const QList<int> 
         GrowthTimes open = growthOpen(path);
         if (open.Warm.Wall < 0 || open.Cold.Wall < 0) {
             std::printf("  %7d items: did not open\n", count);
-            return;
+            return false;
         }
         for (OpenTime *time : {&open.Warm, &open.Cold})
             *time = {time->Wall / count * 1e6, time->Cpu / count * 1e6};
@@ -481,6 +484,7 @@ void printGrowth(const char *title, const QByteArray &section, const QList<int> 
                     "time %.2f, %.2f)\n",
                     last.Warm.Wall / first.Warm.Wall, last.Cold.Wall / first.Cold.Wall,
                     last.Warm.Cpu / first.Warm.Cpu, last.Cold.Cpu / first.Cold.Cpu);
+    return true;
 }
 
 } // namespace
@@ -495,23 +499,30 @@ int main(int argc, char **argv)
     std::printf("request file: %lld bytes; working DOM: %lld bytes, %d handlers\n",
                 static_cast<long long>(fixture().bytes.size()),
                 static_cast<long long>(fixture().workingBytes.size()), fixture().handlers);
-    const int result = RunWithRatios(argc, argv,
-                                     {{"BM_OpenBindValidate", "BM_BareParse"},
-                                      {"BM_OpenBindValidate", "BM_BareParseWorkingDom"},
-                                      {"BM_Save", "BM_BareSerialise"},
-                                      {"BM_Save", "BM_BareSerialiseWriteSync"},
-                                      {"BM_SmallSave", "BM_BareSmallSerialiseWriteSync"},
-                                      {"BM_Close", "BM_BareFreeWorkingDom"},
-                                      {"BM_CloseAndIdle", "BM_BareFreeWorkingDom"},
-                                      {"BM_Keystroke/2000", "BM_Keystroke/50"}});
-    printPeakMemory();
-    if (!qEnvironmentVariableIsSet("QUINTARO_BENCH_NO_GROWTH")) {
-        printGrowth("open time per member:", "KftTagokAdatai", {50, 500, 5000});
-        // 30,000 activities are about the most a request's file can hold: 35,000 pass the
-        // number of elements any document holds, and the open refuses the file.
-        printGrowth("open time per item of one section (activities):", "CégTevékenységiKöre",
-                    {1000, 10000, 30000});
-    }
+    const std::string keystroke = "BM_Keystroke/" + std::to_string(MaxMemberRovatItems);
+    const int result = RunWithRatios(
+        argc, argv,
+        {{"BM_OpenBindValidate", "BM_BareParse"},
+         {"BM_OpenBindValidate", "BM_BareParseWorkingDom"},
+         {"BM_Save", "BM_BareSerialise"},
+         {"BM_Save", "BM_BareSerialiseWriteSync"},
+         {"BM_SmallSave", "BM_BareSmallSerialiseWriteSync"},
+         {"BM_Close", "BM_BareFreeWorkingDom"},
+         {"BM_CloseAndIdle", "BM_BareFreeWorkingDom"},
+         {keystroke, "BM_Keystroke/50"}},
+        {}, {}, [](RatioReporter &reporter) {
+            printPeakMemory();
+            if (qEnvironmentVariableIsSet("QUINTARO_BENCH_NO_GROWTH"))
+                return;
+            // Up to the most a section holds: a larger file is refused by the open.
+            if (!printGrowth("open time per member:", "KftTagokAdatai",
+                             {50, MaxMemberRovatItems / 2, MaxMemberRovatItems}))
+                reporter.AddFailure("the growth of the members: a request did not open");
+            if (!printGrowth(
+                    "open time per item of one section (activities):", "CégTevékenységiKöre",
+                    {MaxRovatItems / 30, MaxRovatItems / 3, MaxRovatItems}))
+                reporter.AddFailure("the growth of the activities: a request did not open");
+        });
     SetUserMessages(nullptr);
     return result;
 }

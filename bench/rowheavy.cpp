@@ -1,54 +1,71 @@
-// Files with many rows in the program's main window: each list at the longest its open takes,
-// opened through File > Megnyitás against the parse of the same bytes by the DOM layer (the ratio
-// of the two, wall and CPU time), then closed through File > Bezárás with the event loop run until
-// it is free for the user's input again. A file the open takes must open within 3 s of the
-// process's processor time and 300 MiB resident, and close within 100 ms: a case past any of these
-// stops with an error naming the figure.
+// Files with many rows in the program's main window, one case for every list a document may
+// repeat, found in the models: every section of every company form's registration and change
+// request that takes items (the pledge pages among them), every list of every kind of founding
+// document and of contract template (the names of a joint-signing group too). Each case is a new
+// document of its kind with that one list filled to the most its open takes (read from the model:
+// a section's MaxItems, MaxContractListItems, MaxFoundingListItems), each item its own (its name or
+// first text field numbered), opened through File > Megnyitás against the parse of the same bytes
+// by the DOM layer (the ratio of the two, wall and CPU time), typed into and closed through
+// File > Bezárás with the event loop run until it is free for the user's input again.
 //
-//   0  a Kft registration request with its activities section at MaxRovatItems
-//   1  the request with its members section at MaxMemberRovatItems
-//   2  a Kft founding document of MaxFoundingListItems members
-//   3  the founding document with MaxFoundingListItems further activities, groups and sites,
-//      and the members at the bound as well
-//   4  a Kft template of MaxContractListItems members, activities and shares
-//   5  the request with its sites section at MaxRovatItems, each site with an address of its own
-//      (what an import of an extract of many sites makes)
+// A case fails, naming its document and its list, past 3 s of the process's processor time for
+// the open, 300 MiB added to the resident memory, a close of 100 ms, or a keystroke in the first
+// text field of the window costing more than 1.3 times what it costs in the new document of the
+// same kind (the median of 15 keys each).
 //
-// Each case runs once per process and from a heap that has given its free memory back (run one
-// case a process, --benchmark_filter=/N/, for the peak resident memory printed at the end).
+// Lists of one item class in one kind of document (a company form's section that another form
+// repeats, say) are tried once. --benchmark_filter=/N/ runs case N alone; --list_cases prints the
+// table, --write_case N file writes case N's file. Each case runs once per process and from a heap
+// that has given its free memory back.
 #include "app/editorviews.h"
 
 #include "contract/model/contractdocument.h"
+#include "contract/model/felsorolas.h"
 #include "founding/model/foundingdocument.h"
+#include "founding/model/loparentednodehandler.h"
+#include "founding/model/namedsequence.h"
+#include "framework/alrovatlist.h"
+#include "framework/controls/kyboundcontrol.h"
+#include "framework/docutils.h"
+#include "framework/kydocument.h"
+#include "framework/kydocumentservice.h"
+#include "framework/kynodehandler.h"
+#include "framework/recordhandlers.h"
 #include "framework/rovat.h"
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
-#include "shell/services/httptransport.h"
-#include "shell/services/updatethread.h"
+#include "request/model/requestdocument.h"
+#include "request/pages/pageassembly.h"
 #include "shell/ui/mainwindow.h"
-#include "shell/ui/visualdocument.h"
+#include "shell/ui/quintaroapplication.h"
 
 #include "benchwindow.h"
-#include "contracttemplates.h"
-#include "foundingfiles.h"
 #include "guibench.h"
 #include "heapmemory.h"
 #include "idleloop.h"
-#include "kftmembers.h"
+#include "keystrokes.h"
 #include "ratioreporter.h"
 #include "silentmessages.h"
-#include "windowopencases.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -58,55 +75,28 @@ namespace {
 constexpr double kMaxOpenCpuMs = 3000;
 constexpr double kMaxOpenMiB = 300;
 constexpr double kMaxCloseMs = 100;
+constexpr double kMaxKeystrokeRatio = 1.3;
+constexpr int kKeystrokes = 15;
 
-enum class TKind { RequestSection, Founding, Template };
+enum class TKind { Registration, Change, Founding, Template };
 
+// One list of one kind of document: the document is made new (Subtype: the company form, the
+// founding document's or the template's type), and its List-th list in document order grown to
+// Items items.
 struct TCase
 {
-    const char *Name;
+    std::string Name;
     TKind Kind;
-    const char *Section; // a request's section, grown to SectionItems
-    int SectionItems;
-    TKftFoundingSize Founding;
-    TKftTemplateSize Template;
-    // The section with its first item, for a section the saved request lacks; the item is
-    // repeated with its number (and a house number equal to it) changed.
-    const char *NewSection = nullptr;
+    int Subtype;
+    int List;
+    int Items;
 };
 
-const TCase kCases[] = {
-    {"request, activities", TKind::RequestSection, "CégTevékenységiKöre", MaxRovatItems, {}, {}},
-    {"request, members", TKind::RequestSection, "KftTagokAdatai", MaxMemberRovatItems, {}, {}},
-    {"founding document, members",
-     TKind::Founding,
-     nullptr,
-     0,
-     {founding::MaxFoundingListItems, 0, 0, 0},
-     {}},
-    {"founding document, every list",
-     TKind::Founding,
-     nullptr,
-     0,
-     {founding::MaxFoundingListItems, founding::MaxFoundingListItems,
-      founding::MaxFoundingListItems, founding::MaxFoundingListItems},
-     {}},
-    {"template, members, activities and shares",
-     TKind::Template,
-     nullptr,
-     0,
-     {},
-     {contract::MaxContractListItems, contract::MaxContractListItems,
-      contract::MaxContractListItems, 0, 4}},
-    {"request, sites",
-     TKind::RequestSection,
-     "CégTelephelye",
-     MaxRovatItems,
-     {},
-     {},
-     "<CégTelephelye rovat=\"6\" fejléc=\"A cég telephelye(i)\"><Alrovat sorszám=\"1\">"
-     "<TagoltCím><Irsz>6721</Irsz><Hely>Szeged</Hely><Terület>Kárász</Terület><Jelleg>utca"
-     "</Jelleg><Hsz>1</Hsz></TagoltCím></Alrovat></CégTelephelye>"},
-};
+std::vector<TCase> &Cases()
+{
+    static std::vector<TCase> cases;
+    return cases;
+}
 
 DiscardingMessages &Messages()
 {
@@ -120,86 +110,477 @@ QTemporaryDir &Folder()
     return dir;
 }
 
-// The request with the section element given put in after the seat's (the saved request has no
-// empty section); the request as it was without a seat.
-QByteArray withSection(const QByteArray &file, const QByteArray &section)
+// ---- the lists of a document, as its model has them ---------------------------------------------
+
+// The handlers of the node and everything below it, in document order.
+void collectHandlers(TkyDocument *document, const xml::Node &node,
+                     std::vector<TkyNodeHandler *> &out)
 {
-    const QByteArray seat = "</CégSzékhelye>";
-    const qsizetype end = file.indexOf(seat);
-    if (end < 0)
-        return file;
-    return file.left(end + seat.size()) + section + file.mid(end + seat.size());
+    if (TkyNodeHandler *handler = document->GetHandler(node))
+        out.push_back(handler);
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        if (child.isElement())
+            collectHandlers(document, child, out);
 }
 
-// The case's file written into the temporary folder; empty when it could not be made.
-QString makeFile(int index)
+std::vector<TkyNodeHandler *> handlersOf(TkyDocument *document)
 {
-    const TCase &c = kCases[index];
-    const QString path = Folder().filePath(u"case%1.xml"_s.arg(index));
-    switch (c.Kind) {
-    case TKind::RequestSection: {
-        QFile small(kftmembers::Request(2));
-        if (!small.open(QIODevice::ReadOnly))
-            return {};
-        QByteArray bytes = small.readAll();
-        if (c.NewSection)
-            bytes = withSection(bytes, c.NewSection);
-        bytes = kftmembers::WithItems(bytes, c.Section, c.SectionItems);
-        QFile file(path);
-        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) ||
-            file.write(bytes) != bytes.size())
-            return {};
-        return path;
+    std::vector<TkyNodeHandler *> handlers;
+    if (document)
+        collectHandlers(document, document->XMLDocument()->documentElement(), handlers);
+    return handlers;
+}
+
+// A list of the document: a request's section or a template's list (items of IAlrovatList), or a
+// founding document's repeated element (a named sequence).
+struct TList
+{
+    IAlrovatList *Items = nullptr;
+    TRovat *Section = nullptr;
+    founding::TNamedSequence *Sequence = nullptr;
+    std::string Name;      // the list's element, and the section's number for a request
+    std::string ItemClass; // what tells lists of one kind apart
+};
+
+std::vector<TList> listsOf(TkyDocument *document)
+{
+    std::vector<TList> lists;
+    std::set<const void *> seen;
+    for (TkyNodeHandler *handler : handlersOf(document)) {
+        if (auto *items = dynamic_cast<IAlrovatList *>(handler)) {
+            auto *section = dynamic_cast<TRovat *>(handler);
+            if (section && !section->AlrovatClass())
+                continue; // a section of no items
+            TList list{items, section, nullptr, handler->XMLNode().localName().toStdString(), {}};
+            if (section) {
+                if (!section->RovatszámText().isEmpty())
+                    list.Name += " (section " + section->RovatszámText().toStdString() + ")";
+                list.ItemClass = section->AlrovatClass().Name;
+            } else {
+                // A template's lists of one element name hold items of one class per form.
+                list.ItemClass = list.Name;
+                if (items->AlrovatCount() > 0)
+                    list.ItemClass += typeid(*items->GetAlrovat(0)).name();
+            }
+            lists.push_back(list);
+        } else if (auto *item = dynamic_cast<founding::TLOParentedNodeHandler *>(handler)) {
+            founding::TNamedSequence *sequence = item->OwnerSequence();
+            if (!sequence || !seen.insert(sequence).second)
+                continue;
+            // The rows of a list differ by the class of its items (a Bt's member, a Kft's).
+            const std::string name = sequence->NodeName().toStdString();
+            lists.push_back({nullptr, nullptr, sequence, name, name + typeid(*item).name()});
+        }
     }
+    return lists;
+}
+
+int countOf(const TList &list)
+{
+    return list.Items ? list.Items->AlrovatCount() : list.Sequence->Count();
+}
+
+TkyNodeHandler *itemOf(const TList &list, int index)
+{
+    if (list.Items)
+        return list.Items->GetAlrovat(index);
+    return list.Sequence->Item(index);
+}
+
+bool isLeaf(const xml::Node &node)
+{
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        if (child.isElement())
+            return false;
+    return true;
+}
+
+// Where an item is told apart: its name where it has one, else its first text field (no date,
+// number or mark), else the item itself when it is a text element.
+TkyNodeHandler *namingLeafOf(TkyDocument *document, TkyNodeHandler *item)
+{
+    std::vector<TkyNodeHandler *> handlers;
+    collectHandlers(document, item->XMLNode(), handlers);
+    TkyNodeHandler *fallback = nullptr;
+    for (TkyNodeHandler *handler : handlers) {
+        const xml::Node node = handler->XMLNode();
+        if (!isLeaf(node))
+            continue;
+        const QString name = node.localName();
+        if (name == u"Név"_s || name == u"Cégnév"_s || name == u"Elnevezés"_s)
+            return handler;
+        if (!fallback && !name.contains(u"Időpont"_s) && !name.contains(u"Dátum"_s) &&
+            !name.contains(u"Idő"_s) && name != u"Kezdete"_s && name != u"Vége"_s &&
+            name != u"Törölve"_s && name != u"Sorszám"_s)
+            fallback = handler;
+    }
+    return fallback;
+}
+
+// The list grown to count items, each named by its number; false when it stops short.
+bool fill(TkyDocument *document, const TList &list, int count, const QString &stem)
+{
+    while (countOf(list) < count) {
+        const int before = countOf(list);
+        if (list.Section) {
+            if (!list.Section->CanContinue())
+                break;
+            list.Section->ContinueLastAlrovat();
+        } else if (list.Items) {
+            list.Items->ContinueAlrovat(before ? list.Items->GetAlrovat(before - 1) : nullptr);
+        } else {
+            if (!list.Sequence->CanAdd() || before == 0)
+                break;
+            list.Sequence->AddNewItemAfter(list.Sequence->Item(before - 1));
+        }
+        if (countOf(list) <= before)
+            break;
+    }
+    // A name where the field takes one: a field of choices (a way of management, say) that
+    // would be in error with it is left as the model made it.
+    for (int i = 0; i < countOf(list); ++i) {
+        TkyNodeHandler *leaf = namingLeafOf(document, itemOf(list, i));
+        if (!leaf)
+            continue;
+        const QString was = leaf->NodeText();
+        WriteText(leaf, u"%1 %2"_s.arg(stem).arg(i + 1));
+        if (leaf->State() == kysError)
+            WriteText(leaf, was);
+    }
+    // A section that holds fixed items ahead of its list (the main activity) stops at its bound
+    // with one item fewer in the list.
+    if (list.Section && !list.Section->CanContinue())
+        return true;
+    return countOf(list) >= count;
+}
+
+// ---- the documents
+// -------------------------------------------------------------------------------
+
+// A new document of the kind, made by its model and kept while the maker works on it.
+struct TNewDocument
+{
+    std::unique_ptr<request::TRequestDocument> Request;
+    std::unique_ptr<founding::TFoundingDocument> Founding;
+    std::unique_ptr<contract::TContractDocument> Template;
+
+    TkyDocumentService *Service() const
+    {
+        if (Request)
+            return Request.get();
+        if (Founding)
+            return Founding.get();
+        return Template.get();
+    }
+    TkyDocument *Document() const { return Service() ? Service()->kyDocument() : nullptr; }
+};
+
+TNewDocument newDocument(TKind kind, int subtype)
+{
+    TNewDocument made;
+    try {
+        switch (kind) {
+        case TKind::Registration:
+        case TKind::Change:
+            made.Request = std::make_unique<request::TRequestDocument>();
+            if (kind == TKind::Registration)
+                made.Request->OpenEmptyRegDocument(subtype);
+            else
+                made.Request->OpenEmptyChangeDocument(subtype);
+            break;
+        case TKind::Founding:
+            made.Founding = std::make_unique<founding::TFoundingDocument>();
+            if (!made.Founding->NewEmptyDocument(TLOType(subtype)))
+                made.Founding.reset();
+            break;
+        case TKind::Template:
+            made.Template = std::make_unique<contract::TContractDocument>();
+            made.Template->NewEmptyDocument(TkySZMType(subtype));
+            break;
+        }
+    } catch (const std::exception &) {
+        return {};
+    }
+    return made;
+}
+
+const char *kindName(TKind kind)
+{
+    switch (kind) {
+    case TKind::Registration:
+        return "registration";
+    case TKind::Change:
+        return "change request";
     case TKind::Founding:
-        return MakeKftFoundingDocument(path, c.Founding) ? path : QString();
+        return "founding document";
     case TKind::Template:
-        return MakeKftTemplate(path, c.Template) ? path : QString();
+        return "template";
     }
-    return {};
+    return "";
+}
+
+std::string subtypeName(TKind kind, int subtype)
+{
+    if (kind == TKind::Registration || kind == TKind::Change)
+        return GetCompanyFormShortCode(subtype).toStdString();
+    return std::to_string(subtype);
+}
+
+// The new document of the kind saved, the case's list grown when a case is given; empty when it
+// could not be made.
+QString makeFile(TKind kind, int subtype, const TCase *c, const QString &path)
+{
+    TNewDocument made = newDocument(kind, subtype);
+    TkyDocument *document = made.Document();
+    if (!document)
+        return {};
+    if (c) {
+        const std::vector<TList> lists = listsOf(document);
+        if (c->List >= int(lists.size()) ||
+            !fill(document, lists.at(c->List), c->Items, QString::fromStdString("Elem")))
+            return {};
+    }
+    return made.Service()->SaveFileAs(path) ? path : QString();
+}
+
+// The model's service of the kind, with no document.
+std::unique_ptr<TkyDocumentService> serviceOf(TKind kind)
+{
+    if (kind == TKind::Registration || kind == TKind::Change)
+        return std::make_unique<request::TRequestDocument>();
+    if (kind == TKind::Founding)
+        return std::make_unique<founding::TFoundingDocument>();
+    return std::make_unique<contract::TContractDocument>();
+}
+
+// Whether the model opens the file: a company form that takes no registration, say, does not.
+bool opens(TKind kind, const QString &path)
+{
+    return serviceOf(kind)->OpenFile(path);
+}
+
+// The resident memory the model's own open of the file adds, in MiB (what the window adds beyond
+// it is its views' and pages').
+double modelMiB(TKind kind, const QString &path)
+{
+    GiveFreeMemoryBack();
+    const double before = ResidentMiB();
+    std::unique_ptr<TkyDocumentService> service = serviceOf(kind);
+    if (!service->OpenFile(path))
+        return -1;
+    const double held = ResidentMiB() - before;
+    service.reset();
+    RunUntilEventLoopFree();
+    GiveFreeMemoryBack();
+    return held;
+}
+
+// Every list of every kind of document, one case for each item class of each kind.
+void findCases()
+{
+    std::set<std::string> tried;
+    const auto add = [&](TKind kind, int subtype) {
+        const QString empty = Folder().filePath(u"new-%1-%2.xml"_s.arg(int(kind)).arg(subtype));
+        if (makeFile(kind, subtype, nullptr, empty).isEmpty() || !opens(kind, empty))
+            return;
+        TNewDocument made = newDocument(kind, subtype);
+        const std::vector<TList> lists = listsOf(made.Document());
+        for (int i = 0; i < int(lists.size()); ++i) {
+            const TList &list = lists.at(i);
+            if (!tried.insert(std::to_string(int(kind)) + "/" + list.ItemClass).second)
+                continue;
+            int bound = founding::MaxFoundingListItems;
+            if (kind == TKind::Template)
+                bound = contract::MaxContractListItems;
+            else if (list.Section)
+                bound = list.Section->MaxItems();
+            Cases().push_back({std::string(kindName(kind)) + " " + subtypeName(kind, subtype) +
+                                   ", " + list.Name + ", " + std::to_string(bound) + " items",
+                               kind, subtype, i, bound});
+        }
+    };
+    for (TKind kind : {TKind::Registration, TKind::Change})
+        for (TFirmTypeID form = 1; form <= 22; ++form)
+            add(kind, form);
+    for (int type = tlotBtTársaságiSzerződés; type <= tlotEszVégrehajtóiIrodaAlapítóOkirat; ++type)
+        add(TKind::Founding, type);
+    for (int form = kySZMKft; form <= kySZM1szZrt; ++form)
+        add(TKind::Template, form);
 }
 
 const QString &fileOf(int index)
 {
     static std::map<int, QString> files;
     auto found = files.find(index);
-    if (found == files.end())
-        found = files.emplace(index, makeFile(index)).first;
+    if (found == files.end()) {
+        const TCase &c = Cases().at(index);
+        found = files
+                    .emplace(index, makeFile(c.Kind, c.Subtype, &c,
+                                             Folder().filePath(u"case%1.xml"_s.arg(index))))
+                    .first;
+    }
     return found->second;
+}
+
+QString smallFileOf(const TCase &c)
+{
+    return Folder().filePath(u"new-%1-%2.xml"_s.arg(int(c.Kind)).arg(c.Subtype));
+}
+
+// ---- the window
+// ----------------------------------------------------------------------------------
+
+// The text fields of the open document that take typing: bound line edits and memos, shown.
+QList<QWidget *> textFields(shell::TForm1 &form)
+{
+    QList<QWidget *> fields;
+    for (QWidget *widget : form.findChildren<QWidget *>()) {
+        auto *bound = dynamic_cast<TkyBoundControl *>(widget);
+        if (!bound || bound->TextChangeNotificationList().IsEmpty() || !widget->isVisible() ||
+            !widget->isEnabled())
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && !edit->isReadOnly())
+            fields.append(widget);
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget); memo && !memo->isReadOnly())
+            fields.append(widget);
+    }
+    return fields;
+}
+
+// The first of them, top left first.
+QWidget *firstTextField(shell::TForm1 &form)
+{
+    QWidget *best = nullptr;
+    QPoint bestAt;
+    for (QWidget *field : textFields(form)) {
+        const QPoint at = field->mapTo(&form, QPoint());
+        if (!best || at.y() < bestAt.y() || (at.y() == bestAt.y() && at.x() < bestAt.x())) {
+            best = field;
+            bestAt = at;
+        }
+    }
+    return best;
+}
+
+// Where an element stands in its document: the element names and their indexes among their
+// siblings, from the root.
+QStringList pathOf(const xml::Node &node)
+{
+    QStringList path;
+    for (xml::Node n = node; n && n.isElement(); n = n.parent()) {
+        int index = 0;
+        for (xml::Node sibling = n.previousSibling(); sibling; sibling = sibling.previousSibling())
+            index += sibling.isElement() ? 1 : 0;
+        path.prepend(n.localName() + u'#' + QString::number(index));
+    }
+    return path;
+}
+
+// The element a field shows.
+xml::Node elementOf(QWidget *field)
+{
+    auto *bound = dynamic_cast<TkyBoundControl *>(field);
+    if (!bound || bound->TextChangeNotificationList().IsEmpty())
+        return {};
+    return bound->TextChangeNotificationList().Handlers().first()->XMLNode();
+}
+
+// The shown field of the element at the path, in the open document; null when none shows it.
+QWidget *fieldAt(shell::TForm1 &form, const QStringList &path)
+{
+    for (QWidget *field : textFields(form))
+        if (pathOf(elementOf(field)) == path)
+            return field;
+    return nullptr;
+}
+
+// The path of the field the keystrokes of the new document of each kind went to.
+std::map<std::pair<int, int>, QStringList> &typedPaths()
+{
+    static std::map<std::pair<int, int>, QStringList> paths;
+    return paths;
+}
+
+// The median processor time of a keystroke (a letter and a Backspace by turns) in the field, in
+// milliseconds; -1 when there is none.
+double keystrokeMs(QWidget *edit)
+{
+    if (!edit)
+        return -1;
+    edit->setFocus();
+    if (auto *line = qobject_cast<QLineEdit *>(edit))
+        line->end(false);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(edit))
+        memo->moveCursor(QTextCursor::End);
+    RunUntilEventLoopFree();
+    std::vector<double> times;
+    const int keys = qEnvironmentVariableIntValue("QUINTARO_ROWHEAVY_KEYS");
+    for (int i = 0; i < std::max(keys, kKeystrokes + 1); ++i) {
+        const double before = ProcessCpuMilliseconds();
+        SendLetterOrBackspace(edit, i % 2 == 0);
+        RunUntilEventLoopFree();
+        times.push_back(ProcessCpuMilliseconds() - before);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+// The keystroke in the new document of the case's kind, measured once for each kind.
+double smallKeystrokeMs(shell::TForm1 &form, const TCase &c)
+{
+    static std::map<std::pair<int, int>, double> measured;
+    const auto key = std::make_pair(int(c.Kind), c.Subtype);
+    if (auto found = measured.find(key); found != measured.end())
+        return found->second;
+    form.ActFileOpenAccept(smallFileOf(c));
+    RunUntilEventLoopFree();
+    QWidget *field = form.Workspace() ? firstTextField(form) : nullptr;
+    if (field)
+        typedPaths()[key] = pathOf(elementOf(field));
+    const double ms = keystrokeMs(field);
+    form.ActFileCloseExecute();
+    RunUntilEventLoopFree();
+    measured.emplace(key, ms);
+    return ms;
 }
 
 // The DOM layer's parse of the file's bytes, read outside the time.
 void BM_Parse(benchmark::State &state)
 {
-    const QString &path = fileOf(int(state.range(0)));
+    const int index = int(state.range(0));
+    const QString &path = fileOf(index);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        state.SkipWithError("the file could not be made");
+        state.SkipWithError((Cases().at(index).Name + ": the file could not be made").c_str());
         return;
     }
     const QByteArray bytes = file.readAll();
     for (auto _ : state)
         benchmark::DoNotOptimize(xml::Document::parse(bytes));
     state.counters["MB"] = double(bytes.size()) / 1e6;
-    state.SetLabel(kCases[state.range(0)].Name);
+    state.SetLabel(Cases().at(index).Name);
 }
 
-// File > Megnyitás of the file, the window painted: timed. Then File > Bezárás and the event loop
-// until it is free again, measured apart (close_ms). The open's processor time (cpu_ms), the
-// resident memory it added (held_MiB) and the close are held to the goal.
+// File > Megnyitás of the file, the window painted: timed. Then the keystrokes, then File >
+// Bezárás and the event loop until it is free again, measured apart (close_ms). The open's
+// processor time (cpu_ms), the resident memory it added (held_MiB), the close and the keystroke
+// against the new document's (key_ratio) are held to the goal.
 void BM_WindowOpen(benchmark::State &state)
 {
     const int index = int(state.range(0));
+    const TCase &c = Cases().at(index);
     const QString &path = fileOf(index);
     if (path.isEmpty()) {
-        state.SkipWithError("the file could not be made");
+        state.SkipWithError((c.Name + ": the file could not be made").c_str());
         return;
     }
     shell::TForm1 &form = MainWindow();
     bool opened = false;
-    double held = 0, cpu = 0, close = 0;
+    double held = 0, cpu = 0, close = 0, key = -1, smallKey = -1, model = -1;
     for (auto _ : state) {
         state.PauseTiming();
+        smallKey = smallKeystrokeMs(form, c);
+        model = modelMiB(c.Kind, path);
         RunUntilEventLoopFree();
         GiveFreeMemoryBack();
         Messages().Last.clear();
@@ -212,6 +593,11 @@ void BM_WindowOpen(benchmark::State &state)
         cpu = ProcessCpuMilliseconds() - cpuBefore;
         held = ResidentMiB() - before;
         opened = form.Workspace() != nullptr;
+        if (opened) {
+            // The field the new document's keys went to, else the first one shown.
+            QWidget *field = fieldAt(form, typedPaths()[std::make_pair(int(c.Kind), c.Subtype)]);
+            key = keystrokeMs(field ? field : firstTextField(form));
+        }
         QElapsedTimer closing;
         closing.start();
         form.ActFileCloseExecute();
@@ -219,14 +605,20 @@ void BM_WindowOpen(benchmark::State &state)
         close = double(closing.nsecsElapsed()) / 1e6;
         state.ResumeTiming();
     }
+    const double keyRatio = key > 0 && smallKey > 0 ? key / smallKey : 0;
     state.counters["cpu_ms"] = cpu;
     state.counters["held_MiB"] = held;
     state.counters["close_ms"] = close;
-    state.SetLabel(kCases[index].Name);
+    state.counters["key_ms"] = key;
+    state.counters["key_ratio"] = keyRatio;
+    state.counters["model_MiB"] = model;
+    state.SetLabel(c.Name);
     // The figures go into the error too: a run stopped with an error reports no counters.
-    char figures[160];
-    std::snprintf(figures, sizeof figures, " (open %.0f ms of CPU time, %.0f MiB; close %.1f ms)",
-                  cpu, held, close);
+    char figures[240];
+    std::snprintf(figures, sizeof figures,
+                  " (open %.0f ms of CPU time, %.0f MiB, the model alone %.0f MiB; close %.1f ms; "
+                  "a key %.2f ms, %.2f ms in a new one)",
+                  cpu, held, model, close, key, smallKey);
     std::string why;
     if (!opened)
         why = "the window refused the file: " + Messages().Last.left(160).toStdString();
@@ -236,22 +628,66 @@ void BM_WindowOpen(benchmark::State &state)
         why = "the open added more than 300 MiB resident";
     else if (close > kMaxCloseMs)
         why = "the close took more than 100 ms";
+    else if (key < 0 || smallKey < 0)
+        why = "no text field took the keystrokes";
+    else if (keyRatio > kMaxKeystrokeRatio)
+        why = "a keystroke cost more than 1.3 times the new document's";
     if (!why.empty())
-        state.SkipWithError((why + figures).c_str());
+        state.SkipWithError((c.Name + ": " + why + figures).c_str());
 }
-
-void cases(benchmark::internal::Benchmark *benchmark)
-{
-    for (int i = 0; i < int(std::size(kCases)); ++i)
-        benchmark->Arg(i);
-    benchmark->Unit(benchmark::kMillisecond)->Iterations(1);
-}
-BENCHMARK(BM_Parse)->Apply(cases);
-BENCHMARK(BM_WindowOpen)->Apply(cases);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return RunWindowOpenCases(argc, argv, int(std::size(kCases)), &Messages());
+    PrepareGuiBenchmark();
+    // The window reads and writes its settings, lawyers and recent files: never the user's.
+    QTemporaryDir configDir;
+    qputenv("QUINTARO_CONFIG_DIR", QDir::toNativeSeparators(configDir.path()).toLocal8Bit());
+    shell::TQuintaroApplication app(argc, argv);
+    request::RegisterRequestPages();
+    SetUserMessages(&Messages());
+    findCases();
+    const int count = int(Cases().size());
+    for (int i = 1; i < argc; ++i) {
+        // --write_case N file: the file of case N, to try in the program itself.
+        if (std::string(argv[i]) == "--write_case" && i + 2 < argc) {
+            const int n = std::atoi(argv[i + 1]);
+            const bool written = n >= 0 && n < count &&
+                                 !makeFile(Cases().at(n).Kind, Cases().at(n).Subtype,
+                                           &Cases().at(n), QString::fromLocal8Bit(argv[i + 2]))
+                                      .isEmpty();
+            SetUserMessages(nullptr);
+            return written ? 0 : 1;
+        }
+        if (std::string(argv[i]) == "--list_cases") {
+            for (int n = 0; n < count; ++n)
+                std::printf("%3d  %s\n", n, Cases().at(n).Name.c_str());
+            SetUserMessages(nullptr);
+            return 0;
+        }
+    }
+    std::vector<std::pair<std::string, std::string>> ratios;
+    std::vector<std::string> figures;
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        benchmark::RegisterBenchmark("BM_Parse", BM_Parse)
+            ->Arg(i)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark("BM_WindowOpen", BM_WindowOpen)
+            ->Arg(i)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        ratios.emplace_back("BM_WindowOpen/" + n, "BM_Parse/" + n);
+        figures.push_back("BM_WindowOpen/" + n);
+    }
+    std::printf("%d lists\n", count);
+    const int result = RunWithRatios(argc, argv, ratios, {}, figures);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak resident memory: %.0f MiB\n", double(usage.ru_maxrss) / 1024.0);
+    delete &MainWindow();
+    SetUserMessages(nullptr);
+    return result;
 }

@@ -4,6 +4,8 @@
 #include "framework/teaor.h"
 #include "request/model/attachmentnames.h"
 
+#include "ratioreporter.h"
+
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -44,7 +46,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return BenchmarkResult(reporter);
 }

@@ -36,6 +36,8 @@ public:
 
     // An item of a list tells its list that its state may have changed.
     void InvalidateState() override;
+    // The list of which this is an item; null for an element that is no item.
+    TNamedSequence *OwnerSequence() const { return FSequence; }
 
     template<class T = TLOParentedNodeHandler>
     static T *Create(IkyXMLHandlerComponent *parentHandler, const QString &nodeName, int &position)

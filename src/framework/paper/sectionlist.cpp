@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 
@@ -19,7 +20,8 @@ constexpr int kItemRole = Qt::UserRole + 1;
 void TSectionList::Item::SetImageIndex(int index)
 {
     // Every row's image is set again after each change: an icon set anew, even the same one, has
-    // the list laid out and painted whole.
+    // the list laid out and painted whole. (The layout reads each row's kept size: a list of
+    // thousands of rows measures no caption again.)
     if (index == FImageIndex)
         return;
     FImageIndex = index;
@@ -201,9 +203,21 @@ void TSectionList::AppendRows(int index)
         font.setBold(true);
         header->setFont(font);
         header->setData(kItemRole, -1);
+        KeepRowSize(header);
     }
     item.Row = new QListWidgetItem(item.Caption, this);
     item.Row->setData(kItemRole, index);
     item.Row->setIcon(RowImage(item.FImageIndex));
     item.Row->setToolTip(item.FHint);
+    KeepRowSize(item.Row);
+}
+
+void TSectionList::KeepRowSize(QListWidgetItem *row)
+{
+    // A list that wraps its captions measures them at the width it has at each layout.
+    if (wordWrap())
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    row->setSizeHint(itemDelegate()->sizeHint(option, indexFromItem(row)));
 }

@@ -75,6 +75,11 @@ private:
     // The rows of the item at index (its group's header first when the group starts there) at the
     // end of the list.
     void AppendRows(int index);
+    // The row keeps the size its caption and image have now: a row never changes its caption,
+    // its font nor its image's size, so the list's layouts (one after each image set anew) take
+    // the kept size instead of measuring the caption of every row again. A list that wraps its
+    // captions (set before its rows are added) keeps none: their heights follow its width.
+    void KeepRowSize(QListWidgetItem *row);
 
     std::vector<std::unique_ptr<Item>> FItems;
     // After the items: the icons point at them, so they go first.

@@ -8,6 +8,7 @@
 #include "framework/rovat.h"
 #include "framework/statedisplay.h"
 
+#include <QAbstractScrollArea>
 #include <QFont>
 
 #include <algorithm>
@@ -139,8 +140,12 @@ void TkyBSection::PlaceStatusThumbnail()
     if (!icon || icon->isHidden() || icon->KYState() == kysIrrelevant)
         return;
     int top = FThumbnailPosition.y();
-    // The page's upper part is scrolled out of the paper's view: the icon stays at its edge.
-    if (y() + top < 0)
+    // The page's upper part is scrolled out of the paper's view: the icon stays at its edge. A
+    // frame bound off the paper (for printing, say) keeps its icon in place.
+    const QWidget *parent = parentWidget();
+    const auto *paper =
+        parent ? qobject_cast<const QAbstractScrollArea *>(parent->parentWidget()) : nullptr;
+    if (paper && paper->viewport() == parent && y() + top < 0)
         top = kShapePenWidth - y();
     const int bottom = height() - kShapePenWidth - icon->height();
     icon->move(icon->x(), std::min(top, bottom));

@@ -23,6 +23,12 @@ void TkyChangeRowPage::AfterConstruction()
         SetContinueCheckbox(*FChangeRow.ContinueBox);
 }
 
+void TkyChangeRowPage::UnassignControls()
+{
+    UnbindPageControls(this);
+    TkyBSection::UnassignControls();
+}
+
 void TkyChangeRowPage::SetChangeRow(const TChangeRow &row, TContinueBox continueBox)
 {
     FChangeRow = row;

@@ -27,6 +27,12 @@ public:
     };
 
     void AfterConstruction() override;
+    // A section may hold thousands of items, so a page's frame goes back to the pool out of
+    // sight and is bound again to another item: only the pages near the view are made. A page
+    // of a section that keeps its frame (the seat's) answers false.
+    bool Unassignable() const override { return true; }
+    // Lets go of everything the page bound of its item (UnbindPageControls), then of the item.
+    void UnassignControls() override;
 
 protected:
     explicit TkyChangeRowPage(QWidget *parent = nullptr);

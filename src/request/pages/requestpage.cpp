@@ -1,5 +1,6 @@
 #include "request/pages/requestpage.h"
 
+#include "framework/controls/kyboundcontrol.h"
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"
 #include "framework/controls/kylabel.h"
@@ -119,6 +120,40 @@ void MoveIntoBlock(TkyStripe *block, QWidget *control, QWidget *firstCheckBox)
     block->IncludeParentsControl(control);
     if (firstCheckBox)
         QWidget::setTabOrder(control, firstCheckBox);
+}
+
+void UnbindPageControls(TkyStripe *page)
+{
+    if (!page)
+        return;
+    // Outer blocks come first (a depth-first walk): a block that lets go of its party unbinds
+    // its own blocks, and those are left with nothing to let go of.
+    // A block that lets go of its party may free the sheets its party had opened.
+    QList<QPointer<TkyStripe>> blocks;
+    for (TkyStripe *block : page->findChildren<TkyStripe *>())
+        blocks.append(block);
+    for (const QPointer<TkyStripe> &block : std::as_const(blocks)) {
+        if (!block || !block->NodeHandler())
+            continue;
+        block->UnassignControls();
+        block->SetNodeHandler(nullptr);
+    }
+    QList<QPointer<QObject>> objects;
+    for (QObject *object : page->findChildren<QObject *>())
+        objects.append(object);
+    for (const QPointer<QObject> &object : std::as_const(objects)) {
+        if (!object)
+            continue;
+        auto *control = dynamic_cast<TkyBoundControl *>(object.data());
+        if (!control)
+            continue;
+        const QList<IkyXMLHandlerComponent *> handlers =
+            control->TextChangeNotificationList().Handlers();
+        for (IkyXMLHandlerComponent *handler : handlers) {
+            if (handler->XMLInputControl() == control)
+                handler->SetXMLInputControl(nullptr);
+        }
+    }
 }
 
 void PostDeletedChanged(QObject *page, std::function<void()> handler)

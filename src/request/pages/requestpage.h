@@ -108,6 +108,12 @@ void MoveStatusIcon(TkySection *page, TkyStatusThumbnail *icon, IkyXMLHandlerCom
 // it the tab order right before the block's first check box.
 void MoveIntoBlock(TkyStripe *block, QWidget *control, QWidget *firstCheckBox);
 
+// Lets go of whatever a page bound of its item, recorded or not: every embedded block lets go of
+// its party (outer blocks first), and every bound control on the page, in its blocks and their
+// panels, is taken from the handlers that show their value through it. A frame that goes back to
+// the pool then holds no control of the item it showed, whichever page class it is.
+void UnbindPageControls(TkyStripe *page);
+
 // Handles the deleted mark's change once the event loop is back: the check box's own change is
 // handled first. Nothing runs when the page is gone by then.
 void PostDeletedChanged(QObject *page, std::function<void()> handler);

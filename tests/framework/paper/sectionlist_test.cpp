@@ -4,10 +4,15 @@
 #include "support/gui/widgettesting.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QImage>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
 
 namespace {
 namespace framework_paper_sectionlist_test {
@@ -158,6 +163,78 @@ TEST(TSectionList, ACutCaptionShowsWholeInItsTooltip)
     for (int i = 0; i < int(std::size(rows)); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rowToolTip(list, list->row(list->RowOf(i))), rows[i].tooltip);
+    }
+}
+
+namespace {
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The processor time of one state image set and shown, in a shown list of that many rows in
+// groups of a hundred (a section of as many pages), the median of 21.
+double imageChangeMs(int rows)
+{
+    QWidget window;
+    window.resize(320, 600);
+    auto *list = new TSectionList(&window);
+    list->setGeometry(window.rect());
+    for (int i = 0; i < rows; ++i) {
+        if (i % 100 == 0)
+            list->AddGroup(u"Csoport %1"_s.arg(i / 100));
+        list->AddItem(u"%1/ Rovat hosszú felirattal"_s.arg(i + 1), i / 100);
+    }
+    window.show();
+    QCoreApplication::processEvents();
+    std::vector<double> times;
+    for (int i = 0; i < 21; ++i) {
+        const double start = threadCpuMs();
+        list->At(0)->SetImageIndex(i % 3);
+        list->repaint();
+        QCoreApplication::processEvents();
+        times.push_back(threadCpuMs() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+} // namespace
+
+// A state image set anew lays the whole list out again: in a list of thousands of rows (a request
+// of a section of 3,000 items, each its page's row) that layout measures no caption again, so a
+// keystroke that changes a row's state costs what it costs in a short list.
+TEST(TSectionList, ARowsImageChangeCostsAsMuchInAListOfThousandsOfRows)
+{
+    const double few = imageChangeMs(30);
+    const double many = imageChangeMs(3000);
+    EXPECT_LT(many, 3 * few + 0.5) << few << " ms among 30 rows, " << many << " ms among 3,000";
+}
+
+// Every section's row is as high as its image and its caption, a group's header as its caption:
+// the sizes the rows keep cut nothing.
+TEST(TSectionList, EveryRowIsAsHighAsItsImage)
+{
+    TSectionList list;
+    list.resize(300, 400);
+    for (int g = 0; g < 3; ++g) {
+        const int group = list.AddGroup(u"Csoport %1"_s.arg(g));
+        for (int i = 0; i < 3; ++i)
+            list.AddItem(u"Rovat"_s, group);
+    }
+    list.show();
+    QCoreApplication::processEvents();
+    for (int row = 0; row < list.count(); ++row) {
+        SCOPED_TRACE(row);
+        const QRect rect = list.visualItemRect(list.item(row));
+        if (list.IndexOfRow(list.item(row)) >= 0) {
+            EXPECT_GE(rect.height(), 18);
+        }
+        EXPECT_GE(rect.height(), list.fontMetrics().height());
+        EXPECT_GE(rect.width(), list.fontMetrics().horizontalAdvance(list.item(row)->text()));
     }
 }
 

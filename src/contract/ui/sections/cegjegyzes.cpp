@@ -108,8 +108,7 @@ TkySZMRS_cegjegyzes_nev_kft::TkySZMRS_cegjegyzes_nev_kft(QWidget *parent)
 
 void TkySZMRS_cegjegyzes_nev_kft::UpdateSorszám()
 {
-    if (FAfterSorszámUpdated)
-        FAfterSorszámUpdated(this);
+    RefreshSorszámVisuals();
 }
 
 void TkySZMRS_cegjegyzes_nev_kft::RefreshSorszámVisuals()
@@ -147,7 +146,19 @@ TkySZMRS_cegjegyzes_egyuttes_kft::TkySZMRS_cegjegyzes_egyuttes_kft(QWidget *pare
         Container, design, [](TAlrovat_Együttes *group) { return group->EgyüttJegyzők; }, 2, true);
     kyLabelEgyuttesen = DeedLabel(this, u"együttesen jogosultak cégjegyzésre."_s, 0,
                                   Container->geometry().bottom() + 3, 400, "kyLabel2");
-    resize(kCegjegyzesRowWidth, kyLabelEgyuttesen->geometry().bottom() + 6);
+    resize(kCegjegyzesRowWidth, kyLabelEgyuttesen->geometry().bottom() +
+                                    6); // The names are numbered through all groups: once this
+                                        // group's names are numbered again,
+    // the names of the groups around it that moved follow, each group looked at once.
+    Container->SetOnSorszámUpdate([this](TkyRepeatStripeContainer *) {
+        auto *groups = qobject_cast<TkyRepeatStripeContainer *>(parentWidget());
+        if (!groups)
+            return;
+        for (TkyRepeatStripe *row : groups->RepeatStripes()) {
+            if (row != this)
+                static_cast<TkySZMRS_cegjegyzes_egyuttes_kft *>(row)->FollowMovedNumbers();
+        }
+    });
 }
 
 void TkySZMRS_cegjegyzes_egyuttes_kft::AfterBinding(TAlrovat_Együttes *group)
@@ -161,17 +172,27 @@ void TkySZMRS_cegjegyzes_egyuttes_kft::AfterBinding(TAlrovat_Együttes *group)
 
 void TkySZMRS_cegjegyzes_egyuttes_kft::UpdateSorszám()
 {
-    if (FAfterSorszámUpdated)
-        FAfterSorszámUpdated(this);
+    RefreshSorszámVisuals();
 }
 
 void TkySZMRS_cegjegyzes_egyuttes_kft::RefreshSorszámVisuals()
 {
-    for (TkyRepeatStripe *row : Container->RepeatStripes()) {
-        auto *name = static_cast<TkySZMRS_cegjegyzes_nev_kft *>(row);
-        name->RefreshSorszámVisuals();
-        name->FAfterSorszámUpdated = FAfterSorszámUpdated;
-    }
+    for (TkyRepeatStripe *row : Container->RepeatStripes())
+        static_cast<TkySZMRS_cegjegyzes_nev_kft *>(row)->RefreshSorszámVisuals();
+}
+
+void TkySZMRS_cegjegyzes_egyuttes_kft::FollowMovedNumbers()
+{
+    const QList<TkyRepeatStripe *> &rows = Container->RepeatStripes();
+    TAlrovat_Együttes *group = Element();
+    if (rows.isEmpty() || !group)
+        return;
+    auto *first = static_cast<TkySZMRS_cegjegyzes_nev_kft *>(rows.first());
+    TAlrovat_Név *firstName = first->Element();
+    if (firstName && group->EgyüttJegyzők->AlrovatCount() == rows.size() &&
+        first->kyLabel1->text() == NumberCaption(firstName) + u" Név (Elnevezés) "_s)
+        return;
+    RefreshSorszámVisuals();
 }
 
 // ---- the chapters -----------------------------------------------------------------------------
@@ -281,32 +302,12 @@ TkySZM_cegjegyzes_kft::TkySZM_cegjegyzes_kft(QWidget *parent)
     Container(kyRepeatStripeContainer2, joint, [](TCégjegyzés *c) { return c->Együttes; });
 }
 
+// The numbers come from the model; each row redraws its own caption (a group its names') as its
+// list numbers it, so a renumbering costs every row once.
 void TkySZM_cegjegyzes_kft::AfterBinding(TCégjegyzés *)
 {
-    SoleRowsRenumbered();
     kyRepeatStripeContainer1->SorszámFrissítés();
-    GroupRowsRenumbered();
     kyRepeatStripeContainer2->SorszámFrissítés();
-}
-
-// The numbers come from the model; every row redraws, and every row (also one added since)
-// reports to this frame again.
-void TkySZM_cegjegyzes_kft::SoleRowsRenumbered()
-{
-    for (TkyRepeatStripe *row : kyRepeatStripeContainer1->RepeatStripes()) {
-        auto *name = static_cast<TkySZMRS_cegjegyzes_nev_kft *>(row);
-        name->RefreshSorszámVisuals();
-        name->FAfterSorszámUpdated = [this](TkyRepeatStripe *) { SoleRowsRenumbered(); };
-    }
-}
-
-void TkySZM_cegjegyzes_kft::GroupRowsRenumbered()
-{
-    for (TkyRepeatStripe *row : kyRepeatStripeContainer2->RepeatStripes()) {
-        auto *group = static_cast<TkySZMRS_cegjegyzes_egyuttes_kft *>(row);
-        group->FAfterSorszámUpdated = [this](TkyRepeatStripe *) { GroupRowsRenumbered(); };
-        group->RefreshSorszámVisuals();
-    }
 }
 
 } // namespace contract

@@ -51,11 +51,6 @@ public:
     TkyMemo *kyMemo2;
 };
 
-class TkySZMRS_cegjegyzes_nev_kft;
-class TkySZMRS_cegjegyzes_egyuttes_kft;
-// A row's report that its number was updated; one handler, set again, never stacked.
-using TAfterSorszámUpdated = std::function<void(TkyRepeatStripe *sender)>;
-
 // A Kft signatory, lettered by its number: "a) Név (Elnevezés) ".
 class TkySZMRS_cegjegyzes_nev_kft : public TkySZMRowFrame<TAlrovat_Név>
 {
@@ -66,11 +61,11 @@ public:
     {
         return StripeClass<TkySZMRS_cegjegyzes_nev_kft>();
     }
+    // A caption follows its own item's number alone: the row redraws itself.
     void UpdateSorszám() override;
     // Redraws the caption from the item's number and fits the button and the memo to it.
     void RefreshSorszámVisuals();
 
-    TAfterSorszámUpdated FAfterSorszámUpdated;
     TkyLabel *kyLabel1;
     QPushButton *Button1;
     TkyMemo *kyMemo1;
@@ -89,11 +84,15 @@ public:
     {
         return StripeClass<TkySZMRS_cegjegyzes_egyuttes_kft>();
     }
+    // The group's own names redraw their captions: a list's renumbering costs its names once,
+    // never the names of every group for each one.
     void UpdateSorszám() override;
-    // Every name's caption again, and every name reporting to this group's handler.
+    // Every name's caption of this group again.
     void RefreshSorszámVisuals();
+    // The captions of the names whose numbers moved, found group by group: a group whose first
+    // name kept its number and whose names are as many as its rows is passed over.
+    void FollowMovedNumbers();
 
-    TAfterSorszámUpdated FAfterSorszámUpdated;
     TkyRepeatStripeContainer *Container;
     TkyLabel *kyLabelEgyuttesen;
 
@@ -191,10 +190,6 @@ public:
 
 protected:
     void AfterBinding(TCégjegyzés *cégjegyzés) override;
-
-private:
-    void SoleRowsRenumbered();
-    void GroupRowsRenumbered();
 };
 
 } // namespace contract

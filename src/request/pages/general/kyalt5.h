@@ -5,7 +5,8 @@
 namespace request {
 
 // Section 5: the seat. Its deleted mark decides the seat's address checks, so they run again as
-// soon as the mark changes. A company has one seat: its frame stays with it.
+// soon as the mark changes. A company has one seat, but a file may hold a section of many: the
+// frame goes back to the pool as the sites' frames do.
 class TkyAlt5 : public TkyAltAddressPage
 {
     Q_OBJECT
@@ -13,7 +14,6 @@ public:
     explicit TkyAlt5(QWidget *parent = nullptr);
 
     const TkyStripeClass *ClassType() const override { return PageClass<TkyAlt5>(); }
-    bool Unassignable() const override { return false; }
 };
 
 } // namespace request

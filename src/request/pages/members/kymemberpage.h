@@ -55,8 +55,8 @@ TMemberParts MemberPartsOf(Item *item)
 // The pages of the company-form sections that show one member, shareholder, officer or
 // representative per item: a natural-person block and a legal-person block (the user fills one),
 // the term of the relationship, the trustee box and the change-only controls. Every binding goes
-// through the pooling base's record, so the pages that may go back to the pool unbind exactly what
-// they bound; the others answer Unassignable false and keep their frames.
+// through the pooling base's record, so a frame that goes back to the pool unbinds exactly what it
+// bound.
 //
 // AssignControls runs the pattern: the page's bindings (BindMember: blocks, dates, trustee box,
 // and whatever a page adds), then the request kind (the first time: a registration frees the
@@ -66,7 +66,6 @@ class TkyMemberPage : public TkyPoolableSection
 {
     Q_OBJECT
 public:
-    bool Unassignable() const override { return FPoolable; }
     void AfterConstruction() override;
     void AssignControls() override;
 
@@ -124,7 +123,6 @@ protected:
         AtConstruction,    // once per frame
         BeforeEachBinding, // every time the page is bound
     };
-    bool FPoolable = false;
     // False on a page of change requests only: it looks at no document type and binds the
     // change date and "Törölve:" whatever the request says.
     bool FAdjustsToRegistration = true;

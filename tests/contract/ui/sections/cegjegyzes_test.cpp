@@ -1,5 +1,6 @@
 #include "contract/ui/sections/cegjegyzes.h"
 
+#include "contract/model/aznumber.h"
 #include "contract/model/tagok.h"
 
 #include "framework/controls/kylabel.h"
@@ -15,6 +16,8 @@
 #include "contract/ui/contractuitesting.h"
 
 #include <QToolButton>
+
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -411,6 +414,82 @@ TEST(TkySZM_cegjegyzes, ThePickerOffersMembersOfAPartnershipAndMoreElsewhere)
         EXPECT_EQ(memo->toPlainText(), c.offered.first());
         EXPECT_EQ(név->XMLNode().text(), c.offered.first());
     }
+}
+
+// ---- many groups ------------------------------------------------------------------------------
+
+namespace {
+
+// Groups of names, each name its own: "G3 N7".
+std::function<void(TSzerződésminta *)> JointGroups(int groups, int names)
+{
+    return [groups, names](TSzerződésminta *model) {
+        TCégjegyzés *c = CégjegyzésOf(model);
+        for (int g = 0; g < groups; ++g) {
+            auto *group = static_cast<TAlrovat_Együttes *>(ItemAt(c->Együttes, g));
+            for (int n = 0; n < names; ++n)
+                Enter(static_cast<TAlrovat_Név *>(ItemAt(group->EgyüttJegyzők, n))->Név,
+                      u"G%1 N%2"_s.arg(g + 1).arg(n + 1));
+        }
+    };
+}
+
+double threadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+struct TJointTimes
+{
+    double Bind = 0; // ms of processor time
+    double Add = 0;
+};
+
+// The chapter bound to groups x names, and a name added to the first group with its "+": each
+// timed in this thread's processor time. The captions letter through all groups before and after.
+TJointTimes TimeJointGroups(int groups, int names)
+{
+    TJointTimes times;
+    ChapterBench<TkySZM_cegjegyzes_kft> bench(kySZMKft, JointGroups(groups, names));
+    double start = threadCpuMilliseconds();
+    bench.Bind(BindCégjegyzés);
+    times.Bind = threadCpuMilliseconds() - start;
+    TkyRepeatStripeContainer *list = bench.frame->kyRepeatStripeContainer2;
+    const auto lettered = [&](int total) {
+        QStringList expected;
+        for (int i = 1; i <= total; ++i)
+            expected << AZNumber(i) + u") Név (Elnevezés) "_s;
+        return expected;
+    };
+    EXPECT_EQ(GroupNameCaptions(list), lettered(groups * names));
+    auto *first = static_cast<TkySZMRS_cegjegyzes_egyuttes_kft *>(list->RepeatStripes().at(0));
+    start = threadCpuMilliseconds();
+    QTest::mouseClick(first->Container->RepeatStripes().last()->AddButton(), Qt::LeftButton);
+    times.Add = threadCpuMilliseconds() - start;
+    QCoreApplication::processEvents();
+    // The names of every later group moved up by one letter.
+    EXPECT_EQ(GroupNameCaptions(list), lettered(groups * names + 1));
+    return times;
+}
+
+} // namespace
+
+// A template of many joint groups of many names: binding the chapter and adding a name cost each
+// name once, not every name of every group for each name. Per name, 40 groups of 40 names stay
+// within two and a half times what 10 groups of 10 names cost (some 1.5; the renumbering of every
+// name for each name made it more than 4, and 50 groups of 50 names took 14 s).
+TEST(TkySZM_cegjegyzes_kft, ManyGroupsOfManyNamesCostEachNameOnce)
+{
+    const TJointTimes small = TimeJointGroups(10, 10);
+    const TJointTimes large = TimeJointGroups(40, 40);
+    const double perName = (large.Bind / 1600) / (small.Bind / 100);
+    EXPECT_LT(perName, 2.5) << "bind: " << small.Bind << " ms for 100 names, " << large.Bind
+                            << " ms for 1,600";
+    // A name added to the first group moves every later name's letter: each caption once.
+    EXPECT_LT((large.Add / 1600) / (small.Add / 100), 2.5)
+        << "add: " << small.Add << " ms among 100 names, " << large.Add << " ms among 1,600";
 }
 
 } // namespace contract_ui_sections_cegjegyzes_test

@@ -23,7 +23,6 @@ TkyCegf09_1::TkyCegf09_1(QWidget *parent)
                          u"kyEdit1"_s, 19);
     AddChangeControls();
     FinishLayout();
-    FPoolable = true;
     SetMemberAgents(TAgentsSetting::AtConstruction);
 }
 

@@ -25,7 +25,6 @@ TkyCegf09_3::TkyCegf09_3(QWidget *parent)
     AddChangeDate(u"kyLabel6"_s);
     AddChangeBoxes();
     FinishLayout();
-    FPoolable = true;
     SetMemberAgents(TAgentsSetting::AtConstruction);
     FLegalPersonAgents = request::cmtKézbesítési;
 }

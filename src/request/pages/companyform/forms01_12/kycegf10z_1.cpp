@@ -26,7 +26,6 @@ TkyCegf10z_1::TkyCegf10z_1(QWidget *parent)
     kyCheckBox1 = AddTrusteeBox(u"kyCheckBox1"_s);
     AddChangeControls();
     FinishLayout();
-    FPoolable = true;
     SetMemberAgents(TAgentsSetting::AtConstruction);
 }
 

@@ -71,6 +71,12 @@ void TkyCegf22_2b::AfterConstruction()
     SetContinueCheckbox(kyCheckBox9);
 }
 
+void TkyCegf22_2b::UnassignControls()
+{
+    UnbindPageControls(this);
+    TkyBSection::UnassignControls();
+}
+
 void TkyCegf22_2b::AssignControls()
 {
     TkyBSection::AssignControls();

@@ -13,7 +13,8 @@ class TkyNemTermSzemelyMegbizott;
 class TkyTermSzemelyMegbizott;
 
 // The person or body entitled to represent a foreign grouping's Hungarian establishment, in a
-// registration: the agent blocks and the relation, without a change date or a deleted mark.
+// registration: the agent blocks and the relation, without a change date or a deleted mark. The
+// frame goes back to the pool out of sight and is bound again to another item.
 class TkyCegf22_2b : public TkyBSection
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     void SetNodeHandler(IkyXMLHandlerComponent *value) override;
     void AfterConstruction() override;
     void AssignControls() override;
+    bool Unassignable() const override { return true; }
+    void UnassignControls() override;
 
     TkyLabel *kyLabel2;
     request::TkyTermSzemelyMegbizott *kyTermSzemelyMegbizott1;
