@@ -19,6 +19,7 @@
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
+#include "framework/visualdoccommon.h"
 #include "framework/xml/dom.h"
 #include "framework/xml/domvalues.h"
 #include "request/pages/pageassembly.h"
