@@ -7,6 +7,7 @@
 #include "founding/model/tagok.h"
 #include "founding/ui/lochapters.h"
 #include "founding/ui/lokezdete.h"
+#include "founding/ui/lorepeatstripe.h"
 #include "founding/ui/stripes/altalanos.h"
 #include "founding/ui/stripes/potbefizetes.h"
 #include "founding/ui/stripes/tagsag.h"
@@ -542,6 +543,10 @@ TEST(TkyVisualLODoc, ManyMembersListStateFollowsOneMembersChangeAndTheListsAddsA
     // The name typed over in its memo, brought into view and focused: an empty text as a
     // Backspace over the whole name.
     const auto typeName = [&](int i, const QString &text) {
+        // A member far down the list has its row made as it is brought into view.
+        for (auto *list : view.findChildren<TkyLORepeatStripeContainer *>())
+            if (list->NamedSequence() == &members)
+                list->MakeRow(i);
         IkyXMLInputControl *bound = nameOf(i)->XMLInputControl();
         auto *memo = bound ? qobject_cast<TkyMemo *>(bound->GetComponent()) : nullptr;
         if (!memo) {
