@@ -7,12 +7,16 @@
 //
 //   0  a Kft registration request with its activities section at MaxRovatItems
 //   1  the request with its members section at MaxMemberRovatItems
-//   2  a Kft founding document of MaxFoundingListItems members
+//   2  a Kft founding document of MaxFoundingMemberListItems members
 //   3  the founding document with MaxFoundingListItems further activities, groups and sites,
-//      and the members at the bound as well
-//   4  a Kft template of MaxContractListItems members, activities and shares
+//      and the members at their bound as well
+//   4  a Kft template with every list at its bound: MaxContractMemberListItems members,
+//      MaxContractListItems activities, shares, sites and joint-signing groups
 //   5  the request with its sites section at MaxRovatItems, each site with an address of its own
 //      (what an import of an extract of many sites makes)
+//   6  a Kft founding document of 651 further activities (the national list's classes) and
+//      1,000 sites
+//   7  a Kft template of 651 activities and 1,000 sites
 //
 // Each case runs once per process and from a heap that has given its free memory back (run one
 // case a process, --benchmark_filter=/N/, for the peak resident memory printed at the end).
@@ -81,22 +85,23 @@ const TCase kCases[] = {
      TKind::Founding,
      nullptr,
      0,
-     {founding::MaxFoundingListItems, 0, 0, 0},
+     {founding::MaxFoundingMemberListItems, 0, 0, 0},
      {}},
     {"founding document, every list",
      TKind::Founding,
      nullptr,
      0,
-     {founding::MaxFoundingListItems, founding::MaxFoundingListItems,
+     {founding::MaxFoundingMemberListItems, founding::MaxFoundingListItems,
       founding::MaxFoundingListItems, founding::MaxFoundingListItems},
      {}},
-    {"template, members, activities and shares",
+    {"template, every list",
      TKind::Template,
      nullptr,
      0,
      {},
-     {contract::MaxContractListItems, contract::MaxContractListItems,
-      contract::MaxContractListItems, 0, 4}},
+     {contract::MaxContractMemberListItems, contract::MaxContractListItems,
+      contract::MaxContractListItems, contract::MaxContractListItems, 2,
+      contract::MaxContractListItems}},
     {"request, sites",
      TKind::RequestSection,
      "CégTelephelye",
@@ -106,6 +111,18 @@ const TCase kCases[] = {
      "<CégTelephelye rovat=\"6\" fejléc=\"A cég telephelye(i)\"><Alrovat sorszám=\"1\">"
      "<TagoltCím><Irsz>6721</Irsz><Hely>Szeged</Hely><Terület>Kárász</Terület><Jelleg>utca"
      "</Jelleg><Hsz>1</Hsz></TagoltCím></Alrovat></CégTelephelye>"},
+    {"founding document, 651 activities and 1,000 sites",
+     TKind::Founding,
+     nullptr,
+     0,
+     {1, 651, 0, 1000},
+     {}},
+    {"template, 651 activities and 1,000 sites",
+     TKind::Template,
+     nullptr,
+     0,
+     {},
+     {0, 651, 0, 0, 4, 1000}},
 };
 
 DiscardingMessages &Messages()
