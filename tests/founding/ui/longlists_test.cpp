@@ -19,6 +19,7 @@
 #include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -261,6 +262,55 @@ TEST(TFoundingLongLists, ListsPastTheOldBoundOpenSaveReopenAndShowTheirLastItem)
         EXPECT_EQ(saved->Count(), atBound ? c.count : c.count + 1);
         EXPECT_EQ(c.field(saved, c.count - 1)->NodeText(), typed);
     }
+}
+
+// The rows of a long list are made as Tab reaches them: from the first activity the focus goes
+// row after row, never past a row not made yet, far beyond the rows the open made; Shift+Tab goes
+// back the same way.
+TEST(TFoundingLongLists, TabGoesRowByRowThroughRowsMadeOnTheWay)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"lista.xml"_s);
+    const ListCase &c = kCases[1]; // 651 further activities
+    saveWithItems(c, path);
+    ShownView shown;
+    TkyVisualLODoc &view = *shown.view;
+    ASSERT_TRUE(view.OpenFile(path));
+    shown.Settle();
+    TNamedSequence *list = c.list(view.Model()->KftTársaságiSzerződés);
+    TkyLORepeatStripeContainer *container = containerOf(view, list);
+    ASSERT_NE(container, nullptr);
+    const qsizetype madeAtOpen = container->RepeatStripes().size();
+    const auto rowOfFocus = [&]() -> int {
+        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (auto *row = qobject_cast<TkyRepeatStripe *>(w);
+                row && w->parentWidget() == container)
+                return list->IndexOf(static_cast<TkyNodeHandler *>(row->NodeHandler()));
+        return -1;
+    };
+    auto *first = qobject_cast<QWidget *>(c.field(list, 0)->XMLInputControl()->GetComponent());
+    ASSERT_NE(first, nullptr);
+    first->setFocus();
+    shown.Settle();
+    ASSERT_EQ(rowOfFocus(), 0);
+    int row = 0;
+    for (int key = 0; key < 2000 && row < 300; ++key) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const int now = rowOfFocus();
+        ASSERT_TRUE(now == row || now == row + 1) << "from row " << row << " to " << now;
+        row = now;
+    }
+    EXPECT_EQ(row, 300);
+    EXPECT_GT(300, madeAtOpen);
+    EXPECT_EQ(shownText(container->RepeatStripes().at(0), c.field(list, 300)), itemText(300));
+    for (int key = 0; key < 200 && row > 250; ++key) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        const int now = rowOfFocus();
+        ASSERT_TRUE(now == row || now == row - 1) << "from row " << row << " back to " << now;
+        row = now;
+    }
+    EXPECT_EQ(row, 250);
 }
 
 } // namespace founding_ui_longlists_test
