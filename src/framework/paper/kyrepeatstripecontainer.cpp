@@ -168,7 +168,10 @@ int TkyRepeatStripeContainer::MakeRows(const QList<int> &indexes)
         for (const int index : indexes) {
             if (index < 0 || index >= FSlots.size() || FSlots.at(index).Row)
                 continue;
-            IkyXMLHandlerComponent *item = NodeHandler() ? Item(index) : nullptr;
+            // A list changed behind the rows (read again by a posted Refresh) may have fewer
+            // items than places for now: such a row waits unbound for the list to be read.
+            IkyXMLHandlerComponent *item =
+                NodeHandler() && index < ItemCount() ? Item(index) : nullptr;
             TkyRepeatStripe *row = NewRow(item);
             FSlots[index].Row = row;
             made.append(row);
