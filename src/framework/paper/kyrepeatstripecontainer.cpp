@@ -8,14 +8,13 @@
 #include "framework/rovat.h"
 #include "framework/usermessages.h"
 
-#include <QString>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QString>
 #include <QToolButton>
 #include <QVariant>
 
@@ -139,6 +138,23 @@ TkyRepeatStripe *TkyRepeatStripeContainer::MakeRow(int index)
     if (!FSlots.at(index).Row)
         MakeRows({index});
     return FSlots.at(index).Row;
+}
+
+TkyRepeatStripe *TkyRepeatStripeContainer::MakeRowOf(const IkyXMLHandlerComponent *handler)
+{
+    const auto *node = dynamic_cast<const TkyNodeHandler *>(handler);
+    if (!node || !NodeHandler())
+        return nullptr;
+    const int count = std::min(ItemCount(), int(FSlots.size()));
+    for (int i = 0; i < count; ++i) {
+        const auto *item = dynamic_cast<const TkyNodeHandler *>(Item(i));
+        if (!item)
+            continue;
+        for (xml::Node n = node->XMLNode(); !n.isNull(); n = n.parent())
+            if (n == item->XMLNode())
+                return MakeRow(i);
+    }
+    return nullptr;
 }
 
 int TkyRepeatStripeContainer::MakeRowsWithin(int top, int bottom)

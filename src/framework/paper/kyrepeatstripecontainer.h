@@ -60,6 +60,9 @@ public:
     {
         MakeRowsWithin(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2);
     }
+    // The row of the item that is the handler or holds it, made now when it was not; null when no
+    // item of the list holds it.
+    TkyRepeatStripe *MakeRowOf(const IkyXMLHandlerComponent *handler);
     // The top of the place index in the list's own pixels.
     int RowTop(int index) const;
     // Whether the list makes its rows as they come near the screen (it stands on a paper, not

@@ -237,6 +237,19 @@ void TOiletPaper::MakeAllRows()
     ForceRepairStripePosition();
 }
 
+void TOiletPaper::MakeRowOf(const IkyXMLHandlerComponent *handler)
+{
+    for (TkyStripe *stripe : std::as_const(FStripes)) {
+        QList<TkyRepeatStripeContainer *> lists = ListsWithin(stripe);
+        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
+            lists.prepend(list);
+        for (TkyRepeatStripeContainer *list : std::as_const(lists))
+            if (list->MakesRowsWhenShown() && list->RowCount() > list->RepeatStripes().size() &&
+                list->MakeRowOf(handler))
+                return;
+    }
+}
+
 void TOiletPaper::ForceRepairStripePosition()
 {
     FPreviousVScrollPosition = -1;

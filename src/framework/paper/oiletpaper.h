@@ -85,6 +85,9 @@ public:
     // Makes every row of the stripes' lists that was left to be made when shown: before the
     // stripes print, or are counted into pages.
     void MakeAllRows();
+    // Makes the row of a list that shows the handler, when it is in a row not made yet: before a
+    // control of it is looked for (to bring it into view or give it the focus).
+    void MakeRowOf(const IkyXMLHandlerComponent *handler);
 
     int BorderAroundPaper() const { return FBorderAroundPaper; }
     virtual void SetBorderAroundPaper(int value);
