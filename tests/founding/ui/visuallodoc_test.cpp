@@ -7,7 +7,6 @@
 #include "founding/model/tagok.h"
 #include "founding/ui/lochapters.h"
 #include "founding/ui/lokezdete.h"
-#include "founding/ui/lorepeatstripe.h"
 #include "founding/ui/stripes/altalanos.h"
 #include "founding/ui/stripes/potbefizetes.h"
 #include "founding/ui/stripes/tagsag.h"
@@ -544,9 +543,7 @@ TEST(TkyVisualLODoc, ManyMembersListStateFollowsOneMembersChangeAndTheListsAddsA
     // Backspace over the whole name.
     const auto typeName = [&](int i, const QString &text) {
         // A member far down the list has its row made as it is brought into view.
-        for (auto *list : view.findChildren<TkyLORepeatStripeContainer *>())
-            if (list->NamedSequence() == &members)
-                list->MakeRow(i);
+        view.OiletPaperLO()->MakeRowOf(nameOf(i));
         IkyXMLInputControl *bound = nameOf(i)->XMLInputControl();
         auto *memo = bound ? qobject_cast<TkyMemo *>(bound->GetComponent()) : nullptr;
         if (!memo) {
