@@ -313,5 +313,45 @@ TEST(TFoundingLongLists, TabGoesRowByRowThroughRowsMadeOnTheWay)
     EXPECT_EQ(row, 250);
 }
 
+// A row deleted far down a long list, past the rows the open made: its item goes, the item after
+// it moves into its place in a row of its own, and the focus lands there.
+TEST(TFoundingLongLists, ARowDeletedFarDownGivesItsPlaceAndTheFocusToTheNext)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"lista.xml"_s);
+    const ListCase &c = kCases[1]; // 651 further activities
+    saveWithItems(c, path);
+    ShownView shown;
+    TkyVisualLODoc &view = *shown.view;
+    ASSERT_TRUE(view.OpenFile(path));
+    shown.Settle();
+    TNamedSequence *list = c.list(view.Model()->KftTársaságiSzerződés);
+    TkyLORepeatStripeContainer *container = containerOf(view, list);
+    ASSERT_NE(container, nullptr);
+    constexpr int kRow = 400;
+    scrollToRow(shown, container, kRow);
+    TkyRepeatStripe *row = nullptr;
+    for (TkyRepeatStripe *made : container->RepeatStripes())
+        if (made->NodeHandler() == list->Item(kRow))
+            row = made;
+    ASSERT_NE(row, nullptr);
+    TkyNodeHandler *next = list->Item(kRow + 1);
+    messages.queueAnswer(idYes); // the row holds data: the user agrees to drop it
+    row->DeleteButton()->click();
+    shown.Settle();
+    ASSERT_EQ(list->Count(), c.count - 1);
+    EXPECT_EQ(container->RowCount(), c.count - 1);
+    EXPECT_EQ(list->Item(kRow), next);
+    EXPECT_EQ(c.field(list, kRow)->NodeText(), itemText(kRow + 1));
+    TkyRepeatStripe *focused = nullptr;
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto *r = qobject_cast<TkyRepeatStripe *>(w); r && w->parentWidget() == container)
+            focused = r;
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->NodeHandler(), next);
+    EXPECT_EQ(shownText(focused, c.field(list, kRow)), itemText(kRow + 1));
+}
+
 } // namespace founding_ui_longlists_test
 } // namespace
