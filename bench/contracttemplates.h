@@ -20,6 +20,7 @@ struct TKftTemplateSize
     int Shares = 0;
     int Groups = 0;
     int NamesPerGroup = 4;
+    int Sites = 0;
 };
 
 // Enters a value the way a bound control does (the control's filling reads the text first).
@@ -76,5 +77,11 @@ inline bool MakeKftTemplate(const QString &path, const TKftTemplateSize &size)
         for (int n = 0; n < size.NamesPerGroup; ++n)
             enter(names->GetAlrovat(n)->Név, u"Jegyző %1/%2"_s.arg(g).arg(n));
     }
+    auto *sites = root->ÁltalánosAdatok->CégTelephelye;
+    while (sites->AlrovatCount() < size.Sites)
+        sites->ContinueAlrovat(sites->GetAlrovat(sites->AlrovatCount() - 1));
+    for (int s = 0; s < size.Sites; ++s)
+        enter(static_cast<TAlrovat_Cím *>(sites->GetAlrovat(s))->Cím->Hely,
+              u"Település %1"_s.arg(s + 1));
     return document.SaveFileAs(path);
 }

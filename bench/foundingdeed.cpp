@@ -1,7 +1,7 @@
 // The editable Kft deed written from a founding document of 200 members, 200 sites and 50
 // joint-representation groups, against a bare libxml2 walk that reads every text of the same
 // document; EscapeRTF of 1 MB of Hungarian text against QString::toLatin1; and the deed of a tenth
-// of the most members a list may hold (MaxFoundingListItems) to the most, which should grow
+// of the most members a list may hold (MaxFoundingMemberListItems) to the most, which should grow
 // linearly (Google Benchmark's complexity fit).
 #include "export/foundingdeed.h"
 #include "export/foundingdeclarations.h"
@@ -30,7 +30,7 @@ using namespace founding;
 namespace {
 
 // The most members a founding document's list may hold, and a tenth of it.
-constexpr int kMost = MaxFoundingListItems;
+constexpr int kMost = MaxFoundingMemberListItems;
 constexpr int kTenth = kMost / 10;
 static_assert(kMost >= 200, "the deed of 200 members and 200 sites is the baseline's size");
 

@@ -142,7 +142,7 @@ void BM_BareFreeWorkingDOM(benchmark::State &state)
 {
     TimeBareFree(state, files(int(state.range(0))).workingDOM);
 }
-// 200 members: the most a list holds (MaxFoundingListItems).
+// 200 members.
 BENCHMARK(BM_BareFreeWorkingDOM)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The close, and the event loop until it is free for the user's input again (a timer posted after

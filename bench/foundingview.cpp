@@ -3,7 +3,8 @@
 //
 // - A Kft of 200 members, 200 further activities and 50 joint-representation groups of three,
 //   against the headless service's open of the same file and a bare libxml2 parse of it.
-// - Kfts of 1 member, of a tenth of the most members a list may hold (MaxFoundingListItems) and of
+// - Kfts of 1 member, of a tenth of the most members a list may hold (MaxFoundingMemberListItems)
+// and of
 //   the most (nothing else repeated): the cost per member at the most against the cost per member
 //   at a tenth, each above the document of one member, should stay within 1.5, every size opened
 //   from a heap that gave its free memory back; also shown with the heap as the previous close
@@ -56,7 +57,7 @@ namespace {
 // The document of the first benchmark; the others vary members or sites alone.
 constexpr int kBig = -1;
 // The most items a list may hold, and a tenth of it.
-constexpr int kMost = MaxFoundingListItems;
+constexpr int kMost = MaxFoundingMemberListItems;
 constexpr int kTenth = kMost / 10;
 
 struct Fixture
@@ -199,8 +200,8 @@ void BM_ViewOpenMemoryGivenBack(benchmark::State &state)
 BENCHMARK(BM_ViewOpenMemoryGivenBack)->Arg(1)->Arg(kTenth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewOpenMemoryGivenBack)->Arg(kMost)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The site files: a tenth of the most one list may hold and the most, once each, and a file of
-// 20,000 sites, which the view refuses as damaged before building anything.
+// The site files: a tenth of the most members a list may hold and that many sites, once each, and a
+// file of 20,000 sites, which the view refuses as damaged before building anything.
 void BM_ViewOpenSites(benchmark::State &state)
 {
     const int sites = int(state.range(0));

@@ -3,7 +3,7 @@
 // request that takes items (the pledge pages among them), every list of every kind of founding
 // document and of contract template (the names of a joint-signing group too). Each case is a new
 // document of its kind with that one list filled to the most its open takes (read from the model:
-// a section's MaxItems, MaxContractListItems, MaxFoundingListItems), each item its own (its name or
+// a section's MaxItems, ContractListBound, FoundingListBound), each item its own (its name or
 // first text field numbered), opened through File > Megnyitás against the parse of the same bytes
 // by the DOM layer (the ratio of the two, wall and CPU time), typed into and closed through
 // File > Bezárás with the event loop run until it is free for the user's input again.
@@ -389,9 +389,11 @@ void findCases()
             const TList &list = lists.at(i);
             if (!tried.insert(std::to_string(int(kind)) + "/" + list.ItemClass).second)
                 continue;
-            int bound = founding::MaxFoundingListItems;
+            // The list's element (a request's section number follows it after a blank).
+            const QString element = QString::fromStdString(list.Name).section(u' ', 0, 0);
+            int bound = founding::FoundingListBound(element);
             if (kind == TKind::Template)
-                bound = contract::MaxContractListItems;
+                bound = contract::ContractListBound(element);
             else if (list.Section)
                 bound = list.Section->MaxItems();
             Cases().push_back({std::string(kindName(kind)) + " " + subtypeName(kind, subtype) +

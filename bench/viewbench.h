@@ -101,6 +101,9 @@ void TimeViewCloseUntilFree(benchmark::State &state, const QString &path, bool c
 template<class Control>
 Control *FocusBoundControl(benchmark::State &state, TkyNodeHandler *handler, TOiletPaper *paper)
 {
+    // A field in a row of a long list not made yet: its row is made as it comes into view.
+    if (!handler->XMLInputControl())
+        paper->MakeRowOf(handler);
     IkyXMLInputControl *bound = handler->XMLInputControl();
     auto *control = bound ? qobject_cast<Control *>(bound->GetComponent()) : nullptr;
     if (!control) {

@@ -9,6 +9,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,6 +35,14 @@ qsizetype countedTextLength(const xml::Document &document)
 
 TOverlongList FindOverlongList(const xml::Node &root, int limit)
 {
+    return FindOverlongList(root, limit,
+                            [limit](const QString &, const QString &) { return limit; });
+}
+
+TOverlongList FindOverlongList(
+    const xml::Node &root, int limit,
+    const std::function<int(const QString &itemName, const QString &listName)> &limitOf)
+{
     if (root.isNull())
         return {};
     std::vector<xml::Node> pending{root};
@@ -53,7 +62,7 @@ TOverlongList FindOverlongList(const xml::Node &root, int limit)
             if (child.isElement())
                 ++byName[child.localName()];
         for (auto it = byName.cbegin(); it != byName.cend(); ++it)
-            if (it.value() > limit) {
+            if (it.value() > std::max(limit, limitOf(it.key(), element.localName()))) {
                 const xml::Node heading = element.attributeNode(u"fejléc"_s);
                 const xml::Node owner = element.parent();
                 return {it.key(), element.localName(),
@@ -120,6 +129,12 @@ QString ListTooLongToSaveMessage(const QString &listName, qsizetype count, qsize
            u"de egy lista legfeljebb %3 elemet tartalmazhat. Törölje a fölösleges elemeket,\r\n"
            u"majd mentse újra a dokumentumot!"_s.arg(listName, GroupedNumber(count),
                                                      GroupedNumber(limit));
+}
+
+QString ListAtBoundMessage(qsizetype limit)
+{
+    return u"A lista legfeljebb %1 elemet tartalmazhat, ezért újabb elem nem adható hozzá."_s.arg(
+        groupedNumber(limit));
 }
 
 QString ValueBoundMessage(const QString &fieldName, qsizetype taken)

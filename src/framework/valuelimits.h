@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <string_view>
 
 namespace xml {
@@ -68,6 +69,12 @@ struct TOverlongList
 // name. Linear in the document: only an element with that many children at all counts them by
 // name.
 TOverlongList FindOverlongList(const xml::Node &root, int limit);
+// The same with a bound for each list: limitOf(its items' name, the holding element's name), never
+// below limit, which is the smallest of them (only an element with more children than that counts
+// them by name).
+TOverlongList FindOverlongList(
+    const xml::Node &root, int limit,
+    const std::function<int(const QString &itemName, const QString &listName)> &limitOf);
 
 // What an open refuses, no save writes: a save that would write such a file stops with this,
 // naming what is too large, before anything is written.
@@ -92,6 +99,9 @@ void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qin
 QString FileTooLargeToSaveMessage(const QString &what, qint64 byteCount, qint64 maxFileSize);
 // The message of a save stopped by a list of more items than the open takes.
 QString ListTooLongToSaveMessage(const QString &listName, qsizetype count, qsizetype limit);
+// What a list's add button says, and tells when pressed, once the list holds the most items a
+// file of it may hold.
+QString ListAtBoundMessage(qsizetype limit);
 // The message of a paste or a key into a field that would make its value longer than
 // MaxDocumentValueLength; taken is how much of the pasted text went in (-1: a key, refused).
 QString ValueBoundMessage(const QString &fieldName, qsizetype taken);

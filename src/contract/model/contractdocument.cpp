@@ -15,7 +15,9 @@
 #include "upgrade/upgradedoccommon.h"
 
 #include <QHash>
+#include <QStringList>
 
+#include <algorithm>
 #include <typeinfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -165,14 +167,29 @@ QString templateListCaption(const TOverlongList &list)
     return u"a szerződésminta egyik felsorolása"_s;
 }
 
+TOverlongList FindOverlongTemplateList(const xml::Node &root)
+{
+    return FindOverlongList(
+        root, std::min(MaxContractListItems, MaxContractMemberListItems),
+        [](const QString &, const QString &listName) { return ContractListBound(listName); });
+}
+
 } // namespace
+
+int ContractListBound(const QString &listName)
+{
+    static const QStringList members{u"KftTagokAdatai"_s, u"KözkeresetiTársaságTagjai"_s,
+                                     u"BetétiTársaságBeltagja"_s, u"BetétiTársaságKültagja"_s,
+                                     u"RészvényesekAdatai"_s};
+    return members.contains(listName) ? MaxContractMemberListItems : MaxContractListItems;
+}
 
 void TContractDocument::CheckOutputBounds(const xml::Document &output, qint64 byteCount) const
 {
     TkyFileInfoDocumentService::CheckOutputBounds(output, byteCount);
-    if (const TOverlongList list = FindOverlongList(output.documentElement(), MaxContractListItems))
-        throw EDocumentBound(
-            ListTooLongToSaveMessage(templateListCaption(list), list.Count, MaxContractListItems));
+    if (const TOverlongList list = FindOverlongTemplateList(output.documentElement()))
+        throw EDocumentBound(ListTooLongToSaveMessage(templateListCaption(list), list.Count,
+                                                      ContractListBound(list.ListName)));
 }
 
 bool TContractDocument::LoadDocumentFile(const QString &fileName,
@@ -180,8 +197,8 @@ bool TContractDocument::LoadDocumentFile(const QString &fileName,
                                          const TDocumentInformation &)
 {
     // A valid file over the program's limit: not damaged, only too long to show.
-    if (const TOverlongList list = FindOverlongList(dom->documentElement(), MaxContractListItems)) {
-        ShowListTooLong(templateListCaption(list), MaxContractListItems);
+    if (const TOverlongList list = FindOverlongTemplateList(dom->documentElement())) {
+        ShowListTooLong(templateListCaption(list), ContractListBound(list.ListName));
         return false;
     }
     try {

@@ -17,11 +17,14 @@ namespace contract {
 
 class TSzerződésminta;
 
-// The most items a list of a contract template holds (members, activities, shares...): the editor
-// adds none past it and the open refuses a file with more. The window makes every row with its
-// controls (a template of 400 members, activities and shares took three to five seconds to open),
-// and no company's template comes near it.
-inline constexpr int MaxContractListItems = 200;
+// The most items a list of a contract template holds (activities, shares, sites...), and the most
+// members of one of its member sections, as many as a request's section and its member section
+// hold: the editor adds none past them and the open refuses a file with more. The window makes
+// the rows of a list only as they come near the screen.
+inline constexpr int MaxContractListItems = 3000;
+inline constexpr int MaxContractMemberListItems = 1000;
+// The most items the list held by the element listName holds: a member section holds fewer.
+int ContractListBound(const QString &listName);
 
 // The open contract template, without any widget: it builds new templates, opens and saves
 // template files with their history, and asks the save question when the template closes. The
@@ -58,7 +61,7 @@ protected:
                           const TDocumentInformation &info) override;
     std::unique_ptr<xml::Document> BuildOutputCopy() override;
     void ClearDocument() override;
-    // Also no list of more than MaxContractListItems items.
+    // Also no list of more items than ContractListBound gives.
     void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const override;
 
 private:

@@ -13,6 +13,7 @@
 #include "framework/paper/kyrepeatstripe.h"
 #include "framework/paper/kyrepeatstripecontainer.h"
 #include "framework/paper/kystripe.h"
+#include "framework/valuelimits.h"
 
 #include <QList>
 #include <QPointer>
@@ -86,9 +87,12 @@ protected:
         container->SetMinimumStripeCount(minimum);
         // A row holding data goes only once the user agrees.
         container->SetDeleteWarningNaming(QStringLiteral("A sor"));
-        // No list grows past what the template's open takes.
+        // No list grows past what the template's open takes; at that bound the add button stays
+        // and says why it adds no more.
         container->SetMaximumStripeCount(maximum > 0 ? std::min(maximum, MaxContractListItems)
                                                      : MaxContractListItems);
+        if (maximum <= 0 || maximum >= MaxContractMemberListItems)
+            container->SetBoundMessage(ListAtBoundMessage(container->MaximumStripeCount()));
         FContainers.append({container, std::move(list), secondItem, fillTo});
         return container;
     }

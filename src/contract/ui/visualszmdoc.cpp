@@ -293,6 +293,8 @@ void TkyVisualSZMDoc::Print()
 {
     if (!kyDocument())
         return;
+    // The rows of long lists not made yet print too, and count into the pages.
+    FPaper->MakeAllRows();
     TkyPrinter &printer = DocumentPrinter();
     printer.SetPageNumbering(true);
     const int pages = printer.GetNumberOfPages(FPaper->Stripes());

@@ -15,6 +15,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -98,26 +99,34 @@ QString ListCaption(const QString &itemName)
     return captions.value(itemName);
 }
 
-// The list of the document with more than MaxFoundingListItems items, its caption as the lawyer
-// knows it; an empty caption when there is none.
+// The list of the document with more items than it holds (FoundingListBound), its caption as
+// the lawyer knows it and its bound; an empty caption when there is none.
 struct OverlongList
 {
     QString Name;
     int Count = 0;
+    int Bound = 0;
 };
 
 OverlongList FindOverlongFoundingList(const xml::Node &root)
 {
-    const TOverlongList list = FindOverlongList(root, MaxFoundingListItems);
+    const TOverlongList list = FindOverlongList(
+        root, std::min(MaxFoundingListItems, MaxFoundingMemberListItems),
+        [](const QString &itemName, const QString &) { return FoundingListBound(itemName); });
     if (!list)
         return {};
     const QString caption = ListCaption(list.ItemName);
     if (caption.isEmpty())
         return {};
-    return {caption, list.Count};
+    return {caption, list.Count, FoundingListBound(list.ItemName)};
 }
 
 } // namespace
+
+int FoundingListBound(const QString &itemName)
+{
+    return itemName == u"Tag"_s ? MaxFoundingMemberListItems : MaxFoundingListItems;
+}
 
 // A document built off to the side, which replaces the open one only when it stands.
 struct TFoundingDocument::Built
@@ -201,9 +210,9 @@ bool TFoundingDocument::LoadDocumentFile(const QString &fileName,
                                          const TDocumentInformation &info)
 {
     // A valid file over the program's limit: not damaged, only too long to show.
-    if (const QString list = FindOverlongFoundingList(dom->documentElement()).Name;
-        !list.isEmpty()) {
-        ShowListTooLong(list, MaxFoundingListItems);
+    if (const OverlongList list = FindOverlongFoundingList(dom->documentElement());
+        !list.Name.isEmpty()) {
+        ShowListTooLong(list.Name, list.Bound);
         return false;
     }
     try {
@@ -272,7 +281,7 @@ void TFoundingDocument::CheckOutputBounds(const xml::Document &output, qint64 by
     TkyDocumentService::CheckOutputBounds(output, byteCount);
     if (const OverlongList list = FindOverlongFoundingList(output.documentElement());
         !list.Name.isEmpty())
-        throw EDocumentBound(ListTooLongToSaveMessage(list.Name, list.Count, MaxFoundingListItems));
+        throw EDocumentBound(ListTooLongToSaveMessage(list.Name, list.Count, list.Bound));
 }
 
 void TFoundingDocument::StoreCurrentXML()

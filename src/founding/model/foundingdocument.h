@@ -88,13 +88,14 @@ private:
 
 // The most a founding-document file may hold; larger files are refused as damaged.
 inline constexpr qint64 MaxFoundingDocumentFileSize = 64 * 1024 * 1024;
-// The most items one list of a founding document may hold (members, sites, activities...): the
-// editor makes every row with its controls, so a file with more is refused rather than keeping
-// the window busy for seconds. With 500 in every list the window's open took 4.5 to 7.5 s of
-// processor time and 315 MiB, with 500 members alone about 3 s; with 200 in every list it takes
-// 1.5 to 2.2 s in most runs and 127 MiB (`bench_rowheavy`). No deed comes near it: every member
-// signs the deed, the activities are a company's chosen few of the national list, and 200 sites or
-// joint-representation groups are already past any company being founded.
-inline constexpr int MaxFoundingListItems = 200;
+// The most items one list of a founding document may hold (sites, activities, branches...), and
+// the most of its members (`Tag`), as many as a request's section and its member section hold: a
+// retail chain registers thousands of sites, and the national list of activities has 651 classes.
+// The editor makes the rows of a list only as they come near the screen, so the window opens such
+// a file within its time and memory goals; a file with more is refused, naming the list.
+inline constexpr int MaxFoundingListItems = 3000;
+inline constexpr int MaxFoundingMemberListItems = 1000;
+// The most items a list of the element name itemName holds: the members' list holds fewer.
+int FoundingListBound(const QString &itemName);
 
 } // namespace founding

@@ -116,7 +116,13 @@ bool TNamedSequence::CanDelete() const
 
 bool TNamedSequence::CanAdd() const
 {
-    return Count() < std::min(FMaxOccurrences, MaxFoundingListItems);
+    return Count() < std::min(FMaxOccurrences, FoundingListBound(FNodeName));
+}
+
+bool TNamedSequence::AtFileBound() const
+{
+    const int bound = FoundingListBound(FNodeName);
+    return Count() >= bound && FMaxOccurrences > bound;
 }
 
 TLOParentedNodeHandler *TNamedSequence::InsertNewItemBefore(TLOParentedNodeHandler *item)

@@ -43,8 +43,11 @@ public:
     }
 
     // Below the schema's upper bound and below the most items a list of a file may hold
-    // (MaxFoundingListItems): no list grows into one its own open refuses.
+    // (FoundingListBound): no list grows into one its own open refuses.
     bool CanAdd() const;
+    // At the most items a list of a file may hold, below the schema's own bound: the list could
+    // take more but for the program's bound.
+    bool AtFileBound() const;
     // Above the larger of the lower bound and 1: the last item is never deleted.
     bool CanDelete() const;
     // A new item whose element is inserted just before (after) the item's element; refused with

@@ -1,8 +1,11 @@
 #include "founding/ui/lorepeatstripe.h"
 
+#include "founding/model/foundingdocument.h"
 #include "founding/model/loparentednodehandler.h"
 #include "founding/model/namedsequence.h"
 #include "founding/ui/lopaper.h"
+
+#include "framework/valuelimits.h"
 
 namespace founding {
 
@@ -61,6 +64,18 @@ bool TkyLORepeatStripeContainer::CanDeleteItem() const
 {
     const TNamedSequence *sequence = NamedSequence();
     return sequence && sequence->CanDelete();
+}
+
+bool TkyLORepeatStripeContainer::AtListBound() const
+{
+    const TNamedSequence *sequence = NamedSequence();
+    return sequence && sequence->AtFileBound();
+}
+
+QString TkyLORepeatStripeContainer::BoundMessage() const
+{
+    const TNamedSequence *sequence = NamedSequence();
+    return sequence ? ListAtBoundMessage(FoundingListBound(sequence->NodeName())) : QString();
 }
 
 IkyXMLHandlerComponent *TkyLORepeatStripeContainer::AddItemAfter(TkyRepeatStripe *row)

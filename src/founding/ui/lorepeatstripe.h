@@ -60,6 +60,9 @@ protected:
     IkyXMLHandlerComponent *Item(int index) const override;
     bool CanAddItem() const override;
     bool CanDeleteItem() const override;
+    // At the most items a file's list may hold, where the sequence itself would take more.
+    bool AtListBound() const override;
+    QString BoundMessage() const override;
     IkyXMLHandlerComponent *AddItemAfter(TkyRepeatStripe *row) override;
     void RemoveItem(IkyXMLHandlerComponent *item) override;
 

@@ -14,7 +14,9 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QString>
 #include <QToolButton>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -38,6 +40,13 @@ void ForgetUndoHistory(QWidget *widget)
 } // namespace
 
 namespace {
+
+// The rows a list that makes its rows as they are shown makes when it is bound: the top of the
+// list, as a short list shows it.
+constexpr int kRepeatRowsMadeAtOnce = 8;
+
+// The add button's own hint, kept while the button says why the list takes no more.
+constexpr const char *kOwnAddHint = "ownAddHint";
 
 void CollectListsWithin(const QWidget *widget, QList<TkyRepeatStripeContainer *> &lists)
 {
@@ -70,8 +79,132 @@ TkyRepeatStripeContainer::TkyRepeatStripeContainer(QWidget *parent)
 
 TkyRepeatStripeContainer::~TkyRepeatStripeContainer()
 {
+    FSlots.clear();
     while (!FRepeatStripes.isEmpty())
         delete FRepeatStripes.takeLast();
+}
+
+bool TkyRepeatStripeContainer::MakesRowsWhenShown() const
+{
+    // Up to the paper's stripe parent: a list inside a row is made with its row.
+    for (const QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<const TkyRepeatStripe *>(w))
+            return false;
+        if (IStripePaper::OfStripeParent(w->parentWidget()))
+            return true;
+    }
+    return false;
+}
+
+void TkyRepeatStripeContainer::ListMadeRows()
+{
+    FRepeatStripes.clear();
+    for (const TRowSlot &slot : std::as_const(FSlots))
+        if (slot.Row)
+            FRepeatStripes.append(slot.Row);
+    FFirstChild = FRepeatStripes.isEmpty() ? nullptr : FRepeatStripes.first();
+}
+
+int TkyRepeatStripeContainer::SlotOf(const TkyRepeatStripe *row) const
+{
+    if (!row)
+        return -1;
+    for (int i = 0; i < FSlots.size(); ++i)
+        if (FSlots.at(i).Row == row)
+            return i;
+    return -1;
+}
+
+int TkyRepeatStripeContainer::EstimatedHeight(int index) const
+{
+    for (int i = std::min(index, int(FSlots.size())) - 1; i >= 0; --i)
+        if (FSlots.at(i).Row)
+            return FSlots.at(i).Row->height();
+    return FFirstChild ? FFirstChild->height() : 34;
+}
+
+int TkyRepeatStripeContainer::RowTop(int index) const
+{
+    int top = 0;
+    for (int i = 0; i < index && i < FSlots.size(); ++i)
+        top += FSlots.at(i).Row ? FSlots.at(i).Row->height() : FSlots.at(i).Height;
+    return top;
+}
+
+TkyRepeatStripe *TkyRepeatStripeContainer::MakeRow(int index)
+{
+    if (index < 0 || index >= FSlots.size())
+        return nullptr;
+    if (!FSlots.at(index).Row)
+        MakeRows({index});
+    return FSlots.at(index).Row;
+}
+
+TkyRepeatStripe *TkyRepeatStripeContainer::MakeRowOf(const IkyXMLHandlerComponent *handler)
+{
+    const auto *node = dynamic_cast<const TkyNodeHandler *>(handler);
+    if (!node || !NodeHandler())
+        return nullptr;
+    const int count = std::min(ItemCount(), int(FSlots.size()));
+    for (int i = 0; i < count; ++i) {
+        const auto *item = dynamic_cast<const TkyNodeHandler *>(Item(i));
+        if (!item)
+            continue;
+        for (xml::Node n = node->XMLNode(); !n.isNull(); n = n.parent())
+            if (n == item->XMLNode())
+                return MakeRow(i);
+    }
+    return nullptr;
+}
+
+int TkyRepeatStripeContainer::MakeRowsWithin(int top, int bottom)
+{
+    QList<int> indexes;
+    int y = 0;
+    for (int i = 0; i < FSlots.size(); ++i) {
+        const TRowSlot &slot = FSlots.at(i);
+        const int height = slot.Row ? slot.Row->height() : slot.Height;
+        if (!slot.Row && y + height > top && y < bottom)
+            indexes.append(i);
+        y += height;
+        if (y >= bottom)
+            break;
+    }
+    return MakeRows(indexes);
+}
+
+int TkyRepeatStripeContainer::MakeRows(const QList<int> &indexes)
+{
+    if (indexes.isEmpty() || !FChildStripeClass)
+        return 0;
+    QList<TkyRepeatStripe *> made;
+    {
+        // Stacked, their buttons set, numbered and announced once, after the last.
+        const QScopedValueRollback<bool> batch(FAddingRows, true);
+        for (const int index : indexes) {
+            if (index < 0 || index >= FSlots.size() || FSlots.at(index).Row)
+                continue;
+            // A list changed behind the rows (read again by a posted Refresh) may have fewer
+            // items than places for now: such a row waits unbound for the list to be read.
+            IkyXMLHandlerComponent *item =
+                NodeHandler() && index < ItemCount() ? Item(index) : nullptr;
+            TkyRepeatStripe *row = NewRow(item);
+            FSlots[index].Row = row;
+            made.append(row);
+        }
+        ListMadeRows();
+        for (TkyRepeatStripe *row : std::as_const(made))
+            ChainRow(int(FRepeatStripes.indexOf(row)));
+        if (FAssigned) {
+            const QScopedValueRollback<bool> later(FPlacingRowsLater, true);
+            for (TkyRepeatStripe *row : std::as_const(made))
+                if (row->NodeHandler())
+                    row->AssignControls();
+        }
+    }
+    PlaceRows();
+    AfterRowsChanged(true);
+    return int(made.size());
 }
 
 IAlrovatList *TkyRepeatStripeContainer::ParentedNode() const
@@ -94,6 +227,7 @@ void TkyRepeatStripeContainer::SetFirstChild(TkyRepeatStripe *value)
     WireButtons(value);
     value->setParent(this);
     value->show();
+    FSlots.append({value, value->height()});
     FRepeatStripes.append(value);
     UpdateButtons();
 }
@@ -136,9 +270,11 @@ void TkyRepeatStripeContainer::BindRows()
 
 void TkyRepeatStripeContainer::SyncRows(bool assigned)
 {
-    if (FRepeatStripes.isEmpty())
+    if (FSlots.isEmpty())
         return;
     const int count = ItemCount();
+    // Past the first few, a list on a paper leaves its rows to be made when they are shown.
+    const int made = MakesRowsWhenShown() ? kRepeatRowsMadeAtOnce : count;
     bool added = false;
     {
         // Rows made here are stacked, their buttons set, numbered and announced once, after the
@@ -147,15 +283,22 @@ void TkyRepeatStripeContainer::SyncRows(bool assigned)
         // Every row its item, in order; a row already showing its item is left as it is.
         for (int i = 0; i < count; ++i) {
             IkyXMLHandlerComponent *item = Item(i);
-            if (i >= FRepeatStripes.size()) {
-                TkyRepeatStripe *row = ContinueStripe(LastChild(), item);
+            if (i >= FSlots.size()) {
                 added = true;
+                if (i >= made) {
+                    FSlots.append({nullptr, EstimatedHeight(i)});
+                    continue;
+                }
+                TkyRepeatStripe *row = NewRow(item);
+                FSlots.append({row, row->height()});
+                FRepeatStripes.append(row);
+                ChainRow(int(FRepeatStripes.size()) - 1);
                 if (assigned)
                     row->AssignControls();
                 continue;
             }
-            TkyRepeatStripe *row = FRepeatStripes.at(i);
-            if (row->NodeHandler() == item)
+            TkyRepeatStripe *row = FSlots.at(i).Row;
+            if (!row || row->NodeHandler() == item)
                 continue;
             if (assigned)
                 row->UnassignControls();
@@ -167,13 +310,20 @@ void TkyRepeatStripeContainer::SyncRows(bool assigned)
     if (added)
         PlaceRows();
     // Rows whose items are gone go (the design row stays, unbound, when the list is empty).
-    while (FRepeatStripes.size() > std::max(count, 1)) {
-        TkyRepeatStripe *row = FRepeatStripes.last();
-        row->UnassignControls();
-        RemoveSubStripe(row);
+    bool dropped = false;
+    while (FSlots.size() > std::max(count, 1)) {
+        if (TkyRepeatStripe *row = FSlots.last().Row) {
+            row->UnassignControls();
+            RemoveSubStripe(row);
+        } else {
+            FSlots.removeLast();
+            dropped = true;
+        }
     }
-    if (count == 0 && FRepeatStripes.first()->NodeHandler())
-        FRepeatStripes.first()->UnassignControls();
+    if (dropped)
+        PlaceRows();
+    if (count == 0 && FSlots.first().Row && FSlots.first().Row->NodeHandler())
+        FSlots.first().Row->UnassignControls();
     AfterRowsChanged(added);
 }
 
@@ -193,11 +343,11 @@ void TkyRepeatStripeContainer::AfterRowsChanged(bool announce)
 
 void TkyRepeatStripeContainer::AppendUnboundRows(int count)
 {
-    if (FRepeatStripes.size() >= count)
+    if (FSlots.size() >= count)
         return;
     {
         const QScopedValueRollback<bool> batch(FAddingRows, true);
-        while (FRepeatStripes.size() < count)
+        while (FSlots.size() < count)
             if (!ContinueStripe(LastChild(), nullptr))
                 break;
     }
@@ -208,6 +358,7 @@ void TkyRepeatStripeContainer::AppendUnboundRows(int count)
 void TkyRepeatStripeContainer::AssignControls()
 {
     TkyStripe::AssignControls();
+    FAssigned = true;
     if (NodeHandler())
         SyncRows(false);
     {
@@ -224,6 +375,7 @@ void TkyRepeatStripeContainer::AssignControls()
 void TkyRepeatStripeContainer::UnassignControls()
 {
     // Nothing a row bound may stay bound once the container lets go of its list.
+    FAssigned = false;
     for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))
         row->UnassignControls();
     TkyStripe::UnassignControls();
@@ -249,12 +401,23 @@ IkyXMLHandlerComponent *TkyRepeatStripeContainer::Item(int index) const
 
 bool TkyRepeatStripeContainer::CanAddItem() const
 {
-    return FRepeatStripes.size() < FMaximumStripeCount;
+    return FSlots.size() < FMaximumStripeCount;
 }
 
 bool TkyRepeatStripeContainer::CanDeleteItem() const
 {
-    return FRepeatStripes.size() > FMinimumStripeCount;
+    return FSlots.size() > FMinimumStripeCount;
+}
+
+bool TkyRepeatStripeContainer::AtListBound() const
+{
+    return !BoundMessage().isEmpty() && FSlots.size() >= FMaximumStripeCount;
+}
+
+void TkyRepeatStripeContainer::SetBoundMessage(const QString &value)
+{
+    FBoundMessage = value;
+    UpdateButtons();
 }
 
 IkyXMLHandlerComponent *TkyRepeatStripeContainer::AddItemAfter(TkyRepeatStripe *row)
@@ -279,6 +442,14 @@ TkyRepeatStripe *TkyRepeatStripeContainer::ContinueStripe(TkyRepeatStripe *row,
 {
     if (!FChildStripeClass)
         return nullptr;
+    TkyRepeatStripe *newRow = NewRow(item);
+    const int index = SlotOf(row);
+    InsertSubStripe(index < 0 ? 0 : index + 1, newRow);
+    return newRow;
+}
+
+TkyRepeatStripe *TkyRepeatStripeContainer::NewRow(IkyXMLHandlerComponent *item)
+{
     auto *newRow = static_cast<TkyRepeatStripe *>(FChildStripeClass->Create(nullptr));
     // Every widget made posts a request to be polished, and each later post to a widget that
     // still waits for one of its own (a memo's scroll bars lay themselves out as they are made)
@@ -291,26 +462,22 @@ TkyRepeatStripe *TkyRepeatStripeContainer::ContinueStripe(TkyRepeatStripe *row,
     newRow->setParent(this);
     newRow->resize(width(), newRow->height());
     newRow->show();
-    const qsizetype index = FRepeatStripes.indexOf(row);
-    InsertSubStripe(index < 0 ? 0 : int(index) + 1, newRow);
     return newRow;
 }
 
 void TkyRepeatStripeContainer::AddSubStripe(TkyRepeatStripe *subStripe)
 {
     if (subStripe && !FRepeatStripes.contains(subStripe))
-        InsertSubStripe(int(FRepeatStripes.size()), subStripe);
+        InsertSubStripe(int(FSlots.size()), subStripe);
 }
 
 void TkyRepeatStripeContainer::InsertSubStripe(int position, TkyRepeatStripe *subStripe)
 {
-    if (position < FRepeatStripes.size()) {
-        FRepeatStripes.removeOne(subStripe);
-        FRepeatStripes.insert(std::min<qsizetype>(position, FRepeatStripes.size()), subStripe);
-    } else {
-        FRepeatStripes.append(subStripe);
-    }
-    FFirstChild = FRepeatStripes.first(); // the field only: the row is listed already
+    if (const int was = SlotOf(subStripe); was >= 0)
+        FSlots.removeAt(was);
+    FSlots.insert(std::clamp<qsizetype>(position, 0, FSlots.size()),
+                  {subStripe, subStripe->height()});
+    ListMadeRows(); // the first row among them is the design row now
     ChainRow(int(FRepeatStripes.indexOf(subStripe)));
     if (FAddingRows)
         return;
@@ -320,20 +487,20 @@ void TkyRepeatStripeContainer::InsertSubStripe(int position, TkyRepeatStripe *su
 
 void TkyRepeatStripeContainer::RemoveSubStripe(TkyRepeatStripe *subStripe)
 {
-    const qsizetype index = FRepeatStripes.indexOf(subStripe);
+    const int index = SlotOf(subStripe);
     if (index < 0)
         return;
-    FRepeatStripes.removeAt(index);
-    if (!FRepeatStripes.isEmpty())
-        FFirstChild = FRepeatStripes.first();
-    else if (FFirstChild == subStripe)
-        FFirstChild = nullptr;
+    FSlots.removeAt(index);
+    FRepeatStripes.removeOne(subStripe);
     delete subStripe; // its controls leave the chain: its neighbours' meet
+    // The first place always has its row: it is the design row of the rows made later.
+    if (!FSlots.isEmpty() && !FSlots.first().Row)
+        MakeRow(0);
+    ListMadeRows();
     PlaceRows();
     UpdateButtons();
-    if (FDeleteRequested && !FRepeatStripes.isEmpty()) {
-        TkyRepeatStripe *next =
-            FRepeatStripes.at(std::min<qsizetype>(index, FRepeatStripes.size() - 1));
+    if (FDeleteRequested && !FSlots.isEmpty()) {
+        TkyRepeatStripe *next = MakeRow(std::min<int>(index, int(FSlots.size()) - 1));
         // While the box that asked about the delete still holds the activation, no widget has
         // the focus: the window's own focus widget is the one that takes it once the window is
         // active again.
@@ -364,8 +531,13 @@ void TkyRepeatStripeContainer::RemoveSubStripe(TkyRepeatStripe *subStripe)
 
 bool TkyRepeatStripeContainer::FreeLastRowQuietly(bool unbindFirst)
 {
-    if (FRepeatStripes.isEmpty())
+    while (!FSlots.isEmpty() && !FSlots.last().Row)
+        FSlots.removeLast();
+    if (FRepeatStripes.isEmpty()) {
+        FSlots.clear();
         return false;
+    }
+    FSlots.removeLast();
     TkyRepeatStripe *row = FRepeatStripes.takeLast();
     if (FRepeatStripes.isEmpty())
         FFirstChild = nullptr;
@@ -406,8 +578,8 @@ void TkyRepeatStripeContainer::SetButtonsVisible(bool value)
 void TkyRepeatStripeContainer::AlignStripe()
 {
     int sum = 0;
-    for (const TkyRepeatStripe *row : std::as_const(FRepeatStripes))
-        sum += row->height();
+    for (const TRowSlot &slot : std::as_const(FSlots))
+        sum += slot.Row ? slot.Row->height() : slot.Height;
     if (sum != height())
         IncreaseHeightBy(sum - height());
 }
@@ -422,12 +594,15 @@ void TkyRepeatStripeContainer::StackSubStripes()
 {
     int top = 0;
     bool moved = false;
-    for (TkyRepeatStripe *row : std::as_const(FRepeatStripes)) {
-        if (row->y() != top) {
-            row->move(row->x(), top);
-            moved = true;
+    for (TRowSlot &slot : FSlots) {
+        if (TkyRepeatStripe *row = slot.Row) {
+            if (row->y() != top) {
+                row->move(row->x(), top);
+                moved = true;
+            }
+            slot.Height = row->height();
         }
-        top += row->height();
+        top += slot.Height;
     }
     // A row that came near the screen shows, one that went far hides.
     if (moved)
@@ -481,16 +656,33 @@ void TkyRepeatStripeContainer::ChainRow(int index)
 
 void TkyRepeatStripeContainer::UpdateButtons()
 {
-    const bool add = FButtonsVisible && CanAddItem();
+    const bool atBound = FButtonsVisible && AtListBound();
+    const bool add = FButtonsVisible && (CanAddItem() || atBound);
     const bool remove = FButtonsVisible && CanDeleteItem();
+    const QString bound = atBound ? BoundMessage() : QString();
     for (TkyRepeatStripe *row : std::as_const(FRepeatStripes)) {
-        row->AddButton()->setVisible(add);
+        QToolButton *button = row->AddButton();
+        button->setVisible(add);
+        // At the bound the button says why it adds nothing; its own hint comes back after.
+        const QVariant own = button->property(kOwnAddHint);
+        if (atBound) {
+            if (!own.isValid())
+                button->setProperty(kOwnAddHint, button->toolTip());
+            button->setToolTip(bound);
+        } else if (own.isValid()) {
+            button->setToolTip(own.toString());
+            button->setProperty(kOwnAddHint, QVariant());
+        }
         row->DeleteButton()->setVisible(remove);
     }
 }
 
 void TkyRepeatStripeContainer::AddButtonClick(TkyRepeatStripe *row)
 {
+    if (AtListBound()) {
+        ShowInformation(BoundMessage());
+        return;
+    }
     IkyXMLHandlerComponent *item = AddItemAfter(row);
     if (!item)
         return;
@@ -526,7 +718,7 @@ void TkyRepeatStripeContainer::DeleteButtonClick(TkyRepeatStripe *row)
 void TkyRepeatStripeContainer::DeleteSubStripe(TkyRepeatStripe *row)
 {
     // Looked at again: the row may have been unbound, or the list changed, since the click.
-    if (!row->NodeHandler() || !FRepeatStripes.contains(row) || !CanDeleteItem()) {
+    if (!row->NodeHandler() || SlotOf(row) < 0 || !CanDeleteItem()) {
         FDeleteRequested = false;
         return;
     }

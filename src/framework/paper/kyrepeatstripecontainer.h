@@ -20,6 +20,12 @@ class TkyRepeatStripe;
 //
 // The design row is set as FirstChild; it fixes the class of every further row. The container
 // owns its rows and frees them, last first, when it goes.
+//
+// A list on a paper (not inside another list's row) makes the rows of its first few items when it
+// is bound, and the others only as the paper asks for the rows near the screen (MakeRowsWithin):
+// until then such an item has a place of the height of the row above it and no widget, so a list
+// of thousands opens as fast as a short one. RepeatStripes holds the rows made, in list order;
+// RowCount counts every item's place.
 class TkyRepeatStripeContainer;
 
 // The lists among the widget's descendants in tree order, without looking into a list: each
@@ -40,8 +46,28 @@ public:
         return StripeClass<TkyRepeatStripeContainer>();
     }
 
-    // The rows in display order.
+    // The rows made, in display order.
     const QList<TkyRepeatStripe *> &RepeatStripes() const { return FRepeatStripes; }
+    // The places of the rows, made or not: one per item (at least the design row's).
+    int RowCount() const { return int(FSlots.size()); }
+    // The row of the place index, made now when it was not; null for no such place.
+    TkyRepeatStripe *MakeRow(int index);
+    // Makes the rows not yet made whose places reach into the band top..bottom-1 of the list (in
+    // its own pixels); the number of rows made.
+    int MakeRowsWithin(int top, int bottom);
+    // Every row made: before the list prints.
+    void MakeAllRows()
+    {
+        MakeRowsWithin(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2);
+    }
+    // The row of the item that is the handler or holds it, made now when it was not; null when no
+    // item of the list holds it.
+    TkyRepeatStripe *MakeRowOf(const IkyXMLHandlerComponent *handler);
+    // The top of the place index in the list's own pixels.
+    int RowTop(int index) const;
+    // Whether the list makes its rows as they come near the screen (it stands on a paper, not
+    // inside another list's row).
+    bool MakesRowsWhenShown() const;
     TkyRepeatStripe *FirstChild() const { return FFirstChild; }
     // Takes the design row: fixes the class of new rows, places it at the top, wires its buttons
     // and lists it.
@@ -113,8 +139,16 @@ public:
     virtual void ArrangeSubStripes();
     // Shows the add buttons while an item may be added, the delete buttons while one may be
     // removed (by default: fewer rows than the maximum, more than the minimum); none when the
-    // buttons are not visible.
+    // buttons are not visible. At the list's bound (AtListBound) the add buttons stay and say
+    // why they add nothing.
     virtual void UpdateButtons();
+    // The list holds the most items a file may hold (BoundMessage says so), not fewer than its
+    // own kind would take: the add button stays and tells it. By default the maximum set with
+    // SetMaximumStripeCount is such a bound when SetBoundMessage gave a message.
+    virtual bool AtListBound() const;
+    // What the add button says at the bound; empty: the button goes at the maximum.
+    virtual QString BoundMessage() const { return FBoundMessage; }
+    void SetBoundMessage(const QString &value);
     virtual void AddButtonClick(TkyRepeatStripe *row);
     // Once ConfirmDelete agrees, marks the delete as requested and removes the row once the click
     // has been handled: the row is unbound and freed first, then its item removed.
@@ -139,7 +173,22 @@ protected:
     virtual void RemoveItem(IkyXMLHandlerComponent *item);
 
 private:
+    struct TRowSlot
+    {
+        TkyRepeatStripe *Row = nullptr; // owned through FRepeatStripes; null: not made yet
+        int Height = 0;                 // the place's height while no row is made
+    };
+
     void WireButtons(TkyRepeatStripe *row);
+    // A row of ChildStripeClass bound to the item, on the list, shown; not listed.
+    TkyRepeatStripe *NewRow(IkyXMLHandlerComponent *item);
+    // FRepeatStripes read again from the places.
+    void ListMadeRows();
+    int SlotOf(const TkyRepeatStripe *row) const;
+    // The height a place takes without a row: that of the nearest row made above it.
+    int EstimatedHeight(int index) const;
+    // Makes the rows of the places given that have none, as a batch.
+    int MakeRows(const QList<int> &indexes);
     void DeleteSubStripe(TkyRepeatStripe *row); // the deferred part of a delete
     void BindRows();
     // Binds the rows to the items (assigned: the container's controls are assigned, so the rows
@@ -156,6 +205,9 @@ private:
     IAlrovatList *List() const;
 
     QList<TkyRepeatStripe *> FRepeatStripes; // owned: freed by the container
+    QList<TRowSlot> FSlots;                  // one per item, in list order
+    bool FAssigned = false;                  // between AssignControls and UnassignControls
+    QString FBoundMessage;
     const TkyStripeClass *FChildStripeClass = nullptr;
     TkyRepeatStripe *FFirstChild = nullptr;
     bool FFelsorolás = false; // bound through SetFelsorolás

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -145,6 +146,33 @@ void TOiletPaper::RepairStripePosition()
     QScrollBar *bar = verticalScrollBar();
     if (bar->value() == FPreviousVScrollPosition)
         return;
+    // Rows made for the screen grow their list and lay the paper out again, which asks for a
+    // repair: it is done here, once the rows stand, with the rows they moved into sight.
+    if (FRepairing) {
+        FRepairAgain = true;
+        return;
+    }
+    const QScopedValueRollback<bool> repairing(FRepairing, true);
+    for (int round = 0; round < 8; ++round) {
+        FRepairAgain = false;
+        FRowsWanted.clear();
+        RepairStripesOnce();
+        bool made = false;
+        for (const TRowsWanted &wanted : std::as_const(FRowsWanted))
+            if (wanted.List && wanted.List->MakeRowsWithin(wanted.Top, wanted.Bottom) > 0)
+                made = true;
+        FRowsWanted.clear();
+        if (!made && !FRepairAgain)
+            return;
+        FPreviousVScrollPosition = -1;
+    }
+    // Still growing: the rest once the current event is handled.
+    RepairSoon();
+}
+
+void TOiletPaper::RepairStripesOnce()
+{
+    QScrollBar *bar = verticalScrollBar();
     const int p = bar->maximum() > bar->minimum() ? bar->value() : 0;
     // The whole screen's height, so that a stripe is ready before a taller window shows it.
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -182,6 +210,9 @@ void TOiletPaper::RepairRows(Entry &entry, TkyStripe *stripe, int h, const QWidg
         if (!list || list->isHidden() || !stripe->isAncestorOf(list))
             continue;
         const int top = list->mapTo(viewport(), QPoint()).y();
+        // The rows not made yet within the same band are made once the repair is done.
+        if (list->MakesRowsWhenShown())
+            FRowsWanted.append({list, -h - top, 2 * h - top});
         for (TkyRepeatStripe *row : list->RepeatStripes()) {
             const int rowTop = top + row->y();
             // A screen's height on either side: Tab and the wheel never reach a hidden row.
@@ -191,6 +222,31 @@ void TOiletPaper::RepairRows(Entry &entry, TkyStripe *stripe, int h, const QWidg
             else
                 HideOutOfSight(row);
         }
+    }
+}
+
+void TOiletPaper::MakeAllRows()
+{
+    for (TkyStripe *stripe : std::as_const(FStripes)) {
+        QList<TkyRepeatStripeContainer *> lists = ListsWithin(stripe);
+        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
+            lists.prepend(list);
+        for (TkyRepeatStripeContainer *list : std::as_const(lists))
+            list->MakeAllRows();
+    }
+    ForceRepairStripePosition();
+}
+
+void TOiletPaper::MakeRowOf(const IkyXMLHandlerComponent *handler)
+{
+    for (TkyStripe *stripe : std::as_const(FStripes)) {
+        QList<TkyRepeatStripeContainer *> lists = ListsWithin(stripe);
+        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
+            lists.prepend(list);
+        for (TkyRepeatStripeContainer *list : std::as_const(lists))
+            if (list->MakesRowsWhenShown() && list->RowCount() > list->RepeatStripes().size() &&
+                list->MakeRowOf(handler))
+                return;
     }
 }
 

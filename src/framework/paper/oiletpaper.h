@@ -20,7 +20,8 @@ class TkyStripe;
 // the stripes within MaxStripeHeight of the screen area; the others stay hidden where they were.
 // Within a shown stripe the rows of its lists (each list not inside another's row) that stand
 // more than a screen's height from the screen are hidden as well, so that a list of hundreds of
-// rows shows only the few near the screen; such a row still prints.
+// rows shows only the few near the screen; such a row still prints. The rows of such a list that
+// were not made yet are made as they come within that band.
 // Each stripe's logical top (unscrolled paper coordinates) is its tag; 0 marks a stripe that was
 // never aligned.
 //
@@ -81,6 +82,12 @@ public:
 
     // Visibility belongs to the repair alone.
     void MakeAllStripesVisible() {}
+    // Makes every row of the stripes' lists that was left to be made when shown: before the
+    // stripes print, or are counted into pages.
+    void MakeAllRows();
+    // Makes the row of a list that shows the handler, when it is in a row not made yet: before a
+    // control of it is looked for (to bring it into view or give it the focus).
+    void MakeRowOf(const IkyXMLHandlerComponent *handler);
 
     int BorderAroundPaper() const { return FBorderAroundPaper; }
     virtual void SetBorderAroundPaper(int value);
@@ -111,6 +118,9 @@ protected:
 private:
     struct Entry;
     void Adopt(TkyStripe *stripe);
+    // One pass of the repair: the stripes and rows near the screen shown, the far ones hidden, the
+    // rows to be made noted in FRowsWanted.
+    void RepairStripesOnce();
     // Shows the rows of the stripe's lists near the screen and hides the far ones; h is the
     // screen's height.
     void RepairRows(Entry &entry, TkyStripe *stripe, int h, const QWidget *focus);
@@ -141,6 +151,16 @@ private:
     QRect FBorder;
     int FPreviousVScrollPosition = -1;
     bool FRepairPosted = false;
+    bool FRepairing = false;
+    bool FRepairAgain = false;
+    // The band of a list (in its own pixels) whose rows are to be made, noted by a repair's pass.
+    struct TRowsWanted
+    {
+        QPointer<TkyRepeatStripeContainer> List;
+        int Top = 0;
+        int Bottom = 0;
+    };
+    QList<TRowsWanted> FRowsWanted;
     QRect FPaper;
     QMargins FPadding{60, 60, 60, 60};
 };

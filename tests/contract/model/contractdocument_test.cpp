@@ -656,15 +656,15 @@ TEST(TContractDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
                                                          "Gólyahír Kereskedelmi", false);
 }
 
-// Writes one more item into the file's list of MaxContractListItems items (a copy of its last);
-// false when the file has no such list.
-bool growListAtTheBound(const QString &path)
+// Writes one more item into the file's list of bound items (a copy of its last); false when the
+// file has no such list.
+bool growListAtTheBound(const QString &path, int bound)
 {
     const std::unique_ptr<xml::Document> file = xml::Document::load(path);
     const std::function<xml::Node(const xml::Node &)> find = [&](const xml::Node &node) {
         QHash<QString, int> byName;
         for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
-            if (child.isElement() && ++byName[child.localName()] == MaxContractListItems)
+            if (child.isElement() && ++byName[child.localName()] == bound)
                 return child;
         for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
             if (const xml::Node found = child.isElement() ? find(child) : xml::Node())
@@ -679,9 +679,10 @@ bool growListAtTheBound(const QString &path)
     return out.open(QIODevice::WriteOnly) && out.write(file->toBytes()) > 0;
 }
 
-// A list of a template holds at most MaxContractListItems items: a file with more in any list
-// (its members, activities or shares) is refused with a message naming the list, and the
-// template open before stays open; a file at the bound opens with every item.
+// A list of a template holds at most MaxContractListItems items, a member section
+// MaxContractMemberListItems: a file with more in any list (its members, activities or shares) is
+// refused with a message naming the list and its bound, and the template open before stays open;
+// a file at the bound opens with every item.
 TEST(TContractDocument, AListLongerThanTheBoundIsRefusedNamingIt)
 {
     // Entered the way a bound control does (its filling reads the text first).
@@ -703,6 +704,7 @@ TEST(TContractDocument, AListLongerThanTheBoundIsRefusedNamingIt)
         std::function<void(TSzerződésminta *, int)> grow;
         std::function<int(TSzerződésminta *)> count;
         QString list;
+        int bound;
     };
     const Case cases[] = {
         {"activities",
@@ -716,7 +718,7 @@ TEST(TContractDocument, AListLongerThanTheBoundIsRefusedNamingIt)
          [](TSzerződésminta *root) {
              return root->ÁltalánosAdatok->CégTevékenységiKöre->Felsorolás->AlrovatCount();
          },
-         u"A társaság tevékenységi köre(i)"_s},
+         u"A társaság tevékenységi köre(i)"_s, MaxContractListItems},
         {"members",
          [&enter](TSzerződésminta *root, int n) {
              TSZMRovat *list = root->CégformátólFüggőAdatok->KftTagokAdatai;
@@ -730,11 +732,11 @@ TEST(TContractDocument, AListLongerThanTheBoundIsRefusedNamingIt)
          [](TSzerződésminta *root) {
              return int(root->CégformátólFüggőAdatok->KftTagokAdatai->Alrovatok().size());
          },
-         u"A társaság tagjai"_s},
+         u"A társaság tagjai"_s, MaxContractMemberListItems},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        for (const int count : {MaxContractListItems, MaxContractListItems + 1}) {
+        for (const int count : {c.bound, c.bound + 1}) {
             SCOPED_TRACE(count);
             const QString path = dir.filePath(u"long.xml"_s);
             {
@@ -745,20 +747,19 @@ TEST(TContractDocument, AListLongerThanTheBoundIsRefusedNamingIt)
                 // What the open refuses, the save does not write: the file stays the one saved
                 // at the bound, and one more item is written into it by hand.
                 const bool saved = document.SaveFileAs(path);
-                EXPECT_EQ(saved, count <= MaxContractListItems);
+                EXPECT_EQ(saved, count <= c.bound);
                 if (!saved) {
-                    EXPECT_EQ(messages.texts(), QStringList{ListTooLongToSaveMessage(
-                                                    c.list, count, MaxContractListItems)});
-                    ASSERT_TRUE(growListAtTheBound(path));
+                    EXPECT_EQ(messages.texts(),
+                              QStringList{ListTooLongToSaveMessage(c.list, count, c.bound)});
+                    ASSERT_TRUE(growListAtTheBound(path, c.bound));
                 }
             }
             TContractDocument document;
             ASSERT_TRUE(document.OpenFile(small));
             messages.shown.clear();
             const bool opened = document.OpenFile(path);
-            EXPECT_EQ(opened, count <= MaxContractListItems);
-            const QString tooLong =
-                messageOf([&] { ShowListTooLong(c.list, MaxContractListItems); });
+            EXPECT_EQ(opened, count <= c.bound);
+            const QString tooLong = messageOf([&] { ShowListTooLong(c.list, c.bound); });
             if (opened) {
                 // An opened template shows the notice that its format is old, and nothing else.
                 EXPECT_FALSE(messages.texts().contains(tooLong));

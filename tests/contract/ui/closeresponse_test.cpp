@@ -121,6 +121,8 @@ TEST_F(CloseResponseTest, TheMemoryOfAClosedLargeTemplateGoesBackToTheSystem)
     }
     auto view = OpenLarge();
     ASSERT_TRUE(view->kyDocument());
+    // Every row made, as a print makes them: a long list makes its rows only near the screen.
+    view->Paper()->MakeAllRows();
     const double opened = residentMiB();
     ASSERT_GT(opened - before, 20.0) << "the large template took too little memory to tell";
     ASSERT_TRUE(view->CloseDocument());

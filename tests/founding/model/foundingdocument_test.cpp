@@ -835,6 +835,10 @@ TEST(TFoundingDocument, AListOverTheLimitIsNamedByItsCaptionAndUnknownElementsAr
          u"A megnyitni kívánt fájl „Együttesen cégjegyzésre jogosultak” listája több mint %1 "
          u"elemet tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s.arg(
              MaxFoundingListItems)},
+        {"the members, past their own bound",
+         u"<Tagok>"_s + u"<Tag/>"_s.repeated(MaxFoundingMemberListItems + 1) + u"</Tagok>"_s,
+         u"A megnyitni kívánt fájl „Tagok” listája több mint %1 elemet tartalmaz,\r\nennyit a "
+         u"program nem tud megjeleníteni."_s.arg(MaxFoundingMemberListItems)},
         {"elements of no list", u"<Ismeretlen/>"_s.repeated(MaxFoundingListItems + 1), damaged},
     };
     Saved saved;

@@ -531,6 +531,8 @@ TEST(TkyVisualLODoc, ManyMembersListStateFollowsOneMembersChangeAndTheListsAddsA
     // The name typed over in its memo, brought into view and focused: an empty text as a
     // Backspace over the whole name.
     const auto typeName = [&](int i, const QString &text) {
+        // A member far down the list has its row made as it is brought into view.
+        view.OiletPaperLO()->MakeRowOf(nameOf(i));
         IkyXMLInputControl *bound = nameOf(i)->XMLInputControl();
         auto *memo = bound ? qobject_cast<TkyMemo *>(bound->GetComponent()) : nullptr;
         if (!memo) {

@@ -649,7 +649,7 @@ TkySZM_reszvenyek_megoszlasa_zrt::TkySZM_reszvenyek_megoszlasa_zrt(QWidget *pare
         kyRepeatStripeContainer1, design,
         [](TSzerződésminta *root) { return root->ÁltalánosAdatok->TagokTörzsbetétje; }, 2, true);
     kyRepeatStripeContainer1->SetOnSorszámUpdate([this](TkyRepeatStripeContainer *container) {
-        kyLabelClosing->setText(u"6.%1."_s.arg(container->RepeatStripes().size() + 1));
+        kyLabelClosing->setText(u"6.%1."_s.arg(container->RowCount() + 1));
     });
     Bind(kyEdit1, [](TSzerződésminta *root) {
         return root->CégformátólFüggőAdatok->TörzsbetétekHatárideje->PénzbeliHozzájárulás;

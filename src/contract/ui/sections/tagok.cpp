@@ -251,7 +251,8 @@ TkySZM_tagok_adatai::TkySZM_tagok_adatai(QWidget *parent, const TOutline &outlin
     resize(kTagokRowWidth + 10, kyRepeatStripeContainer1->geometry().bottom() + 6);
     Container(
         kyRepeatStripeContainer1, design, [](TSZMRovat *section) { return section; },
-        outline.Minimum, outline.SecondItem, outline.Maximum);
+        outline.Minimum, outline.SecondItem,
+        outline.Maximum > 0 ? outline.Maximum : MaxContractMemberListItems);
     kyRepeatStripeContainer1->SetDeleteWarningNaming(u"A tag"_s);
     kyRepeatStripeContainer1->SetButtonsVisible(outline.Buttons);
     if (FHideNumber)

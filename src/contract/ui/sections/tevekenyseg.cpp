@@ -187,12 +187,19 @@ TkySZM_tevekenysegi_kor_base::TkySZM_tevekenysegi_kor_base(QWidget *parent, bool
 
 void TkySZM_tevekenysegi_kor_base::SetCodesPrintable(bool value)
 {
-    Panel->kyTEAOR1->PrintSettings()->SetPrintable(value);
-    // Only the rows there are now: rows made later start unprinted, and the view sets the
-    // option again before every print.
+    FCodesPrintable = value;
+    ApplyCodesPrintable();
+    // The rows a long list makes as they are shown, or before it prints, follow the option.
+    kyRepeatStripeContainer1->SetOnStripesChanged(
+        [this](TkyRepeatStripeContainer *) { ApplyCodesPrintable(); });
+}
+
+void TkySZM_tevekenysegi_kor_base::ApplyCodesPrintable()
+{
+    Panel->kyTEAOR1->PrintSettings()->SetPrintable(FCodesPrintable);
     for (TkyRepeatStripe *row : kyRepeatStripeContainer1->RepeatStripes())
         for (auto *line : row->findChildren<TkySZM_Tevekenysegi_kor_panel *>())
-            line->kyTEAOR1->PrintSettings()->SetPrintable(value);
+            line->kyTEAOR1->PrintSettings()->SetPrintable(FCodesPrintable);
 }
 
 TkySZM_tevekenysegi_kor::TkySZM_tevekenysegi_kor(QWidget *parent)

@@ -109,8 +109,13 @@ public:
 
 protected:
     TkySZM_tevekenysegi_kor_base(QWidget *parent, bool numbered);
-    // The code boxes of the main activity and of every row there is now.
+    // The code boxes of the main activity and of every row, also of the rows made later.
     void SetCodesPrintable(bool value);
+
+private:
+    void ApplyCodesPrintable();
+
+    bool FCodesPrintable = false;
 };
 
 // Bt, Kkt and the Zrt forms: points "3.1." and "3.2." (the Bt's chapter number makes them "4.1"

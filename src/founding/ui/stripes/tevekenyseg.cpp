@@ -174,7 +174,7 @@ TkyLOTEAORTevekenysegiKorok::TkyLOTEAORTevekenysegiKorok(QWidget *parent)
 
 void TkyLOTEAORTevekenysegiKorok::UpdateCaption()
 {
-    kylblTovabbiTevekenyseg->setText(kyLORSCTovabbiTevekenyseg->RepeatStripes().size() > 1
+    kylblTovabbiTevekenyseg->setText(kyLORSCTovabbiTevekenyseg->RowCount() > 1
                                          ? u"További tevékenységek"_s
                                          : u"További tevékenység"_s);
     kylblTovabbiTevekenyseg->adjustSize();
