@@ -134,7 +134,7 @@ QString ListTooLongToSaveMessage(const QString &listName, qsizetype count, qsize
 QString ListAtBoundMessage(qsizetype limit)
 {
     return u"A lista legfeljebb %1 elemet tartalmazhat, ezért újabb elem nem adható hozzá."_s.arg(
-        groupedNumber(limit));
+        GroupedNumber(limit));
 }
 
 QString ValueBoundMessage(const QString &fieldName, qsizetype taken)
