@@ -3,6 +3,8 @@
 #include "framework/paper/documentpaper.h"
 #include "framework/paper/stripepaper.h"
 
+#include "framework/kyinterfaces.h"
+
 #include <QAbstractScrollArea>
 #include <QHash>
 #include <QList>
