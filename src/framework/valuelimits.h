@@ -39,6 +39,19 @@ inline constexpr qsizetype MaxDocumentElements = 200000;
 // bytes parsed, the tree and the text kept to compare with the next save). A store that would pass
 // it is not written.
 inline constexpr qsizetype MaxStoreTextLength = 10 * MaxDocumentTextLength;
+// The stores' own bounds on their elements (comments and processing instructions with them), on
+// their runs of text between markup and on their attributes: their counts, and the names of the
+// elements, are what their trees cost. A client as the lawyer fills it in takes 34 elements and
+// 29 texts (a natural person with both residences and a birth place) or 24 and 21 (a firm), some
+// 280 characters of text, about 950 bytes of file, and no attribute: these bounds hold 20,000
+// persons, or some 21,500 clients of three persons to a firm, in a file of about 19 MB. Read by the
+// program, the largest store of any shape within them (empty elements, text between every two
+// nodes, comments, long texts, a distinct long name for every element, the file at its size bound)
+// was measured at 290 MB at most; the settings store holds a few hundred nodes, and neither store
+// writes an attribute but its root's version.
+inline constexpr qsizetype MaxStoreNodes = 681000;
+inline constexpr qsizetype MaxStoreTextRuns = 581000;
+inline constexpr qsizetype MaxStoreAttributes = 10000;
 // How deeply elements nest: a request's deepest element is its tenth level, and no document or
 // store of the program comes near this. Every read is held to it, whatever else bounds it, so
 // that no walk over a tree that was read goes deeper than this many levels. It is the bound

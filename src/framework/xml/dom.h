@@ -218,9 +218,9 @@ inline size_t qHash(const Node &node, size_t seed = 0) noexcept
 struct ParseOptions
 {
     bool preserveWhiteSpace = false; // keep white-space-only text nodes
-    // A document's bound on its whole text (valuelimits.h); the program's own stores, which grow
-    // with the lawyer's clients, are held to their file size instead. The bounds on the elements,
-    // attributes and nesting hold for every read.
+    // A document's bounds on its whole text, its elements and its attributes (valuelimits.h);
+    // false: the program's own stores', which grow with the lawyer's clients (MaxStoreTextLength,
+    // MaxStoreNodes, MaxStoreAttributes). The bound on the nesting holds for every read.
     bool documentBounds = true;
 };
 
@@ -237,6 +237,9 @@ public:
     static std::unique_ptr<Document> parse(const QByteArray &data,
                                            const ParseOptions &options = {});
     static std::unique_ptr<Document> parse(const QString &text, const ParseOptions &options = {});
+    // The same, freeing the text once it is converted, before the parse: a large store's read
+    // holds its text as UTF-16 and as UTF-8 no longer than that.
+    static std::unique_ptr<Document> parse(QString &&text, const ParseOptions &options = {});
     // Throws what parse() would throw for the bytes, and builds no tree: for bytes about to be
     // written, which must read back. textAllowance: how far their texts may go past the whole
     // text's bound (SavedTextAllowance for those of a file the file-information comment will
@@ -276,6 +279,8 @@ public:
 
     // The document's XML text: the declaration, then every top-level node on its own line.
     QString toString() const;
+    // The same text in UTF-8, whatever the declaration says (half the memory of toString()).
+    QByteArray toStringUtf8() const { return toBytes(true); }
     // The same text as bytes in the declared encoding (UTF-8 when none is declared), written as
     // one unit: one byte-order mark at most, characters the encoding lacks as references.
     QByteArray toBytes() const;

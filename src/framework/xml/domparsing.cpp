@@ -14,6 +14,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <string_view>
 
@@ -311,15 +313,33 @@ QString withThousands(qsizetype number)
 // one adds nothing to the text's bound.
 struct ScanTotals
 {
-    bool bounded = true;
+    // A document's bounds, or a store's (see MaxStoreNodes).
     bool textBounded = true;
+    qsizetype nodeBound = MaxDocumentElements;
+    qsizetype attributeBound = MaxDocumentAttributes;
+    // A document's texts are bounded by their length; a store's runs of text between markup are
+    // nodes of its tree too, counted apart (MaxStoreTextRuns).
+    qsizetype textRunBound = std::numeric_limits<qsizetype>::max();
     qsizetype nodes = 0;
     qsizetype otherNodes = 0;
     qsizetype attributes = 0;
+    qsizetype textRuns = 0;
+    bool markupSeen = false;
+
+    // Called at each '<' the scan stops at, with whether text stands between it and the markup
+    // before: that text is a node of its own (white space among them, which the tree holds while
+    // it is read).
+    void Markup(bool afterText)
+    {
+        if (afterText && markupSeen && ++textRuns > textRunBound)
+            refuseTooLarge(u"több mint %1 szövegrészt tartalmaz a jelölések között."_s.arg(
+                withThousands(textRunBound)));
+        markupSeen = true;
+    }
 
     void Element()
     {
-        if (++nodes > MaxDocumentElements && bounded)
+        if (++nodes > nodeBound)
             refuseNodes();
     }
     void OtherNode()
@@ -329,7 +349,7 @@ struct ScanTotals
     }
     [[noreturn]] void refuseNodes() const
     {
-        const QString bound = withThousands(MaxDocumentElements);
+        const QString bound = withThousands(nodeBound);
         if (otherNodes == 0)
             refuseTooLarge(u"több mint %1 elemet tartalmaz."_s.arg(bound));
         refuseTooLarge(
@@ -355,9 +375,9 @@ struct ScanTotals
     {
         if (++ofElement > MaxAttributesPerElement)
             refuseAttributeCount();
-        if (++attributes > MaxDocumentAttributes && bounded)
-            refuseTooLarge(u"több mint %1 attribútumot tartalmaz."_s.arg(
-                withThousands(MaxDocumentAttributes)));
+        if (++attributes > attributeBound)
+            refuseTooLarge(
+                u"több mint %1 attribútumot tartalmaz."_s.arg(withThousands(attributeBound)));
     }
 };
 
@@ -393,7 +413,11 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
                      : units;
     };
     qsizetype i = 0;
-    while ((i = open.From(i)) < units) {
+    for (;;) {
+        const qsizetype markupEnd = i;
+        if ((i = open.From(i)) >= units)
+            break;
+        totals.Markup(i > markupEnd);
         const char next = i + 1 < units ? data[i + 1] : '\0';
         if (next == '!') {
             if (i + 3 < units && data[i + 2] == '-' && data[i + 3] == '-') {
@@ -457,9 +481,14 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
     const qsizetype start = scan.start;
     const int width = scan.width;
     ScanTotals totals;
-    // The elements, other nodes and attributes are bounded in every file, stores too: their
-    // count, not the text, is what a tree costs.
+    // The elements, other nodes and attributes are bounded in every file, stores too (by their
+    // own bounds): their count, not the text, is what a tree costs.
     totals.textBounded = bounded;
+    if (!bounded) {
+        totals.nodeBound = MaxStoreNodes;
+        totals.attributeBound = MaxStoreAttributes;
+        totals.textRunBound = MaxStoreTextRuns;
+    }
     if (width == 1) {
         checkAttributeCountsInBytes(data.constData() + start, data.size() - start, totals);
         return;
@@ -486,11 +515,14 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
         return units;
     };
     qsizetype i = 0;
+    bool afterText = false;
     while (i < units) {
         if (at(i) != u'<') {
+            afterText = true;
             ++i;
             continue;
         }
+        totals.Markup(std::exchange(afterText, false));
         const char16_t next = i + 1 < units ? at(i + 1) : 0;
         if (next == u'!') {
             if (i + 3 < units && at(i + 2) == u'-' && at(i + 3) == u'-') {
@@ -857,10 +889,12 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
     return result;
 }
 
-std::unique_ptr<Document> Document::parse(const QString &text, const ParseOptions &options)
+namespace {
+
+// The text as UTF-8, whatever its declaration said. Only the declaration, up to the first '>', is
+// rewritten: the rest is converted once, never copied as text.
+QByteArray utf8Declared(const QString &text)
 {
-    // The text is handed over as UTF-8, whatever the declaration said. Only the declaration, up to
-    // the first '>', is rewritten: the rest is converted once, never copied as text.
     static const QRegularExpression encodingAttribute(
         uR"(^(\s*<\?xml(?=\s)[^>]*?)\s+encoding\s*=\s*(["'])[^"']*\2)"_s);
     QByteArray bytes = text.toUtf8();
@@ -871,6 +905,19 @@ std::unique_ptr<Document> Document::parse(const QString &text, const ParseOption
         head.replace(encodingAttribute, u"\\1 encoding=\"UTF-8\""_s);
         bytes.replace(0, headBytes, head.toUtf8());
     }
+    return bytes;
+}
+
+} // namespace
+
+std::unique_ptr<Document> Document::parse(const QString &text, const ParseOptions &options)
+{
+    return parse(utf8Declared(text), options);
+}
+
+std::unique_ptr<Document> Document::parse(QString &&text, const ParseOptions &options)
+{
+    const QByteArray bytes = utf8Declared(std::exchange(text, QString()));
     return parse(bytes, options);
 }
 

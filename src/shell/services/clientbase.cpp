@@ -7,6 +7,8 @@
 #include "framework/verstring.h"
 #include "shell/services/storedsettings.h"
 
+#include <QDir>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace shell {
@@ -90,6 +92,11 @@ QString ClientBase::WriteText()
     xml::Node root = DocumentElement();
     root.setAttribute(u"Verzió"_s, GetProgramVersion());
     return Document()->toString();
+}
+
+QString ClientBase::WhatIsWritten() const
+{
+    return u"Az ügyféladatbázis („%1”)"_s.arg(QDir::toNativeSeparators(FileName()));
 }
 
 void ClientBase::FoldIn(const xml::Document &base, const xml::Document &theirs)

@@ -61,6 +61,7 @@ public:
 protected:
     void FoldIn(const xml::Document &base, const xml::Document &theirs) override;
     QString WriteText() override;
+    QString WhatIsWritten() const override;
 };
 
 } // namespace shell

@@ -100,15 +100,21 @@ QHash<QString, int> countTexts(const QList<xml::Node> &elements)
 
 // Throws when the store holds more text, elements (comments and processing instructions with them)
 // or attributes than its read takes: written, it would be moved aside as damaged at the next start.
-void checkStoreNodes(const xml::Document &document, const QString &fileName)
+// what is the subject of the message's sentence ("Az ügyféladatbázis (…)").
+void checkStoreNodes(const xml::Document &document, const QString &what)
 {
     qsizetype nodes = 0;
     qsizetype attributes = 0;
+    // The read counts the line break before each top-level node as a text of its own.
+    qsizetype texts = 1;
     const xml::Node top = document.documentNode();
     for (xml::Node node = top.firstChild(); node;) {
         if (node.isElement() || node.isComment() ||
             node.kind() == xml::NodeKind::ProcessingInstruction)
             ++nodes;
+        if (node.kind() == xml::NodeKind::Text || node.kind() == xml::NodeKind::CData ||
+            node.parent() == top)
+            ++texts;
         if (node.isElement())
             attributes += node.attributeCount();
         xml::Node next = node.isElement() ? node.firstChild() : xml::Node();
@@ -117,20 +123,25 @@ void checkStoreNodes(const xml::Document &document, const QString &fileName)
         node = next;
     }
     const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+    const auto refuse = [&](const QString &reason, qsizetype bound, const QString &unit) {
+        throw Exception(u"%1 nem menthető, mert %2,\r\nde a program legfeljebb %3 %4 tud "
+                        u"beolvasni. Töröljön fölösleges adatokat, majd próbálja újra!"_s.arg(
+                            what, reason, hungarian.toString(qint64(bound)), unit));
+    };
     if (const qsizetype text = xml::TotalTextLength(document); text > MaxStoreTextLength)
-        throw Exception(
-            u"A(z) „%1” fájl nem menthető, mert szövegei együtt %2 karaktert tennének ki,\r\n"
-            u"de a program legfeljebb %3 karaktert tud beolvasni. Töröljön fölösleges adatokat, "
-            u"majd próbálja újra!"_s.arg(QDir::toNativeSeparators(fileName),
-                                         hungarian.toString(text),
-                                         hungarian.toString(MaxStoreTextLength)));
-    if (nodes <= MaxDocumentElements && attributes <= MaxDocumentAttributes)
-        return;
-    throw Exception(
-        u"A(z) „%1” fájl nem menthető, mert több mint %2 elemet vagy attribútumot tartalmazna,\r\n"
-        u"és a program ennél többet nem tud beolvasni. Töröljön fölösleges adatokat, majd "
-        u"próbálja újra!"_s.arg(QDir::toNativeSeparators(fileName),
-                                hungarian.toString(qint64(MaxDocumentElements))));
+        refuse(u"szövegei együtt %1 karaktert tennének ki"_s.arg(hungarian.toString(qint64(text))),
+               MaxStoreTextLength, u"karaktert"_s);
+    if (nodes > MaxStoreNodes)
+        refuse(u"%1 elemet tartalmazna (a megjegyzésekkel együtt)"_s.arg(
+                   hungarian.toString(qint64(nodes))),
+               MaxStoreNodes, u"elemet"_s);
+    if (texts > MaxStoreTextRuns)
+        refuse(u"%1 szövegrészt tartalmazna a jelölések között"_s.arg(
+                   hungarian.toString(qint64(texts))),
+               MaxStoreTextRuns, u"szövegrészt"_s);
+    if (attributes > MaxStoreAttributes)
+        refuse(u"%1 attribútumot tartalmazna"_s.arg(hungarian.toString(qint64(attributes))),
+               MaxStoreAttributes, u"attribútumot"_s);
 }
 
 } // namespace
@@ -199,7 +210,7 @@ bool EncipheredStore::ReadStore(const QString &fileName)
         try {
             FDiskStamp = stampOf(bytes);
             FDocument = ParseStoreBytes(std::exchange(bytes, {}));
-            FBaseText = FDocument->toString();
+            FBaseText = FDocument->toStringUtf8();
             return true;
         } catch (const std::exception &) {
             FDocument.reset();
@@ -217,6 +228,11 @@ void EncipheredStore::StartEmpty(const QString &fileName, std::unique_ptr<xml::D
     FFileName = fileName;
     FBaseText.clear();
     FDiskStamp.clear();
+}
+
+QString EncipheredStore::WhatIsWritten() const
+{
+    return u"A(z) „%1” fájl"_s.arg(QDir::toNativeSeparators(FFileName));
 }
 
 bool EncipheredStore::RenameDamagedFile(const QString &fileName, const QString &keptAs)
@@ -263,7 +279,8 @@ void EncipheredStore::WriteStore()
             std::unique_ptr<xml::Document> base;
             try {
                 if (!FBaseText.isEmpty())
-                    base = xml::Document::parse(FBaseText, kEncipheredStoreParse);
+                    base =
+                        xml::Document::parse(QString::fromUtf8(FBaseText), kEncipheredStoreParse);
             } catch (const std::exception &) {
             }
             if (!base)
@@ -277,7 +294,7 @@ void EncipheredStore::WriteStore()
         }
     }
 
-    checkStoreNodes(*FDocument, FFileName);
+    checkStoreNodes(*FDocument, WhatIsWritten());
     const QString text = WriteText();
     // A file larger than its read takes would be moved aside as damaged at the next start.
     const QByteArray data = EncryptString(text);
@@ -289,7 +306,7 @@ void EncipheredStore::WriteStore()
     QByteArray written;
     readDisk(FFileName, written);
     FDiskStamp = stampOf(written);
-    FBaseText = text;
+    FBaseText = text.toUtf8();
 }
 
 void EncipheredStore::ClearStore()

@@ -11,7 +11,9 @@
 namespace shell {
 
 // A store is a few options or a list of clients; a larger file is not ours, and is read as
-// damaged. No write makes one.
+// damaged. No write makes one. A client base at its bounds on nodes (MaxStoreNodes) takes some
+// 20 MB; at twice this size a file of long element names within those bounds would take the read
+// past 300 MB.
 inline constexpr qint64 MaxStoreFileSize = 32 * 1024 * 1024;
 
 // What the settings store and the client base share: one XML document, kept in memory for the
@@ -73,6 +75,8 @@ protected:
     // Renames a damaged file to keep it; false when it cannot (tests make it fail, since the
     // file system rarely refuses the owner of a folder).
     virtual bool RenameDamagedFile(const QString &fileName, const QString &keptAs);
+    // The subject of the sentence that tells why a write was refused: the file, by its path.
+    virtual QString WhatIsWritten() const;
 
     // Three-way merge of the child elements accepted by filter, compared by their whole content
     // (an empty text counts as no text):
@@ -94,7 +98,7 @@ private:
 
     std::unique_ptr<xml::Document> FDocument; // Owned.
     QString FFileName;
-    QString FBaseText;     // the document text as this instance last read or wrote the file
+    QByteArray FBaseText;  // the document text (UTF-8) as this instance last read or wrote the file
     QByteArray FDiskStamp; // SHA-1 of the file's bytes then; empty when there was no file
     bool FInMemoryOnly = false;
 };

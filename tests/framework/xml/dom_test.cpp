@@ -1011,25 +1011,58 @@ TEST(XmlDom, ElementsNestedPastTheBoundAreRefusedWhileRead)
     }
 }
 
-// A store is held to a document's bounds on its elements, comments and attributes, which are what
-// its tree costs, though not to its text: 3 million empty comments are refused as they are read.
-TEST(XmlDom, AStoreIsHeldToTheNodeBoundsButNotToTheText)
+// A store is held to bounds of its own on its elements, comments and processing instructions, on
+// its runs of text between them and on its attributes, which are what its tree costs, and to a
+// text ten times a document's: a client base of 20,000 clients passes a document's bound of
+// 200,000 elements. Each bound reads at its figure and refuses one more, in both encodings the
+// scan reads (UTF-8 and UTF-16), while a document is still held to its own.
+TEST(XmlDom, AStoreIsHeldToItsOwnNodeBounds)
 {
     const xml::ParseOptions store{false, false};
     const QByteArray longText = "<r><v>" + QByteArray(2 * MaxDocumentTextLength, 'a') + "</v></r>";
     EXPECT_NO_THROW((void)Document::parse(longText, store));
-    const QByteArray refused[] = {
-        "<r>" + QByteArray("<e/>").repeated(MaxDocumentElements) + "</r>",
-        "<r>" + QByteArray("<!---->").repeated(3000000) + "</r>",
+    const auto rooted = [](const QByteArray &inside) { return "<r>" + inside + "</r>"; };
+    struct Case
+    {
+        const char *name;
+        QByteArray atBound;
+        QByteArray pastBound;
+        QString told;
     };
-    for (const QByteArray &bytes : refused) {
-        try {
-            (void)Document::parse(bytes, store);
-            ADD_FAILURE() << "read";
-        } catch (const xml::TooLargeError &error) {
-            EXPECT_TRUE(error.Message().contains(u"200 000 elemet"_s));
+    const Case cases[] = {
+        {"elements", rooted(QByteArray("<e/>").repeated(MaxStoreNodes - 1)),
+         rooted(QByteArray("<e/>").repeated(MaxStoreNodes)), u"681 000 elemet tartalmaz"_s},
+        {"comments", rooted(QByteArray("<!---->").repeated(MaxStoreNodes - 1)),
+         rooted(QByteArray("<!---->").repeated(MaxStoreNodes)), u"681 000 elemet, megjegyzést"_s},
+        // Each element's text and the text after it are nodes of the tree, as its elements are.
+        {"texts between markup", rooted(QByteArray("<e>a</e>b").repeated(MaxStoreTextRuns / 2)),
+         rooted(QByteArray("<e>a</e>b").repeated(MaxStoreTextRuns / 2) + "<e>a</e>"),
+         u"581 000 szövegrészt"_s},
+        {"attributes", rooted(QByteArray("<e a=\"\"/>").repeated(MaxStoreAttributes)),
+         rooted(QByteArray("<e a=\"\"/>").repeated(MaxStoreAttributes + 1)),
+         u"10 000 attribútumot"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool utf16 : {false, true}) {
+            SCOPED_TRACE(utf16 ? "UTF-16" : "UTF-8");
+            const auto encoded = [&](const QByteArray &bytes) {
+                return utf16 ? toUtf16(QString::fromLatin1(bytes), true, true) : bytes;
+            };
+            EXPECT_NO_THROW((void)Document::parse(encoded(c.atBound), store));
+            try {
+                (void)Document::parse(encoded(c.pastBound), store);
+                ADD_FAILURE() << "read";
+            } catch (const xml::TooLargeError &error) {
+                EXPECT_TRUE(error.Message().contains(c.told)) << error.Message().toStdString();
+            }
         }
     }
+    // A document stays at its own bound on elements, and has none on its texts' runs.
+    EXPECT_THROW((void)Document::parse(rooted(QByteArray("<e/>").repeated(MaxDocumentElements))),
+                 xml::TooLargeError);
+    EXPECT_NO_THROW(
+        (void)Document::parse(rooted(QByteArray("<e>a</e>b").repeated(MaxDocumentElements / 2))));
 }
 
 // libxml2 reads a comment, processing instruction, CDATA section or attribute value whole before

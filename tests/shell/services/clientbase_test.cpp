@@ -8,7 +8,10 @@
 #include "shell/services/storetesting.h"
 #include "support/recordingmessages.h"
 
+#include <QLocale>
 #include <QSignalSpy>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,72 @@ QStringList childNames(const xml::Node &node)
     for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
         result.append(child.localName());
     return result;
+}
+
+// A client as a lawyer fills it in, every field given, with the serial number in its name so that
+// no two are the same client: a natural person with a domestic and a foreign residence, a birth
+// place (the person dialog's) and a foreign tax number, or a foreign-registered firm with its
+// register's name, its EUID and its seat. Written in the store's own child order.
+QString realisticPerson(int serial)
+{
+    return u"<Személymutató><Név>Dr. Szentgyörgyi-Kovácsné Balogh Erzsébet Mária %1</Név>"
+           u"<SzületésiIdő>1968-04-23</SzületésiIdő><AnyjaNeve>Hajdúszoboszlai Terézia Margit"
+           u"</AnyjaNeve><AdóazonosítóJel>8412345678</AdóazonosítóJel><KülföldiAdóazonosítóJel>"
+           u"DE 12 345 678 901</KülföldiAdóazonosítóJel><Ország>Németország</Ország><Lakóhely>"
+           u"<TagoltCím><Ország>Magyarország</Ország><Irsz>1138</Irsz><Hely>Budapest</"
+           u"Hely><Ker>XIII."
+           u"</Ker><Terület>Szent István</Terület><Jelleg>körút</Jelleg><Hsz>178/B</Hsz><Épület>C"
+           u"</Épület><Lépcsőház>II.</Lépcsőház><Szint>4.</Szint><Ajtó>17</Ajtó></TagoltCím>"
+           u"</Lakóhely><KülföldiLakóhely><TagoltCím><Ország>Németország</Ország><Irsz>80331</Irsz>"
+           u"<Hely>München</Hely><Ker>Altstadt-Lehel</Ker><Terület>Maximilian</Terület><Jelleg>"
+           u"straße</Jelleg><Hsz>1024</Hsz><Épület>Hinterhaus</Épület><Lépcsőház>A</Lépcsőház>"
+           u"<Szint>3.</Szint><Ajtó>12</Ajtó></TagoltCím></KülföldiLakóhely><SzületésiHely>"
+           u"Hódmezővásárhely</SzületésiHely></Személymutató>"_s.arg(serial);
+}
+
+QString realisticFirm(int serial)
+{
+    return u"<Cégmutató><CégAzonosító><Cégjegyzékszám>01-09-%1</Cégjegyzékszám>"
+           u"<NyilvántartásiSzám>12345678</NyilvántartásiSzám><KülföldiNyilvántartásiSzám>HRB "
+           u"%1</KülföldiNyilvántartásiSzám><KülföldiNyilvántartóHatóságNeve>Amtsgericht München "
+           u"Registergericht</KülföldiNyilvántartóHatóságNeve><EUID>HUOCCSZ.01-09-%1</"
+           u"EUID><NincsEUID>"
+           u"false</NincsEUID><Név>Szentgyörgyi és Társa Ingatlanforgalmazó, Vagyonkezelő és "
+           u"Tanácsadó Korlátolt Felelősségű Társaság "
+           u"%1</Név><TagoltCím><Ország>Magyarország</Ország>"
+           u"<Irsz>9021</Irsz><Hely>Győr</Hely><Ker>Belváros</Ker><Terület>Szent István</Terület>"
+           u"<Jelleg>út</Jelleg><Hsz>10/A</Hsz><Épület>B</Épület><Lépcsőház>I.</Lépcsőház><Szint>2."
+           u"</Szint><Ajtó>205</Ajtó></TagoltCím><Adószám>12345678-2-08</Adószám><KülföldiAdószám>"
+           u"DE123456789</KülföldiAdószám><Ország>Németország</Ország></CégAzonosító></Cégmutató>"_s
+               .arg(serial, 6, 10, QChar(u'0'));
+}
+
+// A client base of persons, or of persons and firms (one firm after every three persons), as the
+// program wrote it: the root with its version, then the entries.
+QString realisticBase(int clients, bool withFirms)
+{
+    QString entries;
+    entries.reserve(qsizetype(clients) * 1000);
+    for (int i = 0; i < clients; ++i)
+        entries += withFirms && i % 4 == 3 ? realisticFirm(i) : realisticPerson(i);
+    return baseFile(entries);
+}
+
+// How many elements and texts an entry adds to the store.
+std::pair<qsizetype, qsizetype> nodesOf(const QString &entry)
+{
+    const auto document = xml::Document::parse(entry);
+    qsizetype elements = 0;
+    qsizetype texts = 0;
+    QList<xml::Node> open{document->documentElement()};
+    while (!open.isEmpty()) {
+        const xml::Node node = open.takeLast();
+        elements += node.isElement();
+        texts += node.kind() == xml::NodeKind::Text;
+        for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+            open.append(child);
+    }
+    return {elements, texts};
 }
 
 } // namespace
@@ -417,6 +486,80 @@ TEST(ClientBase, TwoInstancesKeepEachOthersEntries)
     const QStringList last{person(u"Kiss Anna"_s), person(u"R Másik"_s)};
     EXPECT_EQ(entryTexts(DecryptXMLFile(folders.clientBaseFile())->documentElement()), last);
     EXPECT_EQ(entryTexts(a.DocumentElement()), last);
+}
+
+// The client base grows with the lawyer's clients over the years: a base of 20,000 persons with
+// every field filled in (the costliest clients), written as the program writes it, opens whole
+// (it took 350 MB in all when the read kept every copy of the file, and the document's bounds set
+// it aside) and takes one more. Both kinds stay within the stores' bounds at that count.
+TEST(ClientBase, TwentyThousandFullClientsOpenAndTakeOneMore)
+{
+    constexpr int clients = 20000;
+    for (const QString &entry : {realisticPerson(999999), realisticFirm(999999)}) {
+        const auto [elements, texts] = nodesOf(entry);
+        EXPECT_LE(clients * elements + 1, MaxStoreNodes);
+        EXPECT_LE(clients * texts + 1, MaxStoreTextRuns);
+    }
+    StoreFolders folders;
+    writeStore(folders.clientBaseFile(), realisticBase(clients, false));
+    RecordingMessages messages;
+    ClientBase base;
+    base.Load();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(filesLike(folders.config(), u"Cb.serult-*.dat"_s).isEmpty());
+    ASSERT_EQ(childNames(base.DocumentElement()).size(), clients);
+
+    base.SaveParty(xml::Document::parse(realisticFirm(clients))->documentElement());
+    EXPECT_EQ(messages.texts(), QStringList{u"Személy mentve az adatbázisba."_s});
+    ClientBase again;
+    again.Load();
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(childNames(again.DocumentElement()).size(), clients + 1);
+}
+
+// A base at the stores' bound on elements: a new client, saved from a request or imported from
+// another base, would make a file the next start sets aside. The save is refused with a message
+// that names the client base and the bound; the client is not added, in memory nor on disk, and
+// the base opens whole at the next start.
+TEST(ClientBase, ASaveThatWouldPassTheStoresBoundsIsRefusedNamingTheClientBase)
+{
+    const qsizetype personNodes = nodesOf(realisticPerson(0)).first;
+    const int clients = int((MaxStoreNodes - 1) / personNodes);
+    StoreFolders folders;
+    writeStore(folders.clientBaseFile(), realisticBase(clients, false));
+    const QByteArray before = fileBytes(folders.clientBaseFile());
+    const QString other = folders.work() + u"masik.dat"_s;
+    writeStore(other, baseFile(realisticPerson(clients) + realisticPerson(0)));
+    const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+    // The root, the base's entries and the new one, copied without the birth place that only the
+    // person dialog writes.
+    const QString refusal =
+        u"Az ügyféladatbázis („%1”) nem menthető, mert %2 elemet tartalmazna (a megjegyzésekkel "
+        u"együtt),\r\nde a program legfeljebb %3 elemet tud beolvasni. Töröljön fölösleges "
+        u"adatokat, majd próbálja újra!"_s.arg(
+            QDir::toNativeSeparators(folders.clientBaseFile()),
+            hungarian.toString(qint64(clients + 1) * personNodes), u"681\u00A0000"_s);
+    {
+        ClientBase base;
+        base.Load();
+        ASSERT_EQ(childNames(base.DocumentElement()).size(), clients);
+        RecordingMessages messages;
+        base.SaveParty(xml::Document::parse(realisticPerson(clients))->documentElement());
+        EXPECT_EQ(messages.texts(), QStringList{refusal});
+        EXPECT_EQ(childNames(base.DocumentElement()).size(), clients);
+        EXPECT_TRUE(fileBytes(folders.clientBaseFile()) == before);
+
+        RecordingMessages imported;
+        base.Import(other);
+        EXPECT_EQ(imported.texts(), QStringList{refusal});
+        EXPECT_EQ(childNames(base.DocumentElement()).size(), clients);
+        EXPECT_TRUE(fileBytes(folders.clientBaseFile()) == before);
+    }
+    RecordingMessages messages;
+    ClientBase again;
+    again.Load();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(childNames(again.DocumentElement()).size(), clients);
 }
 
 } // namespace shell_services_clientbase_test
