@@ -77,7 +77,8 @@ TEST(TemplateListBoundMessages, EveryListIsToldByItsCaptionAndItsBoundGrouped)
                 if (child.isElement())
                     item = child;
             const QString itemName = item ? item.localName() : u"Alrovat"_s;
-            while (list.childCount() <= MaxContractListItems)
+            const int bound = ContractListBound(list.localName());
+            while (list.childCount() <= bound)
                 list.appendChild(file->createElement(itemName, list.namespaceUri()));
             const QString path = writeFile(dir, u"long.xml"_s, file->toBytes());
 
@@ -85,8 +86,7 @@ TEST(TemplateListBoundMessages, EveryListIsToldByItsCaptionAndItsBoundGrouped)
             TContractDocument opened;
             EXPECT_FALSE(opened.OpenFile(path));
             ASSERT_EQ(messages.shown.size(), 1);
-            boundmessages::ExpectCaptionedAndGrouped(messages.last().text, names,
-                                                     MaxContractListItems);
+            boundmessages::ExpectCaptionedAndGrouped(messages.last().text, names, bound);
             // Every list of the model has a caption of its own: the words for a list of no
             // chapter are for files the model does not know.
             EXPECT_NE(boundmessages::QuotedName(messages.last().text),

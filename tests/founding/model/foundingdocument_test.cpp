@@ -809,7 +809,7 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsNeitherMadeNorSavedNorOpened)
     EXPECT_EQ(messages.texts(),
               QStringList{u"A megnyitni kívánt fájl „Telephelyek” listája több mint "
                           u"%1 elemet tartalmaz,\r\nennyit a program nem tud "
-                          u"megjeleníteni."_s.arg(MaxFoundingListItems)});
+                          u"megjeleníteni."_s.arg(GroupedNumber(MaxFoundingListItems))});
 }
 
 // A file over the list limit names the list by the caption the lawyer sees beside it; so many
@@ -834,11 +834,11 @@ TEST(TFoundingDocument, AListOverTheLimitIsNamedByItsCaptionAndUnknownElementsAr
              u"</Együttes></EgyüttesKépviselet>"_s,
          u"A megnyitni kívánt fájl „Együttesen cégjegyzésre jogosultak” listája több mint %1 "
          u"elemet tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s.arg(
-             MaxFoundingListItems)},
+             GroupedNumber(MaxFoundingListItems))},
         {"the members, past their own bound",
          u"<Tagok>"_s + u"<Tag/>"_s.repeated(MaxFoundingMemberListItems + 1) + u"</Tagok>"_s,
          u"A megnyitni kívánt fájl „Tagok” listája több mint %1 elemet tartalmaz,\r\nennyit a "
-         u"program nem tud megjeleníteni."_s.arg(MaxFoundingMemberListItems)},
+         u"program nem tud megjeleníteni."_s.arg(GroupedNumber(MaxFoundingMemberListItems))},
         {"elements of no list", u"<Ismeretlen/>"_s.repeated(MaxFoundingListItems + 1), damaged},
     };
     Saved saved;

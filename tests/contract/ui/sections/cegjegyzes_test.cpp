@@ -455,8 +455,11 @@ TJointTimes TimeJointGroups(int groups, int names)
     ChapterBench<TkySZM_cegjegyzes_kft> bench(kySZMKft, JointGroups(groups, names));
     double start = threadCpuMilliseconds();
     bench.Bind(BindCégjegyzés);
-    times.Bind = threadCpuMilliseconds() - start;
+    // A long list makes its rows as they come near the screen: every group is made here, as
+    // scrolling through the chapter or printing it would make them.
     TkyRepeatStripeContainer *list = bench.frame->kyRepeatStripeContainer2;
+    list->MakeAllRows();
+    times.Bind = threadCpuMilliseconds() - start;
     const auto lettered = [&](int total) {
         QStringList expected;
         for (int i = 1; i <= total; ++i)
