@@ -168,17 +168,12 @@ TEST(TContractLongLists, ListsPastTheOldBoundOpenSaveReopenAndShowTheirLastItem)
         const QString again = dir.filePath(u"ujra.xml"_s);
         saveWithItems(c, path);
         ASSERT_NO_FATAL_FAILURE(longlists::ExpectSavedByThisVersion(path));
-        {
-            TContractDocument document;
-            ASSERT_TRUE(document.OpenFile(path)) << messages.texts().join(u' ').toStdString();
-            ASSERT_TRUE(document.SaveFileAs(again));
-            TContractDocument reopened;
-            ASSERT_TRUE(reopened.OpenFile(again));
-            IAlrovatList *list = c.list(reopened.Szerződésminta());
-            ASSERT_EQ(list->AlrovatCount(), c.count);
-            EXPECT_EQ(c.field(list->GetAlrovat(c.count - 1))->NodeText(),
-                      longlists::ItemText(c.count - 1));
-        }
+        ASSERT_NO_FATAL_FAILURE(longlists::ExpectTheModelSavesEveryItem<TContractDocument>(
+            path, again, c.count, messages,
+            [&c](TContractDocument &d) { return c.list(d.Szerződésminta())->AlrovatCount(); },
+            [&c](TContractDocument &d, int i) {
+                return c.field(c.list(d.Szerződésminta())->GetAlrovat(i))->NodeText();
+            }));
         expectTheEditorShowsTheLastItem(c, path, again, messages);
     }
 }

@@ -114,17 +114,29 @@ TkyLORepeatStripeContainer *containerOf(TkyVisualLODoc &view, const TNamedSequen
     return nullptr;
 }
 
-// The case's items saved as path and opened in the shown editor: the list and its rows there.
-void openInEditor(const ListCase &c, const QString &path, ShownDocumentView<TkyVisualLODoc> &shown,
-                  TNamedSequence *&list, TkyLORepeatStripeContainer *&container)
+// The case's items saved and opened in a shown editor: the list and its rows there.
+struct OpenedList
 {
-    saveWithItems(c, path);
-    ASSERT_TRUE(shown.view->OpenFile(path));
-    shown.Settle();
-    list = c.list(shown.view->Model()->KftTársaságiSzerződés);
-    container = containerOf(*shown.view, list);
-    ASSERT_NE(container, nullptr);
-}
+    explicit OpenedList(const ListCase &listCase)
+        : c(listCase)
+    {}
+    void Open()
+    {
+        const QString path = dir.filePath(u"lista.xml"_s);
+        saveWithItems(c, path);
+        ASSERT_TRUE(shown.view->OpenFile(path));
+        shown.Settle();
+        list = c.list(shown.view->Model()->KftTársaságiSzerződés);
+        container = containerOf(*shown.view, list);
+        ASSERT_NE(container, nullptr);
+    }
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const ListCase &c;
+    ShownDocumentView<TkyVisualLODoc> shown;
+    TNamedSequence *list = nullptr;
+    TkyLORepeatStripeContainer *container = nullptr;
+};
 
 // Founding documents with lists longer than the bound of before, as this version saves them (its
 // version stamp), open, save and reopen through the model with every item; in the editor the list
@@ -141,16 +153,14 @@ TEST(TFoundingLongLists, ListsPastTheOldBoundOpenSaveReopenAndShowTheirLastItem)
         saveWithItems(c, path);
         ASSERT_NO_FATAL_FAILURE(longlists::ExpectSavedByThisVersion(path));
         // Through the model: opened, saved and opened again with every item.
-        {
-            TFoundingDocument document;
-            ASSERT_TRUE(document.OpenFile(path)) << messages.texts().join(u' ').toStdString();
-            ASSERT_TRUE(document.SaveFileAs(again));
-            TFoundingDocument reopened;
-            ASSERT_TRUE(reopened.OpenFile(again));
-            TNamedSequence *list = c.list(reopened.LétesítőOkirat()->KftTársaságiSzerződés);
-            ASSERT_EQ(list->Count(), c.count);
-            EXPECT_EQ(c.field(list, c.count - 1)->NodeText(), longlists::ItemText(c.count - 1));
-        }
+        ASSERT_NO_FATAL_FAILURE(longlists::ExpectTheModelSavesEveryItem<TFoundingDocument>(
+            path, again, c.count, messages,
+            [&c](TFoundingDocument &d) {
+                return c.list(d.LétesítőOkirat()->KftTársaságiSzerződés)->Count();
+            },
+            [&c](TFoundingDocument &d, int i) {
+                return c.field(c.list(d.LétesítőOkirat()->KftTársaságiSzerződés), i)->NodeText();
+            }));
         // Through the editor.
         ShownDocumentView<TkyVisualLODoc> shown;
         TkyVisualLODoc &view = *shown.view;
@@ -190,13 +200,9 @@ TEST(TFoundingLongLists, ListsPastTheOldBoundOpenSaveReopenAndShowTheirLastItem)
 // back the same way.
 TEST(TFoundingLongLists, TabGoesRowByRowThroughRowsMadeOnTheWay)
 {
-    RecordingMessages messages;
-    QTemporaryDir dir;
-    const ListCase &c = kCases[1]; // 651 further activities
-    ShownDocumentView<TkyVisualLODoc> shown;
-    TNamedSequence *list = nullptr;
-    TkyLORepeatStripeContainer *container = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openInEditor(c, dir.filePath(u"lista.xml"_s), shown, list, container));
+    OpenedList opened(kCases[1]); // 651 further activities
+    ASSERT_NO_FATAL_FAILURE(opened.Open());
+    auto &[messages, dir, c, shown, list, container] = opened;
     const qsizetype madeAtOpen = container->RepeatStripes().size();
     const auto rowOfFocus = [&]() -> int {
         for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
@@ -234,13 +240,9 @@ TEST(TFoundingLongLists, TabGoesRowByRowThroughRowsMadeOnTheWay)
 // it moves into its place in a row of its own, and the focus lands there.
 TEST(TFoundingLongLists, ARowDeletedFarDownGivesItsPlaceAndTheFocusToTheNext)
 {
-    RecordingMessages messages;
-    QTemporaryDir dir;
-    const ListCase &c = kCases[1]; // 651 further activities
-    ShownDocumentView<TkyVisualLODoc> shown;
-    TNamedSequence *list = nullptr;
-    TkyLORepeatStripeContainer *container = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openInEditor(c, dir.filePath(u"lista.xml"_s), shown, list, container));
+    OpenedList opened(kCases[1]); // 651 further activities
+    ASSERT_NO_FATAL_FAILURE(opened.Open());
+    auto &[messages, dir, c, shown, list, container] = opened;
     constexpr int kRow = 400;
     longlists::ScrollToRow(shown, shown.view->OiletPaperLO(), container, kRow);
     TkyRepeatStripe *row = nullptr;
