@@ -27,15 +27,8 @@ namespace contract_ui_longlists_test {
 
 using namespace contract;
 
-// A list of a Kft template: where it stands in the model, and the field of an item that shows the
-// item's own text.
-struct ListCase
-{
-    const char *name;
-    int count;
-    std::function<IAlrovatList *(TSzerződésminta *)> list;
-    std::function<TkyNodeHandler *(TAlrovat *)> field;
-};
+// A list of a Kft template and the field of its item that shows the item's own text.
+using ListCase = longlists::ListCase<TSzerződésminta, IAlrovatList, TAlrovat *>;
 
 IAlrovatList *activities(TSzerződésminta *root)
 {

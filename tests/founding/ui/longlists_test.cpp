@@ -33,15 +33,8 @@ namespace founding_ui_longlists_test {
 
 using namespace founding;
 
-// A list of a Kft's founding document: where it stands in the model, and the field of an item
-// that shows the item's own text.
-struct ListCase
-{
-    const char *name;
-    int count;
-    std::function<TNamedSequence *(TKftTársaságiSzerződés *)> list;
-    std::function<TkyNodeHandler *(TNamedSequence *, int)> field;
-};
+// A list of a Kft's founding document and the field of its item that shows the item's own text.
+using ListCase = longlists::ListCase<TKftTársaságiSzerződés, TNamedSequence, TNamedSequence *, int>;
 
 TNamedSequence *furtherActivities(TKftTársaságiSzerződés *kft)
 {

@@ -51,6 +51,18 @@ struct ShownDocumentView
 
 namespace longlists {
 
+// A list of a document: its name in the trace, how many items the sweep gives it, where it stands
+// in the model (list, from Root), and the field of an item that shows the item's own text (field,
+// from FieldOf).
+template<class Root, class List, class... FieldOf>
+struct ListCase
+{
+    const char *name;
+    int count;
+    std::function<List *(Root *)> list;
+    std::function<TkyNodeHandler *(FieldOf...)> field;
+};
+
 // The text the sweeps give the list's item i.
 inline QString ItemText(int i)
 {
