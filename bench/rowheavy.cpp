@@ -46,6 +46,7 @@
 #include "keystrokes.h"
 #include "ratioreporter.h"
 #include "silentmessages.h"
+#include "windowopencases.h"
 
 #include <QApplication>
 #include <QDir>
@@ -669,10 +670,7 @@ int main(int argc, char **argv)
             return 0;
         }
     }
-    std::vector<std::pair<std::string, std::string>> ratios;
-    std::vector<std::string> figures;
     for (int i = 0; i < count; ++i) {
-        const std::string n = std::to_string(i);
         benchmark::RegisterBenchmark("BM_Parse", BM_Parse)
             ->Arg(i)
             ->Unit(benchmark::kMillisecond)
@@ -681,15 +679,7 @@ int main(int argc, char **argv)
             ->Arg(i)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
-        ratios.emplace_back("BM_WindowOpen/" + n, "BM_Parse/" + n);
-        figures.push_back("BM_WindowOpen/" + n);
     }
     std::printf("%d lists\n", count);
-    const int result = RunWithRatios(argc, argv, ratios, {}, figures);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak resident memory: %.0f MiB\n", double(usage.ru_maxrss) / 1024.0);
-    delete &MainWindow();
-    SetUserMessages(nullptr);
-    return result;
+    return RunWindowOpenRatios(argc, argv, count);
 }

@@ -21,15 +21,10 @@
 #include <utility>
 #include <vector>
 
-inline int RunWindowOpenCases(int argc, char **argv, int caseCount, IUserMessages *messages)
+// Runs the benchmarks registered for caseCount cases, each case's window open reported against
+// its parse, and the peak memory; then closes the main window.
+inline int RunWindowOpenRatios(int argc, char **argv, int caseCount)
 {
-    PrepareGuiBenchmark();
-    // The window reads and writes its settings, lawyers and recent files: never the user's.
-    QTemporaryDir configDir;
-    qputenv("QUINTARO_CONFIG_DIR", QDir::toNativeSeparators(configDir.path()).toLocal8Bit());
-    shell::TQuintaroApplication app(argc, argv);
-    request::RegisterRequestPages();
-    SetUserMessages(messages);
     std::vector<std::pair<std::string, std::string>> ratios;
     std::vector<std::string> figures;
     for (int i = 0; i < caseCount; ++i) {
@@ -44,4 +39,16 @@ inline int RunWindowOpenCases(int argc, char **argv, int caseCount, IUserMessage
     delete &MainWindow();
     SetUserMessages(nullptr);
     return result;
+}
+
+inline int RunWindowOpenCases(int argc, char **argv, int caseCount, IUserMessages *messages)
+{
+    PrepareGuiBenchmark();
+    // The window reads and writes its settings, lawyers and recent files: never the user's.
+    QTemporaryDir configDir;
+    qputenv("QUINTARO_CONFIG_DIR", QDir::toNativeSeparators(configDir.path()).toLocal8Bit());
+    shell::TQuintaroApplication app(argc, argv);
+    request::RegisterRequestPages();
+    SetUserMessages(messages);
+    return RunWindowOpenRatios(argc, argv, caseCount);
 }

@@ -126,6 +126,22 @@ bool has(const QString &rtf, const QString &plain)
     return rtf.contains(TextToRTF(plain));
 }
 
+// The minutes of a Kkt's founding as the export writes them, its second member the chairman and
+// its first the keeper of the minutes: the members' lists match, and the text is finished.
+void writeKktMinutes(const xml::Document &dom, QString &rtf)
+{
+    TTagLista<TKktTag> tags;
+    bool problem = false;
+    BuildKktMemberTags(dom, tags, problem);
+    AssignKktContributions(dom, tags, problem);
+    AssignKktVotes(dom, tags, problem);
+    ASSERT_FALSE(problem);
+    const QString section = u"KözkeresetiTársaságTagjai"_s;
+    rtf = GenerateKktFoundingMinutesRTF(dom, memberPerson(dom, section, 1),
+                                        memberPerson(dom, section, 0), tags);
+    expectFinished(rtf);
+}
+
 } // namespace
 
 TEST(MemberTags, MatchByNameAcrossTheThreeLists)
@@ -279,16 +295,8 @@ TEST(FoundingMinutes, KktListsAreExactAndTheValuesFilled)
     ASSERT_TRUE(contract.Opened);
     const xml::Document &dom = contract.Dom();
 
-    TTagLista<TKktTag> tags;
-    bool problem = false;
-    BuildKktMemberTags(dom, tags, problem);
-    AssignKktContributions(dom, tags, problem);
-    AssignKktVotes(dom, tags, problem);
-    ASSERT_FALSE(problem);
-    const QString section = u"KözkeresetiTársaságTagjai"_s;
-    const QString rtf = GenerateKktFoundingMinutesRTF(dom, memberPerson(dom, section, 1),
-                                                      memberPerson(dom, section, 0), tags);
-    expectFinished(rtf);
+    QString rtf;
+    ASSERT_NO_FATAL_FAILURE(writeKktMinutes(dom, rtf));
 
     EXPECT_TRUE(rtf.contains(u"Jelen vannak:\\tab Kiss Anna\\par \\tab\\tab Nagy B\\'e9la\\par "
                              u"\\tab\\tab Alfa Kft.\\par mint a t\\'e1rsas\\'e1g"_s));
@@ -332,16 +340,8 @@ TEST(FoundingMinutes, TheCapitalAndTheContributionsAreInTheTemplatesCurrency)
     OpenedContract contract(data);
     ASSERT_TRUE(contract.Opened);
     const xml::Document &dom = contract.Dom();
-    TTagLista<TKktTag> tags;
-    bool problem = false;
-    BuildKktMemberTags(dom, tags, problem);
-    AssignKktContributions(dom, tags, problem);
-    AssignKktVotes(dom, tags, problem);
-    ASSERT_FALSE(problem);
-    const QString section = u"KözkeresetiTársaságTagjai"_s;
-    const QString rtf = GenerateKktFoundingMinutesRTF(dom, memberPerson(dom, section, 1),
-                                                      memberPerson(dom, section, 0), tags);
-    expectFinished(rtf);
+    QString rtf;
+    ASSERT_NO_FATAL_FAILURE(writeKktMinutes(dom, rtf));
     EXPECT_EQ(rtf.count(TextToRTF(u"Törzstőke:\t600000 EUR"_s)), 2);
     EXPECT_TRUE(has(rtf, u"300000 EUR vagyoni hozzájárulással"_s));
     static const QRegularExpression forint(u"\\b(Ft|forint)\\b"_s);

@@ -17,20 +17,47 @@
 
 namespace boundmessages {
 
-// The local names of every element below root, root among them.
-inline QSet<QString> ElementNames(const xml::Node &root)
+// Every element below root, root among them, each before its children, the last child first.
+inline std::vector<xml::Node> ElementsBelow(const xml::Node &root)
 {
-    QSet<QString> names;
+    std::vector<xml::Node> elements;
     std::vector<xml::Node> pending{root};
     while (!pending.empty()) {
         const xml::Node element = pending.back();
         pending.pop_back();
-        names.insert(element.localName());
+        elements.push_back(element);
         for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
             if (child.isElement())
                 pending.push_back(child);
     }
+    return elements;
+}
+
+// The local names of every element below root, root among them.
+inline QSet<QString> ElementNames(const xml::Node &root)
+{
+    QSet<QString> names;
+    for (const xml::Node &element : ElementsBelow(root))
+        names.insert(element.localName());
     return names;
+}
+
+// The path of child indexes from the root down to element.
+inline std::vector<int> IndexPath(const xml::Node &element)
+{
+    std::vector<int> path;
+    for (xml::Node node = element; node.parent().isElement(); node = node.parent())
+        path.insert(path.begin(), node.parent().indexOf(node));
+    return path;
+}
+
+// The node at the path of child indexes from document's root.
+inline xml::Node AtPath(const xml::Document &document, const std::vector<int> &path)
+{
+    xml::Node node = document.documentElement();
+    for (const int index : path)
+        node = node.child(index);
+    return node;
 }
 
 // The text between the first „ and ” of a message: the name it gives the list.

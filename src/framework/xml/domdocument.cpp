@@ -288,29 +288,6 @@ xmlNodePtr walkValueRuns(const Document &document, F &&holder)
 
 } // namespace
 
-qsizetype TotalTextLength(const Document &document)
-{
-    qsizetype total = 0;
-    std::vector<xmlNodePtr> pending{static_cast<xmlDocPtr>(document.raw())->children};
-    while (!pending.empty()) {
-        xmlNodePtr first = pending.back();
-        pending.pop_back();
-        for (xmlNodePtr n = first; n; n = n->next) {
-            if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE ||
-                n->type == XML_COMMENT_NODE)
-                total += utf16Length(n->content);
-            if (n->type != XML_ELEMENT_NODE)
-                continue;
-            for (xmlAttrPtr a = n->properties; a; a = a->next)
-                for (xmlNodePtr v = a->children; v; v = v->next)
-                    total += utf16Length(v->content);
-            if (n->children)
-                pending.push_back(n->children);
-        }
-    }
-    return total;
-}
-
 DocumentTotals TotalsOf(const Document &document)
 {
     DocumentTotals totals;
@@ -339,6 +316,11 @@ DocumentTotals TotalsOf(const Document &document)
         }
     }
     return totals;
+}
+
+qsizetype TotalTextLength(const Document &document)
+{
+    return TotalsOf(document).Text;
 }
 
 qsizetype LongestValue(const Document &document)

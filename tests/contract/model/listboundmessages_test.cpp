@@ -24,27 +24,6 @@ namespace contract_model_listboundmessages_test {
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
-namespace {
-
-// The path of child indexes from the root down to element.
-std::vector<int> indexPath(const xml::Node &element)
-{
-    std::vector<int> path;
-    for (xml::Node node = element; node.parent().isElement(); node = node.parent())
-        path.insert(path.begin(), node.parent().indexOf(node));
-    return path;
-}
-
-xml::Node atPath(const xml::Document &document, const std::vector<int> &path)
-{
-    xml::Node node = document.documentElement();
-    for (const int index : path)
-        node = node.child(index);
-    return node;
-}
-
-} // namespace
-
 TEST(TemplateListBoundMessages, EveryListIsToldByItsCaptionAndItsBoundGrouped)
 {
     QTemporaryDir dir;
@@ -57,20 +36,14 @@ TEST(TemplateListBoundMessages, EveryListIsToldByItsCaptionAndItsBoundGrouped)
         document.NewEmptyDocument(form);
         const xml::Document &working = *document.kyDocument()->XMLDocument();
         const QSet<QString> names = boundmessages::ElementNames(working.documentElement());
-        std::vector<xml::Node> pending{working.documentElement()};
-        while (!pending.empty()) {
-            const xml::Node element = pending.back();
-            pending.pop_back();
-            for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
-                if (child.isElement())
-                    pending.push_back(child);
+        for (const xml::Node &element : boundmessages::ElementsBelow(working.documentElement())) {
             if (!dynamic_cast<IAlrovatList *>(document.kyDocument()->GetHandler(element)))
                 continue;
             SCOPED_TRACE(element.localName().toStdString());
             ++lists;
             // The same template with the list one item past the bound.
             const std::unique_ptr<xml::Document> file = xml::Document::parse(working.toBytes());
-            xml::Node list = atPath(*file, indexPath(element));
+            xml::Node list = boundmessages::AtPath(*file, boundmessages::IndexPath(element));
             ASSERT_EQ(list.localName(), element.localName());
             xml::Node item;
             for (xml::Node child = list.firstChild(); child && !item; child = child.nextSibling())

@@ -5,25 +5,16 @@
 #include "contract/ui/visualszmdoc.h"
 
 #include "framework/alrovatlist.h"
-#include "framework/controls/kymemo.h"
 #include "framework/kydocument.h"
-#include "framework/paper/kyaddressfield.h"
-#include "framework/paper/kyrepeatstripe.h"
 #include "framework/paper/kyrepeatstripecontainer.h"
-#include "framework/paper/oiletpaper.h"
 #include "framework/rovat.h"
 #include "framework/valuelimits.h"
 
-#include "support/gui/typing.h"
-#include "support/gui/widgettesting.h"
+#include "support/gui/showndocumentview.h"
 #include "support/recordingmessages.h"
 
 #include <QFile>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -36,15 +27,8 @@ namespace contract_ui_longlists_test {
 
 using namespace contract;
 
-// A list of a Kft template: where it stands in the model, and the field of an item that shows the
-// item's own text.
-struct ListCase
-{
-    const char *name;
-    int count;
-    std::function<IAlrovatList *(TSzerződésminta *)> list;
-    std::function<TkyNodeHandler *(TAlrovat *)> field;
-};
+// A list of a Kft template and the field of its item that shows the item's own text.
+using ListCase = longlists::ListCase<TSzerződésminta, IAlrovatList, TAlrovat *>;
 
 IAlrovatList *activities(TSzerződésminta *root)
 {
@@ -92,11 +76,6 @@ const ListCase kCases[] = {
     {"250 shares", 250, shares, shareOwner},
 };
 
-QString itemText(int i)
-{
-    return u"Elem %1"_s.arg(i + 1);
-}
-
 // Entered the way a bound control does (its filling reads the text first).
 void enter(TkyNodeHandler *handler, const QString &value)
 {
@@ -118,21 +97,8 @@ void saveWithItems(const ListCase &c, const QString &path)
     IAlrovatList *list = c.list(document.Szerződésminta());
     growTo(list, c.count);
     for (int i = 0; i < c.count; ++i)
-        enter(c.field(list->GetAlrovat(i)), itemText(i));
+        enter(c.field(list->GetAlrovat(i)), longlists::ItemText(i));
     ASSERT_TRUE(document.SaveFileAs(path));
-}
-
-QString shownText(TkyRepeatStripe *row, TkyNodeHandler *handler)
-{
-    IkyXMLInputControl *bound = handler ? handler->XMLInputControl() : nullptr;
-    auto *control = bound ? qobject_cast<QWidget *>(bound->GetComponent()) : nullptr;
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
-        return memo->toPlainText();
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        return edit->text();
-    if (auto *address = row->findChild<TkyAddressField *>())
-        return address->kymemAddress->toPlainText();
-    return u"<no control>"_s;
 }
 
 TkyRepeatStripeContainer *containerOf(TkyVisualSZMDoc &view, const IAlrovatList *list)
@@ -143,47 +109,12 @@ TkyRepeatStripeContainer *containerOf(TkyVisualSZMDoc &view, const IAlrovatList 
     return nullptr;
 }
 
-struct ShownView
-{
-    ShownView()
-    {
-        window.resize(1100, 700);
-        view = new TkyVisualSZMDoc(&window);
-        view->setGeometry(window.rect());
-        showActive(window);
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-    QWidget window;
-    TkyVisualSZMDoc *view;
-};
-
-// Scrolls the paper as the user would until the row of the list's place stands in the view; the
-// row's top in the viewport.
-int scrollToRow(ShownView &shown, TkyRepeatStripeContainer *list, int index)
-{
-    TOiletPaper *paper = shown.view->Paper();
-    QWidget *stripe = list;
-    while (stripe->parentWidget() && stripe->parentWidget() != paper->viewport())
-        stripe = stripe->parentWidget();
-    for (int round = 0; round < 5; ++round) {
-        const int top = paper->StripeTag(static_cast<TkyStripe *>(stripe)) +
-                        list->mapTo(stripe, QPoint(0, list->RowTop(index))).y();
-        paper->ScrollToPosition(top - 100);
-        shown.Settle();
-    }
-    return list->mapTo(paper->viewport(), QPoint(0, list->RowTop(index))).y();
-}
-
 // Opens the file in a shown editor, scrolls its list to its last item and checks that item's row:
 // made, in the view, showing the item's text; then types into it and saves through the editor.
 void expectTheEditorShowsTheLastItem(const ListCase &c, const QString &path, const QString &saveAs,
                                      RecordingMessages &messages)
 {
-    ShownView shown;
+    ShownDocumentView<TkyVisualSZMDoc> shown;
     TkyVisualSZMDoc &view = *shown.view;
     ASSERT_TRUE(view.OpenFile(path)) << messages.texts().join(u' ').toStdString();
     shown.Settle();
@@ -191,46 +122,19 @@ void expectTheEditorShowsTheLastItem(const ListCase &c, const QString &path, con
     ASSERT_EQ(list->AlrovatCount(), c.count);
     TkyRepeatStripeContainer *container = containerOf(view, list);
     ASSERT_NE(container, nullptr);
-    EXPECT_EQ(container->RowCount(), c.count);
-    EXPECT_LT(container->RepeatStripes().size(), 150); // only rows near the screen are made
-    const int top = scrollToRow(shown, container, c.count - 1);
-    TkyRepeatStripe *last = container->RepeatStripes().last();
     TAlrovat *item = list->GetAlrovat(c.count - 1);
-    ASSERT_EQ(last->NodeHandler(), item);
-    EXPECT_TRUE(last->isVisible());
-    EXPECT_GE(top, 0);
-    EXPECT_LT(top, view.Paper()->viewport()->height());
-    EXPECT_TRUE(shownText(last, c.field(item)).contains(itemText(c.count - 1)))
-        << shownText(last, c.field(item)).toStdString();
-    EXPECT_LT(container->RepeatStripes().size(), 300);
+    TkyRepeatStripe *last = nullptr;
+    ASSERT_NO_FATAL_FAILURE(longlists::ExpectTheLastRowShown(shown, view.Paper(), container,
+                                                             c.count, item, c.field(item), last));
 
-    QString typed = itemText(c.count - 1);
-    if (IkyXMLInputControl *bound = c.field(item)->XMLInputControl()) {
-        auto *field = qobject_cast<QWidget *>(bound->GetComponent());
-        ASSERT_NE(field, nullptr);
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_End);
-        typeText(field, u" vége"_s);
-        shown.Settle();
-        typed += u" vége"_s;
-        EXPECT_EQ(c.field(item)->NodeText(), typed);
-    }
+    QString typed = longlists::ItemText(c.count - 1);
+    ASSERT_NO_FATAL_FAILURE(longlists::TypeAtTheEnd(shown, c.field(item), typed));
     const bool atBound = c.count == container->MaximumStripeCount();
-    QToolButton *add = last->AddButton();
-    EXPECT_FALSE(add->isHidden());
-    if (atBound) {
-        EXPECT_EQ(add->toolTip(), ListAtBoundMessage(c.count));
-        messages.shown.clear();
-        add->click();
-        shown.Settle();
-        EXPECT_EQ(messages.texts(), QStringList{ListAtBoundMessage(c.count)});
-        EXPECT_EQ(list->AlrovatCount(), c.count);
-    } else {
-        add->click();
-        shown.Settle();
-        ASSERT_EQ(list->AlrovatCount(), c.count + 1);
+    ASSERT_NO_FATAL_FAILURE(longlists::ExpectTheAddButtonKeepsTheBound(
+        shown, last, c.count, atBound, [list] { return list->AlrovatCount(); }, messages));
+    if (!atBound) {
         // The new item is filled, so that the save keeps it.
-        enter(c.field(list->GetAlrovat(c.count)), itemText(c.count));
+        enter(c.field(list->GetAlrovat(c.count)), longlists::ItemText(c.count));
     }
     ASSERT_TRUE(view.Service().SaveFileAs(saveAs));
     TContractDocument reopened;
@@ -239,7 +143,7 @@ void expectTheEditorShowsTheLastItem(const ListCase &c, const QString &path, con
     EXPECT_EQ(saved->AlrovatCount(), atBound ? c.count : c.count + 1);
     EXPECT_EQ(c.field(saved->GetAlrovat(c.count - 1))->NodeText(), typed);
     if (!atBound) {
-        EXPECT_EQ(c.field(saved->GetAlrovat(c.count))->NodeText(), itemText(c.count));
+        EXPECT_EQ(c.field(saved->GetAlrovat(c.count))->NodeText(), longlists::ItemText(c.count));
     }
 }
 
@@ -256,21 +160,13 @@ TEST(TContractLongLists, ListsPastTheOldBoundOpenSaveReopenAndShowTheirLastItem)
         const QString path = dir.filePath(u"lista.xml"_s);
         const QString again = dir.filePath(u"ujra.xml"_s);
         saveWithItems(c, path);
-        {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(file.readAll().contains("Generated by Quintaro 4.25.2.0"));
-        }
-        {
-            TContractDocument document;
-            ASSERT_TRUE(document.OpenFile(path)) << messages.texts().join(u' ').toStdString();
-            ASSERT_TRUE(document.SaveFileAs(again));
-            TContractDocument reopened;
-            ASSERT_TRUE(reopened.OpenFile(again));
-            IAlrovatList *list = c.list(reopened.Szerződésminta());
-            ASSERT_EQ(list->AlrovatCount(), c.count);
-            EXPECT_EQ(c.field(list->GetAlrovat(c.count - 1))->NodeText(), itemText(c.count - 1));
-        }
+        ASSERT_NO_FATAL_FAILURE(longlists::ExpectSavedByThisVersion(path));
+        ASSERT_NO_FATAL_FAILURE(longlists::ExpectTheModelSavesEveryItem<TContractDocument>(
+            path, again, c.count, messages,
+            [&c](TContractDocument &d) { return c.list(d.Szerződésminta())->AlrovatCount(); },
+            [&c](TContractDocument &d, int i) {
+                return c.field(c.list(d.Szerződésminta())->GetAlrovat(i))->NodeText();
+            }));
         expectTheEditorShowsTheLastItem(c, path, again, messages);
     }
 }
@@ -315,7 +211,7 @@ TEST(TContractLongLists, AnOldTemplateOf201ActivitiesOpensSavesAndShowsItsLastOn
         ASSERT_TRUE(reopened.OpenFile(current));
         IAlrovatList *reopenedList = c.list(reopened.Szerződésminta());
         ASSERT_EQ(reopenedList->AlrovatCount(), 201);
-        EXPECT_EQ(c.field(reopenedList->GetAlrovat(200))->NodeText(), itemText(200));
+        EXPECT_EQ(c.field(reopenedList->GetAlrovat(200))->NodeText(), longlists::ItemText(200));
     }
     expectTheEditorShowsTheLastItem(c, path, dir.filePath(u"ujra.xml"_s), messages);
 }

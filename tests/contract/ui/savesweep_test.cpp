@@ -7,6 +7,7 @@
 #include "framework/verstring.h"
 
 #include "support/gui/savesweep.h"
+#include "support/gui/showndocumentview.h"
 #include "support/gui/widgettesting.h"
 #include "support/testfiles.h"
 
@@ -23,12 +24,11 @@ namespace contract_ui_savesweep_test {
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
-namespace {} // namespace
+namespace {
 
-TEST(ContractSaveSweep, ASaveChangesOnlyTheValueTyped)
+// Every template fixture, old ones included, by its name under the fixtures.
+QStringList templateFixtures()
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     QStringList names{u"smoke/bt-template.xml"_s};
     const QDir fixtures(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/contract"_s);
     for (const QString &name : fixtures.entryList({u"*.xml"_s}, QDir::Files))
@@ -36,17 +36,24 @@ TEST(ContractSaveSweep, ASaveChangesOnlyTheValueTyped)
     for (const QString &name :
          QDir(fixtures.filePath(u"old"_s)).entryList({u"*.xml"_s}, QDir::Files))
         names << u"contract/old/"_s + name;
+    return names;
+}
+
+} // namespace
+
+TEST(ContractSaveSweep, ASaveChangesOnlyTheValueTyped)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList names = templateFixtures();
     ASSERT_GT(names.size(), 15);
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
         const QString file = stampedFixture(dir, name);
         const QMap<QString, QString> stored = savesweep::SavedUntouched<TContractDocument>(file);
         ASSERT_FALSE(stored.isEmpty());
-        QWidget window;
-        window.resize(1600, 1200);
-        auto *view = new TkyVisualSZMDoc(&window);
-        view->setGeometry(window.rect());
-        showActive(window);
+        ShownDocumentView<TkyVisualSZMDoc> shown({1600, 1200});
+        TkyVisualSZMDoc *view = shown.view;
         savesweep::ExpectOnlyTheTypedValueChanged(
             savesweep::ChangeOneValue(view, view->ListView1(), file, stored));
     }
@@ -60,13 +67,7 @@ TEST(ContractSaveSweep, AnUntouchedSaveWritesBackWhatItRead)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QStringList names{u"smoke/bt-template.xml"_s};
-    const QDir fixtures(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/contract"_s);
-    for (const QString &name : fixtures.entryList({u"*.xml"_s}, QDir::Files))
-        names << u"contract/"_s + name;
-    for (const QString &name :
-         QDir(fixtures.filePath(u"old"_s)).entryList({u"*.xml"_s}, QDir::Files))
-        names << u"contract/old/"_s + name;
+    const QStringList names = templateFixtures();
     QStringList files;
     for (const QString &name : names) {
         const QString file = stampedFixture(dir, name);
@@ -79,11 +80,8 @@ TEST(ContractSaveSweep, AnUntouchedSaveWritesBackWhatItRead)
     }
     for (const QString &file : std::as_const(files)) {
         SCOPED_TRACE(file.toStdString());
-        QWidget window;
-        window.resize(1600, 1200);
-        auto *view = new TkyVisualSZMDoc(&window);
-        view->setGeometry(window.rect());
-        showActive(window);
+        ShownDocumentView<TkyVisualSZMDoc> shown({1600, 1200});
+        TkyVisualSZMDoc *view = shown.view;
         EXPECT_EQ(
             savesweep::SaveUntouchedInView(view, view->ListView1(), file).join(u'\n').toStdString(),
             "");

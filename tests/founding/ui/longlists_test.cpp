@@ -9,14 +9,11 @@
 #include "founding/ui/visuallodoc.h"
 
 #include "framework/controls/kyedit.h"
-#include "framework/controls/kymemo.h"
 #include "framework/kydocument.h"
-#include "framework/paper/kyaddressfield.h"
 #include "framework/paper/oiletpaper.h"
 #include "framework/valuelimits.h"
 
-#include "support/gui/typing.h"
-#include "support/gui/widgettesting.h"
+#include "support/gui/showndocumentview.h"
 #include "support/recordingmessages.h"
 
 #include <QApplication>
@@ -24,7 +21,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -37,15 +33,8 @@ namespace founding_ui_longlists_test {
 
 using namespace founding;
 
-// A list of a Kft's founding document: where it stands in the model, and the field of an item
-// that shows the item's own text.
-struct ListCase
-{
-    const char *name;
-    int count;
-    std::function<TNamedSequence *(TKftTársaságiSzerződés *)> list;
-    std::function<TkyNodeHandler *(TNamedSequence *, int)> field;
-};
+// A list of a Kft's founding document and the field of its item that shows the item's own text.
+using ListCase = longlists::ListCase<TKftTársaságiSzerződés, TNamedSequence, TNamedSequence *, int>;
 
 TNamedSequence *furtherActivities(TKftTársaságiSzerződés *kft)
 {
@@ -93,11 +82,6 @@ const ListCase kCases[] = {
     {"members at the bound", MaxFoundingMemberListItems, members, memberName},
 };
 
-QString itemText(int i)
-{
-    return u"Elem %1"_s.arg(i + 1);
-}
-
 // The file a Kft founding document of the case's items saves, each item with a text of its own.
 void saveWithItems(const ListCase &c, const QString &path)
 {
@@ -109,25 +93,10 @@ void saveWithItems(const ListCase &c, const QString &path)
         list->AddNewItemAfter(list->Item(list->Count() - 1));
     for (int i = 0; i < c.count; ++i) {
         if (list == members(kft))
-            lotesting::fillKftMember(list->ItemAs<TKFTTag>(i), itemText(i));
-        WriteText(c.field(list, i), itemText(i));
+            lotesting::fillKftMember(list->ItemAs<TKFTTag>(i), longlists::ItemText(i));
+        WriteText(c.field(list, i), longlists::ItemText(i));
     }
     ASSERT_TRUE(document.SaveFileAs(path));
-}
-
-// What the row shows of the field: its control's text, or the row's address line (a site's place
-// is a part of its address).
-QString shownText(TkyRepeatStripe *row, TkyNodeHandler *handler)
-{
-    IkyXMLInputControl *bound = handler ? handler->XMLInputControl() : nullptr;
-    auto *control = bound ? qobject_cast<QWidget *>(bound->GetComponent()) : nullptr;
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
-        return memo->toPlainText();
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        return edit->text();
-    if (auto *address = row->findChild<TkyAddressField *>())
-        return address->kymemAddress->toPlainText();
-    return u"<no control>"_s;
 }
 
 TkyLORepeatStripeContainer *containerOf(TkyVisualLODoc &view, const TNamedSequence *list)
@@ -138,41 +107,29 @@ TkyLORepeatStripeContainer *containerOf(TkyVisualLODoc &view, const TNamedSequen
     return nullptr;
 }
 
-struct ShownView
+// The case's items saved and opened in a shown editor: the list and its rows there.
+struct OpenedList
 {
-    ShownView()
+    explicit OpenedList(const ListCase &listCase)
+        : c(listCase)
+    {}
+    void Open()
     {
-        window.resize(1100, 700);
-        view = new TkyVisualLODoc(&window);
-        view->setGeometry(window.rect());
-        showActive(window);
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-    QWidget window;
-    TkyVisualLODoc *view;
-};
-
-// Scrolls the paper as the user would until the row of the list's place stands in the view; the
-// row's top in the viewport.
-int scrollToRow(ShownView &shown, TkyLORepeatStripeContainer *list, int index)
-{
-    TOiletPaper *paper = shown.view->OiletPaperLO();
-    QWidget *stripe = list;
-    while (stripe->parentWidget() && stripe->parentWidget() != paper->viewport())
-        stripe = stripe->parentWidget();
-    // Rows made on the way grow the list: the place is looked up again until the paper stays.
-    for (int round = 0; round < 5; ++round) {
-        const int top = paper->StripeTag(static_cast<TkyStripe *>(stripe)) +
-                        list->mapTo(stripe, QPoint(0, list->RowTop(index))).y();
-        paper->ScrollToPosition(top - 100);
+        const QString path = dir.filePath(u"lista.xml"_s);
+        saveWithItems(c, path);
+        ASSERT_TRUE(shown.view->OpenFile(path));
         shown.Settle();
+        list = c.list(shown.view->Model()->KftTársaságiSzerződés);
+        container = containerOf(*shown.view, list);
+        ASSERT_NE(container, nullptr);
     }
-    return list->mapTo(paper->viewport(), QPoint(0, list->RowTop(index))).y();
-}
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const ListCase &c;
+    ShownDocumentView<TkyVisualLODoc> shown;
+    TNamedSequence *list = nullptr;
+    TkyLORepeatStripeContainer *container = nullptr;
+};
 
 // Founding documents with lists longer than the bound of before, as this version saves them (its
 // version stamp), open, save and reopen through the model with every item; in the editor the list
@@ -187,24 +144,18 @@ TEST(TFoundingLongLists, ListsPastTheOldBoundOpenSaveReopenAndShowTheirLastItem)
         const QString path = dir.filePath(u"lista.xml"_s);
         const QString again = dir.filePath(u"ujra.xml"_s);
         saveWithItems(c, path);
-        {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(file.readAll().contains("Generated by Quintaro 4.25.2.0"));
-        }
+        ASSERT_NO_FATAL_FAILURE(longlists::ExpectSavedByThisVersion(path));
         // Through the model: opened, saved and opened again with every item.
-        {
-            TFoundingDocument document;
-            ASSERT_TRUE(document.OpenFile(path)) << messages.texts().join(u' ').toStdString();
-            ASSERT_TRUE(document.SaveFileAs(again));
-            TFoundingDocument reopened;
-            ASSERT_TRUE(reopened.OpenFile(again));
-            TNamedSequence *list = c.list(reopened.LétesítőOkirat()->KftTársaságiSzerződés);
-            ASSERT_EQ(list->Count(), c.count);
-            EXPECT_EQ(c.field(list, c.count - 1)->NodeText(), itemText(c.count - 1));
-        }
+        ASSERT_NO_FATAL_FAILURE(longlists::ExpectTheModelSavesEveryItem<TFoundingDocument>(
+            path, again, c.count, messages,
+            [&c](TFoundingDocument &d) {
+                return c.list(d.LétesítőOkirat()->KftTársaságiSzerződés)->Count();
+            },
+            [&c](TFoundingDocument &d, int i) {
+                return c.field(c.list(d.LétesítőOkirat()->KftTársaságiSzerződés), i)->NodeText();
+            }));
         // Through the editor.
-        ShownView shown;
+        ShownDocumentView<TkyVisualLODoc> shown;
         TkyVisualLODoc &view = *shown.view;
         ASSERT_TRUE(view.OpenFile(path)) << messages.texts().join(u' ').toStdString();
         shown.Settle();
@@ -212,46 +163,19 @@ TEST(TFoundingLongLists, ListsPastTheOldBoundOpenSaveReopenAndShowTheirLastItem)
         ASSERT_EQ(list->Count(), c.count);
         TkyLORepeatStripeContainer *container = containerOf(view, list);
         ASSERT_NE(container, nullptr);
-        EXPECT_EQ(container->RowCount(), c.count);
-        // Only rows near the screen are made.
-        EXPECT_LT(container->RepeatStripes().size(), 150);
-        const int top = scrollToRow(shown, container, c.count - 1);
-        TkyRepeatStripe *last = container->RepeatStripes().last();
-        ASSERT_EQ(last->NodeHandler(), list->Item(c.count - 1));
-        EXPECT_TRUE(last->isVisible());
-        EXPECT_GE(top, 0);
-        EXPECT_LT(top, view.OiletPaperLO()->viewport()->height());
-        EXPECT_TRUE(shownText(last, c.field(list, c.count - 1)).contains(itemText(c.count - 1)))
-            << shownText(last, c.field(list, c.count - 1)).toStdString();
-        EXPECT_LT(container->RepeatStripes().size(), 300);
+        TkyRepeatStripe *last = nullptr;
+        ASSERT_NO_FATAL_FAILURE(longlists::ExpectTheLastRowShown(
+            shown, view.OiletPaperLO(), container, c.count, list->Item(c.count - 1),
+            c.field(list, c.count - 1), last));
 
-        // The last row takes typing (an address through its own editor: left out here), and the
-        // add button tells of the bound where the list is at it.
-        QString typed = itemText(c.count - 1);
-        if (IkyXMLInputControl *bound = c.field(list, c.count - 1)->XMLInputControl()) {
-            auto *field = qobject_cast<QWidget *>(bound->GetComponent());
-            ASSERT_NE(field, nullptr);
-            field->setFocus();
-            QTest::keyClick(field, Qt::Key_End);
-            typeText(field, u" vége"_s);
-            shown.Settle();
-            typed += u" vége"_s;
-            EXPECT_EQ(c.field(list, c.count - 1)->NodeText(), typed);
-        }
+        // The last row takes typing, and the add button tells of the bound where the list is at
+        // it.
+        QString typed = longlists::ItemText(c.count - 1);
+        ASSERT_NO_FATAL_FAILURE(longlists::TypeAtTheEnd(shown, c.field(list, c.count - 1), typed));
         const bool atBound = c.count == FoundingListBound(list->NodeName());
-        QToolButton *add = last->AddButton();
-        EXPECT_FALSE(add->isHidden());
-        if (atBound) {
-            EXPECT_EQ(add->toolTip(), ListAtBoundMessage(c.count));
-            messages.shown.clear();
-            add->click();
-            shown.Settle();
-            EXPECT_EQ(messages.texts(), QStringList{ListAtBoundMessage(c.count)});
-            EXPECT_EQ(list->Count(), c.count);
-        } else {
-            add->click();
-            shown.Settle();
-            EXPECT_EQ(list->Count(), c.count + 1);
+        longlists::ExpectTheAddButtonKeepsTheBound(
+            shown, last, c.count, atBound, [list] { return list->Count(); }, messages);
+        if (!atBound) {
             EXPECT_EQ(container->RowCount(), c.count + 1);
         }
         // The editor's save opens again with what the editor holds.
@@ -269,18 +193,9 @@ TEST(TFoundingLongLists, ListsPastTheOldBoundOpenSaveReopenAndShowTheirLastItem)
 // back the same way.
 TEST(TFoundingLongLists, TabGoesRowByRowThroughRowsMadeOnTheWay)
 {
-    RecordingMessages messages;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"lista.xml"_s);
-    const ListCase &c = kCases[1]; // 651 further activities
-    saveWithItems(c, path);
-    ShownView shown;
-    TkyVisualLODoc &view = *shown.view;
-    ASSERT_TRUE(view.OpenFile(path));
-    shown.Settle();
-    TNamedSequence *list = c.list(view.Model()->KftTársaságiSzerződés);
-    TkyLORepeatStripeContainer *container = containerOf(view, list);
-    ASSERT_NE(container, nullptr);
+    OpenedList opened(kCases[1]); // 651 further activities
+    ASSERT_NO_FATAL_FAILURE(opened.Open());
+    auto &[messages, dir, c, shown, list, container] = opened;
     const qsizetype madeAtOpen = container->RepeatStripes().size();
     const auto rowOfFocus = [&]() -> int {
         for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
@@ -303,7 +218,8 @@ TEST(TFoundingLongLists, TabGoesRowByRowThroughRowsMadeOnTheWay)
     }
     EXPECT_EQ(row, 300);
     EXPECT_GT(300, madeAtOpen);
-    EXPECT_EQ(shownText(container->RepeatStripes().at(0), c.field(list, 300)), itemText(300));
+    EXPECT_EQ(longlists::RowShownText(container->RepeatStripes().at(0), c.field(list, 300)),
+              longlists::ItemText(300));
     for (int key = 0; key < 200 && row > 250; ++key) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         const int now = rowOfFocus();
@@ -317,20 +233,11 @@ TEST(TFoundingLongLists, TabGoesRowByRowThroughRowsMadeOnTheWay)
 // it moves into its place in a row of its own, and the focus lands there.
 TEST(TFoundingLongLists, ARowDeletedFarDownGivesItsPlaceAndTheFocusToTheNext)
 {
-    RecordingMessages messages;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"lista.xml"_s);
-    const ListCase &c = kCases[1]; // 651 further activities
-    saveWithItems(c, path);
-    ShownView shown;
-    TkyVisualLODoc &view = *shown.view;
-    ASSERT_TRUE(view.OpenFile(path));
-    shown.Settle();
-    TNamedSequence *list = c.list(view.Model()->KftTársaságiSzerződés);
-    TkyLORepeatStripeContainer *container = containerOf(view, list);
-    ASSERT_NE(container, nullptr);
+    OpenedList opened(kCases[1]); // 651 further activities
+    ASSERT_NO_FATAL_FAILURE(opened.Open());
+    auto &[messages, dir, c, shown, list, container] = opened;
     constexpr int kRow = 400;
-    scrollToRow(shown, container, kRow);
+    longlists::ScrollToRow(shown, shown.view->OiletPaperLO(), container, kRow);
     TkyRepeatStripe *row = nullptr;
     for (TkyRepeatStripe *made : container->RepeatStripes())
         if (made->NodeHandler() == list->Item(kRow))
@@ -343,14 +250,14 @@ TEST(TFoundingLongLists, ARowDeletedFarDownGivesItsPlaceAndTheFocusToTheNext)
     ASSERT_EQ(list->Count(), c.count - 1);
     EXPECT_EQ(container->RowCount(), c.count - 1);
     EXPECT_EQ(list->Item(kRow), next);
-    EXPECT_EQ(c.field(list, kRow)->NodeText(), itemText(kRow + 1));
+    EXPECT_EQ(c.field(list, kRow)->NodeText(), longlists::ItemText(kRow + 1));
     TkyRepeatStripe *focused = nullptr;
     for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
         if (auto *r = qobject_cast<TkyRepeatStripe *>(w); r && w->parentWidget() == container)
             focused = r;
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->NodeHandler(), next);
-    EXPECT_EQ(shownText(focused, c.field(list, kRow)), itemText(kRow + 1));
+    EXPECT_EQ(longlists::RowShownText(focused, c.field(list, kRow)), longlists::ItemText(kRow + 1));
 }
 
 } // namespace founding_ui_longlists_test

@@ -8,6 +8,7 @@
 #include "framework/verstring.h"
 
 #include "support/gui/savesweep.h"
+#include "support/gui/showndocumentview.h"
 #include "support/gui/widgettesting.h"
 #include "support/testfiles.h"
 
@@ -26,17 +27,11 @@ using namespace founding;
 namespace {
 
 // The editor in a shown window.
-struct Editor
+struct Editor : ShownDocumentView<TkyVisualLODoc>
 {
     Editor()
-    {
-        window.resize(1100, 800);
-        view = new TkyVisualLODoc(&window);
-        view->setGeometry(window.rect());
-        showActive(window);
-    }
-    QWidget window;
-    TkyVisualLODoc *view = nullptr; // a Qt child of the window
+        : ShownDocumentView({1100, 800})
+    {}
 };
 
 // A new document of the type with a value in every text box and memo the editor shows, saved
@@ -63,13 +58,10 @@ void writeFilled(TLOType type, const QString &path)
     ASSERT_TRUE(editor.view->SaveFileAs());
 }
 
-} // namespace
-
-TEST(FoundingSaveSweep, ASaveChangesOnlyTheValueTyped)
+// Every founding fixture stamped with this build's version and a filled document of each type,
+// written in dir: their files.
+void writeFixturesAndFilled(const QTemporaryDir &dir, QStringList &files)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QStringList files;
     for (const QString &name :
          {u"founding/kft-filled.xml"_s, u"founding/eszkft-company.xml"_s,
           u"founding/eszkft-nameless.xml"_s, u"founding/newkft.xml"_s, u"smoke/kft-founding.xml"_s})
@@ -82,6 +74,16 @@ TEST(FoundingSaveSweep, ASaveChangesOnlyTheValueTyped)
         writeFilled(TLOType(type), path);
         files << path;
     }
+}
+
+} // namespace
+
+TEST(FoundingSaveSweep, ASaveChangesOnlyTheValueTyped)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
+    writeFixturesAndFilled(dir, files);
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());
         const QMap<QString, QString> stored = savesweep::SavedUntouched<TFoundingDocument>(file);
@@ -101,18 +103,7 @@ TEST(FoundingSaveSweep, AnUntouchedSaveWritesBackWhatItRead)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QStringList files;
-    for (const QString &name :
-         {u"founding/kft-filled.xml"_s, u"founding/eszkft-company.xml"_s,
-          u"founding/eszkft-nameless.xml"_s, u"founding/newkft.xml"_s, u"smoke/kft-founding.xml"_s})
-        files << stampedFixture(
-            dir, name,
-            {{u"VERSION"_s, GetProgramVersion()}, {u"TIME"_s, u"2025-03-05T10:00:00Z"_s}});
-    for (int type = tlotBtTársaságiSzerződés; type <= tlotEszVégrehajtóiIrodaAlapítóOkirat;
-         ++type) {
-        const QString path = dir.filePath(u"filled-%1.xml"_s.arg(type));
-        writeFilled(TLOType(type), path);
-        files << path;
-    }
+    writeFixturesAndFilled(dir, files);
     for (const QString &file : QStringList(files))
         files << savesweep::WithOddValues(
             file, {u"Típus"_s, u"DokumentumTípus"_s, u"AlkalmazásNeve"_s, u"CégMegnevezése"_s});

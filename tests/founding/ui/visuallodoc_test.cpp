@@ -34,6 +34,7 @@
 #include "framework/teaor.h"
 #include "framework/verstring.h"
 
+#include "support/gui/showndocumentview.h"
 #include "support/gui/typing.h"
 #include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
@@ -109,24 +110,7 @@ int listIndexOf(const TkyVisualLODoc &view, const QString &caption)
     return int(listCaptions(view).indexOf(caption));
 }
 
-// A view in a window of its own, shown and active.
-struct ShownView
-{
-    explicit ShownView(QSize size = {1100, 700})
-    {
-        window.resize(size);
-        view = new TkyVisualLODoc(&window);
-        view->setGeometry(window.rect());
-        showActive(window);
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-    QWidget window;
-    TkyVisualLODoc *view;
-};
+using ShownView = ShownDocumentView<TkyVisualLODoc>;
 
 // Every chapter title of each type in the order of its deed, whether or not its stripe is part
 // of the program yet.

@@ -25,26 +25,6 @@ namespace request_model_sectionboundmessages_test {
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
 
-namespace {
-
-std::vector<int> indexPath(const xml::Node &element)
-{
-    std::vector<int> path;
-    for (xml::Node node = element; node.parent().isElement(); node = node.parent())
-        path.insert(path.begin(), node.parent().indexOf(node));
-    return path;
-}
-
-xml::Node atPath(const xml::Document &document, const std::vector<int> &path)
-{
-    xml::Node node = document.documentElement();
-    for (const int index : path)
-        node = node.child(index);
-    return node;
-}
-
-} // namespace
-
 TEST(RequestSectionBoundMessages, EverySectionIsToldByItsHeadingAndItsOwnBound)
 {
     QTemporaryDir dir;
@@ -61,13 +41,7 @@ TEST(RequestSectionBoundMessages, EverySectionIsToldByItsHeadingAndItsOwnBound)
         create(document);
         const xml::Document &working = *document.kyDocument()->XMLDocument();
         const QSet<QString> names = boundmessages::ElementNames(working.documentElement());
-        std::vector<xml::Node> pending{working.documentElement()};
-        while (!pending.empty()) {
-            const xml::Node element = pending.back();
-            pending.pop_back();
-            for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
-                if (child.isElement())
-                    pending.push_back(child);
+        for (const xml::Node &element : boundmessages::ElementsBelow(working.documentElement())) {
             const auto *section =
                 dynamic_cast<TRovat *>(document.kyDocument()->GetHandler(element));
             if (!section)
@@ -80,7 +54,7 @@ TEST(RequestSectionBoundMessages, EverySectionIsToldByItsHeadingAndItsOwnBound)
             for (const int count : std::set<int>{limit + 1, MaxRovatItems + 1}) {
                 SCOPED_TRACE(count);
                 const std::unique_ptr<xml::Document> file = xml::Document::parse(working.toBytes());
-                xml::Node list = atPath(*file, indexPath(element));
+                xml::Node list = boundmessages::AtPath(*file, boundmessages::IndexPath(element));
                 ASSERT_EQ(list.localName(), element.localName());
                 int items = 0;
                 for (xml::Node child = list.firstChild(); child; child = child.nextSibling())

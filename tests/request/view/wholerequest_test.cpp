@@ -1528,6 +1528,27 @@ QString longValue(qsizetype index)
         .left(300);
 }
 
+// Every text the pages of the workspace's request show in a text control set to
+// value(the index of its element's name): one value for each name, so that a rule that copies one
+// element into another of its name (the applicant's address from the seat) changes nothing.
+void setEveryShownText(RequestWorkspace &workspace, const std::function<QString(qsizetype)> &value)
+{
+    QList<xml::Node> shown;
+    {
+        BoundPages bound(workspace.View->Paper());
+        forEachHandler(workspace.View->kyDocument(), [&shown](TkyNodeHandler *handler) {
+            if (textControlOf(handler))
+                shown.append(handler->XMLNode());
+        });
+    }
+    QStringList names;
+    for (const xml::Node &node : std::as_const(shown))
+        if (!names.contains(node.localName()))
+            names.append(node.localName());
+    for (xml::Node &node : shown)
+        node.setText(value(names.indexOf(node.localName())));
+}
+
 // Every field of every page holds a stored value longer than the field takes by typing: opened,
 // nothing changes as the pages show it, each text control holds it whole (what it writes when
 // touched is what is stored), and with one digit typed over in one field and saved, nothing else
@@ -1546,23 +1567,7 @@ TEST_F(WholeRequest, StoredValuesLongerThanTheFieldsTakeAreShownAndSavedWhole)
             RequestWorkspace workspace;
             workspace.NewRequest(request.Kind, request.Code);
             ASSERT_TRUE(workspace.View);
-            TkyDocument *document = workspace.View->kyDocument();
-            QList<xml::Node> shown;
-            {
-                BoundPages bound(workspace.View->Paper());
-                forEachHandler(document, [&shown](TkyNodeHandler *handler) {
-                    if (textControlOf(handler))
-                        shown.append(handler->XMLNode());
-                });
-            }
-            // One value for each name: a rule that copies one element into another of its
-            // name (the applicant's address from the seat) changes nothing.
-            QStringList names;
-            for (const xml::Node &node : std::as_const(shown))
-                if (!names.contains(node.localName()))
-                    names.append(node.localName());
-            for (xml::Node &node : shown)
-                node.setText(longValue(names.indexOf(node.localName())));
+            setEveryShownText(workspace, longValue);
             workspace.View->AskFileName = [&file](QWidget *) { return file; };
             messages.queueAnswer(idOK); // saved with its errors
             ASSERT_TRUE(workspace.View->SaveFileAs());
@@ -1659,21 +1664,7 @@ TEST_F(WholeRequest, AnUntouchedSaveWritesBackWhatItRead)
         SCOPED_TRACE(nameOf(request).toStdString());
         RequestWorkspace workspace;
         workspace.NewRequest(request.Kind, request.Code);
-        TkyDocument *document = workspace.View->kyDocument();
-        QList<xml::Node> shown;
-        {
-            BoundPages bound(workspace.View->Paper());
-            forEachHandler(document, [&shown](TkyNodeHandler *handler) {
-                if (textControlOf(handler))
-                    shown.append(handler->XMLNode());
-            });
-        }
-        QStringList names;
-        for (const xml::Node &node : std::as_const(shown))
-            if (!names.contains(node.localName()))
-                names.append(node.localName());
-        for (xml::Node &node : shown)
-            node.setText(savesweep::OddValue(names.indexOf(node.localName())));
+        setEveryShownText(workspace, savesweep::OddValue);
         files << dir.filePath(u"odd-%1.xml"_s.arg(files.size()));
         workspace.View->AskFileName = [&files](QWidget *) { return files.last(); };
         messages.queueAnswer(idOK);
