@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
@@ -282,7 +283,11 @@ TEST(TSectionList, AStateChangeRepaintsItsRowAlone)
         if (change.image >= 0)
             list->At(change.index)->SetImageIndex(change.image);
         list->At(change.index)->SetHint(u"Figyelmeztetés %1"_s.arg(change.image));
-        QCoreApplication::processEvents();
+        // A layout the view puts off runs on a timer of its own.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         const QRect row = list->visualItemRect(list->RowOf(change.index));
         if (!viewport.intersects(row)) {
             EXPECT_TRUE(painted.Region.isEmpty()) << painted.Region.boundingRect().height();
