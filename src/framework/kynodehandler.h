@@ -157,6 +157,10 @@ public:
     // How often UpdateState has run on any handler: lets tests and benchmarks see how much a
     // change re-evaluates.
     static quint64 UpdateStateCount();
+    // How many characters gathering the children's warnings has looked at, on any handler: lets
+    // tests see that a handler with many children in warning gathers them in a time that grows
+    // with their text, not with its square.
+    static quint64 WarningTextScanned();
 
 protected:
     // The second construction phase: find or create the node, register, build the children.

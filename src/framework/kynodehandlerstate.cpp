@@ -9,13 +9,121 @@
 
 #include <QObject>
 
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 quint64 gUpdateStateCount = 0;
+quint64 gWarningTextScanned = 0;
+
+// Joins the warnings of a handler's children into its message, each once: a warning already
+// found in the text gathered so far (as a part of it, not only as a whole line) is left out. A
+// section of a thousand items in warning, each its own text, gathers a long text; looking for each
+// warning in all of it, and copying it whole for each one joined, took the square of the items.
+// So the text grows in place, and once it is long a filter of the hashes of its stretches of
+// kGram characters answers most look-ups: a warning with a stretch the text does not hold is not
+// in it. Only a warning whose every stretch the filter may hold is looked for in the text itself,
+// so what is left out stays exactly what a look-up in the whole text leaves out.
+class TWarningTextGatherer
+{
+public:
+    explicit TWarningTextGatherer(QString &text)
+        : FText(text)
+        , FGathered(text.size())
+    {}
+
+    // The warning is in the text gathered so far.
+    bool Holds(const QString &message)
+    {
+        if (FText.size() < kFilterFrom || message.size() < kGram) {
+            gWarningTextScanned += quint64(FText.size());
+            return FText.contains(message);
+        }
+        IndexText();
+        const char16_t *chars = reinterpret_cast<const char16_t *>(message.constData());
+        for (qsizetype i = 0; i + kGram <= message.size(); ++i) {
+            ++gWarningTextScanned;
+            if (!FilterHolds(GramHash(chars + i)))
+                return false;
+        }
+        gWarningTextScanned += quint64(FText.size());
+        return FText.contains(message);
+    }
+
+    void Append(const QString &message)
+    {
+        if (!FText.isEmpty())
+            FText += u"\r\n"_s;
+        FText += message;
+        FGathered = FText.size();
+    }
+
+private:
+    static constexpr qsizetype kGram = 8;
+    static constexpr qsizetype kFilterFrom = 2048; // a shorter text is looked through at once
+
+    static quint64 GramHash(const char16_t *chars)
+    {
+        quint64 hash = 0xcbf29ce484222325ULL;
+        for (qsizetype i = 0; i < kGram; ++i)
+            hash = (hash ^ chars[i]) * 0x100000001b3ULL;
+        return hash ^ (hash >> 29);
+    }
+
+    bool FilterHolds(quint64 hash) const
+    {
+        const quint64 mask = FBits.size() * 64 - 1;
+        const quint64 a = hash & mask;
+        const quint64 b = (hash >> 32) & mask;
+        return (FBits[a / 64] >> (a % 64) & 1) && (FBits[b / 64] >> (b % 64) & 1);
+    }
+
+    void FilterAdd(quint64 hash)
+    {
+        const quint64 mask = FBits.size() * 64 - 1;
+        const quint64 a = hash & mask;
+        const quint64 b = (hash >> 32) & mask;
+        FBits[a / 64] |= quint64(1) << (a % 64);
+        FBits[b / 64] |= quint64(1) << (b % 64);
+    }
+
+    // Takes the stretches of the text added since into the filter; a filter grown full is made
+    // anew twice as large (so each character is taken a few times at most, however long the
+    // text grows).
+    void IndexText()
+    {
+        const qsizetype grams = FText.size() - kGram + 1;
+        // A text set otherwise than by Append since is taken anew.
+        if (FBits.empty() || grams * 16 > qsizetype(FBits.size()) * 64 ||
+            FText.size() != FGathered) {
+            qsizetype words = 64;
+            while (words * 64 < grams * 32)
+                words *= 2;
+            FBits.assign(std::size_t(words), 0);
+            FIndexed = 0;
+            FGathered = FText.size();
+        }
+        const char16_t *chars = reinterpret_cast<const char16_t *>(FText.constData());
+        for (; FIndexed < grams; ++FIndexed) {
+            ++gWarningTextScanned;
+            FilterAdd(GramHash(chars + FIndexed));
+        }
+    }
+
+    QString &FText;
+    std::vector<quint64> FBits; // a power of two of them
+    qsizetype FIndexed = 0;     // the stretches starting before this are in the filter
+    qsizetype FGathered = 0;    // the text's length after the last Append
+};
 
 } // namespace
+
+quint64 TkyNodeHandler::WarningTextScanned()
+{
+    return gWarningTextScanned;
+}
 
 quint64 TkyNodeHandler::UpdateStateCount()
 {
@@ -106,18 +214,18 @@ void TkyNodeHandler::UpdateState()
         SetDisplaysStatus(false);
     }
 
-    auto takeChild = [this, &errorTaken](TkyNodeHandler *child) {
+    TWarningTextGatherer warnings(FStateString);
+    auto takeChild = [this, &errorTaken, &warnings](TkyNodeHandler *child) {
         const TkyState childState = child->State();
         if (FState != kysOK && FState != kysWarning)
             return; // nothing entered here, or a missing value keeps its own message
         if (childState == kysWarning) {
             FState = kysWarning;
             const QString &message = child->StateString();
-            if (FStateString.contains(message))
+            if (warnings.Holds(message))
                 return;
             if (!message.isEmpty())
-                FStateString =
-                    FStateString.isEmpty() ? message : FStateString + u"\r\n"_s + message;
+                warnings.Append(message);
         } else if (childState == kysError && !errorTaken) {
             FState = kysError;
             FStateString = child->StateString();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -178,6 +179,99 @@ TEST(TkyNodeHandler, WarningsJoinAndErrorsReplace)
         EXPECT_EQ(a->State(), c.state);
         EXPECT_EQ(a->StateString(), QString::fromUtf8(c.message));
     }
+}
+
+// A handler whose children each report the warning given, in their order.
+struct WarningChildren
+{
+    std::unique_ptr<TkyDocument> doc;
+    TkyNodeHandler *parent = nullptr;
+    QList<TkyNodeHandler *> children;
+};
+
+WarningChildren MakeWarningChildren(const QStringList &messages)
+{
+    WarningChildren made;
+    made.doc = loadDocument(u"<a v=\"1\"/>"_s);
+    made.parent = made.doc->DocumentElementHandler();
+    made.parent->AddAttribute(u"v"_s, false, {}, {}, false); // makes the element changed
+    int position = 0;
+    for (const QString &message : messages) {
+        TkyNodeHandler *child = made.parent->AutoChild(u"c"_s, position, false, {}, u"x"_s, false);
+        child->SetOnQueryState([message](IkyXMLHandlerComponent *sender) {
+            sender->SetState(kysWarning);
+            sender->SetStateString(message);
+        });
+        made.children << child;
+    }
+    return made;
+}
+
+TEST(TkyNodeHandler, ManyWarningsJoinAsALookThroughTheWholeTextWould)
+{
+    // Each warning is left out when the text gathered before it holds it anywhere: as a whole
+    // line, as a part of a line, or across the join of two. Long texts are gathered another way
+    // than short ones, so every case runs after a long run of warnings as well as alone.
+    struct Case
+    {
+        const char *name;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"a repeated line", {u"Az első figyelmeztetés"_s, u"Az első figyelmeztetés"_s}},
+        {"part of a line", {u"A tétel neve hosszú"_s, u"tétel neve"_s}},
+        {"across a join", {u"vége egy sornak"_s, u"eleje a másiknak"_s, u"sornak\r\neleje a"_s}},
+        {"a longer one holding an earlier one", {u"rövid szöveg"_s, u"egy rövid szöveg még"_s}},
+        {"an empty warning", {u"valami"_s, QString(), u"más"_s}},
+        {"a near miss", {u"„Tétel 112”. Változatlanul"_s, u"„Tétel 12”. Változatlanul"_s}},
+    };
+    QStringList longRun;
+    for (int i = 0; i < 300; ++i)
+        longRun << u"A tárolt szöveg egyik lehetőséggel sem egyezik: „Tétel %1”."_s.arg(i);
+    for (const Case &c : cases) {
+        for (const bool afterLongRun : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (afterLongRun ? ", after a long run" : ""));
+            QStringList messages = afterLongRun ? longRun : QStringList();
+            messages += c.messages;
+            messages += longRun.mid(0, 50); // each already in the text (or not, when alone)
+            QString expected;
+            for (const QString &message : std::as_const(messages))
+                if (!expected.contains(message) && !message.isEmpty())
+                    expected = expected.isEmpty() ? message : expected + u"\r\n"_s + message;
+            WarningChildren made = MakeWarningChildren(messages);
+            EXPECT_EQ(made.parent->State(), kysWarning);
+            EXPECT_EQ(made.parent->StateString(), expected);
+        }
+    }
+}
+
+TEST(TkyNodeHandler, ReevaluatingManyWarningsGrowsWithTheirTextNotItsSquare)
+{
+    // A section of items each in a warning of its own is evaluated again whenever one item's
+    // state may have changed (a page bound to it, say): each time, the work of joining the
+    // warnings grows with their text. Ten times the children make about ten times the work (the
+    // square would make a hundred).
+    auto workPerReevaluation = [](int count) {
+        QStringList messages;
+        for (int i = 0; i < count; ++i)
+            messages << u"A tárolt szöveg egyik lehetőséggel sem egyezik: „Tétel %1”."_s.arg(i);
+        WarningChildren made = MakeWarningChildren(messages);
+        EXPECT_EQ(made.parent->State(), kysWarning);
+        const quint64 before = TkyNodeHandler::WarningTextScanned();
+        constexpr int kRounds = 5;
+        for (int round = 0; round < kRounds; ++round) {
+            made.children.at(round * count / kRounds)->InvalidateState();
+            made.parent->InvalidateState();
+            EXPECT_EQ(made.parent->State(), kysWarning);
+        }
+        EXPECT_EQ(made.parent->StateString(), messages.join(u"\r\n"_s));
+        return double(TkyNodeHandler::WarningTextScanned() - before) / kRounds;
+    };
+    const double small = workPerReevaluation(200);
+    const double large = workPerReevaluation(2000);
+    ASSERT_GT(small, 0);
+    EXPECT_LT(large / small, 20) << small << " characters looked at for 200, " << large
+                                 << " for 2000";
 }
 
 TEST(TkyNodeHandler, WarningChecksRunOnlyOnValidValues)

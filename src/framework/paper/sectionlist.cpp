@@ -19,9 +19,8 @@ constexpr int kItemRole = Qt::UserRole + 1;
 
 void TSectionList::Item::SetImageIndex(int index)
 {
-    // Every row's image is set again after each change: an icon set anew, even the same one, has
-    // the list laid out and painted whole. (The layout reads each row's kept size: a list of
-    // thousands of rows measures no caption again.)
+    // Every row's image is set again after each change: an icon set anew, even the same one,
+    // repaints its row.
     if (index == FImageIndex)
         return;
     FImageIndex = index;
@@ -157,6 +156,19 @@ int TSectionList::AddItem(const QString &caption, int groupId)
 {
     InsertItemAt(caption, Count(), groupId);
     return Count() - 1;
+}
+
+void TSectionList::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                               const QList<int> &roles)
+{
+    const bool sizeKept =
+        !roles.isEmpty() && std::all_of(roles.cbegin(), roles.cend(), [](int role) {
+            return role == Qt::DecorationRole || role == Qt::ToolTipRole;
+        });
+    if (sizeKept && topLeft == bottomRight)
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles); // the row's rectangle alone
+    else
+        QListWidget::dataChanged(topLeft, bottomRight, roles);
 }
 
 TSectionList::Item *TSectionList::ItemOfRow(const QListWidgetItem *row) const

@@ -70,6 +70,14 @@ public:
     int StateWatchCount() const { return int(FStateIcons.size()); }
     void ClearStateIcons() { FStateIcons.clear(); }
 
+protected:
+    // A row's new state image or tooltip repaints that row alone: the list view would lay every
+    // row out again and repaint the whole list for it (at each keystroke that changes a section's
+    // state, in a request of thousands of pages). Neither changes a row's size: every state
+    // image is as large as the others, and a row keeps its caption.
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
+
 private:
     void Rebuild();
     // The rows of the item at index (its group's header first when the group starts there) at the

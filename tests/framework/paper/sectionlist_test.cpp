@@ -5,7 +5,10 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -212,6 +215,94 @@ TEST(TSectionList, ARowsImageChangeCostsAsMuchInAListOfThousandsOfRows)
     const double few = imageChangeMs(30);
     const double many = imageChangeMs(3000);
     EXPECT_LT(many, 3 * few + 0.5) << few << " ms among 30 rows, " << many << " ms among 3,000";
+}
+
+namespace {
+
+// Gathers what a widget is asked to paint.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget *widget) { widget->installEventFilter(this); }
+    QRegion Region;
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            Region += static_cast<QPaintEvent *>(event)->region();
+            ++Paints;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// A keystroke that changes a section's state sets its row's image and tooltip anew: the list
+// repaints that row, not every row it shows (in a request of thousands of pages the whole list,
+// laid out again and painted, was a third of a keystroke). A row out of view paints nothing, and
+// the row painted shows its new image.
+TEST(TSectionList, AStateChangeRepaintsItsRowAlone)
+{
+    QWidget window;
+    window.resize(320, 600);
+    auto *list = new TSectionList(&window);
+    list->setGeometry(window.rect());
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 100 == 0)
+            list->AddGroup(u"Csoport %1"_s.arg(i / 100));
+        list->AddItem(u"%1/ Rovat hosszú felirattal"_s.arg(i + 1), i / 100);
+    }
+    for (int i = 0; i < 3000; ++i)
+        list->At(i)->SetImageIndex(0);
+    window.show();
+    QCoreApplication::processEvents();
+    list->scrollToItem(list->RowOf(1500), QAbstractItemView::PositionAtTop);
+    QCoreApplication::processEvents();
+    const QRect viewport = list->viewport()->rect();
+    PaintedRegion painted(list->viewport());
+
+    struct Change
+    {
+        const char *name;
+        int index;
+        int image; // -1: the tooltip alone changes
+    };
+    const Change changes[] = {
+        {"a shown row's image", 1502, 2},
+        {"a shown row's tooltip", 1505, -1},
+        {"a row out of view", 10, 1},
+        {"the image back", 1502, 0},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.name);
+        painted.Region = QRegion();
+        painted.Paints = 0;
+        if (change.image >= 0)
+            list->At(change.index)->SetImageIndex(change.image);
+        list->At(change.index)->SetHint(u"Figyelmeztetés %1"_s.arg(change.image));
+        // A layout the view puts off runs on a timer of its own.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const QRect row = list->visualItemRect(list->RowOf(change.index));
+        if (!viewport.intersects(row)) {
+            EXPECT_TRUE(painted.Region.isEmpty()) << painted.Region.boundingRect().height();
+            continue;
+        }
+        ASSERT_FALSE(painted.Region.isEmpty());
+        EXPECT_TRUE(QRegion(row).contains(painted.Region.boundingRect()))
+            << "painted " << painted.Region.boundingRect().height() << " pixels high, the row is "
+            << row.height();
+        const QImage shot = list->viewport()->grab(row).toImage();
+        const int image = change.image >= 0 ? change.image : 0;
+        const QPoint centre(list->iconSize().width() / 2 + 3, row.height() / 2);
+        const QImage expected = TSectionList::RowImage(image).pixmap(16, 18).toImage();
+        EXPECT_EQ(QColor(shot.pixel(centre)).name(), QColor(expected.pixel(8, 9)).name());
+    }
 }
 
 // Every section's row is as high as its image and its caption, a group's header as its caption:
