@@ -78,7 +78,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == FDialog && event->type() == QEvent::Show)
+        // The dialog is compared as the object it watches, never through its typed pointer: the
+        // events its destruction sends come when it is a QFileDialog no more.
+        if (event->type() == QEvent::Show && watched == parent())
             QTimer::singleShot(0, this, [this] {
                 if (FDialog && FDetails)
                     FitDialogToColumns(*FDialog, *FDetails);
