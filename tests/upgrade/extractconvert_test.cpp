@@ -1,5 +1,6 @@
 #include "upgrade/extractconvert.h"
 
+#include "support/annotatedxml.h"
 #include "support/recordingmessages.h"
 
 #include <QFile>
@@ -314,20 +315,10 @@ TEST(ExtractConvert, EveryFormDependentSection)
 // standing before a person's data or between them, which stays for the fitting to list.
 TEST(ExtractConvert, CommentsAndInstructionsChangeNothing)
 {
-    const std::function<void(xml::Node)> annotate = [&](xml::Node node) {
-        xml::Document *document = node.ownerDocument();
-        for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
-            if (child.isElement())
-                annotate(child);
-            node.insertBefore(document->createComment(u"c"_s), child);
-            node.insertBefore(document->createProcessingInstruction(u"p"_s, u"d"_s), child);
-        }
-        node.appendChild(document->createComment(u"c"_s));
-    };
     for (const QString &name : {u"allsections.xml"_s, u"kft.xml"_s, u"zrt.xml"_s}) {
         SCOPED_TRACE(name.toStdString());
         const auto document = xml::Document::parse(Fixture(name));
-        annotate(document->documentElement());
+        AnnotateEveryNode(document->documentElement());
         const Conversion plain = Convert(Fixture(name));
         const Conversion commented = Convert(document->toBytes());
         EXPECT_EQ(commented.result, plain.result);

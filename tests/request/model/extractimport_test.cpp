@@ -15,6 +15,7 @@
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
+#include "support/annotatedxml.h"
 #include "support/recordingmessages.h"
 
 #include <QDir>
@@ -716,23 +717,12 @@ TEST(ExtractImport, AnImportPastASectionsBoundIsRefusedNamingTheSection)
 // name, whose only item is out of force, leaves no empty section behind its comment.
 TEST(ExtractImport, CommentsAndInstructionsAmongTheDataChangeNothing)
 {
-    const std::function<void(xml::Node)> annotate = [&](xml::Node node) {
-        xml::Document *document = node.ownerDocument();
-        for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
-            if (child.isElement())
-                annotate(child);
-            node.insertBefore(document->createComment(u" megjegyzés "_s), child);
-            node.insertBefore(document->createProcessingInstruction(u"jelölő"_s, u"adat"_s), child);
-        }
-        node.appendChild(document->createComment(u" vége "_s));
-        node.appendChild(document->createProcessingInstruction(u"jelölő"_s, u"vége"_s));
-    };
     for (const char *name : {"kft.xml", "zrt.xml", "shapes/bt.xml", "shapes/kft.xml",
                              "shapes/zrt-private.xml", "shapes/zrt-public.xml"}) {
         SCOPED_TRACE(name);
         std::shared_ptr<xml::Document> annotated = xml::Document::load(Fixture(name));
         ASSERT_TRUE(annotated);
-        annotate(annotated->documentElement());
+        AnnotateEveryNode(annotated->documentElement());
         const QByteArray text = annotated->toBytes();
         ASSERT_TRUE(text.contains("<!-- megjegyzés --><?jelölő adat?><Alrovat"))
             << text.left(600).toStdString();
