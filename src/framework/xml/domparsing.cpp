@@ -6,6 +6,7 @@
 #include "framework/docutils.h"
 #include "framework/resourceloader.h"
 #include "framework/safefile.h"
+#include "framework/usermessages.h"
 #include "framework/valuelimits.h"
 #include "framework/visualdoccommon.h"
 
@@ -293,15 +294,6 @@ ScanUnits scanUnitsOf(const QByteArray &data)
         0, 0);
 }
 
-// The number as the messages write it, its thousands apart: 4 000 000.
-QString withThousands(qsizetype number)
-{
-    QString digits = QString::number(number);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, u' ');
-    return digits;
-}
-
 [[noreturn]] void refuseTooLarge(const QString &what)
 {
     throw TooLargeError(u"A fájl túl nagy: "_s + what);
@@ -333,7 +325,7 @@ struct ScanTotals
     {
         if (afterText && markupSeen && ++textRuns > textRunBound)
             refuseTooLarge(u"több mint %1 szövegrészt tartalmaz a jelölések között."_s.arg(
-                withThousands(textRunBound)));
+                GroupedNumber(textRunBound)));
         markupSeen = true;
     }
 
@@ -349,7 +341,7 @@ struct ScanTotals
     }
     [[noreturn]] void refuseNodes() const
     {
-        const QString bound = withThousands(nodeBound);
+        const QString bound = GroupedNumber(nodeBound);
         if (otherNodes == 0)
             refuseTooLarge(u"több mint %1 elemet tartalmaz."_s.arg(bound));
         refuseTooLarge(
@@ -366,10 +358,10 @@ struct ScanTotals
         markupBytes += bytes;
         if (textBounded && markupBytes / 3 > 2 * MaxDocumentTextLength + SavedTextAllowance)
             refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
-                withThousands(MaxDocumentTextLength)));
+                GroupedNumber(MaxDocumentTextLength)));
         if (!textBounded && markupBytes / 3 > MaxStoreTextLength)
             refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
-                withThousands(MaxStoreTextLength)));
+                GroupedNumber(MaxStoreTextLength)));
     }
     void Attribute(int &ofElement)
     {
@@ -377,7 +369,7 @@ struct ScanTotals
             refuseAttributeCount();
         if (++attributes > attributeBound)
             refuseTooLarge(
-                u"több mint %1 attribútumot tartalmaz."_s.arg(withThousands(attributeBound)));
+                u"több mint %1 attribútumot tartalmaz."_s.arg(GroupedNumber(attributeBound)));
     }
 };
 
@@ -794,7 +786,7 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);
         refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
-            withThousands(bounded ? MaxDocumentTextLength : MaxStoreTextLength)));
+            GroupedNumber(bounded ? MaxDocumentTextLength : MaxStoreTextLength)));
     }
     const bool wellFormed = ctxt->wellFormed && !state.refusedDtd && !state.tooDeep;
     if ((buildTree && !doc) || !wellFormed) {
@@ -885,7 +877,7 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
     // Top-level blanks never survive libxml2; internal subset nodes cannot exist (refused above).
     if (fileInfoToCheck && !hasOwnFileInfo(*result))
         refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
-            withThousands(MaxDocumentTextLength)));
+            GroupedNumber(MaxDocumentTextLength)));
     return result;
 }
 
