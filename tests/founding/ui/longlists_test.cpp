@@ -52,6 +52,11 @@ TNamedSequence *members(TKftTársaságiSzerződés *kft)
 {
     return kft->Tagok->Tag();
 }
+// A list within a row of another list: the first member's contributions in kind.
+TNamedSequence *contributionsInKind(TKftTársaságiSzerződés *kft)
+{
+    return members(kft)->ItemAs<TKFTTag>(0)->TörzsBetét->NemPénzbeliVagyoniHozzájárulás.get();
+}
 
 TkyNodeHandler *activityText(TNamedSequence *list, int i)
 {
@@ -69,8 +74,13 @@ TkyNodeHandler *memberName(TNamedSequence *list, int i)
 {
     return list->ItemAs<TKFTTag>(i)->SzemélyAdatok->TermészetesSzemély->Név;
 }
+TkyNodeHandler *contributionName(TNamedSequence *list, int i)
+{
+    return list->ItemAs<TNemPénzbeliVagyoniHozzájárulás>(i)->Megnevezés;
+}
 
-// From just past the bound of before (200) up to the bound of today, in every kind of list.
+// From just past the bound of before (200) up to the bound of today, in every kind of list: on
+// the paper, and within a row of another list.
 const ListCase kCases[] = {
     {"201 further activities", 201, furtherActivities, activityText},
     {"651 further activities", 651, furtherActivities, activityText},
@@ -80,6 +90,9 @@ const ListCase kCases[] = {
     {"250 branches", 250, branches, branchName},
     {"250 members", 250, members, memberName},
     {"members at the bound", MaxFoundingMemberListItems, members, memberName},
+    {"201 contributions in kind of a member", 201, contributionsInKind, contributionName},
+    {"contributions in kind of a member at the bound", MaxFoundingListItems, contributionsInKind,
+     contributionName},
 };
 
 // The file a Kft founding document of the case's items saves, each item with a text of its own.
