@@ -46,6 +46,7 @@
 #include "keystrokes.h"
 #include "ratioreporter.h"
 #include "silentmessages.h"
+#include "viewbench.h"
 #include "windowopencases.h"
 
 #include <QApplication>
@@ -543,6 +544,7 @@ double smallKeystrokeMs(shell::TForm1 &form, const TCase &c)
     const double ms = keystrokeMs(field);
     form.ActFileCloseExecute();
     RunUntilEventLoopFree();
+    FinishFreeingClosedViews();
     measured.emplace(key, ms);
     return ms;
 }
@@ -606,6 +608,10 @@ void BM_WindowOpen(benchmark::State &state)
         form.ActFileCloseExecute();
         RunUntilEventLoopFree();
         close = double(closing.nsecsElapsed()) / 1e6;
+        // The closed view's stripes retire a slice per pass of the event loop: left running, they
+        // would be timed in the next case's open and keys, the first keys of a document after a
+        // large one costing a slice each.
+        FinishFreeingClosedViews();
         state.ResumeTiming();
     }
     const double keyRatio = key > 0 && smallKey > 0 ? key / smallKey : 0;

@@ -150,6 +150,9 @@ public:
     void SetDisplaysStatus(bool value);
     bool StatusDisplayEnabled() const { return FStatusDisplayEnabled; }
     void SetStatusDisplayEnabled(bool value);
+    // How often the flag above has turned, on any handler: a walk that set the flags of many
+    // handlers can tell that none turned since, so that a walk again would change nothing.
+    static quint64 StatusDisplayTurns();
     void StateChangeNotification(IStateHandler *stateHandler);
     void RemoveStateChangeNotification(IStateHandler *stateHandler);
     bool InPrintingMode() const { return FInPrintingMode; }

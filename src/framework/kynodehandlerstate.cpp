@@ -16,6 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 quint64 gUpdateStateCount = 0;
+quint64 gStatusDisplayTurns = 0;
 quint64 gWarningTextScanned = 0;
 
 // Joins the warnings of a handler's children into its message, each once: a warning already
@@ -128,6 +129,11 @@ quint64 TkyNodeHandler::WarningTextScanned()
 quint64 TkyNodeHandler::UpdateStateCount()
 {
     return gUpdateStateCount;
+}
+
+quint64 TkyNodeHandler::StatusDisplayTurns()
+{
+    return gStatusDisplayTurns;
 }
 
 template<class F>
@@ -319,6 +325,8 @@ void TkyNodeHandler::SetDisplaysStatus(bool value)
 
 void TkyNodeHandler::SetStatusDisplayEnabled(bool value)
 {
+    if (FStatusDisplayEnabled != value)
+        ++gStatusDisplayTurns;
     FStatusDisplayEnabled = value;
     InvalidateState();
     UpdateErrorDisplay();

@@ -11,6 +11,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace founding {
 
+namespace {
+
+quint64 gSequenceStatusItemsVisited = 0;
+
+} // namespace
+
 TNamedSequence::TNamedSequence(IkyXMLHandlerComponent *parentHandler, const QString &nodeName,
                                int &position, const TLOItemClass &itemsType, int minOccurrences,
                                int maxOccurrences)
@@ -64,6 +70,7 @@ TNamedSequence::~TNamedSequence()
 
 void TNamedSequence::Enlist(TLOParentedNodeHandler *item, int index)
 {
+    FStatusDisplaysKnown = false;
     FItems.insert(index, item);
     item->FSequence = this;
     FStateBook.ItemAdded(item, index);
@@ -71,6 +78,7 @@ void TNamedSequence::Enlist(TLOParentedNodeHandler *item, int index)
 
 void TNamedSequence::Delist(TLOParentedNodeHandler *item)
 {
+    FStatusDisplaysKnown = false;
     FItems.removeOne(item);
     item->FSequence = nullptr;
     FStateBook.ItemRemoved(item);
@@ -226,11 +234,28 @@ void TNamedSequence::UpdateMandatory()
 
 void TNamedSequence::UpdateStatusDisplays()
 {
-    const bool value =
-        (FMinOccurrences > 0 ? Count() <= FMinOccurrences : Count() > 1) || Changed();
+    SetStatusDisplays((FMinOccurrences > 0 ? Count() <= FMinOccurrences : Count() > 1) ||
+                      Changed());
+}
+
+void TNamedSequence::SetStatusDisplays(bool value)
+{
+    if (FStatusDisplaysKnown && FStatusDisplaysValue == value &&
+        FStatusDisplaysTurns == TkyNodeHandler::StatusDisplayTurns())
+        return;
+    gSequenceStatusItemsVisited += quint64(FItems.size());
     for (TLOParentedNodeHandler *item : std::as_const(FItems))
         if (item->StatusDisplayEnabled() != value)
             item->SetStatusDisplayEnabled(value);
+    // Read after the walk: its own turns are in it.
+    FStatusDisplaysKnown = true;
+    FStatusDisplaysValue = value;
+    FStatusDisplaysTurns = TkyNodeHandler::StatusDisplayTurns();
+}
+
+quint64 TNamedSequence::StatusDisplayItemsVisited()
+{
+    return gSequenceStatusItemsVisited;
 }
 
 void TNamedSequence::SetMinOccurrences(int value)

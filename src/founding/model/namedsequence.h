@@ -61,7 +61,16 @@ public:
     TLOParentedNodeHandler *Extract(TLOParentedNodeHandler *item);
 
     bool Changed() const;
+    // Every item's status display set as the list's state asks (SetStatusDisplays).
     void UpdateStatusDisplays();
+    // Every item's status display set to the value. The items are walked only when one came or
+    // went, the value is another than at the last walk, or a handler's flag turned anywhere since
+    // (TkyNodeHandler::StatusDisplayTurns): a key typed anywhere in the document asks this of
+    // every list, and a walk of thousands of items each time would change nothing.
+    void SetStatusDisplays(bool value);
+    // How many items all walks of SetStatusDisplays have looked at, over all lists: lets tests see
+    // what a key costs in a long list.
+    static quint64 StatusDisplayItemsVisited();
     void UpdateMandatory();
 
     int MinOccurrences() const { return FMinOccurrences; }
@@ -98,6 +107,10 @@ private:
     bool Destroying = false;
     QString FMandatoryMessage;
     QList<TLOParentedNodeHandler *> FItems; // not owned: the document owns them
+    // What the last walk of SetStatusDisplays left every item holding, and the turns it saw.
+    bool FStatusDisplaysKnown = false;
+    bool FStatusDisplaysValue = false;
+    quint64 FStatusDisplaysTurns = 0;
     TChildStateBook FStateBook;
 };
 

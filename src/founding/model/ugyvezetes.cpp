@@ -204,9 +204,7 @@ bool TCégvezetők::Changed() const
     ChangedHasOwnRule();
     const bool value = TLOParentedNodeHandler::Changed() || (Cégvezető && Cégvezető->Count() > 1);
     if (Cégvezető)
-        for (TLOParentedNodeHandler *item : Cégvezető->Items())
-            if (item->StatusDisplayEnabled() != value)
-                item->SetStatusDisplayEnabled(value);
+        Cégvezető->SetStatusDisplays(value);
     return value;
 }
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QPrinter>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -18,21 +19,42 @@ using namespace Qt::Literals::StringLiterals;
 
 // ---- page arithmetic ----------------------------------------------------------------------------
 
+namespace {
+
+quint64 gPrintedLinesLookedAt = 0;
+
+} // namespace
+
+quint64 PrintedLinesWidgetsLookedAt()
+{
+    return gPrintedLinesLookedAt;
+}
+
 // Frames and rules (shapes) may be cut anywhere: they are no lines.
 QList<std::pair<int, int>> PrintedLines(const TkyStripe *stripe)
 {
     QList<std::pair<int, int>> lines;
     const QList<QWidget *> controls = stripe->findChildren<QWidget *>();
+    // The widgets that hold a printed one: each printed widget marks its ancestors up to the
+    // stripe, stopping at one marked already (its own ancestors are), so a stripe of a list of
+    // thousands of rows is looked through once, not once for each of its widgets.
+    QSet<const QWidget *> holders;
+    for (const QWidget *other : controls) {
+        if (!PrintsWithin(other, stripe))
+            continue;
+        for (const QWidget *w = other->parentWidget(); w && w != stripe; w = w->parentWidget()) {
+            ++gPrintedLinesLookedAt;
+            if (holders.contains(w))
+                break;
+            holders.insert(w);
+        }
+    }
     for (const QWidget *control : controls) {
+        ++gPrintedLinesLookedAt;
         if (qobject_cast<const TkyStripe *>(control) || qobject_cast<const kyShape *>(control) ||
             !PrintsWithin(control, stripe))
             continue;
-        const bool holdsPrinted =
-            std::any_of(controls.begin(), controls.end(), [&](const QWidget *other) {
-                return other != control && control->isAncestorOf(other) &&
-                       PrintsWithin(other, stripe);
-            });
-        if (holdsPrinted || control->height() <= 0)
+        if (holders.contains(control) || control->height() <= 0)
             continue;
         const int top = control->mapTo(stripe, QPoint()).y();
         lines.append({top, top + control->height() - 1});

@@ -42,6 +42,9 @@ struct TStripeGeometry
 // The rows first..last of each control the stripe prints that holds no printed control itself,
 // and of what the stripe and the blocks in it print of their own or keep together.
 QList<std::pair<int, int>> PrintedLines(const TkyStripe *stripe);
+// How many widgets PrintedLines has looked at, over all its calls: lets tests see that a stripe of
+// thousands of widgets is looked through in steps that grow with them, not with their square.
+quint64 PrintedLinesWidgetsLookedAt();
 // Fills the stripe's breakpoints and reads its geometry.
 TStripeGeometry GeometryOf(TkyStripe *stripe);
 // The geometry of a stripe drawn at scale (1 leaves it as it is): its rows scaled, a printed

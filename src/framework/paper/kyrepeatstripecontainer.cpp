@@ -86,13 +86,11 @@ TkyRepeatStripeContainer::~TkyRepeatStripeContainer()
 
 bool TkyRepeatStripeContainer::MakesRowsWhenShown() const
 {
-    // Up to the paper's stripe parent: a list inside a row is made with its row.
-    for (const QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        if (qobject_cast<const TkyRepeatStripe *>(w))
-            return false;
+    // Up to the paper's stripe parent, through the rows of the lists it stands in: the paper
+    // asks for the rows near the screen of a list inside a row as of one on the paper itself.
+    for (const QWidget *w = parentWidget(); w; w = w->parentWidget())
         if (IStripePaper::OfStripeParent(w->parentWidget()))
             return true;
-    }
     return false;
 }
 

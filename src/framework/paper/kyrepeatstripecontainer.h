@@ -21,8 +21,9 @@ class TkyRepeatStripe;
 // The design row is set as FirstChild; it fixes the class of every further row. The container
 // owns its rows and frees them, last first, when it goes.
 //
-// A list on a paper (not inside another list's row) makes the rows of its first few items when it
-// is bound, and the others only as the paper asks for the rows near the screen (MakeRowsWithin):
+// A list on a paper (on it or inside a row of another list there) makes the rows of its first few
+// items when it is bound, and the others only as the paper asks for the rows near the screen
+// (MakeRowsWithin):
 // until then such an item has a place of the height of the row above it and no widget, so a list
 // of thousands opens as fast as a short one. RepeatStripes holds the rows made, in list order;
 // RowCount counts every item's place.
@@ -65,8 +66,8 @@ public:
     TkyRepeatStripe *MakeRowOf(const IkyXMLHandlerComponent *handler);
     // The top of the place index in the list's own pixels.
     int RowTop(int index) const;
-    // Whether the list makes its rows as they come near the screen (it stands on a paper, not
-    // inside another list's row).
+    // Whether the list makes its rows as they come near the screen (it stands on a paper, on it
+    // or within a row of another list there).
     bool MakesRowsWhenShown() const;
     TkyRepeatStripe *FirstChild() const { return FFirstChild; }
     // Takes the design row: fixes the class of new rows, places it at the top, wires its buttons

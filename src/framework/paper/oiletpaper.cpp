@@ -206,24 +206,61 @@ void TOiletPaper::RepairRows(Entry &entry, TkyStripe *stripe, int h, const QWidg
                 entry.Lists.append(list);
         entry.ListsKnown = true;
     }
-    for (const QPointer<TkyRepeatStripeContainer> &list : std::as_const(entry.Lists)) {
-        if (!list || list->isHidden() || !stripe->isAncestorOf(list))
-            continue;
-        const int top = list->mapTo(viewport(), QPoint()).y();
-        // The rows not made yet within the same band are made once the repair is done.
-        if (list->MakesRowsWhenShown())
-            FRowsWanted.append({list, -h - top, 2 * h - top});
-        for (TkyRepeatStripe *row : list->RepeatStripes()) {
-            const int rowTop = top + row->y();
-            // A screen's height on either side: Tab and the wheel never reach a hidden row.
-            if ((rowTop + row->height() > -h && rowTop < 2 * h) ||
-                (focus && row->isAncestorOf(focus)))
-                ShowInSight(row);
-            else
-                HideOutOfSight(row);
+    for (const QPointer<TkyRepeatStripeContainer> &list : std::as_const(entry.Lists))
+        if (list && !list->isHidden() && stripe->isAncestorOf(list))
+            RepairListRows(list, h, focus);
+}
+
+void TOiletPaper::RepairListRows(TkyRepeatStripeContainer *list, int h, const QWidget *focus)
+{
+    const int top = list->mapTo(viewport(), QPoint()).y();
+    // The rows not made yet within the same band are made once the repair is done.
+    if (list->MakesRowsWhenShown())
+        FRowsWanted.append({list, -h - top, 2 * h - top});
+    for (TkyRepeatStripe *row : list->RepeatStripes()) {
+        const int rowTop = top + row->y();
+        // A screen's height on either side: Tab and the wheel never reach a hidden row.
+        if ((rowTop + row->height() > -h && rowTop < 2 * h) ||
+            (focus && row->isAncestorOf(focus))) {
+            ShowInSight(row);
+            // The lists within a row shown: their rows near the screen too.
+            for (TkyRepeatStripeContainer *inner : ListsWithin(row))
+                if (!inner->isHidden())
+                    RepairListRows(inner, h, focus);
+        } else {
+            HideOutOfSight(row);
         }
     }
 }
+
+namespace {
+
+// Every row of the list made, and of the lists within its rows.
+void MakeEveryRow(TkyRepeatStripeContainer *list)
+{
+    list->MakeAllRows();
+    const QList<TkyRepeatStripe *> rows = list->RepeatStripes();
+    for (TkyRepeatStripe *row : rows)
+        for (TkyRepeatStripeContainer *inner : ListsWithin(row))
+            MakeEveryRow(inner);
+}
+
+// The row of the list that holds the handler made, and within it the row of the list inside
+// that holds it, down to the handler's own; false when no item of the list holds it.
+bool MakeRowsHolding(TkyRepeatStripeContainer *list, const IkyXMLHandlerComponent *handler)
+{
+    if (!list->MakesRowsWhenShown())
+        return false;
+    TkyRepeatStripe *row = list->MakeRowOf(handler);
+    if (!row)
+        return false;
+    for (TkyRepeatStripeContainer *inner : ListsWithin(row))
+        if (MakeRowsHolding(inner, handler))
+            break;
+    return true;
+}
+
+} // namespace
 
 void TOiletPaper::MakeAllRows()
 {
@@ -232,7 +269,7 @@ void TOiletPaper::MakeAllRows()
         if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
             lists.prepend(list);
         for (TkyRepeatStripeContainer *list : std::as_const(lists))
-            list->MakeAllRows();
+            MakeEveryRow(list);
     }
     ForceRepairStripePosition();
 }
@@ -244,8 +281,7 @@ void TOiletPaper::MakeRowOf(const IkyXMLHandlerComponent *handler)
         if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
             lists.prepend(list);
         for (TkyRepeatStripeContainer *list : std::as_const(lists))
-            if (list->MakesRowsWhenShown() && list->RowCount() > list->RepeatStripes().size() &&
-                list->MakeRowOf(handler))
+            if (MakeRowsHolding(list, handler))
                 return;
     }
 }

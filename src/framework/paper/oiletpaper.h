@@ -84,11 +84,12 @@ public:
 
     // Visibility belongs to the repair alone.
     void MakeAllStripesVisible() {}
-    // Makes every row of the stripes' lists that was left to be made when shown: before the
-    // stripes print, or are counted into pages.
+    // Makes every row of the stripes' lists that was left to be made when shown, and of the lists
+    // within those rows: before the stripes print, or are counted into pages.
     void MakeAllRows();
-    // Makes the row of a list that shows the handler, when it is in a row not made yet: before a
-    // control of it is looked for (to bring it into view or give it the focus).
+    // Makes the row of a list that shows the handler, when it is in a row not made yet, and the
+    // rows holding it of the lists within: before a control of it is looked for (to bring it into
+    // view or give it the focus).
     void MakeRowOf(const IkyXMLHandlerComponent *handler);
 
     int BorderAroundPaper() const { return FBorderAroundPaper; }
@@ -126,6 +127,8 @@ private:
     // Shows the rows of the stripe's lists near the screen and hides the far ones; h is the
     // screen's height.
     void RepairRows(Entry &entry, TkyStripe *stripe, int h, const QWidget *focus);
+    // The same for one list, and for the lists within its rows shown.
+    void RepairListRows(TkyRepeatStripeContainer *list, int h, const QWidget *focus);
     void Forget(TkyStripe *stripe);
     void UpdateScrollRanges();
 

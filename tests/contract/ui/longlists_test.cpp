@@ -2,6 +2,7 @@
 #include "contract/model/contractdocument.h"
 #include "contract/model/szerzodesminta.h"
 #include "contract/model/tagok.h"
+#include "contract/model/vagyon.h"
 #include "contract/ui/visualszmdoc.h"
 
 #include "framework/alrovatlist.h"
@@ -46,6 +47,13 @@ IAlrovatList *shares(TSzerződésminta *root)
 {
     return root->CégformátólFüggőAdatok->KftÜzletrész->Üzletrészek;
 }
+// A list within a row of another list: the first member's contributions in kind.
+IAlrovatList *contributionsInKind(TSzerződésminta *root)
+{
+    return static_cast<TAlrovat_TagokTörzsbetétje *>(
+               root->ÁltalánosAdatok->TagokTörzsbetétje->GetAlrovat(0))
+        ->NemPénzbeliHozzájárulás;
+}
 
 TkyNodeHandler *activityName(TAlrovat *item)
 {
@@ -63,8 +71,13 @@ TkyNodeHandler *shareOwner(TAlrovat *item)
 {
     return static_cast<TAlrovat_KftÜzletrészek *>(item)->Név;
 }
+TkyNodeHandler *contributionName(TAlrovat *item)
+{
+    return static_cast<TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás *>(item)->Megnevezés;
+}
 
-// From just past the bound of before (200) up to the bound of today, in every kind of list.
+// From just past the bound of before (200) up to the bound of today, in every kind of list: on
+// the paper, and within a row of another list.
 const ListCase kCases[] = {
     {"201 activities", 201, activities, activityName},
     {"651 activities", 651, activities, activityName},
@@ -74,6 +87,9 @@ const ListCase kCases[] = {
     {"250 sites", 250, sites, sitePlace},
     {"sites at the bound", MaxContractListItems, sites, sitePlace},
     {"250 shares", 250, shares, shareOwner},
+    {"201 contributions in kind of a member", 201, contributionsInKind, contributionName},
+    {"contributions in kind of a member at the bound", MaxContractListItems, contributionsInKind,
+     contributionName},
 };
 
 // Entered the way a bound control does (its filling reads the text first).
@@ -86,7 +102,8 @@ void enter(TkyNodeHandler *handler, const QString &value)
 void growTo(IAlrovatList *list, int count)
 {
     while (list->AlrovatCount() < count)
-        list->ContinueAlrovat(list->GetAlrovat(list->AlrovatCount() - 1));
+        list->ContinueAlrovat(list->AlrovatCount() ? list->GetAlrovat(list->AlrovatCount() - 1)
+                                                   : nullptr);
 }
 
 // The file a Kft template of the case's items saves, each item with a text of its own.

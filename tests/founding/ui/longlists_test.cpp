@@ -5,6 +5,7 @@
 #include "founding/model/namedsequence.h"
 #include "founding/model/szemely.h"
 #include "founding/model/tagok.h"
+#include "founding/model/ugyvezetes.h"
 #include "founding/ui/lorepeatstripe.h"
 #include "founding/ui/visuallodoc.h"
 
@@ -52,6 +53,16 @@ TNamedSequence *members(TKftTársaságiSzerződés *kft)
 {
     return kft->Tagok->Tag();
 }
+// A list within a row of another list: the first member's contributions in kind.
+TNamedSequence *contributionsInKind(TKftTársaságiSzerződés *kft)
+{
+    return members(kft)->ItemAs<TKFTTag>(0)->TörzsBetét->NemPénzbeliVagyoniHozzájárulás.get();
+}
+
+TNamedSequence *managers(TKftTársaságiSzerződés *kft)
+{
+    return kft->Cégvezetők->Cégvezető.get();
+}
 
 TkyNodeHandler *activityText(TNamedSequence *list, int i)
 {
@@ -69,8 +80,17 @@ TkyNodeHandler *memberName(TNamedSequence *list, int i)
 {
     return list->ItemAs<TKFTTag>(i)->SzemélyAdatok->TermészetesSzemély->Név;
 }
+TkyNodeHandler *managerName(TNamedSequence *list, int i)
+{
+    return list->ItemAs<TCégvezető>(i)->Név;
+}
+TkyNodeHandler *contributionName(TNamedSequence *list, int i)
+{
+    return list->ItemAs<TNemPénzbeliVagyoniHozzájárulás>(i)->Megnevezés;
+}
 
-// From just past the bound of before (200) up to the bound of today, in every kind of list.
+// From just past the bound of before (200) up to the bound of today, in every kind of list: on
+// the paper, and within a row of another list.
 const ListCase kCases[] = {
     {"201 further activities", 201, furtherActivities, activityText},
     {"651 further activities", 651, furtherActivities, activityText},
@@ -80,6 +100,9 @@ const ListCase kCases[] = {
     {"250 branches", 250, branches, branchName},
     {"250 members", 250, members, memberName},
     {"members at the bound", MaxFoundingMemberListItems, members, memberName},
+    {"201 contributions in kind of a member", 201, contributionsInKind, contributionName},
+    {"contributions in kind of a member at the bound", MaxFoundingListItems, contributionsInKind,
+     contributionName},
 };
 
 // The file a Kft founding document of the case's items saves, each item with a text of its own.
@@ -185,6 +208,52 @@ TEST(TFoundingLongLists, ListsPastTheOldBoundOpenSaveReopenAndShowTheirLastItem)
         TNamedSequence *saved = c.list(reopened.LétesítőOkirat()->KftTársaságiSzerződés);
         EXPECT_EQ(saved->Count(), atBound ? c.count : c.count + 1);
         EXPECT_EQ(c.field(saved, c.count - 1)->NodeText(), typed);
+    }
+}
+
+// The items of the lists looked at, for their status displays, per key typed at the end of the
+// company's name (a letter and a Backspace by turns) in the editor with the case's list.
+void itemsWalkedPerKey(const ListCase &c, double &perKey)
+{
+    OpenedList opened(c);
+    ASSERT_NO_FATAL_FAILURE(opened.Open());
+    TKftTársaságiSzerződés *kft = opened.shown.view->Model()->KftTársaságiSzerződés;
+    IkyXMLInputControl *bound = kft->ÁltalánosAdatok->Cégnév->XMLInputControl();
+    ASSERT_NE(bound, nullptr);
+    auto *field = qobject_cast<QWidget *>(bound->GetComponent());
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_End);
+    opened.shown.Settle();
+    constexpr int kKeys = 10;
+    const quint64 before = TNamedSequence::StatusDisplayItemsVisited();
+    for (int key = 0; key < kKeys; ++key) {
+        QTest::keyClick(field, key % 2 == 0 ? Qt::Key_A : Qt::Key_Backspace);
+        opened.shown.Settle();
+    }
+    perKey = double(TNamedSequence::StatusDisplayItemsVisited() - before) / kKeys;
+    EXPECT_EQ(kft->ÁltalánosAdatok->Cégnév->NodeText(), QString());
+}
+
+// A key typed in the company's name walks no long list: the items looked at for their status
+// displays are as few with thousands of activities or managers as with three, so the key costs
+// what it costs in a short document.
+TEST(TFoundingLongLists, AKeyInTheNameWalksNoLongList)
+{
+    const ListCase kLists[][2] = {
+        {{"3 further activities", 3, furtherActivities, activityText},
+         {"further activities at the bound", MaxFoundingListItems, furtherActivities,
+          activityText}},
+        {{"3 managers", 3, managers, managerName},
+         {"managers at the bound", MaxFoundingListItems, managers, managerName}},
+    };
+    for (const auto &[few, many] : kLists) {
+        SCOPED_TRACE(many.name);
+        double fewPerKey = -1, manyPerKey = -1;
+        ASSERT_NO_FATAL_FAILURE(itemsWalkedPerKey(few, fewPerKey));
+        ASSERT_NO_FATAL_FAILURE(itemsWalkedPerKey(many, manyPerKey));
+        EXPECT_LE(manyPerKey, fewPerKey);
+        EXPECT_LT(manyPerKey, 100);
     }
 }
 

@@ -177,6 +177,34 @@ TEST(TkyStripe, ControlsOnPlainPanelsPrintAtTheirPlaces)
     }
 }
 
+// A stripe of many rows, each a plain panel holding two labels: its lines are the labels' own (a
+// panel that holds printed controls is no line of its own), and it is looked through in steps
+// that grow with its widgets, not with their square, so a list of thousands of rows prints
+// without the printer counting its pages for minutes.
+TEST(TkyStripe, PrintedLinesOfThousandsOfRowsLookThroughTheStripeOnce)
+{
+    for (const int rows : {10, 3000}) {
+        SCOPED_TRACE(rows);
+        TkyStripe stripe;
+        stripe.resize(600, rows * 30);
+        for (int i = 0; i < rows; ++i) {
+            auto *row = new TkyPanel(&stripe);
+            row->setGeometry(0, i * 30, 600, 30);
+            auto *name = new TkyLabel(u"Megnevezés"_s, row);
+            name->setGeometry(4, 4, 200, 18);
+            auto *value = new TkyLabel(u"Érték"_s, row);
+            value->setGeometry(300, 6, 200, 20);
+        }
+        const quint64 before = PrintedLinesWidgetsLookedAt();
+        const QList<std::pair<int, int>> lines = PrintedLines(&stripe);
+        const quint64 lookedAt = PrintedLinesWidgetsLookedAt() - before;
+        ASSERT_EQ(lines.size(), 2 * rows);
+        EXPECT_TRUE(lines.contains(std::pair{(rows - 1) * 30 + 4, (rows - 1) * 30 + 21}));
+        EXPECT_TRUE(lines.contains(std::pair{(rows - 1) * 30 + 6, (rows - 1) * 30 + 25}));
+        EXPECT_LE(lookedAt, quint64(3 * 3 * rows)); // three widgets a row, each a few times
+    }
+}
+
 TEST(TkyStripe, NextBreakpoint)
 {
     const QList<int> breakpoints{-1, 100, 500, 973};
