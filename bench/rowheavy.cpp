@@ -11,7 +11,7 @@
 // A case fails, naming its document and its list, past 3 s of the process's processor time for
 // the open, 300 MiB added to the resident memory, a close of 100 ms, or a keystroke in the first
 // text field of the window costing more than 1.3 times what it costs in the new document of the
-// same kind (the median of 15 keys each).
+// same kind, measured just before (the median of 41 keys each).
 //
 // Lists of one item class in one kind of document (a company form's section that another form
 // repeats, say) are tried once. --benchmark_filter=/N/ runs case N alone; --list_cases prints the
@@ -30,6 +30,7 @@
 #include "framework/kydocument.h"
 #include "framework/kydocumentservice.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/retiringstripes.h"
 #include "framework/recordhandlers.h"
 #include "framework/rovat.h"
 #include "framework/usermessages.h"
@@ -77,7 +78,7 @@ constexpr double kMaxOpenCpuMs = 3000;
 constexpr double kMaxOpenMiB = 300;
 constexpr double kMaxCloseMs = 100;
 constexpr double kMaxKeystrokeRatio = 1.3;
-constexpr int kKeystrokes = 15;
+constexpr int kKeystrokes = 40;
 
 enum class TKind { Registration, Change, Founding, Template };
 
@@ -504,6 +505,22 @@ std::map<std::pair<int, int>, QStringList> &typedPaths()
     return paths;
 }
 
+// Whatever a close left to the event loop (the stripes of a closed view retiring, a closed document
+// freed in slices, a millisecond at a time) is done, outside the measured time, as it is while the
+// user takes the next file: else the slices that free the document of the case before (the larger
+// the document, the more slices) would run within this case's open and keystrokes, each key
+// followed by a slice or two of another document's freeing.
+void finishPendingCloses()
+{
+    QCoreApplication::processEvents();
+    while (TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0)
+        QCoreApplication::processEvents();
+    // A closed view goes with a deferred delete, which processEvents leaves for the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    while (TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0)
+        QCoreApplication::processEvents();
+}
+
 // The median processor time of a keystroke (a letter and a Backspace by turns) in the field, in
 // milliseconds; -1 when there is none.
 double keystrokeMs(QWidget *edit)
@@ -528,22 +545,21 @@ double keystrokeMs(QWidget *edit)
     return times.at(times.size() / 2);
 }
 
-// The keystroke in the new document of the case's kind, measured once for each kind.
+// The keystroke in the new document of the case's kind, measured for each case right before its
+// own file opens: the processor time a key takes moves with the machine's load by half and more
+// from minute to minute, and a table of cases runs for ten minutes.
 double smallKeystrokeMs(shell::TForm1 &form, const TCase &c)
 {
-    static std::map<std::pair<int, int>, double> measured;
     const auto key = std::make_pair(int(c.Kind), c.Subtype);
-    if (auto found = measured.find(key); found != measured.end())
-        return found->second;
     form.ActFileOpenAccept(smallFileOf(c));
     RunUntilEventLoopFree();
     QWidget *field = form.Workspace() ? firstTextField(form) : nullptr;
-    if (field)
+    if (field && !typedPaths().count(key))
         typedPaths()[key] = pathOf(elementOf(field));
     const double ms = keystrokeMs(field);
     form.ActFileCloseExecute();
     RunUntilEventLoopFree();
-    measured.emplace(key, ms);
+    finishPendingCloses();
     return ms;
 }
 
@@ -582,9 +598,11 @@ void BM_WindowOpen(benchmark::State &state)
     double held = 0, cpu = 0, close = 0, key = -1, smallKey = -1, model = -1;
     for (auto _ : state) {
         state.PauseTiming();
+        finishPendingCloses();
         smallKey = smallKeystrokeMs(form, c);
         model = modelMiB(c.Kind, path);
         RunUntilEventLoopFree();
+        finishPendingCloses();
         GiveFreeMemoryBack();
         Messages().Last.clear();
         const double before = ResidentMiB();
@@ -606,6 +624,7 @@ void BM_WindowOpen(benchmark::State &state)
         form.ActFileCloseExecute();
         RunUntilEventLoopFree();
         close = double(closing.nsecsElapsed()) / 1e6;
+        finishPendingCloses();
         state.ResumeTiming();
     }
     const double keyRatio = key > 0 && smallKey > 0 ? key / smallKey : 0;
