@@ -11,7 +11,8 @@
 // A case fails, naming its document and its list, past 3 s of the process's processor time for
 // the open, 300 MiB added to the resident memory, a close of 100 ms, or a keystroke in the first
 // text field of the window costing more than 1.3 times what it costs in the new document of the
-// same kind, measured just before (the median of 41 keys each).
+// same kind, measured just before (the median of 201 keys each: a key takes less than a
+// millisecond, and a few keys are all within one moment of the machine's load).
 //
 // Lists of one item class in one kind of document (a company form's section that another form
 // repeats, say) are tried once. --benchmark_filter=/N/ runs case N alone; --list_cases prints the
@@ -78,7 +79,7 @@ constexpr double kMaxOpenCpuMs = 3000;
 constexpr double kMaxOpenMiB = 300;
 constexpr double kMaxCloseMs = 100;
 constexpr double kMaxKeystrokeRatio = 1.3;
-constexpr int kKeystrokes = 40;
+constexpr int kKeystrokes = 200;
 
 enum class TKind { Registration, Change, Founding, Template };
 
