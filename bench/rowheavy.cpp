@@ -11,7 +11,9 @@
 // A case fails, naming its document and its list, past 3 s of the process's processor time for
 // the open, 300 MiB added to the resident memory, a close of 100 ms, or a keystroke in the first
 // text field of the window costing more than 1.3 times what it costs in the new document of the
-// same kind (the median of 15 keys each).
+// same kind, measured just before and just after the case (the mean of the two; the median of 201
+// keys each: a key takes less than a millisecond, and a few keys are all within one moment of the
+// machine's load).
 //
 // Lists of one item class in one kind of document (a company form's section that another form
 // repeats, say) are tried once. --benchmark_filter=/N/ runs case N alone; --list_cases prints the
@@ -30,6 +32,7 @@
 #include "framework/kydocument.h"
 #include "framework/kydocumentservice.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/retiringstripes.h"
 #include "framework/recordhandlers.h"
 #include "framework/rovat.h"
 #include "framework/usermessages.h"
@@ -78,7 +81,7 @@ constexpr double kMaxOpenCpuMs = 3000;
 constexpr double kMaxOpenMiB = 300;
 constexpr double kMaxCloseMs = 100;
 constexpr double kMaxKeystrokeRatio = 1.3;
-constexpr int kKeystrokes = 15;
+constexpr int kKeystrokes = 200;
 
 enum class TKind { Registration, Change, Founding, Template };
 
@@ -529,23 +532,22 @@ double keystrokeMs(QWidget *edit)
     return times.at(times.size() / 2);
 }
 
-// The keystroke in the new document of the case's kind, measured once for each kind.
+// The keystroke in the new document of the case's kind, measured for each case right before its
+// own file opens and again right after it closed: the processor time a key takes moves with the
+// machine's load by half and more from minute to minute, and a table of cases runs for ten
+// minutes.
 double smallKeystrokeMs(shell::TForm1 &form, const TCase &c)
 {
-    static std::map<std::pair<int, int>, double> measured;
     const auto key = std::make_pair(int(c.Kind), c.Subtype);
-    if (auto found = measured.find(key); found != measured.end())
-        return found->second;
     form.ActFileOpenAccept(smallFileOf(c));
     RunUntilEventLoopFree();
     QWidget *field = form.Workspace() ? firstTextField(form) : nullptr;
-    if (field)
+    if (field && !typedPaths().count(key))
         typedPaths()[key] = pathOf(elementOf(field));
     const double ms = keystrokeMs(field);
     form.ActFileCloseExecute();
     RunUntilEventLoopFree();
     FinishFreeingClosedViews();
-    measured.emplace(key, ms);
     return ms;
 }
 
@@ -584,9 +586,11 @@ void BM_WindowOpen(benchmark::State &state)
     double held = 0, cpu = 0, close = 0, key = -1, smallKey = -1, model = -1;
     for (auto _ : state) {
         state.PauseTiming();
+        FinishFreeingClosedViews();
         smallKey = smallKeystrokeMs(form, c);
         model = modelMiB(c.Kind, path);
         RunUntilEventLoopFree();
+        FinishFreeingClosedViews();
         GiveFreeMemoryBack();
         Messages().Last.clear();
         const double before = ResidentMiB();
@@ -612,6 +616,12 @@ void BM_WindowOpen(benchmark::State &state)
         // would be timed in the next case's open and keys, the first keys of a document after a
         // large one costing a slice each.
         FinishFreeingClosedViews();
+        // The new document's keys again, right after: the load of the machine moves a key's time
+        // by half and more within a minute, and the two measures around the case's own keys
+        // follow it where one before them could not.
+        const double smallAfter = smallKeystrokeMs(form, c);
+        if (smallKey > 0 && smallAfter > 0)
+            smallKey = (smallKey + smallAfter) / 2;
         state.ResumeTiming();
     }
     const double keyRatio = key > 0 && smallKey > 0 ? key / smallKey : 0;

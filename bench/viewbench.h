@@ -44,6 +44,11 @@ inline void FinishFreeingClosedViews()
 {
     while (TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // A closed view goes with a deferred delete, which processEvents leaves to the event loop; its
+    // going may start more slices.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    while (TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     RunUntilEventLoopFree();
     GiveFreeMemoryBack();
 }

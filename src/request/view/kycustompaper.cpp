@@ -309,36 +309,58 @@ void TkyCustomPaper::HorzScrollBy(int delta)
     Refresh();
 }
 
-void TkyCustomPaper::ScrollControlInView(QWidget *control)
+QPoint TkyCustomPaper::ScrollPositionsShowing(QWidget *control) const
 {
     const QRect r(control->mapTo(viewport(), QPoint(0, 0)), control->size());
     const int clientW = viewport()->width();
     const int clientH = viewport()->height();
-    QScrollBar *h = horizontalScrollBar();
-    QScrollBar *v = verticalScrollBar();
-    FScrolling = true;
+    QPoint to(horizontalScrollBar()->value(), verticalScrollBar()->value());
     if (r.left() < 0) {
-        h->setValue(h->value() + r.left() - clientW / 2);
+        to.rx() += r.left() - clientW / 2;
     } else if (r.right() + 1 > clientW) {
         int right = r.right() + 1;
         if (r.width() > clientW)
             right = r.left() + clientW;
-        h->setValue(h->value() + right - clientW / 2);
+        to.rx() += right - clientW / 2;
     }
     if (r.top() < 0) {
-        v->setValue(v->value() + r.top() - clientH / 2);
+        to.ry() += r.top() - clientH / 2;
     } else if (r.bottom() + 1 > clientH) {
         int bottom = r.bottom() + 1;
         if (r.height() > clientH)
             bottom = r.top() + clientH;
-        v->setValue(v->value() + bottom - clientH / 2);
+        to.ry() += bottom - clientH / 2;
     }
+    // Where the bars stop: a position past their ends would leave them where they are.
+    to.rx() =
+        std::clamp(to.x(), horizontalScrollBar()->minimum(), horizontalScrollBar()->maximum());
+    to.ry() = std::clamp(to.y(), verticalScrollBar()->minimum(), verticalScrollBar()->maximum());
+    return to;
+}
+
+bool TkyCustomPaper::ShowsInPlace(QWidget *control) const
+{
+    return ScrollPositionsShowing(control) ==
+           QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void TkyCustomPaper::ScrollControlInView(QWidget *control)
+{
+    const QPoint to = ScrollPositionsShowing(control);
+    FScrolling = true;
+    horizontalScrollBar()->setValue(to.x());
+    verticalScrollBar()->setValue(to.y());
     FScrolling = false;
 }
 
 void TkyCustomPaper::ScrollInView(QWidget *control)
 {
     if (!control || !viewport()->isAncestorOf(control))
+        return;
+    // Each key typed asks for the control it goes to; one in view leaves the paper as it is.
+    // The lock would have every control shown painted again at each key (turning a widget's
+    // updates on repaints it and everything in it), the control typed into among them.
+    if (ShowsInPlace(control))
         return;
     DisableUpdate();
     ScrollControlInView(control);

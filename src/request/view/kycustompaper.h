@@ -127,6 +127,11 @@ private:
     void RebuildShadows();
     void ColourShadows();
     void PlaceShadows();
+    // The scroll bars' positions that show the control as ScrollInView places it; the present
+    // ones for a control in view.
+    QPoint ScrollPositionsShowing(QWidget *control) const;
+    // Whether the control is in view: scrolling it into view would move nothing.
+    bool ShowsInPlace(QWidget *control) const;
     void ScrollControlInView(QWidget *control);
     void ClientResized();
 

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -596,6 +597,77 @@ TEST_F(RequestView, TheKeyboardAndWheelHook)
     }
     workspace.ShowRequestTab();
     EXPECT_TRUE(View()->HandlingEvents());
+}
+
+// The paints each widget of the paper gets, by widget.
+class PaintCounter : public QObject
+{
+public:
+    QHash<QWidget *, int> Paints;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto *widget = qobject_cast<QWidget *>(watched))
+                ++Paints[widget];
+        return false;
+    }
+};
+
+TEST_F(RequestView, AKeyTypedIntoAFieldInViewRepaintsNothingBesideTheField)
+{
+    // The view's hook scrolls the field of each typed key into view; a field in view leaves
+    // every other control of the paper unpainted, the pages around it and the field's own
+    // labels, however many controls the pages shown hold.
+    workspace.NewRegistration(3);
+    workspace.ShowRequestTab();
+    showActive(workspace.Form);
+    TkyPaper *paper = Paper();
+    auto *page =
+        dynamic_cast<fixture::FixturePage *>(paper->StripeReferenceList().Item(1)->Stripe());
+    ASSERT_NE(page, nullptr);
+    for (const QString &text : {u"a"_s, u"é"_s}) {
+        SCOPED_TRACE(text.toStdString());
+        page->Edit->setFocus();
+        paper->ScrollInView(page->Edit);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(page->Edit->hasFocus());
+        const int position = paper->VertScrollPosition();
+        const QRect field(page->Edit->mapTo(paper->viewport(), QPoint()), page->Edit->size());
+        ASSERT_TRUE(paper->viewport()->rect().contains(field));
+        const QString before = page->Edit->text();
+        int shownAround = 0; // the controls of the paper shown clear of the field
+        for (QWidget *widget : paper->viewport()->findChildren<QWidget *>())
+            if (widget->isVisible() &&
+                !QRect(widget->mapTo(paper->viewport(), QPoint()), widget->size())
+                     .intersects(field))
+                ++shownAround;
+        ASSERT_GT(shownAround, 10);
+
+        PaintCounter counter;
+        qApp->installEventFilter(&counter);
+        for (int i = 0; i < 3; ++i)
+            QTest::sendKeyEvent(QTest::Click, page->Edit, Qt::Key_unknown, text, Qt::NoModifier);
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&counter);
+
+        EXPECT_EQ(page->Edit->text(), before + text + text + text);
+        EXPECT_EQ(paper->VertScrollPosition(), position);
+        EXPECT_GT(counter.Paints.value(page->Edit), 0); // the field shows what was typed
+        QStringList repainted;
+        for (auto it = counter.Paints.cbegin(); it != counter.Paints.cend(); ++it) {
+            QWidget *widget = it.key();
+            if (!paper->viewport()->isAncestorOf(widget))
+                continue;
+            const QRect at(widget->mapTo(paper->viewport(), QPoint()), widget->size());
+            if (!at.intersects(field))
+                repainted << QString::fromLatin1(widget->metaObject()->className());
+        }
+        EXPECT_TRUE(repainted.isEmpty())
+            << repainted.size() << " of " << shownAround
+            << " controls clear of the field: " << repainted.join(u", "_s).left(300).toStdString();
+    }
 }
 
 TEST_F(RequestView, ImportingARegistryExtract)
