@@ -63,6 +63,9 @@ protected:
     void ClearDocument() override;
     // Also no list of more items than ContractListBound gives.
     void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const override;
+    // A template's field is found in the innermost list of the editor that holds it, as the
+    // editor captions the list, and that list's item.
+    TFieldPlace ListPlaceOf(const xml::Node &node) const override;
 
 private:
     struct Loaded;

@@ -284,6 +284,35 @@ void TFoundingDocument::CheckOutputBounds(const xml::Document &output, qint64 by
         throw EDocumentBound(ListTooLongToSaveMessage(list.Name, list.Count, list.Bound));
 }
 
+TFieldPlace TFoundingDocument::ListPlaceOf(const xml::Node &node) const
+{
+    // The innermost list of the deed that holds the node: an element of items of one name that
+    // the deed's chapters caption, and the number of the node's item there.
+    for (xml::Node item = node.isAttribute() ? node.parent() : node; item && item.isElement();
+         item = item.parent()) {
+        const QString caption = ListCaption(item.localName());
+        const xml::Node list = item.parent();
+        if (caption.isEmpty() || !list || !list.isElement())
+            continue;
+        bool onlyItems = true;
+        int number = 0;
+        bool counted = false;
+        for (xml::Node child = list.firstChild(); child; child = child.nextSibling()) {
+            if (!child.isElement())
+                continue;
+            if (child.localName() != item.localName())
+                onlyItems = false;
+            else if (!counted)
+                ++number;
+            if (child == item)
+                counted = true;
+        }
+        if (onlyItems)
+            return {{}, caption, number};
+    }
+    return {};
+}
+
 void TFoundingDocument::StoreCurrentXML()
 {
     if (!FkyDocument || !FLétesítőOkirat)

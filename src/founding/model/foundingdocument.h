@@ -66,6 +66,9 @@ protected:
     qint64 MaxFileSize() const override;
     // Also no list of more than MaxFoundingListItems items.
     void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const override;
+    // A founding document's field is found in the innermost list of the deed that holds it, as
+    // the editor captions the list, and that list's item.
+    TFieldPlace ListPlaceOf(const xml::Node &node) const override;
     bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
                           const TDocumentInformation &info) override;
     bool WriteDocument() override;

@@ -1,9 +1,11 @@
 #include "framework/paper/oiletpaperdocumentview.h"
 
 #include "framework/kydocumentservice.h"
+#include "framework/kynodehandler.h"
 #include "framework/paper/kystripe.h"
 #include "framework/paper/sectionlist.h"
 
+#include <QLabel>
 #include <QSplitter>
 
 #include <algorithm>
@@ -37,6 +39,62 @@ TOiletPaperDocumentView::TOiletPaperDocumentView(std::unique_ptr<TkyDocumentServ
     FSplitter->setOpaqueResize(true);
     FPaper->SetPadding(QMargins(kPadding, kPadding, kPadding, kPadding));
     FListView->SetGroupView(false);
+    DocumentService().OnPlaceField = [this](const TkyNodeHandler *field, TFieldPlace &place) {
+        PlaceField(field, place);
+    };
+}
+
+// ---- naming a field -----------------------------------------------------------------------------
+
+void TOiletPaperDocumentView::PlaceField(const TkyNodeHandler *field, TFieldPlace &place) const
+{
+    // A row of a long list far from the view is made, so that the field has its control.
+    if (!field->XMLInputControl())
+        FPaper->MakeRowOf(field);
+    if (!place.List.isEmpty() && Shows(place.List))
+        return;
+    // Where no list the editor shows names it, the chapter that shows it: the list item whose
+    // stripe shows the nearest element above the field.
+    int chapter = -1;
+    int depth = -1;
+    for (int i = 0; i < FItemStripes.size() && i < FListView->Count(); ++i) {
+        const TkyStripe *stripe = FItemStripes.at(i).data();
+        const auto *shown =
+            stripe ? dynamic_cast<const TkyNodeHandler *>(stripe->NodeHandler()) : nullptr;
+        if (!shown || shown->XMLNode().isNull())
+            continue;
+        int level = 0;
+        for (xml::Node node = field->XMLNode(); node; node = node.parent(), ++level)
+            if (node == shown->XMLNode()) {
+                // The nearer the element, the fewer levels: the deepest chapter wins.
+                int own = 0;
+                for (xml::Node up = node; up; up = up.parent())
+                    ++own;
+                if (own > depth) {
+                    depth = own;
+                    chapter = i;
+                }
+                break;
+            }
+    }
+    if (chapter >= 0)
+        place.List = FListView->At(chapter)->Caption.simplified();
+}
+
+bool TOiletPaperDocumentView::Shows(const QString &caption) const
+{
+    const auto same = [&caption](QString text) {
+        text = text.simplified();
+        while (text.endsWith(u':') || text.endsWith(u'*'))
+            text.chop(1);
+        return text.trimmed() == caption;
+    };
+    for (int i = 0; i < FListView->Count(); ++i)
+        if (same(FListView->At(i)->Caption))
+            return true;
+    const QList<QLabel *> labels = FPaper->findChildren<QLabel *>();
+    return std::any_of(labels.cbegin(), labels.cend(),
+                       [&same](const QLabel *label) { return same(label->text()); });
 }
 
 // ---- building -----------------------------------------------------------------------------------

@@ -2,10 +2,12 @@
 
 #include "framework/paper/oiletpaper.h"
 #include "framework/paper/paperdocumentview.h"
+#include "framework/valuelimits.h"
 
 #include <QList>
 #include <QPointer>
 
+class TkyNodeHandler;
 class TkyStripe;
 
 // The paper view of the contract-template and founding-document editors: every stripe a live
@@ -31,6 +33,12 @@ protected:
     // Takes every stripe off the paper and frees it, the last first (each unbound first when
     // asked), or hands them to the retirement while the open document closes.
     void FreeStripes(bool unbindFirst);
+
+    // The field's control made where its row waits to be made, and the chapter that shows it
+    // named where place names no list (the document service's OnPlaceField).
+    void PlaceField(const TkyNodeHandler *field, TFieldPlace &place) const;
+    // Whether the chapter list or a label of the paper shows the caption.
+    bool Shows(const QString &caption) const;
 
     TOiletPaper *FPaper;                     // the base's
     QList<QPointer<TkyStripe>> FItemStripes; // per list item; the stripes are the paper's
