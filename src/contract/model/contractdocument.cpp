@@ -190,11 +190,27 @@ int ContractListBound(const QString &listName)
     return members.contains(listName) ? MaxContractMemberListItems : MaxContractListItems;
 }
 
+QString TContractDocument::CaptionOfList(const TOverlongList &list) const
+{
+    const QString caption = templateListCaption(list);
+    if (!OnListCaption || !list.List)
+        return caption;
+    TkySZMType form = kySZMUndefined;
+    try {
+        if (xml::Document *file = list.List.ownerDocument())
+            form = GetDocumentInformationFromXML(*file).SZMDocumentType;
+    } catch (const std::exception &) {
+        form = kySZMUndefined;
+    }
+    const QString shown = OnListCaption(form, list.List, caption);
+    return shown.isEmpty() ? caption : shown;
+}
+
 void TContractDocument::CheckOutputBounds(const xml::Document &output, qint64 byteCount) const
 {
     TkyFileInfoDocumentService::CheckOutputBounds(output, byteCount);
     if (const TOverlongList list = FindOverlongTemplateList(output.documentElement()))
-        throw EDocumentBound(ListTooLongToSaveMessage(templateListCaption(list), list.Count,
+        throw EDocumentBound(ListTooLongToSaveMessage(CaptionOfList(list), list.Count,
                                                       ContractListBound(list.ListName)));
 }
 
@@ -227,7 +243,7 @@ bool TContractDocument::LoadDocumentFile(const QString &fileName,
 {
     // A valid file over the program's limit: not damaged, only too long to show.
     if (const TOverlongList list = FindOverlongTemplateList(dom->documentElement())) {
-        ShowListTooLong(templateListCaption(list), ContractListBound(list.ListName));
+        ShowListTooLong(CaptionOfList(list), ContractListBound(list.ListName));
         return false;
     }
     try {

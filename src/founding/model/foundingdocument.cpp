@@ -103,6 +103,7 @@ QString ListCaption(const QString &itemName)
 // the lawyer knows it and its bound; an empty caption when there is none.
 struct OverlongList
 {
+    xml::Node List;
     QString Name;
     int Count = 0;
     int Bound = 0;
@@ -118,7 +119,7 @@ OverlongList FindOverlongFoundingList(const xml::Node &root)
     const QString caption = ListCaption(list.ItemName);
     if (caption.isEmpty())
         return {};
-    return {caption, list.Count, FoundingListBound(list.ItemName)};
+    return {list.List, caption, list.Count, FoundingListBound(list.ItemName)};
 }
 
 } // namespace
@@ -212,7 +213,7 @@ bool TFoundingDocument::LoadDocumentFile(const QString &fileName,
     // A valid file over the program's limit: not damaged, only too long to show.
     if (const OverlongList list = FindOverlongFoundingList(dom->documentElement());
         !list.Name.isEmpty()) {
-        ShowListTooLong(list.Name, list.Bound);
+        ShowListTooLong(CaptionOfList(list.List, list.Name), list.Bound);
         return false;
     }
     try {
@@ -281,7 +282,23 @@ void TFoundingDocument::CheckOutputBounds(const xml::Document &output, qint64 by
     TkyDocumentService::CheckOutputBounds(output, byteCount);
     if (const OverlongList list = FindOverlongFoundingList(output.documentElement());
         !list.Name.isEmpty())
-        throw EDocumentBound(ListTooLongToSaveMessage(list.Name, list.Count, list.Bound));
+        throw EDocumentBound(
+            ListTooLongToSaveMessage(CaptionOfList(list.List, list.Name), list.Count, list.Bound));
+}
+
+QString TFoundingDocument::CaptionOfList(const xml::Node &list, const QString &caption) const
+{
+    if (!OnListCaption || !list)
+        return caption;
+    TLOType type = tlotUnknown;
+    try {
+        if (xml::Document *file = list.ownerDocument())
+            type = GetDocumentInformationFromXML(*file).LODocumentType;
+    } catch (const std::exception &) {
+        type = tlotUnknown;
+    }
+    const QString shown = OnListCaption(type, list, caption);
+    return shown.isEmpty() ? caption : shown;
 }
 
 TFieldPlace TFoundingDocument::ListPlaceOf(const xml::Node &node) const

@@ -9,6 +9,7 @@
 #include <QSplitter>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -81,14 +82,58 @@ void TOiletPaperDocumentView::PlaceField(const TkyNodeHandler *field, TFieldPlac
         place.List = FListView->At(chapter)->Caption.simplified();
 }
 
+namespace {
+
+// A caption as a label shows it, without its colon or the mark of a mandatory field.
+QString shownCaption(const QString &text)
+{
+    QString caption = text.simplified();
+    while (caption.endsWith(u':') || caption.endsWith(u'*'))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+} // namespace
+
+QString TOiletPaperDocumentView::ListCaptionInChapters(const QList<TChapterOfLayout> &chapters,
+                                                       const xml::Node &list,
+                                                       const QString &modelCaption)
+{
+    // The names of the elements from the document element's child down to the list.
+    QStringList path;
+    for (xml::Node element = list; element && element.isElement() && element.parent().isElement();
+         element = element.parent())
+        path.prepend(element.localName());
+    // The chapter whose element holds the list most nearly: the longest run of names in the path.
+    const TChapterOfLayout *holder = nullptr;
+    qsizetype longest = 0;
+    for (const TChapterOfLayout &chapter : chapters) {
+        const QStringList names = chapter.Element.split(u'/', Qt::SkipEmptyParts);
+        if (names.isEmpty() || names.size() <= longest)
+            continue;
+        for (qsizetype at = 0; at + names.size() <= path.size(); ++at)
+            if (path.mid(at, names.size()) == names) {
+                holder = &chapter;
+                longest = names.size();
+                break;
+            }
+    }
+    if (!holder)
+        return {};
+    if (holder->Frame && !modelCaption.isEmpty()) {
+        // The chapter's frame, made only to read its captions.
+        const std::unique_ptr<TkyStripe> frame(holder->Frame->Create(nullptr));
+        if (frame)
+            for (const QLabel *label : frame->findChildren<QLabel *>())
+                if (shownCaption(label->text()) == modelCaption)
+                    return modelCaption;
+    }
+    return shownCaption(holder->Caption);
+}
+
 bool TOiletPaperDocumentView::Shows(const QString &caption) const
 {
-    const auto same = [&caption](QString text) {
-        text = text.simplified();
-        while (text.endsWith(u':') || text.endsWith(u'*'))
-            text.chop(1);
-        return text.trimmed() == caption;
-    };
+    const auto same = [&caption](const QString &text) { return shownCaption(text) == caption; };
     for (int i = 0; i < FListView->Count(); ++i)
         if (same(FListView->At(i)->Caption))
             return true;

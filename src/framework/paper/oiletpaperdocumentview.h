@@ -9,6 +9,7 @@
 
 class TkyNodeHandler;
 class TkyStripe;
+struct TkyStripeClass;
 
 // The paper view of the contract-template and founding-document editors: every stripe a live
 // frame on a TOiletPaper with a padding of 60 pixels, a flat chapter list as wide as it may be,
@@ -22,6 +23,20 @@ public:
     // Scrolls the paper so that the item's stripe (or the band a chapter frame stands in, with
     // the frame's offset) stands at the paper's top padding, as far as the scroll range lets it.
     void ScrollToChapter(int index) { ScrollToItem(index); }
+
+    // A chapter of an editor, as its layout gives it: its caption, the element it shows (a path
+    // of element names, "ÁltalánosAdatok/CégTevékenységiKöre") and the class of its frame.
+    struct TChapterOfLayout
+    {
+        QString Caption;
+        QString Element;
+        const TkyStripeClass *Frame = nullptr;
+    };
+    // A list of a file as the editor shows it, told at a list's bound before the file is opened:
+    // modelCaption where the frame of the chapter that holds the list shows it as a caption,
+    // else that chapter's caption; empty where no chapter holds the list.
+    static QString ListCaptionInChapters(const QList<TChapterOfLayout> &chapters,
+                                         const xml::Node &list, const QString &modelCaption);
 
 protected:
     TOiletPaperDocumentView(std::unique_ptr<TkyDocumentService> service, const TNames &names,

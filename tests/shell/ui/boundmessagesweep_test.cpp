@@ -23,6 +23,7 @@
 #include "framework/controls/kyboundcontrol.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/kystripe.h"
 #include "framework/paper/paperdocumentview.h"
 #include "framework/paper/sectionlist.h"
 #include "framework/rovat.h"
@@ -210,15 +211,16 @@ struct ListOfModel
 };
 
 // Every list of the document, one of each kind of list: a request's sections with items, a
-// template's lists, a founding document's repeated elements.
-std::vector<ListOfModel> listsOf(const TkyDocument &document)
+// template's lists (templateLists: each with a template list's bound), a founding document's
+// repeated elements.
+std::vector<ListOfModel> listsOf(const TkyDocument &document, bool templateLists)
 {
     std::vector<ListOfModel> lists;
     std::set<QString> seen;
     for (const xml::Node &element : elementsBelow(document.XMLDocument()->documentElement())) {
         TkyNodeHandler *handler = document.GetHandler(element);
         ListOfModel list;
-        if (auto *section = dynamic_cast<TRovat *>(handler)) {
+        if (auto *section = dynamic_cast<TRovat *>(handler); section && !templateLists) {
             if (!section->AlrovatClass())
                 continue;
             list = {element, u"Alrovat"_s, section->MaxItems()};
@@ -377,8 +379,6 @@ TEST_F(BoundMessageSweep, ASavePastAFieldsBoundNamesTheFieldByWhatTheWindowShows
 TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedByItsCaptionAtTheOpen)
 {
     for (const KindCase &c : kCases) {
-        if (!qEnvironmentVariableIsSet("QUINTARO_EVERY_LIST_KIND") && c.Kind != dkKérelem)
-            continue;
         SCOPED_TRACE(c.Fixture.toStdString());
         shell::TForm1 form(realViews(shellOpen, chooser));
         TPaperDocumentView *view = open(form, c);
@@ -388,8 +388,24 @@ TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedByItsCaptionAtTheOpen)
         if (qEnvironmentVariableIsSet("QUINTARO_PRINT_CAPTIONS"))
             for (const QString &caption : std::as_const(captions))
                 std::printf("caption %s: %s\n", qPrintable(c.Fixture), qPrintable(caption));
-        const std::vector<ListOfModel> lists = listsOf(*view->kyDocument());
-        EXPECT_GT(lists.size(), 4u);
+        // The lists the editor shows: every list of a request or a founding document; a
+        // template holds the lists of every company form, and its editor shows those of its own
+        // (those a stripe of the view shows, or the first item of).
+        std::set<const void *> shownElements;
+        for (const TkyStripe *stripe : view->findChildren<TkyStripe *>())
+            if (const auto *shown = dynamic_cast<const TkyNodeHandler *>(stripe->NodeHandler()))
+                shownElements.insert(shown->XMLNode().raw());
+        std::vector<ListOfModel> lists;
+        for (const ListOfModel &list : listsOf(*view->kyDocument(), c.Kind == dkSzerződésminta)) {
+            xml::Node first = list.List.firstChild();
+            while (first && !first.isElement())
+                first = first.nextSibling();
+            if (c.Kind != dkSzerződésminta || shownElements.contains(list.List.raw()) ||
+                (first && shownElements.contains(first.raw())))
+                lists.push_back(list);
+        }
+        EXPECT_GE(lists.size(), 3u);
+        RecordProperty(c.Fixture.toStdString() + "_lists", int(lists.size()));
         // The file of the document with the list past its bound, opened in the window.
         for (const ListOfModel &list : lists) {
             SCOPED_TRACE((list.List.localName() + u'/' + list.ItemName).toStdString());
@@ -407,6 +423,10 @@ TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedByItsCaptionAtTheOpen)
             EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
             if (!told.isEmpty())
                 expectReadAsShown(told.first(), captions, list.Bound);
+            if (!told.isEmpty() && qEnvironmentVariableIsSet("QUINTARO_PRINT_CAPTIONS"))
+                std::printf("list %s %s: %s\n", qPrintable(c.Fixture),
+                            qPrintable(list.List.localName()),
+                            qPrintable(told.first().section(u'\r', 0, 0)));
             EXPECT_EQ(form.Workspace()->View(c.Kind)->Filename(), view->Filename());
         }
         messages.queueAnswer(idNo);
