@@ -129,7 +129,86 @@ qint64 TkyDocumentService::MaxFileSize() const
 
 void TkyDocumentService::CheckOutputBounds(const xml::Document &output, qint64 byteCount) const
 {
-    CheckSavedDocumentBounds(output, byteCount, MaxFileSize());
+    CheckSavedDocumentBounds(output, byteCount, MaxFileSize(), 0,
+                             [this](const xml::Node &value) { return FieldPlaceOf(value); });
+}
+
+namespace {
+
+// The node of document at the place of value in a copy of it: the same names down from the
+// document element, each element at the same position among its siblings of its name. Null
+// where the document has no such node.
+xml::Node nodeAtPlaceInDocument(const xml::Node &value, const xml::Document &document)
+{
+    struct Step
+    {
+        QString Name;
+        int Position = 0;
+    };
+    std::vector<Step> steps;
+    const xml::Node owner = value.isAttribute() ? value.parent() : value;
+    for (xml::Node element = owner; element && element.isElement(); element = element.parent()) {
+        int position = 0;
+        const QString name = element.localName();
+        for (xml::Node sibling = element.previousSibling(); sibling;
+             sibling = sibling.previousSibling())
+            if (sibling.isElement() && sibling.localName() == name)
+                ++position;
+        steps.push_back({name, position});
+    }
+    xml::Node found = document.documentElement();
+    if (steps.empty() || !found || found.localName() != steps.back().Name)
+        return {};
+    for (auto step = std::next(steps.rbegin()); step != steps.rend() && found; ++step) {
+        xml::Node child = found.firstChild();
+        for (int position = 0; child; child = child.nextSibling())
+            if (child.isElement() && child.localName() == step->Name &&
+                position++ == step->Position)
+                break;
+        found = child;
+    }
+    if (!found || !value.isAttribute())
+        return found;
+    const QString name = value.localName();
+    for (xml::Node attribute = found.attribute(0); attribute; attribute = attribute.nextAttribute())
+        if (attribute.localName() == name)
+            return attribute;
+    return {};
+}
+
+} // namespace
+
+TFieldPlace TkyDocumentService::FieldPlaceOf(const xml::Node &outputValue) const
+{
+    if (!FkyDocument || !FkyDocument->XMLDocument())
+        return {};
+    // The copy holds the document's values: the over-long one is found in the document at its
+    // place in the copy, else as the document's own first over-long value of that name.
+    xml::Node node = nodeAtPlaceInDocument(outputValue, *FkyDocument->XMLDocument());
+    if (!node) {
+        const xml::Node own =
+            xml::FirstValueLongerThan(*FkyDocument->XMLDocument(), MaxDocumentValueLength);
+        if (own && own.localName() == outputValue.localName())
+            node = own;
+    }
+    if (!node)
+        return {};
+    TFieldPlace place = ListPlaceOf(node);
+    // The value's own handler, or the nearest one above it.
+    const TkyNodeHandler *field = nullptr;
+    for (xml::Node at = node; at && !field; at = at.parent())
+        field = FkyDocument->GetHandler(at);
+    if (field && OnPlaceField)
+        OnPlaceField(field, place);
+    if (field && field->XMLNode() == node)
+        if (IkyXMLInputControl *control = field->XMLInputControl())
+            place.Label = control->FieldCaption();
+    return place;
+}
+
+TFieldPlace TkyDocumentService::ListPlaceOf(const xml::Node &) const
+{
+    return {};
 }
 
 namespace {
@@ -318,7 +397,8 @@ void TkyDocumentService::ClearDocument()
 void TkyFileInfoDocumentService::CheckOutputBounds(const xml::Document &output,
                                                    qint64 byteCount) const
 {
-    CheckSavedDocumentBounds(output, byteCount, MaxFileSize(), SavedTextAllowanceOfFiles());
+    CheckSavedDocumentBounds(output, byteCount, MaxFileSize(), SavedTextAllowanceOfFiles(),
+                             [this](const xml::Node &value) { return FieldPlaceOf(value); });
 }
 
 qsizetype TkyFileInfoDocumentService::SavedTextAllowanceOfFiles() const

@@ -2,6 +2,7 @@
 
 #include "framework/docutils.h"
 #include "framework/usermessages.h"
+#include "framework/valuelimits.h"
 #include "framework/xml/dom.h"
 
 #include <QByteArray>
@@ -73,6 +74,11 @@ public:
     // Runs when the new file is written beside the target and not yet renamed over it; an
     // exception here fails the save as a failed write would. For tests.
     std::function<void()> BeforeRename;
+    // Set by the editor's view, so that a message names a field of the open document as the
+    // lawyer sees it: makes the field's control with the caption beside it where the editor makes
+    // it only once it is needed (a row of a long list far from the view), and names the part of
+    // the editor (a chapter) that shows the field where place names no list.
+    std::function<void(const TkyNodeHandler *field, TFieldPlace &place)> OnPlaceField;
 
 protected:
     // Frees the open document and makes the one built off to the side the open one.
@@ -102,6 +108,14 @@ protected:
     // copy written as byteCount bytes; a save calls it before it writes anything. By default
     // the value and file-size bounds of every opener.
     virtual void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const;
+    // Where the lawyer finds the field of a value of the copy a save writes (an element or an
+    // attribute): the caption beside its control, and the list and item it stands in
+    // (ListPlaceOf), or the editor's part that holds it.
+    TFieldPlace FieldPlaceOf(const xml::Node &outputValue) const;
+    // The list or section of the editor that holds a node of the open document, as the editor
+    // captions it, and the number of the node's item there: what names a field that has no
+    // caption of its own. Nothing by default.
+    virtual TFieldPlace ListPlaceOf(const xml::Node &node) const;
     // How far the texts of a file this service writes may pass MaxDocumentTextLength: what its
     // opens and saves grant; none by default.
     virtual qsizetype SavedTextAllowanceOfFiles() const { return 0; }

@@ -28,6 +28,9 @@ public:
     virtual void ShowXMLError(bool value, const QString &errorString) = 0;
     virtual QString GetXMLValue() = 0;
     virtual void SetXMLValue(const QString &value) = 0;
+    // The caption the lawyer sees beside the control, by which the messages name its field;
+    // empty where none names it.
+    virtual QString FieldCaption() const { return {}; }
 };
 
 // A display of a handler's state: state icons and thumbnails.

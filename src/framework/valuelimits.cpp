@@ -65,9 +65,12 @@ TOverlongList FindOverlongList(
             if (it.value() > std::max(limit, limitOf(it.key(), element.localName()))) {
                 const xml::Node heading = element.attributeNode(u"fejléc"_s);
                 const xml::Node owner = element.parent();
-                return {it.key(), element.localName(),
+                return {element,
+                        it.key(),
+                        element.localName(),
                         owner.isElement() ? owner.localName() : QString(),
-                        heading.isNull() ? QString() : heading.text(), it.value()};
+                        heading.isNull() ? QString() : heading.text(),
+                        it.value()};
             }
     }
     return {};
@@ -85,24 +88,38 @@ bool HasOverlongValue(const xml::Document &document)
     return !xml::FirstValueLongerThan(document, MaxDocumentValueLength).isNull();
 }
 
-QString BoundFieldName(const xml::Node &node)
+QString ValueTooLongToSaveMessage(const TFieldPlace &place, qsizetype length)
 {
-    if (node.isNull())
-        return {};
-    return node.localName();
+    // The field as the lawyer finds it: its caption, in the item of its list where it has one.
+    QString field;
+    if (!place.Label.isEmpty()) {
+        field = u"a(z) „%1” mező szövege"_s.arg(place.Label);
+        if (!place.List.isEmpty() && place.Item > 0)
+            field += u" („%1” %2. elem)"_s.arg(place.List, GroupedNumber(place.Item));
+        else if (!place.List.isEmpty())
+            field += u" („%1”)"_s.arg(place.List);
+    } else if (!place.List.isEmpty() && place.Item > 0) {
+        field = u"a(z) „%1” %2. elemének egyik mezőjében a szöveg"_s.arg(place.List,
+                                                                         GroupedNumber(place.Item));
+    } else if (!place.List.isEmpty()) {
+        field = u"a(z) „%1” egyik mezőjében a szöveg"_s.arg(place.List);
+    } else {
+        field = u"egyik mezőjének szövege"_s;
+    }
+    return u"A dokumentum nem menthető, mert %1 %2 karakter hosszú,\r\n"
+           u"de egy mező legfeljebb %3 karaktert tartalmazhat. Rövidítse le a mező szövegét,\r\n"
+           u"majd mentse újra a dokumentumot!"_s.arg(field, GroupedNumber(length),
+                                                     GroupedNumber(MaxDocumentValueLength));
 }
 
 void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qint64 maxFileSize,
-                              qsizetype textAllowance)
+                              qsizetype textAllowance, const TFieldPlaceOf &placeOf)
 {
     if (const xml::Node node = xml::FirstValueLongerThan(output, MaxDocumentValueLength)) {
         const qsizetype length =
             node.isElement() ? node.peekText().size() : node.nodeValue().size();
         throw EDocumentBound(
-            u"A dokumentum nem menthető, mert a(z) „%1” mező szövege %2 karakter hosszú,\r\n"
-            u"de egy mező legfeljebb %3 karaktert tartalmazhat. Rövidítse le a mező szövegét,\r\n"
-            u"majd mentse újra a dokumentumot!"_s.arg(BoundFieldName(node), GroupedNumber(length),
-                                                      GroupedNumber(MaxDocumentValueLength)));
+            ValueTooLongToSaveMessage(placeOf ? placeOf(node) : TFieldPlace(), length));
     }
     if (const qsizetype text = countedTextLength(output);
         text > MaxDocumentTextLength + textAllowance)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/exception.h"
+#include "framework/xml/dom.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -64,12 +65,13 @@ inline constexpr qsizetype MaxDocumentAttributes = 200000;
 // (UTF-8) is that comment.
 bool IsUncountedComment(std::string_view text);
 
-// A list of a document with more items than its open takes (see FindOverlongList): the local
-// names of the items, of the element holding them and of that element's parent, that element's
-// "fejléc" attribute (a request section's heading; empty where it has none) and the items' count;
-// a count of 0 when there is none.
+// A list of a document with more items than its open takes (see FindOverlongList): the element
+// holding the items, the local names of the items, of the element holding them and of that
+// element's parent, that element's "fejléc" attribute (a request section's heading; empty where it
+// has none) and the items' count; a count of 0 when there is none.
 struct TOverlongList
 {
+    xml::Node List; // the element holding the items
     QString ItemName;
     QString ListName;
     QString OwnerName;
@@ -99,14 +101,27 @@ public:
 
 // A value of the document is longer than MaxDocumentValueLength: the openers' check.
 bool HasOverlongValue(const xml::Document &document);
-// The name of a value's field in the messages: its element's (or attribute's) name.
-QString BoundFieldName(const xml::Node &node);
+// Where the lawyer finds a field of a document in the editor: the caption beside its control
+// (empty where none names it), the list or section it stands in as the editor captions it and
+// the number of its item there (0: not an item of a list). All empty: nowhere the editor names.
+struct TFieldPlace
+{
+    QString Label;
+    QString List;
+    int Item = 0;
+};
+// How a message names a value's field: the field's place, found from the value's node (an element
+// or an attribute) of the copy a save writes.
+using TFieldPlaceOf = std::function<TFieldPlace(const xml::Node &value)>;
+// The message of a save stopped by a value of length characters, longer than a field holds,
+// naming the field by its place: its caption, and the list's caption and the item's number.
+QString ValueTooLongToSaveMessage(const TFieldPlace &place, qsizetype length);
 // Throws EDocumentBound when the openers would refuse the document written as byteCount bytes:
-// a value longer than MaxDocumentValueLength, texts longer than MaxDocumentTextLength together
-// (by textAllowance more for a file written with the file-information comment), or a file of more
-// than maxFileSize bytes.
+// a value longer than MaxDocumentValueLength (its field named by placeOf), texts longer than
+// MaxDocumentTextLength together (by textAllowance more for a file written with the
+// file-information comment), or a file of more than maxFileSize bytes.
 void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qint64 maxFileSize,
-                              qsizetype textAllowance = 0);
+                              qsizetype textAllowance, const TFieldPlaceOf &placeOf);
 // The message of a save stopped because the file would be larger than its open takes; what is
 // the subject of the sentence ("A dokumentum").
 QString FileTooLargeToSaveMessage(const QString &what, qint64 byteCount, qint64 maxFileSize);

@@ -121,7 +121,7 @@ namespace {
 // element's name, or for a list of the common kinds ("Felsorolás", "Tagok") by its owner's. A
 // list the table does not know is still a list past the bound: it is told so without a name of
 // the file's.
-QString templateListCaption(const TOverlongList &list)
+QString knownTemplateListCaption(const QString &listName, const QString &ownerName)
 {
     static const QHash<QString, QString> byList{
         {u"CégIdegenNeveÉsRövidNeve"_s, u"A társaság idegen nyelvű cégneve"_s},
@@ -158,13 +158,19 @@ QString templateListCaption(const TOverlongList &list)
         {u"Igazgatóság"_s, u"Az igazgatóság tagjai"_s},
         {u"FelügyelőBizottság"_s, u"A felügyelőbizottság tagjai"_s},
     };
-    if (list.ListName == u"Felsorolás"_s || list.ListName == u"Tagok"_s) {
-        if (const auto found = byOwner.constFind(list.OwnerName); found != byOwner.cend())
+    if (listName == u"Felsorolás"_s || listName == u"Tagok"_s) {
+        if (const auto found = byOwner.constFind(ownerName); found != byOwner.cend())
             return *found;
-    } else if (const auto found = byList.constFind(list.ListName); found != byList.cend()) {
+    } else if (const auto found = byList.constFind(listName); found != byList.cend()) {
         return *found;
     }
-    return u"a szerződésminta egyik felsorolása"_s;
+    return {};
+}
+
+QString templateListCaption(const TOverlongList &list)
+{
+    const QString caption = knownTemplateListCaption(list.ListName, list.OwnerName);
+    return caption.isEmpty() ? u"a szerződésminta egyik felsorolása"_s : caption;
 }
 
 TOverlongList FindOverlongTemplateList(const xml::Node &root)
@@ -184,12 +190,51 @@ int ContractListBound(const QString &listName)
     return members.contains(listName) ? MaxContractMemberListItems : MaxContractListItems;
 }
 
+QString TContractDocument::CaptionOfList(const TOverlongList &list) const
+{
+    const QString caption = templateListCaption(list);
+    if (!OnListCaption || !list.List)
+        return caption;
+    TkySZMType form = kySZMUndefined;
+    try {
+        if (xml::Document *file = list.List.ownerDocument())
+            form = GetDocumentInformationFromXML(*file).SZMDocumentType;
+    } catch (const std::exception &) {
+        form = kySZMUndefined;
+    }
+    const QString shown = OnListCaption(form, list.List, caption);
+    return shown.isEmpty() ? caption : shown;
+}
+
 void TContractDocument::CheckOutputBounds(const xml::Document &output, qint64 byteCount) const
 {
     TkyFileInfoDocumentService::CheckOutputBounds(output, byteCount);
     if (const TOverlongList list = FindOverlongTemplateList(output.documentElement()))
-        throw EDocumentBound(ListTooLongToSaveMessage(templateListCaption(list), list.Count,
+        throw EDocumentBound(ListTooLongToSaveMessage(CaptionOfList(list), list.Count,
                                                       ContractListBound(list.ListName)));
+}
+
+TFieldPlace TContractDocument::ListPlaceOf(const xml::Node &node) const
+{
+    // The innermost list of the editor that holds the node, and the number of its item there.
+    for (xml::Node item = node.isAttribute() ? node.parent() : node; item && item.isElement();
+         item = item.parent()) {
+        const xml::Node list = item.parent();
+        if (!list || !list.isElement())
+            break;
+        const xml::Node owner = list.parent();
+        const QString caption = knownTemplateListCaption(
+            list.localName(), owner && owner.isElement() ? owner.localName() : QString());
+        if (caption.isEmpty())
+            continue;
+        int number = 1;
+        for (xml::Node sibling = item.previousSibling(); sibling;
+             sibling = sibling.previousSibling())
+            if (sibling.isElement() && sibling.localName() == item.localName())
+                ++number;
+        return {{}, caption, number};
+    }
+    return {};
 }
 
 bool TContractDocument::LoadDocumentFile(const QString &fileName,
@@ -198,7 +243,7 @@ bool TContractDocument::LoadDocumentFile(const QString &fileName,
 {
     // A valid file over the program's limit: not damaged, only too long to show.
     if (const TOverlongList list = FindOverlongTemplateList(dom->documentElement())) {
-        ShowListTooLong(templateListCaption(list), ContractListBound(list.ListName));
+        ShowListTooLong(CaptionOfList(list), ContractListBound(list.ListName));
         return false;
     }
     try {

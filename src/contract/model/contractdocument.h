@@ -54,6 +54,11 @@ public:
     std::function<void(TkySZMType form, TSzerződésminta *model)> OnModelCreated;
     // The view frees what it built on the template before the template goes.
     std::function<void()> OnClearing;
+    // A list of a template of the form as the editor shows it, given the list's element and the
+    // caption the model knows it by; empty where the editor does not show it. Set by the view:
+    // the messages at a list's bound name the list by it.
+    std::function<QString(TkySZMType form, const xml::Node &list, const QString &caption)>
+        OnListCaption;
 
 protected:
     TDocumentKind OpenedKind() const override;
@@ -63,6 +68,12 @@ protected:
     void ClearDocument() override;
     // Also no list of more items than ContractListBound gives.
     void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const override;
+    // A template's field is found in the innermost list of the editor that holds it, as the
+    // editor captions the list, and that list's item.
+    TFieldPlace ListPlaceOf(const xml::Node &node) const override;
+    // A list past its bound as the lawyer knows it: as the editor shows it, else by the caption
+    // the model knows it by.
+    QString CaptionOfList(const TOverlongList &list) const;
 
 private:
     struct Loaded;

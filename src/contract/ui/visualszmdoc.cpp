@@ -94,6 +94,15 @@ TkyVisualSZMDoc::TkyVisualSZMDoc(QWidget *parent)
         BuildChapters(form, model);
     };
     FService->OnClearing = [this] { ClearChaptersOfClosingDocument(); };
+    FService->OnListCaption = [](TkySZMType form, const xml::Node &list, const QString &caption) {
+        const TSZMLayout *layout = SZMLayout(form);
+        if (!layout)
+            return QString();
+        QList<TChapterOfLayout> chapters;
+        for (const TSZMChapter &chapter : layout->Chapters)
+            chapters.append({chapter.Caption, chapter.Element, chapter.Frame});
+        return ListCaptionInChapters(chapters, list, caption);
+    };
     // A long chapter caption goes on to a second line in the list rather than off its edge.
     FListView->setWordWrap(true);
     FListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,6 +116,7 @@ TkyVisualSZMDoc::~TkyVisualSZMDoc()
     ClearChaptersOfClosingDocument();
     FService->OnClearing = nullptr;
     FService->OnModelCreated = nullptr;
+    FService->OnListCaption = nullptr;
 }
 
 // ---- building the chapters ----------------------------------------------------------------------

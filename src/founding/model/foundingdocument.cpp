@@ -103,6 +103,7 @@ QString ListCaption(const QString &itemName)
 // the lawyer knows it and its bound; an empty caption when there is none.
 struct OverlongList
 {
+    xml::Node List;
     QString Name;
     int Count = 0;
     int Bound = 0;
@@ -118,7 +119,7 @@ OverlongList FindOverlongFoundingList(const xml::Node &root)
     const QString caption = ListCaption(list.ItemName);
     if (caption.isEmpty())
         return {};
-    return {caption, list.Count, FoundingListBound(list.ItemName)};
+    return {list.List, caption, list.Count, FoundingListBound(list.ItemName)};
 }
 
 } // namespace
@@ -212,7 +213,7 @@ bool TFoundingDocument::LoadDocumentFile(const QString &fileName,
     // A valid file over the program's limit: not damaged, only too long to show.
     if (const OverlongList list = FindOverlongFoundingList(dom->documentElement());
         !list.Name.isEmpty()) {
-        ShowListTooLong(list.Name, list.Bound);
+        ShowListTooLong(CaptionOfList(list.List, list.Name), list.Bound);
         return false;
     }
     try {
@@ -281,7 +282,52 @@ void TFoundingDocument::CheckOutputBounds(const xml::Document &output, qint64 by
     TkyDocumentService::CheckOutputBounds(output, byteCount);
     if (const OverlongList list = FindOverlongFoundingList(output.documentElement());
         !list.Name.isEmpty())
-        throw EDocumentBound(ListTooLongToSaveMessage(list.Name, list.Count, list.Bound));
+        throw EDocumentBound(
+            ListTooLongToSaveMessage(CaptionOfList(list.List, list.Name), list.Count, list.Bound));
+}
+
+QString TFoundingDocument::CaptionOfList(const xml::Node &list, const QString &caption) const
+{
+    if (!OnListCaption || !list)
+        return caption;
+    TLOType type = tlotUnknown;
+    try {
+        if (xml::Document *file = list.ownerDocument())
+            type = GetDocumentInformationFromXML(*file).LODocumentType;
+    } catch (const std::exception &) {
+        type = tlotUnknown;
+    }
+    const QString shown = OnListCaption(type, list, caption);
+    return shown.isEmpty() ? caption : shown;
+}
+
+TFieldPlace TFoundingDocument::ListPlaceOf(const xml::Node &node) const
+{
+    // The innermost list of the deed that holds the node: an element of items of one name that
+    // the deed's chapters caption, and the number of the node's item there.
+    for (xml::Node item = node.isAttribute() ? node.parent() : node; item && item.isElement();
+         item = item.parent()) {
+        const QString caption = ListCaption(item.localName());
+        const xml::Node list = item.parent();
+        if (caption.isEmpty() || !list || !list.isElement())
+            continue;
+        bool onlyItems = true;
+        int number = 0;
+        bool counted = false;
+        for (xml::Node child = list.firstChild(); child; child = child.nextSibling()) {
+            if (!child.isElement())
+                continue;
+            if (child.localName() != item.localName())
+                onlyItems = false;
+            else if (!counted)
+                ++number;
+            if (child == item)
+                counted = true;
+        }
+        if (onlyItems)
+            return {{}, caption, number};
+    }
+    return {};
 }
 
 void TFoundingDocument::StoreCurrentXML()

@@ -57,6 +57,11 @@ public:
     std::function<void(TLOType type, TLétesítőOkirat *model)> OnModelCreated;
     // The editor frees what it built on the open document before the document goes.
     std::function<void()> OnClearing;
+    // A list of a founding document of the type as the editor shows it, given the list's element
+    // and the caption the model knows it by; empty where the editor does not show it. Set by the
+    // editor: the messages at a list's bound name the list by it.
+    std::function<QString(TLOType type, const xml::Node &list, const QString &caption)>
+        OnListCaption;
 
     static QString NewTitle(TLOType type);
 
@@ -66,6 +71,12 @@ protected:
     qint64 MaxFileSize() const override;
     // Also no list of more than MaxFoundingListItems items.
     void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const override;
+    // A founding document's field is found in the innermost list of the deed that holds it, as
+    // the editor captions the list, and that list's item.
+    TFieldPlace ListPlaceOf(const xml::Node &node) const override;
+    // A list past its bound (its element and the caption the model knows it by) as the lawyer
+    // knows it: as the editor shows it, else by that caption.
+    QString CaptionOfList(const xml::Node &list, const QString &caption) const;
     bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
                           const TDocumentInformation &info) override;
     bool WriteDocument() override;

@@ -46,6 +46,15 @@ TkyVisualLODoc::TkyVisualLODoc(QWidget *parent)
         BuildChapters(type, model);
     };
     FService->OnClearing = [this] { ClearChaptersOfClosingDocument(); };
+    FService->OnListCaption = [](TLOType type, const xml::Node &list, const QString &caption) {
+        const TLOLayout *layout = LOLayout(type);
+        if (!layout)
+            return QString();
+        QList<TChapterOfLayout> chapters;
+        for (const TLOChapter &chapter : layout->Chapters)
+            chapters.append({chapter.Title, chapter.Element, chapter.Stripe});
+        return ListCaptionInChapters(chapters, list, caption);
+    };
 }
 
 TkyVisualLODoc::~TkyVisualLODoc()
@@ -55,6 +64,7 @@ TkyVisualLODoc::~TkyVisualLODoc()
     ClearChaptersOfClosingDocument();
     FService->OnClearing = nullptr;
     FService->OnModelCreated = nullptr;
+    FService->OnListCaption = nullptr;
 }
 
 // ---- building the chapters ----------------------------------------------------------------------

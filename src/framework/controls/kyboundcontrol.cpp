@@ -1,7 +1,6 @@
 #include "framework/controls/kyboundcontrol.h"
 
 #include "framework/kynodehandler.h"
-#include "framework/valuelimits.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -27,18 +26,12 @@ void TkyBoundControl::NotifyTextChanged()
     FTextChangeNotificationList.TextChanged();
 }
 
-QString TkyBoundControl::BoundNodeName() const
-{
-    const QList<IkyXMLHandlerComponent *> &handlers = FTextChangeNotificationList.Handlers();
-    return handlers.isEmpty() ? QString() : BoundFieldName(handlers.first()->XMLNode());
-}
-
 QString TkyBoundControl::FieldCaption() const
 {
     const auto *control = qobject_cast<const QWidget *>(FComponent);
     const QWidget *parent = control ? control->parentWidget() : nullptr;
     if (!parent)
-        return BoundNodeName();
+        return {};
     // The label left of the control on its first row, the nearest; else the label just above
     // it, over its left part.
     constexpr int kAboveGap = 8;
@@ -48,7 +41,12 @@ QString TkyBoundControl::FieldCaption() const
     int besideGap = std::numeric_limits<int>::max();
     int aboveGap = std::numeric_limits<int>::max();
     for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (!label->isVisibleTo(parent) || label->text().trimmed().isEmpty())
+        // A caption: shown, of text that starts as a caption does (a letter in capitals or a
+        // number), and no control of the document itself (a label showing a value).
+        const QString shown = label->text().trimmed();
+        if (!label->isVisibleTo(parent) || shown.isEmpty() ||
+            !(shown.front().isUpper() || shown.front().isDigit()) ||
+            dynamic_cast<const IkyXMLInputControl *>(label))
             continue;
         const QRect at = label->geometry();
         if (at.right() < field.left() && at.top() <= field.top() + 10 &&
@@ -67,10 +65,10 @@ QString TkyBoundControl::FieldCaption() const
     }
     const QLabel *caption = beside ? beside : above;
     if (!caption)
-        return BoundNodeName();
+        return {};
     QString text = caption->text().simplified();
     while (text.endsWith(u':') || text.endsWith(u'*'))
         text.chop(1);
     text = text.trimmed();
-    return text.isEmpty() ? BoundNodeName() : text;
+    return text;
 }

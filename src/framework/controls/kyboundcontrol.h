@@ -24,13 +24,10 @@ public:
         return FTextChangeNotificationList;
     }
 
-    // The name of the first bound handler's element or attribute: the field's name in the
-    // messages about its value; empty while nothing is bound.
-    QString BoundNodeName() const;
     // The field's name in the messages the lawyer reads: the caption shown beside the control
-    // (the label left of its first row, or else the one just above it), without its colon; the
-    // bound element's name when no label names it.
-    QString FieldCaption() const;
+    // (the label left of its first row, or else the one just above it), without its colon; empty
+    // when no label names it (the name of its element is no name the lawyer knows).
+    QString FieldCaption() const override;
 
 protected:
     // XMLInputChanged of every bound handler, in the order they bound.

@@ -1,5 +1,7 @@
 #include "framework/controls/typinglimit.h"
 
+#include "framework/usermessages.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -92,8 +94,7 @@ QString OverLengthMessage(const QLineEdit *edit)
     if (length <= limit)
         return {};
     return u"A szöveg %1 karakter hosszú, de ebben a mezőben legfeljebb %2 karakter fogadható el."_s
-        .arg(edit->text().size())
-        .arg(limit);
+        .arg(GroupedNumber(edit->text().size()), GroupedNumber(limit));
 }
 
 void SettleLeftEdit(QLineEdit *edit, const QFocusEvent *event)

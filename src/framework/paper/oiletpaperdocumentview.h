@@ -2,11 +2,14 @@
 
 #include "framework/paper/oiletpaper.h"
 #include "framework/paper/paperdocumentview.h"
+#include "framework/valuelimits.h"
 
 #include <QList>
 #include <QPointer>
 
+class TkyNodeHandler;
 class TkyStripe;
+struct TkyStripeClass;
 
 // The paper view of the contract-template and founding-document editors: every stripe a live
 // frame on a TOiletPaper with a padding of 60 pixels, a flat chapter list as wide as it may be,
@@ -21,6 +24,20 @@ public:
     // the frame's offset) stands at the paper's top padding, as far as the scroll range lets it.
     void ScrollToChapter(int index) { ScrollToItem(index); }
 
+    // A chapter of an editor, as its layout gives it: its caption, the element it shows (a path
+    // of element names, "ÁltalánosAdatok/CégTevékenységiKöre") and the class of its frame.
+    struct TChapterOfLayout
+    {
+        QString Caption;
+        QString Element;
+        const TkyStripeClass *Frame = nullptr;
+    };
+    // A list of a file as the editor shows it, told at a list's bound before the file is opened:
+    // modelCaption where the frame of the chapter that holds the list shows it as a caption,
+    // else that chapter's caption; empty where no chapter holds the list.
+    static QString ListCaptionInChapters(const QList<TChapterOfLayout> &chapters,
+                                         const xml::Node &list, const QString &modelCaption);
+
 protected:
     TOiletPaperDocumentView(std::unique_ptr<TkyDocumentService> service, const TNames &names,
                             QWidget *parent);
@@ -31,6 +48,12 @@ protected:
     // Takes every stripe off the paper and frees it, the last first (each unbound first when
     // asked), or hands them to the retirement while the open document closes.
     void FreeStripes(bool unbindFirst);
+
+    // The field's control made where its row waits to be made, and the chapter that shows it
+    // named where place names no list (the document service's OnPlaceField).
+    void PlaceField(const TkyNodeHandler *field, TFieldPlace &place) const;
+    // Whether the chapter list or a label of the paper shows the caption.
+    bool Shows(const QString &caption) const;
 
     TOiletPaper *FPaper;                     // the base's
     QList<QPointer<TkyStripe>> FItemStripes; // per list item; the stripes are the paper's

@@ -153,7 +153,8 @@ void TSectionReference::ContinueClicked(bool &allowChange)
     if (TAlrovat *alrovat = Alrovat();
         alrovat && alrovat->IsLast() && alrovat->Rovat() && !alrovat->Rovat()->CanContinue()) {
         allowChange = false;
-        ShowListFull(alrovat->Rovat()->Leírás(), alrovat->Rovat()->MaxItems());
+        ShowListFull(FListCaption.isEmpty() ? alrovat->Rovat()->Leírás() : FListCaption,
+                     alrovat->Rovat()->MaxItems());
         return;
     }
     if (TAlrovat *alrovat = Alrovat()) {

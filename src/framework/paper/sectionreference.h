@@ -46,6 +46,10 @@ public:
     // clears this before it frees that reference.
     TSectionReference *NextSection() const { return FNextSection; }
     void SetNextSection(TSectionReference *value) { FNextSection = value; }
+    // The section's caption in the view's list of sections, by which the messages name it; empty:
+    // the section's heading names it.
+    const QString &ListCaption() const { return FListCaption; }
+    void SetListCaption(const QString &value) { FListCaption = value; }
 
     // The section is to continue after this page.
     const TSectionReferenceEvent &OnContinueSection() const { return FOnContinueSection; }
@@ -70,6 +74,7 @@ private:
 
     TNodeHandlerLink FAlrovat;
     TSectionReference *FNextSection = nullptr; // not owned
+    QString FListCaption;
     TSectionReferenceEvent FOnContinueSection;
     TSectionReferenceEvent FOnDiscontinueSection;
     TNodeHandlerLink FSectionNodeHandler;

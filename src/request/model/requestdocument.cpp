@@ -182,12 +182,6 @@ bool TRequestDocument::LoadDocumentFile(const QString &fileName, std::shared_ptr
 
 namespace {
 
-// A request's section as the lawyer knows it: its heading, else its element's name.
-QString overlongSectionCaption(const TOverlongList &list)
-{
-    return list.Heading.isEmpty() ? list.ListName : list.Heading;
-}
-
 // A section of the request below root with more items than it holds, and that bound: every
 // section holds at most MaxRovatItems, one of the company form's own data MaxMemberRovatItems.
 struct TOverlongSection
@@ -220,19 +214,108 @@ TOverlongSection FindOverlongSection(const xml::Node &root)
 
 } // namespace
 
+QString TRequestDocument::CaptionOfSection(const xml::Node &section, const QString &heading) const
+{
+    if (OnSectionCaption && section) {
+        TDocumentInformation info;
+        try {
+            if (xml::Document *file = section.ownerDocument())
+                info = GetDocumentInformationFromXML(*file);
+        } catch (const std::exception &) {
+            info = {};
+        }
+        if (const QString caption = OnSectionCaption(info, section); !caption.isEmpty())
+            return caption;
+    }
+    return heading.isEmpty() && section ? section.localName() : heading;
+}
+
 void TRequestDocument::CheckOutputBounds(const xml::Document &output, qint64 byteCount) const
 {
     TkyFileInfoDocumentService::CheckOutputBounds(output, byteCount);
     if (const TOverlongSection section = FindOverlongSection(output.documentElement()))
-        throw EDocumentBound(ListTooLongToSaveMessage(overlongSectionCaption(section.list),
-                                                      section.list.Count, section.limit));
+        throw EDocumentBound(
+            ListTooLongToSaveMessage(CaptionOfSection(section.list.List, section.list.Heading),
+                                     section.list.Count, section.limit));
+}
+
+TFieldPlace TRequestDocument::ListPlaceOf(const xml::Node &node) const
+{
+    // The elements from the request element down to the node's element.
+    QList<xml::Node> path;
+    for (xml::Node element = node.isAttribute() ? node.parent() : node;
+         element && element.isElement(); element = element.parent())
+        path.prepend(element);
+    // A section: its heading, and the number of the item ("Alrovat") that holds the node.
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        const xml::Node heading = path.at(i).attributeNode(u"fejléc"_s);
+        if (heading.isNull() || heading.text().isEmpty())
+            continue;
+        TFieldPlace place{{}, CaptionOfSection(path.at(i), heading.text()), 0};
+        if (i + 1 < path.size() && path.at(i + 1).localName() == u"Alrovat"_s) {
+            int item = 1;
+            for (xml::Node sibling = path.at(i + 1).previousSibling(); sibling;
+                 sibling = sibling.previousSibling())
+                if (sibling.isElement() && sibling.localName() == u"Alrovat"_s)
+                    ++item;
+            place.Item = item;
+        }
+        return place;
+    }
+    // The data sheet's pages as the section list captions them, by what they show.
+    const auto named = [&path](const QString &name) {
+        for (const xml::Node &element : std::as_const(path))
+            if (element.localName() == name)
+                return true;
+        return false;
+    };
+    const bool reservation = named(u"NévfoglalásiKérelem"_s);
+    if (named(u"Névfoglalások"_s)) {
+        TFieldPlace place{{}, u"A (leendő) cég lefoglalni kívánt elnevezése"_s, 0};
+        for (qsizetype i = 0; i + 1 < path.size(); ++i)
+            if (path.at(i).localName() == u"Névfoglalások"_s) {
+                int item = 1;
+                for (xml::Node sibling = path.at(i + 1).previousSibling(); sibling;
+                     sibling = sibling.previousSibling())
+                    if (sibling.isElement() && sibling.localName() == path.at(i + 1).localName())
+                        ++item;
+                place.Item = item;
+            }
+        return place;
+    }
+    if (named(u"Adatlap"_s)) {
+        static const QList<std::pair<QString, QString>> sheets{
+            {u"JogiKépviselőAdatai"_s, u"Jogi képviselő adatai"_s},
+            {u"Mellékletek"_s, u"Mellékletek"_s},
+            {u"EljárásAdatai"_s, u"Eljárás adatai"_s},
+            {u"ÁFANyilatkozat"_s, u"ÁFA nyilatkozat"_s},
+            {u"Cégjegyzékszám"_s, u"Cégjegyzékszám"_s},
+            {u"Elnevezése"_s, u"Elnevezés"_s},
+            {u"TagoltCím"_s, u"A cég székhelye"_s},
+            {u"Név"_s, u"A cég elnevezése"_s},
+            {u"IlletékÖsszeg"_s, u"Költségtérítés, illeték"_s},
+            {u"KöltségtérítésÖsszeg"_s, u"Költségtérítés, illeték"_s},
+        };
+        for (const auto &[name, caption] : sheets)
+            if (named(name)) {
+                if (reservation && name == u"TagoltCím"_s)
+                    return {{}, u"A cég (leendő) székhelye"_s, 0};
+                return {{}, caption, 0};
+            }
+        return {{}, u"Adatlap"_s, 0};
+    }
+    if (named(u"CégformátólFüggőAdatok"_s))
+        return {{}, u"Cégformától függő adatok"_s, 0};
+    if (named(u"ÁltalánosAdatok"_s))
+        return {{}, u"Általános adatok"_s, 0};
+    return {};
 }
 
 bool TRequestDocument::LoadRequestFile(const QString &fileName, std::shared_ptr<xml::Document> dom)
 {
     // A valid file over the program's limit: not damaged, only too long to show.
     if (const TOverlongSection section = FindOverlongSection(dom->documentElement())) {
-        ShowListTooLong(overlongSectionCaption(section.list), section.limit);
+        ShowListTooLong(CaptionOfSection(section.list.List, section.list.Heading), section.limit);
         return false;
     }
     // The new request evaluates its rules while it is built; the open one keeps its flags.
@@ -340,8 +423,8 @@ bool TRequestDocument::OpenAndConvertFile(const QString &fileName, const TExtrac
         // What an open refuses, no import makes: a section holds no more items than the open takes.
         if (const TOverlongSection section = FindOverlongSection(requestElement)) {
             RequestRuleFlags::Instance() = flags;
-            ShowImportListTooLong(overlongSectionCaption(section.list), section.list.Count,
-                                  section.limit);
+            ShowImportListTooLong(CaptionOfSection(section.list.List, section.list.Heading),
+                                  section.list.Count, section.limit);
             return false;
         }
         const TDocumentInformation info = GetDocumentInformationFromXML(target);

@@ -81,6 +81,12 @@ public:
     // TVáltozásbejegyzésiKérelem or TNévfoglalásiKérelem), once the model of a new or loaded
     // request stands and before it replaces the open one; an exception fails the open.
     std::function<void(TDocMode mode, TkyNodeHandler *request)> OnModelCreated;
+    // A section of a request of that kind and company form as the editor's list of sections
+    // captions it ("16 - Jogelőd"); empty where it does not know the section. Set by the editor's
+    // view; the messages at a section's bound and of a value in a section name the section by it,
+    // else by the section's heading in the file.
+    std::function<QString(const TDocumentInformation &request, const xml::Node &section)>
+        OnSectionCaption;
     // The view frees what it built on the request before the request goes.
     std::function<void()> OnClearing;
     // After a save that wrote the file.
@@ -101,6 +107,12 @@ protected:
     void ClearDocument() override;
     // Also no section of more than MaxRovatItems items.
     void CheckOutputBounds(const xml::Document &output, qint64 byteCount) const override;
+    // A request's field is found in its section (by the section's heading) and that section's
+    // item, or in the page of the data sheet that shows it, or in the group of pages.
+    TFieldPlace ListPlaceOf(const xml::Node &node) const override;
+    // A section as the lawyer knows it: its caption in the editor's list of sections, else its
+    // heading, else its element's name.
+    QString CaptionOfSection(const xml::Node &section, const QString &heading) const;
 
 private:
     struct Loaded;

@@ -38,6 +38,7 @@
 #include "request/model/sections/rovat_45.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
 
+#include <QHash>
 #include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
@@ -169,13 +170,16 @@ TSectionReference *TRequestPageAssembly::InsertSectionReferenceAfter(
 TSectionReference *TRequestPageAssembly::AppendRovat(IRequestPageHost &host,
                                                      const TkyStripeClass *stripeClass,
                                                      TRovat *rovat, bool consolidate, int groupId,
-                                                     const QString &caption)
+                                                     const QString &caption,
+                                                     const QString &listCaption)
 {
     TAlrovat *first = rovat && rovat->AlrovatCount() > 0 ? rovat->GetAlrovat(0) : nullptr;
     TSectionReference *reference =
         AppendSectionReference(host, stripeClass, first, consolidate, groupId, caption);
-    if (reference)
+    if (reference) {
+        reference->SetListCaption(caption.isEmpty() ? listCaption : caption);
         reference->ContinueIfNeeded();
+    }
     return reference;
 }
 
@@ -204,6 +208,7 @@ void TRequestPageAssembly::ContinueSection(IRequestPageHost &host, TSectionRefer
         host, reference->StripeClass(), reference, true, -1, -1, {}, next);
     if (!nextReference)
         return;
+    nextReference->SetListCaption(reference->ListCaption());
     reference->SetNextSection(nextReference);
     host.StripeReferenceList().AlignElementsBelow(reference);
     next->ChildNodeChanged();
@@ -245,8 +250,13 @@ void TRequestPageAssembly::BuildRows(IRequestPageHost &host, TkyNodeHandler *req
         host.SetGroupView(true);
         groupId = host.AddListGroup(group);
     }
+    // The captions of the general sections in the list, for a page of one that has no item of its
+    // own there (the further activities after the main one).
+    QHash<int, QString> sectionCaptions;
     for (const TPageRow &row : rows) {
         const TkyStripeClass *stripeClass = FindPageClass(row.PageClass);
+        if (row.Section >= 0 && !row.Caption.isEmpty())
+            sectionCaptions.insert(row.Section, row.Caption);
         if (row.Addition == TPageAddition::FormHeader) {
             AppendFormDependentHeader(host, row.Title);
             continue;
@@ -279,7 +289,7 @@ void TRequestPageAssembly::BuildRows(IRequestPageHost &host, TkyNodeHandler *req
             AppendRovat(host, stripeClass,
                         row.Section >= 0 ? generalSection(request, row.Section)
                                          : formSection(request, row.RovatIndex),
-                        true, groupId, row.Caption);
+                        true, groupId, row.Caption, sectionCaptions.value(row.Section));
             break;
         case TPageAddition::ListedPage: {
             const int index = host.AddListItem(row.Caption, -1);

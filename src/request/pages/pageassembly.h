@@ -40,9 +40,11 @@ public:
                                                           bool consolidate, int listIndex,
                                                           int groupId, const QString &caption,
                                                           IkyXMLHandlerComponent *nodeHandler);
+    // listCaption: the section's caption in the list of sections, by which its messages name
+    // it, where its first page has no list item of its own (caption empty).
     static TSectionReference *AppendRovat(IRequestPageHost &host, const TkyStripeClass *stripeClass,
                                           TRovat *rovat, bool consolidate, int groupId,
-                                          const QString &caption);
+                                          const QString &caption, const QString &listCaption = {});
     static void AppendFormDependentHeader(IRequestPageHost &host, const QString &title);
     static void ContinueSection(IRequestPageHost &host, TSectionReference *reference);
     static void DiscontinueSection(IRequestPageHost &host, TSectionReference *reference);

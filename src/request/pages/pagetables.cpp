@@ -384,6 +384,30 @@ QList<TPageRow> AllRows(TDocumentType kind, TFirmTypeID firmTypeID)
     }
 }
 
+QString SectionListCaption(TDocumentType kind, TFirmTypeID firmTypeID, const xml::Node &section)
+{
+    // The number the file gives ("13"; the company form's own data with its code: "2(09)").
+    bool numbered = false;
+    const int number =
+        section.attributeNode(u"rovat"_s).text().section(u'(', 0, 0).trimmed().toInt(&numbered);
+    if (!numbered)
+        return {};
+    bool ownData = false;
+    for (xml::Node above = section.parent(); above && above.isElement(); above = above.parent())
+        if (above.localName() == u"CégformátólFüggőAdatok"_s)
+            ownData = true;
+    // The company form's own sections are captioned with their number first.
+    const QString prefix = u"%1 - "_s.arg(number);
+    for (const TPageRow &row : AllRows(kind, firmTypeID)) {
+        if (row.Caption.isEmpty())
+            continue;
+        if (ownData ? row.Group == GroupCégforma && row.Caption.startsWith(prefix)
+                    : row.Group == GroupÁltalános && row.Section == number)
+            return row.Caption;
+    }
+    return {};
+}
+
 } // namespace pagetables
 
 } // namespace request

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/kytypes.h"
+#include "framework/xml/dom.h"
 
 #include <QList>
 #include <QString>
@@ -59,6 +60,10 @@ QList<TPageRow> NameReservation();
 QList<TPageRow> AllRows(TDocumentType kind, TFirmTypeID firmTypeID);
 // Whether a request of that kind may be built for the code at all.
 bool Buildable(TDocumentType kind, TFirmTypeID firmTypeID);
+// The caption of a section in the list of sections of a request of that kind and code ("16 -
+// Jogelőd"), the section told by its element (its "rovat" number, among the general data or the
+// company form's own); empty for a section the list does not show.
+QString SectionListCaption(TDocumentType kind, TFirmTypeID firmTypeID, const xml::Node &section);
 
 } // namespace pagetables
 

@@ -1,5 +1,7 @@
 #include "request/view/visualfirmdoc.h"
 
+#include "request/pages/pagetables.h"
+
 #include "framework/paper/sectionlist.h"
 #include "request/view/extractconversion.h"
 #include "request/view/frmprintpagechoice.h"
@@ -90,6 +92,10 @@ TkyVisualFirmDoc::TkyVisualFirmDoc(QWidget *parent, std::unique_ptr<TSaveTimer> 
     };
     FRequest->OnClearing = [this] { ClearChapters(); };
     FRequest->OnSaved = [this] { ResetSaveTimer(); };
+    FRequest->OnSectionCaption = [](const TDocumentInformation &request, const xml::Node &section) {
+        return request::pagetables::SectionListCaption(request.KYDocumentType, request.FirmTypeID,
+                                                       section);
+    };
     FPageAssembly = RequestPageAssembly();
 
     HandleEvents(true);
@@ -104,6 +110,7 @@ TkyVisualFirmDoc::~TkyVisualFirmDoc()
     FRequest->OnClearing = nullptr;
     FRequest->OnModelCreated = nullptr;
     FRequest->OnSaved = nullptr;
+    FRequest->OnSectionCaption = nullptr;
 }
 
 // ---- building and clearing the pages ------------------------------------------------------------

@@ -1152,8 +1152,8 @@ TEST(TkyVisualSZMDoc, TheSignatureLinesFollowTheMembers)
 
 // A Kft's countersignature is stored in base64, a third longer than it is typed: a text that
 // fits the memo but whose stored form would pass the value bound of every open stops the save
-// with a message naming the field, and the file stays as it was; shortened, it is saved and the
-// template opens again with it.
+// with a message naming the field by its caption and chapter, and the file stays as it was;
+// shortened, it is saved and the template opens again with it.
 TEST(TkyVisualSZMDoc, ACountersignatureTooLongWhenStoredStopsTheSaveAndWritesNothing)
 {
     ViewBench bench;
@@ -1178,7 +1178,10 @@ TEST(TkyVisualSZMDoc, ACountersignatureTooLongWhenStoredStopsTheSaveAndWritesNot
     EXPECT_FALSE(bench.view->SaveFile());
     ASSERT_EQ(bench.messages.shown.size(), 1);
     EXPECT_EQ(bench.messages.last().kind, TMessageKind::Error);
-    EXPECT_TRUE(bench.messages.last().text.contains(u"„Ellenjegyezte”"_s))
+    // The field as the lawyer sees it: the caption beside the memo, in its chapter.
+    EXPECT_TRUE(bench.messages.last().text.contains(
+        u"„Okirati ellenjegyzés/közjegyzői okirat elemei” mező szövege („XVIII. Egyéb "
+        u"rendelkezések”) 100 004 karakter hosszú"_s))
         << bench.messages.last().text.toStdString();
     EXPECT_EQ(readAll(file), saved);
     EXPECT_TRUE(bench.view->IsModified());

@@ -5,6 +5,7 @@
 #include "framework/controls/printable.h"
 #include "framework/controls/typinglimit.h"
 #include "framework/kynodehandler.h"
+#include "framework/usermessages.h"
 
 #include "support/documents.h"
 #include "support/gui/printing.h"
@@ -355,6 +356,8 @@ TEST(TkyEdit, AStoredValueLongerThanTheLimitIsShownWholeAndMarked)
         {"edit with list", [](QWidget *page) { return new TkyEditWithList(page); },
          u"Budapest Főváros XI. kerület Újbuda"_s, 16, u'x'},
         {"number edit", [](QWidget *page) { return new TkyNumEdit(page); }, u"1234567"_s, 3, u'8'},
+        {"edit of a long text", [](QWidget *page) { return new TkyEdit(page); },
+         QString(1500, u'k'), 1200, u'x'},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -378,9 +381,10 @@ TEST(TkyEdit, AStoredValueLongerThanTheLimitIsShownWholeAndMarked)
         EXPECT_EQ(toXml(*doc), xml);
         EXPECT_FALSE(doc->IsDocumentModified());
         EXPECT_TRUE(edit->XMLError());
+        // Its numbers with their thousands apart, as every number a message tells.
         EXPECT_EQ(edit->toolTip(), u"A szöveg %1 karakter hosszú, de ebben a mezőben legfeljebb %2 "
-                                   u"karakter fogadható el."_s.arg(c.stored.size())
-                                       .arg(c.limit));
+                                   u"karakter fogadható el."_s.arg(GroupedNumber(c.stored.size()),
+                                                                   GroupedNumber(c.limit)));
 
         edit->setFocus();
         edit->end(false);

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
@@ -319,7 +320,8 @@ TEST(TkyMemo, ALongRunWithoutSpacesIsLaidOutAtOnceAndWordsStillWrapWhole)
 // No way the user enters text makes the value longer than a document's value may be, which every
 // open checks: a paste that would pass the bound is shortened to fit (its start goes in, what
 // stood after the cursor stays), a key past it is refused, each with a warning that names the
-// field; the value written to the node is never longer. A line break counts as the CR LF the
+// field by the caption beside it (a field without one is told as a field, never by its element's
+// name); the value written to the node is never longer. A line break counts as the CR LF the
 // value holds. Deleting from a value longer than the bound (given in code) warns of nothing.
 TEST(TkyMemo, NothingTheUserEntersMakesTheValueLongerThanADocumentTakes)
 {
@@ -329,14 +331,17 @@ TEST(TkyMemo, NothingTheUserEntersMakesTheValueLongerThanADocumentTakes)
     TkyNodeHandler *cégnév =
         doc->DocumentElementHandler()->AutoChild(u"Cégnév"_s, position, false, {}, {}, false);
     QWidget window;
-    window.resize(400, 200);
+    window.resize(500, 200);
+    // The caption beside the field, which the warnings name.
+    auto *caption = new QLabel(u"A cég neve:"_s, &window);
+    caption->setGeometry(0, 0, 90, 20);
     auto *memo = new TkyMemo(&window);
-    memo->resize(380, 100);
+    memo->setGeometry(100, 0, 380, 100);
     memo->SetTrimXMLText(false);
     cégnév->SetXMLInputControl(memo);
     ASSERT_NO_FATAL_FAILURE(showActive(window));
     memo->setFocus();
-    const QString pasteWarning = u"„Cégnév”"_s;
+    const QString pasteWarning = u"„A cég neve”"_s;
 
     struct Case
     {
@@ -397,6 +402,14 @@ TEST(TkyMemo, NothingTheUserEntersMakesTheValueLongerThanADocumentTakes)
                 << messages.last().text.toStdString();
         }
     }
+    // A field that no caption names is told as a field, never by its element's name.
+    caption->hide();
+    memo->SetXMLValue(full);
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    RecordingMessages messages;
+    QTest::keyClick(memo, Qt::Key_A);
+    EXPECT_EQ(messages.texts(), QStringList{ValueBoundMessage({}, -1)});
+    EXPECT_TRUE(messages.last().text.startsWith(u"A mezőbe legfeljebb 100 000 karakter"_s));
 
     // The shortened paste is one step of the undo: undone, the value is as it was.
     memo->SetXMLValue(u"Kft."_s);

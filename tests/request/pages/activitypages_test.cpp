@@ -292,11 +292,14 @@ QString withActivities(const QTemporaryDir &dir, int count)
 // A request of as many activities as a section holds opens with frames for the pages in sight
 // alone: a further activity's frame goes back to the pool out of sight and serves the activity
 // scrolled to. The last activity's "Folytatás:" adds one more while the section holds fewer than
-// the bound; at the bound it adds nothing, stays unticked and tells the lawyer why.
+// the bound; at the bound it adds nothing, stays unticked and tells the lawyer why, naming the
+// section as the list of sections shows it.
 TEST_F(ActivityPages, ManyActivitiesShareAFewFramesAndTheSectionStopsAtItsBound)
 {
     QTemporaryDir dir;
-    const QString full = messageOf([] { ShowListFull(u"A cég tevékenysége"_s, MaxRovatItems); });
+    // The section as the list of sections captions it, its bound with its thousands apart.
+    const QString full = messageOf([] { ShowListFull(u"9 - Tevékenység"_s, MaxRovatItems); });
+    EXPECT_TRUE(full.contains(u"„9 - Tevékenység” listába"_s) && full.contains(u"3 000"_s));
     for (const int count : {MaxRovatItems - 1, MaxRovatItems}) {
         SCOPED_TRACE(count);
         const QString path = withActivities(dir, count);

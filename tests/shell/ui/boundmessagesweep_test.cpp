@@ -1,0 +1,438 @@
+// Every message that an open or a save gives at a bound, in every kind of document, read as the
+// lawyer reads it in the real main window: a value longer than any field holds, put in each field
+// of a filled request, founding document and template, stops the save naming the field by the
+// caption beside it or by the list or chapter and item that hold it; a list past its bound is
+// refused at the open naming it as the editor captions it. Each name a message
+// gives in quotes is a caption the window shows (a label, a chapter or a section of the list of
+// sections, a page's heading), never an element of the file, and every number of four digits or
+// more stands with its thousands apart.
+#include "app/editorviews.h"
+#include "shell/ui/mainwindow.h"
+
+#include "onlinetesting.h"
+#include "support/gui/widgettesting.h"
+#include "support/recordingmessages.h"
+#include "support/shellscripts.h"
+#include "support/testfiles.h"
+
+#include "contract/model/contractdocument.h"
+#include "founding/model/foundingdocument.h"
+#include "founding/model/loparentednodehandler.h"
+#include "founding/model/namedsequence.h"
+#include "framework/alrovatlist.h"
+#include "framework/controls/kyboundcontrol.h"
+#include "framework/kydocument.h"
+#include "framework/kynodehandler.h"
+#include "framework/paper/kystripe.h"
+#include "framework/paper/paperdocumentview.h"
+#include "framework/paper/sectionlist.h"
+#include "framework/rovat.h"
+#include "framework/usermessages.h"
+#include "framework/valuelimits.h"
+#include "framework/xml/dom.h"
+#include "request/pages/pageassembly.h"
+#include "request/pages/pageclassregistry.h"
+#include "shell/ui/visualdocument.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+namespace shell_ui_boundmessagesweep_test {
+
+using namespace Qt::StringLiterals;
+
+shell::TMainWindowServices realViews(RecordingShellOpen &shellOpen, ScriptedChooser &chooser)
+{
+    shell::TMainWindowServices services;
+    services.Arguments = {u"-"_s};
+    services.ShellOpen = &shellOpen;
+    services.FileChooser = &chooser;
+    services.ExecModal = [](QDialog *) { return int(QDialog::Accepted); };
+    services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
+        context.System = fixedUpdateSystem();
+    };
+    services.ViewFactory = MakeEditorView;
+    return services;
+}
+
+// A filled document of one kind, as the fixtures hold it.
+struct KindCase
+{
+    TDocumentKind Kind;
+    QString Fixture;
+};
+
+const KindCase kCases[] = {
+    {dkKérelem, u"smoke/kft-registration.xml"_s},
+    {dkLétesítőOkirat, u"smoke/kft-founding.xml"_s},
+    {dkSzerződésminta, u"contract/filled-kft.xml"_s},
+    {dkSzerződésminta, u"contract/filled-bt.xml"_s},
+    {dkSzerződésminta, u"contract/filled-zrt.xml"_s},
+};
+
+// A caption as the window shows it, as a message would quote it: one line, without the colon
+// or the mark of a mandatory field after it.
+QString asQuoted(const QString &shown)
+{
+    QString text = shown.simplified();
+    while (text.endsWith(u':') || text.endsWith(u'*'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// A caption and, where it is numbered ("VI. A társaság tagjai", "13 - Képviseletre jogosultak",
+// "2. Tagok"), the caption after its number, as a message may quote it.
+void addCaption(const QString &shown, QSet<QString> &captions)
+{
+    const QString text = asQuoted(shown);
+    if (text.isEmpty())
+        return;
+    captions.insert(text);
+    static const QRegularExpression numbered(u"^(?:[IVXLC]+\\.|\\d+\\.?|\\d+ -)\\s+(.+)$"_s);
+    if (const QRegularExpressionMatch match = numbered.match(text); match.hasMatch())
+        captions.insert(match.captured(1));
+}
+
+// Every caption the view shows now: its labels (those of the rows and pages made so far among
+// them), its list of sections or chapters and that list's groups.
+void addCaptionsShown(QWidget *view, QSet<QString> &captions)
+{
+    for (const QLabel *label : view->findChildren<QLabel *>())
+        addCaption(label->text(), captions);
+    for (const TSectionList *list : view->findChildren<TSectionList *>()) {
+        for (int i = 0; i < list->Count(); ++i)
+            addCaption(list->At(i)->Caption, captions);
+        for (const QString &group : list->Groups())
+            addCaption(group, captions);
+    }
+}
+
+// Every caption the lawyer sees going through the view: each section or chapter of its list
+// brought up in turn, as the lawyer's clicks bring them (a page is made when it comes into view).
+QSet<QString> captionsSeenThrough(QWidget *view)
+{
+    QSet<QString> captions;
+    addCaptionsShown(view, captions);
+    for (TSectionList *list : view->findChildren<TSectionList *>())
+        for (int i = 0; i < list->Count(); ++i) {
+            list->setCurrentItem(list->RowOf(i));
+            for (int round = 0; round < 2; ++round)
+                QCoreApplication::processEvents();
+            addCaptionsShown(view, captions);
+        }
+    return captions;
+}
+
+// Every text a message quotes between „ and ”.
+QStringList quotedNames(const QString &message)
+{
+    QStringList names;
+    for (qsizetype open = message.indexOf(u'„'); open >= 0;
+         open = message.indexOf(u'„', open + 1)) {
+        const qsizetype close = message.indexOf(u'”', open + 1);
+        if (close < 0)
+            break;
+        names << message.mid(open + 1, close - open - 1);
+    }
+    return names;
+}
+
+// The message names what it is about by captions the window shows, and by nothing else in
+// quotes; it tells bound with its thousands apart, and no number of four digits or more in it
+// stands ungrouped.
+void expectReadAsShown(const QString &message, const QSet<QString> &captions, qint64 bound)
+{
+    SCOPED_TRACE(message.toStdString());
+    const QStringList names = quotedNames(message);
+    EXPECT_FALSE(names.isEmpty()) << "names nothing the lawyer could look for";
+    for (const QString &name : names)
+        EXPECT_TRUE(captions.contains(name)) << "not shown in the window: " << name.toStdString();
+    EXPECT_TRUE(message.contains(GroupedNumber(bound)));
+    static const QRegularExpression ungrouped(u"\\d{4}"_s);
+    EXPECT_FALSE(message.contains(ungrouped)) << "a number without its thousands apart";
+}
+
+// Every element below root, root among them, parents before their children.
+std::vector<xml::Node> elementsBelow(const xml::Node &root)
+{
+    std::vector<xml::Node> elements{root};
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        for (xml::Node child = elements[i].firstChild(); child; child = child.nextSibling())
+            if (child.isElement())
+                elements.push_back(child);
+    return elements;
+}
+
+bool holdsElements(const xml::Node &element)
+{
+    for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
+        if (child.isElement())
+            return true;
+    return false;
+}
+
+// The path of child indexes from the root down to node.
+std::vector<int> indexPath(const xml::Node &node)
+{
+    std::vector<int> path;
+    for (xml::Node at = node; at.parent().isElement(); at = at.parent())
+        path.insert(path.begin(), at.parent().indexOf(at));
+    return path;
+}
+
+xml::Node atPath(const xml::Document &document, const std::vector<int> &path)
+{
+    xml::Node node = document.documentElement();
+    for (const int index : path)
+        node = node.child(index);
+    return node;
+}
+
+// A list of the open document as its model has it: the element holding the items, their name
+// and the most the list holds.
+struct ListOfModel
+{
+    xml::Node List;
+    QString ItemName;
+    int Bound = 0;
+};
+
+// Every list of the document, one of each kind of list: a request's sections with items, a
+// template's lists (templateLists: each with a template list's bound), a founding document's
+// repeated elements.
+std::vector<ListOfModel> listsOf(const TkyDocument &document, bool templateLists)
+{
+    std::vector<ListOfModel> lists;
+    std::set<QString> seen;
+    for (const xml::Node &element : elementsBelow(document.XMLDocument()->documentElement())) {
+        TkyNodeHandler *handler = document.GetHandler(element);
+        ListOfModel list;
+        if (auto *section = dynamic_cast<TRovat *>(handler); section && !templateLists) {
+            if (!section->AlrovatClass())
+                continue;
+            list = {element, u"Alrovat"_s, section->MaxItems()};
+        } else if (dynamic_cast<IAlrovatList *>(handler)) {
+            xml::Node item = element.firstChild();
+            while (item && !item.isElement())
+                item = item.nextSibling();
+            if (!item)
+                continue;
+            list = {element, item.localName(), contract::ContractListBound(element.localName())};
+        } else if (auto *item = dynamic_cast<founding::TLOParentedNodeHandler *>(handler)) {
+            if (!item->OwnerSequence() || !element.parent().isElement())
+                continue;
+            list = {element.parent(), element.localName(),
+                    founding::FoundingListBound(element.localName())};
+        } else {
+            continue;
+        }
+        if (seen.insert(list.List.localName() + u'/' + list.ItemName).second)
+            lists.push_back(list);
+    }
+    return lists;
+}
+
+// The list grown to one item more than its bound by empty items of its name: the open counts
+// the list's items before it reads them.
+void growPastBound(xml::Document &document, xml::Node list, const ListOfModel &of)
+{
+    int count = 0;
+    for (xml::Node child = list.firstChild(); child; child = child.nextSibling())
+        if (child.isElement() && child.localName() == of.ItemName)
+            ++count;
+    for (; count <= of.Bound; ++count)
+        list.appendChild(document.createElement(of.ItemName, list.namespaceUri()));
+}
+
+class BoundMessageSweep : public ::testing::Test
+{
+protected:
+    // Saves the view's document, going on past the question a document in error asks first; the
+    // texts of the boxes the save showed that ask nothing.
+    QStringList save(TPaperDocumentView *view, bool &saved)
+    {
+        messages.shown.clear();
+        messages.answers = {idOK};
+        saved = view->SaveFile();
+        messages.answers.clear();
+        QStringList told;
+        for (const RecordingMessages::Box &box : std::as_const(messages.shown))
+            if (box.buttons == TMessageButtons::OK)
+                told << box.text;
+        return told;
+    }
+
+    void SetUp() override
+    {
+        // The request's pages come from the page library, as the program's start registers them.
+        request::ClearPageClassRegistry();
+        request::RegisterRequestPages();
+    }
+
+    // The main window, shown, with the fixture open in its view; the view's document.
+    TPaperDocumentView *open(shell::TForm1 &form, const KindCase &c)
+    {
+        form.resize(1400, 1000);
+        showActive(form);
+        QCoreApplication::processEvents();
+        const QString path = stampedFixture(dir, c.Fixture);
+        form.ActFileOpenAccept(path);
+        IDocumentView *view = form.Workspace() ? form.Workspace()->View(c.Kind) : nullptr;
+        EXPECT_TRUE(view) << messages.texts().join(u'|').toStdString();
+        return view ? dynamic_cast<TPaperDocumentView *>(view) : nullptr;
+    }
+
+    QTemporaryDir dir;
+    RecordingMessages messages;
+    RecordingShellOpen shellOpen;
+    ScriptedChooser chooser;
+};
+
+// Each field of each filled document, given a value one character longer than a field holds, is
+// named by the save that refuses it as the lawyer finds it in the editor.
+TEST_F(BoundMessageSweep, ASavePastAFieldsBoundNamesTheFieldByWhatTheWindowShows)
+{
+    const QString overlong(MaxDocumentValueLength + 1, u'x');
+    for (const KindCase &c : kCases) {
+        SCOPED_TRACE(c.Fixture.toStdString());
+        shell::TForm1 form(realViews(shellOpen, chooser));
+        TPaperDocumentView *view = open(form, c);
+        ASSERT_TRUE(view);
+        // The values the editor shows in a field, one of each field class in each place of the
+        // document: those bound to a control on the way through every section or chapter.
+        std::vector<xml::Node> values;
+        std::set<std::string> classes;
+        const auto collect = [&] {
+            for (QWidget *widget : view->findChildren<QWidget *>()) {
+                const auto *control = dynamic_cast<const TkyBoundControl *>(widget);
+                if (!control)
+                    continue;
+                for (const TkyNodeHandler *field :
+                     control->TextChangeNotificationList().Handlers()) {
+                    const xml::Node value = field->XMLNode();
+                    if (!value || (value.isElement() && holdsElements(value)))
+                        continue;
+                    const std::string kind = std::string(typeid(*field).name()) + '/' +
+                                             value.parent().localName().toStdString() + '/' +
+                                             value.localName().toStdString();
+                    if (classes.insert(kind).second)
+                        values.push_back(value);
+                }
+            }
+        };
+        collect();
+        for (TSectionList *list : view->findChildren<TSectionList *>())
+            for (int i = 0; i < list->Count(); ++i) {
+                list->setCurrentItem(list->RowOf(i));
+                for (int round = 0; round < 2; ++round)
+                    QCoreApplication::processEvents();
+                collect();
+            }
+        EXPECT_GT(values.size(), 20u);
+        const QSet<QString> seen = captionsSeenThrough(view);
+        int refused = 0;
+        for (xml::Node value : values) {
+            SCOPED_TRACE(value.localName().toStdString() + " in " +
+                         value.parent().localName().toStdString());
+            const QString old = value.isElement() ? value.text() : value.nodeValue();
+            value.setText(overlong);
+            bool saved = false;
+            const QStringList told = save(view, saved);
+            value.setText(old);
+            if (saved)
+                continue; // a value the save does not write (a field of a choice not taken)
+            ++refused;
+            ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+            if (qEnvironmentVariableIsSet("QUINTARO_PRINT_CAPTIONS"))
+                std::printf("value %s %s/%s: %s\n", qPrintable(c.Fixture),
+                            qPrintable(value.parent().localName()), qPrintable(value.localName()),
+                            qPrintable(told.first().section(u'\r', 0, 0)));
+            QSet<QString> captions = seen;
+            addCaptionsShown(view, captions); // with the row made for the field
+            expectReadAsShown(told.first(), captions, MaxDocumentValueLength);
+            EXPECT_TRUE(told.first().contains(GroupedNumber(overlong.size())));
+        }
+        EXPECT_GT(refused, 20);
+        RecordProperty(c.Fixture.toStdString() + "_fields", refused);
+        messages.queueAnswer(idNo);
+        form.close();
+    }
+}
+
+// Each list of each filled document, one item past its bound, is refused at the open of its file
+// naming the list as the editor captions it. (No editor grows a list past its bound, and a save
+// writes the items its model holds: the save's message at a list's bound takes its caption from
+// the same place as the open's.)
+TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedByItsCaptionAtTheOpen)
+{
+    for (const KindCase &c : kCases) {
+        SCOPED_TRACE(c.Fixture.toStdString());
+        shell::TForm1 form(realViews(shellOpen, chooser));
+        TPaperDocumentView *view = open(form, c);
+        ASSERT_TRUE(view);
+        const xml::Document &working = *view->kyDocument()->XMLDocument();
+        const QSet<QString> captions = captionsSeenThrough(view);
+        if (qEnvironmentVariableIsSet("QUINTARO_PRINT_CAPTIONS"))
+            for (const QString &caption : std::as_const(captions))
+                std::printf("caption %s: %s\n", qPrintable(c.Fixture), qPrintable(caption));
+        // The lists the editor shows: every list of a request or a founding document; a
+        // template holds the lists of every company form, and its editor shows those of its own
+        // (those a stripe of the view shows, or the first item of).
+        std::set<const void *> shownElements;
+        for (const TkyStripe *stripe : view->findChildren<TkyStripe *>())
+            if (const auto *shown = dynamic_cast<const TkyNodeHandler *>(stripe->NodeHandler()))
+                shownElements.insert(shown->XMLNode().raw());
+        std::vector<ListOfModel> lists;
+        for (const ListOfModel &list : listsOf(*view->kyDocument(), c.Kind == dkSzerződésminta)) {
+            xml::Node first = list.List.firstChild();
+            while (first && !first.isElement())
+                first = first.nextSibling();
+            if (c.Kind != dkSzerződésminta || shownElements.contains(list.List.raw()) ||
+                (first && shownElements.contains(first.raw())))
+                lists.push_back(list);
+        }
+        EXPECT_GE(lists.size(), 3u);
+        RecordProperty(c.Fixture.toStdString() + "_lists", int(lists.size()));
+        // The file of the document with the list past its bound, opened in the window.
+        for (const ListOfModel &list : lists) {
+            SCOPED_TRACE((list.List.localName() + u'/' + list.ItemName).toStdString());
+            const std::unique_ptr<xml::Document> file = xml::Document::parse(working.toBytes());
+            growPastBound(*file, atPath(*file, indexPath(list.List)), list);
+            const QString path = writeFile(dir, u"hosszu.xml"_s, file->toBytes());
+            messages.shown.clear();
+            messages.answers = {idNo}; // the open document is not saved first
+            form.ActFileOpenAccept(path);
+            messages.answers.clear();
+            QStringList told;
+            for (const RecordingMessages::Box &box : std::as_const(messages.shown))
+                if (box.buttons == TMessageButtons::OK)
+                    told << box.text;
+            EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+            if (!told.isEmpty())
+                expectReadAsShown(told.first(), captions, list.Bound);
+            if (!told.isEmpty() && qEnvironmentVariableIsSet("QUINTARO_PRINT_CAPTIONS"))
+                std::printf("list %s %s: %s\n", qPrintable(c.Fixture),
+                            qPrintable(list.List.localName()),
+                            qPrintable(told.first().section(u'\r', 0, 0)));
+            EXPECT_EQ(form.Workspace()->View(c.Kind)->Filename(), view->Filename());
+        }
+        messages.queueAnswer(idNo);
+        form.close();
+    }
+}
+
+} // namespace shell_ui_boundmessagesweep_test
+} // namespace
