@@ -157,6 +157,9 @@ public:
     // How often UpdateState has run on any handler: lets tests and benchmarks see how much a
     // change re-evaluates.
     static quint64 UpdateStateCount();
+    // How many handlers hold their out-of-line record now, in any document: lets tests see that
+    // binding and unbinding a page leaves none behind.
+    static qsizetype RareCount();
     // How many characters gathering the children's warnings has looked at, on any handler: lets
     // tests see that a handler with many children in warning gathers them in a time that grows
     // with their text, not with its square.
@@ -209,6 +212,10 @@ private:
     // small.
     struct Rare
     {
+        Rare();
+        ~Rare();
+        Rare(const Rare &) = delete;
+        Rare &operator=(const Rare &) = delete;
         IkyXMLInputControl *XMLInputControl = nullptr;         // not owned
         IkyXMLInputControl *PrintingXMLInputControl = nullptr; // not owned
         QMetaObject::Connection ControlConnection;
@@ -221,6 +228,9 @@ private:
         TkyNodeHandler *ReportToNode = nullptr; // not owned; set apart from the parent's handler
     };
     Rare &rare();
+    // Gives the record back once it holds nothing any more (its control unbound, its links and
+    // subscribers gone): a page bound once and returned to the pool leaves no record behind.
+    void ReleaseRareIfEmpty();
     std::unique_ptr<Rare> FRare;                   // made on first use
     mutable TkyDocument *FOwnerDocument = nullptr; // not owned; found lazily
     // Registration with the document, which keeps its handlers in a list through these links.

@@ -141,18 +141,18 @@ void TkyNodeHandler::ChildNodeChanged()
     } else if (TkyDocument *document = OwnerDocument()) {
         document->NodeTextChanged();
     }
-    if (FDestroying || !FRare)
+    if (FDestroying)
         return;
-    QList<TNotifyEvent> &subscribers = FRare->ChangeNotificationList;
-    for (qsizetype i = 0; i < subscribers.size();) {
+    // A subscriber may unbind the handler's control: the record is looked up again each time.
+    for (qsizetype i = 0; FRare && i < FRare->ChangeNotificationList.size();) {
         try {
-            const TNotifyEvent event = subscribers.at(i);
+            const TNotifyEvent event = FRare->ChangeNotificationList.at(i);
             event(this);
             ++i;
         } catch (...) {
             // A failing subscriber is dropped; the next one is not skipped.
-            if (i < subscribers.size())
-                subscribers.removeAt(i);
+            if (FRare && i < FRare->ChangeNotificationList.size())
+                FRare->ChangeNotificationList.removeAt(i);
         }
     }
 }
@@ -224,8 +224,10 @@ void TkyNodeHandler::SetXMLInputControl(IkyXMLInputControl *control)
     }
     if (control || FRare)
         rare().XMLInputControl = control;
-    if (!control)
+    if (!control) {
+        ReleaseRareIfEmpty();
         return;
+    }
     if (QObject *component = control->GetComponent())
         rare().ControlConnection =
             QObject::connect(component, &QObject::destroyed, [this] { ForgetControl(); });
@@ -254,6 +256,7 @@ void TkyNodeHandler::ForgetControl()
         FRare->XMLInputControl = nullptr;
         QObject::disconnect(FRare->ControlConnection);
         FRare->PrintingXMLInputControl = nullptr;
+        ReleaseRareIfEmpty();
     }
 }
 
@@ -290,10 +293,9 @@ void TkyNodeHandler::SetXMLValueFromControl()
 
 void TkyNodeHandler::ClearLinks()
 {
-    if (!FRare)
-        return;
-    while (TNodeHandlerLink *link = FRare->FirstLink)
-        link->Unlink();
+    // Unlinking the last link may give the record back.
+    while (FRare && FRare->FirstLink)
+        FRare->FirstLink->Unlink();
 }
 
 void TNodeHandlerLink::Set(TkyNodeHandler *handler)
@@ -314,11 +316,34 @@ void TNodeHandlerLink::Set(TkyNodeHandler *handler)
 
 void TNodeHandlerLink::Unlink()
 {
-    (FPrevious ? FPrevious->FNext : FHandler->FRare->FirstLink) = FNext;
+    TkyNodeHandler *handler = FHandler;
+    (FPrevious ? FPrevious->FNext : handler->FRare->FirstLink) = FNext;
     if (FNext)
         FNext->FPrevious = FPrevious;
     FHandler = nullptr;
     FPrevious = FNext = nullptr;
+    handler->ReleaseRareIfEmpty();
+}
+
+namespace {
+
+qsizetype gRareCount = 0; // GUI thread only, like the handlers
+
+} // namespace
+
+TkyNodeHandler::Rare::Rare()
+{
+    ++gRareCount;
+}
+
+TkyNodeHandler::Rare::~Rare()
+{
+    --gRareCount;
+}
+
+qsizetype TkyNodeHandler::RareCount()
+{
+    return gRareCount;
 }
 
 TkyNodeHandler::Rare &TkyNodeHandler::rare()
@@ -326,6 +351,23 @@ TkyNodeHandler::Rare &TkyNodeHandler::rare()
     if (!FRare)
         FRare = std::make_unique<Rare>();
     return *FRare;
+}
+
+void TkyNodeHandler::ReleaseRareIfEmpty()
+{
+    // A handler being destroyed frees its record itself, after it has disconnected what the
+    // record holds.
+    if (!FRare || FDestroying)
+        return;
+    const Rare &rare = *FRare;
+    if (rare.XMLInputControl || rare.PrintingXMLInputControl || rare.FirstLink ||
+        rare.ReportToNode || !rare.StateChangeNotificationList.isEmpty() ||
+        !rare.ChangeNotificationList.isEmpty() || !rare.DefaultValue.isEmpty() ||
+        rare.OnQueryState || rare.OnCheckWarning)
+        return;
+    // With no control left, the watch of a control's destruction has nothing to watch.
+    QObject::disconnect(FRare->ControlConnection);
+    FRare.reset();
 }
 
 namespace {

@@ -265,8 +265,7 @@ void TkyNodeHandler::UpdateState()
                     FStateString.isEmpty() ? message : FStateString + u"\r\n"_s + message;
         }
     }
-    if (FRare)
-        for (qsizetype i = 0; i < FRare->StateChangeNotificationList.size(); ++i)
+    for (qsizetype i = 0; FRare && i < FRare->StateChangeNotificationList.size(); ++i)
             FRare->StateChangeNotificationList.at(i).Handler->SetKYStateAndHint(FState,
                                                                                 FStateString);
     FStateValid = true;

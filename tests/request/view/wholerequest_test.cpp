@@ -840,6 +840,42 @@ TEST_F(WholeRequest, EveryPageBindsAndWhatNoPageShowsIsListed)
                                 << unshownTable().at(i).pattern.toStdString();
 }
 
+// Binding a page and giving its frame back to the pool, as the open does with every item's page,
+// leaves the document as it was: no out-of-line record stays on a handler whose control went, and
+// reading a field's empty element gives it no text node (the working DOM writes out the same).
+TEST_F(WholeRequest, BindingAndUnbindingEveryPageLeavesTheDocumentAsItWas)
+{
+    int pages = 0;
+    for (const TRequestKind &request : coveringRequests()) {
+        SCOPED_TRACE(nameOf(request).toStdString());
+        RequestWorkspace workspace;
+        workspace.NewRequest(request.Kind, request.Code);
+        ASSERT_TRUE(workspace.View);
+        QCoreApplication::processEvents();
+        const xml::Document *dom = workspace.View->kyDocument()->XMLDocument();
+        const QString before = dom->toString();
+        const qsizetype records = TkyNodeHandler::RareCount();
+        {
+            BoundPages bound(workspace.View->Paper());
+            pages += int(bound.Frames().size());
+        }
+        EXPECT_EQ(TkyNodeHandler::RareCount(), records);
+        const QString after = dom->toString();
+        if (after != before) {
+            // The first place they part, to name the element.
+            qsizetype at = 0;
+            while (at < before.size() && at < after.size() && before.at(at) == after.at(at))
+                ++at;
+            ADD_FAILURE() << "the DOM changed at: "
+                          << before.mid(std::max<qsizetype>(0, at - 80), 160).toStdString()
+                          << "\n now: "
+                          << after.mid(std::max<qsizetype>(0, at - 80), 160).toStdString();
+        }
+        workspace.FreeView();
+    }
+    EXPECT_GT(pages, 100);
+}
+
 TEST_F(WholeRequest, SectionChainsGrowAndShrinkWithTheContinueBox)
 {
     struct Case
