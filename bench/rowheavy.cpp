@@ -9,9 +9,9 @@
 // File > Bezárás with the event loop run until it is free for the user's input again.
 //
 // A case fails, naming its document and its list, past 3 s of the process's processor time for
-// the open, 300 MiB added to the resident memory or to what the heap holds, a close of 100 ms, or a keystroke in the first
-// text field of the window costing more than 1.3 times what it costs in the new document of the
-// same kind (the median of 15 keys each).
+// the open, 300 MiB added to the resident memory or to what the heap holds, a close of 100 ms, or a
+// keystroke in the first text field of the window costing more than 1.3 times what it costs in the
+// new document of the same kind (the median of 15 keys each).
 //
 // Lists of one item class in one kind of document (a company form's section that another form
 // repeats, say) are tried once. --benchmark_filter=/N/ runs case N alone; --list_cases prints the
@@ -364,8 +364,8 @@ bool opens(TKind kind, const QString &path)
 // bytes and of the pages they occupy (0 when the allocator does not tell).
 double heapAdded(const HeapInUse &before, const HeapInUse &after)
 {
-    return std::max({0.0, after.AllocatedMiB - before.AllocatedMiB,
-                     after.ActiveMiB - before.ActiveMiB});
+    return std::max(
+        {0.0, after.AllocatedMiB - before.AllocatedMiB, after.ActiveMiB - before.ActiveMiB});
 }
 
 // The resident memory the model's own open of the file adds, in MiB (what the window adds beyond

@@ -42,7 +42,9 @@ int TkyNodeHandler::IndexOfXMLNode() const
 
 QString TkyNodeHandler::NodeText() const
 {
-    return FXMLNode && NodeHoldsText(FXMLNode) ? FXMLNode.text() : QString();
+    // Read without giving an empty element a text node: a page bound for a moment, or a state
+    // check, leaves the document as it was.
+    return FXMLNode && NodeHoldsText(FXMLNode) ? FXMLNode.peekText() : QString();
 }
 
 namespace {
@@ -86,13 +88,15 @@ bool TkyNodeHandler::Changed() const
     const bool outerUnsettled = gChangedUnsettled;
     gChangedUnsettled = false;
     bool changed = false;
-    if (FXMLNode.isTextElement() || FXMLNode.isAttribute()) {
-        // A default of blanks alone (the four empty boxes of an activity code) is also met by an
-        // empty text: a file holds it as blanks, which its parse reads as nothing, so the same
-        // value reads back either way.
+    if (FXMLNode.isTextElement() || FXMLNode.isAttribute() ||
+        (FXMLNode.isElement() && !FXMLNode.hasChildNodes())) {
+        // An element without children holds the empty text; it is read as such without being
+        // given a text node. A default of blanks alone (the four empty boxes of an activity
+        // code) is also met by an empty text: a file holds it as blanks, which its parse reads as
+        // nothing, so the same value reads back either way.
         const QString &defaultValue = DefaultValue();
-        changed = !FXMLNode.textEquals(defaultValue) &&
-                  !(!defaultValue.isEmpty() && FXMLNode.textEquals(QString()) &&
+        changed = !FXMLNode.peekTextEquals(defaultValue) &&
+                  !(!defaultValue.isEmpty() && FXMLNode.peekTextEquals(QString()) &&
                     defaultValue.trimmed().isEmpty());
     } else if (TkyDocument *document = OwnerDocument(); document && FXMLNode.isElement()) {
         for (xml::Node a = FXMLNode.attribute(0); a && !changed; a = a.nextAttribute())
@@ -170,7 +174,7 @@ void TkyNodeHandler::UnsubscribeFromOnChange(const TNotifyEvent &event)
 
 void TkyNodeHandler::SetXMLNodeText(const QString &value)
 {
-    if (!(FXMLNode.isTextElement() || FXMLNode.isAttribute()) || FXMLNode.text() == value)
+    if (!FXMLNode || !NodeHoldsText(FXMLNode) || FXMLNode.peekTextEquals(value))
         return;
     if (!xml::isXmlText(value))
         throw Exception(u"A beírt szöveg olyan vezérlőkaraktert tartalmaz, amely nem menthető. "
@@ -184,7 +188,7 @@ void TkyNodeHandler::SetXMLNodeText(const QString &value)
 bool TkyNodeHandler::Clear()
 {
     const QString &defaultValue = DefaultValue();
-    if (!(FXMLNode.isTextElement() || FXMLNode.isAttribute()) || FXMLNode.text() == defaultValue)
+    if (!FXMLNode || !NodeHoldsText(FXMLNode) || FXMLNode.peekTextEquals(defaultValue))
         return false;
     FXMLNode.setText(defaultValue);
     if (FXMLInput)
@@ -271,7 +275,7 @@ void TkyNodeHandler::SetControlValueFromXML()
     FlagGuard guard(FSettingControlValue);
     IkyXMLInputControl *control = XMLInputControl();
     if (FXMLNode && control && NodeHoldsText(FXMLNode))
-        control->SetXMLValue(FXMLNode.text());
+        control->SetXMLValue(FXMLNode.peekText());
 }
 
 void TkyNodeHandler::SetXMLValueFromControl()
@@ -283,7 +287,7 @@ void TkyNodeHandler::SetXMLValueFromControl()
     // the control then shows what was stored.
     const QString typed = control->GetXMLValue();
     const QString value = xml::isXmlText(typed) ? typed : xml::withoutNonXmlCharacters(typed);
-    if (FXMLNode.text() != value) {
+    if (!FXMLNode.peekTextEquals(value)) {
         FXMLNode.setText(value);
         ChildNodeChanged();
     }

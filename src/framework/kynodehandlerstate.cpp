@@ -266,8 +266,7 @@ void TkyNodeHandler::UpdateState()
         }
     }
     for (qsizetype i = 0; FRare && i < FRare->StateChangeNotificationList.size(); ++i)
-            FRare->StateChangeNotificationList.at(i).Handler->SetKYStateAndHint(FState,
-                                                                                FStateString);
+        FRare->StateChangeNotificationList.at(i).Handler->SetKYStateAndHint(FState, FStateString);
     FStateValid = true;
     UpdateErrorDisplay();
 }

@@ -113,6 +113,9 @@ public:
     // Like text(), for readers that must not change the document: an element without children
     // reads as "" and stays without children.
     QString peekText() const;
+    // Like textEquals(), for readers that must not change the document: an element without
+    // children equals "" and stays without children.
+    bool peekTextEquals(QStringView value) const;
     bool isTextElement() const; // an element with exactly one text or CDATA child
     QString nodeValue() const;  // the raw value of a non-element node ("" for elements)
 
