@@ -88,17 +88,21 @@ bool TkyNodeHandler::Changed() const
     const bool outerUnsettled = gChangedUnsettled;
     gChangedUnsettled = false;
     bool changed = false;
-    if (FXMLNode.isTextElement() || FXMLNode.isAttribute() ||
-        (FXMLNode.isElement() && !FXMLNode.hasChildNodes())) {
-        // An element without children holds the empty text; it is read as such without being
-        // given a text node. A default of blanks alone (the four empty boxes of an activity
-        // code) is also met by an empty text: a file holds it as blanks, which its parse reads as
-        // nothing, so the same value reads back either way.
+    // A default of blanks alone (the four empty boxes of an activity code) is also met by an
+    // empty text: a file holds it as blanks, which its parse reads as nothing, so the same value
+    // reads back either way.
+    const auto differsFromDefault = [this] {
         const QString &defaultValue = DefaultValue();
-        changed = !FXMLNode.peekTextEquals(defaultValue) &&
-                  !(!defaultValue.isEmpty() && FXMLNode.peekTextEquals(QString()) &&
-                    defaultValue.trimmed().isEmpty());
+        return !FXMLNode.peekTextEquals(defaultValue) &&
+               !(!defaultValue.isEmpty() && FXMLNode.peekTextEquals(QString()) &&
+                 defaultValue.trimmed().isEmpty());
+    };
+    if (FXMLNode.isTextElement() || FXMLNode.isAttribute()) {
+        changed = differsFromDefault();
     } else if (TkyDocument *document = OwnerDocument(); document && FXMLNode.isElement()) {
+        // An element without children holds the empty text, read as such without being given a
+        // text node; its attributes count as well.
+        changed = !FXMLNode.hasChildNodes() && differsFromDefault();
         for (xml::Node a = FXMLNode.attribute(0); a && !changed; a = a.nextAttribute())
             if (TkyNodeHandler *handler = document->GetHandler(a))
                 changed = handler->Changed();
