@@ -100,9 +100,7 @@ bool TkyNodeHandler::Changed() const
     if (FXMLNode.isTextElement() || FXMLNode.isAttribute()) {
         changed = differsFromDefault();
     } else if (TkyDocument *document = OwnerDocument(); document && FXMLNode.isElement()) {
-        // An element without children holds the empty text, read as such without being given a
-        // text node; its attributes count as well.
-        changed = !FXMLNode.hasChildNodes() && differsFromDefault();
+        // An element without children holds nothing entered (what its attributes hold counts).
         for (xml::Node a = FXMLNode.attribute(0); a && !changed; a = a.nextAttribute())
             if (TkyNodeHandler *handler = document->GetHandler(a))
                 changed = handler->Changed();
@@ -338,6 +336,12 @@ namespace {
 qsizetype gRareCount = 0; // GUI thread only, like the handlers
 
 } // namespace
+
+const QString &TStateText::Empty()
+{
+    static const QString empty;
+    return empty;
+}
 
 TkyNodeHandler::Rare::Rare()
 {

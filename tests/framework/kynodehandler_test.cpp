@@ -305,13 +305,13 @@ TEST(TkyNodeHandler, ChangedFollowsTextElements)
     TkyNodeHandler *a = doc->DocumentElementHandler();
     int position = 0;
     TkyNodeHandler *b = a->AutoChild(u"b"_s, position, false, u"nem"_s, {}, false);
-    // An element without children holds the empty text, whether anybody read it or not, and
-    // reading it leaves it as it is.
-    EXPECT_TRUE(b->Changed()); // "" differs from "nem"
+    // An element without children holds nothing entered, and reading it leaves it so: a field
+    // shown for a moment does not count as entered.
+    EXPECT_FALSE(b->Changed());
     EXPECT_EQ(b->NodeText(), u""_s);
     EXPECT_EQ(toXml(*doc), u"<a><b/></a>"_s);
-    EXPECT_TRUE(b->Changed());
-    b->SetXMLNodeText(u"igen"_s);
+    EXPECT_FALSE(b->Changed());
+    b->SetXMLNodeText(u"igen"_s); // also into an element nobody read
     EXPECT_EQ(toXml(*doc), u"<a><b>igen</b></a>"_s);
     EXPECT_TRUE(a->Changed());
     EXPECT_TRUE(b->Clear());

@@ -216,4 +216,3 @@ void CopyAddress(TTagoltCím *source, TTagoltCím *target)
 }
 
 } // namespace request
-
