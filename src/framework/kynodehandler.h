@@ -14,33 +14,6 @@ class IChildStateKeeper;
 class TkyDocument;
 class TNodeHandlerLink;
 
-// A handler's state message. Most handlers of a document have none, so the text is held out of
-// line: a handler keeps a pointer where a string would take three.
-class TStateText
-{
-public:
-    const QString &Get() const { return FText ? *FText : Empty(); }
-    // The text to change in place; made on first use.
-    QString &Edit()
-    {
-        if (!FText)
-            FText = std::make_unique<QString>();
-        return *FText;
-    }
-    void Set(const QString &text)
-    {
-        if (text.isEmpty())
-            FText.reset();
-        else
-            Edit() = text;
-    }
-    void Clear() { FText.reset(); }
-
-private:
-    static const QString &Empty();
-    std::unique_ptr<QString> FText;
-};
-
 // The object bound to one element or attribute of a document: validation settings, a lazily
 // evaluated state, at most one bound input control, and subscribers to its changes and its state.
 //
@@ -169,8 +142,8 @@ public:
     TkyState CurrentState() const { return FState; }
     // Stores a state without validating or notifying; storing kysOK clears the message.
     void SetState(TkyState value);
-    const QString &StateString() const { return FStateString.Get(); }
-    void SetStateString(const QString &value) { FStateString.Set(value); }
+    const QString &StateString() const { return FStateString; }
+    void SetStateString(const QString &value) { FStateString = value; }
     bool StateValid() const { return FStateValid; }
     virtual void InvalidateState();
     bool DisplaysStatus() const { return FDisplaysStatus; }
@@ -228,7 +201,7 @@ private:
     // many handlers, and every byte counts that many times. What most handlers leave unset (a
     // bound control, a default value, a rule of their own) is kept out of line.
     xml::Node FXMLNode;
-    TStateText FStateString;
+    QString FStateString;
     struct StateSubscriber
     {
         IStateHandler *Handler; // not owned

@@ -29,18 +29,17 @@ quint64 gWarningTextScanned = 0;
 class TWarningTextGatherer
 {
 public:
-    explicit TWarningTextGatherer(TStateText &text)
+    explicit TWarningTextGatherer(QString &text)
         : FText(text)
-        , FGathered(text.Get().size())
+        , FGathered(text.size())
     {}
 
     // The warning is in the text gathered so far.
     bool Holds(const QString &message)
     {
-        const QString &text = FText.Get();
-        if (text.size() < kFilterFrom || message.size() < kGram) {
-            gWarningTextScanned += quint64(text.size());
-            return text.contains(message);
+        if (FText.size() < kFilterFrom || message.size() < kGram) {
+            gWarningTextScanned += quint64(FText.size());
+            return FText.contains(message);
         }
         IndexText();
         const char16_t *chars = reinterpret_cast<const char16_t *>(message.constData());
@@ -49,17 +48,16 @@ public:
             if (!FilterHolds(GramHash(chars + i)))
                 return false;
         }
-        gWarningTextScanned += quint64(text.size());
-        return text.contains(message);
+        gWarningTextScanned += quint64(FText.size());
+        return FText.contains(message);
     }
 
     void Append(const QString &message)
     {
-        QString &text = FText.Edit();
-        if (!text.isEmpty())
-            text += u"\r\n"_s;
-        text += message;
-        FGathered = text.size();
+        if (!FText.isEmpty())
+            FText += u"\r\n"_s;
+        FText += message;
+        FGathered = FText.size();
     }
 
 private:
@@ -96,26 +94,25 @@ private:
     // text grows).
     void IndexText()
     {
-        const QString &text = FText.Get();
-        const qsizetype grams = text.size() - kGram + 1;
+        const qsizetype grams = FText.size() - kGram + 1;
         // A text set otherwise than by Append since is taken anew.
         if (FBits.empty() || grams * 16 > qsizetype(FBits.size()) * 64 ||
-            text.size() != FGathered) {
+            FText.size() != FGathered) {
             qsizetype words = 64;
             while (words * 64 < grams * 32)
                 words *= 2;
             FBits.assign(std::size_t(words), 0);
             FIndexed = 0;
-            FGathered = text.size();
+            FGathered = FText.size();
         }
-        const char16_t *chars = reinterpret_cast<const char16_t *>(text.constData());
+        const char16_t *chars = reinterpret_cast<const char16_t *>(FText.constData());
         for (; FIndexed < grams; ++FIndexed) {
             ++gWarningTextScanned;
             FilterAdd(GramHash(chars + FIndexed));
         }
     }
 
-    TStateText &FText;
+    QString &FText;
     std::vector<quint64> FBits; // a power of two of them
     qsizetype FIndexed = 0;     // the stretches starting before this are in the filter
     qsizetype FGathered = 0;    // the text's length after the last Append
@@ -170,7 +167,7 @@ void TkyNodeHandler::SetState(TkyState value)
         return;
     FState = value;
     if (value == kysOK)
-        FStateString.Clear();
+        FStateString.clear();
 }
 
 void TkyNodeHandler::InvalidateState()
@@ -198,10 +195,10 @@ void TkyNodeHandler::UpdateState()
     if (FMandatory) {
         if (Changed()) {
             FState = kysOK;
-            FStateString.Clear();
+            FStateString.clear();
         } else {
             FState = kysError;
-            FStateString.Set(GetMandatoryMessage());
+            FStateString = GetMandatoryMessage();
             if (FXMLInput)
                 FErrorSource = true;
             errorTaken = true;
@@ -209,11 +206,11 @@ void TkyNodeHandler::UpdateState()
         SetDisplaysStatus(true);
     } else if (Changed()) {
         FState = kysOK;
-        FStateString.Clear();
+        FStateString.clear();
         SetDisplaysStatus(true);
     } else {
         FState = kysIrrelevant;
-        FStateString.Clear();
+        FStateString.clear();
         SetDisplaysStatus(false);
     }
 
@@ -231,7 +228,7 @@ void TkyNodeHandler::UpdateState()
                 warnings.Append(message);
         } else if (childState == kysError && !errorTaken) {
             FState = kysError;
-            FStateString.Set(child->StateString());
+            FStateString = child->StateString();
             errorTaken = true;
         }
     };
@@ -263,15 +260,13 @@ void TkyNodeHandler::UpdateState()
                       u"Változatlanul megmarad, amíg nem választ a lehetőségek közül."_s.arg(
                           unshown);
             FState = kysWarning;
-            if (!FStateString.Get().contains(message))
-                FStateString.Set(FStateString.Get().isEmpty()
-                                     ? message
-                                     : FStateString.Get() + u"\r\n"_s + message);
+            if (!FStateString.contains(message))
+                FStateString =
+                    FStateString.isEmpty() ? message : FStateString + u"\r\n"_s + message;
         }
     }
     for (qsizetype i = 0; FRare && i < FRare->StateChangeNotificationList.size(); ++i)
-        FRare->StateChangeNotificationList.at(i).Handler->SetKYStateAndHint(FState,
-                                                                            FStateString.Get());
+        FRare->StateChangeNotificationList.at(i).Handler->SetKYStateAndHint(FState, FStateString);
     FStateValid = true;
     UpdateErrorDisplay();
 }
@@ -296,7 +291,7 @@ void TkyNodeHandler::UpdateErrorDisplay()
     TkyDocument *document = OwnerDocument();
     const bool show = document && document->XMLInputErrorsDisplayed() && FDisplaysStatus &&
                       FStatusDisplayEnabled && FState == kysError && FErrorSource;
-    control->ShowXMLError(show, show ? FStateString.Get() : QString());
+    control->ShowXMLError(show, show ? FStateString : QString());
 }
 
 void TkyNodeHandler::SetDisplaysStatus(bool value)

@@ -191,10 +191,55 @@ private:
     quint64 FSecond = 0x13198A2E03707344ull;
 };
 
-void canonicalNode(TextSink &out, xmlNodePtr n, int depth, CanonicalHasher *hasher = nullptr)
+// What a digest's walk carries: the hasher that takes the text, and the document whose kept
+// subtree digests it uses and renews (none inside a subtree being digested).
+struct DigestWalk
 {
+    CanonicalHasher *Hasher = nullptr;
+    const Document *Doc = nullptr;
+    QHash<const void *, Document::KeptDigest> *Kept = nullptr;
+};
+
+// The depth below the document element whose subtrees' digests are kept: a request's list items
+// (request, section group, section, item).
+constexpr int kKeptDigestDepth = 4;
+
+void canonicalNode(TextSink &out, xmlNodePtr n, int depth, const DigestWalk *walk = nullptr);
+
+// In a digest's text, the subtree stands as its own digest after a zero byte, which no canonical
+// text holds: different texts still give different digests.
+void appendKeptDigest(TextSink &out, xmlNodePtr n, int depth, const DigestWalk &walk)
+{
+    QByteArray digest;
+    const auto found = walk.Kept->constFind(n);
+    if (found != walk.Kept->cend() &&
+        detail::DocumentAccess::stampHolds(walk.Doc, found->Stamp, detail::stampOf(n))) {
+        digest = found->Digest;
+    } else {
+        // Taken before the walk: a change during or after it raises the subtree's stamp above.
+        const quint64 stamp = const_cast<Document *>(walk.Doc)->readChangeStamp();
+        CanonicalHasher hasher;
+        const DigestWalk inner{&hasher, nullptr, nullptr};
+        {
+            TextSink sink(hasher.Text);
+            canonicalNode(sink, n, depth, &inner);
+        }
+        digest = hasher.Digest();
+        walk.Kept->insert(n, {stamp, digest});
+    }
+    out.append('\0');
+    out.append(digest.constData(), digest.size());
+}
+
+void canonicalNode(TextSink &out, xmlNodePtr n, int depth, const DigestWalk *walk)
+{
+    CanonicalHasher *hasher = walk ? walk->Hasher : nullptr;
     switch (n->type) {
     case XML_ELEMENT_NODE: {
+        if (walk && walk->Kept && depth == kKeptDigestDepth) {
+            appendKeptDigest(out, n, depth, *walk);
+            break;
+        }
         out.append(qsizetype(depth) * 2, ' ');
         out += '<';
         appendQualifiedName(out, n);
@@ -231,7 +276,7 @@ void canonicalNode(TextSink &out, xmlNodePtr n, int depth, CanonicalHasher *hash
         }
         out.append(">\n");
         for (xmlNodePtr c = n->children; c; c = c->next) {
-            canonicalNode(out, c, depth + 1, hasher);
+            canonicalNode(out, c, depth + 1, walk);
             if (hasher && out.size() >= CanonicalHasher::kBlock) {
                 out.Commit();
                 hasher->HashFullBlocks();
@@ -454,9 +499,10 @@ QByteArray Document::canonicalDigest() const
         }
         if (FElementDigestNode != n || FElementDigestCount != FElementChangeCount) {
             CanonicalHasher hasher;
+            const DigestWalk walk{&hasher, this, &FKeptDigests};
             {
                 TextSink sink(hasher.Text);
-                canonicalNode(sink, n, 0, &hasher);
+                canonicalNode(sink, n, 0, &walk);
             }
             FElementDigest = hasher.Digest();
             FElementDigestNode = n;
