@@ -14,6 +14,41 @@ class IChildStateKeeper;
 class TkyDocument;
 class TNodeHandlerLink;
 
+// A handler's state message. Most handlers of a document have none, so the text is held out of
+// line: a handler keeps a pointer where a string would take three. Once made, the string stays
+// with the handler, so a reference to it (an argument evaluated before the state that changes it)
+// reads what the state holds, as a member string would.
+class TStateText
+{
+public:
+    // The message, made on first use, at one address for the handler's life.
+    const QString &Get() const
+    {
+        if (!FText)
+            FText = std::make_unique<QString>();
+        return *FText;
+    }
+    QString &Edit() { return const_cast<QString &>(Get()); }
+    // The message without making it: for a look that keeps no reference.
+    const QString &Peek() const { return FText ? *FText : Empty(); }
+    void Set(const QString &text)
+    {
+        if (FText)
+            *FText = text;
+        else if (!text.isEmpty())
+            FText = std::make_unique<QString>(text);
+    }
+    void Clear()
+    {
+        if (FText)
+            FText->clear();
+    }
+
+private:
+    static const QString &Empty();
+    mutable std::unique_ptr<QString> FText;
+};
+
 // The object bound to one element or attribute of a document: validation settings, a lazily
 // evaluated state, at most one bound input control, and subscribers to its changes and its state.
 //
@@ -142,8 +177,8 @@ public:
     TkyState CurrentState() const { return FState; }
     // Stores a state without validating or notifying; storing kysOK clears the message.
     void SetState(TkyState value);
-    const QString &StateString() const { return FStateString; }
-    void SetStateString(const QString &value) { FStateString = value; }
+    const QString &StateString() const { return FStateString.Get(); }
+    void SetStateString(const QString &value) { FStateString.Set(value); }
     bool StateValid() const { return FStateValid; }
     virtual void InvalidateState();
     bool DisplaysStatus() const { return FDisplaysStatus; }
@@ -201,7 +236,7 @@ private:
     // many handlers, and every byte counts that many times. What most handlers leave unset (a
     // bound control, a default value, a rule of their own) is kept out of line.
     xml::Node FXMLNode;
-    QString FStateString;
+    TStateText FStateString;
     struct StateSubscriber
     {
         IStateHandler *Handler; // not owned

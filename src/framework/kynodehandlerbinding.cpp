@@ -337,6 +337,12 @@ qsizetype gRareCount = 0; // GUI thread only, like the handlers
 
 } // namespace
 
+const QString &TStateText::Empty()
+{
+    static const QString empty;
+    return empty;
+}
+
 TkyNodeHandler::Rare::Rare()
 {
     ++gRareCount;
