@@ -15,6 +15,7 @@
 #include <libxml/tree.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <string>
 
@@ -39,6 +40,34 @@ inline double ResidentMiB()
         if (line.startsWith("RssAnon:"))
             return line.mid(8).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
+}
+
+// What the allocator counts as in use, in MiB: the bytes of the live allocations
+// ("stats.allocated") and of the pages they occupy ("stats.active"), read after a new epoch; -1
+// when the allocator does not tell. Unlike the resident memory, it does not depend on the freed
+// pages an earlier document left mapped, so an open's difference of it is what the open holds.
+struct HeapInUse
+{
+    double AllocatedMiB = -1;
+    double ActiveMiB = -1;
+};
+
+inline HeapInUse HeapInUseNow()
+{
+    HeapInUse now;
+#if defined(QUINTARO_JEMALLOC)
+    uint64_t epoch = 1;
+    size_t size = sizeof(epoch);
+    mallctl("epoch", &epoch, &size, &epoch, size);
+    size_t value = 0;
+    size = sizeof(value);
+    if (mallctl("stats.allocated", &value, &size, nullptr, 0) == 0)
+        now.AllocatedMiB = double(value) / (1024.0 * 1024.0);
+    size = sizeof(value);
+    if (mallctl("stats.active", &value, &size, nullptr, 0) == 0)
+        now.ActiveMiB = double(value) / (1024.0 * 1024.0);
+#endif
+    return now;
 }
 
 inline void GiveFreeMemoryBack()

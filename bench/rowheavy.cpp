@@ -9,11 +9,11 @@
 // File > Bezárás with the event loop run until it is free for the user's input again.
 //
 // A case fails, naming its document and its list, past 3 s of the process's processor time for
-// the open, 300 MiB added to the resident memory, a close of 100 ms, or a keystroke in the first
-// text field of the window costing more than 1.3 times what it costs in the new document of the
-// same kind, measured just before and just after the case (the mean of the two; the median of 201
-// keys each: a key takes less than a millisecond, and a few keys are all within one moment of the
-// machine's load).
+// the open, 300 MiB added to the resident memory or to what the heap holds, a close of 100 ms, or a
+// keystroke in the first text field of the window costing more than 1.3 times what it costs in the
+// new document of the same kind, measured just before and just after the case (the mean of the
+// two; the median of 201 keys each: a key takes less than a millisecond, and a few keys are all
+// within one moment of the machine's load).
 //
 // Lists of one item class in one kind of document (a company form's section that another form
 // repeats, say) are tried once. --benchmark_filter=/N/ runs case N alone; --list_cases prints the
@@ -364,16 +364,25 @@ bool opens(TKind kind, const QString &path)
     return serviceOf(kind)->OpenFile(path);
 }
 
+// What the heap holds more than before, in MiB: the larger of the allocator's counts of live
+// bytes and of the pages they occupy (0 when the allocator does not tell).
+double heapAdded(const HeapInUse &before, const HeapInUse &after)
+{
+    return std::max(
+        {0.0, after.AllocatedMiB - before.AllocatedMiB, after.ActiveMiB - before.ActiveMiB});
+}
+
 // The resident memory the model's own open of the file adds, in MiB (what the window adds beyond
 // it is its views' and pages').
 double modelMiB(TKind kind, const QString &path)
 {
     GiveFreeMemoryBack();
     const double before = ResidentMiB();
+    const HeapInUse heapBefore = HeapInUseNow();
     std::unique_ptr<TkyDocumentService> service = serviceOf(kind);
     if (!service->OpenFile(path))
         return -1;
-    const double held = ResidentMiB() - before;
+    const double held = std::max(ResidentMiB() - before, heapAdded(heapBefore, HeapInUseNow()));
     service.reset();
     RunUntilEventLoopFree();
     GiveFreeMemoryBack();
@@ -583,7 +592,8 @@ void BM_WindowOpen(benchmark::State &state)
     }
     shell::TForm1 &form = MainWindow();
     bool opened = false;
-    double held = 0, cpu = 0, close = 0, key = -1, smallKey = -1, model = -1;
+    double held = 0, resident = 0, heap = 0, cpu = 0, close = 0, key = -1, smallKey = -1,
+           model = -1;
     for (auto _ : state) {
         state.PauseTiming();
         FinishFreeingClosedViews();
@@ -594,13 +604,18 @@ void BM_WindowOpen(benchmark::State &state)
         GiveFreeMemoryBack();
         Messages().Last.clear();
         const double before = ResidentMiB();
+        const HeapInUse heapBefore = HeapInUseNow();
         const double cpuBefore = ProcessCpuMilliseconds();
         state.ResumeTiming();
         form.ActFileOpenAccept(path);
         QCoreApplication::processEvents();
         state.PauseTiming();
         cpu = ProcessCpuMilliseconds() - cpuBefore;
-        held = ResidentMiB() - before;
+        // The resident growth depends on the freed pages earlier documents left mapped in the
+        // allocator; what the heap counts does not. The goal holds for the larger of the two.
+        resident = ResidentMiB() - before;
+        heap = heapAdded(heapBefore, HeapInUseNow());
+        held = std::max(resident, heap);
         opened = form.Workspace() != nullptr;
         if (opened) {
             // The field the new document's keys went to, else the first one shown.
@@ -627,24 +642,26 @@ void BM_WindowOpen(benchmark::State &state)
     const double keyRatio = key > 0 && smallKey > 0 ? key / smallKey : 0;
     state.counters["cpu_ms"] = cpu;
     state.counters["held_MiB"] = held;
+    state.counters["resident_MiB"] = resident;
+    state.counters["heap_MiB"] = heap;
     state.counters["close_ms"] = close;
     state.counters["key_ms"] = key;
     state.counters["key_ratio"] = keyRatio;
     state.counters["model_MiB"] = model;
     state.SetLabel(c.Name);
     // The figures go into the error too: a run stopped with an error reports no counters.
-    char figures[240];
+    char figures[320];
     std::snprintf(figures, sizeof figures,
-                  " (open %.0f ms of CPU time, %.0f MiB, the model alone %.0f MiB; close %.1f ms; "
-                  "a key %.2f ms, %.2f ms in a new one)",
-                  cpu, held, model, close, key, smallKey);
+                  " (open %.0f ms of CPU time, %.0f MiB resident, %.0f MiB in the heap, the "
+                  "model alone %.0f MiB; close %.1f ms; a key %.2f ms, %.2f ms in a new one)",
+                  cpu, resident, heap, model, close, key, smallKey);
     std::string why;
     if (!opened)
         why = "the window refused the file: " + Messages().Last.left(160).toStdString();
     else if (cpu > kMaxOpenCpuMs)
         why = "the open took more than 3 s of processor time";
     else if (held > kMaxOpenMiB)
-        why = "the open added more than 300 MiB resident";
+        why = "the open added more than 300 MiB (resident or in the heap)";
     else if (close > kMaxCloseMs)
         why = "the close took more than 100 ms";
     else if (key < 0 || smallKey < 0)

@@ -14,6 +14,41 @@ class IChildStateKeeper;
 class TkyDocument;
 class TNodeHandlerLink;
 
+// A handler's state message. Most handlers of a document have none, so the text is held out of
+// line: a handler keeps a pointer where a string would take three. Once made, the string stays
+// with the handler, so a reference to it (an argument evaluated before the state that changes it)
+// reads what the state holds, as a member string would.
+class TStateText
+{
+public:
+    // The message, made on first use, at one address for the handler's life.
+    const QString &Get() const
+    {
+        if (!FText)
+            FText = std::make_unique<QString>();
+        return *FText;
+    }
+    QString &Edit() { return const_cast<QString &>(Get()); }
+    // The message without making it: for a look that keeps no reference.
+    const QString &Peek() const { return FText ? *FText : Empty(); }
+    void Set(const QString &text)
+    {
+        if (FText)
+            *FText = text;
+        else if (!text.isEmpty())
+            FText = std::make_unique<QString>(text);
+    }
+    void Clear()
+    {
+        if (FText)
+            FText->clear();
+    }
+
+private:
+    static const QString &Empty();
+    mutable std::unique_ptr<QString> FText;
+};
+
 // The object bound to one element or attribute of a document: validation settings, a lazily
 // evaluated state, at most one bound input control, and subscribers to its changes and its state.
 //
@@ -142,8 +177,8 @@ public:
     TkyState CurrentState() const { return FState; }
     // Stores a state without validating or notifying; storing kysOK clears the message.
     void SetState(TkyState value);
-    const QString &StateString() const { return FStateString; }
-    void SetStateString(const QString &value) { FStateString = value; }
+    const QString &StateString() const { return FStateString.Get(); }
+    void SetStateString(const QString &value) { FStateString.Set(value); }
     bool StateValid() const { return FStateValid; }
     virtual void InvalidateState();
     bool DisplaysStatus() const { return FDisplaysStatus; }
@@ -160,6 +195,9 @@ public:
     // How often UpdateState has run on any handler: lets tests and benchmarks see how much a
     // change re-evaluates.
     static quint64 UpdateStateCount();
+    // How many handlers hold their out-of-line record now, in any document: lets tests see that
+    // binding and unbinding a page leaves none behind.
+    static qsizetype RareCount();
     // How many characters gathering the children's warnings has looked at, on any handler: lets
     // tests see that a handler with many children in warning gathers them in a time that grows
     // with their text, not with its square.
@@ -201,7 +239,7 @@ private:
     // many handlers, and every byte counts that many times. What most handlers leave unset (a
     // bound control, a default value, a rule of their own) is kept out of line.
     xml::Node FXMLNode;
-    QString FStateString;
+    TStateText FStateString;
     struct StateSubscriber
     {
         IStateHandler *Handler; // not owned
@@ -212,6 +250,10 @@ private:
     // small.
     struct Rare
     {
+        Rare();
+        ~Rare();
+        Rare(const Rare &) = delete;
+        Rare &operator=(const Rare &) = delete;
         IkyXMLInputControl *XMLInputControl = nullptr;         // not owned
         IkyXMLInputControl *PrintingXMLInputControl = nullptr; // not owned
         QMetaObject::Connection ControlConnection;
@@ -224,6 +266,9 @@ private:
         TkyNodeHandler *ReportToNode = nullptr; // not owned; set apart from the parent's handler
     };
     Rare &rare();
+    // Gives the record back once it holds nothing any more (its control unbound, its links and
+    // subscribers gone): a page bound once and returned to the pool leaves no record behind.
+    void ReleaseRareIfEmpty();
     std::unique_ptr<Rare> FRare;                   // made on first use
     mutable TkyDocument *FOwnerDocument = nullptr; // not owned; found lazily
     // Registration with the document, which keeps its handlers in a list through these links.

@@ -42,7 +42,9 @@ int TkyNodeHandler::IndexOfXMLNode() const
 
 QString TkyNodeHandler::NodeText() const
 {
-    return FXMLNode && NodeHoldsText(FXMLNode) ? FXMLNode.text() : QString();
+    // Read without giving an empty element a text node: a page bound for a moment, or a state
+    // check, leaves the document as it was.
+    return FXMLNode && NodeHoldsText(FXMLNode) ? FXMLNode.peekText() : QString();
 }
 
 namespace {
@@ -86,15 +88,19 @@ bool TkyNodeHandler::Changed() const
     const bool outerUnsettled = gChangedUnsettled;
     gChangedUnsettled = false;
     bool changed = false;
-    if (FXMLNode.isTextElement() || FXMLNode.isAttribute()) {
-        // A default of blanks alone (the four empty boxes of an activity code) is also met by an
-        // empty text: a file holds it as blanks, which its parse reads as nothing, so the same
-        // value reads back either way.
+    // A default of blanks alone (the four empty boxes of an activity code) is also met by an
+    // empty text: a file holds it as blanks, which its parse reads as nothing, so the same value
+    // reads back either way.
+    const auto differsFromDefault = [this] {
         const QString &defaultValue = DefaultValue();
-        changed = !FXMLNode.textEquals(defaultValue) &&
-                  !(!defaultValue.isEmpty() && FXMLNode.textEquals(QString()) &&
-                    defaultValue.trimmed().isEmpty());
+        return !FXMLNode.peekTextEquals(defaultValue) &&
+               !(!defaultValue.isEmpty() && FXMLNode.peekTextEquals(QString()) &&
+                 defaultValue.trimmed().isEmpty());
+    };
+    if (FXMLNode.isTextElement() || FXMLNode.isAttribute()) {
+        changed = differsFromDefault();
     } else if (TkyDocument *document = OwnerDocument(); document && FXMLNode.isElement()) {
+        // An element without children holds nothing entered (what its attributes hold counts).
         for (xml::Node a = FXMLNode.attribute(0); a && !changed; a = a.nextAttribute())
             if (TkyNodeHandler *handler = document->GetHandler(a))
                 changed = handler->Changed();
@@ -141,18 +147,18 @@ void TkyNodeHandler::ChildNodeChanged()
     } else if (TkyDocument *document = OwnerDocument()) {
         document->NodeTextChanged();
     }
-    if (FDestroying || !FRare)
+    if (FDestroying)
         return;
-    QList<TNotifyEvent> &subscribers = FRare->ChangeNotificationList;
-    for (qsizetype i = 0; i < subscribers.size();) {
+    // A subscriber may unbind the handler's control: the record is looked up again each time.
+    for (qsizetype i = 0; FRare && i < FRare->ChangeNotificationList.size();) {
         try {
-            const TNotifyEvent event = subscribers.at(i);
+            const TNotifyEvent event = FRare->ChangeNotificationList.at(i);
             event(this);
             ++i;
         } catch (...) {
             // A failing subscriber is dropped; the next one is not skipped.
-            if (i < subscribers.size())
-                subscribers.removeAt(i);
+            if (FRare && i < FRare->ChangeNotificationList.size())
+                FRare->ChangeNotificationList.removeAt(i);
         }
     }
 }
@@ -170,7 +176,7 @@ void TkyNodeHandler::UnsubscribeFromOnChange(const TNotifyEvent &event)
 
 void TkyNodeHandler::SetXMLNodeText(const QString &value)
 {
-    if (!(FXMLNode.isTextElement() || FXMLNode.isAttribute()) || FXMLNode.text() == value)
+    if (!FXMLNode || !NodeHoldsText(FXMLNode) || FXMLNode.peekTextEquals(value))
         return;
     if (!xml::isXmlText(value))
         throw Exception(u"A beírt szöveg olyan vezérlőkaraktert tartalmaz, amely nem menthető. "
@@ -184,7 +190,7 @@ void TkyNodeHandler::SetXMLNodeText(const QString &value)
 bool TkyNodeHandler::Clear()
 {
     const QString &defaultValue = DefaultValue();
-    if (!(FXMLNode.isTextElement() || FXMLNode.isAttribute()) || FXMLNode.text() == defaultValue)
+    if (!FXMLNode || !NodeHoldsText(FXMLNode) || FXMLNode.peekTextEquals(defaultValue))
         return false;
     FXMLNode.setText(defaultValue);
     if (FXMLInput)
@@ -224,8 +230,10 @@ void TkyNodeHandler::SetXMLInputControl(IkyXMLInputControl *control)
     }
     if (control || FRare)
         rare().XMLInputControl = control;
-    if (!control)
+    if (!control) {
+        ReleaseRareIfEmpty();
         return;
+    }
     if (QObject *component = control->GetComponent())
         rare().ControlConnection =
             QObject::connect(component, &QObject::destroyed, [this] { ForgetControl(); });
@@ -254,6 +262,7 @@ void TkyNodeHandler::ForgetControl()
         FRare->XMLInputControl = nullptr;
         QObject::disconnect(FRare->ControlConnection);
         FRare->PrintingXMLInputControl = nullptr;
+        ReleaseRareIfEmpty();
     }
 }
 
@@ -268,7 +277,7 @@ void TkyNodeHandler::SetControlValueFromXML()
     FlagGuard guard(FSettingControlValue);
     IkyXMLInputControl *control = XMLInputControl();
     if (FXMLNode && control && NodeHoldsText(FXMLNode))
-        control->SetXMLValue(FXMLNode.text());
+        control->SetXMLValue(FXMLNode.peekText());
 }
 
 void TkyNodeHandler::SetXMLValueFromControl()
@@ -280,7 +289,7 @@ void TkyNodeHandler::SetXMLValueFromControl()
     // the control then shows what was stored.
     const QString typed = control->GetXMLValue();
     const QString value = xml::isXmlText(typed) ? typed : xml::withoutNonXmlCharacters(typed);
-    if (FXMLNode.text() != value) {
+    if (!FXMLNode.peekTextEquals(value)) {
         FXMLNode.setText(value);
         ChildNodeChanged();
     }
@@ -290,10 +299,9 @@ void TkyNodeHandler::SetXMLValueFromControl()
 
 void TkyNodeHandler::ClearLinks()
 {
-    if (!FRare)
-        return;
-    while (TNodeHandlerLink *link = FRare->FirstLink)
-        link->Unlink();
+    // Unlinking the last link may give the record back.
+    while (FRare && FRare->FirstLink)
+        FRare->FirstLink->Unlink();
 }
 
 void TNodeHandlerLink::Set(TkyNodeHandler *handler)
@@ -314,11 +322,40 @@ void TNodeHandlerLink::Set(TkyNodeHandler *handler)
 
 void TNodeHandlerLink::Unlink()
 {
-    (FPrevious ? FPrevious->FNext : FHandler->FRare->FirstLink) = FNext;
+    TkyNodeHandler *handler = FHandler;
+    (FPrevious ? FPrevious->FNext : handler->FRare->FirstLink) = FNext;
     if (FNext)
         FNext->FPrevious = FPrevious;
     FHandler = nullptr;
     FPrevious = FNext = nullptr;
+    handler->ReleaseRareIfEmpty();
+}
+
+namespace {
+
+qsizetype gRareCount = 0; // GUI thread only, like the handlers
+
+} // namespace
+
+const QString &TStateText::Empty()
+{
+    static const QString empty;
+    return empty;
+}
+
+TkyNodeHandler::Rare::Rare()
+{
+    ++gRareCount;
+}
+
+TkyNodeHandler::Rare::~Rare()
+{
+    --gRareCount;
+}
+
+qsizetype TkyNodeHandler::RareCount()
+{
+    return gRareCount;
 }
 
 TkyNodeHandler::Rare &TkyNodeHandler::rare()
@@ -326,6 +363,23 @@ TkyNodeHandler::Rare &TkyNodeHandler::rare()
     if (!FRare)
         FRare = std::make_unique<Rare>();
     return *FRare;
+}
+
+void TkyNodeHandler::ReleaseRareIfEmpty()
+{
+    // A handler being destroyed frees its record itself, after it has disconnected what the
+    // record holds.
+    if (!FRare || FDestroying)
+        return;
+    const Rare &rare = *FRare;
+    if (rare.XMLInputControl || rare.PrintingXMLInputControl || rare.FirstLink ||
+        rare.ReportToNode || !rare.StateChangeNotificationList.isEmpty() ||
+        !rare.ChangeNotificationList.isEmpty() || !rare.DefaultValue.isEmpty() ||
+        rare.OnQueryState || rare.OnCheckWarning)
+        return;
+    // With no control left, the watch of a control's destruction has nothing to watch.
+    QObject::disconnect(FRare->ControlConnection);
+    FRare.reset();
 }
 
 namespace {

@@ -30,17 +30,18 @@ quint64 gWarningTextScanned = 0;
 class TWarningTextGatherer
 {
 public:
-    explicit TWarningTextGatherer(QString &text)
+    explicit TWarningTextGatherer(TStateText &text)
         : FText(text)
-        , FGathered(text.size())
+        , FGathered(text.Peek().size())
     {}
 
     // The warning is in the text gathered so far.
     bool Holds(const QString &message)
     {
-        if (FText.size() < kFilterFrom || message.size() < kGram) {
-            gWarningTextScanned += quint64(FText.size());
-            return FText.contains(message);
+        const QString &text = FText.Peek();
+        if (text.size() < kFilterFrom || message.size() < kGram) {
+            gWarningTextScanned += quint64(text.size());
+            return text.contains(message);
         }
         IndexText();
         const char16_t *chars = reinterpret_cast<const char16_t *>(message.constData());
@@ -49,16 +50,17 @@ public:
             if (!FilterHolds(GramHash(chars + i)))
                 return false;
         }
-        gWarningTextScanned += quint64(FText.size());
-        return FText.contains(message);
+        gWarningTextScanned += quint64(text.size());
+        return text.contains(message);
     }
 
     void Append(const QString &message)
     {
-        if (!FText.isEmpty())
-            FText += u"\r\n"_s;
-        FText += message;
-        FGathered = FText.size();
+        QString &text = FText.Edit();
+        if (!text.isEmpty())
+            text += u"\r\n"_s;
+        text += message;
+        FGathered = text.size();
     }
 
 private:
@@ -95,25 +97,26 @@ private:
     // text grows).
     void IndexText()
     {
-        const qsizetype grams = FText.size() - kGram + 1;
+        const QString &text = FText.Peek();
+        const qsizetype grams = text.size() - kGram + 1;
         // A text set otherwise than by Append since is taken anew.
         if (FBits.empty() || grams * 16 > qsizetype(FBits.size()) * 64 ||
-            FText.size() != FGathered) {
+            text.size() != FGathered) {
             qsizetype words = 64;
             while (words * 64 < grams * 32)
                 words *= 2;
             FBits.assign(std::size_t(words), 0);
             FIndexed = 0;
-            FGathered = FText.size();
+            FGathered = text.size();
         }
-        const char16_t *chars = reinterpret_cast<const char16_t *>(FText.constData());
+        const char16_t *chars = reinterpret_cast<const char16_t *>(text.constData());
         for (; FIndexed < grams; ++FIndexed) {
             ++gWarningTextScanned;
             FilterAdd(GramHash(chars + FIndexed));
         }
     }
 
-    QString &FText;
+    TStateText &FText;
     std::vector<quint64> FBits; // a power of two of them
     qsizetype FIndexed = 0;     // the stretches starting before this are in the filter
     qsizetype FGathered = 0;    // the text's length after the last Append
@@ -173,7 +176,7 @@ void TkyNodeHandler::SetState(TkyState value)
         return;
     FState = value;
     if (value == kysOK)
-        FStateString.clear();
+        FStateString.Clear();
 }
 
 void TkyNodeHandler::InvalidateState()
@@ -201,10 +204,10 @@ void TkyNodeHandler::UpdateState()
     if (FMandatory) {
         if (Changed()) {
             FState = kysOK;
-            FStateString.clear();
+            FStateString.Clear();
         } else {
             FState = kysError;
-            FStateString = GetMandatoryMessage();
+            FStateString.Set(GetMandatoryMessage());
             if (FXMLInput)
                 FErrorSource = true;
             errorTaken = true;
@@ -212,11 +215,11 @@ void TkyNodeHandler::UpdateState()
         SetDisplaysStatus(true);
     } else if (Changed()) {
         FState = kysOK;
-        FStateString.clear();
+        FStateString.Clear();
         SetDisplaysStatus(true);
     } else {
         FState = kysIrrelevant;
-        FStateString.clear();
+        FStateString.Clear();
         SetDisplaysStatus(false);
     }
 
@@ -234,7 +237,7 @@ void TkyNodeHandler::UpdateState()
                 warnings.Append(message);
         } else if (childState == kysError && !errorTaken) {
             FState = kysError;
-            FStateString = child->StateString();
+            FStateString.Set(child->StateString());
             errorTaken = true;
         }
     };
@@ -266,15 +269,15 @@ void TkyNodeHandler::UpdateState()
                       u"Változatlanul megmarad, amíg nem választ a lehetőségek közül."_s.arg(
                           unshown);
             FState = kysWarning;
-            if (!FStateString.contains(message))
-                FStateString =
-                    FStateString.isEmpty() ? message : FStateString + u"\r\n"_s + message;
+            if (!FStateString.Peek().contains(message))
+                FStateString.Set(FStateString.Peek().isEmpty()
+                                     ? message
+                                     : FStateString.Peek() + u"\r\n"_s + message);
         }
     }
-    if (FRare)
-        for (qsizetype i = 0; i < FRare->StateChangeNotificationList.size(); ++i)
-            FRare->StateChangeNotificationList.at(i).Handler->SetKYStateAndHint(FState,
-                                                                                FStateString);
+    for (qsizetype i = 0; FRare && i < FRare->StateChangeNotificationList.size(); ++i)
+        FRare->StateChangeNotificationList.at(i).Handler->SetKYStateAndHint(FState,
+                                                                            FStateString.Get());
     FStateValid = true;
     UpdateErrorDisplay();
 }
@@ -299,7 +302,7 @@ void TkyNodeHandler::UpdateErrorDisplay()
     TkyDocument *document = OwnerDocument();
     const bool show = document && document->XMLInputErrorsDisplayed() && FDisplaysStatus &&
                       FStatusDisplayEnabled && FState == kysError && FErrorSource;
-    control->ShowXMLError(show, show ? FStateString : QString());
+    control->ShowXMLError(show, show ? FStateString.Get() : QString());
 }
 
 void TkyNodeHandler::SetDisplaysStatus(bool value)

@@ -110,7 +110,7 @@ void TkyParentedNodeHandler::MakeConstant(const QString &value)
     SetMandatory(true);
     // Lists number their items again on every state read: a number already in place is not
     // written, so that the document counts no change.
-    if (!NodeHoldsText(XMLNode()) || !XMLNode().textEquals(value))
+    if (!NodeHoldsText(XMLNode()) || !XMLNode().peekTextEquals(value))
         xml::Node(XMLNode()).setText(value);
     SetDefaultValue(value);
     SetOnQueryState(&TkyParentedNodeHandler::ReturnOK);
@@ -131,11 +131,11 @@ void TkyParentedNodeHandler::DoQueryState()
     if (DocumentType() == dtNone || !control)
         return;
     const xml::Node &node = XMLNode();
-    if (!node.isTextElement() && !node.isAttribute()) {
+    if (!(node.isElement() || node.isAttribute()) || !NodeHoldsText(node)) {
         control->ShowXMLError(true, u"XML node típus hiba."_s);
         return;
     }
-    if (IsValidInputText(node.text())) {
+    if (IsValidInputText(node.peekText())) {
         control->ShowXMLError(false, QString());
         return;
     }
@@ -177,7 +177,7 @@ void TkyParentedInputNH::SetControlValueFromXML()
         return;
     if (auto *extendable = dynamic_cast<IPopupExtendable *>(XMLInputControl()))
         extendable->SetExtendedPopup(true);
-    tracker->SetVáltozott(Változott && BooleanText(Változott->XMLNode().text()));
+    tracker->SetVáltozott(Változott && BooleanText(Változott->XMLNode().peekText()));
 }
 
 void TkyParentedInputNH::SetXMLValueFromControl()

@@ -305,12 +305,13 @@ TEST(TkyNodeHandler, ChangedFollowsTextElements)
     TkyNodeHandler *a = doc->DocumentElementHandler();
     int position = 0;
     TkyNodeHandler *b = a->AutoChild(u"b"_s, position, false, u"nem"_s, {}, false);
-    EXPECT_FALSE(b->Changed()); // no children: not a text element
-    b->SetXMLNodeText(u"igen"_s);
-    EXPECT_EQ(toXml(*doc), u"<a><b/></a>"_s); // nothing to write into yet
+    // An element without children holds nothing entered, and reading it leaves it so: a field
+    // shown for a moment does not count as entered.
+    EXPECT_FALSE(b->Changed());
     EXPECT_EQ(b->NodeText(), u""_s);
-    EXPECT_TRUE(b->Changed()); // "" differs from "nem"
-    b->SetXMLNodeText(u"igen"_s);
+    EXPECT_EQ(toXml(*doc), u"<a><b/></a>"_s);
+    EXPECT_FALSE(b->Changed());
+    b->SetXMLNodeText(u"igen"_s); // also into an element nobody read
     EXPECT_EQ(toXml(*doc), u"<a><b>igen</b></a>"_s);
     EXPECT_TRUE(a->Changed());
     EXPECT_TRUE(b->Clear());
@@ -398,6 +399,62 @@ TEST(TkyNodeHandler, BindingAControl)
     EXPECT_EQ(b->XMLInputControl(), nullptr);
     doc->SetInPrintingMode(false);
     EXPECT_EQ(b->XMLInputControl(), &control);
+}
+
+// A page bound once and given back to the pool leaves its handlers as they were: no out-of-line
+// record stays once the control is unbound, destroyed or the last link to the handler is cleared,
+// and reading the empty fields gives them no text node. What a record must keep (a default value,
+// a subscriber) keeps it.
+TEST(TkyNodeHandler, AnUnboundPageLeavesNoRecordAndNoTextNode)
+{
+    auto doc = loadDocument(u"<a><b/><c/><d>x</d><e/></a>"_s);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    int position = 0;
+    QList<TkyNodeHandler *> fields;
+    for (const QString &name : {u"b"_s, u"c"_s, u"d"_s})
+        fields.append(a->AutoChild(name, position, true, {}, {}, false, u"Kötelező"_s));
+    TkyNodeHandler *e = a->AutoChild(u"e"_s, position, false, {}, {}, false);
+    const QString before = toXml(*doc);
+    const qsizetype records = TkyNodeHandler::RareCount();
+    doc->SetXMLInputErrorsDisplayed(true);
+    for (int round = 0; round < 2; ++round) {
+        {
+            std::vector<std::unique_ptr<TestControl>> controls;
+            for (TkyNodeHandler *field : std::as_const(fields)) {
+                controls.push_back(std::make_unique<TestControl>());
+                field->SetXMLInputControl(controls.back().get());
+                field->InvalidateState();
+                (void)field->State(); // the state checks read the field
+                (void)field->Changed();
+                (void)field->NodeText();
+            }
+            EXPECT_GT(TkyNodeHandler::RareCount(), records);
+            EXPECT_EQ(controls.at(2)->Value, u"x"_s);
+            // Unbound, or destroyed with the frame.
+            fields.at(0)->SetXMLInputControl(nullptr);
+            fields.at(1)->SetXMLInputControl(nullptr);
+        }
+        EXPECT_EQ(TkyNodeHandler::RareCount(), records) << "round " << round;
+        EXPECT_EQ(toXml(*doc), before) << "round " << round;
+    }
+    {
+        TNodeHandlerLink link;
+        link.Set(fields.at(0));
+        EXPECT_EQ(TkyNodeHandler::RareCount(), records + 1);
+        link.Set(nullptr);
+        EXPECT_EQ(TkyNodeHandler::RareCount(), records);
+    }
+    // A record with something in it stays.
+    e->SetDefaultValue(u"alap"_s);
+    TestControl control;
+    e->SetXMLInputControl(&control);
+    e->SetXMLInputControl(nullptr);
+    EXPECT_EQ(e->DefaultValue(), u"alap"_s);
+    // Writing still reaches an element that nobody read.
+    fields.at(0)->SetXMLNodeText(u"új"_s);
+    EXPECT_EQ(fields.at(0)->NodeText(), u"új"_s);
+    EXPECT_TRUE(fields.at(1)->XMLNode().peekTextEquals(QString()));
+    EXPECT_FALSE(fields.at(1)->Clear()); // holds its (empty) default already
 }
 
 TEST(TkyNodeHandler, ADestroyedControlIsForgotten)

@@ -326,6 +326,11 @@ QString Node::peekText() const
     return isElement() && !hasChildNodes() ? QString() : text();
 }
 
+bool Node::peekTextEquals(QStringView value) const
+{
+    return isElement() && !hasChildNodes() ? value.isEmpty() : textEquals(value);
+}
+
 void Node::setText(const QString &value)
 {
     xmlNodePtr n = N(p);

@@ -3,6 +3,7 @@
 #include "framework/exception.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
@@ -113,6 +114,9 @@ public:
     // Like text(), for readers that must not change the document: an element without children
     // reads as "" and stays without children.
     QString peekText() const;
+    // Like textEquals(), for readers that must not change the document: an element without
+    // children equals "" and stays without children.
+    bool peekTextEquals(QStringView value) const;
     bool isTextElement() const; // an element with exactly one text or CDATA child
     QString nodeValue() const;  // the raw value of a non-element node ("" for elements)
 
@@ -305,6 +309,13 @@ public:
 
     void *raw() const { return FDoc; }
 
+    // A subtree's digest as canonicalDigest() keeps it, with the change stamp it holds for.
+    struct KeptDigest
+    {
+        quint64 Stamp = 0;
+        QByteArray Digest;
+    };
+
 private:
     friend class Node;
     friend struct detail::DocumentAccess;
@@ -351,6 +362,10 @@ private:
     mutable QByteArray FElementDigest;
     mutable void *FElementDigestNode = nullptr;
     mutable quint64 FElementDigestCount = 0;
+    // The digests of the subtrees at one depth below the document element (the items of a long
+    // list), each with the stamp it was taken at: a change in one item then costs the digest of
+    // that item, not of the whole document.
+    mutable QHash<const void *, KeptDigest> FKeptDigests;
     void *FDocumentNodeData = nullptr; // the document node's user data (its _private is ours)
     void *FDoc = nullptr;              // Owned: xmlDocPtr
     void *FDeclaration = nullptr;      // Owned: stands for the declaration while it exists

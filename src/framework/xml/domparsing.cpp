@@ -950,6 +950,7 @@ void Document::reparse(const ParseOptions &options)
     ++FStamp;
     FStampRead = false;
     FStampFloor = FStamp;
+    FKeptDigests.clear();
 }
 
 } // namespace xml

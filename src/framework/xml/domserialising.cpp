@@ -31,15 +31,71 @@ bool isBlank(const xmlChar *content)
     return true;
 }
 
+// The canonical text is written through a sink that appends into a byte array it grows itself
+// and sizes once it is done: the text of a large request is millions of small pieces, and a
+// byte array's own append of each took most of the time of a check for changes.
+class TextSink
+{
+public:
+    explicit TextSink(QByteArray &target)
+        : FTarget(target)
+        , FSize(target.size())
+        , FData(target.data())
+    {}
+    ~TextSink() { Commit(); }
+    TextSink(const TextSink &) = delete;
+    TextSink &operator=(const TextSink &) = delete;
+
+    qsizetype size() const { return FSize; }
+    void append(const char *text, qsizetype length)
+    {
+        std::memcpy(room(length), text, size_t(length));
+    }
+    void append(const char *text) { append(text, qsizetype(std::strlen(text))); }
+    void append(char c) { *room(1) = c; }
+    void append(qsizetype count, char c) { std::memset(room(count), c, size_t(count)); }
+    TextSink &operator+=(char c)
+    {
+        append(c);
+        return *this;
+    }
+    // The target takes the size of what was written (the hasher then reads and trims it) ...
+    void Commit() { FTarget.resize(FSize); }
+    // ... and the sink goes on after what the target holds then.
+    void Reload()
+    {
+        FSize = FTarget.size();
+        FData = FTarget.data();
+    }
+
+private:
+    char *room(qsizetype length)
+    {
+        if (FSize + length > FTarget.size()) {
+            FTarget.resize(std::max(FSize + length, FTarget.size() * 2 + 4096));
+            FData = FTarget.data();
+        }
+        char *at = FData + FSize;
+        FSize += length;
+        return at;
+    }
+
+    QByteArray &FTarget;
+    qsizetype FSize;
+    char *FData;
+};
+
 // The canonical text is built in UTF-8 straight from libxml2's own strings: it is computed for
 // the whole document after every load and save, so no per-node conversion is paid.
-void appendRaw(QByteArray &out, const xmlChar *text)
+template<class Out>
+void appendRaw(Out &out, const xmlChar *text)
 {
     if (text)
         out.append(reinterpret_cast<const char *>(text));
 }
 
-void escapeRawInto(QByteArray &out, const xmlChar *text, bool attribute)
+template<class Out>
+void escapeRawInto(Out &out, const xmlChar *text, bool attribute)
 {
     if (!text)
         return;
@@ -84,7 +140,8 @@ void escapeRawInto(QByteArray &out, const xmlChar *text, bool attribute)
     }
 }
 
-void appendQualifiedName(QByteArray &out, xmlNodePtr n)
+template<class Out>
+void appendQualifiedName(Out &out, xmlNodePtr n)
 {
     if (n->ns && n->ns->prefix) {
         appendRaw(out, n->ns->prefix);
@@ -134,10 +191,55 @@ private:
     quint64 FSecond = 0x13198A2E03707344ull;
 };
 
-void canonicalNode(QByteArray &out, xmlNodePtr n, int depth, CanonicalHasher *hasher = nullptr)
+// What a digest's walk carries: the hasher that takes the text, and the document whose kept
+// subtree digests it uses and renews (none inside a subtree being digested).
+struct DigestWalk
 {
+    CanonicalHasher *Hasher = nullptr;
+    const Document *Doc = nullptr;
+    QHash<const void *, Document::KeptDigest> *Kept = nullptr;
+};
+
+// The depth below the document element whose subtrees' digests are kept: a request's list items
+// (request, section group, section, item).
+constexpr int kKeptDigestDepth = 4;
+
+void canonicalNode(TextSink &out, xmlNodePtr n, int depth, const DigestWalk *walk = nullptr);
+
+// In a digest's text, the subtree stands as its own digest after a zero byte, which no canonical
+// text holds: different texts still give different digests.
+void appendKeptDigest(TextSink &out, xmlNodePtr n, int depth, const DigestWalk &walk)
+{
+    QByteArray digest;
+    const auto found = walk.Kept->constFind(n);
+    if (found != walk.Kept->cend() &&
+        detail::DocumentAccess::stampHolds(walk.Doc, found->Stamp, detail::stampOf(n))) {
+        digest = found->Digest;
+    } else {
+        // Taken before the walk: a change during or after it raises the subtree's stamp above.
+        const quint64 stamp = const_cast<Document *>(walk.Doc)->readChangeStamp();
+        CanonicalHasher hasher;
+        const DigestWalk inner{&hasher, nullptr, nullptr};
+        {
+            TextSink sink(hasher.Text);
+            canonicalNode(sink, n, depth, &inner);
+        }
+        digest = hasher.Digest();
+        walk.Kept->insert(n, {stamp, digest});
+    }
+    out.append('\0');
+    out.append(digest.constData(), digest.size());
+}
+
+void canonicalNode(TextSink &out, xmlNodePtr n, int depth, const DigestWalk *walk)
+{
+    CanonicalHasher *hasher = walk ? walk->Hasher : nullptr;
     switch (n->type) {
     case XML_ELEMENT_NODE: {
+        if (walk && walk->Kept && depth == kKeptDigestDepth) {
+            appendKeptDigest(out, n, depth, *walk);
+            break;
+        }
         out.append(qsizetype(depth) * 2, ' ');
         out += '<';
         appendQualifiedName(out, n);
@@ -174,9 +276,12 @@ void canonicalNode(QByteArray &out, xmlNodePtr n, int depth, CanonicalHasher *ha
         }
         out.append(">\n");
         for (xmlNodePtr c = n->children; c; c = c->next) {
-            canonicalNode(out, c, depth + 1, hasher);
-            if (hasher && out.size() >= CanonicalHasher::kBlock)
+            canonicalNode(out, c, depth + 1, walk);
+            if (hasher && out.size() >= CanonicalHasher::kBlock) {
+                out.Commit();
                 hasher->HashFullBlocks();
+                out.Reload();
+            }
         }
         out.append(qsizetype(depth) * 2, ' ');
         out.append("</");
@@ -355,8 +460,11 @@ QByteArray Document::canonicalText() const
     out.reserve(std::max<qsizetype>(FCanonicalSize + FCanonicalSize / 16, 4096));
     if (FDeclaration)
         out += Node(FDeclaration).xml().toUtf8() + '\n';
-    for (xmlNodePtr n = doc->children; n; n = n->next)
-        canonicalNode(out, n, 0);
+    {
+        TextSink sink(out);
+        for (xmlNodePtr n = doc->children; n; n = n->next)
+            canonicalNode(sink, n, 0);
+    }
     FCanonicalSize = out.size();
     return out;
 }
@@ -382,13 +490,20 @@ QByteArray Document::canonicalDigest() const
     for (xmlNodePtr n = doc->children; n; n = n->next) {
         if (n->type != XML_ELEMENT_NODE) {
             QByteArray text;
-            canonicalNode(text, n, 0);
+            {
+                TextSink sink(text);
+                canonicalNode(sink, n, 0);
+            }
             addPart(text);
             continue;
         }
         if (FElementDigestNode != n || FElementDigestCount != FElementChangeCount) {
             CanonicalHasher hasher;
-            canonicalNode(hasher.Text, n, 0, &hasher);
+            const DigestWalk walk{&hasher, this, &FKeptDigests};
+            {
+                TextSink sink(hasher.Text);
+                canonicalNode(sink, n, 0, &walk);
+            }
             FElementDigest = hasher.Digest();
             FElementDigestNode = n;
             FElementDigestCount = FElementChangeCount;

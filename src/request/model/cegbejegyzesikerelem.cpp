@@ -194,9 +194,13 @@ void CopyElementText(TkyNodeHandler *source, TkyNodeHandler *target)
     // An element that nobody has read yet has no text node, and holds the empty value.
     if (!from.isElement() || !to.isElement() || !NodeHoldsText(from) || !NodeHoldsText(to))
         return;
-    to.setText(CurrentText(source));
-    if (target->XMLInputControl())
-        target->SetControlValueFromXML();
+    // The same text is not written again: an empty element stays without a text node.
+    const QString text = CurrentText(source);
+    if (!to.peekTextEquals(text)) {
+        to.setText(text);
+        if (target->XMLInputControl())
+            target->SetControlValueFromXML();
+    }
     target->InvalidateState();
 }
 

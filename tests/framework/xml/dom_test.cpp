@@ -634,6 +634,56 @@ TEST(XmlDom, CanonicalDigestFollowsTheCanonicalText)
     }
 }
 
+// The digest keeps the parts of the items of long lists (four levels below the root) and works
+// out again only those changed since: it still follows the canonical text through every kind of
+// change of an item, and a document read from the same text has the same digest.
+TEST(XmlDom, CanonicalDigestFollowsChangesInsideKeptItems)
+{
+    QByteArray text = "<r><k><g><s>";
+    for (int i = 0; i < 40; ++i)
+        text += "<i n=\"" + QByteArray::number(i) + "\"><p><q>" + QByteArray::number(i) +
+                "</q><e/></p></i>";
+    text += "</s></g></k></r>";
+    auto doc = parse(text.constData());
+    const auto item = [&](int i) {
+        return doc->documentElement().firstChild().firstChild().firstChild().child(i);
+    };
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"a text deep in an item", [&] { item(3).firstChild().firstChild().setText(u"x"_s); }},
+        {"and back", [&] { item(3).firstChild().firstChild().setText(u"3"_s); }},
+        {"an empty element read", [&] { (void)item(5).firstChild().lastChild().text(); }},
+        {"an attribute of an item", [&] { item(7).setAttribute(u"n"_s, u"hét"_s); }},
+        {"an item removed", [&] { item(9).parent().removeChild(item(9)); }},
+        {"an item moved", [&] { item(0).parent().appendChild(item(0)); }},
+        {"an item replaced by its copy",
+         [&] {
+             Node copy = item(2).clone(true);
+             item(2).parent().insertChild(3, copy);
+             item(2).parent().removeChild(item(2));
+         }},
+        {"the copy changed", [&] { item(2).firstChild().firstChild().setText(u"másolat"_s); }},
+        {"a new item", [&] { item(1).parent().appendChild(item(1).clone(true)); }},
+        {"its text", [&] { item(39).firstChild().firstChild().setText(u"új"_s); }},
+        {"a comment in an item", [&] { item(4).appendChild(doc->createComment(u"c"_s)); }},
+        {"read again", [&] { doc->reparse(); }},
+        {"a text after the re-read", [&] { item(6).firstChild().firstChild().setText(u"6b"_s); }},
+    };
+    QList<QByteArray> texts{doc->canonicalText()};
+    QList<QByteArray> digests{doc->canonicalDigest()};
+    for (const auto &[name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        const QByteArray canonical = doc->canonicalText();
+        const QByteArray digest = doc->canonicalDigest();
+        EXPECT_EQ(doc->canonicalDigest(), digest);
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(digest == digests.at(i), canonical == texts.at(i)) << "against state " << i;
+        EXPECT_EQ(parse(doc->toBytes().constData())->canonicalDigest(), digest);
+        texts.append(canonical);
+        digests.append(digest);
+    }
+}
+
 // A re-read document is what its text says; the handles taken before stay safe to touch.
 TEST(XmlDom, ReparseInPlace)
 {

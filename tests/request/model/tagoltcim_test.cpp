@@ -209,10 +209,11 @@ TEST(TTagoltCím, AddressRecordInAndOut)
     cím.Ajtó = u"4"_s;
     asAddress->SetCím(cím); // lands in parts that were never read
     EXPECT_EQ(ChildNames(handler->XMLNode()).size(), 11);
+    // The parts left empty stay without a text node (a save writes them the same either way).
     EXPECT_EQ(handler->XMLNode().xml(),
-              u"<TagoltCím><Ország></Ország><Irsz>1051</Irsz><Hely>Budapest</Hely><Ker>V.</Ker>"
-              u"<Terület>Nádor</Terület><Jelleg>utca</Jelleg><Hsz>7.</Hsz><Épület></Épület>"
-              u"<Lépcsőház></Lépcsőház><Szint>2</Szint><Ajtó>4</Ajtó></TagoltCím>"_s);
+              u"<TagoltCím><Ország/><Irsz>1051</Irsz><Hely>Budapest</Hely><Ker>V.</Ker>"
+              u"<Terület>Nádor</Terület><Jelleg>utca</Jelleg><Hsz>7.</Hsz><Épület/>"
+              u"<Lépcsőház/><Szint>2</Szint><Ajtó>4</Ajtó></TagoltCím>"_s);
     TCím back;
     asAddress->GetCím(back);
     EXPECT_EQ(back, cím);

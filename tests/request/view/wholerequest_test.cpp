@@ -840,6 +840,45 @@ TEST_F(WholeRequest, EveryPageBindsAndWhatNoPageShowsIsListed)
                                 << unshownTable().at(i).pattern.toStdString();
 }
 
+// The empty text nodes of a subtree: what reading an empty element as text used to leave in it.
+qsizetype emptyTextNodes(const xml::Node &element)
+{
+    qsizetype count = 0;
+    for (xml::Node child = element.firstChild(); child; child = child.nextSibling()) {
+        if (child.isElement())
+            count += emptyTextNodes(child);
+        else if (child.kind() == xml::NodeKind::Text && child.nodeValue().isEmpty())
+            ++count;
+    }
+    return count;
+}
+
+// Binding every page and giving its frame back to the pool, as the open does with every item's
+// page, gives no empty element a text node (reading a field leaves the document as it was) and
+// leaves no out-of-line record on a handler once its control is gone.
+TEST_F(WholeRequest, BindingAndUnbindingEveryPageAddsNoTextNodeAndKeepsNoRecord)
+{
+    int pages = 0;
+    for (const TRequestKind &request : coveringRequests()) {
+        SCOPED_TRACE(nameOf(request).toStdString());
+        RequestWorkspace workspace;
+        workspace.NewRequest(request.Kind, request.Code);
+        ASSERT_TRUE(workspace.View);
+        QCoreApplication::processEvents();
+        const xml::Node root = workspace.View->kyDocument()->XMLDocument()->documentElement();
+        const qsizetype emptyTexts = emptyTextNodes(root);
+        const qsizetype records = TkyNodeHandler::RareCount();
+        {
+            BoundPages bound(workspace.View->Paper());
+            pages += int(bound.Frames().size());
+        }
+        EXPECT_EQ(emptyTextNodes(root), emptyTexts);
+        EXPECT_LE(TkyNodeHandler::RareCount(), records);
+        workspace.FreeView();
+    }
+    EXPECT_GT(pages, 100);
+}
+
 TEST_F(WholeRequest, SectionChainsGrowAndShrinkWithTheContinueBox)
 {
     struct Case
