@@ -89,6 +89,7 @@ TkyDocument::~TkyDocument()
     TkyNodeHandler *handler = FFirstRegistered;
     FFirstRegistered = FLastRegistered = nullptr;
     FRegisteredCount = 0;
+    FDefaultValuesLength = 0;
     while (handler) {
         TkyNodeHandler *next = handler->FNextRegistered;
         handler->FRegistered = false;
@@ -126,6 +127,8 @@ TkyNodeHandler *TkyDocument::RegisterNode(const xml::Node &node, TkyNodeHandler 
     Link(nodeHandler);
     if (!nodeHandler->FOwnerDocument)
         nodeHandler->FOwnerDocument = this;
+    else if (nodeHandler->FOwnerDocument != this)
+        FDefaultValuesFollowed = false; // its new default values would be told to the other one
     // The parent's display cascade has to reach the newcomer.
     if (TkyNodeHandler *parent = GetHandler(node.parent()))
         parent->MarkDisplayDirty();
@@ -331,6 +334,7 @@ void TkyDocument::Link(TkyNodeHandler *nodeHandler)
     FLastRegistered = nodeHandler;
     nodeHandler->FRegistered = true;
     ++FRegisteredCount;
+    FDefaultValuesLength += nodeHandler->DefaultValue().size();
 }
 
 void TkyDocument::Unlink(TkyNodeHandler *nodeHandler)
@@ -342,6 +346,8 @@ void TkyDocument::Unlink(TkyNodeHandler *nodeHandler)
     nodeHandler->FPreviousRegistered = nodeHandler->FNextRegistered = nullptr;
     nodeHandler->FRegistered = false;
     --FRegisteredCount;
+    if (!FDestroying)
+        FDefaultValuesLength -= nodeHandler->DefaultValue().size();
 }
 
 void TkyDocument::HandlerLeft(TkyNodeHandler *nodeHandler)

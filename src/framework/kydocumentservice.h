@@ -111,8 +111,11 @@ protected:
     // past the bounds. False, told to the user as a file too large, when it would not: so no
     // file opens that its own untouched save refuses. output builds the copy the save writes.
     // Only a document whose texts, nodes or attributes come near a bound has its copy built.
+    // everyElementHandled: first checks in the same walk what CheckEveryElementHandled checks,
+    // throwing as it does.
     bool UntouchedSaveFits(const TkyDocument &document,
-                           const std::function<std::unique_ptr<xml::Document>()> &output) const;
+                           const std::function<std::unique_ptr<xml::Document>()> &output,
+                           bool everyElementHandled = false) const;
     // Loads a file of OpenedKind as the open document; false, told to the user, when it fails.
     virtual bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
                                   const TDocumentInformation &info) = 0;

@@ -118,8 +118,11 @@ bool TkyNodeHandler::Changed() const
 
 void TkyNodeHandler::SetDefaultValue(const QString &value)
 {
-    if (DefaultValue() == value)
+    const QString &old = DefaultValue();
+    if (old == value)
         return;
+    if (FRegistered && FOwnerDocument)
+        FOwnerDocument->FDefaultValuesLength += value.size() - old.size();
     rare().DefaultValue = value;
     // The answer of Changed() of this node and of everything above it may differ now.
     FXMLNode.noteSubtreeChange();

@@ -31,15 +31,69 @@ bool isBlank(const xmlChar *content)
     return true;
 }
 
+// Bytes written a few at a time into a buffer of their own, as the canonical text of a whole
+// document is: a byte array's append checks for sharing and room and goes through its general
+// insert at every call.
+class ByteSink
+{
+public:
+    void Put(const char *data, qsizetype size)
+    {
+        std::memcpy(Room(size), data, size_t(size));
+        FUsed += size;
+    }
+    void Put(QByteArrayView bytes) { Put(bytes.data(), bytes.size()); }
+    void Put(char c)
+    {
+        *Room(1) = c;
+        ++FUsed;
+    }
+    void PutSpaces(qsizetype count)
+    {
+        std::memset(Room(count), ' ', size_t(count));
+        FUsed += count;
+    }
+    qsizetype Size() const { return FUsed; }
+    const char *Data() const { return FBytes.constData(); }
+    void Reserve(qsizetype size)
+    {
+        if (size > FBytes.size())
+            FBytes.resize(size);
+    }
+    // Forgets the first count bytes.
+    void DropFront(qsizetype count)
+    {
+        std::memmove(FBytes.data(), FBytes.constData() + count, size_t(FUsed - count));
+        FUsed -= count;
+    }
+    QByteArray Take()
+    {
+        FBytes.truncate(FUsed);
+        FUsed = 0;
+        return std::move(FBytes);
+    }
+
+private:
+    char *Room(qsizetype size)
+    {
+        if (FUsed + size > FBytes.size())
+            FBytes.resize(std::max(FUsed + size, 2 * FBytes.size() + 256));
+        return FBytes.data() + FUsed;
+    }
+
+    QByteArray FBytes; // its size is the room; the bytes written are the first FUsed
+    qsizetype FUsed = 0;
+};
+
 // The canonical text is built in UTF-8 straight from libxml2's own strings: it is computed for
 // the whole document after every load and save, so no per-node conversion is paid.
-void appendRaw(QByteArray &out, const xmlChar *text)
+void appendRaw(ByteSink &out, const xmlChar *text)
 {
     if (text)
-        out.append(reinterpret_cast<const char *>(text));
+        out.Put(QByteArrayView(reinterpret_cast<const char *>(text)));
 }
 
-void escapeRawInto(QByteArray &out, const xmlChar *text, bool attribute)
+void escapeRawInto(ByteSink &out, const xmlChar *text, bool attribute)
 {
     if (!text)
         return;
@@ -50,7 +104,7 @@ void escapeRawInto(QByteArray &out, const xmlChar *text, bool attribute)
         const char *replacement = nullptr;
         switch (*p) {
         case '\0':
-            out.append(run, p - run);
+            out.Put(run, p - run);
             return;
         case '&':
             replacement = "&amp;";
@@ -77,18 +131,18 @@ void escapeRawInto(QByteArray &out, const xmlChar *text, bool attribute)
             break;
         }
         if (replacement) {
-            out.append(run, p - run);
-            out.append(replacement);
+            out.Put(run, p - run);
+            out.Put(QByteArrayView(replacement));
             run = p + 1;
         }
     }
 }
 
-void appendQualifiedName(QByteArray &out, xmlNodePtr n)
+void appendQualifiedName(ByteSink &out, xmlNodePtr n)
 {
     if (n->ns && n->ns->prefix) {
         appendRaw(out, n->ns->prefix);
-        out.append(':');
+        out.Put(':');
     }
     appendRaw(out, n->name);
 }
@@ -101,7 +155,7 @@ class CanonicalHasher
 public:
     static constexpr qsizetype kBlock = 64 * 1024;
 
-    QByteArray Text; // written, not hashed yet
+    ByteSink Text; // written, not hashed yet
 
     void HashFullBlocks() { hash(false); }
     // 16 bytes. Two 64-bit hashes with independent seeds: a digest tells only whether two
@@ -120,91 +174,91 @@ private:
     void hash(bool all)
     {
         qsizetype done = 0;
-        while (Text.size() - done >= kBlock || (all && done < Text.size())) {
-            const qsizetype length = std::min(kBlock, Text.size() - done);
-            FFirst = qHashBits(Text.constData() + done, size_t(length), size_t(FFirst));
-            FSecond = qHashBits(Text.constData() + done, size_t(length),
+        while (Text.Size() - done >= kBlock || (all && done < Text.Size())) {
+            const qsizetype length = std::min(kBlock, Text.Size() - done);
+            FFirst = qHashBits(Text.Data() + done, size_t(length), size_t(FFirst));
+            FSecond = qHashBits(Text.Data() + done, size_t(length),
                                 size_t(FSecond ^ 0x9E3779B97F4A7C15ull));
             done += length;
         }
-        Text.remove(0, done);
+        Text.DropFront(done);
     }
 
     quint64 FFirst = 0x243F6A8885A308D3ull;
     quint64 FSecond = 0x13198A2E03707344ull;
 };
 
-void canonicalNode(QByteArray &out, xmlNodePtr n, int depth, CanonicalHasher *hasher = nullptr)
+void canonicalNode(ByteSink &out, xmlNodePtr n, int depth, CanonicalHasher *hasher = nullptr)
 {
     switch (n->type) {
     case XML_ELEMENT_NODE: {
-        out.append(qsizetype(depth) * 2, ' ');
-        out += '<';
+        out.PutSpaces(qsizetype(depth) * 2);
+        out.Put('<');
         appendQualifiedName(out, n);
         for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
-            out.append(ns->prefix ? " xmlns:" : " xmlns");
+            out.Put(QByteArrayView(ns->prefix ? " xmlns:" : " xmlns"));
             appendRaw(out, ns->prefix);
-            out.append("=\"");
+            out.Put(QByteArrayView("=\""));
             escapeRawInto(out, ns->href, true);
-            out.append('"');
+            out.Put('"');
         }
         for (xmlAttrPtr a = n->properties; a; a = a->next) {
-            out.append(' ');
+            out.Put(' ');
             appendQualifiedName(out, reinterpret_cast<xmlNodePtr>(a));
-            out.append("=\"");
+            out.Put(QByteArrayView("=\""));
             for (xmlNodePtr c = a->children; c; c = c->next)
                 escapeRawInto(out, c->content, true);
-            out.append('"');
+            out.Put('"');
         }
         bool hasContent = false;
         for (xmlNodePtr c = n->children; c && !hasContent; c = c->next)
             hasContent = !(isTextKind(c) && isBlank(c->content));
         if (!hasContent) {
-            out.append("/>\n");
+            out.Put(QByteArrayView("/>\n"));
             break;
         }
         // A lone text child stays on the element's line.
         if (isTextKind(n->children) && !n->children->next) {
-            out.append('>');
+            out.Put('>');
             escapeRawInto(out, n->children->content, false);
-            out.append("</");
+            out.Put(QByteArrayView("</"));
             appendQualifiedName(out, n);
-            out.append(">\n");
+            out.Put(QByteArrayView(">\n"));
             break;
         }
-        out.append(">\n");
+        out.Put(QByteArrayView(">\n"));
         for (xmlNodePtr c = n->children; c; c = c->next) {
             canonicalNode(out, c, depth + 1, hasher);
-            if (hasher && out.size() >= CanonicalHasher::kBlock)
+            if (hasher && out.Size() >= CanonicalHasher::kBlock)
                 hasher->HashFullBlocks();
         }
-        out.append(qsizetype(depth) * 2, ' ');
-        out.append("</");
+        out.PutSpaces(qsizetype(depth) * 2);
+        out.Put(QByteArrayView("</"));
         appendQualifiedName(out, n);
-        out.append(">\n");
+        out.Put(QByteArrayView(">\n"));
         break;
     }
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
         if (!isBlank(n->content)) {
-            out.append(qsizetype(depth) * 2, ' ');
+            out.PutSpaces(qsizetype(depth) * 2);
             escapeRawInto(out, n->content, false);
-            out.append('\n');
+            out.Put('\n');
         }
         break;
     case XML_COMMENT_NODE:
-        out.append(qsizetype(depth) * 2, ' ');
-        out.append("<!--");
+        out.PutSpaces(qsizetype(depth) * 2);
+        out.Put(QByteArrayView("<!--"));
         appendRaw(out, n->content);
-        out.append("-->\n");
+        out.Put(QByteArrayView("-->\n"));
         break;
     case XML_PI_NODE:
-        out.append(qsizetype(depth) * 2, ' ');
-        out.append("<?");
+        out.PutSpaces(qsizetype(depth) * 2);
+        out.Put(QByteArrayView("<?"));
         appendRaw(out, n->name);
-        out.append(' ');
+        out.Put(' ');
         appendRaw(out, n->content);
-        out.append("?>\n");
+        out.Put(QByteArrayView("?>\n"));
         break;
     default:
         break;
@@ -256,9 +310,9 @@ QString Node::xml() const
     case NodeKind::Document:
         return ownerDocument()->toString();
     case NodeKind::Attribute: {
-        QByteArray value;
+        ByteSink value;
         escapeRawInto(value, X(text().toUtf8()), true);
-        return nodeName() + u"=\""_s + QString::fromUtf8(value) + u'"';
+        return nodeName() + u"=\""_s + QString::fromUtf8(value.Take()) + u'"';
     }
     default:
         return QString::fromUtf8(serializeNode(n->doc, n, "UTF-8"));
@@ -351,14 +405,14 @@ QByteArray Document::canonicalText() const
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
     // One buffer, sized after the text of the last time, which is mostly the same.
-    QByteArray out;
-    out.reserve(std::max<qsizetype>(FCanonicalSize + FCanonicalSize / 16, 4096));
+    ByteSink out;
+    out.Reserve(std::max<qsizetype>(FCanonicalSize + FCanonicalSize / 16, 4096));
     if (FDeclaration)
-        out += Node(FDeclaration).xml().toUtf8() + '\n';
+        out.Put(Node(FDeclaration).xml().toUtf8() + '\n');
     for (xmlNodePtr n = doc->children; n; n = n->next)
         canonicalNode(out, n, 0);
-    FCanonicalSize = out.size();
-    return out;
+    FCanonicalSize = out.Size();
+    return out.Take();
 }
 
 QByteArray Document::canonicalDigest() const
@@ -374,16 +428,16 @@ QByteArray Document::canonicalDigest() const
         if (text.isEmpty())
             return; // a part without text (a DTD) leaves the canonical text as it is
         CanonicalHasher hasher;
-        hasher.Text = text;
+        hasher.Text.Put(text);
         digests += hasher.Digest();
     };
     if (FDeclaration)
         addPart(Node(FDeclaration).xml().toUtf8() + '\n');
     for (xmlNodePtr n = doc->children; n; n = n->next) {
         if (n->type != XML_ELEMENT_NODE) {
-            QByteArray text;
+            ByteSink text;
             canonicalNode(text, n, 0);
-            addPart(text);
+            addPart(text.Take());
             continue;
         }
         if (FElementDigestNode != n || FElementDigestCount != FElementChangeCount) {
@@ -396,7 +450,7 @@ QByteArray Document::canonicalDigest() const
         digests += FElementDigest;
     }
     CanonicalHasher whole;
-    whole.Text = digests;
+    whole.Text.Put(digests);
     return whole.Digest();
 }
 
