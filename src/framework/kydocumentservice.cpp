@@ -134,10 +134,13 @@ void TkyDocumentService::CheckOutputBounds(const xml::Document &output, qint64 b
 
 namespace {
 
+quint64 gEmptyValueWalks = 0;
+
 // The default values' lengths of the document's empty values that a save writes (mandatory or
 // kept ones), elements and attributes: what the controls showing them may fill in.
 qsizetype DefaultsOfEmptyKeptValues(const TkyDocument &document)
 {
+    ++gEmptyValueWalks;
     qsizetype total = 0;
     const auto count = [&](const xml::Node &node) {
         const TkyNodeHandler *handler = document.GetHandler(node);
@@ -167,6 +170,11 @@ qsizetype DefaultsOfEmptyKeptValues(const TkyDocument &document)
 }
 
 } // namespace
+
+quint64 TkyDocumentService::EmptyValueWalkCount()
+{
+    return gEmptyValueWalks;
+}
 
 bool TkyDocumentService::UntouchedSaveFits(
     const TkyDocument &document, const std::function<std::unique_ptr<xml::Document>()> &output,

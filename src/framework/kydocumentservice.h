@@ -29,6 +29,9 @@ ReadFileToOpen(const std::function<std::shared_ptr<xml::Document>()> &read, bool
 class TkyDocumentService
 {
 public:
+    // How many walks UntouchedSaveFits has made of a document's empty values to add up their
+    // defaults, in any service: lets tests see that an open far from the bounds makes none.
+    static quint64 EmptyValueWalkCount();
     TkyDocumentService();
     virtual ~TkyDocumentService();
     TkyDocumentService(const TkyDocumentService &) = delete;

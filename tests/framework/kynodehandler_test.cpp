@@ -911,6 +911,41 @@ TEST(TkyDocument, AGoneDocumentLeavesNoHandlerInTheDom)
 
 // Links hang on the handler they point at: a handler that leaves clears its own links and no
 // other, a link may go before or after its handler or document, and a link set again moves.
+// The default values of the registered handlers, added up, bound what a save can fill in: the
+// open of a document far from the bound on its text needs no walk to find the empty values.
+TEST(TkyDocument, DefaultValuesLengthFollowsTheRegisteredHandlers)
+{
+    auto doc = loadDocument(u"<a><b/><c/></a>"_s);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    EXPECT_EQ(doc->DefaultValuesLength(), 0);
+    int position = 0;
+    TkyNodeHandler *b = a->AutoChild(u"b"_s, position, true, u"nem"_s, {}, false);
+    TkyNodeHandler *c = a->AutoChild(u"c"_s, position, false, u"HU"_s, {}, false);
+    TkyNodeHandler *k = a->AddAttribute(u"k"_s, false, u"igen"_s, {}, false);
+    EXPECT_EQ(doc->DefaultValuesLength(), 3 + 2 + 4);
+    b->SetDefaultValue(u"igen"_s);
+    EXPECT_EQ(doc->DefaultValuesLength(), 4 + 2 + 4);
+    c->SetDefaultValue(QString());
+    EXPECT_EQ(doc->DefaultValuesLength(), 4 + 4);
+    a->RemoveChild(b);
+    EXPECT_EQ(doc->DefaultValuesLength(), 4);
+    a->RemoveChild(k);
+    EXPECT_EQ(doc->DefaultValuesLength(), 0);
+    position = 0;
+    a->AutoChild(u"b"_s, position, false, u"nem"_s, {}, false);
+    EXPECT_EQ(doc->DefaultValuesLength(), 3);
+    a->RemoveAllChildren();
+    EXPECT_EQ(doc->DefaultValuesLength(), 0);
+
+    // A handler that came owned by another document tells its new defaults to that one: this
+    // one no longer knows the sum.
+    auto other = loadDocument(u"<x><y/></x>"_s);
+    auto *stranger = new TkyNodeHandler();
+    stranger->SetOwnerDocument(doc.get());
+    other->RegisterNode(other->XMLDocument()->documentElement().firstChild(), stranger);
+    EXPECT_EQ(other->DefaultValuesLength(), -1);
+}
+
 TEST(TNodeHandlerLink, ClearsWithItsOwnHandlerOnly)
 {
     auto doc = loadDocument(u"<a><b><c/></b><d/></a>"_s);
