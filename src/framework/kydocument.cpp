@@ -127,8 +127,12 @@ TkyNodeHandler *TkyDocument::RegisterNode(const xml::Node &node, TkyNodeHandler 
     Link(nodeHandler);
     if (!nodeHandler->FOwnerDocument)
         nodeHandler->FOwnerDocument = this;
-    else if (nodeHandler->FOwnerDocument != this)
-        FDefaultValuesFollowed = false; // its new default values would be told to the other one
+    else if (nodeHandler->FOwnerDocument != this) {
+        // Its new default values are told to the other one, which does not hold it: neither
+        // knows its sum any more.
+        FDefaultValuesFollowed = false;
+        nodeHandler->FOwnerDocument->FDefaultValuesFollowed = false;
+    }
     // The parent's display cascade has to reach the newcomer.
     if (TkyNodeHandler *parent = GetHandler(node.parent()))
         parent->MarkDisplayDirty();

@@ -937,13 +937,14 @@ TEST(TkyDocument, DefaultValuesLengthFollowsTheRegisteredHandlers)
     a->RemoveAllChildren();
     EXPECT_EQ(doc->DefaultValuesLength(), 0);
 
-    // A handler that came owned by another document tells its new defaults to that one: this
-    // one no longer knows the sum.
+    // A handler that came owned by another document tells its new defaults to that one: neither
+    // knows its sum any more.
     auto other = loadDocument(u"<x><y/></x>"_s);
     auto *stranger = new TkyNodeHandler();
     stranger->SetOwnerDocument(doc.get());
     other->RegisterNode(other->XMLDocument()->documentElement().firstChild(), stranger);
     EXPECT_EQ(other->DefaultValuesLength(), -1);
+    EXPECT_EQ(doc->DefaultValuesLength(), -1);
 }
 
 TEST(TNodeHandlerLink, ClearsWithItsOwnHandlerOnly)
