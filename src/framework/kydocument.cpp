@@ -134,8 +134,10 @@ TkyNodeHandler *TkyDocument::RegisterNode(const xml::Node &node, TkyNodeHandler 
         nodeHandler->FOwnerDocument->FDefaultValuesFollowed = false;
     }
     // The parent's display cascade has to reach the newcomer.
-    if (TkyNodeHandler *parent = GetHandler(node.parent()))
+    if (TkyNodeHandler *parent = GetHandler(node.parent())) {
         parent->MarkDisplayDirty();
+        parent->FDisplaySettled = false;
+    }
     nodeHandler->SetXMLNode(node);
     return nodeHandler;
 }
@@ -303,6 +305,7 @@ void TkyDocument::SetXMLInputErrorsDisplayed(bool value)
     // Every display has to be asked again on the next evaluation.
     for (TkyNodeHandler *h = FFirstRegistered; h; h = h->FNextRegistered) {
         h->FDisplayDirty = true;
+        h->FDisplaySettled = false;
         if (IChildStateKeeper *keeper = ChildStateKeeperOf(h))
             keeper->AllChildrenDisplayTouched();
     }

@@ -123,7 +123,7 @@ public:
     bool MustKeep() const { return FMustKeep; }
     void SetMustKeep(bool value) { FMustKeep = value; }
     bool ErrorSource() const { return FErrorSource; }
-    void SetErrorSource(bool value) { FErrorSource = value; }
+    void SetErrorSource(bool value);
     const TQueryState &OnQueryState() const;
     void SetOnQueryState(TQueryState value);
     const TQueryState &OnCheckWarning() const;
@@ -143,7 +143,7 @@ public:
     // Stores a state without validating or notifying; storing kysOK clears the message.
     void SetState(TkyState value);
     const QString &StateString() const { return FStateString; }
-    void SetStateString(const QString &value) { FStateString = value; }
+    void SetStateString(const QString &value);
     bool StateValid() const { return FStateValid; }
     virtual void InvalidateState();
     bool DisplaysStatus() const { return FDisplaysStatus; }
@@ -157,6 +157,12 @@ public:
     // How often UpdateState has run on any handler: lets tests and benchmarks see how much a
     // change re-evaluates.
     static quint64 UpdateStateCount();
+    // Whether the display cascade passes by a subtree whose handlers all hold what the last
+    // cascade through it gave them (on by default). Off, it walks every subtree touched since its
+    // last cascade again: what it shows must come out the same either way, which tests compare.
+    static void SetDisplayCascadePassesSettled(bool value);
+    // How often the display cascade has walked the children of a handler, on any handler.
+    static quint64 DisplayWalkCount();
     // How many characters gathering the children's warnings has looked at, on any handler: lets
     // tests see that a handler with many children in warning gathers them in a time that grows
     // with their text, not with its square.
@@ -187,6 +193,14 @@ private:
     // The display cascade may skip a subtree that nothing touched since its last cascade; a
     // subtree becomes dirty when a handler in it is evaluated, invalidated or registered.
     void MarkDisplayDirty();
+    // A change of what the handler's error display shows that did not come from its parent's
+    // cascade: the parent's next cascade has to walk its children again.
+    void DisplayTamperedWith();
+    // The display cascade; fromParent when the parent's cascade sets the value.
+    void CascadeDisplaysStatus(bool value, bool fromParent);
+    // Every child this cascade reaches holds what the last cascade through here gave it, and
+    // nothing below it was touched since.
+    bool ChildrenDisplaySettled() const;
     TkyNodeHandler *DOMParentHandler() const;
     void ForgetStateHandler(IStateHandler *stateHandler);
     template<class F>
@@ -244,6 +258,14 @@ private:
     bool FStatusDisplayEnabled : 1 = true;
     bool FDestroying : 1 = false;
     bool FDisplayDirty : 1 = true;
+    // The display cascade: the last value set came from the parent's cascade; every child holds
+    // what this handler's last cascade gave it and nothing below was touched since (so a cascade
+    // with the same value would change nothing); a cascade through here is running; another one
+    // started inside it.
+    bool FDisplayFromParent : 1 = false;
+    bool FDisplaySettled : 1 = false;
+    bool FInDisplayWalk : 1 = false;
+    bool FDisplayWalkNested : 1 = false;
     bool FRegistered : 1 = false;
     bool FReportsToParent : 1 = false;        // ReportToNode was set to the parent node's handler
     mutable bool FChangedMemo : 1 = false;    // the answer of this class's Changed() as kept

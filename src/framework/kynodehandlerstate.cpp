@@ -16,6 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 quint64 gUpdateStateCount = 0;
+quint64 gDisplayWalkCount = 0;
+bool gDisplayCascadePassesSettled = true;
 quint64 gWarningTextScanned = 0;
 
 // Joins the warnings of a handler's children into its message, each once: a warning already
@@ -130,6 +132,16 @@ quint64 TkyNodeHandler::UpdateStateCount()
     return gUpdateStateCount;
 }
 
+void TkyNodeHandler::SetDisplayCascadePassesSettled(bool value)
+{
+    gDisplayCascadePassesSettled = value;
+}
+
+quint64 TkyNodeHandler::DisplayWalkCount()
+{
+    return gDisplayWalkCount;
+}
+
 template<class F>
 void TkyNodeHandler::ForEachChildHandler(F &&f) const
 {
@@ -168,6 +180,30 @@ void TkyNodeHandler::SetState(TkyState value)
     FState = value;
     if (value == kysOK)
         FStateString.clear();
+    DisplayTamperedWith();
+}
+
+void TkyNodeHandler::SetStateString(const QString &value)
+{
+    if (FStateString == value)
+        return;
+    FStateString = value;
+    DisplayTamperedWith();
+}
+
+void TkyNodeHandler::SetErrorSource(bool value)
+{
+    if (FErrorSource == value)
+        return;
+    FErrorSource = value;
+    DisplayTamperedWith();
+}
+
+void TkyNodeHandler::DisplayTamperedWith()
+{
+    FDisplayFromParent = false;
+    if (TkyNodeHandler *parent = DOMParentHandler())
+        parent->FDisplaySettled = false;
 }
 
 void TkyNodeHandler::InvalidateState()
@@ -178,13 +214,19 @@ void TkyNodeHandler::InvalidateState()
 
 void TkyNodeHandler::MarkDisplayDirty()
 {
-    for (TkyNodeHandler *h = this; h && !h->FDisplayDirty;) {
+    // What this handler's children display does not depend on its own state, so this one stays
+    // settled; above it a child was touched.
+    TkyNodeHandler *h = this;
+    for (; h && !h->FDisplayDirty;) {
         h->FDisplayDirty = true;
         TkyNodeHandler *parent = h->DOMParentHandler();
+        if (parent)
+            parent->FDisplaySettled = false;
         if (IChildStateKeeper *keeper = parent ? ChildStateKeeperOf(parent) : nullptr)
             keeper->ChildDisplayTouched(h);
         h = parent;
     }
+    // Stopped at a dirty handler above: it was unsettled when its child got dirty.
 }
 
 void TkyNodeHandler::UpdateState()
@@ -298,23 +340,64 @@ void TkyNodeHandler::UpdateErrorDisplay()
 
 void TkyNodeHandler::SetDisplaysStatus(bool value)
 {
+    CascadeDisplaysStatus(value, false);
+    // Set from outside the parent's cascade: the parent's next cascade walks here again.
+    if (TkyNodeHandler *parent = DOMParentHandler())
+        parent->FDisplaySettled = false;
+}
+
+void TkyNodeHandler::CascadeDisplaysStatus(bool value, bool fromParent)
+{
     const bool unchanged = FDisplaysStatus == value;
     FDisplaysStatus = value;
+    FDisplayFromParent = fromParent;
     UpdateErrorDisplay();
     // Below a displayed handler only the branches in error keep their errors displayed. A
     // subtree that nothing touched since its last cascade with the same value would come out the
-    // same, so it is skipped.
+    // same, so it is skipped. So is one that was touched only by the evaluations that cascade
+    // ran itself, each child holding what the cascade then gave it: a walk would set every child
+    // to what it holds and go no deeper.
     if (unchanged && !FDisplayDirty)
         return;
+    if (unchanged && FDisplaySettled && gDisplayCascadePassesSettled) {
+        FDisplayDirty = false;
+        return;
+    }
     FDisplayDirty = false;
+    FDisplaySettled = false;
+    const bool nested = FInDisplayWalk;
+    FInDisplayWalk = true;
+    ++gDisplayWalkCount;
     auto cascade = [value](TkyNodeHandler *child) {
-        child->SetDisplaysStatus(value && child->State() == kysError);
+        child->CascadeDisplaysStatus(value && child->State() == kysError, true);
     };
-    if (IChildStateKeeper *keeper = ChildStateKeeperOf(this))
+    IChildStateKeeper *keeper = ChildStateKeeperOf(this);
+    if (keeper)
         keeper->ForEachDisplayChild(!unchanged, cascade);
     else
         ForEachChildHandler(cascade);
     ForEachAttributeHandler(cascade);
+    if (nested) {
+        // A cascade that started inside another one through here: the children may hold what
+        // either gave them.
+        FDisplayWalkNested = true;
+        return;
+    }
+    FInDisplayWalk = false;
+    // A keeper visits only some of its children, so a holder of one is never taken as settled.
+    FDisplaySettled = !keeper && !FDisplayWalkNested && ChildrenDisplaySettled();
+    FDisplayWalkNested = false;
+}
+
+bool TkyNodeHandler::ChildrenDisplaySettled() const
+{
+    bool settled = true;
+    auto check = [&settled](TkyNodeHandler *child) {
+        settled = settled && child->FDisplayFromParent && !child->FDisplayDirty;
+    };
+    ForEachChildHandler(check);
+    ForEachAttributeHandler(check);
+    return settled;
 }
 
 void TkyNodeHandler::SetStatusDisplayEnabled(bool value)
