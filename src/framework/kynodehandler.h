@@ -70,7 +70,10 @@ public:
     IkyXMLHandlerComponent *GetHandler(const xml::Node &node) const;
     IkyXMLHandlerComponent *ParentNode() const;
     TDocumentType DocumentType() const;
-    TkyDocument *OwnerDocument() const;
+    TkyDocument *OwnerDocument() const
+    {
+        return FOwnerDocument ? FOwnerDocument : FindOwnerDocument();
+    }
     void SetOwnerDocument(TkyDocument *document);
 
     // ---- change propagation -----------------------------------------------------------------
@@ -188,6 +191,7 @@ private:
     friend void RegisterChildStateKeeper(const TkyNodeHandler *handler, IChildStateKeeper *keeper);
     friend void UnregisterChildStateKeeper(const TkyNodeHandler *handler);
     void ForgetControl();
+    TkyDocument *FindOwnerDocument() const;
     // Clears every link that points here (the handler leaves its document or is freed).
     void ClearLinks();
     // The display cascade may skip a subtree that nothing touched since its last cascade; a

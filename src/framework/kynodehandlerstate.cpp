@@ -148,20 +148,16 @@ void TkyNodeHandler::ForEachChildHandler(F &&f) const
     TkyDocument *document = OwnerDocument();
     if (!document || !FXMLNode)
         return;
-    for (xml::Node child = FXMLNode.firstChild(); child; child = child.nextSibling())
-        if (TkyNodeHandler *handler = document->GetHandler(child))
-            f(handler);
+    FXMLNode.forEachChildData([&f](void *data) { f(static_cast<TkyNodeHandler *>(data)); });
 }
 
 template<class F>
 void TkyNodeHandler::ForEachAttributeHandler(F &&f) const
 {
     TkyDocument *document = OwnerDocument();
-    if (!document || !FXMLNode.isElement())
+    if (!document || !FXMLNode)
         return;
-    for (xml::Node a = FXMLNode.attribute(0); a; a = a.nextAttribute())
-        if (TkyNodeHandler *handler = document->GetHandler(a))
-            f(handler);
+    FXMLNode.forEachAttributeData([&f](void *data) { f(static_cast<TkyNodeHandler *>(data)); });
 }
 
 // ---- state --------------------------------------------------------------------------------------
