@@ -95,13 +95,11 @@ bool TkyNodeHandler::Changed() const
                   !(!defaultValue.isEmpty() && FXMLNode.textEquals(QString()) &&
                     defaultValue.trimmed().isEmpty());
     } else if (TkyDocument *document = OwnerDocument(); document && FXMLNode.isElement()) {
-        for (xml::Node a = FXMLNode.attribute(0); a && !changed; a = a.nextAttribute())
-            if (TkyNodeHandler *handler = document->GetHandler(a))
-                changed = handler->Changed();
-        for (xml::Node child = FXMLNode.firstChild(); child && !changed;
-             child = child.nextSibling())
-            if (TkyNodeHandler *handler = document->GetHandler(child))
-                changed = handler->Changed();
+        auto changedHandler = [](void *data) {
+            return static_cast<TkyNodeHandler *>(data)->Changed();
+        };
+        changed =
+            FXMLNode.anyAttributeData(changedHandler) || FXMLNode.anyChildData(changedHandler);
     }
     const bool settled = !gChangedUnsettled;
     gChangedUnsettled = outerUnsettled || !settled || FChangedOwnRule;

@@ -206,6 +206,19 @@ public:
     }
     void forEachChildData(void (*visit)(void *context, void *data), void *context) const;
     void forEachAttributeData(void (*visit)(void *context, void *data), void *context) const;
+    // The same walks, stopping at the first node whose visit answers true; true then.
+    template<class F>
+    bool anyChildData(F &&visit) const
+    {
+        return anyChildData(&callTest<F>, &visit);
+    }
+    template<class F>
+    bool anyAttributeData(F &&visit) const
+    {
+        return anyAttributeData(&callTest<F>, &visit);
+    }
+    bool anyChildData(bool (*visit)(void *context, void *data), void *context) const;
+    bool anyAttributeData(bool (*visit)(void *context, void *data), void *context) const;
 
     // Change stamps, for answers worked out from a subtree and kept: every change in a node's
     // subtree (a text, an attribute, a child linked or unlinked, the user data of a node in it)
@@ -228,6 +241,11 @@ private:
     static void callVisit(void *visit, void *data)
     {
         (*static_cast<std::remove_reference_t<F> *>(visit))(data);
+    }
+    template<class F>
+    static bool callTest(void *visit, void *data)
+    {
+        return (*static_cast<std::remove_reference_t<F> *>(visit))(data);
     }
     void *p = nullptr;
 };
