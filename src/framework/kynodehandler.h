@@ -202,9 +202,9 @@ private:
     void DisplayTamperedWith();
     // The display cascade; fromParent when the parent's cascade sets the value.
     void CascadeDisplaysStatus(bool value, bool fromParent);
-    // Every child this cascade reaches holds what the last cascade through here gave it, and
-    // nothing below it was touched since.
-    bool ChildrenDisplaySettled() const;
+    // A child of this handler (or something below it) was touched: this handler's next display
+    // cascade walks its children again.
+    void UnsettleDisplayThrough(const TkyNodeHandler *child);
     TkyNodeHandler *DOMParentHandler() const;
     void ForgetStateHandler(IStateHandler *stateHandler);
     template<class F>

@@ -18,6 +18,14 @@ namespace {
 quint64 gUpdateStateCount = 0;
 quint64 gDisplayWalkCount = 0;
 bool gDisplayCascadePassesSettled = true;
+
+// The display cascades running, innermost last: each holder and the child it is visiting.
+struct TDisplayVisit
+{
+    const TkyNodeHandler *Holder;
+    const TkyNodeHandler *Child;
+};
+std::vector<TDisplayVisit> gDisplayVisits;
 quint64 gWarningTextScanned = 0;
 
 // Joins the warnings of a handler's children into its message, each once: a warning already
@@ -199,7 +207,20 @@ void TkyNodeHandler::DisplayTamperedWith()
 {
     FDisplayFromParent = false;
     if (TkyNodeHandler *parent = DOMParentHandler())
-        parent->FDisplaySettled = false;
+        parent->UnsettleDisplayThrough(this);
+}
+
+void TkyNodeHandler::UnsettleDisplayThrough(const TkyNodeHandler *child)
+{
+    // The child the running cascade here is visiting is checked once its visit is over.
+    if (FInDisplayWalk)
+        for (auto it = gDisplayVisits.crbegin(); it != gDisplayVisits.crend(); ++it)
+            if (it->Holder == this) {
+                if (it->Child == child)
+                    return;
+                break;
+            }
+    FDisplaySettled = false;
 }
 
 void TkyNodeHandler::InvalidateState()
@@ -217,7 +238,7 @@ void TkyNodeHandler::MarkDisplayDirty()
         h->FDisplayDirty = true;
         TkyNodeHandler *parent = h->DOMParentHandler();
         if (parent)
-            parent->FDisplaySettled = false;
+            parent->UnsettleDisplayThrough(h);
         if (IChildStateKeeper *keeper = parent ? ChildStateKeeperOf(parent) : nullptr)
             keeper->ChildDisplayTouched(h);
         h = parent;
@@ -339,7 +360,7 @@ void TkyNodeHandler::SetDisplaysStatus(bool value)
     CascadeDisplaysStatus(value, false);
     // Set from outside the parent's cascade: the parent's next cascade walks here again.
     if (TkyNodeHandler *parent = DOMParentHandler())
-        parent->FDisplaySettled = false;
+        parent->UnsettleDisplayThrough(this);
 }
 
 void TkyNodeHandler::CascadeDisplaysStatus(bool value, bool fromParent)
@@ -355,45 +376,52 @@ void TkyNodeHandler::CascadeDisplaysStatus(bool value, bool fromParent)
     // to what it holds and go no deeper.
     if (unchanged && !FDisplayDirty)
         return;
-    if (unchanged && FDisplaySettled && gDisplayCascadePassesSettled) {
+    if (unchanged && FDisplaySettled && !FInDisplayWalk && gDisplayCascadePassesSettled) {
         FDisplayDirty = false;
         return;
     }
     FDisplayDirty = false;
-    FDisplaySettled = false;
     const bool nested = FInDisplayWalk;
     FInDisplayWalk = true;
+    // Settled unless a visit shows otherwise, or something touches a child other than the one
+    // being visited (see UnsettleDisplayThrough).
+    if (!nested)
+        FDisplaySettled = true;
     ++gDisplayWalkCount;
-    auto cascade = [value](TkyNodeHandler *child) {
+    gDisplayVisits.push_back({this, nullptr});
+    const std::size_t visit = gDisplayVisits.size() - 1;
+    auto cascade = [this, value, visit](TkyNodeHandler *child) {
+        gDisplayVisits[visit].Child = child;
         child->CascadeDisplaysStatus(value && child->State() == kysError, true);
+        gDisplayVisits[visit].Child = nullptr;
+        if (!child->FDisplayFromParent || child->FDisplayDirty)
+            FDisplaySettled = false;
     };
     IChildStateKeeper *keeper = ChildStateKeeperOf(this);
-    if (keeper)
-        keeper->ForEachDisplayChild(!unchanged, cascade);
-    else
-        ForEachChildHandler(cascade);
-    ForEachAttributeHandler(cascade);
+    try {
+        if (keeper)
+            keeper->ForEachDisplayChild(!unchanged, cascade);
+        else
+            ForEachChildHandler(cascade);
+        ForEachAttributeHandler(cascade);
+    } catch (...) {
+        gDisplayVisits.resize(visit);
+        FInDisplayWalk = nested;
+        FDisplaySettled = false;
+        throw;
+    }
+    gDisplayVisits.resize(visit);
     if (nested) {
         // A cascade that started inside another one through here: the children may hold what
         // either gave them.
         FDisplayWalkNested = true;
+        FDisplaySettled = false;
         return;
     }
     FInDisplayWalk = false;
     // A keeper visits only some of its children, so a holder of one is never taken as settled.
-    FDisplaySettled = !keeper && !FDisplayWalkNested && ChildrenDisplaySettled();
+    FDisplaySettled = FDisplaySettled && !keeper && !FDisplayWalkNested;
     FDisplayWalkNested = false;
-}
-
-bool TkyNodeHandler::ChildrenDisplaySettled() const
-{
-    bool settled = true;
-    auto check = [&settled](TkyNodeHandler *child) {
-        settled = settled && child->FDisplayFromParent && !child->FDisplayDirty;
-    };
-    ForEachChildHandler(check);
-    ForEachAttributeHandler(check);
-    return settled;
 }
 
 void TkyNodeHandler::SetStatusDisplayEnabled(bool value)
