@@ -239,7 +239,8 @@ void TkyNodeHandler::MarkDisplayDirty()
         TkyNodeHandler *parent = h->DOMParentHandler();
         if (parent)
             parent->UnsettleDisplayThrough(h);
-        if (IChildStateKeeper *keeper = parent ? ChildStateKeeperOf(parent) : nullptr)
+        if (IChildStateKeeper *keeper =
+                parent && parent->FHasChildStateKeeper ? ChildStateKeeperOf(parent) : nullptr)
             keeper->ChildDisplayTouched(h);
         h = parent;
     }
@@ -291,7 +292,7 @@ void TkyNodeHandler::UpdateState()
             errorTaken = true;
         }
     };
-    if (IChildStateKeeper *keeper = ChildStateKeeperOf(this))
+    if (IChildStateKeeper *keeper = FHasChildStateKeeper ? ChildStateKeeperOf(this) : nullptr)
         keeper->ForEachStateChild(takeChild);
     else
         ForEachChildHandler(takeChild);
@@ -397,7 +398,7 @@ void TkyNodeHandler::CascadeDisplaysStatus(bool value, bool fromParent)
         if (!child->FDisplayFromParent || child->FDisplayDirty)
             FDisplaySettled = false;
     };
-    IChildStateKeeper *keeper = ChildStateKeeperOf(this);
+    IChildStateKeeper *keeper = FHasChildStateKeeper ? ChildStateKeeperOf(this) : nullptr;
     try {
         if (keeper)
             keeper->ForEachDisplayChild(!unchanged, cascade);
@@ -410,7 +411,7 @@ void TkyNodeHandler::CascadeDisplaysStatus(bool value, bool fromParent)
         FDisplaySettled = false;
         throw;
     }
-    gDisplayVisits.resize(visit);
+    gDisplayVisits.pop_back();
     if (nested) {
         // A cascade that started inside another one through here: the children may hold what
         // either gave them.
