@@ -477,6 +477,72 @@ TEST(TkyNodeHandler, StateDisplaysAndDisplayCascade)
     EXPECT_EQ(display.Calls, calls);
 }
 
+// A rule of a handler that puts an error on a child after the child's display was worked out
+// (as the request's rules do), or a message, an error source or a display: the cascade from
+// above shows on the child what a walk of every touched subtree shows, though nothing below was
+// evaluated since.
+TEST(TkyNodeHandler, ARuleTouchingAChildsErrorIsCascadedAsByAFullWalk)
+{
+    enum Rule { kState, kMessage, kSource, kDisplay };
+    struct Shown
+    {
+        bool Displays = false;
+        bool ErrorShown = false;
+        QString ErrorText;
+        bool operator==(const Shown &) const = default;
+    };
+    auto run = [](Rule rule, bool passesSettled) {
+        TkyNodeHandler::SetDisplayCascadePassesSettled(passesSettled);
+        auto doc = loadDocument(u"<a><b><c>x</c><d>y</d></b></a>"_s);
+        doc->SetXMLInputErrorsDisplayed(true);
+        TkyNodeHandler *a = doc->DocumentElementHandler();
+        int pa = 0, pb = 0;
+        TkyNodeHandler *b = a->AutoChild(u"b"_s, pa, false, {}, {}, false);
+        TkyNodeHandler *c = b->AutoChild(u"c"_s, pb, false, {}, {}, false);
+        b->AutoChild(u"d"_s, pb, false, {}, {}, false);
+        TestControl control;
+        c->SetXMLInputControl(&control);
+        c->SetOnQueryState([rule](IkyXMLHandlerComponent *sender) {
+            if (rule != kState) {
+                sender->SetState(kysError);
+                sender->SetStateString(u"régi"_s);
+                sender->SetErrorSource(rule != kSource);
+            }
+        });
+        b->SetOnQueryState([rule, c](IkyXMLHandlerComponent *sender) {
+            sender->SetState(kysError);
+            sender->SetStateString(u"B hibás"_s);
+            if (rule == kState) {
+                c->SetState(kysError);
+                c->SetErrorSource(true);
+            } else if (rule == kMessage) {
+                c->SetStateString(u"C hibás"_s);
+            } else if (rule == kSource) {
+                c->SetErrorSource(true);
+            } else {
+                c->SetDisplaysStatus(false);
+            }
+        });
+        (void)a->State();
+        // Evaluated again from the root: b and its rule run again, c stays valid.
+        b->InvalidateState();
+        a->InvalidateState();
+        (void)a->State();
+        Shown shown{c->DisplaysStatus(), control.ErrorShown, control.ErrorText};
+        c->SetXMLInputControl(nullptr);
+        TkyNodeHandler::SetDisplayCascadePassesSettled(true);
+        return shown;
+    };
+    for (Rule rule : {kState, kMessage, kSource, kDisplay}) {
+        SCOPED_TRACE(int(rule));
+        const Shown walked = run(rule, false);
+        const Shown passed = run(rule, true);
+        EXPECT_EQ(passed.Displays, walked.Displays);
+        EXPECT_EQ(passed.ErrorShown, walked.ErrorShown);
+        EXPECT_EQ(passed.ErrorText, walked.ErrorText);
+    }
+}
+
 TEST(TkyNodeHandler, AChangeReevaluatesOnlyThePathToTheRoot)
 {
     // a > b1..b3 > c1..c3: changing one leaf re-evaluates the leaf, its parent and the root.
