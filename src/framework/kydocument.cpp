@@ -89,6 +89,7 @@ TkyDocument::~TkyDocument()
     TkyNodeHandler *handler = FFirstRegistered;
     FFirstRegistered = FLastRegistered = nullptr;
     FRegisteredCount = 0;
+    FDefaultValuesLength = 0;
     while (handler) {
         TkyNodeHandler *next = handler->FNextRegistered;
         handler->FRegistered = false;
@@ -126,9 +127,17 @@ TkyNodeHandler *TkyDocument::RegisterNode(const xml::Node &node, TkyNodeHandler 
     Link(nodeHandler);
     if (!nodeHandler->FOwnerDocument)
         nodeHandler->FOwnerDocument = this;
+    else if (nodeHandler->FOwnerDocument != this) {
+        // Its new default values are told to the other one, which does not hold it: neither
+        // knows its sum any more.
+        FDefaultValuesFollowed = false;
+        nodeHandler->FOwnerDocument->FDefaultValuesFollowed = false;
+    }
     // The parent's display cascade has to reach the newcomer.
-    if (TkyNodeHandler *parent = GetHandler(node.parent()))
+    if (TkyNodeHandler *parent = GetHandler(node.parent())) {
         parent->MarkDisplayDirty();
+        parent->FDisplaySettled = false;
+    }
     nodeHandler->SetXMLNode(node);
     return nodeHandler;
 }
@@ -296,6 +305,7 @@ void TkyDocument::SetXMLInputErrorsDisplayed(bool value)
     // Every display has to be asked again on the next evaluation.
     for (TkyNodeHandler *h = FFirstRegistered; h; h = h->FNextRegistered) {
         h->FDisplayDirty = true;
+        h->FDisplaySettled = false;
         if (IChildStateKeeper *keeper = ChildStateKeeperOf(h))
             keeper->AllChildrenDisplayTouched();
     }
@@ -331,6 +341,7 @@ void TkyDocument::Link(TkyNodeHandler *nodeHandler)
     FLastRegistered = nodeHandler;
     nodeHandler->FRegistered = true;
     ++FRegisteredCount;
+    FDefaultValuesLength += nodeHandler->DefaultValue().size();
 }
 
 void TkyDocument::Unlink(TkyNodeHandler *nodeHandler)
@@ -342,6 +353,8 @@ void TkyDocument::Unlink(TkyNodeHandler *nodeHandler)
     nodeHandler->FPreviousRegistered = nodeHandler->FNextRegistered = nullptr;
     nodeHandler->FRegistered = false;
     --FRegisteredCount;
+    if (!FDestroying)
+        FDefaultValuesLength -= nodeHandler->DefaultValue().size();
 }
 
 void TkyDocument::HandlerLeft(TkyNodeHandler *nodeHandler)

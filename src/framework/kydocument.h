@@ -50,6 +50,14 @@ public:
         return static_cast<TkyNodeHandler *>(node.userData());
     }
     int RegisteredCount() const { return FRegisteredCount; }
+    // The lengths of the default values of the handlers registered here, added up: the most that
+    // controls filling in the defaults of empty values can add to the document's text. -1 when a
+    // handler came here already owned by another document, whose default values this one cannot
+    // follow.
+    qsizetype DefaultValuesLength() const
+    {
+        return FDefaultValuesFollowed ? FDefaultValuesLength : -1;
+    }
 
     // The handler of the root element; a plain one is registered when there is none yet.
     TkyNodeHandler *DocumentElementHandler();
@@ -94,6 +102,7 @@ private:
     void UnregisterDescendants(const xml::Node &node);
     void Link(TkyNodeHandler *nodeHandler);
     void Unlink(TkyNodeHandler *nodeHandler);
+    friend class TkyNodeHandler; // tells of its default value's new length
 
     std::shared_ptr<xml::Document> FXMLDocument; // shared with the editor
     QString FTitle;
@@ -102,6 +111,8 @@ private:
     TkyNodeHandler *FFirstRegistered = nullptr;
     TkyNodeHandler *FLastRegistered = nullptr;
     int FRegisteredCount = 0;
+    qsizetype FDefaultValuesLength = 0; // of the registered handlers, see DefaultValuesLength
+    bool FDefaultValuesFollowed = true;
     TDocumentState FDocumentState = dlsNotLoaded;
     TDocumentType FDocumentType = dtNone;
     QByteArray FStoredDigest;

@@ -213,10 +213,13 @@ TFieldPlace TkyDocumentService::ListPlaceOf(const xml::Node &) const
 
 namespace {
 
+quint64 gEmptyValueWalks = 0;
+
 // The default values' lengths of the document's empty values that a save writes (mandatory or
 // kept ones), elements and attributes: what the controls showing them may fill in.
 qsizetype DefaultsOfEmptyKeptValues(const TkyDocument &document)
 {
+    ++gEmptyValueWalks;
     qsizetype total = 0;
     const auto count = [&](const xml::Node &node) {
         const TkyNodeHandler *handler = document.GetHandler(node);
@@ -247,9 +250,14 @@ qsizetype DefaultsOfEmptyKeptValues(const TkyDocument &document)
 
 } // namespace
 
+quint64 TkyDocumentService::EmptyValueWalkCount()
+{
+    return gEmptyValueWalks;
+}
+
 bool TkyDocumentService::UntouchedSaveFits(
-    const TkyDocument &document,
-    const std::function<std::unique_ptr<xml::Document>()> &output) const
+    const TkyDocument &document, const std::function<std::unique_ptr<xml::Document>()> &output,
+    bool everyElementHandled) const
 {
     // The copy a save writes holds a subset of the document's nodes with their texts, and what
     // the copy adds of its own: the schema's location, the namespaces' declarations, the
@@ -258,13 +266,23 @@ bool TkyDocumentService::UntouchedSaveFits(
     constexpr qsizetype kAddedText = 4096;
     constexpr qsizetype kAddedNodes = 16;
     constexpr qsizetype kAddedAttributes = 512;
-    xml::DocumentTotals totals = xml::TotalsOf(*document.XMLDocument());
+    bool unhandled = false;
+    xml::DocumentTotals totals =
+        xml::TotalsOf(*document.XMLDocument(), everyElementHandled ? &unhandled : nullptr);
+    if (unhandled)
+        CheckEveryElementHandled(document); // names the first element without a handler
     for (xml::Node node = document.XMLDocument()->documentNode().firstChild(); node;
          node = node.nextSibling())
         if (IsFileInfoNode(node))
             totals.Text -= node.nodeValue().size();
     // The editor's controls, shown, fill in their values of nothing entered (the "nem" of a box
-    // left unticked): every empty value the save writes may come to hold its default.
+    // left unticked): every empty value the save writes may come to hold its default. A document
+    // within the bounds with every handler's default filled in needs no walk to find which.
+    const qsizetype everyDefault = document.DefaultValuesLength();
+    if (everyDefault >= 0 && totals.Text + everyDefault + kAddedText <= MaxDocumentTextLength &&
+        totals.Nodes + kAddedNodes <= MaxDocumentElements &&
+        totals.Attributes + kAddedAttributes <= MaxDocumentAttributes)
+        return true;
     const qsizetype filledIn = DefaultsOfEmptyKeptValues(document);
     totals.Text += filledIn;
     if (totals.Text + kAddedText <= MaxDocumentTextLength &&

@@ -30,6 +30,9 @@ ReadFileToOpen(const std::function<std::shared_ptr<xml::Document>()> &read, bool
 class TkyDocumentService
 {
 public:
+    // How many walks UntouchedSaveFits has made of a document's empty values to add up their
+    // defaults, in any service: lets tests see that an open far from the bounds makes none.
+    static quint64 EmptyValueWalkCount();
     TkyDocumentService();
     virtual ~TkyDocumentService();
     TkyDocumentService(const TkyDocumentService &) = delete;
@@ -125,8 +128,11 @@ protected:
     // past the bounds. False, told to the user as a file too large, when it would not: so no
     // file opens that its own untouched save refuses. output builds the copy the save writes.
     // Only a document whose texts, nodes or attributes come near a bound has its copy built.
+    // everyElementHandled: first checks in the same walk what CheckEveryElementHandled checks,
+    // throwing as it does.
     bool UntouchedSaveFits(const TkyDocument &document,
-                           const std::function<std::unique_ptr<xml::Document>()> &output) const;
+                           const std::function<std::unique_ptr<xml::Document>()> &output,
+                           bool everyElementHandled = false) const;
     // Loads a file of OpenedKind as the open document; false, told to the user, when it fails.
     virtual bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
                                   const TDocumentInformation &info) = 0;

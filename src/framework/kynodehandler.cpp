@@ -243,7 +243,7 @@ void UnregisterChildStateKeeper(const TkyNodeHandler *handler)
 
 // ---- tree building -----------------------------------------------------------------------------
 
-TkyDocument *TkyNodeHandler::OwnerDocument() const
+TkyDocument *TkyNodeHandler::FindOwnerDocument() const
 {
     if (!FOwnerDocument && FXMLNode)
         FOwnerDocument = OpenDocuments().kyDocumentFromXMLDocument(FXMLNode.ownerDocument());

@@ -105,7 +105,10 @@ public:
     IkyXMLHandlerComponent *GetHandler(const xml::Node &node) const;
     IkyXMLHandlerComponent *ParentNode() const;
     TDocumentType DocumentType() const;
-    TkyDocument *OwnerDocument() const;
+    TkyDocument *OwnerDocument() const
+    {
+        return FOwnerDocument ? FOwnerDocument : FindOwnerDocument();
+    }
     void SetOwnerDocument(TkyDocument *document);
 
     // ---- change propagation -----------------------------------------------------------------
@@ -158,7 +161,7 @@ public:
     bool MustKeep() const { return FMustKeep; }
     void SetMustKeep(bool value) { FMustKeep = value; }
     bool ErrorSource() const { return FErrorSource; }
-    void SetErrorSource(bool value) { FErrorSource = value; }
+    void SetErrorSource(bool value);
     const TQueryState &OnQueryState() const;
     void SetOnQueryState(TQueryState value);
     const TQueryState &OnCheckWarning() const;
@@ -178,7 +181,7 @@ public:
     // Stores a state without validating or notifying; storing kysOK clears the message.
     void SetState(TkyState value);
     const QString &StateString() const { return FStateString.Get(); }
-    void SetStateString(const QString &value) { FStateString.Set(value); }
+    void SetStateString(const QString &value);
     bool StateValid() const { return FStateValid; }
     virtual void InvalidateState();
     bool DisplaysStatus() const { return FDisplaysStatus; }
@@ -198,6 +201,12 @@ public:
     // How many handlers hold their out-of-line record now, in any document: lets tests see that
     // binding and unbinding a page leaves none behind.
     static qsizetype RareCount();
+    // Whether the display cascade passes by a subtree whose handlers all hold what the last
+    // cascade through it gave them (on by default). Off, it walks every subtree touched since its
+    // last cascade again: what it shows must come out the same either way, which tests compare.
+    static void SetDisplayCascadePassesSettled(bool value);
+    // How often the display cascade has walked the children of a handler, on any handler.
+    static quint64 DisplayWalkCount();
     // How many characters gathering the children's warnings has looked at, on any handler: lets
     // tests see that a handler with many children in warning gathers them in a time that grows
     // with their text, not with its square.
@@ -223,11 +232,20 @@ private:
     friend void RegisterChildStateKeeper(const TkyNodeHandler *handler, IChildStateKeeper *keeper);
     friend void UnregisterChildStateKeeper(const TkyNodeHandler *handler);
     void ForgetControl();
+    TkyDocument *FindOwnerDocument() const;
     // Clears every link that points here (the handler leaves its document or is freed).
     void ClearLinks();
     // The display cascade may skip a subtree that nothing touched since its last cascade; a
     // subtree becomes dirty when a handler in it is evaluated, invalidated or registered.
     void MarkDisplayDirty();
+    // A change of what the handler's error display shows that did not come from its parent's
+    // cascade: the parent's next cascade has to walk its children again.
+    void DisplayTamperedWith();
+    // The display cascade; fromParent when the parent's cascade sets the value.
+    void CascadeDisplaysStatus(bool value, bool fromParent);
+    // A child of this handler (or something below it) was touched: this handler's next display
+    // cascade walks its children again.
+    void UnsettleDisplayThrough(const TkyNodeHandler *child);
     TkyNodeHandler *DOMParentHandler() const;
     void ForgetStateHandler(IStateHandler *stateHandler);
     template<class F>
@@ -292,6 +310,14 @@ private:
     bool FStatusDisplayEnabled : 1 = true;
     bool FDestroying : 1 = false;
     bool FDisplayDirty : 1 = true;
+    // The display cascade: the last value set came from the parent's cascade; every child holds
+    // what this handler's last cascade gave it and nothing below was touched since (so a cascade
+    // with the same value would change nothing); a cascade through here is running; another one
+    // started inside it.
+    bool FDisplayFromParent : 1 = false;
+    bool FDisplaySettled : 1 = false;
+    bool FInDisplayWalk : 1 = false;
+    bool FDisplayWalkNested : 1 = false;
     bool FRegistered : 1 = false;
     bool FReportsToParent : 1 = false;        // ReportToNode was set to the parent node's handler
     mutable bool FChangedMemo : 1 = false;    // the answer of this class's Changed() as kept

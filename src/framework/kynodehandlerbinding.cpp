@@ -101,13 +101,11 @@ bool TkyNodeHandler::Changed() const
         changed = differsFromDefault();
     } else if (TkyDocument *document = OwnerDocument(); document && FXMLNode.isElement()) {
         // An element without children holds nothing entered (what its attributes hold counts).
-        for (xml::Node a = FXMLNode.attribute(0); a && !changed; a = a.nextAttribute())
-            if (TkyNodeHandler *handler = document->GetHandler(a))
-                changed = handler->Changed();
-        for (xml::Node child = FXMLNode.firstChild(); child && !changed;
-             child = child.nextSibling())
-            if (TkyNodeHandler *handler = document->GetHandler(child))
-                changed = handler->Changed();
+        auto changedHandler = [](void *data) {
+            return static_cast<TkyNodeHandler *>(data)->Changed();
+        };
+        changed =
+            FXMLNode.anyAttributeData(changedHandler) || FXMLNode.anyChildData(changedHandler);
     }
     const bool settled = !gChangedUnsettled;
     gChangedUnsettled = outerUnsettled || !settled || FChangedOwnRule;
@@ -124,8 +122,11 @@ bool TkyNodeHandler::Changed() const
 
 void TkyNodeHandler::SetDefaultValue(const QString &value)
 {
-    if (DefaultValue() == value)
+    const QString &old = DefaultValue();
+    if (old == value)
         return;
+    if (FRegistered && FOwnerDocument)
+        FOwnerDocument->FDefaultValuesLength += value.size() - old.size();
     rare().DefaultValue = value;
     // The answer of Changed() of this node and of everything above it may differ now.
     FXMLNode.noteSubtreeChange();

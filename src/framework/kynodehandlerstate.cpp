@@ -17,6 +17,16 @@ namespace {
 
 quint64 gUpdateStateCount = 0;
 quint64 gStatusDisplayTurns = 0;
+quint64 gDisplayWalkCount = 0;
+bool gDisplayCascadePassesSettled = true;
+
+// The display cascades running, innermost last: each holder and the child it is visiting.
+struct TDisplayVisit
+{
+    const TkyNodeHandler *Holder;
+    const TkyNodeHandler *Child;
+};
+std::vector<TDisplayVisit> gDisplayVisits;
 quint64 gWarningTextScanned = 0;
 
 // Joins the warnings of a handler's children into its message, each once: a warning already
@@ -139,26 +149,32 @@ quint64 TkyNodeHandler::StatusDisplayTurns()
     return gStatusDisplayTurns;
 }
 
+void TkyNodeHandler::SetDisplayCascadePassesSettled(bool value)
+{
+    gDisplayCascadePassesSettled = value;
+}
+
+quint64 TkyNodeHandler::DisplayWalkCount()
+{
+    return gDisplayWalkCount;
+}
+
 template<class F>
 void TkyNodeHandler::ForEachChildHandler(F &&f) const
 {
     TkyDocument *document = OwnerDocument();
     if (!document || !FXMLNode)
         return;
-    for (xml::Node child = FXMLNode.firstChild(); child; child = child.nextSibling())
-        if (TkyNodeHandler *handler = document->GetHandler(child))
-            f(handler);
+    FXMLNode.forEachChildData([&f](void *data) { f(static_cast<TkyNodeHandler *>(data)); });
 }
 
 template<class F>
 void TkyNodeHandler::ForEachAttributeHandler(F &&f) const
 {
     TkyDocument *document = OwnerDocument();
-    if (!document || !FXMLNode.isElement())
+    if (!document || !FXMLNode)
         return;
-    for (xml::Node a = FXMLNode.attribute(0); a; a = a.nextAttribute())
-        if (TkyNodeHandler *handler = document->GetHandler(a))
-            f(handler);
+    FXMLNode.forEachAttributeData([&f](void *data) { f(static_cast<TkyNodeHandler *>(data)); });
 }
 
 // ---- state --------------------------------------------------------------------------------------
@@ -177,6 +193,43 @@ void TkyNodeHandler::SetState(TkyState value)
     FState = value;
     if (value == kysOK)
         FStateString.Clear();
+    DisplayTamperedWith();
+}
+
+void TkyNodeHandler::SetStateString(const QString &value)
+{
+    if (FStateString.Peek() == value)
+        return;
+    FStateString.Set(value);
+    DisplayTamperedWith();
+}
+
+void TkyNodeHandler::SetErrorSource(bool value)
+{
+    if (FErrorSource == value)
+        return;
+    FErrorSource = value;
+    DisplayTamperedWith();
+}
+
+void TkyNodeHandler::DisplayTamperedWith()
+{
+    FDisplayFromParent = false;
+    if (TkyNodeHandler *parent = DOMParentHandler())
+        parent->UnsettleDisplayThrough(this);
+}
+
+void TkyNodeHandler::UnsettleDisplayThrough(const TkyNodeHandler *child)
+{
+    // The child the running cascade here is visiting is checked once its visit is over.
+    if (FInDisplayWalk)
+        for (auto it = gDisplayVisits.crbegin(); it != gDisplayVisits.crend(); ++it)
+            if (it->Holder == this) {
+                if (it->Child == child)
+                    return;
+                break;
+            }
+    FDisplaySettled = false;
 }
 
 void TkyNodeHandler::InvalidateState()
@@ -187,13 +240,20 @@ void TkyNodeHandler::InvalidateState()
 
 void TkyNodeHandler::MarkDisplayDirty()
 {
-    for (TkyNodeHandler *h = this; h && !h->FDisplayDirty;) {
+    // What this handler's children display does not depend on its own state, so this one stays
+    // settled; above it a child was touched.
+    TkyNodeHandler *h = this;
+    for (; h && !h->FDisplayDirty;) {
         h->FDisplayDirty = true;
         TkyNodeHandler *parent = h->DOMParentHandler();
-        if (IChildStateKeeper *keeper = parent ? ChildStateKeeperOf(parent) : nullptr)
+        if (parent)
+            parent->UnsettleDisplayThrough(h);
+        if (IChildStateKeeper *keeper =
+                parent && parent->FHasChildStateKeeper ? ChildStateKeeperOf(parent) : nullptr)
             keeper->ChildDisplayTouched(h);
         h = parent;
     }
+    // Stopped at a dirty handler above: it was unsettled when its child got dirty.
 }
 
 void TkyNodeHandler::UpdateState()
@@ -241,7 +301,7 @@ void TkyNodeHandler::UpdateState()
             errorTaken = true;
         }
     };
-    if (IChildStateKeeper *keeper = ChildStateKeeperOf(this))
+    if (IChildStateKeeper *keeper = FHasChildStateKeeper ? ChildStateKeeperOf(this) : nullptr)
         keeper->ForEachStateChild(takeChild);
     else
         ForEachChildHandler(takeChild);
@@ -307,23 +367,71 @@ void TkyNodeHandler::UpdateErrorDisplay()
 
 void TkyNodeHandler::SetDisplaysStatus(bool value)
 {
+    CascadeDisplaysStatus(value, false);
+    // Set from outside the parent's cascade: the parent's next cascade walks here again.
+    if (TkyNodeHandler *parent = DOMParentHandler())
+        parent->UnsettleDisplayThrough(this);
+}
+
+void TkyNodeHandler::CascadeDisplaysStatus(bool value, bool fromParent)
+{
     const bool unchanged = FDisplaysStatus == value;
     FDisplaysStatus = value;
+    FDisplayFromParent = fromParent;
     UpdateErrorDisplay();
     // Below a displayed handler only the branches in error keep their errors displayed. A
     // subtree that nothing touched since its last cascade with the same value would come out the
-    // same, so it is skipped.
+    // same, so it is skipped. So is one that was touched only by the evaluations that cascade
+    // ran itself, each child holding what the cascade then gave it: a walk would set every child
+    // to what it holds and go no deeper.
     if (unchanged && !FDisplayDirty)
         return;
+    if (unchanged && FDisplaySettled && !FInDisplayWalk && gDisplayCascadePassesSettled) {
+        FDisplayDirty = false;
+        return;
+    }
     FDisplayDirty = false;
-    auto cascade = [value](TkyNodeHandler *child) {
-        child->SetDisplaysStatus(value && child->State() == kysError);
+    const bool nested = FInDisplayWalk;
+    FInDisplayWalk = true;
+    // Settled unless a visit shows otherwise, or something touches a child other than the one
+    // being visited (see UnsettleDisplayThrough).
+    if (!nested)
+        FDisplaySettled = true;
+    ++gDisplayWalkCount;
+    gDisplayVisits.push_back({this, nullptr});
+    const std::size_t visit = gDisplayVisits.size() - 1;
+    auto cascade = [this, value, visit](TkyNodeHandler *child) {
+        gDisplayVisits[visit].Child = child;
+        child->CascadeDisplaysStatus(value && child->State() == kysError, true);
+        gDisplayVisits[visit].Child = nullptr;
+        if (!child->FDisplayFromParent || child->FDisplayDirty)
+            FDisplaySettled = false;
     };
-    if (IChildStateKeeper *keeper = ChildStateKeeperOf(this))
-        keeper->ForEachDisplayChild(!unchanged, cascade);
-    else
-        ForEachChildHandler(cascade);
-    ForEachAttributeHandler(cascade);
+    IChildStateKeeper *keeper = FHasChildStateKeeper ? ChildStateKeeperOf(this) : nullptr;
+    try {
+        if (keeper)
+            keeper->ForEachDisplayChild(!unchanged, cascade);
+        else
+            ForEachChildHandler(cascade);
+        ForEachAttributeHandler(cascade);
+    } catch (...) {
+        gDisplayVisits.resize(visit);
+        FInDisplayWalk = nested;
+        FDisplaySettled = false;
+        throw;
+    }
+    gDisplayVisits.pop_back();
+    if (nested) {
+        // A cascade that started inside another one through here: the children may hold what
+        // either gave them.
+        FDisplayWalkNested = true;
+        FDisplaySettled = false;
+        return;
+    }
+    FInDisplayWalk = false;
+    // A keeper visits only some of its children, so a holder of one is never taken as settled.
+    FDisplaySettled = FDisplaySettled && !keeper && !FDisplayWalkNested;
+    FDisplayWalkNested = false;
 }
 
 void TkyNodeHandler::SetStatusDisplayEnabled(bool value)

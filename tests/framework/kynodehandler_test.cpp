@@ -534,6 +534,72 @@ TEST(TkyNodeHandler, StateDisplaysAndDisplayCascade)
     EXPECT_EQ(display.Calls, calls);
 }
 
+// A rule of a handler that puts an error on a child after the child's display was worked out
+// (as the request's rules do), or a message, an error source or a display: the cascade from
+// above shows on the child what a walk of every touched subtree shows, though nothing below was
+// evaluated since.
+TEST(TkyNodeHandler, ARuleTouchingAChildsErrorIsCascadedAsByAFullWalk)
+{
+    enum Rule { kState, kMessage, kSource, kDisplay };
+    struct Shown
+    {
+        bool Displays = false;
+        bool ErrorShown = false;
+        QString ErrorText;
+        bool operator==(const Shown &) const = default;
+    };
+    auto run = [](Rule rule, bool passesSettled) {
+        TkyNodeHandler::SetDisplayCascadePassesSettled(passesSettled);
+        auto doc = loadDocument(u"<a><b><c>x</c><d>y</d></b></a>"_s);
+        doc->SetXMLInputErrorsDisplayed(true);
+        TkyNodeHandler *a = doc->DocumentElementHandler();
+        int pa = 0, pb = 0;
+        TkyNodeHandler *b = a->AutoChild(u"b"_s, pa, false, {}, {}, false);
+        TkyNodeHandler *c = b->AutoChild(u"c"_s, pb, false, {}, {}, false);
+        b->AutoChild(u"d"_s, pb, false, {}, {}, false);
+        TestControl control;
+        c->SetXMLInputControl(&control);
+        c->SetOnQueryState([rule](IkyXMLHandlerComponent *sender) {
+            if (rule != kState) {
+                sender->SetState(kysError);
+                sender->SetStateString(u"régi"_s);
+                sender->SetErrorSource(rule != kSource);
+            }
+        });
+        b->SetOnQueryState([rule, c](IkyXMLHandlerComponent *sender) {
+            sender->SetState(kysError);
+            sender->SetStateString(u"B hibás"_s);
+            if (rule == kState) {
+                c->SetState(kysError);
+                c->SetErrorSource(true);
+            } else if (rule == kMessage) {
+                c->SetStateString(u"C hibás"_s);
+            } else if (rule == kSource) {
+                c->SetErrorSource(true);
+            } else {
+                c->SetDisplaysStatus(false);
+            }
+        });
+        (void)a->State();
+        // Evaluated again from the root: b and its rule run again, c stays valid.
+        b->InvalidateState();
+        a->InvalidateState();
+        (void)a->State();
+        Shown shown{c->DisplaysStatus(), control.ErrorShown, control.ErrorText};
+        c->SetXMLInputControl(nullptr);
+        TkyNodeHandler::SetDisplayCascadePassesSettled(true);
+        return shown;
+    };
+    for (Rule rule : {kState, kMessage, kSource, kDisplay}) {
+        SCOPED_TRACE(int(rule));
+        const Shown walked = run(rule, false);
+        const Shown passed = run(rule, true);
+        EXPECT_EQ(passed.Displays, walked.Displays);
+        EXPECT_EQ(passed.ErrorShown, walked.ErrorShown);
+        EXPECT_EQ(passed.ErrorText, walked.ErrorText);
+    }
+}
+
 TEST(TkyNodeHandler, AChangeReevaluatesOnlyThePathToTheRoot)
 {
     // a > b1..b3 > c1..c3: changing one leaf re-evaluates the leaf, its parent and the root.
@@ -968,6 +1034,42 @@ TEST(TkyDocument, AGoneDocumentLeavesNoHandlerInTheDom)
 
 // Links hang on the handler they point at: a handler that leaves clears its own links and no
 // other, a link may go before or after its handler or document, and a link set again moves.
+// The default values of the registered handlers, added up, bound what a save can fill in: the
+// open of a document far from the bound on its text needs no walk to find the empty values.
+TEST(TkyDocument, DefaultValuesLengthFollowsTheRegisteredHandlers)
+{
+    auto doc = loadDocument(u"<a><b/><c/></a>"_s);
+    TkyNodeHandler *a = doc->DocumentElementHandler();
+    EXPECT_EQ(doc->DefaultValuesLength(), 0);
+    int position = 0;
+    TkyNodeHandler *b = a->AutoChild(u"b"_s, position, true, u"nem"_s, {}, false);
+    TkyNodeHandler *c = a->AutoChild(u"c"_s, position, false, u"HU"_s, {}, false);
+    TkyNodeHandler *k = a->AddAttribute(u"k"_s, false, u"igen"_s, {}, false);
+    EXPECT_EQ(doc->DefaultValuesLength(), 3 + 2 + 4);
+    b->SetDefaultValue(u"igen"_s);
+    EXPECT_EQ(doc->DefaultValuesLength(), 4 + 2 + 4);
+    c->SetDefaultValue(QString());
+    EXPECT_EQ(doc->DefaultValuesLength(), 4 + 4);
+    a->RemoveChild(b);
+    EXPECT_EQ(doc->DefaultValuesLength(), 4);
+    a->RemoveChild(k);
+    EXPECT_EQ(doc->DefaultValuesLength(), 0);
+    position = 0;
+    a->AutoChild(u"b"_s, position, false, u"nem"_s, {}, false);
+    EXPECT_EQ(doc->DefaultValuesLength(), 3);
+    a->RemoveAllChildren();
+    EXPECT_EQ(doc->DefaultValuesLength(), 0);
+
+    // A handler that came owned by another document tells its new defaults to that one: neither
+    // knows its sum any more.
+    auto other = loadDocument(u"<x><y/></x>"_s);
+    auto *stranger = new TkyNodeHandler();
+    stranger->SetOwnerDocument(doc.get());
+    other->RegisterNode(other->XMLDocument()->documentElement().firstChild(), stranger);
+    EXPECT_EQ(other->DefaultValuesLength(), -1);
+    EXPECT_EQ(doc->DefaultValuesLength(), -1);
+}
+
 TEST(TNodeHandlerLink, ClearsWithItsOwnHandlerOnly)
 {
     auto doc = loadDocument(u"<a><b><c/></b><d/></a>"_s);

@@ -812,6 +812,59 @@ void *Node::userData() const
     return n->_private; // the first member of xmlNode and xmlAttr alike
 }
 
+void Node::forEachChildData(void (*visit)(void *context, void *data), void *context) const
+{
+    xmlNodePtr n = N(p);
+    if (!n || n->type != XML_ELEMENT_NODE) {
+        // The top-level list (with its declaration) and the nodes without children go the
+        // long way.
+        for (Node child = firstChild(); child; child = child.nextSibling())
+            if (void *data = child.userData())
+                visit(context, data);
+        return;
+    }
+    // An element's children are never the document or its declaration.
+    for (xmlNodePtr child = n->children; child; child = child->next)
+        if (child->_private)
+            visit(context, child->_private);
+}
+
+void Node::forEachAttributeData(void (*visit)(void *context, void *data), void *context) const
+{
+    xmlNodePtr n = N(p);
+    if (!n || n->type != XML_ELEMENT_NODE)
+        return;
+    for (xmlAttrPtr a = n->properties; a; a = a->next)
+        if (a->_private)
+            visit(context, a->_private);
+}
+
+bool Node::anyChildData(bool (*visit)(void *context, void *data), void *context) const
+{
+    xmlNodePtr n = N(p);
+    if (!n || n->type != XML_ELEMENT_NODE) {
+        for (Node child = firstChild(); child; child = child.nextSibling())
+            if (void *data = child.userData(); data && visit(context, data))
+                return true;
+        return false;
+    }
+    for (xmlNodePtr child = n->children; child; child = child->next)
+        if (child->_private && visit(context, child->_private))
+            return true;
+    return false;
+}
+
+bool Node::anyAttributeData(bool (*visit)(void *context, void *data), void *context) const
+{
+    xmlNodePtr n = N(p);
+    if (!n || n->type != XML_ELEMENT_NODE)
+        return false;
+    for (xmlAttrPtr a = n->properties; a; a = a->next)
+        if (a->_private && visit(context, a->_private))
+            return true;
+    return false;
+}
+
 void Node::setUserData(void *data) const
 {
     xmlNodePtr n = N(p);

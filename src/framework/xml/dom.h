@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // A small DOM over libxml2: the only code of the program that sees libxml2.
@@ -193,6 +194,35 @@ public:
     // Copies and imported nodes start without one.
     void *userData() const;
     void setUserData(void *data) const;
+    // Calls visit with the user data of each child node (of each attribute) that has some, in
+    // the order of the nodes; the node after each is read once its visit returns, as a walk with
+    // firstChild() and nextSibling() reads it. One call here in place of three for each child:
+    // the walks of every handler's children go this way.
+    template<class F>
+    void forEachChildData(F &&visit) const
+    {
+        forEachChildData(&callVisit<F>, &visit);
+    }
+    template<class F>
+    void forEachAttributeData(F &&visit) const
+    {
+        forEachAttributeData(&callVisit<F>, &visit);
+    }
+    void forEachChildData(void (*visit)(void *context, void *data), void *context) const;
+    void forEachAttributeData(void (*visit)(void *context, void *data), void *context) const;
+    // The same walks, stopping at the first node whose visit answers true; true then.
+    template<class F>
+    bool anyChildData(F &&visit) const
+    {
+        return anyChildData(&callTest<F>, &visit);
+    }
+    template<class F>
+    bool anyAttributeData(F &&visit) const
+    {
+        return anyAttributeData(&callTest<F>, &visit);
+    }
+    bool anyChildData(bool (*visit)(void *context, void *data), void *context) const;
+    bool anyAttributeData(bool (*visit)(void *context, void *data), void *context) const;
 
     // Change stamps, for answers worked out from a subtree and kept: every change in a node's
     // subtree (a text, an attribute, a child linked or unlinked, the user data of a node in it)
@@ -211,6 +241,16 @@ private:
     explicit Node(void *raw)
         : p(raw)
     {}
+    template<class F>
+    static void callVisit(void *visit, void *data)
+    {
+        (*static_cast<std::remove_reference_t<F> *>(visit))(data);
+    }
+    template<class F>
+    static bool callTest(void *visit, void *data)
+    {
+        return (*static_cast<std::remove_reference_t<F> *>(visit))(data);
+    }
     void *p = nullptr;
 };
 

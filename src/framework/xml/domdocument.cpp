@@ -288,9 +288,13 @@ xmlNodePtr walkValueRuns(const Document &document, F &&holder)
 
 } // namespace
 
-DocumentTotals TotalsOf(const Document &document)
+DocumentTotals TotalsOf(const Document &document, bool *unownedElement)
 {
     DocumentTotals totals;
+    const xmlNodePtr root = N(document.documentElement().raw());
+    // Only the document element is an element at the top level, and it holds every other.
+    const bool owned = unownedElement && root && root->_private;
+    bool unowned = false;
     std::vector<xmlNodePtr> pending{static_cast<xmlDocPtr>(document.raw())->children};
     while (!pending.empty()) {
         xmlNodePtr first = pending.back();
@@ -304,6 +308,7 @@ DocumentTotals TotalsOf(const Document &document)
             if (n->type != XML_ELEMENT_NODE)
                 continue;
             ++totals.Nodes;
+            unowned = unowned || (owned && !n->_private && n != root);
             for (xmlAttrPtr a = n->properties; a; a = a->next) {
                 ++totals.Attributes;
                 for (xmlNodePtr v = a->children; v; v = v->next)
@@ -315,6 +320,8 @@ DocumentTotals TotalsOf(const Document &document)
                 pending.push_back(n->children);
         }
     }
+    if (unownedElement)
+        *unownedElement = unowned;
     return totals;
 }
 

@@ -25,6 +25,8 @@ struct DocumentTotals
     qsizetype Nodes = 0;
     qsizetype Attributes = 0;
 };
-DocumentTotals TotalsOf(const Document &document);
+// With unownedElement, the same walk also tells whether an element below a document element that
+// has user data (Node::userData) has none.
+DocumentTotals TotalsOf(const Document &document, bool *unownedElement = nullptr);
 
 } // namespace xml

@@ -88,7 +88,8 @@ void TRequestDocument::BuildModel(Loaded &loaded, TFirmTypeID firmTypeID)
         OnModelCreated(modeOf(loaded.type), loaded.request);
 }
 
-void TRequestDocument::BuildRequestHandlers(Loaded &loaded, TFirmTypeID firmTypeID) const
+void TRequestDocument::BuildRequestHandlers(Loaded &loaded, TFirmTypeID firmTypeID,
+                                            bool checkHandled) const
 {
     TkyDocument &document = *loaded.document;
     TkyNodeHandler *root = CheckRootElement(document);
@@ -110,7 +111,8 @@ void TRequestDocument::BuildRequestHandlers(Loaded &loaded, TFirmTypeID firmType
         throw Exception(u"Hibás dokumentum-típus"_s);
     }
     // Nothing of the file may stay unread: it would be lost by the next save.
-    CheckEveryElementHandled(document);
+    if (checkHandled)
+        CheckEveryElementHandled(document);
 }
 
 void TRequestDocument::Install(Loaded &loaded)
@@ -338,13 +340,18 @@ bool TRequestDocument::LoadRequestFile(const QString &fileName, std::shared_ptr<
         PrepareXMLDocument(*dom);
         // Before the editor builds its pages: a refused file leaves the open request and its
         // pages as they are.
-        BuildRequestHandlers(loaded, info.FirmTypeID);
-        if (!UntouchedSaveFits(*loaded.document, [&loaded] {
-                std::unique_ptr<xml::Document> clean;
-                return CloneToCleanDocument(*loaded.document, clean, {}, false)
-                           ? std::move(clean)
-                           : std::unique_ptr<xml::Document>();
-            })) {
+        BuildRequestHandlers(loaded, info.FirmTypeID, false);
+        // Nothing of the file may stay unread (checked in the same walk): it would be lost by
+        // the next save.
+        if (!UntouchedSaveFits(
+                *loaded.document,
+                [&loaded] {
+                    std::unique_ptr<xml::Document> clean;
+                    return CloneToCleanDocument(*loaded.document, clean, {}, false)
+                               ? std::move(clean)
+                               : std::unique_ptr<xml::Document>();
+                },
+                true)) {
             RequestRuleFlags::Instance() = flags;
             return false;
         }

@@ -120,7 +120,10 @@ private:
     bool LoadRequestFile(const QString &fileName, std::shared_ptr<xml::Document> dom);
     void BuildModel(Loaded &loaded, TFirmTypeID firmTypeID);
     // The handlers of the request without the view's pages.
-    void BuildRequestHandlers(Loaded &loaded, TFirmTypeID firmTypeID) const;
+    // checkHandled: every element of the file has a handler (CheckEveryElementHandled); an open
+    // has it checked in the walk of UntouchedSaveFits instead.
+    void BuildRequestHandlers(Loaded &loaded, TFirmTypeID firmTypeID,
+                              bool checkHandled = true) const;
     // The first item of an import's picked target (its text) that the change request cannot be
     // built with on its own: its section and item captions and the model's reason. False when
     // every item builds (the fault lies elsewhere).

@@ -1398,6 +1398,53 @@ TEST(XmlDom, TheLongestValueIsFoundAnywhereInTheTree)
     }
 }
 
+// The walk that counts a document against its bounds also tells an element below an owned
+// document element that nobody owns, wherever it lies (the last child's subtree is walked first):
+// the open checks that nothing of a file stays unread in that walk.
+TEST(XmlDom, TheTotalsWalkFindsAnElementWithoutUserData)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray xml;
+        QList<int> unowned; // child indexes from the root; empty: every element is owned
+    } cases[] = {
+        {"every element owned", "<r a=\"1\"><a><b/>x</a><c/></r>", {}},
+        {"first child", "<r><a/><c><d/></c></r>", {0}},
+        {"deep in the middle", "<r><a><b><e/></b></a><c><d/></c></r>", {0, 0, 0}},
+        {"last of all", "<r><a/><c>x<d/></c></r>", {1, 1}},
+    };
+    int owner = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = Document::parse(c.xml);
+        const xml::DocumentTotals plain = xml::TotalsOf(*doc);
+        bool unowned = true;
+        // The document element owns nothing yet: nothing below it is asked about.
+        xml::TotalsOf(*doc, &unowned);
+        EXPECT_FALSE(unowned);
+        std::vector<Node> pending{doc->documentElement()};
+        while (!pending.empty()) {
+            const Node element = pending.back();
+            pending.pop_back();
+            element.setUserData(&owner);
+            for (Node child = element.firstChild(); child; child = child.nextSibling())
+                if (child.isElement())
+                    pending.push_back(child);
+        }
+        Node left = doc->documentElement();
+        for (const int index : c.unowned)
+            left = left.child(index);
+        if (!c.unowned.isEmpty())
+            left.setUserData(nullptr);
+        const xml::DocumentTotals totals = xml::TotalsOf(*doc, &unowned);
+        EXPECT_EQ(unowned, !c.unowned.isEmpty());
+        EXPECT_EQ(totals.Text, plain.Text);
+        EXPECT_EQ(totals.Nodes, plain.Nodes);
+        EXPECT_EQ(totals.Attributes, plain.Attributes);
+    }
+}
+
 // The comparisons that read no QString answer as the QStrings read would, and change the
 // document as reading it would: a leading byte order mark reads as nothing in a value and in a
 // name, an empty element is left with an empty text, an element with an element in it throws.

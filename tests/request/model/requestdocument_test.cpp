@@ -259,6 +259,11 @@ TEST(TRequestDocument, FailedOpenLeavesTheOpenRequestAndTheFile)
          requestFile(u"<CégbejegyzésiKérelem Cégforma=\"09\"><Adatlap><Idegen/></Adatlap>"
                      u"</CégbejegyzésiKérelem>"_s),
          damaged},
+        // Nothing reads an element inside a text element: the next save would lose it.
+        {"element inside a text element",
+         requestFile(u"<CégbejegyzésiKérelem Cégforma=\"09\"><Adatlap><KérelmezőAdatai><Név>"
+                     u"<Idegen/></Név></KérelmezőAdatai></Adatlap></CégbejegyzésiKérelem>"_s),
+         damaged},
         {"unknown section after the general data",
          requestFile(u"<CégbejegyzésiKérelem Cégforma=\"09\"><CégformátólFüggőAdatok>"
                      u"<Idegen/></CégformátólFüggőAdatok></CégbejegyzésiKérelem>"_s),
@@ -282,6 +287,25 @@ TEST(TRequestDocument, FailedOpenLeavesTheOpenRequestAndTheFile)
         EXPECT_EQ(readFile(path), c.bytes);
         EXPECT_EQ(flagsOfTheOpenRequest(), flags);
     }
+}
+
+// A request far from a document's bounds opens without a walk of its empty values for the
+// defaults a save would fill in: the defaults of all its handlers together fit.
+TEST(TRequestDocument, AnOpenFarFromTheBoundsWalksNoEmptyValues)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kérelem.xml"_s);
+    {
+        TRequestDocument writer;
+        writer.OpenEmptyRegDocument(7);
+        ASSERT_TRUE(writer.SaveFileAs(path));
+    }
+    const quint64 walks = TRequestDocument::EmptyValueWalkCount();
+    TRequestDocument request;
+    ASSERT_TRUE(request.OpenFile(path));
+    EXPECT_EQ(TRequestDocument::EmptyValueWalkCount(), walks);
+    EXPECT_GT(request.kyDocument()->DefaultValuesLength(), 0);
 }
 
 TEST(TRequestDocument, RegistrationFilesOfRetiredFormsAreRefused)
