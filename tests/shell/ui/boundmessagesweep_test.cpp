@@ -9,6 +9,7 @@
 #include "app/editorviews.h"
 #include "shell/ui/mainwindow.h"
 
+#include "editorwindow.h"
 #include "onlinetesting.h"
 #include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
@@ -53,20 +54,6 @@ namespace {
 namespace shell_ui_boundmessagesweep_test {
 
 using namespace Qt::StringLiterals;
-
-shell::TMainWindowServices realViews(RecordingShellOpen &shellOpen, ScriptedChooser &chooser)
-{
-    shell::TMainWindowServices services;
-    services.Arguments = {u"-"_s};
-    services.ShellOpen = &shellOpen;
-    services.FileChooser = &chooser;
-    services.ExecModal = [](QDialog *) { return int(QDialog::Accepted); };
-    services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
-        context.System = fixedUpdateSystem();
-    };
-    services.ViewFactory = MakeEditorView;
-    return services;
-}
 
 // A filled document of one kind, as the fixtures hold it.
 struct KindCase
@@ -308,7 +295,7 @@ TEST_F(BoundMessageSweep, ASavePastAFieldsBoundNamesTheFieldByWhatTheWindowShows
     const QString overlong(MaxDocumentValueLength + 1, u'x');
     for (const KindCase &c : kCases) {
         SCOPED_TRACE(c.Fixture.toStdString());
-        shell::TForm1 form(realViews(shellOpen, chooser));
+        shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
         TPaperDocumentView *view = open(form, c);
         ASSERT_TRUE(view);
         // The values the editor shows in a field, one of each field class in each place of the
@@ -380,7 +367,7 @@ TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedByItsCaptionAtTheOpen)
 {
     for (const KindCase &c : kCases) {
         SCOPED_TRACE(c.Fixture.toStdString());
-        shell::TForm1 form(realViews(shellOpen, chooser));
+        shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
         TPaperDocumentView *view = open(form, c);
         ASSERT_TRUE(view);
         const xml::Document &working = *view->kyDocument()->XMLDocument();

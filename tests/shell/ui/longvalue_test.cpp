@@ -5,6 +5,7 @@
 #include "app/editorviews.h"
 #include "shell/ui/mainwindow.h"
 
+#include "editorwindow.h"
 #include "onlinetesting.h"
 #include "support/gui/shots.h"
 #include "support/gui/widgettesting.h"
@@ -65,20 +66,6 @@ constexpr qint64 kKeyAnswersWithin = 3000;
 constexpr qint64 kOpenAnswersWithin = 1000;
 constexpr qint64 kKeyAnswersWithin = 250;
 #endif
-
-shell::TMainWindowServices realViews(RecordingShellOpen &shellOpen, ScriptedChooser &chooser)
-{
-    shell::TMainWindowServices services;
-    services.Arguments = {u"-"_s};
-    services.ShellOpen = &shellOpen;
-    services.FileChooser = &chooser;
-    services.ExecModal = [](QDialog *) { return int(QDialog::Accepted); };
-    services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
-        context.System = fixedUpdateSystem();
-    };
-    services.ViewFactory = MakeEditorView;
-    return services;
-}
 
 // The main window at the size the cases need, shown and past its start-up's own messages.
 void showWindow(shell::TForm1 &form)
@@ -157,7 +144,7 @@ TEST(LongestValue, EachKindOpensInItsViewAndTakesAKeyInTheLongFieldAtOnce)
         const std::unique_ptr<xml::Document> file = xml::Document::load(path);
         ASSERT_EQ(xml::LongestValue(*file), length);
         RecordingMessages messages;
-        shell::TForm1 form(realViews(shellOpen, chooser));
+        shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
         showWindow(form);
         messages.shown.clear();
 
@@ -235,7 +222,7 @@ TEST(LongestValue, APasteOverTheBoundIsShortenedAndTheSavedDocumentOpensAgain)
         const QString path = withLongValue(dir.path(), c.fixture, c.old, 10);
         const QString shortValue = QStringLiteral(u"😀") + QString(8, u'ő');
         RecordingMessages messages;
-        shell::TForm1 form(realViews(shellOpen, chooser));
+        shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
         showWindow(form);
         IDocumentView *view = openedView(form, path, c.kind);
         ASSERT_TRUE(view);
@@ -343,7 +330,7 @@ QStringList savedUnchanged(const QString &path, TDocumentKind kind, RecordingShe
                            ScriptedChooser &chooser)
 {
     RecordingMessages messages;
-    shell::TForm1 form(realViews(shellOpen, chooser));
+    shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
     showWindow(form);
     if (!openedView(form, path, kind))
         return QStringList{u"the file does not open"_s};
@@ -546,7 +533,7 @@ TEST(LongestValue, AFileThatDoesNotOpenLeavesTheModifiedDocumentWithoutAskingToS
         };
 
         RecordingMessages messages;
-        shell::TForm1 form(realViews(shellOpen, chooser));
+        shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
         showWindow(form);
         IDocumentView *view = openedView(form, opened, c.kind);
         ASSERT_TRUE(view);
