@@ -100,7 +100,7 @@ TkyVisualSZMDoc::TkyVisualSZMDoc(QWidget *parent)
             return QString();
         QList<TChapterOfLayout> chapters;
         for (const TSZMChapter &chapter : layout->Chapters)
-            chapters.append({chapter.Caption, chapter.Element, chapter.Frame});
+            chapters.append({chapter.Caption, chapter.Element, chapter.Frame, chapter.Shows});
         return ListCaptionInChapters(chapters, list, caption);
     };
     // A long chapter caption goes on to a second line in the list rather than off its edge.

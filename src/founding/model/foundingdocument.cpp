@@ -82,6 +82,7 @@ QString ListCaption(const QString &itemName)
 {
     static const QHash<QString, QString> captions{
         {u"Tag"_s, u"Tagok"_s},
+        {u"Részvényes"_s, u"Részvényesek"_s},
         {u"Telephely"_s, u"Telephelyek"_s},
         {u"Fióktelep"_s, u"Fióktelepek"_s},
         {u"TovábbiTevékenység"_s, u"További tevékenységi körök"_s},

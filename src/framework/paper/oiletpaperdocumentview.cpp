@@ -104,20 +104,23 @@ QString TOiletPaperDocumentView::ListCaptionInChapters(const QList<TChapterOfLay
     for (xml::Node element = list; element && element.isElement() && element.parent().isElement();
          element = element.parent())
         path.prepend(element.localName());
-    // The chapter whose element holds the list most nearly: the longest run of names in the path.
+    // The chapter that shows the list: the one whose element, or an element its frame shows
+    // beyond it, holds the list most nearly (the longest run of names in the path). A frame bound
+    // to the root shows only what it names beyond it: the root holds every list.
     const TChapterOfLayout *holder = nullptr;
     qsizetype longest = 0;
-    for (const TChapterOfLayout &chapter : chapters) {
-        const QStringList names = chapter.Element.split(u'/', Qt::SkipEmptyParts);
-        if (names.isEmpty() || names.size() <= longest)
-            continue;
-        for (qsizetype at = 0; at + names.size() <= path.size(); ++at)
-            if (path.mid(at, names.size()) == names) {
-                holder = &chapter;
-                longest = names.size();
-                break;
-            }
-    }
+    for (const TChapterOfLayout &chapter : chapters)
+        for (const QString &element : QStringList{chapter.Element} + chapter.Shows) {
+            const QStringList names = element.split(u'/', Qt::SkipEmptyParts);
+            if (names.isEmpty() || names.size() <= longest || element == u"."_s)
+                continue;
+            for (qsizetype at = 0; at + names.size() <= path.size(); ++at)
+                if (path.mid(at, names.size()) == names) {
+                    holder = &chapter;
+                    longest = names.size();
+                    break;
+                }
+        }
     if (!holder)
         return {};
     if (holder->Frame && !modelCaption.isEmpty()) {

@@ -24,17 +24,21 @@ public:
     // the frame's offset) stands at the paper's top padding, as far as the scroll range lets it.
     void ScrollToChapter(int index) { ScrollToItem(index); }
 
-    // A chapter of an editor, as its layout gives it: its caption, the element it shows (a path
-    // of element names, "ÁltalánosAdatok/CégTevékenységiKöre") and the class of its frame.
+    // A chapter of an editor, as its layout gives it: its caption, the element it is bound to (a
+    // path of element names, "ÁltalánosAdatok/CégTevékenységiKöre"; "." the root), the class of
+    // its frame and the lists its frame shows that stand outside that element, or below it
+    // where another chapter's element is nearer (paths as the element's).
     struct TChapterOfLayout
     {
         QString Caption;
         QString Element;
         const TkyStripeClass *Frame = nullptr;
+        QStringList Shows = {};
     };
     // A list of a file as the editor shows it, told at a list's bound before the file is opened:
-    // modelCaption where the frame of the chapter that holds the list shows it as a caption,
-    // else that chapter's caption; empty where no chapter holds the list.
+    // modelCaption where the frame of the chapter that shows the list shows it as a caption,
+    // else that chapter's caption; empty where no chapter shows the list. The chapter that shows
+    // a list is the one of the nearest element that holds it, its own or one its frame shows.
     static QString ListCaptionInChapters(const QList<TChapterOfLayout> &chapters,
                                          const xml::Node &list, const QString &modelCaption);
 

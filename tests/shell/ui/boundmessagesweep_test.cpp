@@ -24,7 +24,10 @@
 #include "framework/controls/kyboundcontrol.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
+#include "framework/kytypes.h"
 #include "framework/paper/kystripe.h"
+#include "framework/paper/oiletpaper.h"
+#include "framework/paper/oiletpaperdocumentview.h"
 #include "framework/paper/paperdocumentview.h"
 #include "framework/paper/sectionlist.h"
 #include "framework/rovat.h"
@@ -244,6 +247,104 @@ void growPastBound(xml::Document &document, xml::Node list, const ListOfModel &o
         list.appendChild(document.createElement(of.ItemName, list.namespaceUri()));
 }
 
+// ---- the chapter that shows a list --------------------------------------------------------------
+
+// The chapters of a template's or founding document's editor as the paper lays them out: each
+// item of its chapter list, its caption and the stripes of the paper from its own to the next
+// item's (the chapter's page).
+struct ChapterPage
+{
+    QString Caption;
+    qsizetype First = 0;
+    qsizetype End = 0;
+};
+
+// The index of the paper's stripe that holds widget (the widget itself or a parent); -1: none.
+qsizetype paperStripeOf(const TOiletPaper &paper, const QWidget *widget)
+{
+    for (const QWidget *at = widget; at; at = at->parentWidget())
+        if (const auto *stripe = qobject_cast<const TkyStripe *>(at))
+            if (const qsizetype index = paper.Stripes().indexOf(stripe); index >= 0)
+                return index;
+    return -1;
+}
+
+std::vector<ChapterPage> chapterPages(TOiletPaperDocumentView &view)
+{
+    std::vector<ChapterPage> pages;
+    const auto *paper = view.findChild<TOiletPaper *>();
+    const auto *list = view.findChild<TSectionList *>();
+    if (!paper || !list)
+        return pages;
+    for (int i = 0; i < list->Count(); ++i)
+        pages.push_back({asQuoted(list->At(i)->Caption), paperStripeOf(*paper, view.ItemStripe(i)),
+                         paper->Stripes().size()});
+    for (std::size_t i = 0; i + 1 < pages.size(); ++i)
+        pages[i].End = pages[i + 1].First;
+    return pages;
+}
+
+// The chapter whose page holds the widget; -1 where none does.
+int chapterHolding(TOiletPaperDocumentView &view, const std::vector<ChapterPage> &pages,
+                   const QWidget *widget)
+{
+    const auto *paper = view.findChild<TOiletPaper *>();
+    const qsizetype stripe = paper ? paperStripeOf(*paper, widget) : -1;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].First >= 0 && stripe >= pages[i].First && stripe < pages[i].End)
+            return int(i);
+    return -1;
+}
+
+// Every caption the chapter's page shows: the chapter's own and its labels.
+QSet<QString> captionsOfChapter(TOiletPaperDocumentView &view, const ChapterPage &page)
+{
+    QSet<QString> captions;
+    addCaption(page.Caption, captions);
+    const auto *paper = view.findChild<TOiletPaper *>();
+    for (qsizetype i = page.First; paper && i >= 0 && i < page.End; ++i)
+        for (const QLabel *label : paper->Stripes().at(i)->findChildren<QLabel *>())
+            addCaption(label->text(), captions);
+    return captions;
+}
+
+// Whether node stands in an item of the list (an item itself, or inside one); with anyPart, in
+// the list at all (the list itself among them).
+bool inItemOf(xml::Node node, const xml::Node &list, const QString &itemName, bool anyPart)
+{
+    if (anyPart && node == list)
+        return true;
+    for (; node && node.parent(); node = node.parent())
+        if (node.parent() == list)
+            return anyPart || (node.isElement() && node.localName() == itemName);
+    return false;
+}
+
+// The chapters whose pages show an item of the list: a row bound to an item, or a control bound
+// to a value inside one; where none does (a new document whose choice that brings up the rows is
+// not made yet), those showing the list itself.
+std::set<int> chaptersShowing(TOiletPaperDocumentView &view, const std::vector<ChapterPage> &pages,
+                              const xml::Node &list, const QString &itemName, bool anyPart = false)
+{
+    std::set<int> chapters;
+    const auto showsItem = [&](const TkyNodeHandler *handler) {
+        return handler && inItemOf(handler->XMLNode(), list, itemName, anyPart);
+    };
+    for (QWidget *widget : view.findChildren<QWidget *>()) {
+        bool shows = false;
+        if (const auto *stripe = qobject_cast<const TkyStripe *>(widget))
+            shows = showsItem(dynamic_cast<const TkyNodeHandler *>(stripe->NodeHandler()));
+        if (const auto *control = dynamic_cast<const TkyBoundControl *>(widget); control && !shows)
+            for (const TkyNodeHandler *field : control->TextChangeNotificationList().Handlers())
+                shows = shows || showsItem(field);
+        if (shows)
+            if (const int chapter = chapterHolding(view, pages, widget); chapter >= 0)
+                chapters.insert(chapter);
+    }
+    return chapters.empty() && !anyPart ? chaptersShowing(view, pages, list, itemName, true)
+                                        : chapters;
+}
+
 class BoundMessageSweep : public ::testing::Test
 {
 protected:
@@ -280,6 +381,55 @@ protected:
         IDocumentView *view = form.Workspace() ? form.Workspace()->View(c.Kind) : nullptr;
         EXPECT_TRUE(view) << messages.texts().join(u'|').toStdString();
         return view ? dynamic_cast<TPaperDocumentView *>(view) : nullptr;
+    }
+
+    // The file of the view's document with the list past its bound, opened in the window: one
+    // message, naming the list by captions the window shows (captions), and in a template's or
+    // founding document's editor by those of the chapter whose page shows the list's items; the
+    // open document stays. False where the file was opened in its place.
+    bool openPastBound(shell::TForm1 &form, TPaperDocumentView *view, TDocumentKind kind,
+                       const ListOfModel &list, const QSet<QString> &captions)
+    {
+        SCOPED_TRACE((list.List.localName() + u'/' + list.ItemName).toStdString());
+        QSet<QString> chapterCaptions;
+        QStringList chapterNames;
+        if (auto *oilet = dynamic_cast<TOiletPaperDocumentView *>(view)) {
+            const std::vector<ChapterPage> pages = chapterPages(*oilet);
+            for (const int chapter : chaptersShowing(*oilet, pages, list.List, list.ItemName)) {
+                chapterCaptions.unite(captionsOfChapter(*oilet, pages.at(chapter)));
+                chapterNames << pages.at(chapter).Caption;
+            }
+            EXPECT_FALSE(chapterNames.isEmpty()) << "no chapter of the editor shows the list";
+        }
+        const xml::Document &working = *view->kyDocument()->XMLDocument();
+        const std::unique_ptr<xml::Document> file = xml::Document::parse(working.toBytes());
+        growPastBound(*file, atPath(*file, indexPath(list.List)), list);
+        const QString path = writeFile(dir, u"hosszu.xml"_s, file->toBytes());
+        messages.shown.clear();
+        messages.answers = {idNo}; // the open document is not saved first
+        form.ActFileOpenAccept(path);
+        messages.answers.clear();
+        QStringList told;
+        for (const RecordingMessages::Box &box : std::as_const(messages.shown))
+            if (box.buttons == TMessageButtons::OK)
+                told << box.text;
+        EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        if (!told.isEmpty()) {
+            expectReadAsShown(told.first(), captions, list.Bound);
+            // The chapter the lawyer looks for the list in is the one that shows it.
+            if (!chapterNames.isEmpty()) {
+                for (const QString &name : quotedNames(told.first()))
+                    EXPECT_TRUE(chapterCaptions.contains(name))
+                        << "„" << name.toStdString() << "” is not in the chapter showing the list: "
+                        << chapterNames.join(u" / "_s).toStdString();
+            }
+        }
+        if (!told.isEmpty() && qEnvironmentVariableIsSet("QUINTARO_PRINT_CAPTIONS"))
+            std::printf("list %s/%s in %s: %s\n", qPrintable(list.List.localName()),
+                        qPrintable(list.ItemName), qPrintable(chapterNames.join(u" / "_s)),
+                        qPrintable(told.first().section(u'\r', 0, 0)));
+        EXPECT_EQ(form.Workspace()->View(kind)->Filename(), view->Filename());
+        return !told.isEmpty();
     }
 
     QTemporaryDir dir;
@@ -370,7 +520,6 @@ TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedByItsCaptionAtTheOpen)
         shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
         TPaperDocumentView *view = open(form, c);
         ASSERT_TRUE(view);
-        const xml::Document &working = *view->kyDocument()->XMLDocument();
         const QSet<QString> captions = captionsSeenThrough(view);
         if (qEnvironmentVariableIsSet("QUINTARO_PRINT_CAPTIONS"))
             for (const QString &caption : std::as_const(captions))
@@ -393,29 +542,66 @@ TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedByItsCaptionAtTheOpen)
         }
         EXPECT_GE(lists.size(), 3u);
         RecordProperty(c.Fixture.toStdString() + "_lists", int(lists.size()));
-        // The file of the document with the list past its bound, opened in the window.
-        for (const ListOfModel &list : lists) {
-            SCOPED_TRACE((list.List.localName() + u'/' + list.ItemName).toStdString());
-            const std::unique_ptr<xml::Document> file = xml::Document::parse(working.toBytes());
-            growPastBound(*file, atPath(*file, indexPath(list.List)), list);
-            const QString path = writeFile(dir, u"hosszu.xml"_s, file->toBytes());
-            messages.shown.clear();
-            messages.answers = {idNo}; // the open document is not saved first
-            form.ActFileOpenAccept(path);
-            messages.answers.clear();
-            QStringList told;
-            for (const RecordingMessages::Box &box : std::as_const(messages.shown))
-                if (box.buttons == TMessageButtons::OK)
-                    told << box.text;
-            EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-            if (!told.isEmpty())
-                expectReadAsShown(told.first(), captions, list.Bound);
-            if (!told.isEmpty() && qEnvironmentVariableIsSet("QUINTARO_PRINT_CAPTIONS"))
-                std::printf("list %s %s: %s\n", qPrintable(c.Fixture),
-                            qPrintable(list.List.localName()),
-                            qPrintable(told.first().section(u'\r', 0, 0)));
-            EXPECT_EQ(form.Workspace()->View(c.Kind)->Filename(), view->Filename());
+        for (const ListOfModel &list : lists)
+            if (!openPastBound(form, view, c.Kind, list, captions))
+                break; // the lists were the replaced document's
+
+        messages.queueAnswer(idNo);
+        form.close();
+    }
+}
+
+// A new document of every type of founding document and of every company form's template, each
+// list of it one item past its bound, is refused at the open naming the list by the chapter whose
+// page shows it in the editor (or a caption on that page), whatever element holds the list.
+TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedInTheChapterShowingItInEveryDeedAndTemplate)
+{
+    struct NewCase
+    {
+        TDocumentKind Kind;
+        int Type;
+    };
+    std::vector<NewCase> cases;
+    for (int type = tlotBtTársaságiSzerződés; type <= tlotEszVégrehajtóiIrodaAlapítóOkirat; ++type)
+        cases.push_back({dkLétesítőOkirat, type});
+    for (int type = kySZMKft; type <= kySZM1szZrt; ++type)
+        cases.push_back({dkSzerződésminta, type});
+    for (const NewCase &c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.Kind)) + "/" + std::to_string(c.Type));
+        // The new document as its model makes it: each list with the item it starts with.
+        const QString path = dir.filePath(u"uj-%1-%2.xml"_s.arg(int(c.Kind)).arg(c.Type));
+        if (c.Kind == dkLétesítőOkirat) {
+            founding::TFoundingDocument made;
+            ASSERT_TRUE(made.NewEmptyDocument(TLOType(c.Type)));
+            ASSERT_TRUE(made.SaveFileAs(path));
+        } else {
+            contract::TContractDocument made;
+            made.NewEmptyDocument(TkySZMType(c.Type));
+            ASSERT_TRUE(made.SaveFileAs(path));
         }
+        shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
+        form.resize(1400, 1000);
+        showActive(form);
+        QCoreApplication::processEvents();
+        form.ActFileOpenAccept(path);
+        IDocumentView *opened = form.Workspace() ? form.Workspace()->View(c.Kind) : nullptr;
+        auto *view = opened ? dynamic_cast<TOiletPaperDocumentView *>(opened) : nullptr;
+        ASSERT_TRUE(view) << messages.texts().join(u'|').toStdString();
+        const QSet<QString> captions = captionsSeenThrough(view);
+        const std::vector<ChapterPage> pages = chapterPages(*view);
+        int checked = 0;
+        for (const ListOfModel &list : listsOf(*view->kyDocument(), c.Kind == dkSzerződésminta)) {
+            // A template holds the lists of every company form: its editor shows its own.
+            if (c.Kind == dkSzerződésminta &&
+                chaptersShowing(*view, pages, list.List, list.ItemName).empty())
+                continue;
+            if (!openPastBound(form, view, c.Kind, list, captions))
+                break; // the lists were the replaced document's
+            ++checked;
+        }
+        EXPECT_GE(checked, 3);
+        RecordProperty(std::to_string(int(c.Kind)) + "_" + std::to_string(c.Type) + "_lists",
+                       checked);
         messages.queueAnswer(idNo);
         form.close();
     }
