@@ -428,7 +428,13 @@ protected:
             std::printf("list %s/%s in %s: %s\n", qPrintable(list.List.localName()),
                         qPrintable(list.ItemName), qPrintable(chapterNames.join(u" / "_s)),
                         qPrintable(told.first().section(u'\r', 0, 0)));
-        EXPECT_EQ(form.Workspace()->View(kind)->Filename(), view->Filename());
+        // The open document stays in its view (a view the open replaced is gone: not read then).
+        IDocumentView *now = form.Workspace() ? form.Workspace()->View(kind) : nullptr;
+        const bool stays = now && dynamic_cast<TPaperDocumentView *>(now) == view;
+        EXPECT_TRUE(stays) << "the file was opened in place of the document";
+        if (!stays)
+            return false;
+        EXPECT_EQ(now->Filename(), view->Filename());
         return !told.isEmpty();
     }
 
