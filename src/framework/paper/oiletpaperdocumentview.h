@@ -53,11 +53,18 @@ protected:
     // asked), or hands them to the retirement while the open document closes.
     void FreeStripes(bool unbindFirst);
 
-    // The field's control made where its row waits to be made, and the chapter that shows it
-    // named where place names no list (the document service's OnPlaceField).
+    // The field's control made where its row waits to be made, and the chapter whose page shows
+    // it named where that chapter does not show place's list by its caption (the document
+    // service's OnPlaceField).
     void PlaceField(const TkyNodeHandler *field, TFieldPlace &place) const;
-    // Whether the chapter list or a label of the paper shows the caption.
-    bool Shows(const QString &caption) const;
+    // The list item whose chapter's page holds the widget; -1 where it is not on the paper.
+    int ChapterHolding(const QWidget *widget) const;
+    // The list item whose chapter's page shows the field: its control's, else that of the stripe
+    // showing the nearest element above it; -1 where none does.
+    int ChapterShowing(const TkyNodeHandler *field) const;
+    // Whether the chapter's caption or a label of its page shows the caption (chapter -1: the
+    // chapter list or any label of the paper).
+    bool Shows(const QString &caption, int chapter) const;
 
     TOiletPaper *FPaper;                     // the base's
     QList<QPointer<TkyStripe>> FItemStripes; // per list item; the stripes are the paper's

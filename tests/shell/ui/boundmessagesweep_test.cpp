@@ -40,6 +40,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -457,6 +458,7 @@ TEST_F(BoundMessageSweep, ASavePastAFieldsBoundNamesTheFieldByWhatTheWindowShows
         // The values the editor shows in a field, one of each field class in each place of the
         // document: those bound to a control on the way through every section or chapter.
         std::vector<xml::Node> values;
+        std::vector<QPointer<QWidget>> controls; // the control of each value
         std::set<std::string> classes;
         const auto collect = [&] {
             for (QWidget *widget : view->findChildren<QWidget *>()) {
@@ -471,8 +473,10 @@ TEST_F(BoundMessageSweep, ASavePastAFieldsBoundNamesTheFieldByWhatTheWindowShows
                     const std::string kind = std::string(typeid(*field).name()) + '/' +
                                              value.parent().localName().toStdString() + '/' +
                                              value.localName().toStdString();
-                    if (classes.insert(kind).second)
+                    if (classes.insert(kind).second) {
                         values.push_back(value);
+                        controls.emplace_back(widget);
+                    }
                 }
             }
         };
@@ -487,7 +491,9 @@ TEST_F(BoundMessageSweep, ASavePastAFieldsBoundNamesTheFieldByWhatTheWindowShows
         EXPECT_GT(values.size(), 20u);
         const QSet<QString> seen = captionsSeenThrough(view);
         int refused = 0;
-        for (xml::Node value : values) {
+        auto *oilet = dynamic_cast<TOiletPaperDocumentView *>(view);
+        for (std::size_t v = 0; v < values.size(); ++v) {
+            xml::Node value = values[v];
             SCOPED_TRACE(value.localName().toStdString() + " in " +
                          value.parent().localName().toStdString());
             const QString old = value.isElement() ? value.text() : value.nodeValue();
@@ -507,6 +513,19 @@ TEST_F(BoundMessageSweep, ASavePastAFieldsBoundNamesTheFieldByWhatTheWindowShows
             addCaptionsShown(view, captions); // with the row made for the field
             expectReadAsShown(told.first(), captions, MaxDocumentValueLength);
             EXPECT_TRUE(told.first().contains(GroupedNumber(overlong.size())));
+            // In a template's or founding document's editor, the field and the list or chapter
+            // it stands in are named by captions of the chapter whose page holds its control.
+            if (oilet && controls[v]) {
+                const std::vector<ChapterPage> pages = chapterPages(*oilet);
+                const int chapter = chapterHolding(*oilet, pages, controls[v]);
+                ASSERT_GE(chapter, 0) << "the field's control is on no chapter's page";
+                const QSet<QString> ofChapter = captionsOfChapter(*oilet, pages.at(chapter));
+                for (const QString &name : quotedNames(told.first()))
+                    EXPECT_TRUE(ofChapter.contains(name))
+                        << "„" << name.toStdString()
+                        << "” is not in the chapter showing the field: "
+                        << pages.at(chapter).Caption.toStdString();
+            }
         }
         EXPECT_GT(refused, 20);
         RecordProperty(c.Fixture.toStdString() + "_fields", refused);
