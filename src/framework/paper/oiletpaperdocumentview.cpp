@@ -146,9 +146,9 @@ QString shownCaption(const QString &text)
 
 } // namespace
 
-QString TOiletPaperDocumentView::ListCaptionInChapters(const QList<TChapterOfLayout> &chapters,
-                                                       const xml::Node &list,
-                                                       const QString &modelCaption)
+TListName TOiletPaperDocumentView::ListCaptionInChapters(const QList<TChapterOfLayout> &chapters,
+                                                         const xml::Node &list,
+                                                         const QString &modelCaption)
 {
     // The names of the elements from the document element's child down to the list.
     QStringList path;
@@ -160,6 +160,7 @@ QString TOiletPaperDocumentView::ListCaptionInChapters(const QList<TChapterOfLay
     // to the root shows only what it names beyond it: the root holds every list.
     const TChapterOfLayout *holder = nullptr;
     qsizetype longest = 0;
+    bool isTheList = false; // the element the chapter is bound to, or shows, is the list
     for (const TChapterOfLayout &chapter : chapters)
         for (const QString &element : QStringList{chapter.Element} + chapter.Shows) {
             const QStringList names = element.split(u'/', Qt::SkipEmptyParts);
@@ -169,6 +170,7 @@ QString TOiletPaperDocumentView::ListCaptionInChapters(const QList<TChapterOfLay
                 if (path.mid(at, names.size()) == names) {
                     holder = &chapter;
                     longest = names.size();
+                    isTheList = at + names.size() == path.size();
                     break;
                 }
         }
@@ -180,9 +182,9 @@ QString TOiletPaperDocumentView::ListCaptionInChapters(const QList<TChapterOfLay
         if (frame)
             for (const QLabel *label : frame->findChildren<QLabel *>())
                 if (shownCaption(label->text()) == modelCaption)
-                    return modelCaption;
+                    return {modelCaption, false};
     }
-    return shownCaption(holder->Caption);
+    return {shownCaption(holder->Caption), !isTheList};
 }
 
 bool TOiletPaperDocumentView::Shows(const QString &caption, int chapter) const

@@ -36,11 +36,13 @@ public:
         QStringList Shows = {};
     };
     // A list of a file as the editor shows it, told at a list's bound before the file is opened:
-    // modelCaption where the frame of the chapter that shows the list shows it as a caption,
-    // else that chapter's caption; empty where no chapter shows the list. The chapter that shows
-    // a list is the one of the nearest element that holds it, its own or one its frame shows.
-    static QString ListCaptionInChapters(const QList<TChapterOfLayout> &chapters,
-                                         const xml::Node &list, const QString &modelCaption);
+    // modelCaption where the frame of the chapter that shows the list shows it as a caption, the
+    // chapter's caption where the chapter's element is the list, else the chapter's caption as
+    // the chapter holding the list (InChapter); empty where no chapter shows the list. The
+    // chapter that shows a list is the one of the nearest element that holds it, its own or one
+    // its frame shows.
+    static TListName ListCaptionInChapters(const QList<TChapterOfLayout> &chapters,
+                                           const xml::Node &list, const QString &modelCaption);
 
 protected:
     TOiletPaperDocumentView(std::unique_ptr<TkyDocumentService> service, const TNames &names,

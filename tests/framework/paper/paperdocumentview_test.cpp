@@ -190,7 +190,8 @@ TEST(TPaperDocumentView, TheWheelMovesThePaperExceptWhileADialogRuns)
 
 // The chapter a list is told by at its bound is the one whose frame shows it: the chapter of the
 // nearest element that holds the list, a frame bound to the root counting only the lists it
-// names; none where no chapter shows the list.
+// names; none where no chapter shows the list. A chapter whose element is the list names it as
+// the list, else as the chapter that holds it.
 TEST(ListCaptionInChapters, NamesTheChapterWhoseFrameShowsTheList)
 {
     const std::unique_ptr<xml::Document> file = xml::Document::parse(
@@ -202,7 +203,8 @@ TEST(ListCaptionInChapters, NamesTheChapterWhoseFrameShowsTheList)
     const xml::Node sites = general.firstChild();
     const xml::Node contributions = sites.nextSibling();
     const xml::Node inKind = contributions.firstChild().firstChild();
-    const xml::Node alone = contributions.nextSibling().firstChild();
+    const xml::Node signing = contributions.nextSibling();
+    const xml::Node alone = signing.firstChild();
     const xml::Node other = general.nextSibling();
     using TChapter = TOiletPaperDocumentView::TChapterOfLayout;
     const QList<TChapter> chapters{
@@ -217,18 +219,22 @@ TEST(ListCaptionInChapters, NamesTheChapterWhoseFrameShowsTheList)
     {
         xml::Node List;
         QString Chapter;
+        bool InChapter;
     };
     const Case cases[] = {
-        {sites, u"1. Általános adatok"_s},
-        {contributions, u"6. A részvények megoszlása"_s},
-        {inKind, u"6. A részvények megoszlása"_s},
-        {alone, u"13. Cégjegyzés"_s},
-        {other, QString()}, // under the root, which only the root's frame holds
+        {sites, u"1. Általános adatok"_s, true},
+        {contributions, u"6. A részvények megoszlása"_s, false},
+        {inKind, u"6. A részvények megoszlása"_s, true},
+        {signing, u"13. Cégjegyzés"_s, false},
+        {alone, u"13. Cégjegyzés"_s, true},
+        {other, QString(), false}, // under the root, which only the root's frame holds
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.List.localName().toStdString());
-        EXPECT_EQ(TOiletPaperDocumentView::ListCaptionInChapters(chapters, c.List, u"Lista"_s),
-                  c.Chapter);
+        const TListName named =
+            TOiletPaperDocumentView::ListCaptionInChapters(chapters, c.List, u"Lista"_s);
+        EXPECT_EQ(named.Caption, c.Chapter);
+        EXPECT_EQ(named.InChapter, c.InChapter);
     }
 }
 

@@ -632,5 +632,81 @@ TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedInTheChapterShowingItInEveryDe
     }
 }
 
+// A list that a chapter's frame shows among the chapter's other fields and lists is told as one
+// of that chapter's lists; a chapter that is the list (its element holds the items) names it as
+// the list: the lawyer counts the items of what the message names.
+TEST_F(BoundMessageSweep, AListWithinAChapterIsToldAsOneOfItsLists)
+{
+    struct Case
+    {
+        TDocumentKind Kind;
+        int Type;
+        QString List;
+        QString Item;
+        QString Told;
+    };
+    const QString inChapter = u"A megnyitni kívánt fájl „%1” fejezetének egyik listája több mint "
+                              u"%2 elemet\r\ntartalmaz, ennyit a program nem tud megjeleníteni."_s;
+    const QString theList = u"A megnyitni kívánt fájl „%1” listája több mint %2 elemet "
+                            u"tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s;
+    const QString shares =
+        u"6. Az alaptőke rendelkezésre bocsátása, a részvényeknek a részvényesek közötti megoszlása"_s;
+    const Case cases[] = {
+        {dkLétesítőOkirat, tlotKftTársaságiSzerződés, u"CégTelephelyek"_s, u"Telephely"_s,
+         inChapter.arg(u"Általános adatok"_s, u"3 000"_s)},
+        {dkLétesítőOkirat, tlotKftTársaságiSzerződés, u"CégFióktelepek"_s, u"Fióktelep"_s,
+         inChapter.arg(u"Általános adatok"_s, u"3 000"_s)},
+        {dkLétesítőOkirat, tlotKftTársaságiSzerződés, u"Tagok"_s, u"Tag"_s,
+         theList.arg(u"Tagok"_s, u"1 000"_s)},
+        {dkLétesítőOkirat, tlotKftTársaságiSzerződés, u"TörzsBetét"_s,
+         u"NemPénzbeliVagyoniHozzájárulás"_s, inChapter.arg(u"Tagok"_s, u"3 000"_s)},
+        {dkSzerződésminta, kySZMZrt, u"TagokTörzsbetétje"_s, u"Alrovat"_s,
+         theList.arg(shares, u"3 000"_s)},
+        {dkSzerződésminta, kySZMZrt, u"NemPénzbeliHozzájárulás"_s, u"Alrovat"_s,
+         inChapter.arg(shares, u"3 000"_s)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.List + u'/' + c.Item).toStdString());
+        const QString path = dir.filePath(u"uj.xml"_s);
+        if (c.Kind == dkLétesítőOkirat) {
+            founding::TFoundingDocument made;
+            ASSERT_TRUE(made.NewEmptyDocument(TLOType(c.Type)));
+            ASSERT_TRUE(made.SaveFileAs(path));
+        } else {
+            contract::TContractDocument made;
+            made.NewEmptyDocument(TkySZMType(c.Type));
+            ASSERT_TRUE(made.SaveFileAs(path));
+        }
+        shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
+        form.ActFileOpenAccept(path);
+        IDocumentView *opened = form.Workspace() ? form.Workspace()->View(c.Kind) : nullptr;
+        auto *view = opened ? dynamic_cast<TPaperDocumentView *>(opened) : nullptr;
+        ASSERT_TRUE(view);
+        const xml::Document &working = *view->kyDocument()->XMLDocument();
+        // The first list of the name with an item: a template's item in-kind list is the one
+        // within a member's contribution.
+        xml::Node list;
+        for (const xml::Node &element : elementsBelow(working.documentElement()))
+            if (!list && element.localName() == c.List)
+                for (xml::Node child = element.firstChild(); child && !list;
+                     child = child.nextSibling())
+                    if (child.isElement() && child.localName() == c.Item)
+                        list = element;
+        ASSERT_TRUE(list) << "no such list in the new document";
+        const std::unique_ptr<xml::Document> file = xml::Document::parse(working.toBytes());
+        const int bound = c.Kind == dkLétesítőOkirat ? founding::FoundingListBound(c.Item)
+                                                     : contract::ContractListBound(c.List);
+        growPastBound(*file, atPath(*file, indexPath(list)), {list, c.Item, bound});
+        messages.shown.clear();
+        messages.answers = {idNo};
+        form.ActFileOpenAccept(writeFile(dir, u"hosszu.xml"_s, file->toBytes()));
+        messages.answers.clear();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown.first().text, c.Told);
+        messages.queueAnswer(idNo);
+        form.close();
+    }
+}
+
 } // namespace shell_ui_boundmessagesweep_test
 } // namespace
