@@ -1,5 +1,7 @@
 #include "framework/usermessages.h"
 
+#include "framework/valuelimits.h"
+
 #include <QDebug>
 
 using namespace Qt::Literals::StringLiterals;
@@ -186,6 +188,17 @@ void ShowListTooLong(const QString &listName, int limit)
 {
     ShowError(u"A megnyitni kívánt fájl „%1” listája több mint %2 elemet tartalmaz,\r\n"
               u"ennyit a program nem tud megjeleníteni."_s.arg(listName, GroupedNumber(limit)));
+}
+
+void ShowListTooLong(const TListName &list, int limit)
+{
+    if (!list.InChapter) {
+        ShowListTooLong(list.Caption, limit);
+        return;
+    }
+    ShowError(u"A megnyitni kívánt fájl „%1” fejezetének egyik listája több mint %2 elemet\r\n"
+              u"tartalmaz, ennyit a program nem tud megjeleníteni."_s.arg(list.Caption,
+                                                                          GroupedNumber(limit)));
 }
 
 void ShowImportListTooLong(const QString &section, qsizetype count, int limit)

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+struct TListName;
+
 // Every modal message of the program goes through here: one routine per kind of box and one per
 // fixed message, so that one situation always gives the same words, icon and buttons. Model code
 // stays headless: the boxes are shown by the current IUserMessages service, which the application
@@ -75,6 +77,8 @@ void ShowImportFailedAt(const QString &section, const QString &item, const QStri
 void ShowFileNotImportable();
 // A file with a list of more items than the program can show: the list's name and the limit.
 void ShowListTooLong(const QString &listName, int limit);
+// The same, naming the list by its caption or by the chapter that shows it.
+void ShowListTooLong(const TListName &list, int limit);
 // An import whose picked items would fill a request's section past what an open takes.
 void ShowImportListTooLong(const QString &section, qsizetype count, int limit);
 // A list the lawyer would lengthen past what an open takes.

@@ -148,6 +148,16 @@ QString ListTooLongToSaveMessage(const QString &listName, qsizetype count, qsize
                                                      GroupedNumber(limit));
 }
 
+QString ListTooLongToSaveMessage(const TListName &list, qsizetype count, qsizetype limit)
+{
+    if (!list.InChapter)
+        return ListTooLongToSaveMessage(list.Caption, count, limit);
+    return u"A dokumentum nem menthető, mert a(z) „%1” fejezet egyik listája %2 elemet\r\n"
+           u"tartalmaz, de egy lista legfeljebb %3 elemet tartalmazhat. Törölje a fölösleges\r\n"
+           u"elemeket, majd mentse újra a dokumentumot!"_s.arg(list.Caption, GroupedNumber(count),
+                                                               GroupedNumber(limit));
+}
+
 QString ListAtBoundMessage(qsizetype limit)
 {
     return u"A lista legfeljebb %1 elemet tartalmazhat, ezért újabb elem nem adható hozzá."_s.arg(

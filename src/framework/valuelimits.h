@@ -127,6 +127,15 @@ void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qin
 QString FileTooLargeToSaveMessage(const QString &what, qint64 byteCount, qint64 maxFileSize);
 // The message of a save stopped by a list of more items than the open takes.
 QString ListTooLongToSaveMessage(const QString &listName, qsizetype count, qsizetype limit);
+// A list as the messages at its bound name it: by its caption, or, where the editor shows it
+// under no caption of its own, by the chapter whose page shows it (InChapter).
+struct TListName
+{
+    QString Caption;
+    bool InChapter = false;
+};
+// The same, naming the list by its caption or by the chapter that shows it.
+QString ListTooLongToSaveMessage(const TListName &list, qsizetype count, qsizetype limit);
 // What a list's add button says, and tells when pressed, once the list holds the most items a
 // file of it may hold.
 QString ListAtBoundMessage(qsizetype limit);

@@ -190,11 +190,11 @@ int ContractListBound(const QString &listName)
     return members.contains(listName) ? MaxContractMemberListItems : MaxContractListItems;
 }
 
-QString TContractDocument::CaptionOfList(const TOverlongList &list) const
+TListName TContractDocument::CaptionOfList(const TOverlongList &list) const
 {
     const QString caption = templateListCaption(list);
     if (!OnListCaption || !list.List)
-        return caption;
+        return {caption, false};
     TkySZMType form = kySZMUndefined;
     try {
         if (xml::Document *file = list.List.ownerDocument())
@@ -202,8 +202,8 @@ QString TContractDocument::CaptionOfList(const TOverlongList &list) const
     } catch (const std::exception &) {
         form = kySZMUndefined;
     }
-    const QString shown = OnListCaption(form, list.List, caption);
-    return shown.isEmpty() ? caption : shown;
+    const TListName shown = OnListCaption(form, list.List, caption);
+    return shown.Caption.isEmpty() ? TListName{caption, false} : shown;
 }
 
 void TContractDocument::CheckOutputBounds(const xml::Document &output, qint64 byteCount) const

@@ -3,6 +3,7 @@
 #include "framework/docutils.h"
 #include "framework/kydocumentservice.h"
 #include "framework/kytypes.h"
+#include "framework/valuelimits.h"
 #include "framework/xml/dom.h"
 
 #include <QString>
@@ -57,7 +58,7 @@ public:
     // A list of a template of the form as the editor shows it, given the list's element and the
     // caption the model knows it by; empty where the editor does not show it. Set by the view:
     // the messages at a list's bound name the list by it.
-    std::function<QString(TkySZMType form, const xml::Node &list, const QString &caption)>
+    std::function<TListName(TkySZMType form, const xml::Node &list, const QString &caption)>
         OnListCaption;
 
 protected:
@@ -73,7 +74,7 @@ protected:
     TFieldPlace ListPlaceOf(const xml::Node &node) const override;
     // A list past its bound as the lawyer knows it: as the editor shows it, else by the caption
     // the model knows it by.
-    QString CaptionOfList(const TOverlongList &list) const;
+    TListName CaptionOfList(const TOverlongList &list) const;
 
 private:
     struct Loaded;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class TkyStripe;
 struct TkyStripeClass;
@@ -13,13 +14,16 @@ namespace contract {
 // One chapter of a contract template: its heading's caption, the class of its frame and the
 // element the frame edits, as a path of child elements below the root ("ÁltalánosAdatok/Cégvezető";
 // "." the root itself; empty for a chapter of fixed text). Setup, when set, adjusts the frame
-// before it is bound.
+// before it is bound. Shows names the lists the frame shows that stand outside its element (a
+// frame bound to the root) as paths of the same kind: a message about such a list names the
+// chapter by them.
 struct TSZMChapter
 {
     QString Caption;
     const TkyStripeClass *Frame = nullptr;
     QString Element;
     void (*Setup)(TkyStripe *frame) = nullptr;
+    QStringList Shows = {};
 };
 
 // How a template of one company form is laid out: its heading stripe with the caption of its list

@@ -97,10 +97,10 @@ TkyVisualSZMDoc::TkyVisualSZMDoc(QWidget *parent)
     FService->OnListCaption = [](TkySZMType form, const xml::Node &list, const QString &caption) {
         const TSZMLayout *layout = SZMLayout(form);
         if (!layout)
-            return QString();
+            return TListName();
         QList<TChapterOfLayout> chapters;
         for (const TSZMChapter &chapter : layout->Chapters)
-            chapters.append({chapter.Caption, chapter.Element, chapter.Frame});
+            chapters.append({chapter.Caption, chapter.Element, chapter.Frame, chapter.Shows});
         return ListCaptionInChapters(chapters, list, caption);
     };
     // A long chapter caption goes on to a second line in the list rather than off its edge.

@@ -82,6 +82,7 @@ QString ListCaption(const QString &itemName)
 {
     static const QHash<QString, QString> captions{
         {u"Tag"_s, u"Tagok"_s},
+        {u"Részvényes"_s, u"Részvényesek"_s},
         {u"Telephely"_s, u"Telephelyek"_s},
         {u"Fióktelep"_s, u"Fióktelepek"_s},
         {u"TovábbiTevékenység"_s, u"További tevékenységi körök"_s},
@@ -286,10 +287,10 @@ void TFoundingDocument::CheckOutputBounds(const xml::Document &output, qint64 by
             ListTooLongToSaveMessage(CaptionOfList(list.List, list.Name), list.Count, list.Bound));
 }
 
-QString TFoundingDocument::CaptionOfList(const xml::Node &list, const QString &caption) const
+TListName TFoundingDocument::CaptionOfList(const xml::Node &list, const QString &caption) const
 {
     if (!OnListCaption || !list)
-        return caption;
+        return {caption, false};
     TLOType type = tlotUnknown;
     try {
         if (xml::Document *file = list.ownerDocument())
@@ -297,8 +298,8 @@ QString TFoundingDocument::CaptionOfList(const xml::Node &list, const QString &c
     } catch (const std::exception &) {
         type = tlotUnknown;
     }
-    const QString shown = OnListCaption(type, list, caption);
-    return shown.isEmpty() ? caption : shown;
+    const TListName shown = OnListCaption(type, list, caption);
+    return shown.Caption.isEmpty() ? TListName{caption, false} : shown;
 }
 
 TFieldPlace TFoundingDocument::ListPlaceOf(const xml::Node &node) const

@@ -3,6 +3,7 @@
 #include "framework/docutils.h"
 #include "framework/kydocumentservice.h"
 #include "framework/kytypes.h"
+#include "framework/valuelimits.h"
 #include "framework/xml/dom.h"
 
 #include <QString>
@@ -60,7 +61,7 @@ public:
     // A list of a founding document of the type as the editor shows it, given the list's element
     // and the caption the model knows it by; empty where the editor does not show it. Set by the
     // editor: the messages at a list's bound name the list by it.
-    std::function<QString(TLOType type, const xml::Node &list, const QString &caption)>
+    std::function<TListName(TLOType type, const xml::Node &list, const QString &caption)>
         OnListCaption;
 
     static QString NewTitle(TLOType type);
@@ -76,7 +77,7 @@ protected:
     TFieldPlace ListPlaceOf(const xml::Node &node) const override;
     // A list past its bound (its element and the caption the model knows it by) as the lawyer
     // knows it: as the editor shows it, else by that caption.
-    QString CaptionOfList(const xml::Node &list, const QString &caption) const;
+    TListName CaptionOfList(const xml::Node &list, const QString &caption) const;
     bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
                           const TDocumentInformation &info) override;
     bool WriteDocument() override;

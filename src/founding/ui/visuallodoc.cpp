@@ -49,7 +49,7 @@ TkyVisualLODoc::TkyVisualLODoc(QWidget *parent)
     FService->OnListCaption = [](TLOType type, const xml::Node &list, const QString &caption) {
         const TLOLayout *layout = LOLayout(type);
         if (!layout)
-            return QString();
+            return TListName();
         QList<TChapterOfLayout> chapters;
         for (const TLOChapter &chapter : layout->Chapters)
             chapters.append({chapter.Title, chapter.Element, chapter.Stripe});

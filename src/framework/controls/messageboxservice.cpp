@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -81,11 +82,14 @@ int answerOf(QMessageBox::StandardButton button)
     }
 }
 
-// The text as a label shows it: lines broken at LF only.
+// The text as a label shows it: lines broken at LF only, and never within a number whose
+// thousands stand apart ("3 000" keeps its groups on one line).
 QString messageLines(const QString &text)
 {
     QString shown = text;
     shown.replace(u"\r\n"_s, u"\n"_s);
+    static const QRegularExpression groupGap(u"(?<=\\d) (?=\\d{3}(?!\\d))"_s);
+    shown.replace(groupGap, QString(QChar::Nbsp));
     return shown;
 }
 

@@ -47,39 +47,90 @@ TOiletPaperDocumentView::TOiletPaperDocumentView(std::unique_ptr<TkyDocumentServ
 
 // ---- naming a field -----------------------------------------------------------------------------
 
+namespace {
+
+// The index among the paper's stripes of the one that holds widget (the widget itself or one of
+// its parents); -1 where none does.
+qsizetype paperStripeHolding(const TOiletPaper &paper, const QWidget *widget)
+{
+    for (const QWidget *at = widget; at; at = at->parentWidget())
+        if (const auto *stripe = qobject_cast<const TkyStripe *>(at))
+            if (const qsizetype index = paper.Stripes().indexOf(stripe); index >= 0)
+                return index;
+    return -1;
+}
+
+// How many elements stand above node and node itself.
+int depthOf(xml::Node node)
+{
+    int depth = 0;
+    for (; node; node = node.parent())
+        ++depth;
+    return depth;
+}
+
+} // namespace
+
 void TOiletPaperDocumentView::PlaceField(const TkyNodeHandler *field, TFieldPlace &place) const
 {
     // A row of a long list far from the view is made, so that the field has its control.
     if (!field->XMLInputControl())
         FPaper->MakeRowOf(field);
-    if (!place.List.isEmpty() && Shows(place.List))
+    const int chapter = ChapterShowing(field);
+    if (!place.List.isEmpty() && Shows(place.List, chapter))
         return;
-    // Where no list the editor shows names it, the chapter that shows it: the list item whose
-    // stripe shows the nearest element above the field.
-    int chapter = -1;
-    int depth = -1;
-    for (int i = 0; i < FItemStripes.size() && i < FListView->Count(); ++i) {
-        const TkyStripe *stripe = FItemStripes.at(i).data();
-        const auto *shown =
-            stripe ? dynamic_cast<const TkyNodeHandler *>(stripe->NodeHandler()) : nullptr;
-        if (!shown || shown->XMLNode().isNull())
-            continue;
-        int level = 0;
-        for (xml::Node node = field->XMLNode(); node; node = node.parent(), ++level)
-            if (node == shown->XMLNode()) {
-                // The nearer the element, the fewer levels: the deepest chapter wins.
-                int own = 0;
-                for (xml::Node up = node; up; up = up.parent())
-                    ++own;
-                if (own > depth) {
-                    depth = own;
-                    chapter = i;
-                }
-                break;
-            }
-    }
+    // Where the chapter does not show the list by its caption, the chapter names it.
     if (chapter >= 0)
         place.List = FListView->At(chapter)->Caption.simplified();
+}
+
+int TOiletPaperDocumentView::ChapterHolding(const QWidget *widget) const
+{
+    // The paper lays the chapters out in the order of their list: a chapter's page runs from its
+    // item's stripe to the next item's.
+    const qsizetype at = paperStripeHolding(*FPaper, widget);
+    if (at < 0)
+        return -1;
+    int chapter = -1;
+    qsizetype start = -1;
+    for (int i = 0; i < FItemStripes.size() && i < FListView->Count(); ++i) {
+        const qsizetype first = paperStripeHolding(*FPaper, FItemStripes.at(i).data());
+        if (first >= 0 && first <= at && first >= start) {
+            start = first;
+            chapter = i;
+        }
+    }
+    return chapter;
+}
+
+int TOiletPaperDocumentView::ChapterShowing(const TkyNodeHandler *field) const
+{
+    // Where the field's control stands on the paper.
+    if (IkyXMLInputControl *control = field->XMLInputControl())
+        if (const int chapter =
+                ChapterHolding(qobject_cast<const QWidget *>(control->GetComponent()));
+            chapter >= 0)
+            return chapter;
+    // Else where the stripe stands that shows the nearest element above the field (its row, or
+    // the frame of its chapter): a frame bound to an element far above may show it, another
+    // chapter's frame bound nearer may not.
+    const TkyStripe *nearest = nullptr;
+    int depth = -1;
+    const xml::Node node = field->XMLNode();
+    for (const TkyStripe *stripe : FPaper->findChildren<TkyStripe *>()) {
+        const auto *shown = dynamic_cast<const TkyNodeHandler *>(stripe->NodeHandler());
+        if (!shown || shown->XMLNode().isNull())
+            continue;
+        const xml::Node element = shown->XMLNode();
+        bool holds = false;
+        for (xml::Node up = node; up && !holds; up = up.parent())
+            holds = up == element;
+        if (const int own = holds ? depthOf(element) : -1; own > depth) {
+            depth = own;
+            nearest = stripe;
+        }
+    }
+    return nearest ? ChapterHolding(nearest) : -1;
 }
 
 namespace {
@@ -95,29 +146,34 @@ QString shownCaption(const QString &text)
 
 } // namespace
 
-QString TOiletPaperDocumentView::ListCaptionInChapters(const QList<TChapterOfLayout> &chapters,
-                                                       const xml::Node &list,
-                                                       const QString &modelCaption)
+TListName TOiletPaperDocumentView::ListCaptionInChapters(const QList<TChapterOfLayout> &chapters,
+                                                         const xml::Node &list,
+                                                         const QString &modelCaption)
 {
     // The names of the elements from the document element's child down to the list.
     QStringList path;
     for (xml::Node element = list; element && element.isElement() && element.parent().isElement();
          element = element.parent())
         path.prepend(element.localName());
-    // The chapter whose element holds the list most nearly: the longest run of names in the path.
+    // The chapter that shows the list: the one whose element, or an element its frame shows
+    // beyond it, holds the list most nearly (the longest run of names in the path). A frame bound
+    // to the root shows only what it names beyond it: the root holds every list.
     const TChapterOfLayout *holder = nullptr;
     qsizetype longest = 0;
-    for (const TChapterOfLayout &chapter : chapters) {
-        const QStringList names = chapter.Element.split(u'/', Qt::SkipEmptyParts);
-        if (names.isEmpty() || names.size() <= longest)
-            continue;
-        for (qsizetype at = 0; at + names.size() <= path.size(); ++at)
-            if (path.mid(at, names.size()) == names) {
-                holder = &chapter;
-                longest = names.size();
-                break;
-            }
-    }
+    bool isTheList = false; // the element the chapter is bound to, or shows, is the list
+    for (const TChapterOfLayout &chapter : chapters)
+        for (const QString &element : QStringList{chapter.Element} + chapter.Shows) {
+            const QStringList names = element.split(u'/', Qt::SkipEmptyParts);
+            if (names.isEmpty() || names.size() <= longest || element == u"."_s)
+                continue;
+            for (qsizetype at = 0; at + names.size() <= path.size(); ++at)
+                if (path.mid(at, names.size()) == names) {
+                    holder = &chapter;
+                    longest = names.size();
+                    isTheList = at + names.size() == path.size();
+                    break;
+                }
+        }
     if (!holder)
         return {};
     if (holder->Frame && !modelCaption.isEmpty()) {
@@ -126,14 +182,25 @@ QString TOiletPaperDocumentView::ListCaptionInChapters(const QList<TChapterOfLay
         if (frame)
             for (const QLabel *label : frame->findChildren<QLabel *>())
                 if (shownCaption(label->text()) == modelCaption)
-                    return modelCaption;
+                    return {modelCaption, false};
     }
-    return shownCaption(holder->Caption);
+    return {shownCaption(holder->Caption), !isTheList};
 }
 
-bool TOiletPaperDocumentView::Shows(const QString &caption) const
+bool TOiletPaperDocumentView::Shows(const QString &caption, int chapter) const
 {
     const auto same = [&caption](const QString &text) { return shownCaption(text) == caption; };
+    if (chapter >= 0 && chapter < FListView->Count()) {
+        // The chapter's caption, or a label of its page.
+        if (same(FListView->At(chapter)->Caption))
+            return true;
+        for (const TkyStripe *stripe : FPaper->Stripes())
+            if (ChapterHolding(stripe) == chapter)
+                for (const QLabel *label : stripe->findChildren<QLabel *>())
+                    if (same(label->text()))
+                        return true;
+        return false;
+    }
     for (int i = 0; i < FListView->Count(); ++i)
         if (same(FListView->At(i)->Caption))
             return true;

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -73,6 +75,51 @@ TEST(TMessageBoxService, BuildsTheBoxOfEachKind)
                                      : which == Q::No     ? u"Nem"_s
                                                           : QString();
             EXPECT_EQ(button->text(), expected) << int(which);
+        }
+    }
+}
+
+// A number with its thousands apart is shown on one line, however narrow the box lays its text
+// out; other blanks between digits still break.
+TEST(TMessageBoxService, ANumberWithItsThousandsApartStaysOnOneLine)
+{
+    struct Case
+    {
+        QString text;
+        QString shown;
+    };
+    const QChar nbsp = QChar::Nbsp;
+    const Case cases[] = {
+        {u"A fájl listája több mint 3 000 elemet tartalmaz."_s,
+         u"A fájl listája több mint 3"_s + nbsp + u"000 elemet tartalmaz."_s},
+        {u"legfeljebb 1 000 000 karakter"_s,
+         u"legfeljebb 1"_s + nbsp + u"000"_s + nbsp + u"000 karakter"_s},
+        {u"a 12 34 és 1 2345 marad\r\n7 000"_s, u"a 12 34 és 1 2345 marad\n7"_s + nbsp + u"000"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const auto box =
+            BuildMessageBox(u"Quintaro"_s, c.text, TMessageKind::Error, TMessageButtons::OK, idOK);
+        EXPECT_EQ(box->text(), c.shown);
+    }
+    // Laid out as narrow as a line holds a word: no line ends within "3 000".
+    const auto box = BuildMessageBox(u"Quintaro"_s, cases[0].text, TMessageKind::Error,
+                                     TMessageButtons::OK, idOK);
+    const QString shown = box->text();
+    const qsizetype number = shown.indexOf(u'3');
+    for (int width = 20; width <= 400; width += 5) {
+        QTextLayout layout(shown, box->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        for (int i = 1; i < layout.lineCount(); ++i) {
+            const int start = layout.lineAt(i).textStart();
+            EXPECT_FALSE(start > number && start <= number + 4)
+                << "broken within the number at width " << width;
         }
     }
 }

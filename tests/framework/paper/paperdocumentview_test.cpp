@@ -2,7 +2,9 @@
 
 #include "framework/kydocumentservice.h"
 #include "framework/paper/documentpaper.h"
+#include "framework/paper/oiletpaperdocumentview.h"
 #include "framework/paper/sectionlist.h"
+#include "framework/xml/dom.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -184,6 +186,56 @@ TEST(TPaperDocumentView, TheWheelMovesThePaperExceptWhileADialogRuns)
     view.HandleEvents(false);
     view.RunDialog([] { return 0; });
     EXPECT_FALSE(view.HandlingEvents());
+}
+
+// The chapter a list is told by at its bound is the one whose frame shows it: the chapter of the
+// nearest element that holds the list, a frame bound to the root counting only the lists it
+// names; none where no chapter shows the list. A chapter whose element is the list names it as
+// the list, else as the chapter that holds it.
+TEST(ListCaptionInChapters, NamesTheChapterWhoseFrameShowsTheList)
+{
+    const std::unique_ptr<xml::Document> file = xml::Document::parse(
+        u"<SzerződésMinta><ÁltalánosAdatok><CégTelephelye/><TagokTörzsbetétje><Alrovat>"
+        u"<NemPénzbeliHozzájárulás/></Alrovat></TagokTörzsbetétje><Cégjegyzés><Önálló/>"
+        u"</Cégjegyzés></ÁltalánosAdatok><Egyéb/></SzerződésMinta>"_s);
+    const xml::Node root = file->documentElement();
+    const xml::Node general = root.firstChild();
+    const xml::Node sites = general.firstChild();
+    const xml::Node contributions = sites.nextSibling();
+    const xml::Node inKind = contributions.firstChild().firstChild();
+    const xml::Node signing = contributions.nextSibling();
+    const xml::Node alone = signing.firstChild();
+    const xml::Node other = general.nextSibling();
+    using TChapter = TOiletPaperDocumentView::TChapterOfLayout;
+    const QList<TChapter> chapters{
+        {u"1. Általános adatok"_s, u"ÁltalánosAdatok"_s, nullptr, {}},
+        {u"6. A részvények megoszlása"_s,
+         u"."_s,
+         nullptr,
+         {u"ÁltalánosAdatok/TagokTörzsbetétje"_s}},
+        {u"13. Cégjegyzés"_s, u"ÁltalánosAdatok/Cégjegyzés"_s, nullptr, {}},
+    };
+    struct Case
+    {
+        xml::Node List;
+        QString Chapter;
+        bool InChapter;
+    };
+    const Case cases[] = {
+        {sites, u"1. Általános adatok"_s, true},
+        {contributions, u"6. A részvények megoszlása"_s, false},
+        {inKind, u"6. A részvények megoszlása"_s, true},
+        {signing, u"13. Cégjegyzés"_s, false},
+        {alone, u"13. Cégjegyzés"_s, true},
+        {other, QString(), false}, // under the root, which only the root's frame holds
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.List.localName().toStdString());
+        const TListName named =
+            TOiletPaperDocumentView::ListCaptionInChapters(chapters, c.List, u"Lista"_s);
+        EXPECT_EQ(named.Caption, c.Chapter);
+        EXPECT_EQ(named.InChapter, c.InChapter);
+    }
 }
 
 } // namespace framework_paper_paperdocumentview_test

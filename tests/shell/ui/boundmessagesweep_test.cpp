@@ -24,7 +24,10 @@
 #include "framework/controls/kyboundcontrol.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
+#include "framework/kytypes.h"
 #include "framework/paper/kystripe.h"
+#include "framework/paper/oiletpaper.h"
+#include "framework/paper/oiletpaperdocumentview.h"
 #include "framework/paper/paperdocumentview.h"
 #include "framework/paper/sectionlist.h"
 #include "framework/rovat.h"
@@ -37,6 +40,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -244,6 +248,104 @@ void growPastBound(xml::Document &document, xml::Node list, const ListOfModel &o
         list.appendChild(document.createElement(of.ItemName, list.namespaceUri()));
 }
 
+// ---- the chapter that shows a list --------------------------------------------------------------
+
+// The chapters of a template's or founding document's editor as the paper lays them out: each
+// item of its chapter list, its caption and the stripes of the paper from its own to the next
+// item's (the chapter's page).
+struct ChapterPage
+{
+    QString Caption;
+    qsizetype First = 0;
+    qsizetype End = 0;
+};
+
+// The index of the paper's stripe that holds widget (the widget itself or a parent); -1: none.
+qsizetype paperStripeOf(const TOiletPaper &paper, const QWidget *widget)
+{
+    for (const QWidget *at = widget; at; at = at->parentWidget())
+        if (const auto *stripe = qobject_cast<const TkyStripe *>(at))
+            if (const qsizetype index = paper.Stripes().indexOf(stripe); index >= 0)
+                return index;
+    return -1;
+}
+
+std::vector<ChapterPage> chapterPages(TOiletPaperDocumentView &view)
+{
+    std::vector<ChapterPage> pages;
+    const auto *paper = view.findChild<TOiletPaper *>();
+    const auto *list = view.findChild<TSectionList *>();
+    if (!paper || !list)
+        return pages;
+    for (int i = 0; i < list->Count(); ++i)
+        pages.push_back({asQuoted(list->At(i)->Caption), paperStripeOf(*paper, view.ItemStripe(i)),
+                         paper->Stripes().size()});
+    for (std::size_t i = 0; i + 1 < pages.size(); ++i)
+        pages[i].End = pages[i + 1].First;
+    return pages;
+}
+
+// The chapter whose page holds the widget; -1 where none does.
+int chapterHolding(TOiletPaperDocumentView &view, const std::vector<ChapterPage> &pages,
+                   const QWidget *widget)
+{
+    const auto *paper = view.findChild<TOiletPaper *>();
+    const qsizetype stripe = paper ? paperStripeOf(*paper, widget) : -1;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].First >= 0 && stripe >= pages[i].First && stripe < pages[i].End)
+            return int(i);
+    return -1;
+}
+
+// Every caption the chapter's page shows: the chapter's own and its labels.
+QSet<QString> captionsOfChapter(TOiletPaperDocumentView &view, const ChapterPage &page)
+{
+    QSet<QString> captions;
+    addCaption(page.Caption, captions);
+    const auto *paper = view.findChild<TOiletPaper *>();
+    for (qsizetype i = page.First; paper && i >= 0 && i < page.End; ++i)
+        for (const QLabel *label : paper->Stripes().at(i)->findChildren<QLabel *>())
+            addCaption(label->text(), captions);
+    return captions;
+}
+
+// Whether node stands in an item of the list (an item itself, or inside one); with anyPart, in
+// the list at all (the list itself among them).
+bool inItemOf(xml::Node node, const xml::Node &list, const QString &itemName, bool anyPart)
+{
+    if (anyPart && node == list)
+        return true;
+    for (; node && node.parent(); node = node.parent())
+        if (node.parent() == list)
+            return anyPart || (node.isElement() && node.localName() == itemName);
+    return false;
+}
+
+// The chapters whose pages show an item of the list: a row bound to an item, or a control bound
+// to a value inside one; where none does (a new document whose choice that brings up the rows is
+// not made yet), those showing the list itself.
+std::set<int> chaptersShowing(TOiletPaperDocumentView &view, const std::vector<ChapterPage> &pages,
+                              const xml::Node &list, const QString &itemName, bool anyPart = false)
+{
+    std::set<int> chapters;
+    const auto showsItem = [&](const TkyNodeHandler *handler) {
+        return handler && inItemOf(handler->XMLNode(), list, itemName, anyPart);
+    };
+    for (QWidget *widget : view.findChildren<QWidget *>()) {
+        bool shows = false;
+        if (const auto *stripe = qobject_cast<const TkyStripe *>(widget))
+            shows = showsItem(dynamic_cast<const TkyNodeHandler *>(stripe->NodeHandler()));
+        if (const auto *control = dynamic_cast<const TkyBoundControl *>(widget); control && !shows)
+            for (const TkyNodeHandler *field : control->TextChangeNotificationList().Handlers())
+                shows = shows || showsItem(field);
+        if (shows)
+            if (const int chapter = chapterHolding(view, pages, widget); chapter >= 0)
+                chapters.insert(chapter);
+    }
+    return chapters.empty() && !anyPart ? chaptersShowing(view, pages, list, itemName, true)
+                                        : chapters;
+}
+
 class BoundMessageSweep : public ::testing::Test
 {
 protected:
@@ -282,6 +384,61 @@ protected:
         return view ? dynamic_cast<TPaperDocumentView *>(view) : nullptr;
     }
 
+    // The file of the view's document with the list past its bound, opened in the window: one
+    // message, naming the list by captions the window shows (captions), and in a template's or
+    // founding document's editor by those of the chapter whose page shows the list's items; the
+    // open document stays. False where the file was opened in its place.
+    bool openPastBound(shell::TForm1 &form, TPaperDocumentView *view, TDocumentKind kind,
+                       const ListOfModel &list, const QSet<QString> &captions)
+    {
+        SCOPED_TRACE((list.List.localName() + u'/' + list.ItemName).toStdString());
+        QSet<QString> chapterCaptions;
+        QStringList chapterNames;
+        if (auto *oilet = dynamic_cast<TOiletPaperDocumentView *>(view)) {
+            const std::vector<ChapterPage> pages = chapterPages(*oilet);
+            for (const int chapter : chaptersShowing(*oilet, pages, list.List, list.ItemName)) {
+                chapterCaptions.unite(captionsOfChapter(*oilet, pages.at(chapter)));
+                chapterNames << pages.at(chapter).Caption;
+            }
+            EXPECT_FALSE(chapterNames.isEmpty()) << "no chapter of the editor shows the list";
+        }
+        const xml::Document &working = *view->kyDocument()->XMLDocument();
+        const std::unique_ptr<xml::Document> file = xml::Document::parse(working.toBytes());
+        growPastBound(*file, atPath(*file, indexPath(list.List)), list);
+        const QString path = writeFile(dir, u"hosszu.xml"_s, file->toBytes());
+        messages.shown.clear();
+        messages.answers = {idNo}; // the open document is not saved first
+        form.ActFileOpenAccept(path);
+        messages.answers.clear();
+        QStringList told;
+        for (const RecordingMessages::Box &box : std::as_const(messages.shown))
+            if (box.buttons == TMessageButtons::OK)
+                told << box.text;
+        EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        if (!told.isEmpty()) {
+            expectReadAsShown(told.first(), captions, list.Bound);
+            // The chapter the lawyer looks for the list in is the one that shows it.
+            if (!chapterNames.isEmpty()) {
+                for (const QString &name : quotedNames(told.first()))
+                    EXPECT_TRUE(chapterCaptions.contains(name))
+                        << "„" << name.toStdString() << "” is not in the chapter showing the list: "
+                        << chapterNames.join(u" / "_s).toStdString();
+            }
+        }
+        if (!told.isEmpty() && qEnvironmentVariableIsSet("QUINTARO_PRINT_CAPTIONS"))
+            std::printf("list %s/%s in %s: %s\n", qPrintable(list.List.localName()),
+                        qPrintable(list.ItemName), qPrintable(chapterNames.join(u" / "_s)),
+                        qPrintable(told.first().section(u'\r', 0, 0)));
+        // The open document stays in its view (a view the open replaced is gone: not read then).
+        IDocumentView *now = form.Workspace() ? form.Workspace()->View(kind) : nullptr;
+        const bool stays = now && dynamic_cast<TPaperDocumentView *>(now) == view;
+        EXPECT_TRUE(stays) << "the file was opened in place of the document";
+        if (!stays)
+            return false;
+        EXPECT_EQ(now->Filename(), view->Filename());
+        return !told.isEmpty();
+    }
+
     QTemporaryDir dir;
     RecordingMessages messages;
     RecordingShellOpen shellOpen;
@@ -301,6 +458,7 @@ TEST_F(BoundMessageSweep, ASavePastAFieldsBoundNamesTheFieldByWhatTheWindowShows
         // The values the editor shows in a field, one of each field class in each place of the
         // document: those bound to a control on the way through every section or chapter.
         std::vector<xml::Node> values;
+        std::vector<QPointer<QWidget>> controls; // the control of each value
         std::set<std::string> classes;
         const auto collect = [&] {
             for (QWidget *widget : view->findChildren<QWidget *>()) {
@@ -315,8 +473,10 @@ TEST_F(BoundMessageSweep, ASavePastAFieldsBoundNamesTheFieldByWhatTheWindowShows
                     const std::string kind = std::string(typeid(*field).name()) + '/' +
                                              value.parent().localName().toStdString() + '/' +
                                              value.localName().toStdString();
-                    if (classes.insert(kind).second)
+                    if (classes.insert(kind).second) {
                         values.push_back(value);
+                        controls.emplace_back(widget);
+                    }
                 }
             }
         };
@@ -331,7 +491,9 @@ TEST_F(BoundMessageSweep, ASavePastAFieldsBoundNamesTheFieldByWhatTheWindowShows
         EXPECT_GT(values.size(), 20u);
         const QSet<QString> seen = captionsSeenThrough(view);
         int refused = 0;
-        for (xml::Node value : values) {
+        auto *oilet = dynamic_cast<TOiletPaperDocumentView *>(view);
+        for (std::size_t v = 0; v < values.size(); ++v) {
+            xml::Node value = values[v];
             SCOPED_TRACE(value.localName().toStdString() + " in " +
                          value.parent().localName().toStdString());
             const QString old = value.isElement() ? value.text() : value.nodeValue();
@@ -351,6 +513,19 @@ TEST_F(BoundMessageSweep, ASavePastAFieldsBoundNamesTheFieldByWhatTheWindowShows
             addCaptionsShown(view, captions); // with the row made for the field
             expectReadAsShown(told.first(), captions, MaxDocumentValueLength);
             EXPECT_TRUE(told.first().contains(GroupedNumber(overlong.size())));
+            // In a template's or founding document's editor, the field and the list or chapter
+            // it stands in are named by captions of the chapter whose page holds its control.
+            if (oilet && controls[v]) {
+                const std::vector<ChapterPage> pages = chapterPages(*oilet);
+                const int chapter = chapterHolding(*oilet, pages, controls[v]);
+                ASSERT_GE(chapter, 0) << "the field's control is on no chapter's page";
+                const QSet<QString> ofChapter = captionsOfChapter(*oilet, pages.at(chapter));
+                for (const QString &name : quotedNames(told.first()))
+                    EXPECT_TRUE(ofChapter.contains(name))
+                        << "„" << name.toStdString()
+                        << "” is not in the chapter showing the field: "
+                        << pages.at(chapter).Caption.toStdString();
+            }
         }
         EXPECT_GT(refused, 20);
         RecordProperty(c.Fixture.toStdString() + "_fields", refused);
@@ -370,7 +545,6 @@ TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedByItsCaptionAtTheOpen)
         shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
         TPaperDocumentView *view = open(form, c);
         ASSERT_TRUE(view);
-        const xml::Document &working = *view->kyDocument()->XMLDocument();
         const QSet<QString> captions = captionsSeenThrough(view);
         if (qEnvironmentVariableIsSet("QUINTARO_PRINT_CAPTIONS"))
             for (const QString &caption : std::as_const(captions))
@@ -393,29 +567,142 @@ TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedByItsCaptionAtTheOpen)
         }
         EXPECT_GE(lists.size(), 3u);
         RecordProperty(c.Fixture.toStdString() + "_lists", int(lists.size()));
-        // The file of the document with the list past its bound, opened in the window.
-        for (const ListOfModel &list : lists) {
-            SCOPED_TRACE((list.List.localName() + u'/' + list.ItemName).toStdString());
-            const std::unique_ptr<xml::Document> file = xml::Document::parse(working.toBytes());
-            growPastBound(*file, atPath(*file, indexPath(list.List)), list);
-            const QString path = writeFile(dir, u"hosszu.xml"_s, file->toBytes());
-            messages.shown.clear();
-            messages.answers = {idNo}; // the open document is not saved first
-            form.ActFileOpenAccept(path);
-            messages.answers.clear();
-            QStringList told;
-            for (const RecordingMessages::Box &box : std::as_const(messages.shown))
-                if (box.buttons == TMessageButtons::OK)
-                    told << box.text;
-            EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-            if (!told.isEmpty())
-                expectReadAsShown(told.first(), captions, list.Bound);
-            if (!told.isEmpty() && qEnvironmentVariableIsSet("QUINTARO_PRINT_CAPTIONS"))
-                std::printf("list %s %s: %s\n", qPrintable(c.Fixture),
-                            qPrintable(list.List.localName()),
-                            qPrintable(told.first().section(u'\r', 0, 0)));
-            EXPECT_EQ(form.Workspace()->View(c.Kind)->Filename(), view->Filename());
+        for (const ListOfModel &list : lists)
+            if (!openPastBound(form, view, c.Kind, list, captions))
+                break; // the lists were the replaced document's
+
+        messages.queueAnswer(idNo);
+        form.close();
+    }
+}
+
+// A new document of every type of founding document and of every company form's template, each
+// list of it one item past its bound, is refused at the open naming the list by the chapter whose
+// page shows it in the editor (or a caption on that page), whatever element holds the list.
+TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedInTheChapterShowingItInEveryDeedAndTemplate)
+{
+    struct NewCase
+    {
+        TDocumentKind Kind;
+        int Type;
+    };
+    std::vector<NewCase> cases;
+    for (int type = tlotBtTársaságiSzerződés; type <= tlotEszVégrehajtóiIrodaAlapítóOkirat; ++type)
+        cases.push_back({dkLétesítőOkirat, type});
+    for (int type = kySZMKft; type <= kySZM1szZrt; ++type)
+        cases.push_back({dkSzerződésminta, type});
+    for (const NewCase &c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.Kind)) + "/" + std::to_string(c.Type));
+        // The new document as its model makes it: each list with the item it starts with.
+        const QString path = dir.filePath(u"uj-%1-%2.xml"_s.arg(int(c.Kind)).arg(c.Type));
+        if (c.Kind == dkLétesítőOkirat) {
+            founding::TFoundingDocument made;
+            ASSERT_TRUE(made.NewEmptyDocument(TLOType(c.Type)));
+            ASSERT_TRUE(made.SaveFileAs(path));
+        } else {
+            contract::TContractDocument made;
+            made.NewEmptyDocument(TkySZMType(c.Type));
+            ASSERT_TRUE(made.SaveFileAs(path));
         }
+        shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
+        form.resize(1400, 1000);
+        showActive(form);
+        QCoreApplication::processEvents();
+        form.ActFileOpenAccept(path);
+        IDocumentView *opened = form.Workspace() ? form.Workspace()->View(c.Kind) : nullptr;
+        auto *view = opened ? dynamic_cast<TOiletPaperDocumentView *>(opened) : nullptr;
+        ASSERT_TRUE(view) << messages.texts().join(u'|').toStdString();
+        const QSet<QString> captions = captionsSeenThrough(view);
+        const std::vector<ChapterPage> pages = chapterPages(*view);
+        int checked = 0;
+        for (const ListOfModel &list : listsOf(*view->kyDocument(), c.Kind == dkSzerződésminta)) {
+            // A template holds the lists of every company form: its editor shows its own.
+            if (c.Kind == dkSzerződésminta &&
+                chaptersShowing(*view, pages, list.List, list.ItemName).empty())
+                continue;
+            if (!openPastBound(form, view, c.Kind, list, captions))
+                break; // the lists were the replaced document's
+            ++checked;
+        }
+        EXPECT_GE(checked, 3);
+        RecordProperty(std::to_string(int(c.Kind)) + "_" + std::to_string(c.Type) + "_lists",
+                       checked);
+        messages.queueAnswer(idNo);
+        form.close();
+    }
+}
+
+// A list that a chapter's frame shows among the chapter's other fields and lists is told as one
+// of that chapter's lists; a chapter that is the list (its element holds the items) names it as
+// the list: the lawyer counts the items of what the message names.
+TEST_F(BoundMessageSweep, AListWithinAChapterIsToldAsOneOfItsLists)
+{
+    struct Case
+    {
+        TDocumentKind Kind;
+        int Type;
+        QString List;
+        QString Item;
+        QString Told;
+    };
+    const QString inChapter = u"A megnyitni kívánt fájl „%1” fejezetének egyik listája több mint "
+                              u"%2 elemet\r\ntartalmaz, ennyit a program nem tud megjeleníteni."_s;
+    const QString theList = u"A megnyitni kívánt fájl „%1” listája több mint %2 elemet "
+                            u"tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s;
+    const QString shares =
+        u"6. Az alaptőke rendelkezésre bocsátása, a részvényeknek a részvényesek közötti megoszlása"_s;
+    const Case cases[] = {
+        {dkLétesítőOkirat, tlotKftTársaságiSzerződés, u"CégTelephelyek"_s, u"Telephely"_s,
+         inChapter.arg(u"Általános adatok"_s, u"3 000"_s)},
+        {dkLétesítőOkirat, tlotKftTársaságiSzerződés, u"CégFióktelepek"_s, u"Fióktelep"_s,
+         inChapter.arg(u"Általános adatok"_s, u"3 000"_s)},
+        {dkLétesítőOkirat, tlotKftTársaságiSzerződés, u"Tagok"_s, u"Tag"_s,
+         theList.arg(u"Tagok"_s, u"1 000"_s)},
+        {dkLétesítőOkirat, tlotKftTársaságiSzerződés, u"TörzsBetét"_s,
+         u"NemPénzbeliVagyoniHozzájárulás"_s, inChapter.arg(u"Tagok"_s, u"3 000"_s)},
+        {dkSzerződésminta, kySZMZrt, u"TagokTörzsbetétje"_s, u"Alrovat"_s,
+         theList.arg(shares, u"3 000"_s)},
+        {dkSzerződésminta, kySZMZrt, u"NemPénzbeliHozzájárulás"_s, u"Alrovat"_s,
+         inChapter.arg(shares, u"3 000"_s)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.List + u'/' + c.Item).toStdString());
+        const QString path = dir.filePath(u"uj.xml"_s);
+        if (c.Kind == dkLétesítőOkirat) {
+            founding::TFoundingDocument made;
+            ASSERT_TRUE(made.NewEmptyDocument(TLOType(c.Type)));
+            ASSERT_TRUE(made.SaveFileAs(path));
+        } else {
+            contract::TContractDocument made;
+            made.NewEmptyDocument(TkySZMType(c.Type));
+            ASSERT_TRUE(made.SaveFileAs(path));
+        }
+        shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
+        form.ActFileOpenAccept(path);
+        IDocumentView *opened = form.Workspace() ? form.Workspace()->View(c.Kind) : nullptr;
+        auto *view = opened ? dynamic_cast<TPaperDocumentView *>(opened) : nullptr;
+        ASSERT_TRUE(view);
+        const xml::Document &working = *view->kyDocument()->XMLDocument();
+        // The first list of the name with an item: a template's item in-kind list is the one
+        // within a member's contribution.
+        xml::Node list;
+        for (const xml::Node &element : elementsBelow(working.documentElement()))
+            if (!list && element.localName() == c.List)
+                for (xml::Node child = element.firstChild(); child && !list;
+                     child = child.nextSibling())
+                    if (child.isElement() && child.localName() == c.Item)
+                        list = element;
+        ASSERT_TRUE(list) << "no such list in the new document";
+        const std::unique_ptr<xml::Document> file = xml::Document::parse(working.toBytes());
+        const int bound = c.Kind == dkLétesítőOkirat ? founding::FoundingListBound(c.Item)
+                                                     : contract::ContractListBound(c.List);
+        growPastBound(*file, atPath(*file, indexPath(list)), {list, c.Item, bound});
+        messages.shown.clear();
+        messages.answers = {idNo};
+        form.ActFileOpenAccept(writeFile(dir, u"hosszu.xml"_s, file->toBytes()));
+        messages.answers.clear();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown.first().text, c.Told);
         messages.queueAnswer(idNo);
         form.close();
     }
