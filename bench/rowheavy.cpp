@@ -34,6 +34,7 @@
 #include "framework/kynodehandler.h"
 #include "framework/paper/retiringstripes.h"
 #include "framework/recordhandlers.h"
+#include "framework/records.h"
 #include "framework/rovat.h"
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
@@ -53,6 +54,7 @@
 #include "windowopencases.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -222,6 +224,44 @@ TkyNodeHandler *namingLeafOf(TkyDocument *document, TkyNodeHandler *item)
     return fallback;
 }
 
+// The structured address an item is, or holds nearest, if any.
+ICím *addressOf(TkyDocument *document, TkyNodeHandler *item)
+{
+    std::vector<TkyNodeHandler *> handlers;
+    collectHandlers(document, item->XMLNode(), handlers);
+    for (TkyNodeHandler *handler : handlers)
+        if (auto *address = dynamic_cast<ICím *>(handler))
+            return address;
+    return nullptr;
+}
+
+// The first date of an item, if it has one.
+TkyNodeHandler *dateLeafOf(TkyDocument *document, TkyNodeHandler *item)
+{
+    std::vector<TkyNodeHandler *> handlers;
+    collectHandlers(document, item->XMLNode(), handlers);
+    for (TkyNodeHandler *handler : handlers) {
+        const QString name = handler->XMLNode().localName();
+        if (!isLeaf(handler->XMLNode()))
+            continue;
+        for (const char16_t *dated :
+             {u"Dátum", u"Időpont", u"Kelte", u"Ideje", u"Kezdete", u"Vége"})
+            if (name.contains(QStringView(dated)))
+                return handler;
+    }
+    return nullptr;
+}
+
+// Whether no two items of the list are the same, as their file holds them.
+bool itemsDistinct(const TList &list)
+{
+    std::set<QString> seen;
+    for (int i = 0; i < countOf(list); ++i)
+        if (!seen.insert(itemOf(list, i)->XMLNode().xml()).second)
+            return false;
+    return true;
+}
+
 // The list grown to count items, each named by its number; false when it stops short.
 bool fill(TkyDocument *document, const TList &list, int count, const QString &stem)
 {
@@ -242,15 +282,38 @@ bool fill(TkyDocument *document, const TList &list, int count, const QString &st
             break;
     }
     // A name where the field takes one: a field of choices (a way of management, say) that
-    // would be in error with it is left as the model made it.
+    // would be in error with it is left as the model made it. An item whose field takes no such
+    // name (a site whose first text is its country code) is told apart by its address, and one
+    // of dates alone by its date.
     for (int i = 0; i < countOf(list); ++i) {
-        TkyNodeHandler *leaf = namingLeafOf(document, itemOf(list, i));
-        if (!leaf)
+        TkyNodeHandler *item = itemOf(list, i);
+        const auto kept = [](TkyNodeHandler *handler, const QString &value) {
+            const QString was = handler->NodeText();
+            WriteText(handler, value);
+            if (handler->State() != kysError)
+                return true;
+            WriteText(handler, was);
+            return false;
+        };
+        if (TkyNodeHandler *leaf = namingLeafOf(document, item);
+            leaf && kept(leaf, u"%1 %2"_s.arg(stem).arg(i + 1)))
             continue;
-        const QString was = leaf->NodeText();
-        WriteText(leaf, u"%1 %2"_s.arg(stem).arg(i + 1));
-        if (leaf->State() == kysError)
-            WriteText(leaf, was);
+        if (ICím *address = addressOf(document, item)) {
+            TCím was;
+            address->GetCím(was);
+            address->SetCím({.Ország = u"HU"_s,
+                             .Irsz = u"1051"_s,
+                             .Hely = u"Budapest"_s,
+                             .Terület = stem,
+                             .Jelleg = u"utca"_s,
+                             .Hsz = QString::number(i + 1)});
+            if (auto *handler = dynamic_cast<TkyNodeHandler *>(address);
+                handler && handler->State() != kysError)
+                continue;
+            address->SetCím(was);
+        }
+        if (TkyNodeHandler *date = dateLeafOf(document, item))
+            kept(date, QDate(2000, 1, 1).addDays(i).toString(Qt::ISODate));
     }
     // A section that holds fixed items ahead of its list (the main activity) stops at its bound
     // with one item fewer in the list.
@@ -331,8 +394,8 @@ std::string subtypeName(TKind kind, int subtype)
     return std::to_string(subtype);
 }
 
-// The new document of the kind saved, the case's list grown when a case is given; empty when it
-// could not be made.
+// The new document of the kind saved, the case's list grown when a case is given, no two of its
+// items the same; empty when it could not be made.
 QString makeFile(TKind kind, int subtype, const TCase *c, const QString &path)
 {
     TNewDocument made = newDocument(kind, subtype);
@@ -342,7 +405,8 @@ QString makeFile(TKind kind, int subtype, const TCase *c, const QString &path)
     if (c) {
         const std::vector<TList> lists = listsOf(document);
         if (c->List >= int(lists.size()) ||
-            !fill(document, lists.at(c->List), c->Items, QString::fromStdString("Elem")))
+            !fill(document, lists.at(c->List), c->Items, QString::fromStdString("Elem")) ||
+            !itemsDistinct(lists.at(c->List)))
             return {};
     }
     return made.Service()->SaveFileAs(path) ? path : QString();
