@@ -4,9 +4,10 @@
 // document and of contract template (the names of a joint-signing group too). Each case is a new
 // document of its kind with that one list filled to the most its open takes (read from the model:
 // a section's MaxItems, ContractListBound, FoundingListBound), each item its own (its name or
-// first text field numbered), opened through File > Megnyitás against the parse of the same bytes
-// by the DOM layer (the ratio of the two, wall and CPU time), typed into and closed through
-// File > Bezárás with the event loop run until it is free for the user's input again.
+// first text field numbered, else its address or its date; a case whose items repeat is not made),
+// opened through File > Megnyitás against the parse of the same bytes by the DOM layer (the ratio
+// of the two, wall and CPU time), typed into and closed through File > Bezárás with the event loop
+// run until it is free for the user's input again.
 //
 // A case fails, naming its document and its list, past 3 s of the process's processor time for
 // the open, 300 MiB added to the resident memory or to what the heap holds, a close of 100 ms, or a
