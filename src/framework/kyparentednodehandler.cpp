@@ -81,21 +81,13 @@ void TkyParentedNodeHandler::Build()
 xml::Node PlaceAtRunningPosition(TkyNodeHandler *handler, TkyNodeHandler *parentHandler,
                                  const QString &nodeName, int &position)
 {
-    const xml::Node parentNode = parentHandler->XMLNode();
-    if (position >= 0) {
-        const int count = parentNode.childCount();
-        xml::Node child = parentNode.child(position);
-        while (position < count && child.isComment()) {
-            ++position;
-            child = child.nextSibling();
-        }
-    }
-    if (parentNode.childCount() < position)
-        position = -1;
-    xml::Node node;
-    handler->SetCreationMethod(parentHandler->AddOrMoveXMLChildNode(node, nodeName, position));
+    xml::Node parentNode = parentHandler->XMLNode();
+    if (!parentNode.isElement())
+        throw Exception(u"Hibás XML node típus hozzáadáskor!"_s);
+    bool created = false;
+    const xml::Node node = parentNode.placeChildElement(position, nodeName, created);
+    handler->SetCreationMethod(created ? xcmCreated : xcmLoaded);
     parentHandler->OwnerDocument()->RegisterNode(node, handler);
-    position = position == -1 ? parentNode.childCount() : position + 1;
     return node;
 }
 
