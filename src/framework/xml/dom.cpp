@@ -596,10 +596,10 @@ Node Node::placeChildElement(int &position, const QString &localName, bool &crea
         throw Error(u"Csak elembe szúrható be új elem."_s);
     Document *doc = documentOf(parent);
     const xmlChar *interned = doc ? doc->internedName(localName) : nullptr;
-    std::optional<Utf8> own; // the name where the document keeps no dictionary
+    QByteArray own; // the name where the document keeps no dictionary
     if (!interned)
-        own.emplace(localName);
-    const xmlChar *name = interned ? interned : X(*own);
+        own = localName.toUtf8();
+    const xmlChar *name = interned ? interned : X(own);
 
     // The child at the position, the comments there passed over.
     xmlNodePtr at = nullptr;
@@ -616,6 +616,8 @@ Node Node::placeChildElement(int &position, const QString &localName, bool &crea
             continue;
         if (c != at)
             insertChild(index, Node(c)); // pulled into the order of the build
+        if (doc)
+            doc->notePlaced(parent, c, index);
         created = false;
         position = index + 1;
         return Node(c);
@@ -641,6 +643,8 @@ Node Node::placeChildElement(int &position, const QString &localName, bool &crea
     fitInsertedNamespaces(parent, n, doc);
     created = true;
     position = at ? index + 1 : childCount();
+    if (doc)
+        doc->notePlaced(parent, n, position - 1);
     return Node(n);
 }
 

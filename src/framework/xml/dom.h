@@ -399,6 +399,10 @@ private:
     void childLinked(void *parent, void *node, int index); // index -1 when unknown
     void childUnlinking(void *node);
     int cursorIndexOf(void *parent, void *node) const; // -1 when the cursor does not know it
+    // A build placed node at index among parent's children (Node::placeChildElement): the next
+    // placement there starts from it, whatever the number of children, also after the builds of
+    // the children in between.
+    void notePlaced(void *parent, void *node, int index);
 
     mutable std::unique_ptr<ChildCursor[]> FCursors; // kCursorSlots, made on first use
     // The dictionary's copy of a local name, null when the document keeps no dictionary. A name

@@ -125,6 +125,13 @@ void Document::childUnlinking(void *node)
     cursor->node = nullptr;
 }
 
+void Document::notePlaced(void *parent, void *node, int index)
+{
+    ChildCursor *cursor = cursorFor(parent, true);
+    cursor->node = node;
+    cursor->index = index;
+}
+
 const unsigned char *Document::internedName(const QString &localName)
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);

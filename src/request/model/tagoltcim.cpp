@@ -32,16 +32,25 @@ template<void (TTagoltCím::*Check)()>
 class TTagoltCímRész : public TkyParentedNodeHandler
 {
 public:
-    using TkyParentedNodeHandler::TkyParentedNodeHandler;
+    TTagoltCímRész(TTagoltCím *cím, const QString &nodeName, int &position)
+        : TkyParentedNodeHandler(cím, nodeName, position)
+        , FCím(cím)
+    {}
 
 protected:
+    // The address that built the part, while it is the part's parent: known without a type
+    // look-up at each of the many states of a large request's parts.
+    TTagoltCím *Cím() const { return ParentNode() == FCím ? FCím : nullptr; }
     // The address's check comes first, where a rule of the part's own would run.
     void DoQueryState() override
     {
-        if (auto *cím = dynamic_cast<TTagoltCím *>(ParentNode()))
+        if (TTagoltCím *cím = Cím())
             (cím->*Check)();
         TkyParentedNodeHandler::DoQueryState();
     }
+
+private:
+    TTagoltCím *FCím; // not owned
 };
 
 // The settlement, required as its address says.
@@ -54,7 +63,7 @@ public:
 protected:
     void UpdateState() override
     {
-        if (auto *cím = dynamic_cast<TTagoltCím *>(this->ParentNode()))
+        if (TTagoltCím *cím = this->Cím())
             this->SetMandatory(cím->SettlementRequired());
         TTagoltCímRész<Check>::UpdateState();
     }
