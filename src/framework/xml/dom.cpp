@@ -628,23 +628,32 @@ Node Node::placeChildElement(int &position, const QString &localName, bool &crea
                             : xmlNewDocNode(parent->doc, parent->ns, name, nullptr);
     if (!n)
         throw Error(u"Az új elem nem hozható létre."_s);
-    // Linked as insertChild links a new element, without counting or searching the children
-    // again: it goes before the child at the position, or last.
-    if (doc)
-        DocumentAccess::changed(doc, true);
-    linkChild(parent, n, at);
-    if (doc) {
-        if (at)
-            doc->childLinked(parent, n, index);
-        else if (const Document::ChildCursor *cursor = doc->cursorFor(parent, false);
-                 cursor && cursor->count > 0)
-            doc->childLinked(parent, n, cursor->count - 1);
+    // Linked as insertChild links a new element (see linkChild), before the child at the
+    // position or last, without counting or searching the children again: the document's
+    // cursor over them moves onto it.
+    if (!doc) {
+        linkChild(parent, n, at);
+        fitInsertedNamespaces(parent, n, doc);
+        created = true;
+        position = at ? index + 1 : childCount();
+        return Node(n);
     }
+    DocumentAccess::changed(doc, true);
+    n->parent = parent;
+    n->next = at;
+    n->prev = at ? at->prev : parent->last;
+    if (n->prev)
+        n->prev->next = n;
+    else
+        parent->children = n;
+    if (at)
+        at->prev = n;
+    else
+        parent->last = n;
+    markChanged(parent);
     fitInsertedNamespaces(parent, n, doc);
     created = true;
-    position = at ? index + 1 : childCount();
-    if (doc)
-        doc->notePlaced(parent, n, position - 1);
+    position = doc->placedNew(parent, n, at ? index : -1) + 1;
     return Node(n);
 }
 

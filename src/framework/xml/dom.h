@@ -403,6 +403,9 @@ private:
     // placement there starts from it, whatever the number of children, also after the builds of
     // the children in between.
     void notePlaced(void *parent, void *node, int index);
+    // The same for a node a build has just linked there (index -1: last), counted among the
+    // children as childLinked counts it; its index.
+    int placedNew(void *parent, void *node, int index);
 
     mutable std::unique_ptr<ChildCursor[]> FCursors; // kCursorSlots, made on first use
     // The dictionary's copy of a local name, null when the document keeps no dictionary. A name

@@ -132,6 +132,24 @@ void Document::notePlaced(void *parent, void *node, int index)
     cursor->index = index;
 }
 
+int Document::placedNew(void *parent, void *node, int index)
+{
+    ChildCursor *cursor = cursorFor(parent, true);
+    if (cursor->count >= 0)
+        ++cursor->count;
+    if (index < 0) {
+        if (cursor->count < 0) {
+            cursor->count = 0;
+            for (xmlNodePtr c = N(parent)->children; c; c = c->next)
+                ++cursor->count;
+        }
+        index = cursor->count - 1;
+    }
+    cursor->node = node;
+    cursor->index = index;
+    return index;
+}
+
 const unsigned char *Document::internedName(const QString &localName)
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
