@@ -32,15 +32,16 @@ template<void (TTagoltCím::*Check)()>
 class TTagoltCímRész : public TkyParentedNodeHandler
 {
 public:
+    // Only an address makes its parts, as its own children: their parent node's handler is that
+    // address for their whole life.
     TTagoltCímRész(TTagoltCím *cím, const QString &nodeName, int &position)
         : TkyParentedNodeHandler(cím, nodeName, position)
-        , FCím(cím)
     {}
 
 protected:
-    // The address that built the part, while it is the part's parent: known without a type
-    // look-up at each of the many states of a large request's parts.
-    TTagoltCím *Cím() const { return ParentNode() == FCím ? FCím : nullptr; }
+    // The address, without a type look-up at each of the many states of a large request's
+    // parts, nor a pointer of its own in each of them.
+    TTagoltCím *Cím() const { return static_cast<TTagoltCím *>(ParentNode()); }
     // The address's check comes first, where a rule of the part's own would run.
     void DoQueryState() override
     {
@@ -48,9 +49,6 @@ protected:
             (cím->*Check)();
         TkyParentedNodeHandler::DoQueryState();
     }
-
-private:
-    TTagoltCím *FCím; // not owned
 };
 
 // The settlement, required as its address says.
