@@ -3,12 +3,14 @@
 // state) against a bare libxml2 parse of the same file, and saving it (clean copy, digest, file
 // information, write and rename) against a bare libxml2 serialisation of the same file. The model
 // holds every element of the form, also the empty ones that the file leaves out, so opening is
-// also set against a bare parse of that fuller DOM; closing it is set against xmlFreeDoc of that
-// DOM. After the ratios come the peak memory of one open, the growth tables (open time per member
-// for 50 to 5,000 members, per item for sections of 1,000 to 30,000 items) and the small
-// realistic request (2 members, 3 activities) beside the big one. A keystroke in a member's name
-// is timed at 50 members and at the most a member section holds: it should cost its path, not its
-// section. Every size is one the open takes; a request that does not open fails the program.
+// also set against a bare parse of that fuller DOM, once as the library times the two apart and
+// once by turns (the median of pairs run in the same conditions); closing it is set against
+// xmlFreeDoc of that DOM. After the ratios come the peak memory of one open, the growth tables
+// (open time per member for 50 to 5,000 members, per item for sections of 1,000 to 30,000 items)
+// and the small realistic request (2 members, 3 activities) beside the big one. A keystroke in a
+// member's name is timed at 50 members and at the most a member section holds: it should cost its
+// path, not its section. Every size is one the open takes; a request that does not open fails the
+// program.
 #include "request/model/requestdocument.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/cegbejegyzesikerelem.h"
@@ -43,6 +45,9 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace request;
@@ -167,6 +172,110 @@ void BM_OpenBindValidate(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * fixture().bytes.size());
 }
 BENCHMARK(BM_OpenBindValidate)->Unit(benchmark::kMillisecond);
+
+// The open set against the bare parse of its working DOM, the two run by turns: each pair meets
+// the same machine and the same heap (the one the pair before left), and gives one ratio; the
+// figure is the median of the pairs' ratios, the lowest and the highest printed beside it. The
+// two rows above run one after the other, a few times each, and a change of the machine's load
+// or of the heap between them (the allocator gives freed pages back a second after a close, and
+// the next run takes them back one by one) moved their ratio by half. Each pair's open and parse
+// come in turns first, and a pair is run before the timed ones, as each row's first iteration.
+struct InterleavedRatio
+{
+    int Pairs = 0;
+    double Median = 0, Lowest = 0, Highest = 0; // of the wall times' ratios
+    double CpuMedian = 0;                       // of the thread's processor times' ratios
+};
+
+InterleavedRatio &interleavedRatio()
+{
+    static InterleavedRatio ratio;
+    return ratio;
+}
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void BM_OpenBindValidateInterleaved(benchmark::State &state)
+{
+    constexpr int kPairs = 21;
+    struct Times
+    {
+        double Wall = 0;
+        double Cpu = 0;
+    };
+    const auto timed = [](const auto &work) {
+        QElapsedTimer timer;
+        const double cpu = threadCpuSeconds();
+        timer.start();
+        const bool ok = work();
+        return std::pair{ok, Times{timer.nsecsElapsed() / 1e9, threadCpuSeconds() - cpu}};
+    };
+    const auto open = [&timed](Times &times) {
+        auto request = std::make_unique<TRequestDocument>();
+        const auto [ok, t] = timed([&request] {
+            if (!request->OpenFile(fixture().path))
+                return false;
+            benchmark::DoNotOptimize(request->HasErrors());
+            return true;
+        });
+        times = t;
+        request.reset(); // closed outside the measured time, as in BM_OpenBindValidate
+        return ok;
+    };
+    const auto parse = [&timed](Times &times) {
+        xmlDocPtr doc = nullptr;
+        const auto [ok, t] = timed([&doc] {
+            doc = bareParse(fixture().workingBytes);
+            return doc != nullptr;
+        });
+        times = t;
+        xmlFreeDoc(doc); // freed outside the measured time, as in BM_BareParseWorkingDom
+        return ok;
+    };
+    for (auto _ : state) {
+        std::vector<double> wall, cpu;
+        double total = 0;
+        for (int pair = -1; pair < kPairs; ++pair) {
+            Times model, bare;
+            const bool ok = pair % 2 ? open(model) && parse(bare) : parse(bare) && open(model);
+            if (!ok) {
+                state.SkipWithError("the request did not open, or its working DOM did not parse");
+                return;
+            }
+            if (pair < 0)
+                continue; // the warm-up pair
+            wall.push_back(model.Wall / bare.Wall);
+            cpu.push_back(model.Cpu / bare.Cpu);
+            total += model.Wall + bare.Wall;
+        }
+        state.SetIterationTime(total);
+        InterleavedRatio &ratio = interleavedRatio();
+        ratio.Pairs = kPairs;
+        ratio.Median = median(wall);
+        ratio.Lowest = *std::min_element(wall.begin(), wall.end());
+        ratio.Highest = *std::max_element(wall.begin(), wall.end());
+        ratio.CpuMedian = median(cpu);
+        state.counters["ratio_median"] = ratio.Median;
+        state.counters["ratio_min"] = ratio.Lowest;
+        state.counters["ratio_max"] = ratio.Highest;
+    }
+}
+BENCHMARK(BM_OpenBindValidateInterleaved)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BareFreeWorkingDom(benchmark::State &state)
 {
@@ -511,6 +620,11 @@ int main(int argc, char **argv)
          {"BM_CloseAndIdle", "BM_BareFreeWorkingDom"},
          {keystroke, "BM_Keystroke/50"}},
         {}, {}, [](RatioReporter &reporter) {
+            if (const InterleavedRatio &ratio = interleavedRatio(); ratio.Pairs > 0)
+                std::printf("ratio BM_OpenBindValidate / BM_BareParseWorkingDom, by turns = %.2f "
+                            "(CPU time: %.2f): the median of %d pairs, from %.2f to %.2f\n",
+                            ratio.Median, ratio.CpuMedian, ratio.Pairs, ratio.Lowest,
+                            ratio.Highest);
             printPeakMemory();
             if (qEnvironmentVariableIsSet("QUINTARO_BENCH_NO_GROWTH"))
                 return;

@@ -257,7 +257,7 @@ quint64 TkyDocumentService::EmptyValueWalkCount()
 
 bool TkyDocumentService::UntouchedSaveFits(
     const TkyDocument &document, const std::function<std::unique_ptr<xml::Document>()> &output,
-    bool everyElementHandled) const
+    bool everyElementHandled, bool digestNext) const
 {
     // The copy a save writes holds a subset of the document's nodes with their texts, and what
     // the copy adds of its own: the schema's location, the namespaces' declarations, the
@@ -267,8 +267,10 @@ bool TkyDocumentService::UntouchedSaveFits(
     constexpr qsizetype kAddedNodes = 16;
     constexpr qsizetype kAddedAttributes = 512;
     bool unhandled = false;
-    xml::DocumentTotals totals =
-        xml::TotalsOf(*document.XMLDocument(), everyElementHandled ? &unhandled : nullptr);
+    bool *unhandledFound = everyElementHandled ? &unhandled : nullptr;
+    xml::DocumentTotals totals = digestNext
+                                     ? document.XMLDocument()->totalsKeepingDigest(unhandledFound)
+                                     : xml::TotalsOf(*document.XMLDocument(), unhandledFound);
     if (unhandled)
         CheckEveryElementHandled(document); // names the first element without a handler
     for (xml::Node node = document.XMLDocument()->documentNode().firstChild(); node;

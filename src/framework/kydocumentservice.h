@@ -129,10 +129,11 @@ protected:
     // file opens that its own untouched save refuses. output builds the copy the save writes.
     // Only a document whose texts, nodes or attributes come near a bound has its copy built.
     // everyElementHandled: first checks in the same walk what CheckEveryElementHandled checks,
-    // throwing as it does.
+    // throwing as it does. digestNext: the document's digest is taken next (its open stores
+    // it), so the same walk takes it too.
     bool UntouchedSaveFits(const TkyDocument &document,
                            const std::function<std::unique_ptr<xml::Document>()> &output,
-                           bool everyElementHandled = false) const;
+                           bool everyElementHandled = false, bool digestNext = false) const;
     // Loads a file of OpenedKind as the open document; false, told to the user, when it fails.
     virtual bool LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
                                   const TDocumentInformation &info) = 0;

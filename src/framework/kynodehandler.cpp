@@ -268,21 +268,9 @@ TCreationMethod TkyNodeHandler::AddOrMoveXMLChildNode(xml::Node &newXMLNode, con
 {
     if (!FXMLNode.isElement())
         throw Exception(u"Hibás XML node típus hozzáadáskor!"_s);
-    if (position < 0) {
-        newXMLNode = FXMLNode.insertNewChildElement(-1, name);
-        return xcmCreated;
-    }
-    xml::Node atPosition = FXMLNode.child(position);
-    for (xml::Node child = atPosition; child; child = child.nextSibling()) {
-        if (child.isElement() && child.hasLocalName(name)) {
-            if (child != atPosition)
-                FXMLNode.insertChild(position, child); // pulled into schema order
-            newXMLNode = child;
-            return xcmLoaded;
-        }
-    }
-    newXMLNode = FXMLNode.insertNewChildElement(atPosition ? position : -1, name);
-    return xcmCreated;
+    bool created = false;
+    newXMLNode = FXMLNode.placeChildElement(position, name, created);
+    return created ? xcmCreated : xcmLoaded;
 }
 
 IkyXMLHandlerComponent *TkyNodeHandler::AddOrMoveChild(const QString &name, int position,
@@ -326,19 +314,20 @@ IkyXMLHandlerComponent *TkyNodeHandler::AutoChild(const QString &name, int &posi
                                                   const QString &mandatoryMessage,
                                                   TQueryState queryState, TQueryState checkWarning)
 {
-    if (position >= 0) {
-        const int count = FXMLNode.childCount();
-        while (position < count && FXMLNode.child(position).isComment())
-            ++position;
-    }
-    if (FXMLNode.childCount() < position)
-        position = -1;
-    IkyXMLHandlerComponent *handler =
-        AddOrMoveChild(name, position, mandatory, defaultValue, value, xmlInput);
+    if (!FXMLNode.isElement())
+        throw Exception(u"Hibás XML node típus hozzáadáskor!"_s);
+    bool created = false;
+    const xml::Node node = FXMLNode.placeChildElement(position, name, created);
+    TkyNodeHandler *handler = OwnerDocument()->RegisterNode(node);
+    handler->SetMandatory(mandatory);
+    handler->SetDefaultValue(defaultValue);
+    handler->SetXMLInput(xmlInput);
+    handler->SetReportToNode(this);
+    if (!value.isEmpty() && value != defaultValue)
+        xml::Node(node).setText(value);
     handler->SetMandatoryMessage(mandatoryMessage);
     handler->SetOnQueryState(std::move(queryState));
     handler->SetOnCheckWarning(std::move(checkWarning));
-    position = position == -1 ? FXMLNode.childCount() : position + 1;
     return handler;
 }
 

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -434,11 +435,17 @@ public:
         if (text.isEmpty())
             return 0;
         const QMutexLocker lock(&FMutex);
-        // A model hands the same literal to handler after handler: a text of static storage
-        // is known by its address, which no other text can take over.
+        // A model hands the same few literals to handler after handler, by turns: a text of
+        // static storage is known by its address, which no other text can take over, kept in
+        // a slot chosen by that address.
         const bool literal = !text.data_ptr().isMutable();
-        if (literal && text.constData() == FLastLiteral && text.size() == FLastLiteralSize)
-            return FLastLiteralIndex;
+        LiteralSlot *slot = nullptr;
+        if (literal) {
+            const auto address = reinterpret_cast<std::uintptr_t>(text.constData());
+            slot = &FLiterals[(address >> 3 ^ address >> 11) % kLiteralSlots];
+            if (slot->Chars == text.constData() && slot->Size == text.size())
+                return slot->Index;
+        }
         quint32 index = 0;
         if (const auto found = FIndex.constFind(text); found != FIndex.cend()) {
             index = found.value();
@@ -447,21 +454,23 @@ public:
             FTexts.append(text);
             FIndex.insert(text, index);
         }
-        if (literal) {
-            FLastLiteral = text.constData();
-            FLastLiteralSize = text.size();
-            FLastLiteralIndex = index;
-        }
+        if (slot)
+            *slot = LiteralSlot{text.constData(), text.size(), index};
         return index;
     }
 
 private:
+    struct LiteralSlot
+    {
+        const QChar *Chars = nullptr;
+        qsizetype Size = 0;
+        quint32 Index = 0;
+    };
+    static constexpr int kLiteralSlots = 256;
     QMutex FMutex;
     QList<QString> FTexts{QString()};
     QHash<QString, quint32> FIndex;
-    const QChar *FLastLiteral = nullptr;
-    qsizetype FLastLiteralSize = 0;
-    quint32 FLastLiteralIndex = 0;
+    LiteralSlot FLiterals[kLiteralSlots];
 };
 
 MandatoryMessages &mandatoryMessages()

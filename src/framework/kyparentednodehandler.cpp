@@ -18,13 +18,21 @@ TkyParentedNodeHandler::Placement &TkyParentedNodeHandler::PendingPlacement()
 TkyParentedNodeHandler::TkyParentedNodeHandler(IkyXMLHandlerComponent *parentHandler,
                                                const QString &nodeName, int &position)
 {
-    PendingPlacement() = Placement{this, parentHandler, nodeName, &position};
+    Placement &pending = PendingPlacement();
+    pending.Handler = this;
+    pending.Parent = parentHandler;
+    pending.NodeName = nodeName;
+    pending.Position = &position;
 }
 
 TkyParentedNodeHandler::TkyParentedNodeHandler(AttributeTag, IkyXMLHandlerComponent *ownerHandler,
                                                const QString &nodeName)
 {
-    PendingPlacement() = Placement{this, ownerHandler, nodeName, nullptr};
+    Placement &pending = PendingPlacement();
+    pending.Handler = this;
+    pending.Parent = ownerHandler;
+    pending.NodeName = nodeName;
+    pending.Position = nullptr;
 }
 
 TkyParentedNodeHandler *TkyParentedNodeHandler::Create(IkyXMLHandlerComponent *parentHandler,
@@ -57,10 +65,12 @@ QString TkyParentedNodeHandler::DefaultMandatoryMessage()
 void TkyParentedNodeHandler::Build()
 {
     TkyNodeHandler::Build();
-    // Taken over before anything else is built: the children's constructors leave their own.
-    Placement placement = std::move(PendingPlacement());
-    PendingPlacement() = Placement{};
-    if (placement.Handler != this || !placement.Parent)
+    // Read in place, and taken before anything else is built: the children's constructors
+    // leave their own. The name stays until the next constructor replaces it.
+    Placement &placement = PendingPlacement();
+    const bool forThis = placement.Handler == this;
+    placement.Handler = nullptr;
+    if (!forThis || !placement.Parent)
         throw Exception(u"A kezelő elhelyezése hiányzik: a létrehozása és a felépítése között "
                         u"másik kezelő készült."_s);
     const xml::Node parentNode = placement.Parent->XMLNode();
@@ -81,21 +91,13 @@ void TkyParentedNodeHandler::Build()
 xml::Node PlaceAtRunningPosition(TkyNodeHandler *handler, TkyNodeHandler *parentHandler,
                                  const QString &nodeName, int &position)
 {
-    const xml::Node parentNode = parentHandler->XMLNode();
-    if (position >= 0) {
-        const int count = parentNode.childCount();
-        xml::Node child = parentNode.child(position);
-        while (position < count && child.isComment()) {
-            ++position;
-            child = child.nextSibling();
-        }
-    }
-    if (parentNode.childCount() < position)
-        position = -1;
-    xml::Node node;
-    handler->SetCreationMethod(parentHandler->AddOrMoveXMLChildNode(node, nodeName, position));
+    xml::Node parentNode = parentHandler->XMLNode();
+    if (!parentNode.isElement())
+        throw Exception(u"Hibás XML node típus hozzáadáskor!"_s);
+    bool created = false;
+    const xml::Node node = parentNode.placeChildElement(position, nodeName, created);
+    handler->SetCreationMethod(created ? xcmCreated : xcmLoaded);
     parentHandler->OwnerDocument()->RegisterNode(node, handler);
-    position = position == -1 ? parentNode.childCount() : position + 1;
     return node;
 }
 

@@ -574,6 +574,18 @@ TEST(TkyParentedNodeHandler, RareSettingsOutOfLine)
     EXPECT_EQ(v->MandatoryMessage(), u"Kell."_s);
     v->SetMandatoryMessage({});
     EXPECT_TRUE(v->MandatoryMessage().isEmpty());
+    // Literals given by turns, and texts made at run time (each freed before the next takes
+    // its place), are each kept as their own.
+    for (int round = 0; round < 3; ++round)
+        for (const QString &message : {u"Kell."_s, u"Más."_s, u"Harmadik."_s, u"Kell.!"_s}) {
+            v->SetMandatoryMessage(message);
+            EXPECT_EQ(v->MandatoryMessage(), message);
+            const QString made = message + QString::number(round);
+            w->SetMandatoryMessage(made);
+            EXPECT_EQ(w->MandatoryMessage(), made);
+            EXPECT_EQ(v->MandatoryMessage(), message);
+        }
+    v->SetMandatoryMessage({});
 
     // Changes go to the parent's handler, or where they are sent instead.
     EXPECT_EQ(v->ReportToNode(), nullptr);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -515,7 +516,13 @@ void Node::insertChild(int index, const Node &node)
                  cursor && cursor->count > 0)
             doc->childLinked(parent, n, cursor->count - 1);
     }
+    fitInsertedNamespaces(parent, n, doc);
+}
 
+void Node::fitInsertedNamespaces(void *parentNode, void *node, Document *doc)
+{
+    xmlNodePtr parent = N(parentNode);
+    xmlNodePtr n = N(node);
     // An element in no namespace keeps being in none under a parent with a default namespace.
     if (n->type == XML_ELEMENT_NODE && !n->ns && parent->type == XML_ELEMENT_NODE) {
         xmlNsPtr inherited = xmlSearchNs(n->doc, parent, nullptr);
@@ -580,6 +587,74 @@ Node Node::insertNewChildElement(int index, const QString &localName)
         throw;
     }
     return child;
+}
+
+Node Node::placeChildElement(int &position, const QString &localName, bool &created)
+{
+    xmlNodePtr parent = N(p);
+    if (!isElement())
+        throw Error(u"Csak elembe szúrható be új elem."_s);
+    Document *doc = documentOf(parent);
+    const xmlChar *interned = doc ? doc->internedName(localName) : nullptr;
+    QByteArray own; // the name where the document keeps no dictionary
+    if (!interned)
+        own = localName.toUtf8();
+    const xmlChar *name = interned ? interned : X(own);
+
+    // The child at the position, the comments there passed over.
+    xmlNodePtr at = nullptr;
+    int index = position;
+    if (position >= 0) {
+        at = N(child(position).raw());
+        for (; at && at->type == XML_COMMENT_NODE; at = at->next)
+            ++index;
+    }
+    // Names of one dictionary are one pointer; a name from elsewhere is compared as text.
+    for (xmlNodePtr c = at; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE ||
+            (c->name != name && (!c->name || c->name[0] != name[0] || !xmlStrEqual(c->name, name))))
+            continue;
+        if (c != at)
+            insertChild(index, Node(c)); // pulled into the order of the build
+        if (doc)
+            doc->notePlaced(parent, c, index);
+        created = false;
+        position = index + 1;
+        return Node(c);
+    }
+
+    xmlNodePtr n = interned ? xmlNewDocNodeEatName(parent->doc, parent->ns,
+                                                   const_cast<xmlChar *>(interned), nullptr)
+                            : xmlNewDocNode(parent->doc, parent->ns, name, nullptr);
+    if (!n)
+        throw Error(u"Az új elem nem hozható létre."_s);
+    // Linked as insertChild links a new element (see linkChild), before the child at the
+    // position or last, without counting or searching the children again: the document's
+    // cursor over them moves onto it.
+    if (!doc) {
+        linkChild(parent, n, at);
+        fitInsertedNamespaces(parent, n, doc);
+        created = true;
+        position = at ? index + 1 : childCount();
+        return Node(n);
+    }
+    DocumentAccess::changed(doc, true);
+    n->parent = parent;
+    n->next = at;
+    n->prev = at ? at->prev : parent->last;
+    if (n->prev)
+        n->prev->next = n;
+    else
+        parent->children = n;
+    if (at)
+        at->prev = n;
+    else
+        parent->last = n;
+    markChanged(parent);
+    fitInsertedNamespaces(parent, n, doc);
+    created = true;
+    position = doc->placedNew(parent, n, at ? index : -1) + 1;
+    return Node(n);
 }
 
 Node Node::appendNewChildElementLike(const Node &element)

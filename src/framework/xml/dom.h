@@ -24,6 +24,7 @@
 namespace xml {
 
 class Document;
+struct DocumentTotals;
 namespace detail {
 struct DocumentAccess;
 }
@@ -138,6 +139,14 @@ public:
     // Creates an element in this element's namespace and prefix and inserts it at index
     // (-1 or childCount() appends).
     Node insertNewChildElement(int index, const QString &localName);
+    // Places the element localName among this element's children at a running position, as a
+    // build places each element it knows, in the order it knows them: comments at the position
+    // are passed over; an element of that local name at the position or after it is taken (and
+    // moved to the position when it stands later), else a new one is made there in this
+    // element's namespace and prefix (appended when the position is -1 or past the end).
+    // position moves on to just after the element; created tells whether it was made. One walk
+    // from the position, and a name the models give as a literal is looked up once per document.
+    Node placeChildElement(int &position, const QString &localName, bool &created);
     // Appends a new element named as `element` (an element of this or any other document) in
     // this element's namespace and prefix. Copies of many elements use it instead of
     // insertNewChildElement: the name goes over as it is stored, without a round trip through a
@@ -241,6 +250,8 @@ private:
     explicit Node(void *raw)
         : p(raw)
     {}
+    // The namespace fixes of an element just linked under parent (see insertChild).
+    static void fitInsertedNamespaces(void *parent, void *node, Document *doc);
     template<class F>
     static void callVisit(void *visit, void *data)
     {
@@ -335,6 +346,10 @@ public:
     // exactly when their canonical texts are equal (but for a chance of about 2^-128). The text is
     // never held whole, and the document element's part is kept until its subtree changes.
     QByteArray canonicalDigest() const;
+    // What TotalsOf (domvalues.h) tells, worked out in the walk that takes the document
+    // element's digest and keeps it as canonicalDigest() does: for a document whose digest is
+    // asked next and little changes before (an open that stores it), one walk in place of two.
+    DocumentTotals totalsKeepingDigest(bool *unownedElement = nullptr) const;
     // Grows with every change made through this layer that can change the canonical text (new
     // and removed nodes, texts, attributes, namespaces, the declaration): while it stands still,
     // the canonical text does too.
@@ -384,9 +399,29 @@ private:
     void childLinked(void *parent, void *node, int index); // index -1 when unknown
     void childUnlinking(void *node);
     int cursorIndexOf(void *parent, void *node) const; // -1 when the cursor does not know it
+    // A build placed node at index among parent's children (Node::placeChildElement): the next
+    // placement there starts from it, whatever the number of children, also after the builds of
+    // the children in between.
+    void notePlaced(void *parent, void *node, int index);
+    // The same for a node a build has just linked there (index -1: last), counted among the
+    // children as childLinked counts it; its index.
+    int placedNew(void *parent, void *node, int index);
 
     mutable std::unique_ptr<ChildCursor[]> FCursors; // kCursorSlots, made on first use
-    mutable qsizetype FCanonicalSize = 0;            // of the last canonical text
+    // The dictionary's copy of a local name, null when the document keeps no dictionary. A name
+    // of static storage (a literal of the models) is kept by its address, which no other text
+    // can take over, in one slot of FNames chosen by that address.
+    const unsigned char *internedName(const QString &localName);
+    struct InternedName
+    {
+        const QChar *Chars = nullptr;
+        qsizetype Size = 0;
+        const unsigned char *Name = nullptr;
+        const void *Dictionary = nullptr; // the dictionary Name is in
+    };
+    static constexpr int kNameSlots = 512;
+    std::unique_ptr<InternedName[]> FNames; // kNameSlots, made on first use
+    mutable qsizetype FCanonicalSize = 0;   // of the last canonical text
     quint64 FChangeCount = 0;
     // The change stamps: the one that changes write now, whether an answer has been kept with it
     // since (the next change then takes a higher one), and the lowest an answer may carry to hold

@@ -7,6 +7,7 @@
 // Nothing outside src/framework/xml includes this header.
 
 #include "framework/xml/dom.h"
+#include "framework/xml/domvalues.h"
 
 #include <QAnyStringView>
 #include <QByteArray>
@@ -213,6 +214,38 @@ inline void noteChange(xmlNodePtr node)
         DocumentAccess::changed(doc, !isTopLevelAside(node));
         markChanged(node);
     }
+}
+
+// What TotalsOf counts (domvalues.h), node by node: the walk that counts and the digest's walk
+// that counts as it goes (Document::totalsKeepingDigest) share it.
+struct TotalsCount
+{
+    DocumentTotals Totals;
+    xmlNodePtr Root = nullptr; // the document element
+    bool CheckOwned = false;   // whether an element without user data is looked for
+    bool Unowned = false;      // one was found
+};
+
+// Counts the node itself: its text, or for an element the element, its attributes with their
+// values and its namespace declarations; not its children.
+inline void countNode(TotalsCount &count, xmlNodePtr n)
+{
+    if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE ||
+        n->type == XML_COMMENT_NODE)
+        count.Totals.Text += utf16Length(n->content);
+    if (n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE)
+        ++count.Totals.Nodes;
+    if (n->type != XML_ELEMENT_NODE)
+        return;
+    ++count.Totals.Nodes;
+    count.Unowned = count.Unowned || (count.CheckOwned && !n->_private && n != count.Root);
+    for (xmlAttrPtr a = n->properties; a; a = a->next) {
+        ++count.Totals.Attributes;
+        for (xmlNodePtr v = a->children; v; v = v->next)
+            count.Totals.Text += utf16Length(v->content);
+    }
+    for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next)
+        ++count.Totals.Attributes;
 }
 
 // domparsing.cpp: initialises libxml2 once and shuts its door to external entities.

@@ -6,6 +6,7 @@
 
 #include <QSet>
 
+#include <libxml/dict.h>
 #include <libxml/tree.h>
 
 #include <algorithm>
@@ -122,6 +123,53 @@ void Document::childUnlinking(void *node)
     if (cursor->count >= 0)
         --cursor->count;
     cursor->node = nullptr;
+}
+
+void Document::notePlaced(void *parent, void *node, int index)
+{
+    ChildCursor *cursor = cursorFor(parent, true);
+    cursor->node = node;
+    cursor->index = index;
+}
+
+int Document::placedNew(void *parent, void *node, int index)
+{
+    ChildCursor *cursor = cursorFor(parent, true);
+    if (cursor->count >= 0)
+        ++cursor->count;
+    if (index < 0) {
+        if (cursor->count < 0) {
+            cursor->count = 0;
+            for (xmlNodePtr c = N(parent)->children; c; c = c->next)
+                ++cursor->count;
+        }
+        index = cursor->count - 1;
+    }
+    cursor->node = node;
+    cursor->index = index;
+    return index;
+}
+
+const unsigned char *Document::internedName(const QString &localName)
+{
+    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    if (!doc->dict)
+        return nullptr;
+    InternedName *slot = nullptr;
+    if (!localName.isEmpty() && !localName.data_ptr().isMutable()) {
+        if (!FNames)
+            FNames = std::make_unique<InternedName[]>(kNameSlots);
+        const auto address = reinterpret_cast<std::uintptr_t>(localName.constData());
+        slot = &FNames[(address >> 3 ^ address >> 11) % kNameSlots];
+        if (slot->Chars == localName.constData() && slot->Size == localName.size() &&
+            slot->Dictionary == doc->dict)
+            return slot->Name;
+    }
+    const Utf8 utf8(localName);
+    const xmlChar *name = xmlDictLookup(doc->dict, X(utf8), int(utf8.size()));
+    if (slot && name)
+        *slot = InternedName{localName.constData(), localName.size(), name, doc->dict};
+    return name;
 }
 
 int Document::cursorIndexOf(void *parent, void *node) const
@@ -290,39 +338,23 @@ xmlNodePtr walkValueRuns(const Document &document, F &&holder)
 
 DocumentTotals TotalsOf(const Document &document, bool *unownedElement)
 {
-    DocumentTotals totals;
-    const xmlNodePtr root = N(document.documentElement().raw());
+    detail::TotalsCount count;
+    count.Root = N(document.documentElement().raw());
     // Only the document element is an element at the top level, and it holds every other.
-    const bool owned = unownedElement && root && root->_private;
-    bool unowned = false;
+    count.CheckOwned = unownedElement && count.Root && count.Root->_private;
     std::vector<xmlNodePtr> pending{static_cast<xmlDocPtr>(document.raw())->children};
     while (!pending.empty()) {
         xmlNodePtr first = pending.back();
         pending.pop_back();
         for (xmlNodePtr n = first; n; n = n->next) {
-            if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE ||
-                n->type == XML_COMMENT_NODE)
-                totals.Text += utf16Length(n->content);
-            if (n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE)
-                ++totals.Nodes;
-            if (n->type != XML_ELEMENT_NODE)
-                continue;
-            ++totals.Nodes;
-            unowned = unowned || (owned && !n->_private && n != root);
-            for (xmlAttrPtr a = n->properties; a; a = a->next) {
-                ++totals.Attributes;
-                for (xmlNodePtr v = a->children; v; v = v->next)
-                    totals.Text += utf16Length(v->content);
-            }
-            for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next)
-                ++totals.Attributes;
-            if (n->children)
+            detail::countNode(count, n);
+            if (n->type == XML_ELEMENT_NODE && n->children)
                 pending.push_back(n->children);
         }
     }
     if (unownedElement)
-        *unownedElement = unowned;
-    return totals;
+        *unownedElement = count.Unowned;
+    return count.Totals;
 }
 
 qsizetype TotalTextLength(const Document &document)

@@ -945,6 +945,7 @@ void Document::reparse(const ParseOptions &options)
     setEncoding(declaredEncoding);
     FRetired.push_back(std::move(fresh));
     FCursors.reset(); // they point into the retired tree
+    FNames.reset();   // in the retired tree's dictionary
     detail::DocumentAccess::changed(this, true);
     // The new nodes carry no stamps: no answer kept before may hold.
     ++FStamp;

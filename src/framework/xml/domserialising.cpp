@@ -198,6 +198,8 @@ struct DigestWalk
     CanonicalHasher *Hasher = nullptr;
     const Document *Doc = nullptr;
     QHash<const void *, Document::KeptDigest> *Kept = nullptr;
+    // Counts every node it passes as TotalsOf does, the subtrees of kept digests included.
+    detail::TotalsCount *Count = nullptr;
 };
 
 // The depth below the document element whose subtrees' digests are kept: a request's list items
@@ -212,14 +214,15 @@ void appendKeptDigest(TextSink &out, xmlNodePtr n, int depth, const DigestWalk &
 {
     QByteArray digest;
     const auto found = walk.Kept->constFind(n);
-    if (found != walk.Kept->cend() &&
+    // A walk that counts goes through the subtree anyway.
+    if (!walk.Count && found != walk.Kept->cend() &&
         detail::DocumentAccess::stampHolds(walk.Doc, found->Stamp, detail::stampOf(n))) {
         digest = found->Digest;
     } else {
         // Taken before the walk: a change during or after it raises the subtree's stamp above.
         const quint64 stamp = const_cast<Document *>(walk.Doc)->readChangeStamp();
         CanonicalHasher hasher;
-        const DigestWalk inner{&hasher, nullptr, nullptr};
+        const DigestWalk inner{&hasher, nullptr, nullptr, walk.Count};
         {
             TextSink sink(hasher.Text);
             canonicalNode(sink, n, depth, &inner);
@@ -234,12 +237,15 @@ void appendKeptDigest(TextSink &out, xmlNodePtr n, int depth, const DigestWalk &
 void canonicalNode(TextSink &out, xmlNodePtr n, int depth, const DigestWalk *walk)
 {
     CanonicalHasher *hasher = walk ? walk->Hasher : nullptr;
+    detail::TotalsCount *count = walk ? walk->Count : nullptr;
     switch (n->type) {
     case XML_ELEMENT_NODE: {
         if (walk && walk->Kept && depth == kKeptDigestDepth) {
-            appendKeptDigest(out, n, depth, *walk);
+            appendKeptDigest(out, n, depth, *walk); // counted by the subtree's own walk
             break;
         }
+        if (count)
+            detail::countNode(*count, n);
         out.append(qsizetype(depth) * 2, ' ');
         out += '<';
         appendQualifiedName(out, n);
@@ -262,11 +268,15 @@ void canonicalNode(TextSink &out, xmlNodePtr n, int depth, const DigestWalk *wal
         for (xmlNodePtr c = n->children; c && !hasContent; c = c->next)
             hasContent = !(isTextKind(c) && isBlank(c->content));
         if (!hasContent) {
+            for (xmlNodePtr c = n->children; count && c; c = c->next)
+                detail::countNode(*count, c); // blank texts, which count all the same
             out.append("/>\n");
             break;
         }
         // A lone text child stays on the element's line.
         if (isTextKind(n->children) && !n->children->next) {
+            if (count)
+                detail::countNode(*count, n->children);
             out.append('>');
             escapeRawInto(out, n->children->content, false);
             out.append("</");
@@ -291,6 +301,8 @@ void canonicalNode(TextSink &out, xmlNodePtr n, int depth, const DigestWalk *wal
     }
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
+        if (count)
+            detail::countNode(*count, n);
         if (!isBlank(n->content)) {
             out.append(qsizetype(depth) * 2, ' ');
             escapeRawInto(out, n->content, false);
@@ -298,12 +310,16 @@ void canonicalNode(TextSink &out, xmlNodePtr n, int depth, const DigestWalk *wal
         }
         break;
     case XML_COMMENT_NODE:
+        if (count)
+            detail::countNode(*count, n);
         out.append(qsizetype(depth) * 2, ' ');
         out.append("<!--");
         appendRaw(out, n->content);
         out.append("-->\n");
         break;
     case XML_PI_NODE:
+        if (count)
+            detail::countNode(*count, n);
         out.append(qsizetype(depth) * 2, ' ');
         out.append("<?");
         appendRaw(out, n->name);
@@ -513,6 +529,33 @@ QByteArray Document::canonicalDigest() const
     CanonicalHasher whole;
     whole.Text = digests;
     return whole.Digest();
+}
+
+DocumentTotals Document::totalsKeepingDigest(bool *unownedElement) const
+{
+    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    detail::TotalsCount count;
+    count.Root = N(documentElement().raw());
+    count.CheckOwned = unownedElement && count.Root && count.Root->_private;
+    for (xmlNodePtr n = doc->children; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) {
+            detail::countNode(count, n); // beside the document element: no children to count
+            continue;
+        }
+        // As canonicalDigest() takes the document element's digest, counting on the way.
+        CanonicalHasher hasher;
+        const DigestWalk walk{&hasher, this, &FKeptDigests, &count};
+        {
+            TextSink sink(hasher.Text);
+            canonicalNode(sink, n, 0, &walk);
+        }
+        FElementDigest = hasher.Digest();
+        FElementDigestNode = n;
+        FElementDigestCount = FElementChangeCount;
+    }
+    if (unownedElement)
+        *unownedElement = count.Unowned;
+    return count.Totals;
 }
 
 } // namespace xml

@@ -351,7 +351,7 @@ bool TRequestDocument::LoadRequestFile(const QString &fileName, std::shared_ptr<
                                ? std::move(clean)
                                : std::unique_ptr<xml::Document>();
                 },
-                true)) {
+                true, !upgraded)) {
             RequestRuleFlags::Instance() = flags;
             return false;
         }

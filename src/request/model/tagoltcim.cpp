@@ -32,13 +32,20 @@ template<void (TTagoltCím::*Check)()>
 class TTagoltCímRész : public TkyParentedNodeHandler
 {
 public:
-    using TkyParentedNodeHandler::TkyParentedNodeHandler;
+    // Only an address makes its parts, as its own children: their parent node's handler is that
+    // address for their whole life.
+    TTagoltCímRész(TTagoltCím *cím, const QString &nodeName, int &position)
+        : TkyParentedNodeHandler(cím, nodeName, position)
+    {}
 
 protected:
+    // The address, without a type look-up at each of the many states of a large request's
+    // parts, nor a pointer of its own in each of them.
+    TTagoltCím *Cím() const { return static_cast<TTagoltCím *>(ParentNode()); }
     // The address's check comes first, where a rule of the part's own would run.
     void DoQueryState() override
     {
-        if (auto *cím = dynamic_cast<TTagoltCím *>(ParentNode()))
+        if (TTagoltCím *cím = Cím())
             (cím->*Check)();
         TkyParentedNodeHandler::DoQueryState();
     }
@@ -54,7 +61,7 @@ public:
 protected:
     void UpdateState() override
     {
-        if (auto *cím = dynamic_cast<TTagoltCím *>(this->ParentNode()))
+        if (TTagoltCím *cím = this->Cím())
             this->SetMandatory(cím->SettlementRequired());
         TTagoltCímRész<Check>::UpdateState();
     }

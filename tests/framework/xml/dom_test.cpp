@@ -1442,7 +1442,188 @@ TEST(XmlDom, TheTotalsWalkFindsAnElementWithoutUserData)
         EXPECT_EQ(totals.Text, plain.Text);
         EXPECT_EQ(totals.Nodes, plain.Nodes);
         EXPECT_EQ(totals.Attributes, plain.Attributes);
+        // The walk that takes the digest on the way tells the same.
+        bool digestWalkUnowned = !unowned;
+        const xml::DocumentTotals digestWalk = doc->totalsKeepingDigest(&digestWalkUnowned);
+        EXPECT_EQ(digestWalkUnowned, unowned);
+        EXPECT_EQ(digestWalk.Text, plain.Text);
     }
+}
+
+// The totals that the digest's walk works out are those of TotalsOf, in documents with every
+// kind of node, blank texts kept or not, and lists deep enough for the digests kept of their
+// items; also when those digests were kept by an earlier digest, so that the walk need not go
+// through their subtrees to digest them. The digest it keeps is the one canonicalDigest()
+// takes of the same text in a document that never kept one.
+TEST(XmlDom, TheDigestsWalkCountsAsTheTotalsWalk)
+{
+    const QByteArray items = "<l><i n=\"1\"><p>egy &amp; kettő</p><q/>\n  </i><i><p>három</p>"
+                             "<!--megjegyzés--><![CDATA[<négy>]]></i></l>";
+    const QByteArray deep = "<d1><d2><d3>" + items + items + "</d3></d2></d1>";
+    const struct
+    {
+        const char *name;
+        QByteArray xml;
+        bool keepBlanks;
+    } cases[] = {
+        {"flat", "<r a=\"Á\" b=\"\"><x>szöveg</x><y/></r>", false},
+        {"around the root", "<?pi eleje?><!--előtte--><r><x>1</x></r><!--utána-->", false},
+        {"namespaces", "<r xmlns=\"urn:a\" xmlns:b=\"urn:b\"><b:x b:c=\"1\">2</b:x></r>", false},
+        {"kept items, blanks dropped", "<r>\n  " + deep + "\n</r>", false},
+        {"kept items, blanks kept", "<r>\n  " + deep + "\n  <z>  </z>\n</r>", true},
+        {"lone blank text", "<r><x> </x><y>\t</y></r>", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool keptBefore : {false, true}) {
+            SCOPED_TRACE(keptBefore ? "digests kept before" : "no digest kept");
+            auto doc = Document::parse(c.xml, xml::ParseOptions{c.keepBlanks});
+            const QByteArray fresh =
+                Document::parse(c.xml, xml::ParseOptions{c.keepBlanks})->canonicalDigest();
+            if (keptBefore) {
+                ASSERT_EQ(doc->canonicalDigest(), fresh);
+                // A change beside the kept items makes the document element's digest stale.
+                doc->documentElement().setAttribute(u"új"_s, u"érték"_s);
+                doc->documentElement().removeAttribute(u"új"_s);
+            }
+            const xml::DocumentTotals expected = xml::TotalsOf(*doc);
+            const xml::DocumentTotals counted = doc->totalsKeepingDigest();
+            EXPECT_EQ(counted.Text, expected.Text);
+            EXPECT_EQ(counted.Nodes, expected.Nodes);
+            EXPECT_EQ(counted.Attributes, expected.Attributes);
+            EXPECT_EQ(doc->canonicalDigest(), fresh);
+            // What the walk keeps is renewed by a later change as any kept digest is.
+            Node first = doc->documentElement().firstChild();
+            while (first && !first.isElement())
+                first = first.nextSibling();
+            ASSERT_TRUE(first);
+            first.setAttribute(u"változott"_s, u"1"_s);
+            EXPECT_NE(doc->canonicalDigest(), fresh);
+        }
+    }
+}
+
+// Placing an element at a running position does what finding it by hand did: comments at the
+// position passed over, an element of the name at the position taken, one later moved there,
+// else a new one made at the position (or last when the position is -1 or past the end); the
+// position then stands just after it. Every position of every child list below is tried, with
+// names given as literals and as texts made at run time.
+TEST(XmlDom, PlacingAtARunningPositionFindsMovesOrCreates)
+{
+    // The placement as the builds made it, step by step with the general calls.
+    const auto byHand = [](Node parent, int &position, const QString &name, bool &created) {
+        if (position >= 0) {
+            const int count = parent.childCount();
+            Node child = parent.child(position);
+            while (position < count && child.isComment()) {
+                ++position;
+                child = child.nextSibling();
+            }
+        }
+        if (parent.childCount() < position)
+            position = -1;
+        Node node;
+        created = true;
+        if (position < 0) {
+            node = parent.insertNewChildElement(-1, name);
+        } else {
+            const Node atPosition = parent.child(position);
+            for (Node child = atPosition; child && created; child = child.nextSibling())
+                if (child.isElement() && child.hasLocalName(name)) {
+                    if (child != atPosition)
+                        parent.insertChild(position, child);
+                    node = child;
+                    created = false;
+                }
+            if (created)
+                node = parent.insertNewChildElement(atPosition ? position : -1, name);
+        }
+        position = position == -1 ? parent.childCount() : position + 1;
+        return node;
+    };
+    const QByteArray lists[] = {
+        "<r/>",
+        "<r><a/><b/><c/></r>",
+        "<r><!--1--><a/><!--2--><!--3--><b>x</b>szöveg<c/><!--4--></r>",
+        "<r xmlns=\"urn:k\"><c/><b/><a/><b/></r>",
+        // long enough for the document's cursor over the children
+        "<r><a/><b/><c/><d/><e/><f/><g/><h/><i/><j/><k/><l/><m/><n/><o/><p/><q/><!--x--><b/>"
+        "<s/><t/><u/><v/><w/><x/><y/><z/></r>",
+    };
+    const QString literals[] = {u"a"_s, u"b"_s, u"c"_s, u"új"_s};
+    for (const QByteArray &list : lists) {
+        const int count = Document::parse(list)->documentElement().childCount();
+        for (const QString &literal : literals) {
+            for (const bool madeAtRunTime : {false, true}) {
+                const QString name =
+                    madeAtRunTime ? QString(literal.constData(), literal.size()) : literal;
+                for (int start = -1; start <= count + 1; ++start) {
+                    SCOPED_TRACE((list + " " + name.toUtf8() + (madeAtRunTime ? " (made)" : "") +
+                                  " at " + QByteArray::number(start))
+                                     .toStdString());
+                    auto expectedDoc = Document::parse(list);
+                    auto doc = Document::parse(list);
+                    int expectedPosition = start;
+                    int position = start;
+                    bool expectedCreated = false;
+                    bool created = !expectedCreated;
+                    const Node expected = byHand(expectedDoc->documentElement(), expectedPosition,
+                                                 name, expectedCreated);
+                    const Node placed =
+                        doc->documentElement().placeChildElement(position, name, created);
+                    EXPECT_EQ(created, expectedCreated);
+                    EXPECT_EQ(position, expectedPosition);
+                    EXPECT_EQ(doc->documentElement().indexOf(placed),
+                              expectedDoc->documentElement().indexOf(expected));
+                    EXPECT_EQ(placed.namespaceUri(), expected.namespaceUri());
+                    EXPECT_EQ(doc->toString(), expectedDoc->toString());
+                    // The next placement from there goes on as by hand.
+                    const Node next =
+                        doc->documentElement().placeChildElement(position, u"b"_s, created);
+                    const Node expectedNext = byHand(expectedDoc->documentElement(),
+                                                     expectedPosition, u"b"_s, expectedCreated);
+                    EXPECT_EQ(position, expectedPosition);
+                    EXPECT_EQ(doc->documentElement().indexOf(next),
+                              expectedDoc->documentElement().indexOf(expectedNext));
+                    EXPECT_EQ(doc->toString(), expectedDoc->toString());
+                }
+            }
+        }
+    }
+    // Not an element: refused, nothing made.
+    auto doc = parse("<r a=\"1\"/>");
+    int position = 0;
+    bool created = false;
+    EXPECT_THROW(doc->documentElement().attribute(0).placeChildElement(position, u"a"_s, created),
+                 xml::Error);
+    EXPECT_EQ(doc->documentElement().childCount(), 0);
+}
+
+// Many names given by turns as literals, which share the slots the document keeps them in, and
+// names made at run time at addresses that other texts take next: each element gets its own.
+TEST(XmlDom, PlacedNamesStayTheirOwn)
+{
+    auto doc = parse("<r/>");
+    Node root = doc->documentElement();
+    QStringList expected;
+    int position = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const QString &name : {u"Név"_s, u"Cím"_s, u"Ország"_s, u"Irányítószám"_s,
+                                    u"Helység"_s, u"Közterület"_s, u"Házszám"_s}) {
+            bool created = false;
+            root.placeChildElement(position, name, created);
+            expected << name;
+            // A text made and freed at once: the next may take its address.
+            const QString made = name + QString::number(round);
+            root.placeChildElement(position, made, created);
+            expected << made;
+            EXPECT_TRUE(created);
+        }
+    }
+    QStringList names;
+    for (Node child = root.firstChild(); child; child = child.nextSibling())
+        names << child.localName();
+    EXPECT_EQ(names, expected);
 }
 
 // The comparisons that read no QString answer as the QStrings read would, and change the
