@@ -40,6 +40,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -145,6 +146,69 @@ void BM_MainWindowOpen(benchmark::State &state)
     state.counters["members"] = kMembers;
 }
 BENCHMARK(BM_MainWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The two sides of the ratio above, interleaved: each round opens the file in the model, then in
+// the window, so both see the same machine and heap (each close and what it left to the event loop
+// done untimed before the next open), and the ratio is taken round by round. The counters give the
+// median of 11 rounds of each side, of the ratio and of the window's own part (window minus
+// model), and the rounds' smallest and largest ratio. The benchmark's own time is the window's.
+void BM_OpenInterleaved(benchmark::State &state)
+{
+    const QString &path = kftmembers::Request(kMembers);
+    shell::TForm1 &form = MainWindow();
+    std::vector<double> model;
+    std::vector<double> window;
+    std::vector<double> ratios;
+    const auto elapsed = [](QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e6; };
+    for (auto _ : state) {
+        state.PauseTiming();
+        finishPendingCloses();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            auto request = std::make_unique<request::TRequestDocument>();
+            if (!request->OpenFile(path)) {
+                state.SkipWithError("the request did not open");
+                return;
+            }
+            model.push_back(elapsed(timer));
+        }
+        finishPendingCloses();
+        state.ResumeTiming();
+        timer.restart();
+        form.ActFileOpenAccept(path);
+        QCoreApplication::processEvents();
+        window.push_back(elapsed(timer));
+        state.PauseTiming();
+        ratios.push_back(window.back() / model.back());
+        const bool made = form.RequestView() != nullptr;
+        const bool closed = closeInWindow(form, state);
+        state.ResumeTiming();
+        if (!made) {
+            state.SkipWithError("the main window did not open the request");
+            return;
+        }
+        if (!closed)
+            return;
+    }
+    std::vector<double> own;
+    for (std::size_t i = 0; i < window.size(); ++i)
+        own.push_back(window[i] - model[i]);
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        const std::size_t n = values.size();
+        return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    };
+    state.counters["model_ms"] = median(model);
+    state.counters["window_ms"] = median(window);
+    state.counters["own_ms"] = median(own);
+    state.counters["ratio"] = median(ratios);
+    if (!ratios.empty()) {
+        state.counters["ratio_min"] = *std::min_element(ratios.cbegin(), ratios.cend());
+        state.counters["ratio_max"] = *std::max_element(ratios.cbegin(), ratios.cend());
+    }
+}
+BENCHMARK(BM_OpenInterleaved)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 // File > Új > Cégbejegyzési kérelem > Kft: the form's pages built, its saved state stored, the
 // window painted.

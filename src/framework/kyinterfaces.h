@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 
+class IUnshownValueKeeper;
 class QObject;
 class TkyNodeHandler;
 
@@ -31,6 +32,10 @@ public:
     // The caption the lawyer sees beside the control, by which the messages name its field;
     // empty where none names it.
     virtual QString FieldCaption() const { return {}; }
+    // The control as a keeper of a value it cannot show (framework/unshownvalue.h); null for a
+    // control that shows whatever it is given. Asked at every bind and state evaluation of a
+    // bound handler: a control that keeps such values says so here.
+    virtual const IUnshownValueKeeper *UnshownValueKeeper() const { return nullptr; }
 };
 
 // A display of a handler's state: state icons and thumbnails.

@@ -216,7 +216,7 @@ void TkyNodeHandler::SetXMLNode(const xml::Node &node)
 
 QString UnshownValueOf(IkyXMLInputControl *control)
 {
-    const auto *keeper = dynamic_cast<const IUnshownValueKeeper *>(control);
+    const IUnshownValueKeeper *keeper = control ? control->UnshownValueKeeper() : nullptr;
     return keeper ? keeper->UnshownXMLValue() : QString();
 }
 

@@ -320,7 +320,7 @@ void TkyNodeHandler::UpdateState()
             control = FRare->PrintingXMLInputControl;
         const QString unshown = UnshownValueOf(control);
         if (!unshown.isEmpty() && unshown == NodeText()) {
-            const auto *keeper = dynamic_cast<const IUnshownValueKeeper *>(control);
+            const IUnshownValueKeeper *keeper = control->UnshownValueKeeper();
             const QString message =
                 keeper && !keeper->OffersChoices()
                     ? u"A tárolt szöveg helyett a fejezetben nincs választható lehetőség: „%1”. "

@@ -2,23 +2,63 @@
 
 #include "framework/kynodehandler.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QWidget>
 
 #include <limits>
 
+namespace {
+
+// The controls with a handler bound, by their component.
+QHash<const QObject *, TkyBoundControl *> &boundControls()
+{
+    static QHash<const QObject *, TkyBoundControl *> controls;
+    return controls;
+}
+
+} // namespace
+
 TkyBoundControl::TkyBoundControl(QObject *component)
     : FComponent(component)
 {}
 
+TkyBoundControl::~TkyBoundControl()
+{
+    if (FComponent && !FTextChangeNotificationList.IsEmpty())
+        boundControls().remove(FComponent);
+}
+
+TkyBoundControl *TkyBoundControl::BoundControlOf(const QObject *component)
+{
+    return boundControls().value(component);
+}
+
+qsizetype TkyBoundControl::BoundCount()
+{
+    return boundControls().size();
+}
+
+void TkyBoundControl::UpdateBoundEntry()
+{
+    if (!FComponent)
+        return;
+    if (FTextChangeNotificationList.IsEmpty())
+        boundControls().remove(FComponent);
+    else
+        boundControls().insert(FComponent, this);
+}
+
 void TkyBoundControl::TextChangeNotification(IkyXMLHandlerComponent *handler)
 {
     FTextChangeNotificationList.Add(handler);
+    UpdateBoundEntry();
 }
 
 void TkyBoundControl::RemoveTextChangeNotification(IkyXMLHandlerComponent *handler)
 {
     FTextChangeNotificationList.Remove(handler);
+    UpdateBoundEntry();
 }
 
 void TkyBoundControl::NotifyTextChanged()

@@ -14,6 +14,16 @@ class TkyBoundControl : public IkyXMLInputControl
 {
 public:
     explicit TkyBoundControl(QObject *component);
+    ~TkyBoundControl() override;
+    TkyBoundControl(const TkyBoundControl &) = delete;
+    TkyBoundControl &operator=(const TkyBoundControl &) = delete;
+
+    // The control of the component while a handler is bound to it; null when none is (or the
+    // object is no bound control). A look-up, so that a walk over a page's many objects can find
+    // its bound controls without a cast of each.
+    static TkyBoundControl *BoundControlOf(const QObject *component);
+    // How many controls have a handler bound now, in every window.
+    static qsizetype BoundCount();
 
     // ---- IkyXMLInputControl: the binding ----
     QObject *GetComponent() override { return FComponent; }
@@ -34,6 +44,8 @@ protected:
     void NotifyTextChanged();
 
 private:
+    void UpdateBoundEntry();
+
     QObject *FComponent; // not owned: the control itself
     TTextChangeNotificationList FTextChangeNotificationList;
 };

@@ -116,6 +116,7 @@ public:
     QString HeldValue() const { return ChosenMember() ? QString() : FHeldValue; }
     QString UnshownXMLValue() const override { return HeldValue(); }
     bool OffersChoices() const override { return !FMembers.isEmpty(); }
+    const IUnshownValueKeeper *UnshownValueKeeper() const override { return this; }
 
 protected:
     // A member changed: the bound handlers read the chosen member's value, or the held one again

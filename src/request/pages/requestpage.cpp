@@ -11,6 +11,7 @@
 #include "framework/statedisplay.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -122,6 +123,32 @@ void MoveIntoBlock(TkyStripe *block, QWidget *control, QWidget *firstCheckBox)
         QWidget::setTabOrder(control, firstCheckBox);
 }
 
+namespace {
+
+// The stripes below the object, depth first (an outer block before its own blocks), as
+// findChildren lists them.
+void collectBlocks(const QObject *object, QList<QPointer<TkyStripe>> &blocks)
+{
+    for (QObject *child : object->children()) {
+        if (auto *block = qobject_cast<TkyStripe *>(child))
+            blocks.append(block);
+        collectBlocks(child, blocks);
+    }
+}
+
+// The controls below the object that have a handler bound now (a radio button group is one
+// without being a widget), in the order of a depth-first walk.
+void collectBoundControls(const QObject *object, QList<QPointer<QObject>> &controls)
+{
+    for (QObject *child : object->children()) {
+        if (TkyBoundControl::BoundControlOf(child))
+            controls.append(child);
+        collectBoundControls(child, controls);
+    }
+}
+
+} // namespace
+
 void UnbindPageControls(TkyStripe *page)
 {
     if (!page)
@@ -130,21 +157,20 @@ void UnbindPageControls(TkyStripe *page)
     // its own blocks, and those are left with nothing to let go of.
     // A block that lets go of its party may free the sheets its party had opened.
     QList<QPointer<TkyStripe>> blocks;
-    for (TkyStripe *block : page->findChildren<TkyStripe *>())
-        blocks.append(block);
+    collectBlocks(page, blocks);
     for (const QPointer<TkyStripe> &block : std::as_const(blocks)) {
         if (!block || !block->NodeHandler())
             continue;
         block->UnassignControls();
         block->SetNodeHandler(nullptr);
     }
+    // Whatever is still bound below the page, however it came to be bound.
+    if (TkyBoundControl::BoundCount() == 0)
+        return;
     QList<QPointer<QObject>> objects;
-    for (QObject *object : page->findChildren<QObject *>())
-        objects.append(object);
+    collectBoundControls(page, objects);
     for (const QPointer<QObject> &object : std::as_const(objects)) {
-        if (!object)
-            continue;
-        auto *control = dynamic_cast<TkyBoundControl *>(object.data());
+        TkyBoundControl *control = object ? TkyBoundControl::BoundControlOf(object) : nullptr;
         if (!control)
             continue;
         const QList<IkyXMLHandlerComponent *> handlers =
