@@ -718,11 +718,13 @@ void BM_WindowOpen(benchmark::State &state)
     state.counters["model_MiB"] = model;
     state.SetLabel(c.Name + (keys.SameField ? "" : " [keys in another field]"));
     // The figures go into the error too: a run stopped with an error reports no counters.
-    char figures[320];
+    char figures[400];
     std::snprintf(figures, sizeof figures,
                   " (open %.0f ms of CPU time, %.0f MiB resident, %.0f MiB in the heap, the "
-                  "model alone %.0f MiB; close %.1f ms; a key %.2f ms, %.2f ms in a new one)",
-                  cpu, resident, heap, model, close, key, smallKey);
+                  "model alone %.0f MiB; close %.1f ms; a key %.2f ms, %.2f ms in a new one, "
+                  "%.2f times by turns, %.2f to %.2f in the middle half of the turns)",
+                  cpu, resident, heap, model, close, key, smallKey, keyRatio,
+                  keys.Keys.TurnRatioLow, keys.Keys.TurnRatioHigh);
     std::string why;
     if (!opened)
         why = "the window refused the file: " + Messages().Last.left(160).toStdString();
