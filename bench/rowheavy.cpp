@@ -541,14 +541,25 @@ shell::TForm1 &ReferenceWindow()
     return *form;
 }
 
+// How often a window did not become the active one when asked.
+int &activationsMissed()
+{
+    static int missed = 0;
+    return missed;
+}
+
 // The window made the active one, as the user's click makes it: a key acts on the paper of the
-// active window alone.
+// active window alone, so keys sent to a window that is not would do less than the user's.
 void activate(QWidget *window)
 {
     if (QApplication::activeWindow() != window) {
         window->activateWindow();
-        for (int i = 0; i < 1000 && QApplication::activeWindow() != window; ++i)
-            QCoreApplication::processEvents();
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::activeWindow() != window && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (QApplication::activeWindow() != window)
+            ++activationsMissed();
     }
     RunUntilEventLoopFree();
 }
@@ -596,7 +607,7 @@ struct TCaseKeys
 {
     TKeystrokeComparison Keys;
     bool SameField = false; // the case's field stands where the new document's does
-    bool Reached = false;   // the keys of both reached their elements
+    bool Reached = false;   // the keys of both reached their elements, each window active
 };
 
 TCaseKeys caseKeys(shell::TForm1 &form, const TCase &c)
@@ -688,8 +699,10 @@ void BM_WindowOpen(benchmark::State &state)
         heap = heapAdded(heapBefore, HeapInUseNow());
         held = std::max(resident, heap);
         opened = form.Workspace() != nullptr;
+        const int missedBefore = activationsMissed();
         if (opened)
             keys = caseKeys(form, c);
+        keys.Reached = keys.Reached && activationsMissed() == missedBefore;
         QElapsedTimer closing;
         closing.start();
         form.ActFileCloseExecute();
@@ -737,7 +750,7 @@ void BM_WindowOpen(benchmark::State &state)
     else if (key < 0 || smallKey < 0)
         why = "no text field took the keystrokes";
     else if (!keys.Reached)
-        why = "the keystrokes did not reach the element";
+        why = "the keystrokes did not reach the element, or their window was not the active one";
     else if (keyRatio > kMaxKeystrokeRatio)
         why = "a keystroke cost more than 1.3 times the new document's";
     if (!why.empty())
