@@ -12,9 +12,11 @@
 // A case fails, naming its document and its list, past 3 s of the process's processor time for
 // the open, 300 MiB added to the resident memory or to what the heap holds, a close of 100 ms, or a
 // keystroke in the first text field of the window costing more than 1.3 times what it costs in the
-// new document of the same kind, measured just before and just after the case (the mean of the
-// two; the median of 201 keys each: a key takes less than a millisecond, and a few keys are all
-// within one moment of the machine's load).
+// new document of the same kind. The new document is open meanwhile in a second main window, and
+// the two take their keys by turns (CompareKeystrokes): a key takes about a millisecond, and its
+// processor time moves with the machine's load by half and more from one second to the next, so
+// keys measured one after the other, even a minute apart, told the load's moments apart more than
+// the documents. QUINTARO_ROWHEAVY_KEYS sets the keys counted in each (800 at least).
 //
 // Lists of one item class in one kind of document (a company form's section that another form
 // repeats, say) are tried once. --benchmark_filter=/N/ runs case N alone; --list_cases prints the
@@ -84,7 +86,8 @@ constexpr double kMaxOpenCpuMs = 3000;
 constexpr double kMaxOpenMiB = 300;
 constexpr double kMaxCloseMs = 100;
 constexpr double kMaxKeystrokeRatio = 1.3;
-constexpr int kKeystrokes = 200;
+// The letter-and-Backspace samples counted in each of the two fields whose keys are compared.
+constexpr int kKeystrokeSamples = 400;
 
 enum class TKind { Registration, Change, Founding, Template };
 
@@ -575,54 +578,133 @@ QWidget *fieldAt(shell::TForm1 &form, const QStringList &path)
     return nullptr;
 }
 
-// The path of the field the keystrokes of the new document of each kind went to.
-std::map<std::pair<int, int>, QStringList> &typedPaths()
+// The window the new document of each case's kind is typed into beside the case's own, made as
+// the main window is (benchwindow.h), and before it: the keystrokes of the two are measured by
+// turns, both documents open, in one heap and one moment of the machine's load.
+shell::TForm1 &ReferenceWindow()
 {
-    static std::map<std::pair<int, int>, QStringList> paths;
-    return paths;
+    static shell::TForm1 *form = [] {
+        const shell::TServiceEndpoint closed{u"http"_s, u"127.0.0.1:1"_s, {}};
+        shell::SetProductServerEndpoint(closed);
+        shell::SetCreationDocumentEndpoint(closed);
+        shell::TMainWindowServices services;
+        services.ExecModal = [](QDialog *) { return int(QDialog::Accepted); };
+        services.ViewFactory = MakeEditorView;
+        services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
+            context.System.IPv4 = [] { return u"127.0.0.1"_s; };
+            context.System.VolumeSerial = [] { return u"0"_s; };
+            context.System.SystemVersion = [] { return u"0"_s; };
+            context.System.IsAdministrator = [] { return false; };
+            context.System.FolderWritable = [](const QString &) { return false; };
+        };
+        auto *f = new shell::TForm1(std::move(services));
+        f->resize(1280, 900); // the main window's size
+        f->show();
+        QCoreApplication::processEvents();
+        return f;
+    }();
+    return *form;
 }
 
-// The median processor time of a keystroke (a letter and a Backspace by turns) in the field, in
-// milliseconds; -1 when there is none.
-double keystrokeMs(QWidget *edit)
+// How often a window did not become the active one when asked.
+int &activationsMissed()
 {
-    if (!edit)
-        return -1;
-    edit->setFocus();
-    if (auto *line = qobject_cast<QLineEdit *>(edit))
+    static int missed = 0;
+    return missed;
+}
+
+// The window made the active one, as the user's click makes it: a key acts on the paper of the
+// active window alone, so keys sent to a window that is not would do less than the user's.
+void activate(QWidget *window)
+{
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::activeWindow() != window && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (QApplication::activeWindow() != window)
+            ++activationsMissed();
+    }
+    RunUntilEventLoopFree();
+}
+
+// The field to type into: its window active, the focus in it and the cursor at its end.
+TKeystrokeField typedField(QWidget *field)
+{
+    if (!field)
+        return {};
+    activate(field->window());
+    field->setFocus();
+    if (auto *line = qobject_cast<QLineEdit *>(field))
         line->end(false);
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(edit))
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
         memo->moveCursor(QTextCursor::End);
     RunUntilEventLoopFree();
-    std::vector<double> times;
-    const int keys = qEnvironmentVariableIntValue("QUINTARO_ROWHEAVY_KEYS");
-    for (int i = 0; i < std::max(keys, kKeystrokes + 1); ++i) {
-        const double before = ProcessCpuMilliseconds();
-        SendLetterOrBackspace(edit, i % 2 == 0);
-        RunUntilEventLoopFree();
-        times.push_back(ProcessCpuMilliseconds() - before);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return {field, [field] {
+                activate(field->window());
+                if (!field->hasFocus())
+                    field->setFocus();
+                RunUntilEventLoopFree();
+            }};
 }
 
-// The keystroke in the new document of the case's kind, measured for each case right before its
-// own file opens and again right after it closed: the processor time a key takes moves with the
-// machine's load by half and more from minute to minute, and a table of cases runs for ten
-// minutes.
-double smallKeystrokeMs(shell::TForm1 &form, const TCase &c)
+// Whether a letter typed into the field reaches the element it shows (then taken back).
+bool reachesElement(const TKeystrokeField &typed)
 {
-    const auto key = std::make_pair(int(c.Kind), c.Subtype);
-    form.ActFileOpenAccept(smallFileOf(c));
+    const xml::Node element = elementOf(typed.Field);
+    if (!element)
+        return false;
+    typed.Enter();
+    const QString before = element.peekText();
+    SendLetterOrBackspace(typed.Field, true);
     RunUntilEventLoopFree();
-    QWidget *field = form.Workspace() ? firstTextField(form) : nullptr;
-    if (field && !typedPaths().count(key))
-        typedPaths()[key] = pathOf(elementOf(field));
-    const double ms = keystrokeMs(field);
-    form.ActFileCloseExecute();
+    const bool reached = element.peekText() == before + u'a';
+    SendLetterOrBackspace(typed.Field, false);
+    RunUntilEventLoopFree();
+    return reached && element.peekText() == before;
+}
+
+// The keystrokes of the case's open document, in the field the new document of its kind takes
+// them in first (else the first one shown), measured by turns against those of the new document
+// opened in the reference window for the time; the new document closed after.
+struct TCaseKeys
+{
+    TKeystrokeComparison Keys;
+    bool SameField = false; // the case's field stands where the new document's does
+    bool Reached = false;   // the keys of both reached their elements, each window active
+};
+
+TCaseKeys caseKeys(shell::TForm1 &form, const TCase &c)
+{
+    TCaseKeys keys;
+    shell::TForm1 &reference = ReferenceWindow();
+    activate(&reference);
+    reference.ActFileOpenAccept(smallFileOf(c));
+    RunUntilEventLoopFree();
+    QWidget *newField = reference.Workspace() ? firstTextField(reference) : nullptr;
+    QWidget *field = nullptr;
+    if (newField) {
+        field = fieldAt(form, pathOf(elementOf(newField)));
+        keys.SameField = field != nullptr;
+    }
+    if (!field)
+        field = firstTextField(form);
+    const TKeystrokeField typed = typedField(field);
+    const TKeystrokeField typedNew = typedField(newField);
+    // What the opens left free goes back to the system now: the allocator's thread, whose time
+    // is the process's, would give it back during the keys of either document.
+    GiveFreeMemoryBack();
+    const int samples = qEnvironmentVariableIntValue("QUINTARO_ROWHEAVY_KEYS") / 2;
+    keys.Keys = CompareKeystrokes(typed, typedNew, std::max(samples, kKeystrokeSamples));
+    keys.Reached =
+        typed.Field && typedNew.Field && reachesElement(typed) && reachesElement(typedNew);
+    activate(&reference);
+    reference.ActFileCloseExecute();
     RunUntilEventLoopFree();
     FinishFreeingClosedViews();
-    return ms;
+    activate(&form);
+    return keys;
 }
 
 // The DOM layer's parse of the file's bytes, read outside the time.
@@ -657,16 +739,16 @@ void BM_WindowOpen(benchmark::State &state)
     }
     shell::TForm1 &form = MainWindow();
     bool opened = false;
-    double held = 0, resident = 0, heap = 0, cpu = 0, close = 0, key = -1, smallKey = -1,
-           model = -1;
+    double held = 0, resident = 0, heap = 0, cpu = 0, close = 0, model = -1;
+    TCaseKeys keys;
     for (auto _ : state) {
         state.PauseTiming();
         FinishFreeingClosedViews();
-        smallKey = smallKeystrokeMs(form, c);
         model = modelMiB(c.Kind, path);
         RunUntilEventLoopFree();
         FinishFreeingClosedViews();
         GiveFreeMemoryBack();
+        activate(&form);
         Messages().Last.clear();
         const double before = ResidentMiB();
         const HeapInUse heapBefore = HeapInUseNow();
@@ -682,11 +764,10 @@ void BM_WindowOpen(benchmark::State &state)
         heap = heapAdded(heapBefore, HeapInUseNow());
         held = std::max(resident, heap);
         opened = form.Workspace() != nullptr;
-        if (opened) {
-            // The field the new document's keys went to, else the first one shown.
-            QWidget *field = fieldAt(form, typedPaths()[std::make_pair(int(c.Kind), c.Subtype)]);
-            key = keystrokeMs(field ? field : firstTextField(form));
-        }
+        const int missedBefore = activationsMissed();
+        if (opened)
+            keys = caseKeys(form, c);
+        keys.Reached = keys.Reached && activationsMissed() == missedBefore;
         QElapsedTimer closing;
         closing.start();
         form.ActFileCloseExecute();
@@ -696,15 +777,11 @@ void BM_WindowOpen(benchmark::State &state)
         // would be timed in the next case's open and keys, the first keys of a document after a
         // large one costing a slice each.
         FinishFreeingClosedViews();
-        // The new document's keys again, right after: the load of the machine moves a key's time
-        // by half and more within a minute, and the two measures around the case's own keys
-        // follow it where one before them could not.
-        const double smallAfter = smallKeystrokeMs(form, c);
-        if (smallKey > 0 && smallAfter > 0)
-            smallKey = (smallKey + smallAfter) / 2;
         state.ResumeTiming();
     }
-    const double keyRatio = key > 0 && smallKey > 0 ? key / smallKey : 0;
+    const double key = keys.Keys.Ms;
+    const double smallKey = keys.Keys.ReferenceMs;
+    const double keyRatio = keys.Keys.Ratio;
     state.counters["cpu_ms"] = cpu;
     state.counters["held_MiB"] = held;
     state.counters["resident_MiB"] = resident;
@@ -712,14 +789,20 @@ void BM_WindowOpen(benchmark::State &state)
     state.counters["close_ms"] = close;
     state.counters["key_ms"] = key;
     state.counters["key_ratio"] = keyRatio;
+    state.counters["key_q1"] = keys.Keys.TurnRatioLow;
+    state.counters["key_q3"] = keys.Keys.TurnRatioHigh;
+    state.counters["key_KiB"] = keys.Keys.KiB;
+    state.counters["key_KiB_new"] = keys.Keys.ReferenceKiB;
     state.counters["model_MiB"] = model;
-    state.SetLabel(c.Name);
+    state.SetLabel(c.Name + (keys.SameField ? "" : " [keys in another field]"));
     // The figures go into the error too: a run stopped with an error reports no counters.
-    char figures[320];
+    char figures[400];
     std::snprintf(figures, sizeof figures,
                   " (open %.0f ms of CPU time, %.0f MiB resident, %.0f MiB in the heap, the "
-                  "model alone %.0f MiB; close %.1f ms; a key %.2f ms, %.2f ms in a new one)",
-                  cpu, resident, heap, model, close, key, smallKey);
+                  "model alone %.0f MiB; close %.1f ms; a key %.2f ms, %.2f ms in a new one, "
+                  "%.2f times by turns, %.2f to %.2f in the middle half of the turns)",
+                  cpu, resident, heap, model, close, key, smallKey, keyRatio,
+                  keys.Keys.TurnRatioLow, keys.Keys.TurnRatioHigh);
     std::string why;
     if (!opened)
         why = "the window refused the file: " + Messages().Last.left(160).toStdString();
@@ -731,6 +814,8 @@ void BM_WindowOpen(benchmark::State &state)
         why = "the close took more than 100 ms";
     else if (key < 0 || smallKey < 0)
         why = "no text field took the keystrokes";
+    else if (!keys.Reached)
+        why = "the keystrokes did not reach the element, or their window was not the active one";
     else if (keyRatio > kMaxKeystrokeRatio)
         why = "a keystroke cost more than 1.3 times the new document's";
     if (!why.empty())
@@ -779,5 +864,10 @@ int main(int argc, char **argv)
             ->Iterations(1);
     }
     std::printf("%d lists\n", count);
-    return RunWindowOpenRatios(argc, argv, count);
+    // The reference window first: the main window, made after it, goes before it.
+    ReferenceWindow();
+    MainWindow();
+    const int result = RunWindowOpenRatios(argc, argv, count);
+    delete &ReferenceWindow();
+    return result;
 }
