@@ -583,26 +583,7 @@ QWidget *fieldAt(shell::TForm1 &form, const QStringList &path)
 // turns, both documents open, in one heap and one moment of the machine's load.
 shell::TForm1 &ReferenceWindow()
 {
-    static shell::TForm1 *form = [] {
-        const shell::TServiceEndpoint closed{u"http"_s, u"127.0.0.1:1"_s, {}};
-        shell::SetProductServerEndpoint(closed);
-        shell::SetCreationDocumentEndpoint(closed);
-        shell::TMainWindowServices services;
-        services.ExecModal = [](QDialog *) { return int(QDialog::Accepted); };
-        services.ViewFactory = MakeEditorView;
-        services.UpdateCheckSetup = [](shell::TUpdateCheckCycle::TContext &context) {
-            context.System.IPv4 = [] { return u"127.0.0.1"_s; };
-            context.System.VolumeSerial = [] { return u"0"_s; };
-            context.System.SystemVersion = [] { return u"0"_s; };
-            context.System.IsAdministrator = [] { return false; };
-            context.System.FolderWritable = [](const QString &) { return false; };
-        };
-        auto *f = new shell::TForm1(std::move(services));
-        f->resize(1280, 900); // the main window's size
-        f->show();
-        QCoreApplication::processEvents();
-        return f;
-    }();
+    static shell::TForm1 *form = NewBenchMainWindow();
     return *form;
 }
 

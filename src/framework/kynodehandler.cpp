@@ -273,17 +273,24 @@ TCreationMethod TkyNodeHandler::AddOrMoveXMLChildNode(xml::Node &newXMLNode, con
     return created ? xcmCreated : xcmLoaded;
 }
 
+TkyNodeHandler *TkyNodeHandler::RegisterChild(const xml::Node &node, bool mandatory,
+                                              const QString &defaultValue, bool xmlInput)
+{
+    TkyNodeHandler *handler = OwnerDocument()->RegisterNode(node);
+    handler->SetMandatory(mandatory);
+    handler->SetDefaultValue(defaultValue);
+    handler->SetXMLInput(xmlInput);
+    handler->SetReportToNode(this);
+    return handler;
+}
+
 IkyXMLHandlerComponent *TkyNodeHandler::AddOrMoveChild(const QString &name, int position,
                                                        bool mandatory, const QString &defaultValue,
                                                        const QString &value, bool xmlInput)
 {
     xml::Node node;
     AddOrMoveXMLChildNode(node, name, position);
-    TkyNodeHandler *handler = OwnerDocument()->RegisterNode(node);
-    handler->SetMandatory(mandatory);
-    handler->SetDefaultValue(defaultValue);
-    handler->SetXMLInput(xmlInput);
-    handler->SetReportToNode(this);
+    TkyNodeHandler *handler = RegisterChild(node, mandatory, defaultValue, xmlInput);
     if (!value.isEmpty() && value != defaultValue)
         node.setText(value);
     return handler;
@@ -298,11 +305,7 @@ IkyXMLHandlerComponent *TkyNodeHandler::AddAttribute(const QString &name, bool m
     xml::Node attribute = FXMLNode.attributeNode(name);
     if (attribute.isNull())
         attribute = FXMLNode.setAttribute(name, QString());
-    TkyNodeHandler *handler = OwnerDocument()->RegisterNode(attribute);
-    handler->SetMandatory(mandatory);
-    handler->SetDefaultValue(defaultValue);
-    handler->SetXMLInput(xmlInput);
-    handler->SetReportToNode(this);
+    TkyNodeHandler *handler = RegisterChild(attribute, mandatory, defaultValue, xmlInput);
     if (!value.isEmpty())
         attribute.setText(value);
     return handler;
@@ -318,11 +321,7 @@ IkyXMLHandlerComponent *TkyNodeHandler::AutoChild(const QString &name, int &posi
         throw Exception(u"Hibás XML node típus hozzáadáskor!"_s);
     bool created = false;
     const xml::Node node = FXMLNode.placeChildElement(position, name, created);
-    TkyNodeHandler *handler = OwnerDocument()->RegisterNode(node);
-    handler->SetMandatory(mandatory);
-    handler->SetDefaultValue(defaultValue);
-    handler->SetXMLInput(xmlInput);
-    handler->SetReportToNode(this);
+    TkyNodeHandler *handler = RegisterChild(node, mandatory, defaultValue, xmlInput);
     if (!value.isEmpty() && value != defaultValue)
         xml::Node(node).setText(value);
     handler->SetMandatoryMessage(mandatoryMessage);

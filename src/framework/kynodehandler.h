@@ -232,6 +232,10 @@ private:
     friend void RegisterChildStateKeeper(const TkyNodeHandler *handler, IChildStateKeeper *keeper);
     friend void UnregisterChildStateKeeper(const TkyNodeHandler *handler);
     void ForgetControl();
+    // The handler of a child element or attribute registered with the settings every way of
+    // adding one gives it; the child reports to this handler.
+    TkyNodeHandler *RegisterChild(const xml::Node &node, bool mandatory,
+                                  const QString &defaultValue, bool xmlInput);
     TkyDocument *FindOwnerDocument() const;
     // Clears every link that points here (the handler leaves its document or is freed).
     void ClearLinks();

@@ -309,6 +309,19 @@ QSet<QString> captionsOfChapter(TOiletPaperDocumentView &view, const ChapterPage
     return captions;
 }
 
+// A new founding document or template of the type, as its model makes it (each list with the
+// item it starts with), saved at path; false when it could not be made or saved.
+bool saveNewDocument(TDocumentKind kind, int type, const QString &path)
+{
+    if (kind == dkLétesítőOkirat) {
+        founding::TFoundingDocument made;
+        return made.NewEmptyDocument(TLOType(type)) && made.SaveFileAs(path);
+    }
+    contract::TContractDocument made;
+    made.NewEmptyDocument(TkySZMType(type));
+    return made.SaveFileAs(path);
+}
+
 // Whether node stands in an item of the list (an item itself, or inside one); with anyPart, in
 // the list at all (the list itself among them).
 bool inItemOf(xml::Node node, const xml::Node &list, const QString &itemName, bool anyPart)
@@ -595,15 +608,7 @@ TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedInTheChapterShowingItInEveryDe
         SCOPED_TRACE(std::to_string(int(c.Kind)) + "/" + std::to_string(c.Type));
         // The new document as its model makes it: each list with the item it starts with.
         const QString path = dir.filePath(u"uj-%1-%2.xml"_s.arg(int(c.Kind)).arg(c.Type));
-        if (c.Kind == dkLétesítőOkirat) {
-            founding::TFoundingDocument made;
-            ASSERT_TRUE(made.NewEmptyDocument(TLOType(c.Type)));
-            ASSERT_TRUE(made.SaveFileAs(path));
-        } else {
-            contract::TContractDocument made;
-            made.NewEmptyDocument(TkySZMType(c.Type));
-            ASSERT_TRUE(made.SaveFileAs(path));
-        }
+        ASSERT_TRUE(saveNewDocument(c.Kind, c.Type, path));
         shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
         form.resize(1400, 1000);
         showActive(form);
@@ -668,15 +673,7 @@ TEST_F(BoundMessageSweep, AListWithinAChapterIsToldAsOneOfItsLists)
     for (const Case &c : cases) {
         SCOPED_TRACE((c.List + u'/' + c.Item).toStdString());
         const QString path = dir.filePath(u"uj.xml"_s);
-        if (c.Kind == dkLétesítőOkirat) {
-            founding::TFoundingDocument made;
-            ASSERT_TRUE(made.NewEmptyDocument(TLOType(c.Type)));
-            ASSERT_TRUE(made.SaveFileAs(path));
-        } else {
-            contract::TContractDocument made;
-            made.NewEmptyDocument(TkySZMType(c.Type));
-            ASSERT_TRUE(made.SaveFileAs(path));
-        }
+        ASSERT_TRUE(saveNewDocument(c.Kind, c.Type, path));
         shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
         form.ActFileOpenAccept(path);
         IDocumentView *opened = form.Workspace() ? form.Workspace()->View(c.Kind) : nullptr;
