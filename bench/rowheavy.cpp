@@ -24,6 +24,7 @@
 // that has given its free memory back.
 #include "app/editorviews.h"
 
+#include "contract/model/complextypes.h"
 #include "contract/model/contractdocument.h"
 #include "contract/model/felsorolas.h"
 #include "founding/model/foundingdocument.h"
@@ -206,9 +207,9 @@ bool isLeaf(const xml::Node &node)
     return true;
 }
 
-// Where an item is told apart: its name where it has one, else its first text field (no date,
-// number or mark), else the item itself when it is a text element.
-TkyNodeHandler *namingLeafOf(TkyDocument *document, TkyNodeHandler *item)
+// Where an item is told apart: its name where it has one; else, with byName false, its first text
+// field (no date, number or mark), or the item itself when it is a text element.
+TkyNodeHandler *namingLeafOf(TkyDocument *document, TkyNodeHandler *item, bool byName)
 {
     std::vector<TkyNodeHandler *> handlers;
     collectHandlers(document, item->XMLNode(), handlers);
@@ -218,25 +219,57 @@ TkyNodeHandler *namingLeafOf(TkyDocument *document, TkyNodeHandler *item)
         if (!isLeaf(node))
             continue;
         const QString name = node.localName();
-        if (name == u"Név"_s || name == u"Cégnév"_s || name == u"Elnevezés"_s)
+        if (name == u"Név"_s || name == u"Cégnév"_s || name.contains(u"Elnevezés"_s))
             return handler;
         if (!fallback && !name.contains(u"Időpont"_s) && !name.contains(u"Dátum"_s) &&
             !name.contains(u"Idő"_s) && name != u"Kezdete"_s && name != u"Vége"_s &&
             name != u"Törölve"_s && name != u"Sorszám"_s)
             fallback = handler;
     }
-    return fallback;
+    return byName ? nullptr : fallback;
 }
 
-// The structured address an item is, or holds nearest, if any.
-ICím *addressOf(TkyDocument *document, TkyNodeHandler *item)
+// The structured address the item is or holds first given a street and the number n, through its
+// handlers; false, with the address as it was, where the item holds none or the model finds the
+// address in error.
+bool numberAddress(TkyDocument *document, TkyNodeHandler *item, const QString &street, int n)
 {
     std::vector<TkyNodeHandler *> handlers;
     collectHandlers(document, item->XMLNode(), handlers);
-    for (TkyNodeHandler *handler : handlers)
-        if (auto *address = dynamic_cast<ICím *>(handler))
-            return address;
-    return nullptr;
+    const TCím numbered{.Ország = u"HU"_s,
+                        .Irsz = u"1051"_s,
+                        .Hely = u"Budapest"_s,
+                        .Terület = street,
+                        .Jelleg = u"utca"_s,
+                        .Hsz = QString::number(n)};
+    for (TkyNodeHandler *handler : handlers) {
+        if (auto *address = dynamic_cast<ICím *>(handler)) {
+            TCím was;
+            address->GetCím(was);
+            address->SetCím(numbered);
+            if (handler->State() != kysError)
+                return true;
+            address->SetCím(was);
+            return false;
+        }
+        if (auto *address = dynamic_cast<contract::TSZM_TagoltCím *>(handler)) {
+            QStringList was;
+            for (TkyParentedInputNH *part : address->Parts())
+                was.append(part->NodeText());
+            address->SetTexts({numbered.Ország,
+                               numbered.Irsz,
+                               numbered.Hely,
+                               {},
+                               numbered.Terület,
+                               numbered.Jelleg,
+                               numbered.Hsz});
+            if (handler->State() != kysError)
+                return true;
+            address->SetTexts(was);
+            return false;
+        }
+    }
+    return false;
 }
 
 // The first date of an item, if it has one.
@@ -286,9 +319,8 @@ bool fill(TkyDocument *document, const TList &list, int count, const QString &st
             break;
     }
     // A name where the field takes one: a field of choices (a way of management, say) that
-    // would be in error with it is left as the model made it. An item whose field takes no such
-    // name (a site whose first text is its country code) is told apart by its address, and one
-    // of dates alone by its date.
+    // would be in error with it is left as the model made it. An item without a name is told
+    // apart by its address where it is or holds one, else by its first text, else by its date.
     for (int i = 0; i < countOf(list); ++i) {
         TkyNodeHandler *item = itemOf(list, i);
         const auto kept = [](TkyNodeHandler *handler, const QString &value) {
@@ -299,23 +331,14 @@ bool fill(TkyDocument *document, const TList &list, int count, const QString &st
             WriteText(handler, was);
             return false;
         };
-        if (TkyNodeHandler *leaf = namingLeafOf(document, item);
-            leaf && kept(leaf, u"%1 %2"_s.arg(stem).arg(i + 1)))
+        const QString numbered = u"%1 %2"_s.arg(stem).arg(i + 1);
+        if (TkyNodeHandler *leaf = namingLeafOf(document, item, true); leaf && kept(leaf, numbered))
             continue;
-        if (ICím *address = addressOf(document, item)) {
-            TCím was;
-            address->GetCím(was);
-            address->SetCím({.Ország = u"HU"_s,
-                             .Irsz = u"1051"_s,
-                             .Hely = u"Budapest"_s,
-                             .Terület = stem,
-                             .Jelleg = u"utca"_s,
-                             .Hsz = QString::number(i + 1)});
-            if (auto *handler = dynamic_cast<TkyNodeHandler *>(address);
-                handler && handler->State() != kysError)
-                continue;
-            address->SetCím(was);
-        }
+        if (numberAddress(document, item, stem, i + 1))
+            continue;
+        if (TkyNodeHandler *leaf = namingLeafOf(document, item, false);
+            leaf && kept(leaf, numbered))
+            continue;
         if (TkyNodeHandler *date = dateLeafOf(document, item))
             kept(date, QDate(2000, 1, 1).addDays(i).toString(Qt::ISODate));
     }
