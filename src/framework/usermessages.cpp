@@ -196,9 +196,9 @@ void ShowListTooLong(const TListName &list, int limit)
         ShowListTooLong(list.Caption, limit);
         return;
     }
-    ShowError(u"A megnyitni kívánt fájl „%1” fejezetének egyik listája több mint %2 elemet\r\n"
-              u"tartalmaz, ennyit a program nem tud megjeleníteni."_s.arg(list.Caption,
-                                                                          GroupedNumber(limit)));
+    ShowError(u"A megnyitni kívánt fájl „%1” fejezetének egyik listája több mint %2 elemet "
+              u"tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s.arg(list.Caption,
+                                                                             GroupedNumber(limit)));
 }
 
 void ShowImportListTooLong(const QString &section, qsizetype count, int limit)

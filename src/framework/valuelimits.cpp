@@ -152,10 +152,11 @@ QString ListTooLongToSaveMessage(const TListName &list, qsizetype count, qsizety
 {
     if (!list.InChapter)
         return ListTooLongToSaveMessage(list.Caption, count, limit);
-    return u"A dokumentum nem menthető, mert a(z) „%1” fejezet egyik listája %2 elemet\r\n"
-           u"tartalmaz, de egy lista legfeljebb %3 elemet tartalmazhat. Törölje a fölösleges\r\n"
-           u"elemeket, majd mentse újra a dokumentumot!"_s.arg(list.Caption, GroupedNumber(count),
-                                                               GroupedNumber(limit));
+    return u"A dokumentum nem menthető, mert a(z) „%1” fejezet egyik listája %2 elemet "
+           u"tartalmaz,\r\n"
+           u"de egy lista legfeljebb %3 elemet tartalmazhat. Törölje a fölösleges elemeket,\r\n"
+           u"majd mentse újra a dokumentumot!"_s.arg(list.Caption, GroupedNumber(count),
+                                                     GroupedNumber(limit));
 }
 
 QString ListAtBoundMessage(qsizetype limit)

@@ -651,7 +651,7 @@ TEST_F(BoundMessageSweep, AListWithinAChapterIsToldAsOneOfItsLists)
         QString Told;
     };
     const QString inChapter = u"A megnyitni kívánt fájl „%1” fejezetének egyik listája több mint "
-                              u"%2 elemet\r\ntartalmaz, ennyit a program nem tud megjeleníteni."_s;
+                              u"%2 elemet tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s;
     const QString theList = u"A megnyitni kívánt fájl „%1” listája több mint %2 elemet "
                             u"tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s;
     const QString shares =
