@@ -262,6 +262,15 @@ bool MakeRowsHolding(TkyRepeatStripeContainer *list, const IkyXMLHandlerComponen
 
 } // namespace
 
+qsizetype TOiletPaper::StripeIndexHolding(const QWidget *widget) const
+{
+    for (const QWidget *at = widget; at; at = at->parentWidget())
+        if (const auto *stripe = qobject_cast<const TkyStripe *>(at))
+            if (const qsizetype index = FStripes.indexOf(stripe); index >= 0)
+                return index;
+    return -1;
+}
+
 void TOiletPaper::MakeAllRows()
 {
     for (TkyStripe *stripe : std::as_const(FStripes)) {

@@ -38,6 +38,9 @@ public:
     ~TOiletPaper() override;
 
     const QList<TkyStripe *> &Stripes() const { return FStripes; }
+    // The index among Stripes() of the one that holds widget (the widget itself or one of its
+    // parents); -1 where none does.
+    qsizetype StripeIndexHolding(const QWidget *widget) const;
     int StripeTag(const TkyStripe *stripe) const;
 
     // Appends the stripe and puts it on the paper, without aligning.

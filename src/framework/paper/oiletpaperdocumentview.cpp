@@ -49,17 +49,6 @@ TOiletPaperDocumentView::TOiletPaperDocumentView(std::unique_ptr<TkyDocumentServ
 
 namespace {
 
-// The index among the paper's stripes of the one that holds widget (the widget itself or one of
-// its parents); -1 where none does.
-qsizetype paperStripeHolding(const TOiletPaper &paper, const QWidget *widget)
-{
-    for (const QWidget *at = widget; at; at = at->parentWidget())
-        if (const auto *stripe = qobject_cast<const TkyStripe *>(at))
-            if (const qsizetype index = paper.Stripes().indexOf(stripe); index >= 0)
-                return index;
-    return -1;
-}
-
 // How many elements stand above node and node itself.
 int depthOf(xml::Node node)
 {
@@ -88,13 +77,13 @@ int TOiletPaperDocumentView::ChapterHolding(const QWidget *widget) const
 {
     // The paper lays the chapters out in the order of their list: a chapter's page runs from its
     // item's stripe to the next item's.
-    const qsizetype at = paperStripeHolding(*FPaper, widget);
+    const qsizetype at = FPaper->StripeIndexHolding(widget);
     if (at < 0)
         return -1;
     int chapter = -1;
     qsizetype start = -1;
     for (int i = 0; i < FItemStripes.size() && i < FListView->Count(); ++i) {
-        const qsizetype first = paperStripeHolding(*FPaper, FItemStripes.at(i).data());
+        const qsizetype first = FPaper->StripeIndexHolding(FItemStripes.at(i).data());
         if (first >= 0 && first <= at && first >= start) {
             start = first;
             chapter = i;

@@ -260,16 +260,6 @@ struct ChapterPage
     qsizetype End = 0;
 };
 
-// The index of the paper's stripe that holds widget (the widget itself or a parent); -1: none.
-qsizetype paperStripeOf(const TOiletPaper &paper, const QWidget *widget)
-{
-    for (const QWidget *at = widget; at; at = at->parentWidget())
-        if (const auto *stripe = qobject_cast<const TkyStripe *>(at))
-            if (const qsizetype index = paper.Stripes().indexOf(stripe); index >= 0)
-                return index;
-    return -1;
-}
-
 std::vector<ChapterPage> chapterPages(TOiletPaperDocumentView &view)
 {
     std::vector<ChapterPage> pages;
@@ -278,8 +268,8 @@ std::vector<ChapterPage> chapterPages(TOiletPaperDocumentView &view)
     if (!paper || !list)
         return pages;
     for (int i = 0; i < list->Count(); ++i)
-        pages.push_back({asQuoted(list->At(i)->Caption), paperStripeOf(*paper, view.ItemStripe(i)),
-                         paper->Stripes().size()});
+        pages.push_back({asQuoted(list->At(i)->Caption),
+                         paper->StripeIndexHolding(view.ItemStripe(i)), paper->Stripes().size()});
     for (std::size_t i = 0; i + 1 < pages.size(); ++i)
         pages[i].End = pages[i + 1].First;
     return pages;
@@ -290,7 +280,7 @@ int chapterHolding(TOiletPaperDocumentView &view, const std::vector<ChapterPage>
                    const QWidget *widget)
 {
     const auto *paper = view.findChild<TOiletPaper *>();
-    const qsizetype stripe = paper ? paperStripeOf(*paper, widget) : -1;
+    const qsizetype stripe = paper ? paper->StripeIndexHolding(widget) : -1;
     for (std::size_t i = 0; i < pages.size(); ++i)
         if (pages[i].First >= 0 && stripe >= pages[i].First && stripe < pages[i].End)
             return int(i);
