@@ -44,6 +44,8 @@ QString TkyTEAOR::BoxesXMLValue() const
 
 void TkyTEAOR::keyPressEvent(QKeyEvent *event)
 {
+    const QString before = GetXMLValue();
     TFramedBoxes::keyPressEvent(event);
-    emit TextChanged();
+    if (GetXMLValue() != before)
+        emit TextChanged();
 }

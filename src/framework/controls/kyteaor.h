@@ -19,7 +19,8 @@ public:
     QString BoxesXMLValue() const override;
 
 signals:
-    // After every key the boxes handled.
+    // After a key that changed the code: a key that leaves it as it was (a move, Tab, a modifier,
+    // a copy, an undo with nothing to undo) tells nothing, so that nothing follows it.
     void TextChanged();
 
 protected:

@@ -1,19 +1,27 @@
 // Every template fixture, old ones included, opened in the editor with every chapter shown, one
 // value typed over and saved: only that value differs from the file as it opens (an old template
-// with its upgrade).
+// with its upgrade). Keys that type nothing, pressed in every kind of control, change nothing.
 #include "contract/model/contractdocument.h"
+#include "contract/ui/sections/tevekenyseg.h"
 #include "contract/ui/visualszmdoc.h"
 
+#include "framework/controls/kymemo.h"
+#include "framework/controls/kyteaor.h"
+#include "framework/controls/teaorfiller.h"
+#include "framework/paper/kyrepeatstripe.h"
 #include "framework/verstring.h"
 
+#include "support/gui/keysweep.h"
 #include "support/gui/savesweep.h"
 #include "support/gui/showndocumentview.h"
 #include "support/gui/widgettesting.h"
 #include "support/testfiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -86,6 +94,109 @@ TEST(ContractSaveSweep, AnUntouchedSaveWritesBackWhatItRead)
             savesweep::SaveUntouchedInView(view, view->ListView1(), file).join(u'\n').toStdString(),
             "");
     }
+}
+
+// After a confirmed delete of an activity the focus lands in the next activity's code boxes,
+// which hold no code; an undo and a redo there, with nothing to undo, leave its name, and the
+// save keeps it.
+TEST(ContractSaveSweep, AnUndoAfterAnActivitysDeleteKeepsTheNextActivity)
+{
+    TTEAORFiller::LoadTEAORZList(u"TEAOR"_s);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = stampedFixture(dir, u"contract/filled-kft.xml"_s);
+    {
+        // Three further activities, none with a code.
+        QFile in(file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        in.close();
+        const QByteArray one = "<TEÁOR_08>    </TEÁOR_08><TevékenységiKörMegnevezés>Minta szöveg "
+                               "14</TevékenységiKörMegnevezés></Alrovat>";
+        ASSERT_TRUE(bytes.contains(one));
+        bytes.replace(one, one + "<Alrovat sorszám=\"2\"><TEÁOR_08>    </TEÁOR_08>"
+                                 "<TevékenységiKörMegnevezés>Második tevékenység"
+                                 "</TevékenységiKörMegnevezés></Alrovat>"
+                                 "<Alrovat sorszám=\"3\"><TEÁOR_08>    </TEÁOR_08>"
+                                 "<TevékenységiKörMegnevezés>Harmadik tevékenység"
+                                 "</TevékenységiKörMegnevezés></Alrovat>");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    }
+    RecordingMessages messages;
+    ShownDocumentView<TkyVisualSZMDoc> shown({1600, 1200});
+    TkyVisualSZMDoc *view = shown.view;
+    ASSERT_TRUE(view->OpenFile(file));
+    savesweep::ShowEveryChapter(view->ListView1());
+    QList<TkyRepeatStripe *> rows;
+    for (TkyRepeatStripe *row : view->findChildren<TkyRepeatStripe *>())
+        if (row->findChild<TkySZM_Tevekenysegi_kor_panel *>())
+            rows << row;
+    ASSERT_EQ(rows.size(), 3);
+    std::sort(rows.begin(), rows.end(), [](const QWidget *a, const QWidget *b) {
+        return a->mapTo(a->window(), QPoint()).y() < b->mapTo(b->window(), QPoint()).y();
+    });
+    TkySZM_Tevekenysegi_kor_panel *next = rows.at(2)->findChild<TkySZM_Tevekenysegi_kor_panel *>();
+    ASSERT_EQ(next->kyMemo1->toPlainText(), u"Harmadik tevékenység"_s);
+
+    QApplication::setActiveWindow(&shown.window);
+    rows.at(1)->findChild<TkySZM_Tevekenysegi_kor_panel *>()->kyMemo1->setFocus();
+    messages.shown.clear();
+    messages.queueAnswer(idYes);
+    QTest::mouseClick(rows.at(1)->DeleteButton(), Qt::LeftButton);
+    // The focus goes on to the next row's first field once the delete is done.
+    QTest::qWaitFor([next] { return QApplication::focusWidget() == next->kyTEAOR1; }, 10000);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown.first().text.contains(
+        u"A sor adatai törlésre kerülnek.\r\nBiztosan tovább szeretne lépni?"_s));
+    ASSERT_EQ(QApplication::focusWidget(), next->kyTEAOR1) << "the focus is in the next row's code";
+    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_Z})
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    EXPECT_EQ(next->kyMemo1->toPlainText(), u"Harmadik tevékenység"_s);
+    ASSERT_TRUE(view->SaveFile()) << messages.texts().join(u'|').toStdString();
+    const QMap<QString, QString> saved = textsByPath(xml::Document::load(file)->documentElement());
+    EXPECT_TRUE(saved.values().contains(u"Harmadik tevékenység"_s));
+    EXPECT_FALSE(saved.values().contains(u"Második tevékenység"_s));
+}
+
+// Every template fixture, old ones included, opened in the editor with every chapter shown: a key
+// that types nothing (a move, Escape, an undo or redo with nothing to undo, a copy), pressed in a
+// control of each kind of each chapter, changes nothing in the document, and the save then writes
+// back what the file held (an old template with its upgrade).
+TEST(ContractSaveSweep, NoKeyThatTypesNothingChangesTheDocument)
+{
+    TTEAORFiller::LoadTEAORZList(u"TEAOR"_s);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int controls = 0;
+    QMap<QString, bool> swept; // each kind once, where it holds a value
+    for (const QString &name : templateFixtures()) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = stampedFixture(dir, name);
+        RecordingMessages messages;
+        {
+            // An old template is read as its upgrade makes it: saved once without the editor.
+            TContractDocument service;
+            ASSERT_TRUE(service.OpenFile(file));
+            ASSERT_TRUE(service.SaveFile());
+        }
+        const QMap<QString, QString> read =
+            textsByPath(xml::Document::load(file)->documentElement());
+        ShownDocumentView<TkyVisualSZMDoc> shown({1600, 1200});
+        TkyVisualSZMDoc *view = shown.view;
+        ASSERT_TRUE(view->OpenFile(file));
+        savesweep::ShowEveryChapter(view->ListView1());
+        EXPECT_EQ(keysweep::KeysThatChangedTheDocument(view, *view->kyDocument()->XMLDocument(),
+                                                       &controls, &swept)
+                      .join(u'\n')
+                      .toStdString(),
+                  "");
+        EXPECT_TRUE(view->SaveFile()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(savesweep::ChangedBySave(read, file).join(u'\n').toStdString(), "");
+    }
+    EXPECT_GT(controls, 80);
+    RecordProperty("controls", controls);
 }
 
 } // namespace contract_ui_savesweep_test

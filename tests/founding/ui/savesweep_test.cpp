@@ -1,19 +1,26 @@
 // Every founding fixture and a filled document of each type, opened in the editor with every
-// chapter shown, one value typed over and saved: only that value differs from the file.
+// chapter shown, one value typed over and saved: only that value differs from the file. Keys that
+// type nothing, pressed in every kind of control, change nothing.
 #include "founding/model/foundingdocument.h"
+#include "founding/ui/stripes/tevekenyseg.h"
 #include "founding/ui/visuallodoc.h"
 
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kymemo.h"
+#include "framework/controls/kyteaor.h"
+#include "framework/controls/teaorfiller.h"
 #include "framework/verstring.h"
 
+#include "support/gui/keysweep.h"
 #include "support/gui/savesweep.h"
 #include "support/gui/showndocumentview.h"
 #include "support/gui/widgettesting.h"
 #include "support/testfiles.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -115,6 +122,98 @@ TEST(FoundingSaveSweep, AnUntouchedSaveWritesBackWhatItRead)
                       .toStdString(),
                   "");
     }
+}
+
+// The founding document keeps "code name" as one text, so the code boxes of its activities stand
+// empty at the open. Moving through them (Shift+Tab from the second further activity's text back
+// over every activity, then Tab and the arrows in the boxes) keeps every activity's text, and the
+// save writes back what the file held.
+TEST(FoundingSaveSweep, MovingThroughTheActivitiesCodeBoxesKeepsTheirTexts)
+{
+    TTEAORFiller::LoadTEAORZList(u"TEAOR"_s);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = stampedFixture(
+        dir, u"founding/kft-filled.xml"_s,
+        {{u"VERSION"_s, GetProgramVersion()}, {u"TIME"_s, u"2025-03-05T10:00:00Z"_s}});
+    const QMap<QString, QString> read = textsByPath(xml::Document::load(file)->documentElement());
+    RecordingMessages messages;
+    Editor editor;
+    ASSERT_TRUE(editor.view->OpenFile(file));
+    savesweep::ShowEveryChapter(editor.view->ListViewLO());
+    const xml::Document &document = *editor.view->kyDocument()->XMLDocument();
+    const QByteArray opened = document.toBytes();
+    QList<TkyLOTEAORTevekenysegiKor *> lines =
+        editor.view->findChildren<TkyLOTEAORTevekenysegiKor *>();
+    ASSERT_EQ(lines.size(), 3); // the main activity and two further ones
+    std::sort(lines.begin(), lines.end(), [](const QWidget *a, const QWidget *b) {
+        return a->mapTo(a->window(), QPoint()).y() < b->mapTo(b->window(), QPoint()).y();
+    });
+    TkyMemo *last = lines.last()->kymemTevekenysegiKorMegnevezes;
+    ASSERT_EQ(last->toPlainText(), u"7022 Üzletviteli tanácsadás"_s);
+    for (const TkyLOTEAORTevekenysegiKor *line : std::as_const(lines))
+        EXPECT_EQ(line->kyTEAOR->BoxesValue().trimmed(), u""_s); // no code at the open
+
+    QApplication::setActiveWindow(&editor.window);
+    QTest::mouseClick(last->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    ASSERT_TRUE(last->hasFocus());
+    // Back over every activity's boxes and text, and forth again.
+    int inBoxes = 0;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        inBoxes += qobject_cast<TkyTEAOR *>(QApplication::focusWidget()) != nullptr;
+    }
+    EXPECT_GE(inBoxes, 3) << "the focus went through the code boxes";
+    for (const TkyLOTEAORTevekenysegiKor *line : std::as_const(lines)) {
+        line->kyTEAOR->setFocus();
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_End, Qt::Key_Home})
+            QTest::keyClick(line->kyTEAOR, key);
+        QTest::keyClick(line->kyTEAOR, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(line->kyTEAOR, Qt::Key_Tab);
+    }
+    EXPECT_EQ(last->toPlainText(), u"7022 Üzletviteli tanácsadás"_s);
+    EXPECT_EQ(document.toBytes(), opened);
+    EXPECT_TRUE(editor.view->SaveFile()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(savesweep::ChangedBySave(read, file).join(u'\n').toStdString(), "");
+
+    // Typing a code still names the activity.
+    lines.first()->kyTEAOR->setFocus();
+    QTest::keyClicks(lines.first()->kyTEAOR, u"6201"_s);
+    EXPECT_EQ(lines.first()->kymemTevekenysegiKorMegnevezes->toPlainText(),
+              TTEAORFiller::TextFromTEAOR(u"6201"_s));
+}
+
+// Every founding fixture and a filled document of each type, opened in the editor with every
+// chapter shown: a key that types nothing (a move, Escape, an undo or redo with nothing to undo,
+// a copy), pressed in a control of each kind of each chapter, changes nothing in the document,
+// and the save then writes back what the file held.
+TEST(FoundingSaveSweep, NoKeyThatTypesNothingChangesTheDocument)
+{
+    TTEAORFiller::LoadTEAORZList(u"TEAOR"_s);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
+    writeFixturesAndFilled(dir, files);
+    int controls = 0;
+    QMap<QString, bool> swept; // each kind once, where it holds a value
+    for (const QString &file : std::as_const(files)) {
+        SCOPED_TRACE(file.toStdString());
+        const QMap<QString, QString> read =
+            textsByPath(xml::Document::load(file)->documentElement());
+        RecordingMessages messages;
+        Editor editor;
+        ASSERT_TRUE(editor.view->OpenFile(file));
+        savesweep::ShowEveryChapter(editor.view->ListViewLO());
+        EXPECT_EQ(keysweep::KeysThatChangedTheDocument(
+                      editor.view, *editor.view->kyDocument()->XMLDocument(), &controls, &swept)
+                      .join(u'\n')
+                      .toStdString(),
+                  "");
+        EXPECT_TRUE(editor.view->SaveFile()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(savesweep::ChangedBySave(read, file).join(u'\n').toStdString(), "");
+    }
+    EXPECT_GT(controls, 100);
+    RecordProperty("controls", controls);
 }
 
 } // namespace founding_ui_savesweep_test

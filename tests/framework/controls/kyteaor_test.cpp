@@ -81,6 +81,73 @@ TEST_F(ActivityBoxes, TypingShowsTheActivitysName)
     typeText(boxes, u"1"_s);
 }
 
+// A key that leaves the code as it was (a move, Tab, a modifier alone, an undo or redo with
+// nothing to undo, a copy, a digit typed over itself) writes nothing: not into a name kept
+// without a code, nor into one that reads otherwise than the table's name of the code.
+TEST_F(ActivityBoxes, AKeyThatLeavesTheCodeAsItWasWritesNoName)
+{
+    struct Key
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    const Key keys[] = {
+        {Qt::Key_Shift, Qt::NoModifier, {}},      {Qt::Key_Control, Qt::NoModifier, {}},
+        {Qt::Key_Backtab, Qt::ShiftModifier, {}}, {Qt::Key_Right, Qt::NoModifier, {}},
+        {Qt::Key_Left, Qt::NoModifier, {}},       {Qt::Key_End, Qt::NoModifier, {}},
+        {Qt::Key_Home, Qt::NoModifier, {}},       {Qt::Key_Up, Qt::NoModifier, {}},
+        {Qt::Key_PageDown, Qt::NoModifier, {}},   {Qt::Key_Escape, Qt::NoModifier, {}},
+        {Qt::Key_Z, Qt::ControlModifier, {}},     {Qt::Key_Y, Qt::ControlModifier, {}},
+        {Qt::Key_C, Qt::ControlModifier, {}},     {Qt::Key_Right, Qt::ShiftModifier, {}},
+        {Qt::Key_Tab, Qt::NoModifier, {}},
+    };
+    const struct
+    {
+        QString code;
+        QString name;
+    } stored[] = {{u""_s, u"7022 Üzletviteli tanácsadás"_s},
+                  {u"0111"_s, u"Gabonafélék termesztése, saját szavakkal"_s}};
+    for (const auto &activity : stored) {
+        auto doc = loadDocument(u"<A><TEÁOR>%1</TEÁOR><Tevékenység>%2</Tevékenység></A>"_s.arg(
+            activity.code, activity.name));
+        TkyNodeHandler *root = doc->DocumentElementHandler();
+        int position = 0;
+        TkyNodeHandler *code = root->AutoChild(u"TEÁOR"_s, position, false, {}, {}, false);
+        TkyNodeHandler *name = root->AutoChild(u"Tevékenység"_s, position, false, {}, {}, false);
+        QWidget window;
+        auto *boxes = new TkyTEAOR(&window);
+        auto *text = new TkyEdit(&window);
+        text->move(0, 40);
+        code->SetXMLInputControl(boxes);
+        name->SetXMLInputControl(text);
+        TTEAORFiller filler(&window);
+        filler.SetTEAOR(boxes);
+        filler.SetTextControl(text);
+        ASSERT_NO_FATAL_FAILURE(showActive(window));
+        const QString stored = toXml(*doc);
+        for (const Key &key : keys) {
+            SCOPED_TRACE(activity.name.toStdString() + " " + std::to_string(key.key));
+            boxes->setFocus();
+            boxes->SetSelection(0, 0);
+            QTest::keyClick(boxes, key.key, key.modifiers);
+            EXPECT_EQ(text->text(), activity.name);
+            EXPECT_EQ(toXml(*doc), stored);
+        }
+        if (!activity.code.isEmpty()) {
+            boxes->setFocus();
+            boxes->SetSelection(0, 0);
+            typeText(boxes, activity.code.left(1)); // the same digit again
+            EXPECT_EQ(toXml(*doc), stored);
+        }
+        // Typing a digit that changes the code still writes the name of the code it makes.
+        boxes->setFocus();
+        boxes->SetSelection(3, 3);
+        typeText(boxes, u"2"_s);
+        EXPECT_EQ(text->text(), TTEAORFiller::TextFromTEAOR(code->NodeText()));
+    }
+}
+
 TEST_F(ActivityBoxes, ValueIsAlwaysFourCharacters)
 {
     TkyTEAOR boxes;

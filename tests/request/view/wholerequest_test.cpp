@@ -7,6 +7,7 @@
 #include "../pages/pendingpages.h"
 #include "popupsweep.h"
 #include "support/gui/geometryfaults.h"
+#include "support/gui/keysweep.h"
 #include "support/gui/printing.h"
 #include "support/gui/savesweep.h"
 #include "support/gui/shots.h"
@@ -1588,6 +1589,46 @@ void setEveryShownText(RequestWorkspace &workspace, const std::function<QString(
         node.setText(value(names.indexOf(node.localName())));
 }
 
+// A request of each of the covering kinds whose every shown text is an OddValue and whose
+// activity codes stand empty, as a file from elsewhere may hold them, written in dir and appended
+// to files; how many codes were emptied.
+qsizetype writeOddRequests(const QTemporaryDir &dir, RecordingMessages &messages,
+                           QStringList &files)
+{
+    qsizetype emptyActivities = 0;
+    for (const TRequestKind &request : coveringRequests()) {
+        SCOPED_TRACE(nameOf(request).toStdString());
+        RequestWorkspace workspace;
+        workspace.NewRequest(request.Kind, request.Code);
+        setEveryShownText(workspace, savesweep::OddValue);
+        files << dir.filePath(u"odd-%1.xml"_s.arg(files.size()));
+        workspace.View->AskFileName = [&files](QWidget *) { return files.last(); };
+        messages.queueAnswer(idOK);
+        EXPECT_TRUE(workspace.View->SaveFileAs());
+        workspace.FreeView();
+        // The activity codes stand empty in the file, as a file from elsewhere may hold them.
+        const std::unique_ptr<xml::Document> file = xml::Document::load(files.last());
+        if (!file) {
+            ADD_FAILURE() << "not saved";
+            continue;
+        }
+        std::function<void(xml::Node)> empty = [&](xml::Node element) {
+            for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
+                if (child.isElement() && child.localName() == u"TEÁOR25"_s) {
+                    child.setText(QString());
+                    ++emptyActivities;
+                } else if (child.isElement()) {
+                    empty(child);
+                }
+        };
+        empty(file->documentElement());
+        writeFile(dir, QFileInfo(files.last()).fileName(), file->toBytes());
+        const QString written = QString::fromUtf8(readFile(files.last()));
+        EXPECT_TRUE(written.contains(u"  kettős  szóköz\tés&#13;\nsor € Ω 😀 <"_s));
+    }
+    return emptyActivities;
+}
+
 // Every field of every page holds a stored value longer than the field takes by typing: opened,
 // nothing changes as the pages show it, each text control holds it whole (what it writes when
 // touched is what is stored), and with one digit typed over in one field and saved, nothing else
@@ -1698,36 +1739,7 @@ TEST_F(WholeRequest, AnUntouchedSaveWritesBackWhatItRead)
         ASSERT_TRUE(service.SaveFile()) << name.toStdString();
         files << copy;
     }
-    qsizetype emptyActivities = 0;
-    for (const TRequestKind &request : coveringRequests()) {
-        SCOPED_TRACE(nameOf(request).toStdString());
-        RequestWorkspace workspace;
-        workspace.NewRequest(request.Kind, request.Code);
-        setEveryShownText(workspace, savesweep::OddValue);
-        files << dir.filePath(u"odd-%1.xml"_s.arg(files.size()));
-        workspace.View->AskFileName = [&files](QWidget *) { return files.last(); };
-        messages.queueAnswer(idOK);
-        ASSERT_TRUE(workspace.View->SaveFileAs());
-        workspace.FreeView();
-        // The activity codes stand empty in the file, as a file from elsewhere may hold them.
-        {
-            const std::unique_ptr<xml::Document> file = xml::Document::load(files.last());
-            ASSERT_TRUE(file);
-            std::function<void(xml::Node)> empty = [&](xml::Node element) {
-                for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
-                    if (child.isElement() && child.localName() == u"TEÁOR25"_s) {
-                        child.setText(QString());
-                        ++emptyActivities;
-                    } else if (child.isElement()) {
-                        empty(child);
-                    }
-            };
-            empty(file->documentElement());
-            writeFile(dir, QFileInfo(files.last()).fileName(), file->toBytes());
-        }
-        const QString written = QString::fromUtf8(readFile(files.last()));
-        ASSERT_TRUE(written.contains(u"  kettős  szóköz\tés&#13;\nsor € Ω 😀 <"_s));
-    }
+    const qsizetype emptyActivities = writeOddRequests(dir, messages, files);
     ASSERT_GT(files.size(), 20);
     EXPECT_GT(emptyActivities, 0);
     for (const QString &file : std::as_const(files)) {
@@ -1735,6 +1747,46 @@ TEST_F(WholeRequest, AnUntouchedSaveWritesBackWhatItRead)
         messages.shown.clear();
         EXPECT_EQ(savedUntouched(file, messages).join(u'\n').toStdString(), "");
     }
+}
+
+// A key that types nothing (a move, Escape, an undo or redo with nothing to undo, a copy),
+// pressed in a control of each kind of every page class, changes nothing in the request, and the
+// save then writes back what it read: the smoke run's request and requests of every page class
+// whose every shown field holds a stored value and whose activities hold a name without a code.
+TEST_F(WholeRequest, NoKeyThatTypesNothingChangesTheRequest)
+{
+    TEAORDictionaries::LoadTEAORZList(u"TEAOR"_s);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files{stampedFixture(dir, u"smoke/kft-registration.xml"_s)};
+    EXPECT_GT(writeOddRequests(dir, messages, files), 0);
+    int controls = 0;
+    QMap<QString, bool> swept; // each kind once, where it holds a value
+    for (const QString &file : std::as_const(files)) {
+        SCOPED_TRACE(file.toStdString());
+        messages.shown.clear();
+        const QMap<QString, QString> read =
+            textsByPath(xml::Document::load(file)->documentElement());
+        RequestWorkspace workspace;
+        ASSERT_TRUE(workspace.Open(file));
+        {
+            BoundPages bound(workspace.View->Paper());
+            QList<QWidget *> widgets;
+            for (TkyStripe *frame : bound.Frames())
+                widgets << frame << frame->findChildren<QWidget *>();
+            EXPECT_EQ(keysweep::KeysThatChangedTheDocument(
+                          widgets, *workspace.View->kyDocument()->XMLDocument(), &controls, &swept)
+                          .join(u'\n')
+                          .toStdString(),
+                      "");
+        }
+        messages.queueAnswer(idOK); // saved with its errors
+        EXPECT_TRUE(workspace.View->SaveFile()) << messages.texts().join(u'|').toStdString();
+        workspace.FreeView();
+        EXPECT_EQ(savesweep::ChangedBySave(read, file).join(u'\n').toStdString(), "");
+    }
+    EXPECT_GT(controls, 500);
+    RecordProperty("controls", controls);
 }
 
 } // namespace request_view_wholerequest_test
