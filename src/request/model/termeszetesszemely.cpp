@@ -105,11 +105,18 @@ QList<TSzemélymutató *> TTermészetesSzemély::DependentSzemélymutatók() con
 void TTermészetesSzemély::FollowTaxFlags(const QList<TSzemélymutató *> &dependents) const
 {
     for (TSzemélymutató *dependent : dependents) {
-        if (FTaxIDNeededTurned)
-            dependent->SetTaxIDNeeded(Személymutató->TaxIDNeeded());
         if (FVerifyTaxIDTurned)
             dependent->SetVerifyTaxID(Személymutató->VerifyTaxID());
+        if (FTaxIDNeededTurned)
+            dependent->SetTaxIDNeeded(Személymutató->TaxIDNeeded());
     }
+}
+
+void TTermészetesSzemély::AgentsFollowTaxFlags()
+{
+    FTaxIDNeededTurned = true;
+    FVerifyTaxIDTurned = true;
+    FollowTaxFlags(DependentSzemélymutatók());
 }
 
 void TTermészetesSzemély::TaxIDNeededChanged(TkyNodeHandler *)

@@ -27,6 +27,10 @@ public:
     // representatives' agents, of those made so far.
     QList<TSzemélymutató *> DependentSzemélymutatók() const;
 
+    // Gives the person's tax flags to its agents, those made so far and those made later, whether
+    // or not a flag turned.
+    void AgentsFollowTaxFlags();
+
     // The agent and the representatives, made now if they were not yet.
     TKézbesítésiMegbízott *KézbesítésiMegbízott();
     TKiskorúKépviselője *KiskorúKépviselője();
