@@ -37,7 +37,7 @@ void TkyKulfoldiVallalkozasMegbizott::SetNodeHandler(IkyXMLHandlerComponent *val
     FCégmutató->CégAzonosító->Név->SetXMLInputControl(kyMemo1);
     kyAddress1->SetMixedForeignHungarian();
     kyAddress1->SetNodeHandler(FCégmutató->CégAzonosító->TagoltCím);
-    ShowAgentSheetsOnBinding(kyCheckBox1, AgentPresent(FCégmutató->KézbesítésiMegbízott));
+    ShowAgentSheetsOnBinding(kyCheckBox1, AgentPresent(FCégmutató->MadeKézbesítésiMegbízott()));
 }
 
 void TkyKulfoldiVallalkozasMegbizott::UnassignControls()
@@ -55,9 +55,11 @@ void TkyKulfoldiVallalkozasMegbizott::UnbindControls()
     FCégmutató->CégAzonosító->Név->SetXMLInputControl(nullptr);
 }
 
-TKézbesítésiMegbízott *TkyKulfoldiVallalkozasMegbizott::DeliveryAgentHandler() const
+TKézbesítésiMegbízott *TkyKulfoldiVallalkozasMegbizott::DeliveryAgentHandler(bool make) const
 {
-    return FCégmutató ? FCégmutató->KézbesítésiMegbízott : nullptr;
+    if (!FCégmutató)
+        return nullptr;
+    return make ? FCégmutató->KézbesítésiMegbízott() : FCégmutató->MadeKézbesítésiMegbízott();
 }
 
 } // namespace request

@@ -35,7 +35,7 @@ protected:
     bool CanSaveParty() const override { return false; }
     void SaveBoundParty() override {}
     void LaunchPicker() override {}
-    TKézbesítésiMegbízott *DeliveryAgentHandler() const override;
+    TKézbesítésiMegbízott *DeliveryAgentHandler(bool make) const override;
 
 private:
     void UnbindControls();

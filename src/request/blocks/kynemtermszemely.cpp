@@ -260,7 +260,7 @@ void TkyNemTermSzemelyX::BindControls()
     c->Név->SetXMLInputControl(kyMemo2);
     SetSeatLayout(*kyAddress1, FAddressType);
     kyAddress1->SetNodeHandler(c->TagoltCím);
-    ShowAgentSheetsOnBinding(kyCheckBox1, AgentPresent(FCégmutató->KézbesítésiMegbízott));
+    ShowAgentSheetsOnBinding(kyCheckBox1, AgentPresent(FCégmutató->MadeKézbesítésiMegbízott()));
 }
 
 void TkyNemTermSzemelyX::UnbindControls()
@@ -277,9 +277,11 @@ void TkyNemTermSzemelyX::UnbindControls()
     c->Cégjegyzékszám->SetXMLInputControl(nullptr);
 }
 
-TKézbesítésiMegbízott *TkyNemTermSzemelyX::DeliveryAgentHandler() const
+TKézbesítésiMegbízott *TkyNemTermSzemelyX::DeliveryAgentHandler(bool make) const
 {
-    return FCégmutató ? FCégmutató->KézbesítésiMegbízott : nullptr;
+    if (!FCégmutató)
+        return nullptr;
+    return make ? FCégmutató->KézbesítésiMegbízott() : FCégmutató->MadeKézbesítésiMegbízott();
 }
 
 bool TkyNemTermSzemelyX::CanSaveParty() const

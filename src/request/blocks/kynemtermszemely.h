@@ -113,7 +113,7 @@ protected:
     bool CanSaveParty() const override;
     void SaveBoundParty() override;
     void LaunchPicker() override { LaunchFirmPicker(); }
-    TKézbesítésiMegbízott *DeliveryAgentHandler() const override;
+    TKézbesítésiMegbízott *DeliveryAgentHandler(bool make) const override;
 
 private:
     TCégmutató *FCégmutató = nullptr; // Not owned.

@@ -51,7 +51,7 @@ void TkyNemTermSzemelyMegbizott::SetNodeHandler(IkyXMLHandlerComponent *value)
     c->NincsEUID->SetXMLInputControl(kyCheckBox3);
     kyAddress1->SetMixedForeignHungarian();
     kyAddress1->SetNodeHandler(c->TagoltCím);
-    ShowAgentSheetsOnBinding(kyCheckBox1, AgentPresent(FCégmutató->KézbesítésiMegbízott));
+    ShowAgentSheetsOnBinding(kyCheckBox1, AgentPresent(FCégmutató->MadeKézbesítésiMegbízott()));
 }
 
 void TkyNemTermSzemelyMegbizott::UnassignControls()
@@ -73,9 +73,11 @@ void TkyNemTermSzemelyMegbizott::UnbindControls()
     c->Cégjegyzékszám->SetXMLInputControl(nullptr);
 }
 
-TKézbesítésiMegbízott *TkyNemTermSzemelyMegbizott::DeliveryAgentHandler() const
+TKézbesítésiMegbízott *TkyNemTermSzemelyMegbizott::DeliveryAgentHandler(bool make) const
 {
-    return FCégmutató ? FCégmutató->KézbesítésiMegbízott : nullptr;
+    if (!FCégmutató)
+        return nullptr;
+    return make ? FCégmutató->KézbesítésiMegbízott() : FCégmutató->MadeKézbesítésiMegbízott();
 }
 
 bool TkyNemTermSzemelyMegbizott::CanSaveParty() const

@@ -43,7 +43,7 @@ protected:
     bool CanSaveParty() const override;
     void SaveBoundParty() override;
     void LaunchPicker() override { LaunchFirmPicker(); }
-    TKézbesítésiMegbízott *DeliveryAgentHandler() const override;
+    TKézbesítésiMegbízott *DeliveryAgentHandler(bool make) const override;
 
 private:
     void UnbindControls();

@@ -144,8 +144,11 @@ void TkyPartyBlock::OpenSheets()
 {
     if (!FAgentBox || FKézbesítési || FKiskorú1 || FKiskorú2)
         return;
-    TKézbesítésiMegbízott *agent = DeliveryAgentHandler();
-    TKiskorúKépviselője *representatives = RepresentativesHandler();
+    // Opening the sheets makes what they show: a person or firm that has no agent yet gets one.
+    TKézbesítésiMegbízott *agent =
+        FMegbízottak & cmtKézbesítési ? DeliveryAgentHandler(true) : nullptr;
+    TKiskorúKépviselője *representatives =
+        FMegbízottak & cmtKiskorú ? RepresentativesHandler(true) : nullptr;
     TMegbízottak kinds = FMegbízottak;
     if (!agent)
         kinds &= ~TMegbízottak(cmtKézbesítési);
@@ -181,9 +184,9 @@ void TkyPartyBlock::CloseSheets(bool clearData)
     if (!FAgentBox)
         return;
     if (clearData) {
-        if (TKézbesítésiMegbízott *agent = DeliveryAgentHandler())
+        if (TKézbesítésiMegbízott *agent = DeliveryAgentHandler(false))
             agent->SetMandatory(false);
-        if (TKiskorúKépviselője *representatives = RepresentativesHandler())
+        if (TKiskorúKépviselője *representatives = RepresentativesHandler(false))
             representatives->SetMandatory(false);
     }
     RemoveSupplementarySheets(this, BelowAgentBox(), FKézbesítési, clearData, FKiskorú2, FKiskorú1);

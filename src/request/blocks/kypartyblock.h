@@ -96,8 +96,10 @@ protected:
     // Whether an agent handler holds data or must: such agents show their sheets.
     static bool AgentPresent(const TkyNodeHandler *handler);
     // The handlers the sheets bind to; null where the host (or its current binding) has none.
-    virtual TKézbesítésiMegbízott *DeliveryAgentHandler() const { return nullptr; }
-    virtual TKiskorúKépviselője *RepresentativesHandler() const { return nullptr; }
+    // Given true, a person's or firm's agent not made yet is made (the sheets open); given false,
+    // it stays null (a look that must leave the model as it is).
+    virtual TKézbesítésiMegbízott *DeliveryAgentHandler(bool) const { return nullptr; }
+    virtual TKiskorúKépviselője *RepresentativesHandler(bool) const { return nullptr; }
     // Opens the sheets of Megbízottak below the box and binds them; the data of a single kind
     // is required, of both kinds none.
     void OpenSheets();

@@ -18,16 +18,20 @@ void TkyPersonBlock::SaveBoundParty()
         base->SaveParty(BoundPersonIndex()->XMLNode());
 }
 
-TKézbesítésiMegbízott *TkyPersonBlock::DeliveryAgentHandler() const
+TKézbesítésiMegbízott *TkyPersonBlock::DeliveryAgentHandler(bool make) const
 {
-    const TTermészetesSzemély *person = BoundPerson();
-    return person ? person->KézbesítésiMegbízott : nullptr;
+    TTermészetesSzemély *person = BoundPerson();
+    if (!person)
+        return nullptr;
+    return make ? person->KézbesítésiMegbízott() : person->MadeKézbesítésiMegbízott();
 }
 
-TKiskorúKépviselője *TkyPersonBlock::RepresentativesHandler() const
+TKiskorúKépviselője *TkyPersonBlock::RepresentativesHandler(bool make) const
 {
-    const TTermészetesSzemély *person = BoundPerson();
-    return person ? person->KiskorúKépviselője : nullptr;
+    TTermészetesSzemély *person = BoundPerson();
+    if (!person)
+        return nullptr;
+    return make ? person->KiskorúKépviselője() : person->MadeKiskorúKépviselője();
 }
 
 } // namespace request

@@ -25,8 +25,8 @@ protected:
     virtual TSzemélymutató *BoundPersonIndex() const;
 
     void SaveBoundParty() override;
-    TKézbesítésiMegbízott *DeliveryAgentHandler() const override;
-    TKiskorúKépviselője *RepresentativesHandler() const override;
+    TKézbesítésiMegbízott *DeliveryAgentHandler(bool make) const override;
+    TKiskorúKépviselője *RepresentativesHandler(bool make) const override;
 };
 
 } // namespace request

@@ -195,7 +195,7 @@ void TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::BindControls()
     Személymutató()->SzületésiIdő->SetXMLInputControl(kyDateSimple1);
     Személymutató()->NincsAdóazonosítóJel->SetXMLInputControl(kyCheckBox2);
     FAlrovat_11_01 = dynamic_cast<TAlrovat_11_01 *>(Személymutató()->ParentNode());
-    ShowAgentSheetsOnBinding(kyCheckBox1, AgentPresent(DeliveryAgentHandler()));
+    ShowAgentSheetsOnBinding(kyCheckBox1, AgentPresent(DeliveryAgentHandler(false)));
 }
 
 void TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::UnbindControls()
@@ -207,7 +207,8 @@ void TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::UnbindControls()
     TkyTermSzemelyAdo::UnbindControls();
 }
 
-TKézbesítésiMegbízott *TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::DeliveryAgentHandler() const
+TKézbesítésiMegbízott *
+TkyTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::DeliveryAgentHandler(bool) const
 {
     return FAlrovat_11_01 ? FAlrovat_11_01->KézbesítésiMegbízott : nullptr;
 }

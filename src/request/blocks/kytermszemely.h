@@ -109,7 +109,7 @@ protected:
     void UnbindControls() override;
     void CopyFromPicker(const TkyPersonPickerBase &picker) override;
     void CopyResidence(const TkyPersonPickerBase &picker) override;
-    TKézbesítésiMegbízott *DeliveryAgentHandler() const override;
+    TKézbesítésiMegbízott *DeliveryAgentHandler(bool make) const override;
 
 private:
     TAlrovat_11_01 *FAlrovat_11_01 = nullptr; // Not owned: the item holding the person.

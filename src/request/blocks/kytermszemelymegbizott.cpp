@@ -53,8 +53,8 @@ void TkyTermSzemelyMegbizott::SetNodeHandler(IkyXMLHandlerComponent *value)
     s->NincsAdóazonosítóJel->SetXMLInputControl(kyCheckBox2);
     kyAddress1->SetHungarian();
     kyAddress1->SetNodeHandler(s->Lakóhely->TagoltCím);
-    ShowAgentSheetsOnBinding(kyCheckBox1, AgentPresent(person->KézbesítésiMegbízott) ||
-                                              AgentPresent(person->KiskorúKépviselője));
+    ShowAgentSheetsOnBinding(kyCheckBox1, AgentPresent(person->MadeKézbesítésiMegbízott()) ||
+                                              AgentPresent(person->MadeKiskorúKépviselője()));
 }
 
 void TkyTermSzemelyMegbizott::UnassignControls()

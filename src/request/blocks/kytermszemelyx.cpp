@@ -108,8 +108,8 @@ void TkyTermSzemelyX::BindControls()
         kyAddress2->SetNodeHandler(person->KülföldiLakóhely->TagoltCím);
     }
     ShowAgentSheetsOnBinding(kyCheckBox1,
-                             AgentPresent(FTermészetesSzemély->KézbesítésiMegbízott) ||
-                                 AgentPresent(FTermészetesSzemély->KiskorúKépviselője));
+                             AgentPresent(FTermészetesSzemély->MadeKézbesítésiMegbízott()) ||
+                                 AgentPresent(FTermészetesSzemély->MadeKiskorúKépviselője()));
 }
 
 void TkyTermSzemelyX::UnbindControls()

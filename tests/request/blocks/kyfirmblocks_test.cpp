@@ -341,7 +341,7 @@ TEST(FirmBlocks, AFirmWhoseAgentIsRequiredShowsTheBoxTicked)
     auto *block = static_cast<TkyNemTermSzemelyX *>(f.block);
     EXPECT_FALSE(block->kyCheckBox1->Checked());
     block->UnassignControls();
-    static_cast<TCégmutató *>(f.bound)->KézbesítésiMegbízott->SetMandatory(true);
+    static_cast<TCégmutató *>(f.bound)->KézbesítésiMegbízott()->SetMandatory(true);
     block->SetNodeHandler(f.bound);
     EXPECT_TRUE(block->kyCheckBox1->Checked());
     block->SetNodeHandler(nullptr); // an empty value leaves the block unbound

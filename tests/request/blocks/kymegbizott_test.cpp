@@ -62,9 +62,9 @@ TEST(AgentBlocks, AForeignEnterpriseWhoseAgentWasFilledInOpensWithTheSheet)
     TkyPotlapKezbesitesi *sheet = p.host->Kézbesítési();
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(sheet->KézbesítésiMegbízott(), firm->KézbesítésiMegbízott);
+    EXPECT_EQ(sheet->KézbesítésiMegbízott(), firm->KézbesítésiMegbízott());
     EXPECT_EQ(sheet->kyTermSzemelyAdoNincsAdoazonosito1->kyEdit1->text(), u"Kézbesítő Kálmán"_s);
-    EXPECT_TRUE(firm->KézbesítésiMegbízott->Mandatory());
+    EXPECT_TRUE(firm->KézbesítésiMegbízott()->Mandatory());
     EXPECT_EQ(p.host->Kiskorú1(), nullptr); // a firm has no representatives
     EXPECT_EQ(p.below->y(), belowBefore + sheet->height());
     EXPECT_FALSE(p.host->Button1->isVisibleTo(p.host)); // no tools menu
@@ -75,7 +75,7 @@ TEST(AgentBlocks, AForeignEnterpriseWhoseAgentWasFilledInOpensWithTheSheet)
     EXPECT_FALSE(p.host->kyCheckBox1->Checked());
     EXPECT_EQ(p.host->Kézbesítési(), nullptr);
     EXPECT_EQ(p.below->y(), belowBefore);
-    EXPECT_EQ(TextAt(firm->KézbesítésiMegbízott->XMLNode(), {u"Személymutató"_s, u"Név"_s}),
+    EXPECT_EQ(TextAt(firm->KézbesítésiMegbízott()->XMLNode(), {u"Személymutató"_s, u"Név"_s}),
               u"Kézbesítő Kálmán"_s);
 }
 
@@ -91,7 +91,7 @@ TEST(AgentBlocks, TickingTheBoxOfAFirmRequiresTheAgent)
     QTest::mouseClick(p.host->kyCheckBox1, Qt::LeftButton);
 
     ASSERT_NE(p.host->Kézbesítési(), nullptr);
-    TKézbesítésiMegbízott *agent = firm->KézbesítésiMegbízott;
+    TKézbesítésiMegbízott *agent = firm->KézbesítésiMegbízott();
     EXPECT_TRUE(agent->Mandatory());
     EXPECT_EQ(agent->GetState(), kysError);
     EXPECT_EQ(agent->StateString(), u"A megbízott adatai nincsenek kitöltve."_s);
@@ -122,8 +122,8 @@ TEST(AgentBlocks, UntickingTheOrganisationsBoxAndConfirmingEmptiesTheAgent)
     EXPECT_FALSE(p.host->kyCheckBox1->Checked());
     EXPECT_EQ(p.host->Kézbesítési(), nullptr);
     EXPECT_EQ(TextAt(firm->XMLNode(), agentName), QString());
-    EXPECT_FALSE(firm->KézbesítésiMegbízott->Changed());
-    EXPECT_FALSE(firm->KézbesítésiMegbízott->Mandatory());
+    EXPECT_FALSE(firm->KézbesítésiMegbízott()->Changed());
+    EXPECT_FALSE(firm->KézbesítésiMegbízott()->Mandatory());
     EXPECT_EQ(p.below->y(), belowBefore);
     // The firm's own data stay.
     EXPECT_EQ(TextAt(firm->XMLNode(), {u"CégAzonosító"_s, u"Név"_s}), u"Alfa Zrt."_s);

@@ -480,7 +480,7 @@ TEST(PersonBlocks, TheAgentBoxFollowsTheAgentsData)
 
     // A person whose agent is required shows the box ticked once bound.
     block->UnassignControls();
-    static_cast<TTermészetesSzemély *>(f.bound)->KézbesítésiMegbízott->SetMandatory(true);
+    static_cast<TTermészetesSzemély *>(f.bound)->KézbesítésiMegbízott()->SetMandatory(true);
     block->SetNodeHandler(f.bound);
     EXPECT_TRUE(block->kyCheckBox1->Checked());
     block->UnassignControls();

@@ -90,8 +90,8 @@ struct MemberOnPage : BlockFixture, HostOnPage<TkyTermSzemelyXAdo>
     }
     TKépviselőAdatai *Representative(int which) const
     {
-        return which == 1 ? person->KiskorúKépviselője->KépviselőAdatai1
-                          : person->KiskorúKépviselője->KépviselőAdatai2;
+        return which == 1 ? person->KiskorúKépviselője()->KépviselőAdatai1
+                          : person->KiskorúKépviselője()->KépviselőAdatai2;
     }
 };
 
@@ -231,8 +231,8 @@ TEST(SupplementarySheets, TheKindsDecideWhichSheetsOpenAndWhatIsRequired)
         ASSERT_EQ(m.host->Kiskorú2() != nullptr, c.representatives);
         if (c.delivery) {
             EXPECT_EQ(m.host->Kézbesítési()->KézbesítésiMegbízott(),
-                      m.person->KézbesítésiMegbízott);
-            EXPECT_EQ(m.person->KézbesítésiMegbízott->Mandatory(), c.required);
+                      m.person->KézbesítésiMegbízott());
+            EXPECT_EQ(m.person->KézbesítésiMegbízott()->Mandatory(), c.required);
         }
         if (c.representatives) {
             EXPECT_EQ(m.host->Kiskorú1()->KépviselőAdatai(), m.Representative(1));
@@ -276,17 +276,17 @@ TEST(SupplementarySheets, AFirmsSheetIsRequiredAndAnEmptyAgentIsAnError)
 
     ASSERT_NE(p.host->Kézbesítési(), nullptr);
     EXPECT_EQ(p.host->Kiskorú1(), nullptr);
-    EXPECT_TRUE(firm->KézbesítésiMegbízott->Mandatory());
-    EXPECT_EQ(firm->KézbesítésiMegbízott->GetState(), kysError);
-    EXPECT_EQ(firm->KézbesítésiMegbízott->StateString(),
+    EXPECT_TRUE(firm->KézbesítésiMegbízott()->Mandatory());
+    EXPECT_EQ(firm->KézbesítésiMegbízott()->GetState(), kysError);
+    EXPECT_EQ(firm->KézbesítésiMegbízott()->StateString(),
               u"A megbízott adatai nincsenek kitöltve."_s);
     EXPECT_EQ(firm->GetState(), kysError);
 
     // Filling the agent in clears the error.
     TkyPotlapKezbesitesi *sheet = p.host->Kézbesítési();
     typeText(sheet->kyNemTermSzemelyKezbesitesiMegbizott1->kyMemo1, u"Posta Kft."_s);
-    firm->KézbesítésiMegbízott->GetState();
-    EXPECT_NE(firm->KézbesítésiMegbízott->StateString(),
+    firm->KézbesítésiMegbízott()->GetState();
+    EXPECT_NE(firm->KézbesítésiMegbízott()->StateString(),
               u"A megbízott adatai nincsenek kitöltve."_s);
     EXPECT_EQ(TextAt(firm->XMLNode(), {u"KézbesítésiMegbízott"_s, u"CégAzonosító"_s, u"Név"_s}),
               u"Posta Kft."_s);
@@ -358,8 +358,8 @@ TEST(SupplementarySheets, UntickingAsksAndOnlyYesDropsTheSheetsAndTheirData)
     EXPECT_EQ(m.host->Kiskorú2(), nullptr);
     EXPECT_EQ(TextAt(m.person->XMLNode(), agentName), QString());
     EXPECT_EQ(TextAt(second, {u"Név"_s}), QString());
-    for (TkyNodeHandler *agent : {static_cast<TkyNodeHandler *>(m.person->KézbesítésiMegbízott),
-                                  static_cast<TkyNodeHandler *>(m.person->KiskorúKépviselője)}) {
+    for (TkyNodeHandler *agent : {static_cast<TkyNodeHandler *>(m.person->KézbesítésiMegbízott()),
+                                  static_cast<TkyNodeHandler *>(m.person->KiskorúKépviselője())}) {
         EXPECT_FALSE(agent->Changed());
         EXPECT_FALSE(agent->Mandatory());
     }
@@ -446,7 +446,7 @@ TEST(SupplementarySheets, NothingOpensOutsideAPage)
     EXPECT_TRUE(host->kyCheckBox1->Checked());
     EXPECT_EQ(host->Kézbesítési(), nullptr);
     EXPECT_EQ(host->height(), height);
-    EXPECT_FALSE(person->KézbesítésiMegbízott->Mandatory());
+    EXPECT_FALSE(person->KézbesítésiMegbízott()->Mandatory());
 }
 
 TEST(RepresentativeSheet, TheNoIdentifierMarkEmptiesAndDisablesTheTaxIdentifier)

@@ -340,10 +340,14 @@ TEST(TTermészetesSzemély, AgentsFollowThePersonsTaxFlags)
 {
     ModelFixture f(u"<R/>"_s);
     auto *személy = f.Build<TTermészetesSzemély>(u"TermészetesSzemély"_s);
-    const QList<TSzemélymutató *> agents = személy->DependentSzemélymutatók();
-    ASSERT_EQ(agents.size(), 3);
+    EXPECT_TRUE(személy->DependentSzemélymutatók().isEmpty()); // no agent made yet
+    // The agent made before the flags turn, the representatives after: both follow.
+    személy->KézbesítésiMegbízott();
     személy->Személymutató->SetTaxIDNeeded(true);
     személy->Személymutató->SetTaxIDNeeded(false); // the first change reaches the agents
+    személy->KiskorúKépviselője();
+    const QList<TSzemélymutató *> agents = személy->DependentSzemélymutatók();
+    ASSERT_EQ(agents.size(), 3);
     for (TSzemélymutató *agent : agents) {
         EXPECT_FALSE(agent->TaxIDNeeded());
         EXPECT_TRUE(agent->VerifyTaxID());
@@ -446,10 +450,14 @@ TEST(TCégbejegyzésiKérelem, PersonsAndFirmsEnterTheRequestsLists)
         TkyNodeHandler::Construct<TTermészetesSzemély>(tag, u"TermészetesSzemély"_s, inner);
     EXPECT_EQ(FindRegistrationRequest(személy->Személymutató->Név), kérelem);
 
-    // The person, its agent, the minor's two representatives and their agents; the three agents'
-    // firm identifications.
-    EXPECT_EQ(kérelem->TermészetesSzemélyekNHList().size(), persons + 6);
+    // The person alone until its agents are asked for; then its agent, the minor's two
+    // representatives and their agents, and the three agents' firm identifications.
+    EXPECT_EQ(kérelem->TermészetesSzemélyekNHList().size(), persons + 1);
     EXPECT_TRUE(kérelem->TermészetesSzemélyekNHList().contains(személy->Személymutató));
+    EXPECT_EQ(kérelem->NemTermészetesSzemélyekNHList().size(), firms);
+    személy->KézbesítésiMegbízott();
+    személy->KiskorúKépviselője();
+    EXPECT_EQ(kérelem->TermészetesSzemélyekNHList().size(), persons + 6);
     EXPECT_EQ(kérelem->NemTermészetesSzemélyekNHList().size(), firms + 3);
 
     kérelem->RemoveChild(tag); // the lists forget what the document frees

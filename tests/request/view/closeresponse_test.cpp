@@ -1,4 +1,4 @@
-// The window answers the user's input soon after a Kft registration request of 200 members leaves
+// The window answers the user's input soon after a Kft registration request of 300 members leaves
 // its view, whichever command takes it away, and the request is freed by then.
 #include "request/view/visualfirmdoc.h"
 
@@ -13,8 +13,9 @@
 namespace {
 namespace request_view_closeresponse_test {
 
-// Members of the large request: some 200 pages of them, tens of thousands of handlers.
-constexpr int kMembers = 200;
+// Members of the large request: some 300 pages of them, tens of thousands of handlers (a member's
+// agents are made only when given, so a member holds some 75).
+constexpr int kMembers = 300;
 // The handlers the large request holds at least; a new request has a few thousand.
 constexpr int kLargeHandlers = 20000;
 

@@ -46,10 +46,7 @@ void AdjustTaxIdOf(TTermészetesSzemély *person, TCégmutató *firm, bool neede
     // The person's agents follow its flags only when a flag changes, so the agents of a person
     // whose flags stayed as built (an item stored as deleted) would keep demanding a tax
     // identifier.
-    for (TSzemélymutató *dependent : person->DependentSzemélymutatók()) {
-        dependent->SetVerifyTaxID(személymutató->VerifyTaxID());
-        dependent->SetTaxIDNeeded(személymutató->TaxIDNeeded());
-    }
+    person->AgentsFollowTaxFlags();
     if (firm) {
         firm->CégAzonosító->SetVerifyTaxID(true);
         firm->CégAzonosító->SetTaxIDNeeded(needed);

@@ -1,5 +1,6 @@
 #include "request/model/cegazonosito.h"
 #include "request/model/datum.h"
+#include "request/model/kezbesitesimegbizott.h"
 #include "request/model/sections/companyform/alrovat_01_01.h"
 #include "request/model/sections/companyform/alrovat_01_02.h"
 #include "request/model/sections/companyform/alrovat_03_01.h"
@@ -47,6 +48,7 @@
 #include "request/model/sections/companyform/alrovat_23_01.h"
 #include "request/model/sections/companyform/alrovat_23_02.h"
 #include "request/model/szemelymutato.h"
+#include "request/model/termeszetesszemely.h"
 
 #include "framework/docutils.h"
 #include "framework/exception.h"
@@ -110,12 +112,28 @@ struct ItemClassSection
 };
 
 // The handler of the element at a path of child names under a handler's element.
+// The handler at the path of element names; a person's or firm's agent and a minor's
+// representatives are made when the path asks for them, as a page makes them.
 TkyNodeHandler *At(TkyNodeHandler *from, const QString &path)
 {
-    xml::Node node = from->XMLNode();
-    for (const QString &name : path.split(u'/'))
-        node = FindChildElement(node, name);
-    return node ? from->OwnerDocument()->GetHandler(node) : nullptr;
+    TkyNodeHandler *handler = from;
+    for (const QString &name : path.split(u'/')) {
+        auto *person = dynamic_cast<TTermészetesSzemély *>(handler);
+        auto *firm = dynamic_cast<TCégmutató *>(handler);
+        if (person && name == u"KézbesítésiMegbízott"_s) {
+            handler = person->KézbesítésiMegbízott();
+        } else if (person && name == u"KiskorúKépviselője"_s) {
+            handler = person->KiskorúKépviselője();
+        } else if (firm && name == u"KézbesítésiMegbízott"_s) {
+            handler = firm->KézbesítésiMegbízott();
+        } else {
+            const xml::Node node = FindChildElement(handler->XMLNode(), name);
+            handler = node ? handler->OwnerDocument()->GetHandler(node) : nullptr;
+        }
+        if (!handler)
+            return nullptr;
+    }
+    return handler;
 }
 
 QString className(const TkyNodeHandler *handler)

@@ -134,7 +134,7 @@ TEST_F(PersonAndSuccessorItems, UnmarkingADeletedRepresentativeBringsTheRequirem
     EXPECT_EQ(személy->State(), kysError);
     EXPECT_EQ(személy->StateString().toStdString(), kBirthDateMissing);
     // The agents of the person follow its tax requirement.
-    EXPECT_TRUE(alrovat->TermészetesSzemély->KézbesítésiMegbízott->Személymutató->TaxIDNeeded());
+    EXPECT_TRUE(alrovat->TermészetesSzemély->KézbesítésiMegbízott()->Személymutató->TaxIDNeeded());
 
     Enter(alrovat->Törölve(), u"true"_s);
     alrovat->AdjustTaxIdNeeded(true);
