@@ -232,14 +232,14 @@ TEST_F(PrintPageChoice, ChoicesByKind)
          {u"TkyAdatlap1V2"_s, u"TkyAdatlap1V4"_s, u"TkyAdatlap1V5"_s},
          0,
          3},
-        {"name reservation: the header page once, then fee and representative on new pages",
+        {"name reservation: the fee under the heading, the representative on a new sheet",
          [](RequestWorkspace &w) { w.NewNameReservation(); },
          {u"Névfoglalási kérelem"_s, u"Illeték"_s, u"Jogi képviselő adatai"_s},
          {},
          false,
          u"TkyFejlec"_s,
          {u"TkyAdatlap4N"_s, u"TkyAdatlap9"_s},
-         3},
+         2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +264,30 @@ TEST_F(PrintPageChoice, ChoicesByKind)
         }
         EXPECT_TRUE(workspace.Close());
     }
+}
+
+// A name reservation printed whole takes no sheet for its fee alone: the fee stands under the
+// seat, the names to reserve follow as far as the sheet holds them, and every sheet begins with
+// the form's heading; only the representative's page starts a sheet of its own.
+TEST_F(PrintPageChoice, ANameReservationPrintsEachSheetUnderItsHeading)
+{
+    workspace.NewNameReservation();
+    const Sheets sheets = Print([](TfrmPrintPageChoice *dialog) { dialog->BitBtn1Click(); });
+    ASSERT_FALSE(sheets.isEmpty());
+    EXPECT_LE(sheets.size(), 3);
+    for (const QStringList &sheet : sheets)
+        EXPECT_EQ(sheet.value(0), u"TkyFejlec"_s) << sheet.join(u' ').toStdString();
+    const auto sheetOf = [&sheets](const QString &page) {
+        for (qsizetype i = 0; i < sheets.size(); ++i)
+            if (sheets.at(i).contains(page))
+                return i;
+        return qsizetype(-1);
+    };
+    EXPECT_EQ(body(sheets), (QStringList{u"TkyAdatlap1V1"_s, u"TkyAdatlap2"_s, u"TkyAdatlap3"_s,
+                                         u"TkyAdatlap4N"_s, u"TkyNevfogl1"_s, u"TkyAdatlap9"_s}));
+    EXPECT_EQ(sheetOf(u"TkyAdatlap4N"_s), sheetOf(u"TkyAdatlap3"_s));
+    EXPECT_EQ(sheetOf(u"TkyNevfogl1"_s), sheetOf(u"TkyAdatlap4N"_s));
+    EXPECT_EQ(sheets.at(sheetOf(u"TkyAdatlap9"_s)).value(1), u"TkyAdatlap9"_s);
 }
 
 TEST_F(PrintPageChoice, ButtonsByKindAndNothingTicked)
