@@ -31,6 +31,8 @@ namespace request_pages_longnames_test {
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
 // What keeps a memo's text from being whole on screen: the text scrolled, its first line
 // starting above the box's text area or its last line (descenders included) ending below it,
 // the box reaching past its page, a control of the page standing over it, or the last line not
@@ -99,14 +101,15 @@ protected:
 TEST_F(LongNames, ANameBoxShowsItsWholeTextTypedAndReopened)
 {
     const QString company =
-        u"Dunamenti Ingatlanfejlesztő, Beruházó, Vagyonkezelő, Környezetvédelmi, "
+        u"Dunamenti Kelet-Magyar Ingatlanfejlesztő, Beruházó, Vagyonkezelő, Környezetvédelmi, "
         u"Településüzemeltetési, Közösségi Közlekedési és Regionális Infrastruktúra-fejlesztési "
         u"Szolgáltató és Tanácsadó Jelleggel Működő Nonprofit Korlátolt Felelősségű Társaság"_s;
     ASSERT_EQ(company.size(), 252);
     const QString auditor = u"Kelet-Közép-Európai Pénzügyi Átvilágító, Könyvvizsgáló és "
                             u"Adótanácsadó Zártkörűen Működő Részvénytársaság"_s;
-    const QString reserved = u"Gyöngyösi Jégkorong Utánpótlás-nevelő és Szabadidősport "
-                             u"Szolgáltató Nonprofit Kft."_s;
+    const QString reserved = u"Gyöngyösi Jégkorong Utánpótlás-nevelő, Szabadidősport és "
+                             u"Rendezvényszervező Szolgáltató Nonprofit Korlátolt Felelősségű "
+                             u"Társaság"_s;
     const Case cases[] = {
         {"the company's name", dtRegistration, u"TkyAdatlap2"_s,
          [](TkyStripe *page) { return static_cast<request::TkyAdatlap2 *>(page)->kyMemo1; },
@@ -125,7 +128,7 @@ TEST_F(LongNames, ANameBoxShowsItsWholeTextTypedAndReopened)
         const QString file = dir.filePath(c.pageClass + u".xml"_s);
         {
             RequestWorkspace workspace;
-            workspace.NewRequest(c.kind, 9);
+            workspace.NewRequest(c.kind, 7); // a Kft
             ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
             TkyStripe *page = showPage(workspace, c.pageClass);
             ASSERT_TRUE(page);
