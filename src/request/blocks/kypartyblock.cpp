@@ -228,9 +228,6 @@ void TkyPartyBlock::PlaceRow(const QString &caption, QWidget *control, int heigh
     }
     FNextY += std::max(rowHeight, control->height()) + 4;
     resize(std::max(width(), kCaptionWidth + kControlWidth + 40), FNextY);
-    // A name is shown whole: its box grows with its lines, the rows below and the block with it.
-    if (auto *memo = qobject_cast<TkyMemo *>(control))
-        memo->SetGrowsWithText(true);
 }
 
 void TkyPartyBlock::SetBlockWidth(int width)
