@@ -308,67 +308,236 @@ bool HasWords(const QString &words, const QString &phrase)
     return wanted.size() > 2 && words.contains(wanted);
 }
 
-// The forms foreign firms write after their names.
+bool EndsWithWords(const QString &words, const QString &phrase)
+{
+    const QString wanted = PartyNameWords(phrase);
+    return wanted.size() > 2 && words.endsWith(wanted);
+}
+
+// The forms foreign firms write after their names, and their long names, which tell a firm
+// wherever they stand.
 const QStringList &ForeignCompanyForms()
 {
     static const QStringList forms{
-        u"GmbH"_s,    u"AG"_s,         u"KG"_s,     u"OHG"_s,
-        u"Ltd"_s,     u"Limited"_s,    u"PLC"_s,    u"Inc"_s,
-        u"LLC"_s,     u"LLP"_s,        u"Corp"_s,   u"Corporation"_s,
-        u"Company"_s, u"Co"_s,         u"S.A."_s,   u"SA"_s,
-        u"N.V."_s,    u"B.V."_s,       u"S.p.A."_s, u"S.r.l."_s,
-        u"SARL"_s,    u"S.A.S."_s,     u"s.r.o."_s, u"a.s."_s,
-        u"d.o.o."_s,  u"Sp. z o.o."_s, u"S.R.L."_s, u"Oy"_s,
-        u"AB"_s,      u"A/S"_s,        u"ApS"_s,    u"GmbH & Co. KG"_s,
+        u"GmbH"_s,
+        u"Ltd"_s,
+        u"Limited"_s,
+        u"PLC"_s,
+        u"Inc"_s,
+        u"Incorporated"_s,
+        u"LLC"_s,
+        u"LLP"_s,
+        u"Corp"_s,
+        u"Corporation"_s,
+        u"Company"_s,
+        u"S.p.A."_s,
+        u"S.r.l."_s,
+        u"SARL"_s,
+        u"S.A.S."_s,
+        u"s.r.o."_s,
+        u"d.o.o."_s,
+        u"Sp. z o.o."_s,
+        u"GmbH & Co. KG"_s,
+        u"Aktiengesellschaft"_s,
+        u"Gesellschaft"_s,
+        u"Kommanditgesellschaft"_s,
+        u"Genossenschaft"_s,
+        u"Société"_s,
+        u"Societe"_s,
+        u"Società"_s,
+        u"Societa"_s,
+        u"Sociedad"_s,
+        u"Sociedade"_s,
+        u"Spółka"_s,
+        u"Společnost"_s,
+        u"Spoločnosť"_s,
+        u"Vennootschap"_s,
+        u"Aktiebolag"_s,
+        u"Osakeyhtiö"_s,
+        u"Aktieselskab"_s,
     };
     return forms;
 }
 
-// The head of a word that names a body which is no natural person: the state and its offices,
-// local governments, courts, chambers, schools, banks and savings banks, funds, foundations and
-// associations. A Hungarian compound ends with its head ("takarékszövetkezet", "jelzálogbank")
-// and a possessive or an adjective's ending follows it ("Önkormányzata", "Állami"), so a word
-// names such a body when one of these stands at its end, or at its start with such an ending.
+// Short forms that are a firm's only at the end of its name: inside a name the same letters may
+// be a person's initials.
+const QStringList &ForeignCompanyFormsAtEnd()
+{
+    static const QStringList forms{
+        u"AG"_s,   u"KG"_s, u"OHG"_s,  u"Co"_s, u"S.A."_s, u"SA"_s,
+        u"N.V."_s, u"NV"_s, u"B.V."_s, u"BV"_s, u"a.s."_s, u"A/S"_s,
+        u"ApS"_s,  u"Oy"_s, u"Oyj"_s,  u"AB"_s, u"SE"_s,   u"S.A.R.L."_s,
+    };
+    return forms;
+}
+
+// A firm's state written after its name: under liquidation, winding-up, bankruptcy or forced
+// deletion ("f.a.", "v.a.", "cs.a.", "kt.a.", or in words).
+const QStringList &FirmStates()
+{
+    static const QStringList states{
+        u"f.a."_s,
+        u"v.a."_s,
+        u"cs.a."_s,
+        u"kt.a."_s,
+        u"felszámolás alatt"_s,
+        u"végelszámolás alatt"_s,
+        u"csődeljárás alatt"_s,
+        u"kényszertörlés alatt"_s,
+    };
+    return states;
+}
+
+// The words that name a body which is no natural person: the state and its offices, local
+// governments, courts, chambers, schools, churches and their dioceses, banks and savings banks,
+// insurers, funds, foundations and associations. They count as whole words, or with a
+// possessive ending ("Önkormányzata", "Fióktelepe"); a word that only begins like one of them is
+// a surname as often as not ("Alapi", "Egyházi", "Bankó").
 const QStringList &BodyWords()
 {
     static const QStringList words{
-        u"állam"_s,          u"önkormányzat"_s, u"minisztérium"_s, u"hivatal"_s,   u"kincstár"_s,
-        u"hatóság"_s,        u"ügynökség"_s,    u"bíróság"_s,      u"ügyészség"_s, u"rendőrség"_s,
-        u"kamara"_s,         u"egyetem"_s,      u"főiskola"_s,     u"intézet"_s,   u"intézmény"_s,
-        u"alapítvány"_s,     u"egyesület"_s,    u"szövetség"_s,    u"egyház"_s,    u"bank"_s,
-        u"takarékpénztár"_s, u"pénztár"_s,      u"hitelintézet"_s, u"biztosító"_s, u"szövetkezet"_s,
-        u"társaság"_s,       u"vállalat"_s,     u"egyesülés"_s,    u"társulat"_s,  u"iroda"_s,
-        u"alap"_s,           u"kórház"_s,       u"múzeum"_s,       u"lízing"_s,    u"holding"_s,
-        u"befektetési"_s,    u"tröszt"_s,
+        u"állam"_s,         u"önkormányzat"_s, u"minisztérium"_s,  u"hivatal"_s,
+        u"kincstár"_s,      u"hatóság"_s,      u"ügynökség"_s,     u"bíróság"_s,
+        u"törvényszék"_s,   u"ítélőtábla"_s,   u"kúria"_s,         u"ügyészség"_s,
+        u"rendőrség"_s,     u"kormány"_s,      u"főváros"_s,       u"megye"_s,
+        u"község"_s,        u"kamara"_s,       u"egyetem"_s,       u"főiskola"_s,
+        u"iskola"_s,        u"gimnázium"_s,    u"óvoda"_s,         u"intézet"_s,
+        u"intézmény"_s,     u"központ"_s,      u"alapítvány"_s,    u"egyesület"_s,
+        u"szövetség"_s,     u"társulás"_s,     u"egyház"_s,        u"egyházmegye"_s,
+        u"főegyházmegye"_s, u"egyházközség"_s, u"egyházkerület"_s, u"plébánia"_s,
+        u"püspökség"_s,     u"érsekség"_s,     u"apátság"_s,       u"rend"_s,
+        u"gyülekezet"_s,    u"felekezet"_s,    u"misszió"_s,       u"bank"_s,
+        u"takarék"_s,       u"pénztár"_s,      u"hitelintézet"_s,  u"biztosító"_s,
+        u"szövetkezet"_s,   u"társaság"_s,     u"vállalat"_s,      u"egyesülés"_s,
+        u"társulat"_s,      u"iroda"_s,        u"alap"_s,          u"kórház"_s,
+        u"múzeum"_s,        u"lízing"_s,       u"leasing"_s,       u"holding"_s,
+        u"befektetési"_s,   u"tröszt"_s,       u"posta"_s,         u"vöröskereszt"_s,
+        u"fióktelep"_s,     u"képviselet"_s,   u"alapkezelő"_s,    u"vagyonkezelő"_s,
+        u"pénzügyi"_s,      u"állami"_s,       u"banca"_s,         u"banco"_s,
+        u"banque"_s,        u"sparkasse"_s,    u"kreditanstalt"_s, u"versicherung"_s,
+        u"stiftung"_s,      u"verein"_s,       u"fund"_s,          u"trust"_s,
+        u"foundation"_s,    u"association"_s,  u"insurance"_s,     u"group"_s,
+        u"finance"_s,       u"capital"_s,
     };
     return words;
 }
 
+// The heads that end a compound naming such a body ("Takarékszövetkezet", "Jelzálogbank",
+// "Államkincstár", "Tőkealap", "Iparkamara"), after at least three letters of its own.
+const QStringList &BodyHeads()
+{
+    static const QStringList heads{
+        u"önkormányzat"_s, u"minisztérium"_s, u"hivatal"_s,      u"kincstár"_s,  u"hatóság"_s,
+        u"ügynökség"_s,    u"bíróság"_s,      u"törvényszék"_s,  u"ügyészség"_s, u"rendőrség"_s,
+        u"kamara"_s,       u"egyetem"_s,      u"főiskola"_s,     u"iskola"_s,    u"intézet"_s,
+        u"intézmény"_s,    u"központ"_s,      u"alapítvány"_s,   u"egyesület"_s, u"szövetség"_s,
+        u"egyház"_s,       u"egyházmegye"_s,  u"egyházközség"_s, u"bank"_s,      u"pénztár"_s,
+        u"hitelintézet"_s, u"biztosító"_s,    u"szövetkezet"_s,  u"társaság"_s,  u"vállalat"_s,
+        u"társulat"_s,     u"iroda"_s,        u"alap"_s,         u"kórház"_s,    u"múzeum"_s,
+        u"lízing"_s,       u"holding"_s,      u"tröszt"_s,       u"posta"_s,     u"kezelő"_s,
+    };
+    return heads;
+}
+
 bool NamesABody(const QString &word)
 {
-    static const QStringList endings{u"a"_s, u"e"_s, u"ja"_s, u"je"_s, u"i"_s};
-    for (const QString &head : BodyWords()) {
-        if (word.endsWith(head))
+    static const QStringList possessives{u""_s, u"a"_s, u"e"_s, u"ja"_s, u"je"_s};
+    for (const QString &ending : possessives) {
+        if (!word.endsWith(ending))
+            continue;
+        const QString stem = word.left(word.size() - ending.size());
+        if (BodyWords().contains(stem))
             return true;
-        if (word.startsWith(head) && endings.contains(word.mid(head.size())))
-            return true;
+        for (const QString &head : BodyHeads())
+            if (stem.size() >= head.size() + 3 && stem.endsWith(head))
+                return true;
     }
     return false;
 }
 
-// A word of a person's name: a capital, then small letters, parts joined by hyphens
-// ("Kiss-Nagy"); a married name's "-né" is one of them.
+// Words that mark a natural person: titles before or inside a name, and the state of a person
+// ("özv.", "ifj.", "id."). Compared in lower case, their dots kept.
+const QStringList &PersonTitles()
+{
+    static const QStringList titles{
+        u"dr."_s, u"dr"_s,    u"prof."_s,  u"ifj."_s,     u"id."_s,   u"özv."_s,
+        u"br."_s, u"gróf"_s,  u"báró"_s,   u"vitéz"_s,    u"ing."_s,  u"mgr."_s,
+        u"phd"_s, u"ph.d."_s, u"jr."_s,    u"sr."_s,      u"dipl."_s, u"néhai"_s,
+        u"ii."_s, u"iii."_s,  u"dr.dr."_s, u"dr.univ."_s,
+    };
+    return titles;
+}
+
+// What a person's name may be followed by: a profession or a person's own business, as an
+// extract writes it after the name ("dr. Példa Ágnes ügyvéd", "Kiss Béla e.v.").
+const QStringList &PersonCallings()
+{
+    static const QStringList callings{
+        u"e.v."_s,
+        u"ev."_s,
+        u"e. v."_s,
+        u"egyéni vállalkozó"_s,
+        u"mezőgazdasági őstermelő"_s,
+        u"őstermelő"_s,
+        u"ügyvéd"_s,
+        u"európai közösségi jogász"_s,
+        u"közjegyző"_s,
+        u"bírósági végrehajtó"_s,
+        u"végrehajtó"_s,
+        u"könyvvizsgáló"_s,
+        u"adótanácsadó"_s,
+        u"adószakértő"_s,
+        u"igazságügyi szakértő"_s,
+        u"szabadalmi ügyvivő"_s,
+        u"orvos"_s,
+        u"fogorvos"_s,
+        u"állatorvos"_s,
+        u"gyógyszerész"_s,
+        u"mérnök"_s,
+        u"építész"_s,
+        u"magánszemély"_s,
+    };
+    return callings;
+}
+
+// The small words of foreign names ("van", "de la", "O'", "bin"), which do not count as names.
+bool IsNameParticle(const QString &word)
+{
+    static const QStringList particles{
+        u"van"_s, u"von"_s,  u"vom"_s, u"zu"_s,  u"der"_s, u"den"_s,   u"de"_s,  u"des"_s,
+        u"du"_s,  u"di"_s,   u"da"_s,  u"dal"_s, u"del"_s, u"della"_s, u"dos"_s, u"das"_s,
+        u"do"_s,  u"la"_s,   u"le"_s,  u"ter"_s, u"ten"_s, u"y"_s,     u"e"_s,   u"bin"_s,
+        u"ibn"_s, u"bint"_s, u"al"_s,  u"el"_s,  u"af"_s,  u"av"_s,    u"mac"_s, u"st."_s,
+    };
+    return particles.contains(word.toLower());
+}
+
+// A word of a person's name in any case ("Kovács", "KOVÁCS", "kovács"): letters, parts joined by
+// hyphens ("Kiss-Nagy") or an apostrophe ("O'Brien", "D’Angelo"); or an initial ("B.").
 bool IsPersonNameWord(const QString &word)
 {
-    const QStringList parts = word.split(u'-');
-    for (const QString &part : parts) {
-        if (part.size() < 2 || !part.front().isUpper())
-            return false;
-        for (qsizetype i = 1; i < part.size(); ++i)
-            if (!part.at(i).isLetter() || !part.at(i).isLower())
+    if (word.size() == 2 && word.front().isLetter() && word.back() == u'.')
+        return true;
+    int letters = 0;
+    QChar previous = u'-';
+    for (const QChar c : word) {
+        if (c.isLetter()) {
+            ++letters;
+        } else if (c == u'-' || c == u'\'' || c == u'\u2019') {
+            if (!previous.isLetter() && !(c == u'-' && previous == u'\''))
                 return false;
+        } else {
+            return false;
+        }
+        previous = c;
     }
-    return true;
+    return letters >= 2 && previous.isLetter();
+}
+
+// A married woman's name ("Kovácsné", "Nagy Jánosné"): a word ending in "-né".
+bool IsMarriedNameWord(const QString &word)
+{
+    return word.size() > 4 && word.endsWith(u"né"_s, Qt::CaseInsensitive) && IsPersonNameWord(word);
 }
 
 } // namespace
@@ -376,6 +545,13 @@ bool IsPersonNameWord(const QString &word)
 TPartyNameKind ClassifyPartyName(const QString &name)
 {
     const QString words = PartyNameWords(name);
+    if (words.trimmed().isEmpty())
+        return TPartyNameKind::Unknown;
+    // What tells a firm in any case: its state, its company form (the long names anywhere, the
+    // abbreviations where they cannot be a person's initials).
+    for (const QString &state : FirmStates())
+        if (EndsWithWords(words, state))
+            return TPartyNameKind::Firm;
     for (TFirmTypeID code = 1; code <= LastFirmTypeID; ++code)
         if (HasWords(words, GetCompanyFormName(code)))
             return TPartyNameKind::Firm;
@@ -383,21 +559,62 @@ TPartyNameKind ClassifyPartyName(const QString &name)
         for (const QString &form : *forms)
             if (HasWords(words, form))
                 return TPartyNameKind::Firm;
-    const QStringList wordList = words.split(u' ', Qt::SkipEmptyParts);
-    for (const QString &word : wordList)
+    for (const QString &form : ForeignCompanyFormsAtEnd())
+        if (EndsWithWords(words, form))
+            return TPartyNameKind::Firm;
+
+    // A person's own business ("e.v.", "egyéni vállalkozó") or profession after the name marks a
+    // person; what stands before it must still read as a person's name.
+    QStringList given = name.simplified().split(u' ', Qt::SkipEmptyParts);
+    bool marked = false;
+    // The words at the end of given that spell the calling ("e.v." is one word or two).
+    const auto callingAtEnd = [&given](const QString &calling) -> qsizetype {
+        const QString wanted = PartyNameWords(calling);
+        for (qsizetype k = 1; k <= std::min<qsizetype>(3, given.size()); ++k)
+            if (PartyNameWords(given.mid(given.size() - k).join(u' ')) == wanted)
+                return k;
+        return 0;
+    };
+    for (bool stripped = true; stripped && !given.isEmpty();) {
+        stripped = false;
+        for (const QString &calling : PersonCallings()) {
+            if (const qsizetype k = callingAtEnd(calling)) {
+                given.resize(given.size() - k);
+                if (!given.isEmpty() && given.constLast().endsWith(u','))
+                    given.last().chop(1);
+                marked = stripped = true;
+                break;
+            }
+        }
+    }
+    // Whole words of a body that is no natural person.
+    for (const QString &word : words.split(u' ', Qt::SkipEmptyParts))
         if (NamesABody(word))
             return TPartyNameKind::Firm;
 
-    static const QStringList titles{u"dr."_s, u"dr"_s,   u"prof."_s, u"ifj."_s,
-                                    u"id."_s, u"özv."_s, u"br."_s,   u"gróf"_s};
-    QStringList given = name.simplified().split(u' ', Qt::SkipEmptyParts);
-    while (!given.isEmpty() && titles.contains(given.constFirst().toLower()))
-        given.removeFirst();
-    if (given.size() < 2 || given.size() > 4)
-        return TPartyNameKind::Unknown;
-    for (const QString &word : given)
+    // A person's name: two to five name words in any case, the particles of foreign names
+    // between them, titles before or among them; one name word is enough beside a title or as a
+    // married name. Anything else tells neither.
+    int nameWords = 0;
+    for (const QString &word : std::as_const(given)) {
+        if (PersonTitles().contains(word.toLower())) {
+            marked = true;
+            continue;
+        }
+        if (IsNameParticle(word))
+            continue;
+        // Two parties joined ("Kovács és Társa") are no one person.
+        static const QStringList joins{u"és"_s, u"and"_s, u"und"_s, u"et"_s, u"&"_s, u"+"_s};
+        if (joins.contains(word.toLower()))
+            return TPartyNameKind::Unknown;
         if (!IsPersonNameWord(word))
             return TPartyNameKind::Unknown;
+        if (IsMarriedNameWord(word))
+            marked = true;
+        ++nameWords;
+    }
+    if (nameWords > 5 || nameWords < (marked ? 1 : 2))
+        return TPartyNameKind::Unknown;
     return TPartyNameKind::Person;
 }
 

@@ -56,10 +56,12 @@ const QStringList &CompanyFormAbbreviations();
 // What a party's name given as bare text tells of the party.
 enum class TPartyNameKind {
     Firm,    // it names a company form (the table's long names or their abbreviations, a foreign
-             // firm's form), or a public body, bank or other body that is no natural person
-    Person,  // a natural person's name: two to four capitalised words of letters, with the
-             // titles a person's name takes ("dr.", "ifj.", ...), and nothing that names a firm
-    Unknown, // neither can be told
+             // firm's form, at its end in any case) or a firm's state ("f.a."), or has a whole word
+             // of a public body, court, church, bank, fund, foundation or association
+    Person,  // a natural person's name in any case: two to five name words (particles of foreign
+             // names, hyphens and apostrophes allowed), or one beside a title ("dr.", "özv.",
+             // "ifj.") or as a married name ("Kovácsné"); a profession or "e.v." may follow it
+    Unknown, // neither can be told: the caller asks the lawyer rather than guess
 };
 TPartyNameKind ClassifyPartyName(const QString &name);
 

@@ -170,23 +170,23 @@ void ShowImportFailed()
 
 void ShowImportLeftOut(const QStringList &lines)
 {
-    ShowInformation(u"Az importálás elkészült. A kivonat alábbi adatainak a változásbejegyzési\r\n"
+    ShowInformation(u"Az importálás elkészült. A kivonat alábbi adatainak a változásbejegyzési "
                     u"kérelemben nincs helye, ezért kimaradtak belőle:\r\n\r\n"_s +
                     lines.join(u"\r\n"_s));
 }
 
 void ShowImportFailedAt(const QString &section, const QString &item, const QString &reason)
 {
-    ShowInformation(u"Nem sikerült az importálás: a(z) \""_s + section + u"\" rovat\r\n\""_s +
-                    item + u"\" alrovata nem vehető át a változásbejegyzési kérelembe.\r\n"_s +
-                    (reason.isEmpty() ? QString() : u"("_s + reason + u")\r\n"_s) +
-                    u"Kérjük, küldje el a dokumentumot Ügyfélszolgálatunknak\r\n"
-                    u"a mielőbbi javítás érdekében!"_s);
+    ShowError(u"Nem sikerült az importálás: a(z) \""_s + section + u"\" rovat \""_s + item +
+              u"\" alrovata nem vehető át a változásbejegyzési kérelembe."_s +
+              (reason.isEmpty() ? QString() : u" ("_s + reason + u")"_s) +
+              u"\r\nKérjük, küldje el a dokumentumot Ügyfélszolgálatunknak a mielőbbi javítás "
+              u"érdekében!"_s);
 }
 
 void ShowListTooLong(const QString &listName, int limit)
 {
-    ShowError(u"A megnyitni kívánt fájl „%1” listája több mint %2 elemet tartalmaz,\r\n"
+    ShowError(u"A megnyitni kívánt fájl „%1” listája több mint %2 elemet tartalmaz, "
               u"ennyit a program nem tud megjeleníteni."_s.arg(listName, GroupedNumber(limit)));
 }
 
@@ -197,14 +197,14 @@ void ShowListTooLong(const TListName &list, int limit)
         return;
     }
     ShowError(u"A megnyitni kívánt fájl „%1” fejezetének egyik listája több mint %2 elemet "
-              u"tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s.arg(list.Caption,
-                                                                             GroupedNumber(limit)));
+              u"tartalmaz, ennyit a program nem tud megjeleníteni."_s.arg(list.Caption,
+                                                                          GroupedNumber(limit)));
 }
 
 void ShowImportListTooLong(const QString &section, qsizetype count, int limit)
 {
-    ShowError(u"Nem sikerült az importálás: a(z) „%1” rovatba %2 elem kerülne,\r\n"
-              u"de egy rovat legfeljebb %3 elemet tartalmazhat. Jelöljön ki kevesebb\r\n"
+    ShowError(u"Nem sikerült az importálás: a(z) „%1” rovatba %2 elem kerülne, "
+              u"de egy rovat legfeljebb %3 elemet tartalmazhat. Jelöljön ki kevesebb "
               u"elemet, majd importálja újra a kivonatot!"_s.arg(section, GroupedNumber(count),
                                                                  GroupedNumber(limit)));
 }
@@ -212,7 +212,7 @@ void ShowImportListTooLong(const QString &section, qsizetype count, int limit)
 void ShowListFull(const QString &listName, int limit)
 {
     ShowInformation(
-        u"A(z) „%1” listába nem vehető fel több elem:\r\n"
+        u"A(z) „%1” listába nem vehető fel több elem: "
         u"egy lista legfeljebb %2 elemet tartalmazhat."_s.arg(listName, GroupedNumber(limit)));
 }
 

@@ -106,8 +106,8 @@ QString ValueTooLongToSaveMessage(const TFieldPlace &place, qsizetype length)
     } else {
         field = u"egyik mezőjének szövege"_s;
     }
-    return u"A dokumentum nem menthető, mert %1 %2 karakter hosszú,\r\n"
-           u"de egy mező legfeljebb %3 karaktert tartalmazhat. Rövidítse le a mező szövegét,\r\n"
+    return u"A dokumentum nem menthető, mert %1 %2 karakter hosszú, "
+           u"de egy mező legfeljebb %3 karaktert tartalmazhat. Rövidítse le a mező szövegét, "
            u"majd mentse újra a dokumentumot!"_s.arg(field, GroupedNumber(length),
                                                      GroupedNumber(MaxDocumentValueLength));
 }
@@ -124,8 +124,8 @@ void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qin
     if (const qsizetype text = countedTextLength(output);
         text > MaxDocumentTextLength + textAllowance)
         throw EDocumentBound(
-            u"A dokumentum nem menthető, mert szövegei együtt %1 karaktert tesznek ki,\r\n"
-            u"de egy dokumentum legfeljebb %2 karaktert tartalmazhat. Rövidítse le a hosszú\r\n"
+            u"A dokumentum nem menthető, mert szövegei együtt %1 karaktert tesznek ki, "
+            u"de egy dokumentum legfeljebb %2 karaktert tartalmazhat. Rövidítse le a hosszú "
             u"szövegeket, majd mentse újra a dokumentumot!"_s.arg(
                 GroupedNumber(text), GroupedNumber(MaxDocumentTextLength)));
     if (byteCount > maxFileSize)
@@ -134,16 +134,16 @@ void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qin
 
 QString FileTooLargeToSaveMessage(const QString &what, qint64 byteCount, qint64 maxFileSize)
 {
-    return u"%1 nem menthető, mert a fájl %2 MB lenne, de a program legfeljebb\r\n"
-           u"%3 MB-os fájlt tud megnyitni. Rövidítse le a hosszú szövegeket, vagy töröljön\r\n"
+    return u"%1 nem menthető, mert a fájl %2 MB lenne, de a program legfeljebb "
+           u"%3 MB-os fájlt tud megnyitni. Rövidítse le a hosszú szövegeket, vagy töröljön "
            u"fölösleges adatokat, majd mentse újra!"_s.arg(what, megabytes(byteCount),
                                                            megabytes(maxFileSize));
 }
 
 QString ListTooLongToSaveMessage(const QString &listName, qsizetype count, qsizetype limit)
 {
-    return u"A dokumentum nem menthető, mert a(z) „%1” lista %2 elemet tartalmaz,\r\n"
-           u"de egy lista legfeljebb %3 elemet tartalmazhat. Törölje a fölösleges elemeket,\r\n"
+    return u"A dokumentum nem menthető, mert a(z) „%1” lista %2 elemet tartalmaz, "
+           u"de egy lista legfeljebb %3 elemet tartalmazhat. Törölje a fölösleges elemeket, "
            u"majd mentse újra a dokumentumot!"_s.arg(listName, GroupedNumber(count),
                                                      GroupedNumber(limit));
 }
@@ -153,8 +153,8 @@ QString ListTooLongToSaveMessage(const TListName &list, qsizetype count, qsizety
     if (!list.InChapter)
         return ListTooLongToSaveMessage(list.Caption, count, limit);
     return u"A dokumentum nem menthető, mert a(z) „%1” fejezet egyik listája %2 elemet "
-           u"tartalmaz,\r\n"
-           u"de egy lista legfeljebb %3 elemet tartalmazhat. Törölje a fölösleges elemeket,\r\n"
+           u"tartalmaz, "
+           u"de egy lista legfeljebb %3 elemet tartalmazhat. Törölje a fölösleges elemeket, "
            u"majd mentse újra a dokumentumot!"_s.arg(list.Caption, GroupedNumber(count),
                                                      GroupedNumber(limit));
 }

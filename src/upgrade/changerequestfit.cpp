@@ -244,6 +244,8 @@ private:
             QString what = Describe(drop.dropped);
             if (drop.parent != item)
                 what += u" ("_s + Context(drop.parent) + u")"_s;
+            if (!drop.reason.isEmpty())
+                what += u" – "_s + drop.reason;
             leftOut << TLeftOut{SectionCaption(item.parent()), {}, what, item};
         }
     }

@@ -148,13 +148,14 @@ TConversionDropRecorder::~TConversionDropRecorder()
     currentDropRecorder = FOuter;
 }
 
-void DropRecorded(const xml::Node &child)
+void DropRecorded(const xml::Node &child, const QString &reason)
 {
     xml::Node parent = child.parent();
     const bool data = child.isElement() || (child.isTextNode() && !IsBlank(child.nodeValue()));
     if (currentDropRecorder && data)
         if (const xml::Node item = RequestItemOf(parent))
-            currentDropRecorder->drops << TConversionDropRecorder::TDrop{item, parent, child};
+            currentDropRecorder->drops
+                << TConversionDropRecorder::TDrop{item, parent, child, reason};
     parent.removeChild(child);
 }
 

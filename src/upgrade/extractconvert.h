@@ -36,6 +36,7 @@ public:
         xml::Node item;    // the request's item the element stood in
         xml::Node parent;  // the element it stood in
         xml::Node dropped; // the element (or text) itself, out of the tree
+        QString reason;    // why it was dropped, when the lawyer is to be told; may be empty
     };
 
     TConversionDropRecorder();
@@ -50,8 +51,8 @@ private:
 };
 
 // Removes child from its parent and records it (an element, or a text that is not blank) with the
-// standing recorder.
-void DropRecorded(const xml::Node &child);
+// standing recorder, with the reason the lawyer is told when one is given.
+void DropRecorded(const xml::Node &child, const QString &reason = {});
 
 // ---- lookups ------------------------------------------------------------------------------------
 

@@ -313,10 +313,10 @@ void ClearChildren(const xml::Node &node)
 }
 
 // The extract's pledgee in the shape of the request's: marked as the pledgee. A pledgee given as
-// bare text becomes the name of a natural person when it reads as a person's name, else the
-// name of a firm: one that names a company form or a body is a firm's, and one that cannot be
-// told is kept as a name that asks nothing of a person (no mother's name, no birth), with nothing
-// else made up. Any other text beside its elements stays for the fitting to list.
+// bare text becomes the name of a natural person or of a firm as the name tells (a company form
+// or a body's word, a person's name with its titles and profession); a name that tells neither
+// is not guessed at: it is left out, and listed with the reason, so that the lawyer files the
+// pledgee where it belongs. Any other text beside its elements stays for the fitting to list.
 void ShapePledgee(const xml::Node &pledgee)
 {
     xml::Node item = pledgee.parent();
@@ -330,17 +330,22 @@ void ShapePledgee(const xml::Node &pledgee)
             item.removeChild(placed);
             return;
         }
-        ClearChildren(placed);
-        if (ClassifyPartyName(name) != TPartyNameKind::Person)
+        const TPartyNameKind kind = ClassifyPartyName(name);
+        if (kind == TPartyNameKind::Unknown) {
+            // One text of the name, as the lawyer reads it.
+            xml::Node(placed).setText(name);
+            DropRecorded(placed.firstChild(),
+                         u"a névből nem dönthető el, hogy természetes személy vagy szervezet"_s);
+        } else {
+            ClearChildren(placed);
+            const bool firm = kind == TPartyNameKind::Firm;
             AppendNewElement(
-                AppendNewElement(AppendNewElement(placed, u"Cégmutató"_s), u"CégAzonosító"_s),
+                AppendNewElement(
+                    AppendNewElement(placed, firm ? u"Cégmutató"_s : u"TermészetesSzemély"_s),
+                    firm ? u"CégAzonosító"_s : u"Személymutató"_s),
                 u"Név"_s)
                 .setText(name);
-        else
-            AppendNewElement(AppendNewElement(AppendNewElement(placed, u"TermészetesSzemély"_s),
-                                              u"Személymutató"_s),
-                             u"Név"_s)
-                .setText(name);
+        }
     }
     if (!TestChild(placed, u"ZálogjogosultVagyBizományos"_s))
         InsertNewElement(placed, 0, u"ZálogjogosultVagyBizományos"_s).setText(u"zálogjogosult"_s);

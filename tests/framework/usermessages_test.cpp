@@ -1,5 +1,7 @@
 #include "framework/usermessages.h"
 
+#include "framework/valuelimits.h"
+
 #include "support/recordingmessages.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +82,66 @@ TEST(UserMessages, FixedMessagesShowTheirTextKindAndButtons)
         EXPECT_EQ(box.defaultButton, c.defaultButton);
         EXPECT_EQ(box.text, c.text);
     }
+}
+
+// A message that carries a name of any length is broken into lines by its box, where the name
+// makes it wrap: its own line breaks stand only where a sentence, a heading or a paragraph ends,
+// never within a sentence, which the box would break a second time. A failure shows the error's
+// icon.
+TEST(UserMessages, MessagesCarryingANameBreakOnlyBetweenSentences)
+{
+    const QString longName = u"24. Az üzletrészen alapított zálogjog jogosultjainak és "
+                             u"kötelezettjeinek hosszú nevű rovata"_s;
+    struct Case
+    {
+        const char *name;
+        void (*show)(const QString &name);
+        TMessageKind kind;
+    };
+    const Case cases[] = {
+        {"ShowImportListTooLong",
+         [](const QString &name) { ShowImportListTooLong(name, 3002, 3000); }, TMessageKind::Error},
+        {"ShowImportFailedAt",
+         [](const QString &name) { ShowImportFailedAt(name, u"/1. "_s + name, u"ok"_s); },
+         TMessageKind::Error},
+        {"ShowListTooLong", [](const QString &name) { ShowListTooLong(name, 3000); },
+         TMessageKind::Error},
+        {"ShowListTooLong in a chapter",
+         [](const QString &name) {
+             ShowListTooLong(TListName{name, true}, 3000);
+         },
+         TMessageKind::Error},
+        {"ShowListFull", [](const QString &name) { ShowListFull(name, 3000); },
+         TMessageKind::Information},
+        {"ShowImportLeftOut",
+         [](const QString &name) {
+             ShowImportLeftOut({name, name});
+         },
+         TMessageKind::Information},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingMessages messages;
+        c.show(longName);
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.last().kind, c.kind);
+        const QStringList lines = messages.last().text.split(u"\r\n"_s);
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const QString &line = lines.at(i);
+            const bool ends = line.isEmpty() || line == longName || line.endsWith(u'.') ||
+                              line.endsWith(u'!') || line.endsWith(u':') || line.endsWith(u')');
+            EXPECT_TRUE(ends) << "broken within a sentence: " << line.toStdString();
+        }
+    }
+    // The messages of a save stopped at a bound, which the save's box shows.
+    const QString stopped[] = {
+        ValueTooLongToSaveMessage(TFieldPlace{longName, longName, 12}, 100001),
+        ListTooLongToSaveMessage(longName, 3001, 3000),
+        ListTooLongToSaveMessage(TListName{longName, true}, 3001, 3000),
+        FileTooLargeToSaveMessage(longName, qint64(70) << 20, qint64(64) << 20),
+    };
+    for (const QString &text : stopped)
+        EXPECT_FALSE(text.contains(u"\r\n"_s)) << text.toStdString();
 }
 
 TEST(UserMessages, UpdateNoticeWithoutVersionLeavesOutTheParentheses)

@@ -144,6 +144,11 @@ QRect TkyEdit::FormattingRect() const
         .marginsRemoved(textMargins());
 }
 
+int TkyEdit::RulePenWidth() const
+{
+    return std::max(1, height() / 26);
+}
+
 int TkyEdit::UnderlineY() const
 {
     // Where QLineEdit puts the first text line, one pixel off the text area at top or bottom.
@@ -170,7 +175,7 @@ void TkyEdit::DrawUnderline(QPainter &painter, const QColor &color, bool darken)
     // Darkening keeps the line visible on every state colour and over the text's descenders.
     if (darken && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.setPen(QPen(color, std::max(1, height() / 26)));
+    painter.setPen(QPen(color, RulePenWidth()));
     const QRect area = FormattingRect();
     const int y = UnderlineY();
     painter.drawLine(area.left(), y, area.right(), y);
@@ -216,8 +221,10 @@ void TkyEdit::DoPrintTo(QPainter *painter, int x, int y)
         return;
     }
     // Too long for one line in letters paper shows readably: the text wraps within the edit's
-    // box, in the largest letters that let it.
-    const QRect box(room.left(), 1, room.width(), std::max(room.height(), height() - 2));
+    // box, in the largest letters that let it, every line above the ruled line (its last line's
+    // descenders included).
+    const int ruleTop = UnderlineY() - RulePenWidth() / 2;
+    const QRect box(room.left(), 0, room.width(), ruleTop - 1);
     const auto layOut = [&](const QFont &f, const std::function<void(QTextLayout &)> &draw) {
         QTextLayout layout(value, f, device);
         QTextOption option{Qt::Alignment(align)};
@@ -250,7 +257,8 @@ void TkyEdit::DoPrintTo(QPainter *painter, int x, int y)
         painter->restore();
         return;
     }
-    const qreal top = box.top() + std::max<qreal>(0, (box.height() - needed) / 2);
+    // The lines stand on the rule as handwriting would, a blank row between them and the rule.
+    const qreal top = box.top() + std::max<qreal>(0, box.height() - needed);
     painter->setPen(Qt::black);
     layOut(wrapped, [&](QTextLayout &layout) { layout.draw(painter, QPointF(box.left(), top)); });
     painter->restore();

@@ -43,8 +43,10 @@ public:
     void SetDefaultLook(bool value);
     // The text area: the widget without the border and the text margins.
     QRect FormattingRect() const;
-    // The writing line: under the first text line, Height / 26 pixels thick (at least 1).
+    // The writing line: under the first text line, RulePenWidth pixels thick.
     int UnderlineY() const;
+    // Height / 26 pixels, at least 1.
+    int RulePenWidth() const;
 
     // ---- printing ----
     TPrintable *PrintSettings() const { return FPrintSettings; }

@@ -284,8 +284,16 @@ void TkyMemo::contextMenuEvent(QContextMenuEvent *event)
 void TkyMemo::SetAutoHeight(bool value)
 {
     FAutoHeight = value;
+    FGrowsWithText = false;
     if (value)
         AdjustHeight();
+}
+
+void TkyMemo::SetGrowsWithText(bool value)
+{
+    FGrowsWithText = value;
+    FAutoHeight = value;
+    FFormHeight = -1;
 }
 
 qreal TkyMemo::LayOutText(const QString &text, qreal width,
@@ -350,7 +358,12 @@ int TkyMemo::MeasureTextHeight() const
 
 void TkyMemo::AdjustHeight()
 {
-    const int measured = MeasureTextHeight();
+    int measured = MeasureTextHeight();
+    if (FGrowsWithText) {
+        if (FFormHeight < 0)
+            FFormHeight = height();
+        measured = std::max(measured, FFormHeight);
+    }
     const int heightChange = measured - height();
     if (heightChange == 0)
         return;

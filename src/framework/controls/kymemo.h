@@ -73,13 +73,19 @@ public:
     bool AutoHeight() const { return FAutoHeight; }
     // Switching it on fits the height to the text at once.
     void SetAutoHeight(bool value);
+    // A memo that grows with its text from the height it has on its form: AutoHeight that never
+    // makes it lower than that height, so that a short text keeps the form's ruled box and a
+    // long one shows every line. The form's height is taken at the first fit (the first text the
+    // memo gets), once its owner has laid it out; switching it on fits nothing yet.
+    bool GrowsWithText() const { return FGrowsWithText; }
+    void SetGrowsWithText(bool value);
     const THeightChangeEvent &OnHeightChanged() const { return FOnHeightChanged; }
     void SetOnHeightChanged(THeightChangeEvent value) { FOnHeightChanged = std::move(value); }
     // The height the text needs: its lines laid out in the formatting rectangle (one line when
     // empty), plus the border and the text margins.
     int MeasureTextHeight() const;
-    // Fits the height to the text when it differs: what stands below moves along and the parent
-    // grows by the same amount.
+    // Fits the height to the text (not below the form's height while it grows with its text)
+    // when it differs: what stands below moves along and the parent grows by the same amount.
     void AdjustHeight();
 
     // ---- look ----
@@ -161,6 +167,8 @@ private:
 
     TPrintable *FPrintSettings; // owned (a Qt child)
     bool FAutoHeight = false;
+    bool FGrowsWithText = false;
+    int FFormHeight = -1; // the height on the form, while growing with the text; -1 until fitted
     THeightChangeEvent FOnHeightChanged;
     std::function<void(QObject *sender)> FAfterVáltozott;
     bool FWantReturns = false;

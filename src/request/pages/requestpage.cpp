@@ -4,6 +4,7 @@
 #include "framework/controls/kycheckbox.h"
 #include "framework/controls/kydate.h"
 #include "framework/controls/kylabel.h"
+#include "framework/controls/kymemo.h"
 #include "framework/controls/kystatusthumbnail.h"
 #include "framework/exception.h"
 #include "framework/kynodehandler.h"
@@ -20,6 +21,14 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace request {
+
+void LetMemosGrow(TkyStripe *page)
+{
+    // A memo that fits its height to its text already (the attachments' list) keeps its way.
+    for (TkyMemo *memo : page->findChildren<TkyMemo *>())
+        if (!memo->AutoHeight())
+            memo->SetGrowsWithText(true);
+}
 
 IkyXMLHandlerComponent *PageChild(IkyXMLHandlerComponent *parent, const QString &name,
                                   int &position)

@@ -22,8 +22,12 @@ namespace request {
 
 // What every request page does the same way, written once.
 
+// Lets every memo of a page built (its blocks' included) grow with its text from its place on
+// the form, so that a long name shows whole: the controls below move down, the page grows.
+void LetMemosGrow(TkyStripe *page);
+
 // A page class's descriptor whose frames get their once-per-frame step (AfterConstruction)
-// as soon as they are built, before any handler is given.
+// as soon as they are built, before any handler is given; then their memos grow with their text.
 template<class T>
 const TkyStripeClass *PageClass()
 {
@@ -33,6 +37,7 @@ const TkyStripeClass *PageClass()
             auto *page = new T(parent);
             if constexpr (requires { page->AfterConstruction(); })
                 page->AfterConstruction();
+            LetMemosGrow(page);
             return page;
         },
         [](const TkyStripe *stripe) { return dynamic_cast<const T *>(stripe) != nullptr; }};

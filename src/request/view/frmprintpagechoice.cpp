@@ -440,17 +440,20 @@ void TfrmPrintPageChoice::DoPrintPages()
         };
         const TDocumentType type = kyDocument ? kyDocument->DocumentType() : dtNone;
         if (type == dtReservation) {
-            // The header page prints once, as its own run, first whatever is ticked: the paper
-            // says what document it is.
+            // The form's heading heads every sheet, whatever is ticked: each sheet says what
+            // document it is. The fee and the names to reserve follow the data sheet's pages as
+            // far as a sheet holds them; only the representative's page starts a sheet.
             TStripeReference *header = FirstOfClass(u"TkyFejlec"_s);
             const bool any = std::any_of(FItems.cbegin(), FItems.cend(), [](auto *row) {
                 return row->checkState() == Qt::Checked;
             });
             if (header && any)
-                PrintRun(header, false);
-            for (int i = 0; i < ItemCount(); ++i)
-                if (Checked(i) && ReferenceOf(i) != header)
-                    PrintItemRun(i, header || i > 0);
+                TakeHeader(u"TkyFejlec"_s);
+            for (int i = 0; i < ItemCount(); ++i) {
+                TStripeReference *reference = ReferenceOf(i);
+                if (Checked(i) && reference != header)
+                    PrintRun(reference, IsPageClass(reference->StripeClass(), u"TkyAdatlap9"_s));
+            }
         } else {
             if (anyChecked(0)) {
                 TakeHeader(u"TkyFejlec"_s);

@@ -808,7 +808,7 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsNeitherMadeNorSavedNorOpened)
     EXPECT_FALSE(document.OpenFile(longer));
     EXPECT_EQ(messages.texts(),
               QStringList{u"A megnyitni kívánt fájl „Telephelyek” listája több mint "
-                          u"%1 elemet tartalmaz,\r\nennyit a program nem tud "
+                          u"%1 elemet tartalmaz, ennyit a program nem tud "
                           u"megjeleníteni."_s.arg(GroupedNumber(MaxFoundingListItems))});
 }
 
@@ -833,11 +833,11 @@ TEST(TFoundingDocument, AListOverTheLimitIsNamedByItsCaptionAndUnknownElementsAr
              u"<Név>Kiss Anna</Név>"_s.repeated(MaxFoundingListItems + 1) +
              u"</Együttes></EgyüttesKépviselet>"_s,
          u"A megnyitni kívánt fájl „Együttesen cégjegyzésre jogosultak” listája több mint %1 "
-         u"elemet tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s.arg(
+         u"elemet tartalmaz, ennyit a program nem tud megjeleníteni."_s.arg(
              GroupedNumber(MaxFoundingListItems))},
         {"the members, past their own bound",
          u"<Tagok>"_s + u"<Tag/>"_s.repeated(MaxFoundingMemberListItems + 1) + u"</Tagok>"_s,
-         u"A megnyitni kívánt fájl „Tagok” listája több mint %1 elemet tartalmaz,\r\nennyit a "
+         u"A megnyitni kívánt fájl „Tagok” listája több mint %1 elemet tartalmaz, ennyit a "
          u"program nem tud megjeleníteni."_s.arg(GroupedNumber(MaxFoundingMemberListItems))},
         {"elements of no list", u"<Ismeretlen/>"_s.repeated(MaxFoundingListItems + 1), damaged},
     };

@@ -3,6 +3,7 @@
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/controls/kynumedit.h"
 #include "framework/controls/printable.h"
+#include "framework/controls/printfit.h"
 #include "framework/controls/typinglimit.h"
 #include "framework/kynodehandler.h"
 #include "framework/usermessages.h"
@@ -473,6 +474,62 @@ TEST(TkyEdit, ATextWiderThanItsBoxPrintsWholeInASmallerFont)
         if (!c.text.isEmpty()) {
             EXPECT_FALSE(device.lines().isEmpty());
         }
+    }
+}
+
+// A text that paper wraps within the edit's box, in letters at their smallest, prints every
+// line above the ruled line: no descender of the last line crosses or touches it, a blank row
+// stands between them. The letters
+// and the rule are printed apart (the rule alone for an empty edit, the letters alone without
+// the edit's rule) and their ink compared row by row.
+TEST(TkyEdit, AWrappedTextPrintsAboveItsRuledLine)
+{
+    const QString signatories =
+        u"dr. Kovács-Szentgyörgyi Anna ügyvezető, Nagy Péter Pál ügyvezető, Szabó-Tóth Eszter "
+        u"cégvezető, ifj. Horváth Gábor Zoltán ügyvezető és Kiss-Varga Judit Mária "
+        u"gazdasági cégvezető"_s;
+    const QString person = u"Dr. Árvíztűrő-Tükörfúrógépes Szentgyörgyváry-Kisfaludy Kálmán "
+                           u"Bonifác Zoltán Ferenc Gáspár Jenő Gyula"_s;
+    struct Case
+    {
+        const char *name;
+        QSize size;
+        QString text;
+    };
+    const Case cases[] = {
+        {"signatories, a row of 22", {450, 22}, signatories},
+        {"signatories, a box of 26", {450, 26}, signatories},
+        {"a long name, a row of 22", {250, 22}, person},
+        {"a long name, a box of 26", {250, 26}, person},
+        {"a long name, a box of 30", {250, 30}, person},
+        {"signatories, a box of 36", {450, 36}, signatories},
+    };
+    constexpr QPoint kAt(20, 20);
+    constexpr int kFaintInk = 240;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TkyEdit edit;
+        edit.resize(c.size);
+        const QSize paper(c.size.width() + 2 * kAt.x(), c.size.height() + 2 * kAt.y());
+        const QList<int> rule = inkedRows(printedPage(PrintableOf(&edit), paper, kAt));
+        ASSERT_FALSE(rule.isEmpty());
+        edit.SetText(c.text);
+        edit.SetDefaultLook(true); // the letters alone
+        TextRecordingDevice device;
+        {
+            QPainter painter(&device);
+            PrintableOf(&edit)->PrintTo(&painter, kAt.x(), kAt.y());
+        }
+        ASSERT_GE(device.lines().size(), 2) << "the text wraps";
+        for (const TextRecordingDevice::Line &line : device.lines())
+            EXPECT_GE(line.pixelSize, printfit::MinPixelSize);
+        // Even the faint edge of a descender counts.
+        const QList<int> letters =
+            inkedRows(printedPage(PrintableOf(&edit), paper, kAt), kFaintInk);
+        ASSERT_FALSE(letters.isEmpty());
+        // A blank row at least between them, which a sheet's finer dots keep apart.
+        EXPECT_LT(letters.last() + 1, rule.first()) << "rule at " << rule.first();
+        EXPECT_GE(letters.first(), kAt.y()) << "above the box";
     }
 }
 

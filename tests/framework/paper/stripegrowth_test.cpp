@@ -129,6 +129,56 @@ TEST(TkyMemo, AutoHeightFitsTheTextAndMovesWhatStandsBelow)
     EXPECT_EQ(pastFoot->y(), stripeHeight + 1);
 }
 
+// A memo that grows with its text keeps the box its form gives it (two lines here) for a short
+// text, the first value it is given included, and grows from it to show every line of a long
+// one, typed or set; what stands below moves along and the stripe grows. Shortened again it
+// goes back to its form's box, never below it.
+TEST(TkyMemo, GrowingWithItsTextItKeepsItsFormsBoxAsTheLeast)
+{
+    auto doc = loadDocument(u"<A><Név/></A>"_s);
+    int position = 0;
+    TkyNodeHandler *név =
+        doc->DocumentElementHandler()->AutoChild(u"Név"_s, position, false, {}, {}, false);
+    QWidget paper;
+    paper.resize(640, 600);
+    auto *stripe = new TkyStripe(&paper);
+    stripe->setGeometry(0, 0, 600, 200);
+    auto *memo = new TkyMemo(stripe);
+    memo->setGeometry(10, 10, 300, 56);
+    auto *below = new TkyEdit(stripe);
+    below->setGeometry(10, 70, 200, 26);
+    memo->SetGrowsWithText(true);
+    EXPECT_EQ(memo->height(), 56); // nothing fitted yet
+    név->SetXMLInputControl(memo); // the first value: empty
+    ASSERT_NO_FATAL_FAILURE(showActive(paper));
+    EXPECT_EQ(memo->height(), 56);
+    EXPECT_EQ(below->y(), 70);
+    const qreal line = lineHeight(*memo);
+    const auto tall = [line](int lines) { return int(std::ceil(lines * line)) + 8; };
+    ASSERT_LT(tall(2), 56);
+    ASSERT_GT(tall(3), 56);
+
+    memo->setFocus();
+    typeText(memo, u"Győri Építő Kft."_s);
+    EXPECT_EQ(memo->height(), 56);
+    typeText(memo, u" és a Dunamenti Ingatlanfejlesztő, Beruházó és Vagyonkezelő Nonprofit "
+                   u"Zártkörűen Működő Részvénytársaság közös telephelye"_s);
+    const int lines = memo->document()->firstBlock().layout()->lineCount();
+    ASSERT_GE(lines, 3);
+    EXPECT_EQ(memo->height(), tall(lines));
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0); // every line shows
+    EXPECT_EQ(below->y(), 70 + tall(lines) - 56);
+    EXPECT_EQ(stripe->height(), 200 + tall(lines) - 56);
+
+    név->SetXMLNodeText(u"Rövid Kft."_s);
+    EXPECT_EQ(memo->height(), 56);
+    EXPECT_EQ(below->y(), 70);
+    EXPECT_EQ(stripe->height(), 200);
+    név->SetXMLNodeText(u"Első sor\r\nMásodik sor\r\nHarmadik sor\r\nNegyedik sor"_s);
+    EXPECT_EQ(memo->height(), tall(4));
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+}
+
 TEST(TkyMemoWithList, ChoosingALineWritesItsValueAndFitsTheHeight)
 {
     auto doc = loadDocument(u"<A><Megnevezés/></A>"_s);

@@ -74,7 +74,7 @@ request::TRequestDocument::TConversionPicker KeepAllBut(QStringList untick = {})
 
 QString LeftOutMessage(const QStringList &lines)
 {
-    return u"Az importálás elkészült. A kivonat alábbi adatainak a változásbejegyzési\r\n"
+    return u"Az importálás elkészült. A kivonat alábbi adatainak a változásbejegyzési "
            u"kérelemben nincs helye, ezért kimaradtak belőle:\r\n\r\n"_s +
            lines.join(u"\r\n"_s);
 }
@@ -319,13 +319,15 @@ TEST(ExtractImport, AnItemTheRequestRefusesIsNamed)
     EXPECT_FALSE(document.OpenAndConvertFile(path, &ConvertRegistryExtract, KeepAllBut()));
     EXPECT_FALSE(document.kyDocument());
     ASSERT_EQ(messages.shown.size(), 1);
+    // A failure, told under the error's icon; the box breaks the long sentence where it wraps.
+    EXPECT_EQ(messages.last().kind, TMessageKind::Error);
     EXPECT_EQ(messages.last().text.toStdString(),
-              u"Nem sikerült az importálás: a(z) \"15. A könyvvizsgáló adatai\" rovat\r\n"
+              u"Nem sikerült az importálás: a(z) \"15. A könyvvizsgáló adatai\" rovat "
               u"\"/2. Cég adatai:  Cégazonosító:  Név: Számoló Kft.  Jogviszony:  Kezdete: "
-              u"2020-01-01\" alrovata nem vehető át a változásbejegyzési kérelembe.\r\n"
+              u"2020-01-01\" alrovata nem vehető át a változásbejegyzési kérelembe. "
               u"(Hibás XML elem: <Megbízás>)\r\n"
-              u"Kérjük, küldje el a dokumentumot Ügyfélszolgálatunknak\r\n"
-              u"a mielőbbi javítás érdekében!"_s.toStdString());
+              u"Kérjük, küldje el a dokumentumot Ügyfélszolgálatunknak a mielőbbi javítás "
+              u"érdekében!"_s.toStdString());
 }
 
 // The fitting's table of what each company form's change request holds is the model's own: a new
@@ -427,9 +429,10 @@ TEST(ExtractImport, AValueLongerThanAnyFieldIsRefused)
     }
 }
 
-// A pledgee the extract names as bare text is kept as the name of the pledge's firm or person; a
-// second commission agent, and every agent beside a pledgee, is listed as caption and value pairs.
-// Whatever is kept is in the request and in the file a save writes.
+// A pledgee the extract names as bare text is kept as the name of the pledge's firm or person as
+// the name tells, and listed with the reason where it tells neither; a second commission agent, and
+// every agent beside a pledgee, is listed as caption and value pairs. Whatever is kept is in the
+// request and in the file a save writes.
 TEST(ExtractImport, APledgeesTextIsKeptAndEveryAgentPlacedOrListed)
 {
     const QString firmAgent =
@@ -492,12 +495,26 @@ TEST(ExtractImport, APledgeesTextIsKeptAndEveryAgentPlacedOrListed)
          u"Cégmutató"_s,
          u"Alpenkredit GmbH"_s,
          {}},
-        {"a name that cannot be told",
-         u"<Zálogjogosult>HX 2000</Zálogjogosult>"_s,
+        {"a person in capitals with a profession",
+         u"<Zálogjogosult>DR. PÉLDA ÁGNES ÜGYVÉD</Zálogjogosult>"_s,
+         u"zálogjogosult"_s,
+         u"TermészetesSzemély"_s,
+         u"DR. PÉLDA ÁGNES ÜGYVÉD"_s,
+         {}},
+        {"a court",
+         u"<Zálogjogosult>Fővárosi Törvényszék</Zálogjogosult>"_s,
          u"zálogjogosult"_s,
          u"Cégmutató"_s,
-         u"HX 2000"_s,
+         u"Fővárosi Törvényszék"_s,
          {}},
+        // Not guessed at: the pledge keeps its pledgee's marking, the lawyer files the name.
+        {"a name that cannot be told",
+         u"<Zálogjogosult> HX  2000 </Zálogjogosult>"_s,
+         u"zálogjogosult"_s,
+         {},
+         {},
+         {u"HX 2000 (Zálogjogosult) – a névből nem dönthető el, hogy természetes személy vagy "
+          u"szervezet"_s}},
         {"a pledgee with its elements and a text beside them",
          u"<Zálogjogosult>OTP<Cégmutató><CégAzonosító><Név>Hitel Bank Zrt.</Név>"
          u"</CégAzonosító></Cégmutató></Zálogjogosult>"_s,
@@ -541,6 +558,11 @@ TEST(ExtractImport, APledgeesTextIsKeptAndEveryAgentPlacedOrListed)
                       u"Alrovat"_s);
         const xml::Node pledgee = TestChild(pledge, u"Zálogjogosult"_s);
         EXPECT_EQ(ElementText(TestChild(pledgee, u"ZálogjogosultVagyBizományos"_s)), c.marking);
+        if (c.party.isEmpty()) {
+            EXPECT_EQ(DescendantText(pledgee).trimmed(), c.marking);
+            EXPECT_FALSE(imported.Saved().contains("HX"));
+            continue;
+        }
         const xml::Node party = TestChild(pledgee, c.party);
         const xml::Node data =
             TestChild(party, c.party == u"Cégmutató"_s ? u"CégAzonosító"_s : u"Személymutató"_s);

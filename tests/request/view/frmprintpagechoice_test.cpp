@@ -232,14 +232,14 @@ TEST_F(PrintPageChoice, ChoicesByKind)
          {u"TkyAdatlap1V2"_s, u"TkyAdatlap1V4"_s, u"TkyAdatlap1V5"_s},
          0,
          3},
-        {"name reservation: the header page once, then fee and representative on new pages",
+        {"name reservation: the fee under the heading, the representative on a new sheet",
          [](RequestWorkspace &w) { w.NewNameReservation(); },
          {u"Névfoglalási kérelem"_s, u"Illeték"_s, u"Jogi képviselő adatai"_s},
          {},
          false,
          u"TkyFejlec"_s,
          {u"TkyAdatlap4N"_s, u"TkyAdatlap9"_s},
-         3},
+         2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +264,22 @@ TEST_F(PrintPageChoice, ChoicesByKind)
         }
         EXPECT_TRUE(workspace.Close());
     }
+}
+
+// A name reservation printed whole begins every sheet with the form's heading, the names to
+// reserve included, and prints its pages in their order; only the representative's page is made
+// to start a sheet of its own, the fee follows the seat.
+TEST_F(PrintPageChoice, ANameReservationPrintsEachSheetUnderItsHeading)
+{
+    workspace.NewNameReservation();
+    const Sheets sheets = Print([](TfrmPrintPageChoice *dialog) { dialog->BitBtn1Click(); });
+    ASSERT_FALSE(sheets.isEmpty());
+    for (const QStringList &sheet : sheets)
+        EXPECT_EQ(sheet.value(0), u"TkyFejlec"_s) << sheet.join(u' ').toStdString();
+    EXPECT_EQ(body(sheets), (QStringList{u"TkyAdatlap1V1"_s, u"TkyAdatlap2"_s, u"TkyAdatlap3"_s,
+                                         u"TkyAdatlap4N"_s, u"TkyNevfogl1"_s, u"TkyAdatlap9"_s}));
+    const QStringList &last = sheets.constLast();
+    EXPECT_EQ(last, (QStringList{u"TkyFejlec"_s, u"TkyAdatlap9"_s}));
 }
 
 TEST_F(PrintPageChoice, ButtonsByKindAndNothingTicked)

@@ -641,9 +641,9 @@ TEST_F(BoundMessageSweep, AListWithinAChapterIsToldAsOneOfItsLists)
         QString Told;
     };
     const QString inChapter = u"A megnyitni kívánt fájl „%1” fejezetének egyik listája több mint "
-                              u"%2 elemet tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s;
+                              u"%2 elemet tartalmaz, ennyit a program nem tud megjeleníteni."_s;
     const QString theList = u"A megnyitni kívánt fájl „%1” listája több mint %2 elemet "
-                            u"tartalmaz,\r\nennyit a program nem tud megjeleníteni."_s;
+                            u"tartalmaz, ennyit a program nem tud megjeleníteni."_s;
     const QString shares =
         u"6. Az alaptőke rendelkezésre bocsátása, a részvényeknek a részvényesek közötti megoszlása"_s;
     const Case cases[] = {
