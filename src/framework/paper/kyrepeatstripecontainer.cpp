@@ -686,6 +686,11 @@ void TkyRepeatStripeContainer::AddButtonClick(TkyRepeatStripe *row)
         return;
     TkyRepeatStripe *newRow = ContinueStripe(row, item);
     newRow->AssignControls();
+    // The click is the user's in this window, and the typing that follows is for the new row: a
+    // question answered before (a delete's) may have left the window without the activation where
+    // no window manager hands it back, and the keys would reach no field.
+    if (QWidget *top = window(); top && top->isVisible() && !top->isActiveWindow())
+        top->activateWindow();
     newRow->setFocus();
 }
 
