@@ -691,6 +691,10 @@ void TkyRepeatStripeContainer::AddButtonClick(TkyRepeatStripe *row)
     // no window manager hands it back, and the keys would reach no field.
     if (QWidget *top = window(); top && top->isVisible() && !top->isActiveWindow())
         top->activateWindow();
+    // A long list's paper may have hidden the new row as far from the screen while the rows were
+    // laid out (it stood at the list's top until it was stacked): a hidden row takes no focus,
+    // and the window's focus would stay with the row a delete gave it.
+    ShowInSight(newRow);
     newRow->setFocus();
 }
 

@@ -367,7 +367,9 @@ void clickChapter(TSectionList *chapters, int index)
 // three notches up to the last branches, the "×" of the fifth branch from the end clicked and
 // "Igen" answered, then the "+" of the last branch clicked and a name typed on the keyboard into
 // the window (no window manager gives it the activation back after the question). The new branch
-// takes the typing, and no other branch changes, in a list of two as in one of a thousand.
+// takes the typing, and no other branch changes, in a list of two as in one of a thousand, where
+// the new row stood hidden far up the list until it was stacked and the typing went to the branch
+// the delete had given the focus.
 TEST(TFoundingLongLists, ARowAddedAfterADeleteFarDownTakesTheTyping)
 {
     for (const int count : {2, 1000}) {
