@@ -1,7 +1,7 @@
-// Every template fixture, old ones included, a new template of each company form, and each of them
-// with its lists grown long, opened in the editor: every chapter's state, and every element's, is
-// the same at the open, when the long lists have made only the rows near the screen, as once every
-// row is made.
+// Every template fixture, old ones included, and a new template of each company form, each with
+// its lists grown long (see rowstates.h), opened in the editor: every chapter's state, and every
+// element's, is the same at the open, when the long lists have made only the rows near the screen,
+// as once every row is made.
 #include "contract/model/contractdocument.h"
 #include "contract/ui/visualszmdoc.h"
 

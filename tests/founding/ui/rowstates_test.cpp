@@ -1,6 +1,6 @@
-// Every founding fixture, a new document of each type, and each of them with its lists grown long,
-// opened in the editor: every chapter's state, and every element's, is the same at the open, when
-// the long lists have made only the rows near the screen, as once every row is made.
+// Every founding fixture and a new document of each type, each with its lists grown long (see
+// rowstates.h), opened in the editor: every chapter's state, and every element's, is the same at
+// the open, when the long lists have made only the rows near the screen, as once every row is made.
 #include "founding/model/foundingdocument.h"
 #include "founding/model/loparentednodehandler.h"
 #include "founding/model/namedsequence.h"
