@@ -3,6 +3,7 @@
 #include "framework/childstatekeeper.h"
 #include "framework/exception.h"
 #include "framework/kynodehandler.h"
+#include "framework/valuechoices.h"
 #include "framework/xml/domfreeing.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,7 @@ TkyDocument::~TkyDocument()
     // Handlers leave silently: nobody is told about handlers of a document that goes as a whole.
     FDestroying = true;
     FNodeHandlerUnregisteredEventsList.clear();
+    ForgetValueChoices(this);
     if (FXMLDocument)
         OpenDocuments().Remove(this);
     // The DOM may outlive the document (it is shared with the editor): no node keeps a pointer to

@@ -5,12 +5,14 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/unshownvalue.h"
+#include "framework/valuechoices.h"
 
 #include <QHash>
 #include <QMutex>
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -214,6 +216,55 @@ void TkyNodeHandler::SetXMLNode(const xml::Node &node)
     SetXMLValueFromControl();
 }
 
+namespace {
+
+// The elements standing where the handler's does that no control shows and that hold a value the
+// choices noted there do not show: their states, and those above them, are evaluated again, so
+// that they tell the kept value.
+void InvalidateStatesOfUnshownValues(TkyNodeHandler *handler)
+{
+    TkyDocument *document = handler->OwnerDocument();
+    const xml::Node element = handler->XMLNode();
+    const TValueChoices *choices = ValueChoicesOf(document, element);
+    if (!document || !choices)
+        return;
+    // The names from the root down to the element; only the elements of those names are walked.
+    QList<const void *> names;
+    for (xml::Node up = element; up && up.isElement(); up = up.parent())
+        names.prepend(up.nameIdentity());
+    QList<TkyNodeHandler *> keeping;
+    const std::function<void(const xml::Node &, qsizetype)> walk = [&](const xml::Node &node,
+                                                                       qsizetype depth) {
+        if (depth + 1 == names.size()) {
+            TkyNodeHandler *other = document->GetHandler(node);
+            if (other && other != handler && !other->XMLInputControl()) {
+                const QString text = other->NodeText();
+                if (!text.isEmpty() && !choices->Shown.contains(text))
+                    keeping.append(other);
+            }
+            return;
+        }
+        for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+            if (child.isElement() && child.nameIdentity() == names.at(depth + 1))
+                walk(child, depth + 1);
+    };
+    const xml::Node root = document->XMLDocument()->documentElement();
+    if (names.isEmpty() || root.nameIdentity() != names.first())
+        return;
+    walk(root, 0);
+    TkyNodeHandler *top = nullptr;
+    for (TkyNodeHandler *other : std::as_const(keeping))
+        for (xml::Node up = other->XMLNode(); up && up.isElement(); up = up.parent())
+            if (TkyNodeHandler *h = document->GetHandler(up)) {
+                h->InvalidateState();
+                top = h;
+            }
+    if (top)
+        (void)top->State();
+}
+
+} // namespace
+
 QString UnshownValueOf(IkyXMLInputControl *control)
 {
     const IUnshownValueKeeper *keeper = control ? control->UnshownValueKeeper() : nullptr;
@@ -246,6 +297,13 @@ void TkyNodeHandler::SetXMLInputControl(IkyXMLInputControl *control)
     SetControlValueFromXML();
     SetXMLValueFromControl();
     UpdateErrorDisplay();
+    // What a control that keeps values it cannot show offers is noted for the element's place:
+    // the elements of that place no control shows (the items whose rows are not made) are checked
+    // against it. Where it is new, those holding a value it would keep tell it from now on.
+    if (const IUnshownValueKeeper *keeper = control->UnshownValueKeeper())
+        if (NoteValueChoices(OwnerDocument(), FXMLNode,
+                             {keeper->ShownValues(), keeper->OffersChoices()}))
+            InvalidateStatesOfUnshownValues(this);
     // A value the control keeps without showing it is told in the state of the handler and of
     // everything above it.
     if (!UnshownValueOf(control).isEmpty()) {

@@ -6,6 +6,7 @@
 #include "framework/childstatekeeper.h"
 #include "framework/kydocument.h"
 #include "framework/unshownvalue.h"
+#include "framework/valuechoices.h"
 
 #include <QObject>
 
@@ -313,16 +314,31 @@ void TkyNodeHandler::UpdateState()
         DoCheckWarning();
     }
     // A bound (or, while printing, parked) control that keeps the node's text without showing it
-    // makes the state a warning that quotes the text.
+    // makes the state a warning that quotes the text; so does a text that the choices of the
+    // element's place do not show where no control shows the element (the row of its list item
+    // not made): the state comes from the document, whether the row stands or not.
     if (FState == kysOK || FState == kysWarning) {
         IkyXMLInputControl *control = XMLInputControl();
         if (!control && FRare)
             control = FRare->PrintingXMLInputControl;
-        const QString unshown = UnshownValueOf(control);
-        if (!unshown.isEmpty() && unshown == NodeText()) {
-            const IUnshownValueKeeper *keeper = control->UnshownValueKeeper();
+        QString unshown;
+        bool offersChoices = true;
+        if (control) {
+            unshown = UnshownValueOf(control);
+            if (const IUnshownValueKeeper *keeper = control->UnshownValueKeeper())
+                offersChoices = keeper->OffersChoices();
+            if (unshown != NodeText())
+                unshown.clear();
+        } else if (const TValueChoices *choices = ValueChoicesOf(OwnerDocument(), FXMLNode)) {
+            const QString text = NodeText();
+            if (!text.isEmpty() && !choices->Shown.contains(text)) {
+                unshown = text;
+                offersChoices = choices->OffersChoices;
+            }
+        }
+        if (!unshown.isEmpty()) {
             const QString message =
-                keeper && !keeper->OffersChoices()
+                !offersChoices
                     ? u"A tárolt szöveg helyett a fejezetben nincs választható lehetőség: „%1”. "
                       u"Változatlanul megmarad, és a dokumentumba is bekerül."_s.arg(unshown)
                     : u"A tárolt szöveg egyik választható lehetőséggel sem egyezik: „%1”. "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class IkyXMLInputControl;
 
@@ -16,6 +17,8 @@ public:
     // Whether the control offers values to choose in its place (a group with no options offers
     // none: it only keeps the wording).
     virtual bool OffersChoices() const { return true; }
+    // The values the control shows besides none: any other value it keeps without showing.
+    virtual QStringList ShownValues() const = 0;
 };
 
 // The value a control keeps without showing it; "" when it shows its value or keeps none.

@@ -116,6 +116,14 @@ public:
     QString HeldValue() const { return ChosenMember() ? QString() : FHeldValue; }
     QString UnshownXMLValue() const override { return HeldValue(); }
     bool OffersChoices() const override { return !FMembers.isEmpty(); }
+    QStringList ShownValues() const override
+    {
+        QStringList values{FTxtUnchecked};
+        for (const TMember *member : FMembers)
+            if (Eligible(member, member->TxtChecked()))
+                values.append(member->TxtChecked());
+        return values;
+    }
     const IUnshownValueKeeper *UnshownValueKeeper() const override { return this; }
 
 protected:

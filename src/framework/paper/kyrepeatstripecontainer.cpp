@@ -686,6 +686,15 @@ void TkyRepeatStripeContainer::AddButtonClick(TkyRepeatStripe *row)
         return;
     TkyRepeatStripe *newRow = ContinueStripe(row, item);
     newRow->AssignControls();
+    // The click is the user's in this window, and the typing that follows is for the new row: a
+    // question answered before (a delete's) may have left the window without the activation where
+    // no window manager hands it back, and the keys would reach no field.
+    if (QWidget *top = window(); top && top->isVisible() && !top->isActiveWindow())
+        top->activateWindow();
+    // A long list's paper may have hidden the new row as far from the screen while the rows were
+    // laid out (it stood at the list's top until it was stacked): a hidden row takes no focus,
+    // and the window's focus would stay with the row a delete gave it.
+    ShowInSight(newRow);
     newRow->setFocus();
 }
 

@@ -218,8 +218,21 @@ QString TPaperDocumentView::Title() const
 
 void TPaperDocumentView::ScrollToItem(int index)
 {
-    if (const std::optional<int> position = ItemPosition(index))
+    // The place is counted with the heights the rows not made yet are thought to have; the rows
+    // the scroll makes near the screen may stand taller (or lower), and what stands below them
+    // moves. The paper goes again to the place counted anew until it stays: each scroll makes
+    // only the rows near the screen, and the rows above the place made by one scroll are those
+    // the next one finds there, so it stays after a few.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::optional<int> position = ItemPosition(index);
+        if (!position)
+            return;
+        if (round > 0 && std::clamp(*position, 0, std::max(0, FDocumentPaper->VertScrollRange())) ==
+                             FDocumentPaper->VertScrollPosition())
+            return;
         FDocumentPaper->ScrollToPosition(*position);
+    }
 }
 
 // ---- the keyboard and wheel hook ----------------------------------------------------------------

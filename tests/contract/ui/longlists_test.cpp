@@ -7,12 +7,16 @@
 
 #include "framework/alrovatlist.h"
 #include "framework/kydocument.h"
+#include "framework/paper/kyrepeatstripe.h"
 #include "framework/paper/kyrepeatstripecontainer.h"
+#include "framework/paper/sectionlist.h"
 #include "framework/rovat.h"
 #include "framework/valuelimits.h"
 
+#include "support/gui/rowstates.h"
 #include "support/gui/showndocumentview.h"
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -231,6 +235,101 @@ TEST(TContractLongLists, AnOldTemplateOf201ActivitiesOpensSavesAndShowsItsLastOn
         EXPECT_EQ(c.field(reopenedList->GetAlrovat(200))->NodeText(), longlists::ItemText(200));
     }
     expectTheEditorShowsTheLastItem(c, path, dir.filePath(u"ujra.xml"_s), messages);
+}
+
+// A way of payment that none of the options stands for, in a capital contribution whose row the
+// open does not make: the 10th of ten members of a filled template, and the 2nd for the row made
+// at once. Its element and its chapter are yellow at the open, quoting the wording, as after every
+// row is made: the state comes from the document, made row or not.
+TEST(TContractLongLists, AKeptWordingInARowNotMadeYellowsItsChapterAtTheOpen)
+{
+    for (const int member : {10, 2}) {
+        SCOPED_TRACE(member);
+        RecordingMessages messages;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"tagok.xml"_s);
+        const QString wording = u"postai utalványon, a tag választása szerint"_s;
+        {
+            TContractDocument document;
+            ASSERT_TRUE(document.OpenFile(stampedFixture(dir, u"contract/filled-kft.xml"_s)));
+            TSzerződésminta *root = document.Szerződésminta();
+            IAlrovatList *contributions = root->ÁltalánosAdatok->TagokTörzsbetétje;
+            xml::Node mode = static_cast<TAlrovat_TagokTörzsbetétje *>(contributions->GetAlrovat(0))
+                                 ->Készpénz->SzolgáltatásMódja1->XMLNode();
+            // Ten members and contributions: copies of the first ones, the wording in one.
+            for (IAlrovatList *list : {members(root), contributions}) {
+                rowstates::TListOfFile grown;
+                for (int i = 0; i < list->AlrovatCount(); ++i)
+                    grown.Items.push_back(list->GetAlrovat(i)->XMLNode());
+                int n = 0;
+                rowstates::GrowList(grown, 10, n);
+            }
+            mode.setText(u"számla"_s);
+            // The filled template's sample dates are no dates: the chapter would be red for them.
+            const std::function<void(const xml::Node &)> dates = [&](const xml::Node &node) {
+                for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+                    if (child.isElement() && child.localName().endsWith(u"Ideje"_s))
+                        child.setText(u"2025-06-30"_s);
+                    else if (child.isElement())
+                        dates(child);
+            };
+            dates(mode.parent().parent().parent());
+            xml::Node item = mode;
+            while (item.parent() != contributions->GetAlrovat(0)->XMLNode().parent())
+                item = item.parent();
+            for (int i = 1; i < member; ++i)
+                do
+                    item = item.nextSibling();
+                while (!item.isElement());
+            xml::Node copied = item;
+            for (const QString &step : {u"Készpénz"_s, u"SzolgáltatásMódja1"_s}) {
+                xml::Node child = copied.firstChild();
+                while (child && child.localName() != step)
+                    child = child.nextSibling();
+                ASSERT_FALSE(child.isNull()) << step.toStdString();
+                copied = child;
+            }
+            copied.setText(wording);
+            writeFile(path, document.kyDocument()->XMLDocument()->toBytes());
+        }
+        ShownDocumentView<TkyVisualSZMDoc> shown;
+        TkyVisualSZMDoc &view = *shown.view;
+        ASSERT_TRUE(view.OpenFile(path)) << messages.texts().join(u' ').toStdString();
+        shown.Settle();
+        IAlrovatList *contributions = view.Szerződésminta()->ÁltalánosAdatok->TagokTörzsbetétje;
+        ASSERT_EQ(contributions->AlrovatCount(), 10);
+        TkyNodeHandler *held =
+            static_cast<TAlrovat_TagokTörzsbetétje *>(contributions->GetAlrovat(member - 1))
+                ->Készpénz->SzolgáltatásMódja1;
+        ASSERT_EQ(held->NodeText(), wording);
+        TkyRepeatStripeContainer *container = containerOf(view, contributions);
+        ASSERT_NE(container, nullptr);
+        TSectionList *chapters = view.ListView1();
+        int chapter = -1;
+        for (int i = 0; i < chapters->Count(); ++i)
+            if (view.ChapterFrame(i) && view.ChapterFrame(i)->isAncestorOf(container))
+                chapter = i;
+        ASSERT_GE(chapter, 0);
+        if (member == 10) {
+            ASSERT_EQ(container->RowCount(), 10);
+            ASSERT_EQ(held->XMLInputControl(), nullptr); // the 10th row waits to be made
+        }
+        const QString quoted = u"„"_s + wording + u"”"_s;
+        for (const bool everyRowMade : {false, true}) {
+            SCOPED_TRACE(everyRowMade ? "every row made" : "at the open");
+            if (everyRowMade) {
+                view.Paper()->MakeAllRows();
+                shown.Settle();
+            }
+            EXPECT_EQ(held->State(), kysWarning);
+            EXPECT_TRUE(held->StateString().contains(quoted)) << held->StateString().toStdString();
+            EXPECT_EQ(chapters->At(chapter)->ImageIndex(), 1)
+                << chapters->At(chapter)->Caption.toStdString() << ": "
+                << chapters->At(chapter)->Hint().toStdString();
+            EXPECT_TRUE(chapters->At(chapter)->Hint().contains(quoted))
+                << chapters->At(chapter)->Hint().toStdString();
+        }
+    }
 }
 
 } // namespace contract_ui_longlists_test

@@ -12,8 +12,10 @@
 #include "framework/controls/kyedit.h"
 #include "framework/kydocument.h"
 #include "framework/paper/oiletpaper.h"
+#include "framework/paper/sectionlist.h"
 #include "framework/valuelimits.h"
 
+#include "support/gui/realmessageboxes.h"
 #include "support/gui/showndocumentview.h"
 #include "support/recordingmessages.h"
 
@@ -22,6 +24,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +330,137 @@ TEST(TFoundingLongLists, ARowDeletedFarDownGivesItsPlaceAndTheFocusToTheNext)
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->NodeHandler(), next);
     EXPECT_EQ(longlists::RowShownText(focused, c.field(list, kRow)), longlists::ItemText(kRow + 1));
+}
+
+// The row of the list that shows its item index; null while none is made.
+TkyRepeatStripe *rowOfItem(TkyLORepeatStripeContainer *container, TNamedSequence *list, int index)
+{
+    for (TkyRepeatStripe *row : container->RepeatStripes())
+        if (row->NodeHandler() == list->Item(index))
+            return row;
+    return nullptr;
+}
+
+// The paper's wheel turned by notches (up: positive), over the middle of the paper.
+void turnWheel(TOiletPaper *paper, int notches)
+{
+    QWidget *viewport = paper->viewport();
+    const QPoint at = viewport->rect().center();
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, QPoint(0, notches > 0 ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+        QCoreApplication::processEvents();
+    }
+}
+
+// A click on the chapter list's item, as the lawyer's.
+void clickChapter(TSectionList *chapters, int index)
+{
+    QListWidgetItem *row = chapters->RowOf(index);
+    chapters->scrollToItem(row);
+    QTest::mouseClick(chapters->viewport(), Qt::LeftButton, {},
+                      chapters->visualItemRect(row).center());
+}
+
+// As the lawyer does it, with the real question: the chapter "Tagok" brought up, the wheel turned
+// three notches up to the last branches, the "×" of the fifth branch from the end clicked and
+// "Igen" answered, then the "+" of the last branch clicked and a name typed on the keyboard into
+// the window (no window manager gives it the activation back after the question). The new branch
+// takes the typing, and no other branch changes, in a list of two as in one of a thousand, where
+// the new row stood hidden far up the list until it was stacked and the typing went to the branch
+// the delete had given the focus.
+TEST(TFoundingLongLists, ARowAddedAfterADeleteFarDownTakesTheTyping)
+{
+    for (const int count : {2, 1000}) {
+        SCOPED_TRACE(count);
+        const ListCase c{"branches", count, branches, branchName};
+        RealMessageBoxes boxes;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"fioktelepek.xml"_s);
+        saveWithItems(c, path);
+        ShownDocumentView<TkyVisualLODoc> shown;
+        TkyVisualLODoc &view = *shown.view;
+        ASSERT_TRUE(view.OpenFile(path));
+        shown.Settle();
+        TNamedSequence *list = c.list(view.Model()->KftTársaságiSzerződés);
+        TkyLORepeatStripeContainer *container = containerOf(view, list);
+        ASSERT_NE(container, nullptr);
+
+        clickChapter(view.ListViewLO(), 2); // "Tagok"
+        shown.Settle();
+        turnWheel(view.OiletPaperLO(), 3);
+        shown.Settle();
+        const int deleted = std::max(0, count - 6);
+        TkyRepeatStripe *row = rowOfItem(container, list, deleted);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(row->DeleteButton()->isVisible());
+        TkyNodeHandler *next = list->Item(deleted + 1);
+        boxes.QueueAnswer(idYes);
+        QTest::mouseClick(row->DeleteButton(), Qt::LeftButton);
+        for (int i = 0; i < 200 && list->Count() == count; ++i)
+            QTest::qWait(5);
+        shown.Settle();
+        ASSERT_EQ(list->Count(), count - 1);
+        ASSERT_EQ(boxes.texts.size(), 1);
+
+        TkyRepeatStripe *last = rowOfItem(container, list, count - 2);
+        ASSERT_NE(last, nullptr);
+        ASSERT_TRUE(last->AddButton()->isVisible());
+        QTest::mouseClick(last->AddButton(), Qt::LeftButton);
+        shown.Settle();
+        ASSERT_EQ(list->Count(), count);
+        for (const char key : QByteArrayLiteral("Uj fiok"))
+            QTest::keyClick(shown.window.windowHandle(), key);
+        shown.Settle();
+        EXPECT_EQ(branchName(list, count - 1)->NodeText(), u"Uj fiok"_s);
+        EXPECT_EQ(branchName(list, list->IndexOf(next))->NodeText(),
+                  longlists::ItemText(deleted + 1));
+        EXPECT_EQ(branchName(list, count - 2)->NodeText(), longlists::ItemText(count - 1));
+    }
+}
+
+// The chapter list's keys land on their chapter whatever the heights of the rows between: with
+// 651 further activities, the first 40 of one line and the others of four, "Tagok" clicked and
+// Down pressed twice select "Működés időtartama", and the paper shows its title at the top, not
+// the activities that the jump made taller than it counted them.
+TEST(TFoundingLongLists, TheChapterListsKeysLandOnTheirChapterPastRowsTallerThanCounted)
+{
+    TFoundingDocument document;
+    ASSERT_TRUE(document.NewEmptyDocument(tlotKftTársaságiSzerződés));
+    TNamedSequence *further = furtherActivities(document.LétesítőOkirat()->KftTársaságiSzerződés);
+    while (further->Count() < 651)
+        further->AddNewItemAfter(further->Item(further->Count() - 1));
+    for (int i = 0; i < further->Count(); ++i)
+        WriteText(further->Item(i), i < 40 ? longlists::ItemText(i)
+                                           : u"%1\nmásodik sor\nharmadik sor\nnegyedik sor"_s.arg(
+                                                 longlists::ItemText(i)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"tevekenysegek.xml"_s);
+    ASSERT_TRUE(document.SaveFileAs(path));
+
+    RecordingMessages messages;
+    ShownDocumentView<TkyVisualLODoc> shown;
+    TkyVisualLODoc &view = *shown.view;
+    ASSERT_TRUE(view.OpenFile(path));
+    shown.Settle();
+    TSectionList *chapters = view.ListViewLO();
+    ASSERT_EQ(chapters->At(4)->Caption.contains(u"Működés időtartama"_s), true)
+        << chapters->At(4)->Caption.toStdString();
+    clickChapter(chapters, 2); // "Tagok"
+    shown.Settle();
+    QTest::keyClick(chapters, Qt::Key_Down);
+    shown.Settle();
+    QTest::keyClick(chapters, Qt::Key_Down);
+    shown.Settle();
+    ASSERT_EQ(chapters->IndexOfRow(chapters->currentItem()), 4);
+    TkyStripe *title = view.ItemStripe(4);
+    ASSERT_NE(title, nullptr);
+    TOiletPaper *paper = view.OiletPaperLO();
+    EXPECT_TRUE(title->isVisible());
+    const int top = title->mapTo(paper->viewport(), QPoint()).y();
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top, paper->Padding().top() + paper->BorderAroundPaper());
 }
 
 } // namespace founding_ui_longlists_test

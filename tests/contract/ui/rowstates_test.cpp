@@ -1,0 +1,123 @@
+// Every template fixture, old ones included, and a new template of each company form, each with
+// its lists grown long (see rowstates.h), opened in the editor: every chapter's state, and every
+// element's, is the same at the open, when the long lists have made only the rows near the screen,
+// as once every row is made.
+#include "contract/model/contractdocument.h"
+#include "contract/ui/visualszmdoc.h"
+
+#include "framework/alrovatlist.h"
+#include "framework/rovat.h"
+
+#include "support/gui/rowstates.h"
+#include "support/gui/showndocumentview.h"
+#include "support/recordingmessages.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace contract_ui_rowstates_test {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace contract;
+
+// The lists of the template in document order, each with its items' elements, the most items it
+// may hold and its depth among the lists.
+std::vector<rowstates::TListOfFile> listsOf(TkyDocument *document)
+{
+    std::vector<std::pair<IAlrovatList *, TkyNodeHandler *>> found;
+    QSet<xml::Node> items;
+    const std::function<void(const xml::Node &)> walk = [&](const xml::Node &node) {
+        TkyNodeHandler *handler = document->GetHandler(node);
+        if (auto *list = dynamic_cast<IAlrovatList *>(handler)) {
+            auto *section = dynamic_cast<TRovat *>(handler);
+            if (!section || section->AlrovatClass()) {
+                found.emplace_back(list, handler);
+                for (int i = 0; i < list->AlrovatCount(); ++i)
+                    items.insert(list->GetAlrovat(i)->XMLNode());
+            }
+        }
+        for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+            if (child.isElement())
+                walk(child);
+    };
+    walk(document->XMLDocument()->documentElement());
+    std::vector<rowstates::TListOfFile> lists;
+    for (const auto &[list, handler] : found) {
+        if (list->AlrovatCount() == 0)
+            continue;
+        rowstates::TListOfFile grown;
+        for (int i = 0; i < list->AlrovatCount(); ++i)
+            grown.Items.push_back(list->GetAlrovat(i)->XMLNode());
+        grown.Most = ContractListBound(handler->XMLNode().localName());
+        if (const auto *section = dynamic_cast<TRovat *>(handler))
+            grown.Most = std::min(grown.Most, section->MaxItems());
+        grown.Depth = rowstates::ListDepth(
+            grown.Items.front(), [&items](const xml::Node &n) { return items.contains(n); });
+        lists.push_back(std::move(grown));
+    }
+    return lists;
+}
+
+// The file as this version saves it, with its lists grown: its path.
+QString withGrownLists(const QTemporaryDir &dir, const QString &file)
+{
+    RecordingMessages messages;
+    const QString base = dir.filePath(QFileInfo(file).completeBaseName());
+    {
+        // An old file as its upgrade makes it.
+        TContractDocument upgraded;
+        EXPECT_TRUE(upgraded.OpenFile(file)) << file.toStdString();
+        EXPECT_TRUE(upgraded.SaveFileAs(base + u"-saved.xml"_s));
+    }
+    TContractDocument document;
+    EXPECT_TRUE(document.OpenFile(base + u"-saved.xml"_s)) << file.toStdString();
+    const QString grown = base + u"-grown.xml"_s;
+    rowstates::WriteGrown(document.kyDocument(), listsOf(document.kyDocument()), grown, 12, 9);
+    return grown;
+}
+
+TEST(ContractRowStates, EveryStateIsTheSameWithEveryRowMade)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList names{u"smoke/bt-template.xml"_s};
+    const QDir fixtures(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/contract"_s);
+    for (const QString &name : fixtures.entryList({u"*.xml"_s}, QDir::Files))
+        names << u"contract/"_s + name;
+    for (const QString &name :
+         QDir(fixtures.filePath(u"old"_s)).entryList({u"*.xml"_s}, QDir::Files))
+        names << u"contract/old/"_s + name;
+    QStringList files;
+    for (const QString &name : std::as_const(names))
+        files << withGrownLists(dir, stampedFixture(dir, name));
+    for (int form = kySZMKft; form <= kySZM1szZrt; ++form) {
+        RecordingMessages messages;
+        TContractDocument document;
+        document.NewEmptyDocument(TkySZMType(form));
+        const QString path = dir.filePath(u"new-%1.xml"_s.arg(form));
+        ASSERT_TRUE(document.SaveFileAs(path));
+        files << withGrownLists(dir, path);
+    }
+    int rowsLeft = 0;
+    for (const QString &file : std::as_const(files)) {
+        SCOPED_TRACE(file.toStdString());
+        RecordingMessages messages;
+        ShownDocumentView<TkyVisualSZMDoc> shown({1600, 1200});
+        TkyVisualSZMDoc *view = shown.view;
+        const rowstates::TFound found =
+            rowstates::StatesWithEveryRowMade(view, view->Paper(), view->ListView1(), file);
+        EXPECT_EQ(found.Differing.join(u'\n').toStdString(), "");
+        rowsLeft += found.RowsLeft;
+    }
+    // The grown files left rows to be made at the open: the sweep compared rows not made.
+    EXPECT_GT(rowsLeft, 0);
+}
+
+} // namespace contract_ui_rowstates_test
+} // namespace

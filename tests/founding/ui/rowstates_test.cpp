@@ -1,0 +1,116 @@
+// Every founding fixture and a new document of each type, each with its lists grown long (see
+// rowstates.h), opened in the editor: every chapter's state, and every element's, is the same at
+// the open, when the long lists have made only the rows near the screen, as once every row is made.
+#include "founding/model/foundingdocument.h"
+#include "founding/model/loparentednodehandler.h"
+#include "founding/model/namedsequence.h"
+#include "founding/ui/visuallodoc.h"
+
+#include "framework/verstring.h"
+
+#include "support/gui/rowstates.h"
+#include "support/gui/showndocumentview.h"
+#include "support/recordingmessages.h"
+#include "support/testfiles.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+namespace founding_ui_rowstates_test {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace founding;
+
+// The named sequences of the document in document order, each with its items' elements, the most
+// items it may hold and its depth among the lists.
+std::vector<rowstates::TListOfFile> sequencesOf(TkyDocument *document)
+{
+    std::vector<TNamedSequence *> sequences;
+    std::set<const TNamedSequence *> seen;
+    QSet<xml::Node> items;
+    const std::function<void(const xml::Node &)> walk = [&](const xml::Node &node) {
+        if (auto *item = dynamic_cast<TLOParentedNodeHandler *>(document->GetHandler(node)))
+            if (TNamedSequence *sequence = item->OwnerSequence()) {
+                items.insert(node);
+                if (seen.insert(sequence).second)
+                    sequences.push_back(sequence);
+            }
+        for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+            if (child.isElement())
+                walk(child);
+    };
+    walk(document->XMLDocument()->documentElement());
+    std::vector<rowstates::TListOfFile> lists;
+    for (TNamedSequence *sequence : sequences) {
+        rowstates::TListOfFile list;
+        for (TLOParentedNodeHandler *item : sequence->Items())
+            list.Items.push_back(item->XMLNode());
+        list.Most = std::min(sequence->MaxOccurrences(), FoundingListBound(sequence->NodeName()));
+        list.Depth = rowstates::ListDepth(
+            list.Items.front(), [&items](const xml::Node &n) { return items.contains(n); });
+        lists.push_back(std::move(list));
+    }
+    return lists;
+}
+
+// The file as this version saves it, with its lists grown: its path.
+QString withGrownLists(const QTemporaryDir &dir, const QString &file)
+{
+    RecordingMessages messages;
+    const QString base = dir.filePath(QFileInfo(file).completeBaseName());
+    {
+        // An old file as its upgrade makes it.
+        TFoundingDocument upgraded;
+        EXPECT_TRUE(upgraded.OpenFile(file)) << file.toStdString();
+        EXPECT_TRUE(upgraded.SaveFileAs(base + u"-saved.xml"_s));
+    }
+    TFoundingDocument document;
+    EXPECT_TRUE(document.OpenFile(base + u"-saved.xml"_s)) << file.toStdString();
+    const QString grown = base + u"-grown.xml"_s;
+    rowstates::WriteGrown(document.kyDocument(), sequencesOf(document.kyDocument()), grown, 12, 9);
+    return grown;
+}
+
+TEST(FoundingRowStates, EveryStateIsTheSameWithEveryRowMade)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
+    for (const QString &name :
+         {u"founding/kft-filled.xml"_s, u"founding/eszkft-company.xml"_s,
+          u"founding/eszkft-nameless.xml"_s, u"founding/newkft.xml"_s, u"smoke/kft-founding.xml"_s})
+        files << withGrownLists(dir, stampedFixture(dir, name,
+                                                    {{u"VERSION"_s, GetProgramVersion()},
+                                                     {u"TIME"_s, u"2025-03-05T10:00:00Z"_s}}));
+    for (int type = tlotBtTársaságiSzerződés; type <= tlotEszVégrehajtóiIrodaAlapítóOkirat;
+         ++type) {
+        RecordingMessages messages;
+        TFoundingDocument document;
+        ASSERT_TRUE(document.NewEmptyDocument(TLOType(type)));
+        const QString path = dir.filePath(u"new-%1.xml"_s.arg(type));
+        ASSERT_TRUE(document.SaveFileAs(path));
+        files << withGrownLists(dir, path);
+    }
+    int rowsLeft = 0;
+    for (const QString &file : std::as_const(files)) {
+        SCOPED_TRACE(file.toStdString());
+        RecordingMessages messages;
+        ShownDocumentView<TkyVisualLODoc> shown;
+        TkyVisualLODoc *view = shown.view;
+        const rowstates::TFound found =
+            rowstates::StatesWithEveryRowMade(view, view->OiletPaperLO(), view->ListViewLO(), file);
+        EXPECT_EQ(found.Differing.join(u'\n').toStdString(), "");
+        rowsLeft += found.RowsLeft;
+    }
+    // The grown files left rows to be made at the open: the sweep compared rows not made.
+    EXPECT_GT(rowsLeft, 0);
+}
+
+} // namespace founding_ui_rowstates_test
+} // namespace
