@@ -1,7 +1,8 @@
-// The requirements of a request hold for the document as it is opened, whether or not a page
-// ever shows an item: a registration the program saved, with the tax identifier of its
-// representatives or of its supervisory-board members taken out, misses it on every item at
-// once.
+// The requirements and the kept copies of a request hold for the document as it is opened,
+// whether or not a page ever shows an item: a registration the program saved, with the tax
+// identifier of its representatives or of its supervisory-board members taken out, misses it on
+// every item at once.
+#include "request/model/adatlap.h"
 #include "request/model/altalanosadatok.h"
 #include "request/model/cegbejegyzesikerelem.h"
 #include "request/model/requestdocument.h"
@@ -147,6 +148,27 @@ TEST(OpenRequirements, ATaxIdentifierTakenOutIsMissedAtTheOpenOnEveryItem)
         }
         EXPECT_EQ(request.kyDocument()->DocumentElementHandler()->State(), kysError);
     }
+}
+
+// A file of an old version names the applicant and no company: the company's name is the
+// applicant's from the open on, so that its page, bound, copies no empty name over the
+// applicant's.
+TEST(OpenRequirements, AFileWithOnlyTheApplicantsNameGivesItToTheCompany)
+{
+    RecordingMessages messages;
+    request::TRequestDocument request;
+    ASSERT_TRUE(request.OpenFile(
+        QStringLiteral(QUINTARO_FIXTURES_DIR "/upgrade/chain/registration-3.0.0.after.xml")));
+    TRovat *cégnév = request.CégbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_02;
+    ASSERT_FALSE(cégnév->Alrovatok().isEmpty());
+    EXPECT_EQ(ChildHandler(cégnév->Alrovatok().constFirst(), u"Név"_s)->NodeText(),
+              u"Példa Kft."_s);
+    EXPECT_EQ(
+        ChildHandler(ChildHandler(request.CégbejegyzésiKérelem()->Adatlap, u"KérelmezőAdatai"_s),
+                     u"Név"_s)
+            ->NodeText(),
+        u"Példa Kft."_s);
+    EXPECT_NE(cégnév->State(), kysError) << cégnév->StateString().toStdString();
 }
 
 } // namespace request_model_openrequirements_test
