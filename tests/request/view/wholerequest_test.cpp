@@ -2031,16 +2031,42 @@ int takeOutOfFirstItems(const QString &from, const QString &to, TTakenOut what)
     return taken;
 }
 
-// The view shows at the open what it shows once every page has been shown and each of its items
-// touched, for every request file of the fixtures, for a request of every kind and company form
-// with the persons of its sections filled, and for each of these with the tax identifier, the
-// birth date or a value an item requires taken out of the first item of each section.
-TEST_F(WholeRequest, TheStatesAtTheOpenAreTheStatesAfterATouch)
+// Each file, then the file with the tax identifier, the birth date or a value an item requires
+// taken out of the first item of each section, opened in the view: it shows at the open what it
+// shows once every page has been shown and each of its items touched. Returns the number of
+// values taken out and of fields touched.
+std::pair<int, int> expectEachAndItsVariantsShowAtTheOpenWhatATouchShows(const QTemporaryDir &dir,
+                                                                         QStringList files)
+{
+    int taken = 0;
+    for (const QString &file : QStringList(files)) {
+        const QString base = dir.filePath(QFileInfo(file).completeBaseName());
+        for (const auto &[what, suffix] :
+             {std::pair{TTakenOut::TaxId, u"-notax.xml"_s},
+              std::pair{TTakenOut::BirthDate, u"-noborn.xml"_s},
+              std::pair{TTakenOut::Mandatory, u"-nomandatory.xml"_s}}) {
+            const int out = takeOutOfFirstItems(file, base + suffix, what);
+            if (out > 0) {
+                taken += out;
+                files << base + suffix;
+            }
+        }
+    }
+    int touched = 0;
+    for (const QString &file : std::as_const(files))
+        touched += expectTheOpenShowsWhatATouchShows(file);
+    std::printf("%lld files, %d values taken out, %d fields touched\n",
+                static_cast<long long>(files.size()), taken, touched);
+    return {taken, touched};
+}
+
+// Every request file of the fixtures that the program opens.
+TEST_F(WholeRequest, TheStatesAtTheOpenAreTheStatesAfterATouchInEveryFixture)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // The fixtures the program opens (the others hold parts of requests, for the upgrade's
-    // tests), the program's version written where a fixture leaves its place.
+    // The others hold parts of requests, for the upgrade's tests; the program's version is
+    // written where a fixture leaves its place.
     QStringList files;
     for (const QString &fixture : requestFixtures()) {
         QByteArray bytes = readFile(fixture);
@@ -2052,6 +2078,18 @@ TEST_F(WholeRequest, TheStatesAtTheOpenAreTheStatesAfterATouch)
             files << file;
     }
     EXPECT_GE(files.size(), 15);
+    const auto [taken, touched] = expectEachAndItsVariantsShowAtTheOpenWhatATouchShows(dir, files);
+    EXPECT_GT(taken, 10);
+    EXPECT_GT(touched, 1000);
+}
+
+// A registration and a change request of every company form, the persons of the first item of
+// each section filled whole.
+TEST_F(WholeRequest, TheStatesAtTheOpenAreTheStatesAfterATouchInEveryCompanyForm)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
     int filled = 0;
     for (const TRequestKind &kind : pendingpages::AllRequestKinds()) {
         if (kind.Kind == dtReservation)
@@ -2072,28 +2110,11 @@ TEST_F(WholeRequest, TheStatesAtTheOpenAreTheStatesAfterATouch)
         if (reopened.OpenFile(path))
             files << path;
     }
+    EXPECT_GE(files.size(), 30);
     EXPECT_GT(filled, 40);
-    int taken = 0;
-    for (const QString &file : QStringList(files)) {
-        const QString base = dir.filePath(QFileInfo(file).completeBaseName());
-        for (const auto &[what, suffix] :
-             {std::pair{TTakenOut::TaxId, u"-notax.xml"_s},
-              std::pair{TTakenOut::BirthDate, u"-noborn.xml"_s},
-              std::pair{TTakenOut::Mandatory, u"-nomandatory.xml"_s}}) {
-            const int out = takeOutOfFirstItems(file, base + suffix, what);
-            if (out > 0) {
-                taken += out;
-                files << base + suffix;
-            }
-        }
-    }
+    const auto [taken, touched] = expectEachAndItsVariantsShowAtTheOpenWhatATouchShows(dir, files);
     EXPECT_GT(taken, 100);
-    int touched = 0;
-    for (const QString &file : std::as_const(files))
-        touched += expectTheOpenShowsWhatATouchShows(file);
     EXPECT_GT(touched, 1000);
-    std::printf("%lld files, %d values taken out, %d fields touched\n",
-                static_cast<long long>(files.size()), taken, touched);
 }
 
 } // namespace request_view_wholerequest_test
