@@ -74,6 +74,15 @@ void TCégbejegyzésiKérelem::Build()
                                                                 u"CégformátólFüggőAdatok"_s);
     CheckNoUnreadChildNode(XMLNode(), position);
     Subscribe(true);
+    // The company's name and seat are the applicant's. A file that holds only the applicant's
+    // (an old version wrote no company name) gets them copied over as typing does, so that the
+    // page of the empty one, once bound, does not copy the empty text over the applicant's.
+    if (TkyNodeHandler *name = companyName(ÁltalánosAdatok);
+        name && !name->Changed() && Adatlap->KérelmezőAdatai->Név->Changed())
+        ApplicantNameChanged(nullptr);
+    if (TTagoltCím *seat = companySeat(ÁltalánosAdatok);
+        seat && !seat->Changed() && Adatlap->KérelmezőAdatai->Tagoltcím->Changed())
+        ApplicantSeatChanged(nullptr);
     // A loaded request may already be in the simplified procedure.
     ApplySimplifiedProcedure();
 }

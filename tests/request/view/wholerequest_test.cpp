@@ -6,6 +6,7 @@
 #include "../pages/pagetesting.h"
 #include "../pages/pendingpages.h"
 #include "popupsweep.h"
+#include "support/documentfixture.h"
 #include "support/gui/geometryfaults.h"
 #include "support/gui/keysweep.h"
 #include "support/gui/printing.h"
@@ -55,6 +56,7 @@
 #include "request/model/requestdocument.h"
 #include "request/model/requestnodes.h"
 #include "request/model/sections/rovat_09.h"
+#include "request/model/szemelymutato.h"
 #include "request/pages/datasheet/kyadatlap9.h"
 #include "request/pages/kybsection.h"
 #include "request/pages/kyfejlec.h"
@@ -65,6 +67,7 @@
 #include "programversion.h"
 
 #include <QAbstractButton>
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -87,6 +90,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <typeinfo>
 
@@ -1789,6 +1793,381 @@ TEST_F(WholeRequest, NoKeyThatTypesNothingChangesTheRequest)
     }
     EXPECT_GT(controls, 500);
     RecordProperty("controls", controls);
+}
+
+// ---- the states at the open are the states after every page is shown and touched ----
+
+// "path "text": state message" of every handler of the document, the path naming each element by
+// its name and its index among its parent's children.
+QStringList handlerStates(TkyDocument *document)
+{
+    QStringList states;
+    forEachHandler(document, [&states](TkyNodeHandler *handler) {
+        QString path;
+        for (xml::Node node = handler->XMLNode(); node && node.parent(); node = node.parent())
+            path.prepend(node.isAttribute()
+                             ? u"/@"_s + node.localName()
+                             : u"/%1[%2]"_s.arg(node.localName()).arg(node.parent().indexOf(node)));
+        states << u"%1 \"%2\": %3 %4"_s
+                      .arg(path,
+                           NodeHoldsText(handler->XMLNode()) ? handler->NodeText() : QString())
+                      .arg(int(handler->State()))
+                      .arg(handler->StateString());
+    });
+    return states;
+}
+
+// "caption: state image" of each row of the view's section list.
+QStringList sectionListStates(TkyVisualFirmDoc *view)
+{
+    QStringList rows;
+    TSectionList *list = view->ListView1();
+    for (int i = 0; i < list->Count(); ++i)
+        rows << u"%1: %2"_s.arg(list->At(i)->Caption).arg(list->At(i)->ImageIndex());
+    return rows;
+}
+
+// The same of each row of the print dialog's list, read from the image it shows.
+QStringList printDialogStates(TkyVisualFirmDoc *view)
+{
+    QStringList rows;
+    view->OnPrintDialogShown = [&rows](QWidget *dialog) {
+        auto *choice = static_cast<TfrmPrintPageChoice *>(dialog);
+        for (int i = 0; i < choice->ItemCount(); ++i) {
+            const QListWidgetItem *row = choice->ItemRow(i);
+            int image = -1;
+            for (int k = 0; k < 3; ++k)
+                if (row->icon().cacheKey() == TSectionList::StateImage(k).cacheKey())
+                    image = k;
+            rows << u"%1: %2"_s.arg(row->text()).arg(image);
+        }
+    };
+    view->Print();
+    view->OnPrintDialogShown = {};
+    return rows;
+}
+
+// The lines of after that differ from before, as "before -> after", at most a few.
+std::string differences(const QStringList &before, const QStringList &after)
+{
+    QStringList lines;
+    if (before.size() != after.size())
+        lines << u"%1 lines, then %2"_s.arg(before.size()).arg(after.size());
+    for (qsizetype i = 0; i < std::min(before.size(), after.size()) && lines.size() < 8; ++i)
+        if (before.at(i) != after.at(i))
+            lines << before.at(i) + u"  ->  "_s + after.at(i);
+    return lines.join(u'\n').toStdString();
+}
+
+// A key typed into the control and taken back: the text is as it was, and the handler has heard
+// of a change.
+void typeAndUndo(IkyXMLInputControl *control)
+{
+    auto *widget = qobject_cast<QWidget *>(control->GetComponent());
+    if (!widget || !widget->isEnabled())
+        return;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        if (edit->isReadOnly())
+            return;
+        edit->end(false);
+        const QString before = edit->text();
+        QTest::keyClick(edit, Qt::Key_X);
+        if (edit->text() != before)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        EXPECT_EQ(edit->text(), before);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) {
+        if (memo->isReadOnly())
+            return;
+        memo->moveCursor(QTextCursor::End);
+        const QString before = memo->toPlainText();
+        QTest::keyClick(memo, Qt::Key_X);
+        if (memo->toPlainText() != before)
+            QTest::keyClick(memo, Qt::Key_Backspace);
+        EXPECT_EQ(memo->toPlainText(), before);
+    }
+}
+
+// Every item of every page touched as the lawyer touches it: a key and its undo in each name
+// the page shows, and in the first text field of a page that shows none.
+int touchEveryPage(TkyDocument *document, const BoundPages &bound)
+{
+    // The text fields bound now; gathered again once a touch has freed a widget (a page may
+    // build its rows anew).
+    QList<std::pair<TkyNodeHandler *, QPointer<QWidget>>> fields;
+    const auto gather = [document, &fields] {
+        fields.clear();
+        forEachHandler(document, [&fields](TkyNodeHandler *handler) {
+            if (IkyXMLInputControl *control = textControlOf(handler))
+                if (auto *widget = qobject_cast<QWidget *>(control->GetComponent()))
+                    fields.append({handler, widget});
+        });
+    };
+    gather();
+    int touched = 0;
+    for (TkyStripe *frame : bound.Frames()) {
+        if (std::any_of(fields.begin(), fields.end(),
+                        [](const auto &field) { return field.second.isNull(); }))
+            gather();
+        QList<TkyNodeHandler *> names;
+        TkyNodeHandler *first = nullptr;
+        for (const auto &[handler, widget] : std::as_const(fields)) {
+            if (!frame->isAncestorOf(widget))
+                continue;
+            if (!first)
+                first = handler;
+            if (handler->XMLNode().localName() == u"Név"_s)
+                names.append(handler);
+        }
+        if (names.isEmpty() && first)
+            names.append(first);
+        for (TkyNodeHandler *handler : std::as_const(names)) {
+            if (IkyXMLInputControl *control = handler->XMLInputControl()) {
+                typeAndUndo(control);
+                ++touched;
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+    return touched;
+}
+
+// Opens the file in the view and compares what the view shows at the open with what it shows once
+// every page is bound, then every page touched, then every state evaluated anew: the section
+// list, the print dialog's list, the state icons of the pages and the states of the document's
+// handlers. Returns the number of fields touched.
+int expectTheOpenShowsWhatATouchShows(const QString &file)
+{
+    SCOPED_TRACE(file.toStdString());
+    RecordingMessages messages;
+    RequestWorkspace workspace;
+    if (!workspace.Open(file)) {
+        ADD_FAILURE() << "not opened: " << messages.texts().join(u'\n').toStdString();
+        return 0;
+    }
+    workspace.ShowRequestTab();
+    QCoreApplication::processEvents();
+    TkyVisualFirmDoc *view = workspace.View;
+    TkyDocument *document = view->kyDocument();
+    const QStringList openedList = sectionListStates(view);
+    const QStringList openedPrint = printDialogStates(view);
+    EXPECT_EQ(openedPrint, openedList) << differences(openedList, openedPrint);
+    const QStringList openedHandlers = handlerStates(document);
+    int touched = 0;
+    {
+        BoundPages bound(view->Paper());
+        QCoreApplication::processEvents();
+        const QStringList boundIcons = iconStates(bound);
+        touched = touchEveryPage(document, bound);
+        const QStringList touchedIcons = iconStates(bound);
+        EXPECT_EQ(touchedIcons, boundIcons) << differences(boundIcons, touchedIcons);
+        forEachHandler(document, [](TkyNodeHandler *handler) { handler->InvalidateState(); });
+        document->DocumentElementHandler()->State();
+        QCoreApplication::processEvents();
+        const QStringList evaluatedIcons = iconStates(bound);
+        EXPECT_EQ(evaluatedIcons, boundIcons) << differences(boundIcons, evaluatedIcons);
+    }
+    QCoreApplication::processEvents();
+    const QStringList evaluatedHandlers = handlerStates(document);
+    EXPECT_EQ(evaluatedHandlers, openedHandlers) << differences(openedHandlers, evaluatedHandlers);
+    const QStringList evaluatedList = sectionListStates(view);
+    EXPECT_EQ(evaluatedList, openedList) << differences(openedList, evaluatedList);
+    const QStringList evaluatedPrint = printDialogStates(view);
+    EXPECT_EQ(evaluatedPrint, evaluatedList) << differences(evaluatedList, evaluatedPrint);
+    workspace.FreeView();
+    return touched;
+}
+
+// A person or an agent is left as it is; the first item of each section gets a whole person
+// wherever it names one (the item's own, a member's, a pledgor's and a pledgee's): name, birth
+// date, mother's name, a tax identifier that fits the birth date and a Hungarian residence.
+int fillFirstItemsPersons(TkyDocument *document)
+{
+    QList<TkyNodeHandler *> persons;
+    forEachHandler(document, [document, &persons](TkyNodeHandler *handler) {
+        if (!dynamic_cast<TSzemélymutató *>(handler))
+            return;
+        bool first = false;
+        for (xml::Node node = handler->XMLNode().parent(); node; node = node.parent()) {
+            const QString name = node.localName();
+            if (name == u"KézbesítésiMegbízott"_s || name == u"KiskorúKépviselője"_s)
+                return;
+            if (name == u"Alrovat"_s) {
+                const auto *item = dynamic_cast<const TAlrovat *>(document->GetHandler(node));
+                first = item && item->Rovat() && item->Index() == 0;
+                break;
+            }
+        }
+        if (first)
+            persons.append(handler);
+    });
+    const QDate born(1980, 2, 3);
+    const QString days = u"%1"_s.arg(QDate(1867, 1, 1).daysTo(born), 5, 10, QChar(u'0'));
+    int serial = 0;
+    for (TkyNodeHandler *person : std::as_const(persons)) {
+        QString taxId;
+        for (int sum = 10; sum % 11 == 10;) {
+            taxId = u"8"_s + days + u"%1"_s.arg(++serial, 3, 10, QChar(u'0'));
+            sum = 0;
+            for (int i = 0; i < 9; ++i)
+                sum += (i + 1) * taxId.at(i).digitValue();
+            taxId += QString::number(sum % 11);
+        }
+        const auto fill = [person](const QString &path, const QString &value) {
+            if (TkyNodeHandler *handler = handlerAtPath(person, path))
+                Enter(handler, value);
+            else
+                ADD_FAILURE() << path.toStdString();
+        };
+        fill(u"Név"_s, u"Példa Ember %1"_s.arg(serial));
+        fill(u"SzületésiIdő"_s, born.toString(Qt::ISODate));
+        fill(u"AnyjaNeve"_s, u"Minta Anna"_s);
+        fill(u"AdóazonosítóJel"_s, taxId);
+        fill(u"Lakóhely/TagoltCím/Irsz"_s, u"1011"_s);
+        fill(u"Lakóhely/TagoltCím/Hely"_s, u"Budapest"_s);
+        fill(u"Lakóhely/TagoltCím/Terület"_s, u"Fő"_s);
+        fill(u"Lakóhely/TagoltCím/Jelleg"_s, u"utca"_s);
+        fill(u"Lakóhely/TagoltCím/Hsz"_s, u"1."_s);
+    }
+    return int(persons.size());
+}
+
+// What a variant takes out of the first item of each section.
+enum class TTakenOut {
+    TaxId,     // the tax identifier or tax number of the person or the firm it names
+    BirthDate, // the birth date of the person
+    Mandatory, // the first value the item requires by itself
+};
+
+// The file saved again with one value of the first item of each section taken out; returns the
+// number of items that lost one.
+int takeOutOfFirstItems(const QString &from, const QString &to, TTakenOut what)
+{
+    RecordingMessages messages;
+    TRequestDocument request;
+    if (!request.OpenFile(from)) {
+        ADD_FAILURE() << from.toStdString();
+        return 0;
+    }
+    TkyDocument *document = request.kyDocument();
+    QList<TAlrovat *> items;
+    forEachHandler(document, [&items](TkyNodeHandler *handler) {
+        if (auto *rovat = dynamic_cast<TRovat *>(handler); rovat && !rovat->Alrovatok().isEmpty())
+            items.append(rovat->Alrovatok().constFirst());
+    });
+    int taken = 0;
+    for (TAlrovat *item : std::as_const(items)) {
+        TkyNodeHandler *value = nullptr;
+        std::function<void(const xml::Node &)> find = [&](const xml::Node &element) {
+            for (xml::Node child = element.firstChild(); child && !value;
+                 child = child.nextSibling()) {
+                if (!child.isElement())
+                    continue;
+                TkyNodeHandler *handler = document->GetHandler(child);
+                const QString name = child.localName();
+                const bool wanted =
+                    what == TTakenOut::TaxId ? name == u"AdóazonosítóJel"_s || name == u"Adószám"_s
+                    : what == TTakenOut::BirthDate ? name == u"SzületésiIdő"_s
+                                                   : handler && handler->Mandatory();
+                if (handler && wanted && NodeHoldsText(child) && !handler->NodeText().isEmpty())
+                    value = handler;
+                else
+                    find(child);
+            }
+        };
+        find(item->XMLNode());
+        if (value) {
+            Enter(value, QString());
+            ++taken;
+        }
+    }
+    EXPECT_TRUE(request.SaveFileAs(to));
+    return taken;
+}
+
+// Each file, then the file with the tax identifier, the birth date or a value an item requires
+// taken out of the first item of each section, opened in the view: it shows at the open what it
+// shows once every page has been shown and each of its items touched. Returns the number of
+// values taken out and of fields touched.
+std::pair<int, int> expectEachAndItsVariantsShowAtTheOpenWhatATouchShows(const QTemporaryDir &dir,
+                                                                         QStringList files)
+{
+    int taken = 0;
+    for (const QString &file : QStringList(files)) {
+        const QString base = dir.filePath(QFileInfo(file).completeBaseName());
+        for (const auto &[what, suffix] :
+             {std::pair{TTakenOut::TaxId, u"-notax.xml"_s},
+              std::pair{TTakenOut::BirthDate, u"-noborn.xml"_s},
+              std::pair{TTakenOut::Mandatory, u"-nomandatory.xml"_s}}) {
+            const int out = takeOutOfFirstItems(file, base + suffix, what);
+            if (out > 0) {
+                taken += out;
+                files << base + suffix;
+            }
+        }
+    }
+    int touched = 0;
+    for (const QString &file : std::as_const(files))
+        touched += expectTheOpenShowsWhatATouchShows(file);
+    std::printf("%lld files, %d values taken out, %d fields touched\n",
+                static_cast<long long>(files.size()), taken, touched);
+    return {taken, touched};
+}
+
+// Every request file of the fixtures that the program opens.
+TEST_F(WholeRequest, TheStatesAtTheOpenAreTheStatesAfterATouchInEveryFixture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The others hold parts of requests, for the upgrade's tests; the program's version is
+    // written where a fixture leaves its place.
+    QStringList files;
+    for (const QString &fixture : requestFixtures()) {
+        QByteArray bytes = readFile(fixture);
+        bytes.replace("@VERSION@", QUINTARO_VERSION_STRING);
+        const QString file = writeFile(dir, QFileInfo(fixture).fileName(), bytes);
+        RecordingMessages messages;
+        TRequestDocument request;
+        if (request.OpenFile(file))
+            files << file;
+    }
+    EXPECT_GE(files.size(), 15);
+    const auto [taken, touched] = expectEachAndItsVariantsShowAtTheOpenWhatATouchShows(dir, files);
+    EXPECT_GT(taken, 10);
+    EXPECT_GT(touched, 1000);
+}
+
+// A registration and a change request of every company form, the persons of the first item of
+// each section filled whole.
+TEST_F(WholeRequest, TheStatesAtTheOpenAreTheStatesAfterATouchInEveryCompanyForm)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
+    int filled = 0;
+    for (const TRequestKind &kind : pendingpages::AllRequestKinds()) {
+        if (kind.Kind == dtReservation)
+            continue;
+        RecordingMessages messages;
+        TRequestDocument request;
+        if (kind.Kind == dtRegistration)
+            request.OpenEmptyRegDocument(kind.Code);
+        else
+            request.OpenEmptyChangeDocument(kind.Code);
+        filled += fillFirstItemsPersons(request.kyDocument());
+        const QString path =
+            dir.filePath(u"%1-%2.xml"_s.arg(kind.Kind == dtRegistration ? u"reg"_s : u"chg"_s)
+                             .arg(kind.Code, 2, 10, QChar(u'0')));
+        ASSERT_TRUE(request.SaveFileAs(path));
+        // A company form that no new registration takes is refused at the open.
+        TRequestDocument reopened;
+        if (reopened.OpenFile(path))
+            files << path;
+    }
+    EXPECT_GE(files.size(), 30);
+    EXPECT_GT(filled, 40);
+    const auto [taken, touched] = expectEachAndItsVariantsShowAtTheOpenWhatATouchShows(dir, files);
+    EXPECT_GT(taken, 100);
+    EXPECT_GT(touched, 1000);
 }
 
 } // namespace request_view_wholerequest_test

@@ -38,6 +38,18 @@ void TPersonOrFirmItem::AdjustTaxIdNeeded(bool callChildNodeChanged)
                   PersonDataNeeded(this), callChildNodeChanged);
 }
 
+void TPersonOrFirmItem::AfterConstruction()
+{
+    TAlrovat::AfterConstruction();
+    AdjustTaxIdNeeded(false);
+}
+
+void TPersonOrFirmWithBirthDateItem::AfterConstruction()
+{
+    TPersonOrFirmItem::AfterConstruction();
+    AdjustBirthdateNeeded(false);
+}
+
 void TPersonOrFirmWithBirthDateItem::AdjustBirthdateNeeded(bool callChildNodeChanged)
 {
     AdjustBirthDateOf(TermészetesSzemély->Személymutató, PersonDataNeeded(this),
@@ -56,6 +68,13 @@ void TPledgeItem::Build()
     ÜzletrésztTerhelőTilalomTípus = Create(this, u"ÜzletrésztTerhelőTilalomTípus"_s, position);
     VáltozásIdőpontja = Construct<TVáltozásIdőpontja>(this, u"VáltozásIdőpontja"_s, position);
     CheckNoUnreadChildNode(XMLNode(), position);
+}
+
+void TPledgeItem::AfterConstruction()
+{
+    TAlrovat::AfterConstruction();
+    AdjustTaxIdNeeded(false);
+    AdjustBirthdateNeeded(false);
 }
 
 void TPledgeItem::AdjustTaxIdNeeded(bool callChildNodeChanged)
@@ -85,6 +104,12 @@ void TRepresentativeItem::Build()
     Jogviszony = Construct<TJogviszony>(this, u"Jogviszony"_s, position);
     VáltozásIdőpontja = Construct<TVáltozásIdőpontja>(this, u"VáltozásIdőpontja"_s, position);
     CheckNoUnreadChildNode(XMLNode(), position);
+}
+
+void TRepresentativeItem::AfterConstruction()
+{
+    TAlrovat::AfterConstruction();
+    AdjustTaxIdNeeded(false);
 }
 
 void TRepresentativeItem::AdjustTaxIdNeeded(bool callChildNodeChanged)

@@ -36,6 +36,9 @@ public:
 
 protected:
     void DoQueryState() override; // exactly one of the person and the firm
+    // The requirements the deleted mark relaxes hold from the item's creation on, whether or not
+    // a page ever shows the item.
+    void AfterConstruction() override;
 
     // Whether AdjustTaxIdNeeded decides on the firm's tax identifier as well as the person's.
     virtual bool DecidesFirmTaxId() const { return true; }
@@ -48,6 +51,9 @@ public:
     using TPersonOrFirmItem::TPersonOrFirmItem;
 
     void AdjustBirthdateNeeded(bool callChildNodeChanged);
+
+protected:
+    void AfterConstruction() override; // the birth date's requirement too
 };
 
 // A member that is a natural person or a firm, with its legal relation and whether it holds its
@@ -86,6 +92,8 @@ public:
 
 protected:
     void Build() override;
+    // The requirements the deleted mark relaxes hold from the item's creation on.
+    void AfterConstruction() override;
     // The children that stand between the parties and the ban; none by default.
     virtual void BuildSecuredAmount(int & /*position*/) {}
 };
@@ -109,6 +117,8 @@ public:
 
 protected:
     void Build() override;
+    // The requirement the deleted mark relaxes holds from the item's creation on.
+    void AfterConstruction() override;
 };
 
 // The foreign enterprise behind a Hungarian establishment: the firm, its foreign company form and

@@ -101,9 +101,7 @@ TEST_F(PersonAndSuccessorItems, RepresentativeRequirementsFollowTheDeletedMark)
         auto *alrovat = f.Item<TAlrovat_13>();
         TSzemélymutató *személy = alrovat->TermészetesSzemély->Személymutató;
         EXPECT_EQ(személy->SzületésiIdő->Mandatory(), c.type == dtRegistration);
-        // What the page does when it binds the item.
-        alrovat->AdjustTaxIdNeeded(false);
-        alrovat->AdjustBirthdateNeeded(false);
+        // As the item is made from the file, before any page binds it.
         EXPECT_EQ(személy->State(), c.personState);
         EXPECT_EQ(személy->StateString().toStdString(), c.personMessage);
         TCégazonosító *cég = alrovat->Cégmutató->CégAzonosító;
@@ -118,8 +116,6 @@ TEST_F(PersonAndSuccessorItems, UnmarkingADeletedRepresentativeBringsTheRequirem
     auto *alrovat = f.Item<TAlrovat_13>();
     TSzemélymutató *személy = alrovat->TermészetesSzemély->Személymutató;
     TCégazonosító *cég = alrovat->Cégmutató->CégAzonosító;
-    alrovat->AdjustTaxIdNeeded(false);
-    alrovat->AdjustBirthdateNeeded(false);
     ASSERT_EQ(személy->State(), kysWarning);
     ASSERT_EQ(cég->State(), kysWarning);
 
@@ -143,6 +139,8 @@ TEST_F(PersonAndSuccessorItems, UnmarkingADeletedRepresentativeBringsTheRequirem
     EXPECT_EQ(cég->State(), kysWarning);
 }
 
+// The requirement holds as the item is made from the file, before any page binds it, and the
+// page's adjustment at binding changes nothing.
 TEST_F(PersonAndSuccessorItems, AuditorAndBoardMemberTaxIdFollowsTheDeletedMark)
 {
     struct Case
@@ -150,15 +148,14 @@ TEST_F(PersonAndSuccessorItems, AuditorAndBoardMemberTaxIdFollowsTheDeletedMark)
         const char *name;
         int szám;
         bool deleted;
-        TkyState unbound; // before the page binds the item
-        TkyState bound;
+        TkyState state;
         const char *message;
     };
     const Case cases[] = {
-        {"auditor, live", 14, false, kysOK, kysError, kTaxIdMissing},
-        {"auditor, deleted", 14, true, kysOK, kysWarning, kTaxIdWarning},
-        {"board member, live", 15, false, kysWarning, kysError, kTaxIdMissing},
-        {"board member, deleted", 15, true, kysWarning, kysWarning, kTaxIdWarning},
+        {"auditor, live", 14, false, kysError, kTaxIdMissing},
+        {"auditor, deleted", 14, true, kysWarning, kTaxIdWarning},
+        {"board member, live", 15, false, kysError, kTaxIdMissing},
+        {"board member, deleted", 15, true, kysWarning, kTaxIdWarning},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,12 +165,14 @@ TEST_F(PersonAndSuccessorItems, AuditorAndBoardMemberTaxIdFollowsTheDeletedMark)
             személy = auditor->TermészetesSzemély;
         else
             személy = f.Item<TAlrovat_15>()->TermészetesSzemély;
-        EXPECT_EQ(személy->Személymutató->State(), c.unbound);
+        EXPECT_EQ(személy->Személymutató->State(), c.state);
+        EXPECT_EQ(személy->Személymutató->StateString().toStdString(), c.message);
+        // What the page does when it binds the item.
         if (c.szám == 14)
             f.Item<TAlrovat_14>()->AdjustTaxIdNeeded(true);
         else
             f.Item<TAlrovat_15>()->AdjustTaxIdNeeded(true);
-        EXPECT_EQ(személy->Személymutató->State(), c.bound);
+        EXPECT_EQ(személy->Személymutató->State(), c.state);
         EXPECT_EQ(személy->Személymutató->StateString().toStdString(), c.message);
     }
 }

@@ -61,4 +61,11 @@ void TAlrovat_11_01::CopyVerifyTaxIDToAgent(TkyNodeHandler *)
     KézbesítésiMegbízott->Személymutató->SetVerifyTaxID(Személymutató->VerifyTaxID());
 }
 
+void TAlrovat_11_01::AfterConstruction()
+{
+    TAlrovat::AfterConstruction();
+    AdjustTaxIdNeeded(false);
+    AdjustBirthdateNeeded(false);
+}
+
 } // namespace request

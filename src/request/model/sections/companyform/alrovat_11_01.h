@@ -30,6 +30,9 @@ public:
 
 protected:
     void Build() override;
+    // The requirements the deleted mark relaxes hold from the item's creation on, whether or not
+    // a page ever shows the item.
+    void AfterConstruction() override;
 
 private:
     void CopyTaxIDNeededToAgent(TkyNodeHandler *sender);

@@ -26,4 +26,10 @@ void TAlrovat_16_02::AdjustTaxIdNeeded(bool callChildNodeChanged)
     AdjustTaxIdOf(TermészetesSzemély, nullptr, PersonDataNeeded(this), callChildNodeChanged);
 }
 
+void TAlrovat_16_02::AfterConstruction()
+{
+    TAlrovat::AfterConstruction();
+    AdjustTaxIdNeeded(false);
+}
+
 } // namespace request

@@ -42,4 +42,10 @@ void TAlrovat_18_02::AdjustTaxIdNeeded(bool callChildNodeChanged)
     AdjustTaxIdOf(Személymutató, PersonDataNeeded(this), callChildNodeChanged);
 }
 
+void TAlrovat_18_02::AfterConstruction()
+{
+    TAlrovat::AfterConstruction();
+    AdjustTaxIdNeeded(false);
+}
+
 } // namespace request

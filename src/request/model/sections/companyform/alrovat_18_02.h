@@ -29,6 +29,9 @@ public:
 
 protected:
     void Build() override;
+    // The requirements the deleted mark relaxes hold from the item's creation on, whether or not
+    // a page ever shows the item.
+    void AfterConstruction() override;
     void DoQueryState() override; // the voting right is a whole per cent
 };
 

@@ -29,4 +29,10 @@ void TAlrovat_21_01::AdjustTaxIdNeeded(bool callChildNodeChanged)
     AdjustTaxIdOf(TermészetesSzemély, nullptr, PersonDataNeeded(this), callChildNodeChanged);
 }
 
+void TAlrovat_21_01::AfterConstruction()
+{
+    TAlrovat::AfterConstruction();
+    AdjustTaxIdNeeded(false);
+}
+
 } // namespace request

@@ -67,4 +67,11 @@ void TAlrovat_13::AdjustBirthdateNeeded(bool callChildNodeChanged)
         személy->ChildNodeChanged();
 }
 
+void TAlrovat_13::AfterConstruction()
+{
+    TAlrovat::AfterConstruction();
+    AdjustTaxIdNeeded(false);
+    AdjustBirthdateNeeded(false);
+}
+
 } // namespace request

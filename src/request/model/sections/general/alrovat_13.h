@@ -11,8 +11,9 @@ class TTisztség;
 class TVáltozásIdőpontja;
 
 // A person entitled to represent the company. A deleted item only names whom the registry is to
-// strike off, so its person needs no tax identifier or birth date; the page keeps these
-// requirements in step with the deleted mark.
+// strike off, so its person needs no tax identifier or birth date. The requirements hold from the
+// item's creation on, whether or not a page shows it; the page keeps them in step with the deleted
+// mark.
 class TAlrovat_13 : public TAlrovat
 {
 public:
@@ -36,6 +37,9 @@ public:
 
 protected:
     void Build() override;
+    // The requirements the deleted mark relaxes hold from the item's creation on, whether or not
+    // a page ever shows the item.
+    void AfterConstruction() override;
 };
 
 // Whether the item is marked deleted.

@@ -40,4 +40,10 @@ void TAlrovat_14::AdjustTaxIdNeeded(bool callChildNodeChanged)
     AdjustPersonTaxIdNeeded(this, TermészetesSzemély, callChildNodeChanged);
 }
 
+void TAlrovat_14::AfterConstruction()
+{
+    TAlrovat::AfterConstruction();
+    AdjustTaxIdNeeded(false);
+}
+
 } // namespace request

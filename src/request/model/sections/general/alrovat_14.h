@@ -26,6 +26,9 @@ public:
 
 protected:
     void Build() override;
+    // The requirements the deleted mark relaxes hold from the item's creation on, whether or not
+    // a page ever shows the item.
+    void AfterConstruction() override;
 };
 
 // The tax-identifier requirement of an item's person following the item's deleted mark.

@@ -33,4 +33,10 @@ void TAlrovat_15::AdjustTaxIdNeeded(bool callChildNodeChanged)
     AdjustPersonTaxIdNeeded(this, TermészetesSzemély, callChildNodeChanged);
 }
 
+void TAlrovat_15::AfterConstruction()
+{
+    TAlrovat::AfterConstruction();
+    AdjustTaxIdNeeded(false);
+}
+
 } // namespace request
