@@ -357,9 +357,7 @@ void EncipheredStore::WriteStore()
     QByteArray plain = ToCP1250(EscapeNonCP1250InXML(text));
     const QByteArray data = EncryptBytes(plain);
     if (data.size() > MaxStoreFileSize)
-        throw Exception(
-            FileTooLargeToSaveMessage(u"A(z) „%1” fájl"_s.arg(QDir::toNativeSeparators(FFileName)),
-                                      data.size(), MaxStoreFileSize));
+        throw Exception(FileTooLargeToSaveMessage(WhatIsWritten(), data.size(), MaxStoreFileSize));
     WriteFileAtomically(FFileName, data);
     QByteArray written;
     readDisk(FFileName, written);

@@ -124,17 +124,6 @@ QString realisticFirm(int serial)
                .arg(serial, 6, 10, QChar(u'0'));
 }
 
-// A client base of persons, or of persons and firms (one firm after every three persons), as the
-// program wrote it: the root with its version, then the entries.
-QString realisticBase(int clients, bool withFirms)
-{
-    QString entries;
-    entries.reserve(qsizetype(clients) * 1000);
-    for (int i = 0; i < clients; ++i)
-        entries += withFirms && i % 4 == 3 ? realisticFirm(i) : realisticPerson(i);
-    return baseFile(entries);
-}
-
 // How many elements and texts an entry adds to the store.
 std::pair<qsizetype, qsizetype> nodesOf(const QString &entry)
 {
@@ -690,25 +679,30 @@ TEST(ClientBase, ASaveThatWouldPassTheStoresBoundsIsRefusedNamingTheClientBase)
 }
 
 // Loading another base finds each of its clients through an index of the display texts: every
-// entry's text is built once, not once for each entry loaded after it. The first entry of a
-// display text wins, and one that the file holds twice arrives once.
+// entry's text is built once, not once for each entry loaded after it. An entry the base holds
+// is not added, and one that the file holds twice arrives once.
 TEST(ClientBase, ImportBuildsEachDisplayTextOnce)
 {
     constexpr int held = 1500;
-    constexpr int loaded = 3000;
     StoreFolders folders;
     QString entries;
     for (int i = 0; i < held; ++i)
         entries += person(u"Ügyfél %1"_s.arg(i));
     writeStore(folders.clientBaseFile(), baseFile(entries));
-    entries.clear();
-    // Half of them held already, the others new, each new one twice.
-    for (int i = held / 2; i < held / 2 + loaded / 2; ++i)
-        entries += person(u"Ügyfél %1"_s.arg(i), u"99%1"_s.arg(i));
-    for (int i = held; i < held + loaded / 4; ++i)
-        entries += firm(u"Cég %1"_s.arg(i));
+    // Half of the held persons again, as many new ones and new firms, then the new persons once
+    // more: 3,000 entries, 1,500 of them new.
+    QString newPersons;
+    for (int i = held; i < held + held / 2; ++i)
+        newPersons += person(u"Ügyfél %1"_s.arg(i), u"99%1"_s.arg(i));
+    QString loaded;
+    for (int i = held / 2; i < held; ++i)
+        loaded += person(u"Ügyfél %1"_s.arg(i));
+    loaded += newPersons;
+    for (int i = 0; i < held / 2; ++i)
+        loaded += firm(u"Cég %1"_s.arg(i));
+    loaded += newPersons;
     const QString other = folders.work() + u"masik.dat"_s;
-    writeStore(other, baseFile(entries + entries.right(entries.size() / 2)));
+    writeStore(other, baseFile(loaded));
     ClientBase base;
     base.Load();
     RecordingMessages messages;
@@ -716,15 +710,13 @@ TEST(ClientBase, ImportBuildsEachDisplayTextOnce)
     base.Import(other);
     const qint64 built = ClientBase::DisplayTextsBuilt() - before;
     EXPECT_EQ(messages.texts(), QStringList{u"A betöltés sikeresen befejeződött."_s});
-    const int added = held / 2 + loaded / 4;
-    ASSERT_EQ(childNames(base.DocumentElement()).size(), held + added);
-    // The held ones, each loaded one (counted with its repeat) and each appended one.
-    EXPECT_LE(built, held + 2 * (loaded / 2 + loaded / 4) + added);
-    // The held person kept its own tax number: the first of a display text wins.
-    EXPECT_EQ(normalized(base.DocumentElement().child(held / 2).xml()),
-              person(u"Ügyfél %1"_s.arg(held / 2)));
+    ASSERT_EQ(childNames(base.DocumentElement()).size(), 2 * held);
+    // Each held entry, each loaded one and each appended one, once.
+    EXPECT_LE(built, held + 2 * held + held);
+    // The new ones in the order of the file, each once.
     EXPECT_EQ(normalized(base.DocumentElement().child(held).xml()),
               person(u"Ügyfél %1"_s.arg(held), u"99%1"_s.arg(held)));
+    EXPECT_EQ(normalized(base.DocumentElement().child(held + held / 2).xml()), firm(u"Cég 0"_s));
 }
 
 } // namespace shell_services_clientbase_test

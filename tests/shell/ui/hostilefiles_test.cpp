@@ -159,7 +159,7 @@ std::vector<Shape> makeShapes()
             {"a store's long distinct names filling its file",
              [=] {
                  QByteArray inside;
-                 const int count = int(MaxStoreFileSize / 2 / 1000);
+                 const int count = int(MaxStoreFileBytes / 2 / 1000);
                  for (int i = 0; i < count; ++i) {
                      const QByteArray name = QByteArray::number(i).rightJustified(480, 'n');
                      inside += "<" + name + ">a</" + name + ">";
@@ -168,7 +168,7 @@ std::vector<Shape> makeShapes()
              },
              AsStore::Read},
             {"a store's text filling its file",
-             [=] { return rooted("<e>" + QByteArray(MaxStoreFileSize - 200, 'a') + "</e>"); },
+             [=] { return rooted("<e>" + QByteArray(MaxStoreFileBytes - 200, 'a') + "</e>"); },
              AsStore::Read},
         };
         return s;
@@ -268,12 +268,12 @@ TEST(HostileFiles, EveryReaderOpensOrRefusesEachShapeWithAMessage)
 // A store that cannot be read is set aside with a message, and the program starts with an empty
 // one; one past a bound of its read is sound, only too large: it stays where it is, unchanged,
 // with a message that says so, and nothing is written over it. The stores' files are enciphered;
-// the files of 64 MiB are written as they are, their size read first.
+// the files larger than a store's are written as they are, their size read first.
 TEST(HostileFiles, EachStoreSetsAsideAShapeItCannotRead)
 {
     for (const ShapeFile &shape : shapes()) {
         SCOPED_TRACE(shape.name);
-        const bool enciphered = shape.size < 16 * 1024 * 1024;
+        const bool enciphered = shape.size < MaxStoreFileBytes - 64;
         for (const bool clients : {true, false}) {
             SCOPED_TRACE(clients ? "client base" : "settings");
             StoreFolders folders;
