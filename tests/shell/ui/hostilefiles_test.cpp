@@ -154,7 +154,7 @@ std::vector<Shape> makeShapes()
              },
              AsStore::Read},
             {"a store's texts past their bound",
-             [=] { return rooted(QByteArray("<e>a</e>").repeated(MaxStoreTextRuns)); },
+             [=] { return rooted(QByteArray("<e>a</e>").repeated(MaxStoreTextRuns + 1)); },
              AsStore::TooLarge},
             {"a store's long distinct names filling its file",
              [=] {
