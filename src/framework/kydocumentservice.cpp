@@ -76,6 +76,8 @@ ReadFileToOpen(const std::function<std::shared_ptr<xml::Document>()> &read, bool
 
 bool TkyDocumentService::OpenFile(const QString &fileName)
 {
+    // What a killed save of this file left beside it goes now, not at its next save.
+    RemoveLeftSaveCopies(fileName);
     // The file is read once: what it holds is told from the same DOM that is then loaded.
     bool told = false;
     std::shared_ptr<xml::Document> dom =
@@ -366,6 +368,9 @@ bool TkyDocumentService::Save()
         written = WriteDocument();
     } catch (const EDocumentBound &e) {
         ShowError(e.Message()); // the file would not open again: nothing was written
+        return false;
+    } catch (const EDiskFull &) {
+        ShowDiskFull();
         return false;
     } catch (const std::exception &) {
         written = false;

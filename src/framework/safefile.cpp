@@ -15,6 +15,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,11 +47,23 @@ Exception notWritable(const QString &fileName, const QString &reason)
     return Exception(u"A fájl nem írható: %1 (%2)"_s.arg(fileName, reason));
 }
 
-// A save writes "<name>.quintaro-mentes-XXXXXX" beside the target and renames it over the target.
-// A save killed between creating that file and the rename leaves it beside the intact target;
-// the next save of the same file removes such a file once no save can still be writing it (it
-// is older than a save takes). Only names of this form are ever removed: whatever else lies
-// beside the file ("kérelem.xml.backup", "kérelem.xml.regi01") is the user's.
+// The failure of a write just made (errno): a full disk or quota is told apart.
+[[noreturn]] void throwWriteFailed(const QString &fileName)
+{
+    const int error = errno;
+    if (error == ENOSPC || error == EDQUOT)
+        throw EDiskFull(
+            u"A fájl nem írható, mert a lemezen nincs elég szabad hely: %1"_s.arg(fileName));
+    throw notWritable(fileName, QString::fromLocal8Bit(strerror(error)));
+}
+
+// A save writes "<name>.quintaro-mentes-XXXXXX" beside the target and renames it over the target,
+// holding a lock on it (flock) from its creation to its end. A save killed between creating that
+// file and the rename leaves it beside the intact target; the next open or save of the same file
+// removes such a file once no save can still be writing it: its lock can be had (a killed
+// process holds none), or, where the file system keeps no such locks, it is older than a save
+// takes. Only names of this form are ever removed: whatever else lies beside the file
+// ("kérelem.xml.backup", "kérelem.xml.regi01") is the user's.
 constexpr qint64 StaleTemporaryAgeSeconds = 60;
 constexpr int TemporaryRandomLength = 6;
 
@@ -78,9 +91,19 @@ void removeStaleTemporaries(const QFileInfo &target)
     QDirIterator entries(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();
-        if (isTemporaryOf(entry.fileName(), name) && !entry.isSymLink() &&
-            entry.ownerId() == ::getuid() && entry.lastModified().toUTC() < staleBefore)
-            QFile::remove(entry.filePath());
+        if (!isTemporaryOf(entry.fileName(), name) || entry.isSymLink() ||
+            entry.ownerId() != ::getuid())
+            continue;
+        const QByteArray path = QFile::encodeName(entry.filePath());
+        const int descriptor =
+            ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (descriptor < 0)
+            continue;
+        const bool unused = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+        const bool lockless = !unused && errno != EWOULDBLOCK;
+        if (unused || (lockless && entry.lastModified().toUTC() < staleBefore))
+            ::unlink(path.constData());
+        ::close(descriptor);
     }
 }
 
@@ -115,7 +138,12 @@ public:
             FPath = QFile::encodeName(name);
             FDescriptor =
                 ::open(FPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
-            if (FDescriptor >= 0 || errno != EEXIST)
+            if (FDescriptor >= 0) {
+                // Held until the file is closed: a save in progress is never taken for a left one.
+                (void)::flock(FDescriptor, LOCK_EX | LOCK_NB);
+                return;
+            }
+            if (errno != EEXIST)
                 return;
         }
     }
@@ -223,6 +251,13 @@ QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize)
     return data;
 }
 
+void RemoveLeftSaveCopies(const QString &fileName)
+{
+    const QFileInfo target(finalTarget(fileName));
+    if (target.exists() && !target.isDir())
+        removeStaleTemporaries(target);
+}
+
 void WriteFileAtomically(const QString &fileName, const QByteArray &bytes,
                          const std::function<void()> &beforeRename)
 {
@@ -244,13 +279,13 @@ void WriteFileAtomically(const QString &fileName, const QByteArray &bytes,
     // Writing in place would destroy the old file on a failure: never.
     TemporaryFile file(target, target.exists() ? 0600 : mode);
     if (file.Descriptor() < 0)
-        throw notWritable(fileName, systemError());
+        throwWriteFailed(fileName);
     if (target.exists() && ::fchmod(file.Descriptor(), mode) != 0)
         throw notWritable(fileName, systemError());
     // Every byte must be on the disk before the rename: a full disk fails the write, the sync
     // or the close, and the old file stays.
     if (!writeAll(file.Descriptor(), bytes) || ::fsync(file.Descriptor()) != 0 || !file.Close())
-        throw notWritable(fileName, systemError());
+        throwWriteFailed(fileName);
     if (beforeRename)
         beforeRename();
     if (::rename(file.Path().constData(), QFile::encodeName(target.filePath()).constData()) != 0)

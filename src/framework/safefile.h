@@ -21,6 +21,13 @@ public:
     using Exception::Exception;
 };
 
+// A write failed for lack of space on the disk (or of the user's quota).
+class EDiskFull : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
 // Reads a whole file, which must be a regular file (a named pipe or a device would block the read
 // or never end) of at most maxSize bytes, or one of the program's resources (":/..."). Throws
 // EFileTooLarge for a larger file, Exception with a Hungarian message otherwise.
@@ -29,12 +36,16 @@ QByteArray ReadRegularFile(const QString &fileName, qint64 maxSize = MaxUserFile
 // size. Throws Exception with a Hungarian message otherwise.
 void OpenRegularFile(QFile &file, const QString &fileName);
 
+// Removes the temporary files that killed saves of fileName left beside it (see
+// WriteFileAtomically); the openers call it, so that none waits for the next save.
+void RemoveLeftSaveCopies(const QString &fileName);
+
 // Writes the bytes to a temporary file beside the target and renames it over the target only when
 // every byte is on the disk: a full disk, a failed flush or an interrupted save leaves the old file
 // as it was. The temporary file is named "<name>.quintaro-mentes-" and six letters or digits; one
-// that a killed save left behind is removed by a later save of the same file, and no other file
-// beside the target is ever touched. A link is followed and stays a link. beforeRename runs between
-// the complete write and the rename; an exception from it fails the save the same way. Throws
-// Exception with a Hungarian message on any failure.
+// that a killed save left behind is removed by the next open or save of the same file, and no
+// other file beside the target is ever touched. A link is followed and stays a link. beforeRename
+// runs between the complete write and the rename; an exception from it fails the save the same
+// way. Throws Exception with a Hungarian message on any failure (EDiskFull for a full disk).
 void WriteFileAtomically(const QString &fileName, const QByteArray &bytes,
                          const std::function<void()> &beforeRename = {});

@@ -231,6 +231,13 @@ void ShowFileNotSaved()
               u"Amennyiben a fájl írásvédett, szüntesse meg az írásvédettséget!"_s);
 }
 
+void ShowDiskFull()
+{
+    ShowError(u"A fájl nem menthető, mert a lemezen nincs elég szabad hely.\r\n"
+              u"\r\n"
+              u"Szabadítson fel helyet a lemezen, vagy mentse a fájlt másik meghajtóra!"_s);
+}
+
 void ShowFileOpenFailed(const QString &fileName)
 {
     ShowError(fileName + u" fájl megnyitása sikertelen."_s);
@@ -402,6 +409,15 @@ void ShowStoreDamagedNotMoved(const QString &fileName)
         u"A(z) „%1” fájl sérült vagy nem olvasható, és nem lehetett félretenni.\r\n\r\n"
         u"A program nem írja felül, ezért ebben a futásban a módosítások nem menthetők."_s.arg(
             fileName));
+}
+
+void ShowStoreTooLarge(const QString &fileName, const QString &why)
+{
+    ShowError(
+        u"A(z) „%1” fájlt a program nem tudja beolvasni, mert túl sok adatot tartalmaz.\r\n%2"
+        u"\r\n\r\nA fájl változatlanul a helyén marad; a program üres adatokkal folytatja, és "
+        u"ebben a futásban a módosításokat nem menti, hogy a fájlt ne írja felül."_s.arg(fileName,
+                                                                                         why));
 }
 
 void ShowPersonSaved()

@@ -84,6 +84,8 @@ void ShowImportListTooLong(const QString &section, qsizetype count, int limit);
 // A list the lawyer would lengthen past what an open takes.
 void ShowListFull(const QString &listName, int limit);
 void ShowFileNotSaved();
+// A save failed for lack of space on the disk.
+void ShowDiskFull();
 void ShowFileOpenFailed(const QString &fileName);
 // A document's file that holds nothing (emptied on disk since it was opened).
 void ShowFileEmpty(const QString &fileName);
@@ -127,6 +129,9 @@ void ShowNotASigningCertificate();
 // and writes nothing, so that the damaged file is never lost.
 void ShowStoreDamaged(const QString &fileName, const QString &keptAs);
 void ShowStoreDamagedNotMoved(const QString &fileName);
+// A store larger than its read takes (why: the reader's sentence, "A fájl túl nagy: …"): the file
+// stays where it is, untouched, and this run writes none of its changes.
+void ShowStoreTooLarge(const QString &fileName, const QString &why);
 
 // Generation, export, upload and program update.
 bool ConfirmDuplicateMemberNames();

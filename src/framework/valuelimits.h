@@ -34,24 +34,33 @@ inline constexpr qsizetype MaxDocumentTextLength = 1000000;
 // bound itself.
 inline constexpr qsizetype SavedTextAllowance = 1000;
 inline constexpr qsizetype MaxDocumentElements = 200000;
-// The client base and the settings grow with the lawyer's clients: their texts may take ten times
-// a document's, which their read holds to some 150 MB of memory (each character costs the read of
-// an enciphered store some nine bytes at its peak: the file, the deciphered bytes, their text, the
-// bytes parsed, the tree and the text kept to compare with the next save). A store that would pass
-// it is not written.
-inline constexpr qsizetype MaxStoreTextLength = 10 * MaxDocumentTextLength;
-// The stores' own bounds on their elements (comments and processing instructions with them), on
-// their runs of text between markup and on their attributes: their counts, and the names of the
-// elements, are what their trees cost. A client as the lawyer fills it in takes 34 elements and
-// 29 texts (a natural person with both residences and a birth place) or 24 and 21 (a firm), some
-// 280 characters of text, about 950 bytes of file, and no attribute: these bounds hold 20,000
-// persons, or some 21,500 clients of three persons to a firm, in a file of about 19 MB. Read by the
-// program, the largest store of any shape within them (empty elements, text between every two
-// nodes, comments, long texts, a distinct long name for every element, the file at its size bound)
-// was measured at 290 MB at most; the settings store holds a few hundred nodes, and neither store
-// writes an attribute but its root's version.
-inline constexpr qsizetype MaxStoreNodes = 681000;
-inline constexpr qsizetype MaxStoreTextRuns = 581000;
+// The names of a document's elements (each start tag's) and attributes together, in bytes: twice
+// the longest name of any schema the program reads (some 65 bytes) for each element it may hold.
+// The parser keeps every distinct name, so a file of long distinct names cost seconds and hundreds
+// of megabytes before its other bounds were reached.
+inline constexpr qsizetype MaxDocumentNameBytes = 128 * MaxDocumentElements;
+// The stores' files (the client base and the settings) are held to 32 MiB; no write makes a larger
+// one. Their other bounds follow from that size and from the smallest record the program writes,
+// so that no store it wrote within 32 MiB is ever refused at its read: every character takes a
+// byte of the file at least, so their texts may take as many characters as it has bytes.
+inline constexpr qsizetype MaxStoreFileBytes = 32 * 1024 * 1024;
+inline constexpr qsizetype MaxStoreTextLength = MaxStoreFileBytes;
+// The records of a client base, as the program writes them (every field an element, an empty one
+// "<Ker/>", no line breaks): the smallest a natural person with only its name, its mother's name
+// and its place given, 33 elements in 426 bytes; the most texts for their bytes a person with
+// every field one character long, 28 texts in 667 bytes. A firm takes more bytes for each (24
+// elements in 358, 21 texts in 581). Elements include comments and processing instructions; the
+// runs of text between markup are the texts of the tree, white space between elements (a store
+// another tool indented) not counted, as the read drops it. The settings hold a few hundred nodes,
+// and neither store writes an attribute but its root's version.
+inline constexpr qsizetype SmallestStoredRecordBytes = 426;
+inline constexpr qsizetype SmallestStoredRecordElements = 33;
+inline constexpr qsizetype DensestStoredTextRecordBytes = 667;
+inline constexpr qsizetype DensestStoredTextRecordTexts = 28;
+inline constexpr qsizetype MaxStoreNodes =
+    MaxStoreFileBytes / SmallestStoredRecordBytes * SmallestStoredRecordElements + 1000;
+inline constexpr qsizetype MaxStoreTextRuns =
+    MaxStoreFileBytes / DensestStoredTextRecordBytes * DensestStoredTextRecordTexts + 1000;
 inline constexpr qsizetype MaxStoreAttributes = 10000;
 // How deeply elements nest: a request's deepest element is its tenth level, and no document or
 // store of the program comes near this. Every read is held to it, whatever else bounds it, so

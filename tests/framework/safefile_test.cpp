@@ -15,7 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -150,8 +155,8 @@ QStringList sortedFiles(const QTemporaryDir &dir)
 
 // A save killed between creating its temporary file and the rename leaves
 // "<name>.quintaro-mentes-XXXXXX" beside the intact file: the next save of that file removes
-// such a file of ours once it is stale, and leaves a fresh one (another save may be writing it)
-// and every other file alone, above all the user's own files named like a save's temporary of
+// such a file of ours, fresh or old, and leaves one that a save in progress holds locked and
+// every other file alone, above all the user's own files named like a save's temporary of
 // another program.
 TEST(SafeFile, TheNextSaveRemovesOnlyOurStaleTemporaryFiles)
 {
@@ -171,9 +176,16 @@ TEST(SafeFile, TheNextSaveRemovesOnlyOurStaleTemporaryFiles)
     };
     for (const QString &name : kept)
         makeAged(dir, name, name == ours + u"Qw12er"_s ? 0 : 3600);
-    makeAged(dir, ours + u"aB3xZ9"_s, 3600); // stale: ours
+    makeAged(dir, ours + u"aB3xZ9"_s, 3600); // left by a killed save long ago
+    makeAged(dir, ours + u"Zz98yx"_s, 0);    // and just now
+    // Another save is writing this one: it holds the file locked.
+    const int writing =
+        ::open(QFile::encodeName(dir.filePath(ours + u"Qw12er"_s)).constData(), O_RDONLY);
+    ASSERT_GE(writing, 0);
+    ASSERT_EQ(::flock(writing, LOCK_EX), 0);
     for (int save = 0; save < 3; ++save)
         WriteFileAtomically(target, "új");
+    ::close(writing);
     QStringList expected = kept;
     expected << u"kérelem.xml"_s;
     expected.sort();
@@ -184,8 +196,8 @@ TEST(SafeFile, TheNextSaveRemovesOnlyOurStaleTemporaryFiles)
 }
 
 // A save killed just before its rename: the old file stays whole, the temporary file left
-// behind carries our name, and once stale it goes at the next save, which writes the file.
-TEST(SafeFile, TheTemporaryFileOfAKilledSaveGoesAtALaterSave)
+// behind carries our name, and it goes at the next open of the file, at once.
+TEST(SafeFile, TheTemporaryFileOfAKilledSaveGoesAtTheNextOpen)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(u"kérelem.xml"_s);
@@ -209,16 +221,56 @@ TEST(SafeFile, TheTemporaryFileOfAKilledSaveGoesAtALaterSave)
     EXPECT_TRUE(leftOver.startsWith(u"kérelem.xml.quintaro-mentes-"_s)) << leftOver.toStdString();
     EXPECT_EQ(readAll(dir.filePath(leftOver)), "félbemaradt");
 
-    WriteFileAtomically(target, "új"); // fresh: another save may still be writing it
-    EXPECT_TRUE(QFile::exists(dir.filePath(leftOver)));
-    QFile aged(dir.filePath(leftOver));
-    ASSERT_TRUE(aged.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(aged.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                                 QFileDevice::FileModificationTime));
-    aged.close();
-    WriteFileAtomically(target, "újabb");
+    RemoveLeftSaveCopies(target);
     EXPECT_EQ(sortedFiles(dir), (QStringList{u"kérelem.xml"_s, u"kérelem.xml.backup"_s}));
-    EXPECT_EQ(readAll(target), "újabb");
+    EXPECT_EQ(readAll(target), "régi");
+}
+
+// A save onto a full disk is told as such (EDiskFull), not as a file that cannot be written, and
+// the old file stays. The disk is a small memory file system of a child process's own (where the
+// system lets a process mount one).
+TEST(SafeFile, AFullDiskIsToldApart)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const uid_t uid = ::getuid();
+        const gid_t gid = ::getgid();
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            ::_exit(77);
+        // The child stays who it was inside its namespace, so that the files are its own.
+        const auto write = [](const QString &path, const QByteArray &text) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+        };
+        if (!write(u"/proc/self/uid_map"_s,
+                   QByteArray::number(uid) + ' ' + QByteArray::number(uid) + " 1") ||
+            !write(u"/proc/self/setgroups"_s, "deny") ||
+            !write(u"/proc/self/gid_map"_s,
+                   QByteArray::number(gid) + ' ' + QByteArray::number(gid) + " 1"))
+            ::_exit(77);
+        if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0)
+            ::_exit(77);
+        const QString target = dir.filePath(u"kérelem.xml"_s);
+        try {
+            WriteFileAtomically(target, "régi");
+            WriteFileAtomically(target, QByteArray(256 * 1024, 'x'));
+        } catch (const EDiskFull &) {
+            ::_exit(readAll(target) == "régi" ? 0 : 3);
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            ::_exit(1);
+        }
+        ::_exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another failure, 2: written, 3: the old file lost";
 }
 
 // A save keeps what the file was: its permissions, and a link stays a link to the file it names.

@@ -312,7 +312,12 @@ struct ScanTotals
     // A document's texts are bounded by their length; a store's runs of text between markup are
     // nodes of its tree too, counted apart (MaxStoreTextRuns).
     qsizetype textRunBound = std::numeric_limits<qsizetype>::max();
+    // What the names of the elements (each start tag's) and of the attributes add up to, in bytes:
+    // the parser takes each distinct name into its dictionary, so a file of long distinct names
+    // costs seconds and hundreds of megabytes before any other bound is reached.
+    qsizetype nameBound = MaxDocumentNameBytes;
     qsizetype nodes = 0;
+    qsizetype nameBytes = 0;
     qsizetype otherNodes = 0;
     qsizetype attributes = 0;
     qsizetype textRuns = 0;
@@ -333,6 +338,25 @@ struct ScanTotals
     {
         if (++nodes > nodeBound)
             refuseNodes();
+    }
+    void Name(qsizetype bytes)
+    {
+        if ((nameBytes += bytes) > nameBound)
+            refuseTooLarge(u"elemeinek és attribútumainak nevei együtt több mint %1 bájtot tesznek "
+                           u"ki."_s.arg(GroupedNumber(nameBound)));
+    }
+    // Whether the text between two markups counts as a run: white space between elements does
+    // not where the runs are bounded (a store's), as the read drops it before it builds a node.
+    bool IsRun(const char *text, qsizetype length) const
+    {
+        if (length <= 0)
+            return false;
+        if (textRunBound == std::numeric_limits<qsizetype>::max())
+            return true;
+        for (qsizetype k = 0; k < length; ++k)
+            if (text[k] != ' ' && text[k] != '\t' && text[k] != '\r' && text[k] != '\n')
+                return true;
+        return false;
     }
     void OtherNode()
     {
@@ -373,6 +397,17 @@ struct ScanTotals
     }
 };
 
+bool isBlankUnit(char16_t c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Where a name in a tag ends: at a blank, at the tag's end or at an equals sign.
+bool isTagNameEnd(char16_t c)
+{
+    return isBlankUnit(c) || c == '/' || c == '>' || c == '=' || c == '"' || c == '\'';
+}
+
 // The scan of checkAttributeCounts over single bytes, which is what nearly every file is: the
 // bytes between the signs that matter are skipped with memchr and memmem, not looked at one by
 // one. Each sign's next position is kept until the scan passes it, so no stretch of the data is
@@ -409,7 +444,7 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
         const qsizetype markupEnd = i;
         if ((i = open.From(i)) >= units)
             break;
-        totals.Markup(i > markupEnd);
+        totals.Markup(totals.IsRun(data + markupEnd, i - markupEnd));
         const char next = i + 1 < units ? data[i + 1] : '\0';
         if (next == '!') {
             if (i + 3 < units && data[i + 2] == '-' && data[i + 3] == '-') {
@@ -435,9 +470,15 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
             totals.MarkupText(i - start);
             continue;
         }
-        // A start or end tag: its attributes are its equals signs outside quoted values.
-        if (next != '/')
+        // A start or end tag: its attributes are its equals signs outside quoted values, each
+        // name the bytes before its sign up to a blank.
+        if (next != '/') {
             totals.Element();
+            qsizetype name = i + 1;
+            while (name < units && !isTagNameEnd(data[name]))
+                ++name;
+            totals.Name(name - i - 1);
+        }
         int attributes = 0;
         for (i += 1; i < units;) {
             const qsizetype end = close.From(i);
@@ -445,8 +486,16 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
             const qsizetype stop = std::min(end, quote);
             for (const char *equals = data + i; (equals = static_cast<const char *>(std::memchr(
                                                      equals, '=', size_t(data + stop - equals))));
-                 ++equals)
+                 ++equals) {
                 totals.Attribute(attributes);
+                const char *name = equals;
+                while (name > data + i && isBlankUnit(name[-1]))
+                    --name;
+                const char *nameEnd = name;
+                while (name > data + i && !isTagNameEnd(name[-1]))
+                    --name;
+                totals.Name(nameEnd - name);
+            }
             if (stop == units) {
                 i = units;
             } else if (stop == end) {
@@ -480,6 +529,7 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
         totals.nodeBound = MaxStoreNodes;
         totals.attributeBound = MaxStoreAttributes;
         totals.textRunBound = MaxStoreTextRuns;
+        totals.nameBound = MaxStoreFileBytes;
     }
     if (width == 1) {
         checkAttributeCountsInBytes(data.constData() + start, data.size() - start, totals);
@@ -508,9 +558,10 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
     };
     qsizetype i = 0;
     bool afterText = false;
+    const bool blankRunsCount = totals.textRunBound == std::numeric_limits<qsizetype>::max();
     while (i < units) {
         if (at(i) != u'<') {
-            afterText = true;
+            afterText = afterText || blankRunsCount || !isBlankUnit(at(i));
             ++i;
             continue;
         }
@@ -545,16 +596,35 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
             totals.Element();
         int attributes = 0;
         char16_t quote = 0;
+        // The bytes of the name being read (the element's, then each attribute's), and whether
+        // the element's is still being read.
+        qsizetype name = 0;
+        bool inElementName = next != u'/';
         for (i += 1; i < units; ++i) {
             const char16_t c = at(i);
             if (quote) {
                 totals.MarkupText(1);
                 if (c == quote)
                     quote = 0;
-            } else if (c == u'"' || c == u'\'') {
+                continue;
+            }
+            if (!isTagNameEnd(c)) {
+                if (isBlankUnit(at(i - 1)))
+                    name = 0; // a name begins after blanks
+                name += width;
+                continue;
+            }
+            if (inElementName) {
+                totals.Name(name);
+                inElementName = false;
+                name = 0;
+            }
+            if (c == u'"' || c == u'\'') {
                 quote = c;
+                name = 0;
             } else if (c == u'=') {
                 totals.Attribute(attributes);
+                totals.Name(std::exchange(name, 0));
             } else if (c == u'>') {
                 ++i;
                 break;
@@ -582,6 +652,9 @@ struct ParseState
     bool refusedDtd = false;
     bool tooDeep = false;
     bool tooMuchText = false;
+    // White space between elements is not built into the tree (the read would drop it after):
+    // an indented file costs no more nodes than a flat one.
+    bool dropBlankRuns = false;
     qsizetype text = 0;
     startElementNsSAX2Func startElementNs = nullptr;
     charactersSAXFunc characters = nullptr;
@@ -628,10 +701,26 @@ void countStartElement(void *context, const xmlChar *localName, const xmlChar *p
                              attributeCount, defaultedCount, attributes);
 }
 
+// Whether the characters are a whole run of white space between elements: the run starts after
+// an element or at the start of its parent, and a start or end tag follows. Any other white space
+// (beside a comment, in a value split by a reference) reaches the tree as it is.
+bool isBlankRunBetweenElements(void *context, const xmlChar *bytes, int length)
+{
+    const auto ctxt = static_cast<xmlParserCtxtPtr>(context);
+    for (int i = 0; i < length; ++i)
+        if (!isBlankUnit(char16_t(bytes[i])))
+            return false;
+    const xmlChar *next = ctxt->input ? ctxt->input->cur : nullptr;
+    if (!next || next + 1 >= ctxt->input->end || next[0] != '<' || next[1] == '!' || next[1] == '?')
+        return false;
+    return ctxt->node && (!ctxt->node->last || ctxt->node->last->type == XML_ELEMENT_NODE);
+}
+
 void countCharacters(void *context, const xmlChar *bytes, int length)
 {
     ParseState &state = ParseState::Of(context);
-    if (state.Count(context, bytes, length) && state.characters)
+    if (state.Count(context, bytes, length) && state.characters &&
+        !(state.dropBlankRuns && isBlankRunBetweenElements(context, bytes, length)))
         state.characters(context, bytes, length);
 }
 
@@ -712,7 +801,8 @@ bool isOwnFileInfo(const QByteArray &data)
 // Parses the bytes with libxml2, safely: no network, no DTD, no external entity. Without a tree
 // only the checks run, and the result is null. Throws ParseError with line and column.
 xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = true,
-                      qsizetype allowance = 0, bool *fileInfoToCheck = nullptr)
+                      qsizetype allowance = 0, bool *fileInfoToCheck = nullptr,
+                      bool keepBlanks = true)
 {
     initLibxml();
     checkAttributeCounts(data, bounded);
@@ -724,6 +814,7 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
     ParseState state;
     state.bounded = bounded;
     state.allowance = allowance;
+    state.dropBlankRuns = buildTree && !keepBlanks;
     ctxt->_private = &state;
     ctxt->sax->internalSubset = [](void *userData, const xmlChar *, const xmlChar *,
                                    const xmlChar *) {
@@ -864,7 +955,8 @@ void Document::checkParses(const QByteArray &data, qsizetype textAllowance)
 std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOptions &options)
 {
     bool fileInfoToCheck = false;
-    xmlDocPtr doc = parseSafely(data, true, options.documentBounds, 0, &fileInfoToCheck);
+    xmlDocPtr doc = parseSafely(data, true, options.documentBounds, 0, &fileInfoToCheck,
+                                options.preserveWhiteSpace);
 
     std::unique_ptr<Document> result(new Document(doc));
     // libxml2 reports "1.0" even without a declaration: look at the bytes themselves.

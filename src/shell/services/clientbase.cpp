@@ -5,9 +5,11 @@
 #include "framework/exception.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
+#include "framework/xml/domlimits.h"
 #include "shell/services/storedsettings.h"
 
 #include <QDir>
+#include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,9 +47,18 @@ void copyAddress(const xml::Node &source, const xml::Node &dest)
             ChildOrCreate(dest, part.localName()).setText(part.peekText());
 }
 
+qint64 displayTextsBuilt = 0;
+
 QString displayText(const xml::Node &party)
 {
+    ++displayTextsBuilt;
     return party.localName() == Személymutató ? PersonNodeToText(party) : FirmNodeToText(party);
+}
+
+// What tells a client apart: its kind and its display text.
+QString identityOf(const xml::Node &party)
+{
+    return party.localName() + u'\n' + displayText(party);
 }
 
 } // namespace
@@ -119,10 +130,16 @@ void ClientBase::Import(const QString &fileName)
 {
     try {
         const auto imported = ReadEncipheredXML(fileName);
+        // The clients of the base and those appended so far, found by their identity: each
+        // entry's display text is built once, not once for every entry imported after it.
+        QSet<QString> known;
+        for (xml::Node entry = DocumentElement().firstChild(); entry; entry = entry.nextSibling())
+            if (isParty(entry))
+                known.insert(identityOf(entry));
         const xml::Node root = imported->documentElement();
         for (xml::Node child = root.firstChild(); child; child = child.nextSibling())
-            if (isParty(child) && IsNew(child))
-                AppendParty(child);
+            if (isParty(child) && !known.contains(identityOf(child)))
+                known.insert(identityOf(AppendParty(child)));
         try {
             Save();
         } catch (const Exception &e) {
@@ -130,13 +147,19 @@ void ClientBase::Import(const QString &fileName)
             ShowError(e.Message());
             return;
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         try {
             Reload();
         } catch (const Exception &) {
             Clear();
         }
-        ShowFileDamaged();
+        // A sound base larger than the program reads is told as such, as at the start.
+        if (const auto *tooLarge = dynamic_cast<const xml::TooLargeError *>(&e))
+            ShowError(
+                u"A(z) „%1” fájlt a program nem tudja betölteni, mert túl sok adatot "
+                u"tartalmaz.\r\n%2"_s.arg(QDir::toNativeSeparators(fileName), tooLarge->Message()));
+        else
+            ShowFileDamaged();
         return;
     }
     ShowLoadCompleted();
@@ -185,6 +208,11 @@ void ClientBase::CopyParty(const xml::Node &source, const xml::Node &dest)
                     ChildOrCreate(destFirm, u"TagoltCím"_s));
         copyTexts(sourceFirm, destFirm, {u"Adószám"_s, u"KülföldiAdószám"_s, u"Ország"_s});
     }
+}
+
+qint64 ClientBase::DisplayTextsBuilt()
+{
+    return displayTextsBuilt;
 }
 
 QString ClientBase::TaxKey(const xml::Node &party)

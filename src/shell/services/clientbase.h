@@ -34,7 +34,8 @@ public:
 
     // Adds the entries of another client-base file that the base does not hold yet and tells the
     // user the outcome. A file that cannot be read leaves the base as it is on disk
-    // (ShowFileDamaged).
+    // (ShowFileDamaged; one past a bound of the read is told as too large). The entries are
+    // found by their identity in a set, so a load costs the clients' count, not its square.
     void Import(const QString &fileName);
 
     // The entry of the same kind whose display text equals party's, the first in document order,
@@ -49,6 +50,8 @@ public:
     // The key that tells two entries with one display text apart: "AdóazonosítóJel", or
     // "KülföldiAdóazonosítóJel (Ország)" when either of those is given; "" for every firm.
     static QString TaxKey(const xml::Node &party);
+    // How many display texts the process has built so far (the work of the searches).
+    static qint64 DisplayTextsBuilt();
 
     // request::IClientBase
     xml::Node ClientBaseDocumentElement() const override { return DocumentElement(); }

@@ -4,7 +4,9 @@
 #include "framework/codepage.h"
 #include "framework/exception.h"
 #include "framework/safefile.h"
+#include "framework/usermessages.h"
 #include "framework/valuelimits.h"
+#include "framework/xml/domlimits.h"
 #include "framework/xml/domvalues.h"
 #include "shell/services/damagedfile.h"
 
@@ -27,9 +29,10 @@ namespace {
 // Another instance holds the lock only for the few milliseconds of its write.
 constexpr int LockWaitMs = 2000;
 
-enum class DiskState { Missing, Read, Unreadable };
+enum class DiskState { Missing, Read, TooLarge, Unreadable };
 
-DiskState readDisk(const QString &fileName, QByteArray &bytes)
+// why: for a file larger than a store's read takes, the sentence that says so.
+DiskState readDisk(const QString &fileName, QByteArray &bytes, QString *why = nullptr)
 {
     bytes.clear();
     const QFileInfo info(fileName);
@@ -37,8 +40,12 @@ DiskState readDisk(const QString &fileName, QByteArray &bytes)
         return DiskState::Missing;
     try {
         bytes = ReadRegularFile(fileName, MaxStoreFileSize);
+    } catch (const EFileTooLarge &e) {
+        if (why)
+            *why = e.Message();
+        return DiskState::TooLarge;
     } catch (const std::exception &) {
-        return DiskState::Unreadable; // a folder, a device, a dangling link, a huge file
+        return DiskState::Unreadable; // a folder, a device, a dangling link
     }
     return DiskState::Read;
 }
@@ -105,21 +112,33 @@ void checkStoreNodes(const xml::Document &document, const QString &what)
 {
     qsizetype nodes = 0;
     qsizetype attributes = 0;
-    // The read counts the line break before each top-level node as a text of its own.
-    qsizetype texts = 1;
+    // The runs of text between markup as the read counts them: texts side by side are written as
+    // one, and white space alone is no run (the read drops it).
+    qsizetype texts = 0;
+    bool inRun = false;
     const xml::Node top = document.documentNode();
     for (xml::Node node = top.firstChild(); node;) {
         if (node.isElement() || node.isComment() ||
             node.kind() == xml::NodeKind::ProcessingInstruction)
             ++nodes;
-        if (node.kind() == xml::NodeKind::Text || node.kind() == xml::NodeKind::CData ||
-            node.parent() == top)
-            ++texts;
+        if (node.kind() == xml::NodeKind::Text || node.kind() == xml::NodeKind::CData) {
+            if (!inRun && !node.nodeValue().trimmed().isEmpty()) {
+                ++texts;
+                inRun = true;
+            }
+        } else {
+            inRun = false;
+        }
         if (node.isElement())
             attributes += node.attributeCount();
         xml::Node next = node.isElement() ? node.firstChild() : xml::Node();
-        for (xml::Node up = node; !next && up && up != top; up = up.parent())
+        for (xml::Node up = node; !next && up && up != top; up = up.parent()) {
             next = up.nextSibling();
+            if (!next)
+                inRun = false; // an end tag ends the run
+        }
+        if (node.isElement())
+            inRun = false; // so does a start tag
         node = next;
     }
     const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
@@ -166,32 +185,45 @@ const xml::ParseOptions kEncipheredStoreParse{false, false};
 
 void EncipheredStore::Upgrade(xml::Document &) {}
 
-// The file's text taken from its enciphered bytes, which are freed as soon as it is made: a read
-// holds as few copies of a large store at once as it can.
-QString storeText(QByteArray fileBytes)
-{
-    QByteArray plain = DecryptBytes(std::exchange(fileBytes, {}));
-    return FromCP1250(std::exchange(plain, {}));
-}
+namespace {
 
-std::unique_ptr<xml::Document> EncipheredStore::ParseStoreBytes(QByteArray fileBytes)
+// The store's document parsed from its deciphered bytes (code page 1250 text).
+std::unique_ptr<xml::Document> parsePlain(const QByteArray &plain)
 {
-    auto document = xml::Document::parse(storeText(std::move(fileBytes)), kEncipheredStoreParse);
+    auto document = xml::Document::parse(FromCP1250(plain), kEncipheredStoreParse);
     if (document->documentElement().isNull())
         throw Exception(u"Hiányzik a gyökérelem."_s);
+    return document;
+}
+
+} // namespace
+
+std::unique_ptr<xml::Document> EncipheredStore::ParseStoreBytes(QByteArray fileBytes,
+                                                                QByteArray *plainText)
+{
+    // The enciphered bytes are freed as soon as they are deciphered, the text once converted: a
+    // read holds as few copies of a large store at once as it can.
+    const QByteArray plain = DecryptBytes(std::exchange(fileBytes, {}));
+    auto document = parsePlain(plain);
     Upgrade(*document);
+    if (plainText)
+        *plainText = plain;
     return document;
 }
 
 std::unique_ptr<xml::Document> EncipheredStore::ReadEncipheredXML(const QString &fileName)
 {
     QByteArray bytes;
-    if (readDisk(fileName, bytes) != DiskState::Read)
+    QString why;
+    switch (readDisk(fileName, bytes, &why)) {
+    case DiskState::Read:
+        break;
+    case DiskState::TooLarge:
+        throw xml::TooLargeError(why);
+    default:
         throw Exception(u"A fájl nem olvasható: %1"_s.arg(QDir::toNativeSeparators(fileName)));
-    auto document = xml::Document::parse(storeText(std::move(bytes)), kEncipheredStoreParse);
-    if (document->documentElement().isNull())
-        throw Exception(u"Hiányzik a gyökérelem."_s);
-    return document;
+    }
+    return parsePlain(DecryptBytes(std::exchange(bytes, {})));
 }
 
 bool EncipheredStore::ReadStore(const QString &fileName)
@@ -201,21 +233,34 @@ bool EncipheredStore::ReadStore(const QString &fileName)
     FBaseText.clear();
     FDiskStamp.clear();
     FInMemoryOnly = false;
+    FTooLarge = false;
 
+    RemoveLeftSaveCopies(fileName);
     QByteArray bytes;
-    const DiskState state = readDisk(fileName, bytes);
+    QString why;
+    const DiskState state = readDisk(fileName, bytes, &why);
     if (state == DiskState::Missing)
         return false;
     if (state == DiskState::Read) {
         try {
             FDiskStamp = stampOf(bytes);
-            FDocument = ParseStoreBytes(std::exchange(bytes, {}));
-            FBaseText = FDocument->toStringUtf8();
+            FDocument = ParseStoreBytes(std::exchange(bytes, {}), &FBaseText);
             return true;
+        } catch (const xml::TooLargeError &e) {
+            why = e.Message();
         } catch (const std::exception &) {
-            FDocument.reset();
-            FDiskStamp.clear();
         }
+        FDocument.reset();
+        FDiskStamp.clear();
+        FBaseText.clear();
+    }
+    if (!why.isEmpty()) {
+        // Sound, only larger than this program reads: it stays where it is, and nothing of this
+        // run is written over it.
+        FInMemoryOnly = true;
+        FTooLarge = true;
+        ShowStoreTooLarge(QDir::toNativeSeparators(fileName), why);
+        return false;
     }
     if (!MoveAside(fileName))
         FInMemoryOnly = true;
@@ -228,6 +273,13 @@ void EncipheredStore::StartEmpty(const QString &fileName, std::unique_ptr<xml::D
     FFileName = fileName;
     FBaseText.clear();
     FDiskStamp.clear();
+}
+
+void EncipheredStore::RefuseWriteOverTooLarge() const
+{
+    throw Exception(
+        u"A(z) „%1” fájl nem menthető: a program nem tudja beolvasni, mert túl sok "
+        u"adatot tartalmaz, ezért nem írja felül."_s.arg(QDir::toNativeSeparators(FFileName)));
 }
 
 QString EncipheredStore::WhatIsWritten() const
@@ -250,6 +302,8 @@ bool EncipheredStore::MoveAside(const QString &fileName)
 void EncipheredStore::WriteStore()
 {
     Q_ASSERT(FDocument);
+    if (FTooLarge)
+        RefuseWriteOverTooLarge();
     if (FInMemoryOnly)
         throw Exception(u"A(z) „%1” fájl nem menthető, mert sérült példányát nem lehetett "
                         u"félretenni."_s.arg(QDir::toNativeSeparators(FFileName)));
@@ -266,12 +320,16 @@ void EncipheredStore::WriteStore()
 
     QByteArray disk;
     const DiskState state = readDisk(FFileName, disk);
+    if (state == DiskState::TooLarge)
+        RefuseWriteOverTooLarge(); // another instance's, or another hand's
     if (state != DiskState::Missing &&
         (state == DiskState::Unreadable || stampOf(disk) != FDiskStamp)) {
         std::unique_ptr<xml::Document> theirs;
         if (state == DiskState::Read) {
             try {
                 theirs = ParseStoreBytes(disk);
+            } catch (const xml::TooLargeError &) {
+                RefuseWriteOverTooLarge();
             } catch (const std::exception &) {
             }
         }
@@ -279,8 +337,7 @@ void EncipheredStore::WriteStore()
             std::unique_ptr<xml::Document> base;
             try {
                 if (!FBaseText.isEmpty())
-                    base =
-                        xml::Document::parse(QString::fromUtf8(FBaseText), kEncipheredStoreParse);
+                    base = parsePlain(FBaseText);
             } catch (const std::exception &) {
             }
             if (!base)
@@ -297,16 +354,15 @@ void EncipheredStore::WriteStore()
     checkStoreNodes(*FDocument, WhatIsWritten());
     const QString text = WriteText();
     // A file larger than its read takes would be moved aside as damaged at the next start.
-    const QByteArray data = EncryptString(text);
+    QByteArray plain = ToCP1250(EscapeNonCP1250InXML(text));
+    const QByteArray data = EncryptBytes(plain);
     if (data.size() > MaxStoreFileSize)
-        throw Exception(
-            FileTooLargeToSaveMessage(u"A(z) „%1” fájl"_s.arg(QDir::toNativeSeparators(FFileName)),
-                                      data.size(), MaxStoreFileSize));
+        throw Exception(FileTooLargeToSaveMessage(WhatIsWritten(), data.size(), MaxStoreFileSize));
     WriteFileAtomically(FFileName, data);
     QByteArray written;
     readDisk(FFileName, written);
     FDiskStamp = stampOf(written);
-    FBaseText = text.toUtf8();
+    FBaseText = std::move(plain);
 }
 
 void EncipheredStore::ClearStore()
@@ -316,6 +372,7 @@ void EncipheredStore::ClearStore()
     FBaseText.clear();
     FDiskStamp.clear();
     FInMemoryOnly = false;
+    FTooLarge = false;
 }
 
 void EncipheredStore::FoldInByElementText(xml::Node ours, const xml::Node &base,

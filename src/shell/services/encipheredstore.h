@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/valuelimits.h"
 #include "framework/xml/dom.h"
 
 #include <QByteArray>
@@ -10,11 +11,9 @@
 
 namespace shell {
 
-// A store is a few options or a list of clients; a larger file is not ours, and is read as
-// damaged. No write makes one. A client base at its bounds on nodes (MaxStoreNodes) takes some
-// 20 MB; at twice this size a file of long element names within those bounds would take the read
-// past 300 MB.
-inline constexpr qint64 MaxStoreFileSize = 32 * 1024 * 1024;
+// A store is a few options or a list of clients; no write makes a larger file (see
+// MaxStoreFileBytes, whose other bounds follow from it).
+inline constexpr qint64 MaxStoreFileSize = MaxStoreFileBytes;
 
 // What the settings store and the client base share: one XML document, kept in memory for the
 // whole run and written whole, enciphered, to one file of the configuration folder.
@@ -23,7 +22,9 @@ inline constexpr qint64 MaxStoreFileSize = 32 * 1024 * 1024;
 // overwritten: it is moved aside (kept under a new name beside the store) before the empty store
 // is written, and the user is told once. When it cannot be moved, the store runs in memory and
 // refuses every write with an exception, so that nothing replaces the damaged file. A missing file
-// is the silent first start.
+// is the silent first start. A file past a bound of the read (larger than 32 MiB, or more
+// elements, texts or attributes than the program writes in that size) is not damaged: it is left
+// where it is, the user is told it is too large, and the store runs in memory without writing.
 //
 // Several instances. Each write holds a lock file beside the store ("<file>.lock"). When another
 // instance wrote the file since this one last read or wrote it, its changes are folded into this
@@ -91,16 +92,21 @@ protected:
                                     bool (*filter)(const xml::Node &element) = nullptr);
 
 private:
-    // Takes the file's bytes, so that they are freed before the parse.
-    std::unique_ptr<xml::Document> ParseStoreBytes(QByteArray fileBytes);
+    // Takes the file's bytes, so that they are freed before the parse; plainText, when given,
+    // receives the deciphered text (code page 1250).
+    std::unique_ptr<xml::Document> ParseStoreBytes(QByteArray fileBytes,
+                                                   QByteArray *plainText = nullptr);
+    [[noreturn]] void RefuseWriteOverTooLarge() const;
     // Moves a damaged file aside and tells the user; false when it could not be moved.
     bool MoveAside(const QString &fileName);
 
     std::unique_ptr<xml::Document> FDocument; // Owned.
     QString FFileName;
-    QByteArray FBaseText;  // the document text (UTF-8) as this instance last read or wrote the file
+    // The file's deciphered text (code page 1250) as this instance last read or wrote it.
+    QByteArray FBaseText;
     QByteArray FDiskStamp; // SHA-1 of the file's bytes then; empty when there was no file
     bool FInMemoryOnly = false;
+    bool FTooLarge = false; // the file is past a bound of the read: kept, never written over
 };
 
 } // namespace shell

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,6 +50,7 @@ void StoredSettings::Load()
     if (!QFileInfo::exists(newPath) && QFileInfo::exists(oldPath))
         QFile::rename(oldPath, newPath); // when the move fails, empty settings start here
     FWrittenOptions.clear();
+    ForgetKeptNodes();
     if (ReadStore(newPath)) {
         FDigest = CurrentDigest();
         return;
@@ -85,16 +87,22 @@ void StoredSettings::SaveIfChanged()
 
 void StoredSettings::Clear()
 {
+    ForgetKeptNodes();
     ClearStore();
     FWrittenOptions.clear();
 }
 
 QString StoredSettings::CurrentDigest() const
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(Document()->toBytes(), QCryptographicHash::Sha1)
-            .toHex()
-            .toUpper());
+    // Worked out again only once the document changed: every SaveIfChanged asks for it.
+    const xml::Document *document = Document();
+    if (FDigestOf == document && FDigestChangeCount == document->changeCount())
+        return FCurrentDigest;
+    FDigestOf = document;
+    FDigestChangeCount = document->changeCount();
+    FCurrentDigest = QString::fromLatin1(
+        QCryptographicHash::hash(document->toBytes(), QCryptographicHash::Sha1).toHex().toUpper());
+    return FCurrentDigest;
 }
 
 QString StoredSettings::WriteText()
@@ -119,11 +127,14 @@ void StoredSettings::FoldIn(const xml::Document &base, const xml::Document &thei
     const xml::Node baseOptions = FindChildElement(baseRoot, u"ProgramBeállításai"_s);
     const xml::Node theirOptions = FindChildElement(theirRoot, u"ProgramBeállításai"_s);
     QStringList names;
+    QSet<QString> seen;
     for (const xml::Node &options : {baseOptions, theirOptions})
         for (xml::Node option = options.isNull() ? xml::Node() : options.firstChild(); option;
              option = option.nextSibling())
-            if (option.isElement() && !names.contains(option.localName()))
+            if (option.isElement() && !seen.contains(option.localName())) {
+                seen.insert(option.localName());
                 names.append(option.localName());
+            }
     for (const QString &name : std::as_const(names)) {
         if (FWrittenOptions.contains(name))
             continue;
@@ -157,12 +168,29 @@ void StoredSettings::FoldIn(const xml::Document &base, const xml::Document &thei
 
 xml::Node StoredSettings::ProgramBeállításai() const
 {
-    return ChildOrCreate(DocumentElement(), u"ProgramBeállításai"_s);
+    return KeptChild(FProgramBeállításai, u"ProgramBeállításai"_s);
 }
 
 xml::Node StoredSettings::Ügyvédek() const
 {
-    return ChildOrCreate(DocumentElement(), u"Ügyvédek"_s);
+    return KeptChild(FÜgyvédek, u"Ügyvédek"_s);
+}
+
+xml::Node StoredSettings::KeptChild(xml::Node &kept, const QString &name) const
+{
+    // Looked up once a load: the options are read at every turn, and the root of a settings file
+    // may hold many other elements before them.
+    const xml::Node root = DocumentElement();
+    if (kept.isNull() || kept.parent() != root)
+        kept = ChildOrCreate(root, name);
+    return kept;
+}
+
+void StoredSettings::ForgetKeptNodes()
+{
+    FProgramBeállításai = {};
+    FÜgyvédek = {};
+    FDigestOf = nullptr;
 }
 
 QString StoredSettings::Option(const QString &name)

@@ -81,11 +81,20 @@ protected:
 
 private:
     QString CurrentDigest() const;
+    xml::Node KeptChild(xml::Node &kept, const QString &name) const;
+    void ForgetKeptNodes();
     bool ReadToggle(const QString &name, bool onUnlessOff);
 
     QString FProgramFolder;
     QString FDigest;
     QSet<QString> FWrittenOptions; // options this instance wrote since it last saved
+    // The root's two elements the options and the lawyers live in, and the digest of the
+    // document's text with the document and its count of changes it holds for.
+    mutable xml::Node FProgramBeállításai;
+    mutable xml::Node FÜgyvédek;
+    mutable const xml::Document *FDigestOf = nullptr;
+    mutable quint64 FDigestChangeCount = 0;
+    mutable QString FCurrentDigest;
 };
 
 // The settings of this process: the start-up check and the main window load them, every user of

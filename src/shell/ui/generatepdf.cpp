@@ -1,28 +1,15 @@
 #include "shell/ui/generatepdf.h"
 
 #include "framework/filedialogfolders.h"
+#include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "shell/services/creationdocument.h"
 #include "shell/ui/shellopen.h"
 #include "shell/ui/waitdialogs.h"
 
-#include <QSaveFile>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace shell {
-
-namespace {
-
-bool writePDF(const QString &path, const QByteArray &body)
-{
-    QSaveFile file(path);
-    // commit() may report success after a failed buffered write: the flush is checked itself.
-    return file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.flush() &&
-           file.commit();
-}
-
-} // namespace
 
 TSaveFileChooser PDFSaveDialog(IFileChooser &chooser)
 {
@@ -47,11 +34,15 @@ void GeneratePDFFromFoundingDocument(const QString &fileName, QWidget *mainForm,
         const QString chosen = chooseFile(mainForm, proposed);
         if (chosen.isEmpty())
             return; // the PDF is discarded
-        if (writePDF(chosen, wait.ResponseBody())) {
+        try {
+            WriteFileAtomically(chosen, wait.ResponseBody());
             choice.Keep();
             return;
+        } catch (const EDiskFull &) {
+            ShowDiskFull();
+        } catch (const std::exception &) {
+            ShowFileNotSaved();
         }
-        ShowFileNotSaved();
     }
 }
 

@@ -70,6 +70,9 @@ void TForm1::ActClientsSaveExecute()
     try {
         WriteFileAtomically(name, ReadRegularFile(FClientBase->FileName()));
         written = true;
+    } catch (const EDiskFull &) {
+        ShowDiskFull();
+        return;
     } catch (const std::exception &) {
         written = false;
     }

@@ -122,6 +122,8 @@ void TForm1::ActOnlineDownloadExecute()
             WriteFileAtomically(FOnlineSaveName, stream);
             choice.Keep();
             return;
+        } catch (const EDiskFull &) {
+            ShowDiskFull();
         } catch (const std::exception &) {
             ShowFileNotSaved();
         }

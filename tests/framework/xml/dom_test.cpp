@@ -4,6 +4,7 @@
 #include "framework/xml/domvalues.h"
 
 #include "framework/docutils.h"
+#include "framework/usermessages.h"
 #include "framework/valuelimits.h"
 #include "framework/visualdoccommon.h"
 
@@ -1063,9 +1064,10 @@ TEST(XmlDom, ElementsNestedPastTheBoundAreRefusedWhileRead)
 
 // A store is held to bounds of its own on its elements, comments and processing instructions, on
 // its runs of text between them and on its attributes, which are what its tree costs, and to a
-// text ten times a document's: a client base of 20,000 clients passes a document's bound of
+// text as long as its file's bound: a client base of 20,000 clients passes a document's bound of
 // 200,000 elements. Each bound reads at its figure and refuses one more, in both encodings the
-// scan reads (UTF-8 and UTF-16), while a document is still held to its own.
+// scan reads (UTF-8 and UTF-16), while a document is still held to its own. White space between
+// elements (a store another tool indented) is no run of text.
 TEST(XmlDom, AStoreIsHeldToItsOwnNodeBounds)
 {
     const xml::ParseOptions store{false, false};
@@ -1081,16 +1083,22 @@ TEST(XmlDom, AStoreIsHeldToItsOwnNodeBounds)
     };
     const Case cases[] = {
         {"elements", rooted(QByteArray("<e/>").repeated(MaxStoreNodes - 1)),
-         rooted(QByteArray("<e/>").repeated(MaxStoreNodes)), u"681 000 elemet tartalmaz"_s},
+         rooted(QByteArray("<e/>").repeated(MaxStoreNodes)),
+         GroupedNumber(MaxStoreNodes) + u" elemet tartalmaz"_s},
         {"comments", rooted(QByteArray("<!---->").repeated(MaxStoreNodes - 1)),
-         rooted(QByteArray("<!---->").repeated(MaxStoreNodes)), u"681 000 elemet, megjegyzést"_s},
+         rooted(QByteArray("<!---->").repeated(MaxStoreNodes)),
+         GroupedNumber(MaxStoreNodes) + u" elemet, megjegyzést"_s},
         // Each element's text and the text after it are nodes of the tree, as its elements are.
         {"texts between markup", rooted(QByteArray("<e>a</e>b").repeated(MaxStoreTextRuns / 2)),
          rooted(QByteArray("<e>a</e>b").repeated(MaxStoreTextRuns / 2) + "<e>a</e>"),
-         u"581 000 szövegrészt"_s},
+         GroupedNumber(MaxStoreTextRuns) + u" szövegrészt"_s},
+        {"texts of indented elements",
+         rooted(QByteArray("\r\n  <e>a</e>").repeated(MaxStoreTextRuns)),
+         rooted(QByteArray("\r\n  <e>a</e>").repeated(MaxStoreTextRuns + 1)),
+         GroupedNumber(MaxStoreTextRuns) + u" szövegrészt"_s},
         {"attributes", rooted(QByteArray("<e a=\"\"/>").repeated(MaxStoreAttributes)),
          rooted(QByteArray("<e a=\"\"/>").repeated(MaxStoreAttributes + 1)),
-         u"10 000 attribútumot"_s},
+         GroupedNumber(MaxStoreAttributes) + u" attribútumot"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1113,6 +1121,48 @@ TEST(XmlDom, AStoreIsHeldToItsOwnNodeBounds)
                  xml::TooLargeError);
     EXPECT_NO_THROW(
         (void)Document::parse(rooted(QByteArray("<e>a</e>b").repeated(MaxDocumentElements / 2))));
+}
+
+// The parser keeps each distinct name of an element or attribute: what the names of a file add up
+// to is bounded before the parse, so a file of long distinct names is refused at once. A document
+// with names twice the longest the schemas hold, at the element bound, reads; a store's names are
+// bounded by its file alone.
+TEST(XmlDom, WhatTheNamesAddUpToIsBoundedBeforeTheParse)
+{
+    const auto named = [](qsizetype count, int length, bool attribute) {
+        QByteArray inside;
+        for (qsizetype i = 0; i < count; ++i) {
+            QByteArray name = QByteArray::number(i).rightJustified(length, 'n');
+            inside += attribute ? "<e " + name + "=\"\"/>" : "<" + name + "/>";
+        }
+        return "<r>" + inside + "</r>";
+    };
+    EXPECT_NO_THROW((void)Document::parse(named(MaxDocumentElements - 1, 128, false)));
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"elements", named(MaxDocumentNameBytes / 256 + 1, 256, false)},
+        {"attributes", named(MaxDocumentNameBytes / 256 + 1, 256, true)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool utf16 : {false, true}) {
+            SCOPED_TRACE(utf16 ? "UTF-16" : "UTF-8");
+            const QByteArray bytes =
+                utf16 ? toUtf16(QString::fromLatin1(c.bytes), true, true) : c.bytes;
+            try {
+                (void)Document::parse(bytes);
+                ADD_FAILURE() << "read";
+            } catch (const xml::TooLargeError &error) {
+                EXPECT_TRUE(error.Message().contains(u"nevei együtt több mint"_s))
+                    << error.Message().toStdString();
+            }
+        }
+    }
+    EXPECT_NO_THROW((void)Document::parse(cases[0].bytes, xml::ParseOptions{false, false}));
 }
 
 // libxml2 reads a comment, processing instruction, CDATA section or attribute value whole before

@@ -1,5 +1,7 @@
 #include "shell/services/clientbase.h"
 
+#include "framework/cipher.h"
+#include "framework/codepage.h"
 #include "framework/docutils.h"
 #include "framework/valuelimits.h"
 #include "framework/verstring.h"
@@ -9,7 +11,10 @@
 #include "support/recordingmessages.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSignalSpy>
+
+#include <functional>
 
 #include <utility>
 
@@ -117,17 +122,6 @@ QString realisticFirm(int serial)
            u"</Szint><Ajtó>205</Ajtó></TagoltCím><Adószám>12345678-2-08</Adószám><KülföldiAdószám>"
            u"DE123456789</KülföldiAdószám><Ország>Németország</Ország></CégAzonosító></Cégmutató>"_s
                .arg(serial, 6, 10, QChar(u'0'));
-}
-
-// A client base of persons, or of persons and firms (one firm after every three persons), as the
-// program wrote it: the root with its version, then the entries.
-QString realisticBase(int clients, bool withFirms)
-{
-    QString entries;
-    entries.reserve(qsizetype(clients) * 1000);
-    for (int i = 0; i < clients; ++i)
-        entries += withFirms && i % 4 == 3 ? realisticFirm(i) : realisticPerson(i);
-    return baseFile(entries);
 }
 
 // How many elements and texts an entry adds to the store.
@@ -244,17 +238,17 @@ TEST(ClientBase, SaveParty)
     }
 }
 
-// A party whose values are each as long as a document's may be can still make the base's texts
-// longer than its read takes, which would move the whole base aside as damaged at the next start:
-// that save is refused with a message naming the file, which stays as it was, and the base in
-// memory too. The base loads again whole.
-TEST(ClientBase, APartyThatWouldMakeTheTextLongerThanItsReadTakesIsNotSaved)
+// A party whose values are each as long as a document's may be can still make the base's file
+// larger than its read takes, which the next start could not read: that save is refused with a
+// message naming the file, which stays as it was, and the base in memory too. The base loads
+// again whole.
+TEST(ClientBase, APartyOfLongTextsThatWouldMakeTheFileLargerThanItsReadTakesIsNotSaved)
 {
     StoreFolders folders;
     const QStringList halves = person(u"@"_s).split(u'@');
     QString entries;
     int count = 0;
-    while (entries.size() < MaxStoreTextLength - 250000)
+    while (entries.size() < MaxStoreFileSize - 250000)
         entries += halves[0] + QString(MaxDocumentValueLength - 6, u'x') + u"%1"_s.arg(count++, 6) +
                    halves[1];
     writeStore(folders.clientBaseFile(), baseFile(entries));
@@ -276,7 +270,7 @@ TEST(ClientBase, APartyThatWouldMakeTheTextLongerThanItsReadTakesIsNotSaved)
         EXPECT_TRUE(messages.last().text.contains(
             u"„%1”"_s.arg(QDir::toNativeSeparators(folders.clientBaseFile()))))
             << messages.last().text.toStdString();
-        EXPECT_TRUE(messages.last().text.contains(u"karaktert tud beolvasni"_s))
+        EXPECT_TRUE(messages.last().text.contains(u"MB-os fájlt tud megnyitni"_s))
             << messages.last().text.toStdString();
         EXPECT_EQ(childNames(base.DocumentElement()).size(), count);
     }
@@ -286,15 +280,6 @@ TEST(ClientBase, APartyThatWouldMakeTheTextLongerThanItsReadTakesIsNotSaved)
     again.Load();
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(childNames(again.DocumentElement()).size(), count);
-
-    // Past the bound, written by another hand: set aside as damaged, the program starting empty.
-    writeStore(folders.clientBaseFile(),
-               baseFile(halves[0] + QString(MaxDocumentValueLength, u'x') + halves[1]) + u"<!--"_s +
-                   QString(MaxStoreTextLength, u'c') + u"-->"_s);
-    ClientBase damaged;
-    damaged.Load();
-    EXPECT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(filesLike(folders.config(), u"Cb.serult-*.dat"_s).size(), 1);
 }
 
 TEST(ClientBase, SavePartyCopiesTheStoresFieldsInTheirOrder)
@@ -488,70 +473,201 @@ TEST(ClientBase, TwoInstancesKeepEachOthersEntries)
     EXPECT_EQ(entryTexts(a.DocumentElement()), last);
 }
 
-// The client base grows with the lawyer's clients over the years: a base of 20,000 persons with
-// every field filled in (the costliest clients), written as the program writes it, opens whole
-// (it took 350 MB in all when the read kept every copy of the file, and the document's bounds set
-// it aside) and takes one more. Both kinds stay within the stores' bounds at that count.
-TEST(ClientBase, TwentyThousandFullClientsOpenAndTakeOneMore)
+// A base written by the program: its entries appended as the store appends them, then saved
+// once (enciphered); indented, every element on a line of its own as another tool formats it.
+void writeBaseAsTheProgramDoes(const QString &file, const std::function<QString(int)> &client,
+                               int clients, bool indented)
 {
-    constexpr int clients = 20000;
-    for (const QString &entry : {realisticPerson(999999), realisticFirm(999999)}) {
-        const auto [elements, texts] = nodesOf(entry);
-        EXPECT_LE(clients * elements + 1, MaxStoreNodes);
-        EXPECT_LE(clients * texts + 1, MaxStoreTextRuns);
+    {
+        ClientBase base;
+        base.Load();
+        for (int i = 0; i < clients; ++i)
+            base.AppendParty(xml::Document::parse(client(i))->documentElement());
+        base.Save();
     }
-    StoreFolders folders;
-    writeStore(folders.clientBaseFile(), realisticBase(clients, false));
-    RecordingMessages messages;
-    ClientBase base;
-    base.Load();
-    EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_TRUE(filesLike(folders.config(), u"Cb.serult-*.dat"_s).isEmpty());
-    ASSERT_EQ(childNames(base.DocumentElement()).size(), clients);
-
-    base.SaveParty(xml::Document::parse(realisticFirm(clients))->documentElement());
-    EXPECT_EQ(messages.texts(), QStringList{u"Személy mentve az adatbázisba."_s});
-    ClientBase again;
-    again.Load();
-    EXPECT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(childNames(again.DocumentElement()).size(), clients + 1);
+    if (indented) {
+        QString text = FromCP1250(DecryptFileToBytes(file));
+        text.replace(u"><"_s, u">\r\n    <"_s);
+        writeStore(file, text);
+    }
 }
 
-// A base at the stores' bound on elements: a new client, saved from a request or imported from
-// another base, would make a file the next start sets aside. The save is refused with a message
-// that names the client base and the bound; the client is not added, in memory nor on disk, and
-// the base opens whole at the next start.
+// The client base grows with the lawyer's clients over the years, one at a time: bases that the
+// program wrote, at and past 20,000 clients with every field filled in (the costliest clients),
+// flat or indented, open whole without a word and take one more, saved from a request or loaded
+// from another base.
+TEST(ClientBase, BasesAsTheProgramWritesThemOpenWholeAndTakeOneMore)
+{
+    struct Case
+    {
+        const char *name;
+        int clients;
+        bool withFirms;
+        bool indented;
+    };
+    const Case cases[] = {
+        {"20,030 persons", 20030, false, false},
+        {"20,030 persons and firms, indented", 20030, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreFolders folders;
+        const auto client = [&](int i) {
+            return c.withFirms && i % 4 == 3 ? realisticFirm(i) : realisticPerson(i);
+        };
+        writeBaseAsTheProgramDoes(folders.clientBaseFile(), client, c.clients, c.indented);
+        const QString other = folders.work() + u"masik.dat"_s;
+        writeStore(other, baseFile(realisticPerson(c.clients + 1) + realisticPerson(0)));
+        RecordingMessages messages;
+        {
+            ClientBase base;
+            base.Load();
+            EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u"\n"_s).toStdString();
+            EXPECT_TRUE(filesLike(folders.config(), u"Cb.serult-*.dat"_s).isEmpty());
+            ASSERT_EQ(childNames(base.DocumentElement()).size(), c.clients);
+            EXPECT_FALSE(base.InMemoryOnly());
+
+            base.SaveParty(xml::Document::parse(realisticPerson(c.clients))->documentElement());
+            base.Import(other);
+            EXPECT_EQ(messages.texts(), (QStringList{u"Személy mentve az adatbázisba."_s,
+                                                     u"A betöltés sikeresen befejeződött."_s}));
+        }
+        ClientBase again;
+        again.Load();
+        EXPECT_EQ(messages.shown.size(), 2);
+        EXPECT_EQ(childNames(again.DocumentElement()).size(), c.clients + 2);
+    }
+}
+
+// The stores' bounds follow from their file's bound: a base of the smallest clients the program
+// writes, or of the clients with the most texts for their bytes, fills 32 MiB within them. Each
+// client is measured as the program writes it (its entry appended, its file's bytes).
+TEST(ClientBase, TheStoresBoundsHoldEveryBaseThatFitsTheFile)
+{
+    const QString one = u"A"_s;
+    const QString smallest =
+        u"<Személymutató><Név>A</Név><AnyjaNeve>A</AnyjaNeve><Lakóhely><TagoltCím><Hely>A</Hely>"
+        u"</TagoltCím></Lakóhely></Személymutató>"_s;
+    // Every field of the store one character long.
+    QString dense = realisticPerson(0);
+    dense.replace(QRegularExpression(u">[^<]+<"_s), u">A<"_s);
+    dense.replace(u"<SzületésiHely>A</SzületésiHely>"_s, QString());
+    const QString smallestFirm =
+        u"<Cégmutató><CégAzonosító><Cégjegyzékszám>A</Cégjegyzékszám><Név>A</Név><TagoltCím>"
+        u"<Hely>A</Hely></TagoltCím></CégAzonosító></Cégmutató>"_s;
+    for (const QString &entry : {smallest, dense, smallestFirm, realisticPerson(0)}) {
+        StoreFolders folders;
+        writeBaseAsTheProgramDoes(
+            folders.clientBaseFile(), [&](int) { return entry; }, 1, false);
+        const QByteArray bytes = DecryptFileToBytes(folders.clientBaseFile());
+        const auto written = xml::Document::parse(FromCP1250(bytes));
+        const xml::Node stored = written->documentElement().firstChild();
+        const qsizetype entryBytes = ToCP1250(stored.xml()).size();
+        const auto [elements, texts] = nodesOf(stored.xml());
+        SCOPED_TRACE(stored.xml().toStdString());
+        EXPECT_LE(MaxStoreFileSize / entryBytes * elements, MaxStoreNodes);
+        EXPECT_LE(MaxStoreFileSize / entryBytes * texts, MaxStoreTextRuns);
+    }
+}
+
+// A base past a bound of the read (written by another hand, or by a later version) is sound, only
+// larger than this program reads: it is told as too large, never as damaged, and stays where it
+// is, unchanged; the program goes on with an empty base that writes nothing over it.
+TEST(ClientBase, ABasePastABoundIsKeptInPlaceAndToldAsTooLarge)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray plain;
+    };
+    // The file's text in code page 1250, as the program writes it.
+    const auto base = [](const QByteArray &inside) {
+        return ToCP1250(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Ügyféladatbázis>"_s) +
+               inside + ToCP1250(u"</Ügyféladatbázis>"_s);
+    };
+    const Case cases[] = {
+        {"elements", base(QByteArray("<e/>").repeated(MaxStoreNodes))},
+        {"texts", base(QByteArray("<e>a</e>").repeated(MaxStoreTextRuns + 1))},
+        {"bytes", base("<!--" + QByteArray(MaxStoreFileSize, 'c') + "-->")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreFolders folders;
+        writeBytes(folders.clientBaseFile(), EncryptBytes(c.plain));
+        const QByteArray before = fileBytes(folders.clientBaseFile());
+        RecordingMessages messages;
+        ClientBase base;
+        base.Load();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(messages.last().text.contains(u"túl sok adatot tartalmaz"_s))
+            << messages.last().text.toStdString();
+        EXPECT_TRUE(
+            messages.last().text.contains(QDir::toNativeSeparators(folders.clientBaseFile())));
+        EXPECT_FALSE(messages.last().text.contains(u"sérült"_s));
+        EXPECT_TRUE(filesLike(folders.config(), u"Cb.serult-*.dat"_s).isEmpty());
+        EXPECT_TRUE(base.DocumentElement().firstChild().isNull());
+        EXPECT_TRUE(base.InMemoryOnly());
+
+        base.SaveParty(xml::Document::parse(realisticPerson(1))->documentElement());
+        ASSERT_EQ(messages.shown.size(), 2);
+        EXPECT_EQ(messages.last().kind, TMessageKind::Error);
+        EXPECT_TRUE(fileBytes(folders.clientBaseFile()) == before);
+        const QString other = folders.work() + u"masik.dat"_s;
+        writeBytes(other, EncryptBytes(c.plain));
+        base.Import(other);
+        ASSERT_GE(messages.shown.size(), 3);
+        EXPECT_TRUE(messages.last().text.startsWith(u"A(z) „%1” fájlt a program nem tudja "
+                                                    u"betölteni"_s.arg(other)))
+            << messages.last().text.toStdString();
+        EXPECT_TRUE(fileBytes(folders.clientBaseFile()) == before);
+    }
+}
+
+// A base near the file's bound: a new client, saved from a request or loaded from another base,
+// would make a file larger than the read takes. The save is refused with a message that names the
+// client base and the bound; the client is not added, in memory nor on disk, and the base opens
+// whole at the next start.
 TEST(ClientBase, ASaveThatWouldPassTheStoresBoundsIsRefusedNamingTheClientBase)
 {
-    const qsizetype personNodes = nodesOf(realisticPerson(0)).first;
-    const int clients = int((MaxStoreNodes - 1) / personNodes);
     StoreFolders folders;
-    writeStore(folders.clientBaseFile(), realisticBase(clients, false));
+    int clients = 0;
+    // A client with a longer name than those of the base: the base is filled up to one of these.
+    const QString longer =
+        realisticPerson(0).replace(u"Erzsébet"_s, u"Erzsébet "_s + QString(200, u'x'));
+    {
+        // Filled as the program fills it (the file's bytes: the empty base's, then each entry's).
+        ClientBase base;
+        base.Load();
+        qsizetype size = DecryptFileToBytes(folders.clientBaseFile()).size();
+        const qsizetype personBytes = ToCP1250(realisticPerson(100000)).size();
+        while (size + personBytes <= MaxStoreFileSize - 48) {
+            const xml::Node entry = base.AppendParty(
+                xml::Document::parse(realisticPerson(clients++))->documentElement());
+            size += ToCP1250(entry.xml()).size();
+        }
+        base.Save();
+    }
     const QByteArray before = fileBytes(folders.clientBaseFile());
+    ASSERT_LE(before.size(), MaxStoreFileSize);
     const QString other = folders.work() + u"masik.dat"_s;
-    writeStore(other, baseFile(realisticPerson(clients) + realisticPerson(0)));
-    const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
-    // The root, the base's entries and the new one, copied without the birth place that only the
-    // person dialog writes.
-    const QString refusal =
-        u"Az ügyféladatbázis („%1”) nem menthető, mert %2 elemet tartalmazna (a megjegyzésekkel "
-        u"együtt),\r\nde a program legfeljebb %3 elemet tud beolvasni. Töröljön fölösleges "
-        u"adatokat, majd próbálja újra!"_s.arg(
-            QDir::toNativeSeparators(folders.clientBaseFile()),
-            hungarian.toString(qint64(clients + 1) * personNodes), u"681\u00A0000"_s);
+    writeStore(other, baseFile(longer + realisticPerson(0)));
+    const QString refused = u"Az ügyféladatbázis („%1”) nem menthető, mert a fájl"_s.arg(
+        QDir::toNativeSeparators(folders.clientBaseFile()));
     {
         ClientBase base;
         base.Load();
         ASSERT_EQ(childNames(base.DocumentElement()).size(), clients);
         RecordingMessages messages;
-        base.SaveParty(xml::Document::parse(realisticPerson(clients))->documentElement());
-        EXPECT_EQ(messages.texts(), QStringList{refusal});
+        base.SaveParty(xml::Document::parse(longer)->documentElement());
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(messages.last().text.startsWith(refused)) << messages.last().text.toStdString();
         EXPECT_EQ(childNames(base.DocumentElement()).size(), clients);
         EXPECT_TRUE(fileBytes(folders.clientBaseFile()) == before);
 
         RecordingMessages imported;
         base.Import(other);
-        EXPECT_EQ(imported.texts(), QStringList{refusal});
+        ASSERT_EQ(imported.shown.size(), 1);
+        EXPECT_TRUE(imported.last().text.startsWith(refused)) << imported.last().text.toStdString();
         EXPECT_EQ(childNames(base.DocumentElement()).size(), clients);
         EXPECT_TRUE(fileBytes(folders.clientBaseFile()) == before);
     }
@@ -560,6 +676,47 @@ TEST(ClientBase, ASaveThatWouldPassTheStoresBoundsIsRefusedNamingTheClientBase)
     again.Load();
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(childNames(again.DocumentElement()).size(), clients);
+}
+
+// Loading another base finds each of its clients through an index of the display texts: every
+// entry's text is built once, not once for each entry loaded after it. An entry the base holds
+// is not added, and one that the file holds twice arrives once.
+TEST(ClientBase, ImportBuildsEachDisplayTextOnce)
+{
+    constexpr int held = 1500;
+    StoreFolders folders;
+    QString entries;
+    for (int i = 0; i < held; ++i)
+        entries += person(u"Ügyfél %1"_s.arg(i));
+    writeStore(folders.clientBaseFile(), baseFile(entries));
+    // Half of the held persons again, as many new ones and new firms, then the new persons once
+    // more: 3,000 entries, 1,500 of them new.
+    QString newPersons;
+    for (int i = held; i < held + held / 2; ++i)
+        newPersons += person(u"Ügyfél %1"_s.arg(i), u"99%1"_s.arg(i));
+    QString loaded;
+    for (int i = held / 2; i < held; ++i)
+        loaded += person(u"Ügyfél %1"_s.arg(i));
+    loaded += newPersons;
+    for (int i = 0; i < held / 2; ++i)
+        loaded += firm(u"Cég %1"_s.arg(i));
+    loaded += newPersons;
+    const QString other = folders.work() + u"masik.dat"_s;
+    writeStore(other, baseFile(loaded));
+    ClientBase base;
+    base.Load();
+    RecordingMessages messages;
+    const qint64 before = ClientBase::DisplayTextsBuilt();
+    base.Import(other);
+    const qint64 built = ClientBase::DisplayTextsBuilt() - before;
+    EXPECT_EQ(messages.texts(), QStringList{u"A betöltés sikeresen befejeződött."_s});
+    ASSERT_EQ(childNames(base.DocumentElement()).size(), 2 * held);
+    // Each held entry, each loaded one and each appended one, once.
+    EXPECT_LE(built, held + 2 * held + held);
+    // The new ones in the order of the file, each once.
+    EXPECT_EQ(normalized(base.DocumentElement().child(held).xml()),
+              person(u"Ügyfél %1"_s.arg(held), u"99%1"_s.arg(held)));
+    EXPECT_EQ(normalized(base.DocumentElement().child(held + held / 2).xml()), firm(u"Cég 0"_s));
 }
 
 } // namespace shell_services_clientbase_test

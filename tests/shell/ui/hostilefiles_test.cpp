@@ -38,10 +38,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// What the stores make of a shape: set aside when damaged or kept (either), read whole, or kept in
+// place as too large (never set aside, never written over).
+enum class AsStore { Either, Read, TooLarge };
+
 struct Shape
 {
     const char *name;
     std::function<QByteArray()> make; // called once, when the shape's file is written
+    AsStore asStore = AsStore::Either;
 };
 
 // A shape written once for the binary: the largest take some hundreds of megabytes to make, and
@@ -51,6 +56,7 @@ struct ShapeFile
     const char *name;
     QString path;
     qint64 size;
+    AsStore asStore;
 };
 
 const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
@@ -128,8 +134,42 @@ std::vector<Shape> makeShapes()
              [=] {
                  return rooted("<e>" + QByteArray(text - 1, 'a') + "</e>", forgedFileInfo(1000));
              }},
-            {"one byte short of 64 MiB", [=] { return ofSize(MaxUserFileSize); }},
-            {"64 MiB", [=] { return ofSize(MaxUserFileSize + 1); }},
+            {"one byte short of 64 MiB", [=] { return ofSize(MaxUserFileSize); },
+             AsStore::TooLarge},
+            {"64 MiB", [=] { return ofSize(MaxUserFileSize + 1); }, AsStore::TooLarge},
+            // The worst shapes of each of the stores' bounds (see valuelimits.h).
+            {"a store's empty elements at its bound, indented",
+             [=] { return rooted(QByteArray("\r\n <e/>").repeated(MaxStoreNodes - 2)); },
+             AsStore::Read},
+            {"a store's empty elements past its bound",
+             [=] { return rooted(QByteArray("<e/>").repeated(MaxStoreNodes)); }, AsStore::TooLarge},
+            {"a store's texts at their bound, every element a distinct name",
+             [=] {
+                 QByteArray inside;
+                 for (qsizetype i = 0; i < MaxStoreTextRuns - 1; ++i) {
+                     const QByteArray name = "e" + QByteArray::number(i, 36);
+                     inside += "<" + name + ">a</" + name + ">";
+                 }
+                 return rooted(inside);
+             },
+             AsStore::Read},
+            {"a store's texts past their bound",
+             [=] { return rooted(QByteArray("<e>a</e>").repeated(MaxStoreTextRuns + 1)); },
+             AsStore::TooLarge},
+            {"a store's long distinct names filling its file",
+             [=] {
+                 QByteArray inside;
+                 const int count = int(MaxStoreFileBytes / 2 / 1000);
+                 for (int i = 0; i < count; ++i) {
+                     const QByteArray name = QByteArray::number(i).rightJustified(480, 'n');
+                     inside += "<" + name + ">a</" + name + ">";
+                 }
+                 return rooted(inside);
+             },
+             AsStore::Read},
+            {"a store's text filling its file",
+             [=] { return rooted("<e>" + QByteArray(MaxStoreFileBytes - 200, 'a') + "</e>"); },
+             AsStore::Read},
         };
         return s;
     }
@@ -147,7 +187,7 @@ const std::vector<ShapeFile> &shapes()
             QFile file(path);
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
             EXPECT_EQ(file.write(bytes), bytes.size());
-            files.push_back({shape.name, path, bytes.size()});
+            files.push_back({shape.name, path, bytes.size(), shape.asStore});
         }
         return files;
     }();
@@ -225,14 +265,15 @@ TEST(HostileFiles, EveryReaderOpensOrRefusesEachShapeWithAMessage)
     }
 }
 
-// A store is held as a document is: one that cannot be read is set aside with a message, and the
-// program starts with an empty one. The stores' files are enciphered; the files of 64 MiB are
-// written as they are, their size read first.
+// A store that cannot be read is set aside with a message, and the program starts with an empty
+// one; one past a bound of its read is sound, only too large: it stays where it is, unchanged,
+// with a message that says so, and nothing is written over it. The stores' files are enciphered;
+// the files larger than a store's are written as they are, their size read first.
 TEST(HostileFiles, EachStoreSetsAsideAShapeItCannotRead)
 {
     for (const ShapeFile &shape : shapes()) {
         SCOPED_TRACE(shape.name);
-        const bool enciphered = shape.size < 16 * 1024 * 1024;
+        const bool enciphered = shape.size < MaxStoreFileBytes - 64;
         for (const bool clients : {true, false}) {
             SCOPED_TRACE(clients ? "client base" : "settings");
             StoreFolders folders;
@@ -244,6 +285,7 @@ TEST(HostileFiles, EachStoreSetsAsideAShapeItCannotRead)
                 ASSERT_TRUE(::link(QFile::encodeName(shape.path).constData(),
                                    QFile::encodeName(file).constData()) == 0 ||
                             QFile::copy(shape.path, file));
+            const qint64 fileBefore = QFileInfo(file).size();
             RecordingMessages messages;
             if (clients) {
                 shell::ClientBase base;
@@ -255,6 +297,19 @@ TEST(HostileFiles, EachStoreSetsAsideAShapeItCannotRead)
                 EXPECT_FALSE(settings.DocumentElement().isNull());
             }
             const QStringList aside = filesLike(folders.config(), u"*serult*"_s);
+            const bool toldTooLarge = !messages.shown.isEmpty() &&
+                                      messages.last().text.contains(u"túl sok adatot tartalmaz"_s);
+            if (shape.asStore == AsStore::TooLarge) {
+                EXPECT_TRUE(aside.isEmpty());
+                ASSERT_EQ(messages.shown.size(), 1);
+                EXPECT_TRUE(toldTooLarge) << messages.last().text.toStdString();
+                EXPECT_EQ(QFileInfo(file).size(), fileBefore);
+            }
+            if (shape.asStore == AsStore::Read && clients) {
+                EXPECT_TRUE(aside.isEmpty());
+                EXPECT_TRUE(messages.shown.isEmpty())
+                    << messages.texts().join(u"\n"_s).toStdString();
+            }
             if (!aside.isEmpty()) {
                 ASSERT_EQ(messages.shown.size(), 1);
                 EXPECT_TRUE(isHungarianMessage(messages.last().text));

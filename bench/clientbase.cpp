@@ -1,0 +1,171 @@
+// The client base of 20,000 clients with every field filled in (three persons to a firm), written
+// as the program writes it: its read at the start (decipher, parse with the stores' bounds, the
+// base kept for the next save's fold-in) against a bare libxml2 parse of its deciphered text, and
+// loading it whole into an empty base (Ügyfelek › Adatbázis betöltése: each client found or not
+// among those before it, appended, the base saved) against the same bare parse. After the ratios
+// come the resident memory a read adds and the same read of a base indented by another tool.
+#include "shell/services/clientbase.h"
+
+#include "framework/cipher.h"
+#include "framework/codepage.h"
+#include "framework/usermessages.h"
+
+#include "heapmemory.h"
+#include "ratioreporter.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kClients = 20000;
+
+class SilentMessages : public IUserMessages
+{
+public:
+    int ShowMessageBox(const QString &, const QString &, TMessageKind, TMessageButtons,
+                       int defaultButton) override
+    {
+        return defaultButton;
+    }
+};
+
+QString person(int serial)
+{
+    return u"<Személymutató><Név>Dr. Szentgyörgyi-Kovácsné Balogh Erzsébet Mária %1</Név>"
+           u"<SzületésiIdő>1968-04-23</SzületésiIdő><AnyjaNeve>Hajdúszoboszlai Terézia Margit"
+           u"</AnyjaNeve><AdóazonosítóJel>8412345678</AdóazonosítóJel><KülföldiAdóazonosítóJel>"
+           u"DE 12 345 678 901</KülföldiAdóazonosítóJel><Ország>Németország</Ország><Lakóhely>"
+           u"<TagoltCím><Ország>Magyarország</Ország><Irsz>1138</Irsz><Hely>Budapest</Hely><Ker>"
+           u"XIII.</Ker><Terület>Szent István</Terület><Jelleg>körút</Jelleg><Hsz>178/B</Hsz>"
+           u"<Épület>C</Épület><Lépcsőház>II.</Lépcsőház><Szint>4.</Szint><Ajtó>17</Ajtó>"
+           u"</TagoltCím></Lakóhely><KülföldiLakóhely><TagoltCím><Ország>Németország</Ország>"
+           u"<Irsz>80331</Irsz><Hely>München</Hely><Ker>Altstadt-Lehel</Ker><Terület>Maximilian"
+           u"</Terület><Jelleg>straße</Jelleg><Hsz>1024</Hsz><Épület>Hinterhaus</Épület>"
+           u"<Lépcsőház>A</Lépcsőház><Szint>3.</Szint><Ajtó>12</Ajtó></TagoltCím>"
+           u"</KülföldiLakóhely></Személymutató>"_s.arg(serial);
+}
+
+QString firm(int serial)
+{
+    return u"<Cégmutató><CégAzonosító><Cégjegyzékszám>01-09-%1</Cégjegyzékszám>"
+           u"<NyilvántartásiSzám>12345678</NyilvántartásiSzám><KülföldiNyilvántartásiSzám>HRB "
+           u"%1</KülföldiNyilvántartásiSzám><KülföldiNyilvántartóHatóságNeve>Amtsgericht München"
+           u"</KülföldiNyilvántartóHatóságNeve><EUID>HUOCCSZ.01-09-%1</EUID><NincsEUID>false"
+           u"</NincsEUID><Név>Szentgyörgyi és Társa Ingatlanforgalmazó Kft. %1</Név><TagoltCím>"
+           u"<Ország>Magyarország</Ország><Irsz>9021</Irsz><Hely>Győr</Hely><Ker>Belváros</Ker>"
+           u"<Terület>Szent István</Terület><Jelleg>út</Jelleg><Hsz>10/A</Hsz><Épület>B</Épület>"
+           u"<Lépcsőház>I.</Lépcsőház><Szint>2.</Szint><Ajtó>205</Ajtó></TagoltCím><Adószám>"
+           u"12345678-2-08</Adószám><KülföldiAdószám>DE123456789</KülföldiAdószám><Ország>"
+           u"Németország</Ország></CégAzonosító></Cégmutató>"_s.arg(serial, 6, 10, QChar(u'0'));
+}
+
+struct Folders
+{
+    QTemporaryDir root;
+    QString base;     // Cb.dat of the configuration folder
+    QString other;    // the same clients, to be loaded into an empty base
+    QString indented; // the same, every element on a line of its own
+    QByteArray utf8;  // the base's text, for the bare parse
+};
+
+Folders &folders()
+{
+    static Folders f = [] {
+        Folders made;
+        qputenv("QUINTARO_CONFIG_DIR", QFile::encodeName(made.root.path()));
+        shell::ClientBase base;
+        base.Load();
+        for (int i = 0; i < kClients; ++i)
+            base.AppendParty(
+                xml::Document::parse(i % 4 == 3 ? firm(i) : person(i))->documentElement());
+        base.Save();
+        made.base = base.FileName();
+        made.other = made.root.filePath(u"Ugyfelek.dat"_s);
+        QFile::copy(made.base, made.other);
+        QString text = FromCP1250(DecryptFileToBytes(made.base));
+        made.utf8 = text.toUtf8();
+        text.replace(u"><"_s, u">\r\n    <"_s);
+        made.indented = made.root.filePath(u"Indented.dat"_s);
+        EncryptStringToFile(text, made.indented);
+        return made;
+    }();
+    return f;
+}
+
+void BM_BareParse(benchmark::State &state)
+{
+    const QByteArray &text = folders().utf8;
+    for (auto _ : state) {
+        xmlDocPtr doc = xmlReadMemory(text.constData(), int(text.size()), nullptr, nullptr,
+                                      XML_PARSE_NONET | XML_PARSE_HUGE);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    }
+}
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ClientBaseLoad(benchmark::State &state)
+{
+    const bool indented = state.range(0) != 0;
+    Folders &f = folders();
+    if (indented)
+        QFile::remove(f.base), QFile::copy(f.indented, f.base);
+    double grown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GiveFreeMemoryBack();
+        const double before = ResidentMiB();
+        state.ResumeTiming();
+        shell::ClientBase base;
+        base.Load();
+        state.PauseTiming();
+        grown = std::max(grown, ResidentMiB() - before);
+        if (base.DocumentElement().childCount() != kClients)
+            state.SkipWithError("the base did not open whole");
+        state.ResumeTiming();
+    }
+    state.counters["MiB"] = grown;
+}
+BENCHMARK(BM_ClientBaseLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ClientBaseImport(benchmark::State &state)
+{
+    Folders &f = folders();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(f.base);
+        shell::ClientBase base;
+        base.Load();
+        const qint64 texts = shell::ClientBase::DisplayTextsBuilt();
+        state.ResumeTiming();
+        base.Import(f.other);
+        state.PauseTiming();
+        if (base.DocumentElement().childCount() != kClients)
+            state.SkipWithError("the base did not load whole");
+        state.counters["texts"] = double(shell::ClientBase::DisplayTextsBuilt() - texts);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClientBaseImport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    SilentMessages silent;
+    SetUserMessages(&silent);
+    return RunWithRatios(argc, argv,
+                         {{"BM_ClientBaseLoad/0", "BM_BareParse"},
+                          {"BM_ClientBaseLoad/1", "BM_BareParse"},
+                          {"BM_ClientBaseImport", "BM_BareParse"}});
+}
