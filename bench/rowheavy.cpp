@@ -58,6 +58,7 @@
 #include "request/pages/pageassembly.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/quintaroapplication.h"
+#include "shell/ui/visualdocument.h"
 
 #include "benchwindow.h"
 #include "guibench.h"
@@ -922,7 +923,7 @@ void BM_PrintScroll(benchmark::State &state)
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
             const double cpuBefore = ProcessCpuMilliseconds();
-            view->ExecPrintDialog = [&](TSZMPrintRange &range) {
+            view->ExecPrintDialog = [&](contract::TSZMPrintRange &range) {
                 dialog = ProcessCpuMilliseconds() - cpuBefore;
                 pages = range.MaxPage;
                 return true;
