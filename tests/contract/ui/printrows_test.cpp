@@ -1,6 +1,7 @@
 #include "contract/model/contractdocument.h"
 #include "contract/model/szerzodesminta.h"
 #include "contract/model/tagok.h"
+#include "contract/model/vezetes.h"
 #include "contract/ui/visualszmdoc.h"
 
 #include "framework/alrovatlist.h"
@@ -9,6 +10,7 @@
 #include "framework/paper/kyrepeatstripecontainer.h"
 #include "framework/paper/oiletpaper.h"
 
+#include "contract/ui/contractuitesting.h"
 #include "support/gui/showndocumentview.h"
 #include "support/recordingmessages.h"
 
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,21 +51,39 @@ protected:
     }
 };
 
-// A Kft template of count members, each named by its number, saved at path.
-void saveMembers(int count, const QString &path)
+// A Kft template of count members, each named by its number.
+void FillMembers(TSzerződésminta *model, int count)
+{
+    IAlrovatList *list = model->CégformátólFüggőAdatok->KftTagokAdatai;
+    for (int i = 0; i < count; ++i)
+        Enter(static_cast<TAlrovat_KftTagokAdatai *>(ItemAt(list, i))
+                  ->TermészetesSzemély->Személymutató->Név,
+              u"Tag %1"_s.arg(i + 1));
+}
+
+// A Kft template of count joint-signing groups of five names each: a list within a list's rows.
+void FillJointGroups(TSzerződésminta *model, int count)
+{
+    TCégjegyzés *signing = model->ÁltalánosAdatok->Cégjegyzés;
+    for (int g = 0; g < count; ++g) {
+        auto *group = static_cast<TAlrovat_Együttes *>(ItemAt(signing->Együttes, g));
+        for (int n = 0; n < 5; ++n)
+            Enter(static_cast<TAlrovat_Név *>(ItemAt(group->EgyüttJegyzők, n))->Név,
+                  u"G%1 N%2"_s.arg(g + 1).arg(n + 1));
+    }
+}
+
+void saveTemplate(const std::function<void(TSzerződésminta *)> &fill, const QString &path)
 {
     TContractDocument document;
     document.NewEmptyDocument(kySZMKft);
-    IAlrovatList *list = document.Szerződésminta()->CégformátólFüggőAdatok->KftTagokAdatai;
-    while (list->AlrovatCount() < count)
-        list->ContinueAlrovat(list->GetAlrovat(list->AlrovatCount() - 1));
-    for (int i = 0; i < count; ++i) {
-        TkyNodeHandler *name = static_cast<TAlrovat_KftTagokAdatai *>(list->GetAlrovat(i))
-                                   ->TermészetesSzemély->Személymutató->Név;
-        (void)name->NodeText();
-        name->SetXMLNodeText(u"Tag %1"_s.arg(i + 1));
-    }
+    fill(document.Szerződésminta());
     ASSERT_TRUE(document.SaveFileAs(path));
+}
+
+void saveMembers(int count, const QString &path)
+{
+    saveTemplate([count](TSzerződésminta *model) { FillMembers(model, count); }, path);
 }
 
 // Keeps the pages and, at each page, how many rows are alive.
@@ -132,44 +153,60 @@ QImage Rendered(const QPicture &page)
     return image;
 }
 
-// A template of many members prints every member on the pages it counted, the same pages as with
+// A template of a long list prints every item on the pages it counted, the same pages as with
 // every row made, while only the rows of a page or two are alive at once: each row is made for
 // the count and for its page and given back at once, and the print leaves no pile of posted
-// events behind (nor works through one as it goes: the pile does not grow with the members).
+// events behind (nor works through one as it goes: the pile does not grow with the items). The
+// members' rows, and the groups of joint signatories whose rows hold a list of names each.
 TEST(TContractPrintRows, APrintMakesTheRowsOfEachPageAndGivesThemBack)
 {
-    RecordingMessages messages;
-    QTemporaryDir dir;
-    TPrinted lazily[2];
-    const int counts[2] = {60, 240};
-    for (int n = 0; n < 2; ++n) {
-        SCOPED_TRACE(counts[n]);
-        const QString path = dir.filePath(u"members%1.xml"_s.arg(counts[n]));
-        ASSERT_NO_FATAL_FAILURE(saveMembers(counts[n], path));
-        ShownDocumentView<TkyVisualSZMDoc> shown;
-        ASSERT_TRUE(shown.view->OpenFile(path));
-        shown.Settle();
-        const qint64 aliveAtOpen = TkyRepeatStripe::Alive();
-        lazily[n] = PrintView(*shown.view);
-        const TPrinted &printed = lazily[n];
-        EXPECT_EQ(printed.Pages.size(), printed.Offered);
-        EXPECT_LT(printed.MostRowsAlive, aliveAtOpen + 40) << "rows were kept for the print";
-        // Each member's row made for the count and for the pages that show it, not more.
-        EXPECT_LE(printed.RowsMade, quint64(3 * counts[n]));
-        EXPECT_LE(TkyRepeatStripe::Alive(), aliveAtOpen + 8);
-        if (n == 1) {
-            // The same pages as printed with every row made.
-            shown.view->Paper()->MakeAllRows();
-            const TPrinted everyRow = PrintView(*shown.view);
-            ASSERT_EQ(everyRow.Pages.size(), printed.Pages.size());
-            for (int page = 0; page < printed.Pages.size(); ++page)
-                EXPECT_EQ(Rendered(printed.Pages.at(page)), Rendered(everyRow.Pages.at(page)))
-                    << "page " << page + 1;
+    struct TCase
+    {
+        const char *Name;
+        void (*Fill)(TSzerződésminta *, int);
+        int Short, Long;
+        int RowsPerItem; // the rows an item makes: its own and those of the list within it
+    };
+    const TCase cases[] = {{"members", FillMembers, 60, 240, 1},
+                           {"joint-signing groups", FillJointGroups, 30, 120, 6}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecordingMessages messages;
+        QTemporaryDir dir;
+        TPrinted lazily[2];
+        const int counts[2] = {c.Short, c.Long};
+        for (int n = 0; n < 2; ++n) {
+            SCOPED_TRACE(counts[n]);
+            const QString path = dir.filePath(u"list%1.xml"_s.arg(counts[n]));
+            const int count = counts[n];
+            ASSERT_NO_FATAL_FAILURE(
+                saveTemplate([&c, count](TSzerződésminta *model) { c.Fill(model, count); }, path));
+            ShownDocumentView<TkyVisualSZMDoc> shown;
+            ASSERT_TRUE(shown.view->OpenFile(path));
+            shown.Settle();
+            const qint64 aliveAtOpen = TkyRepeatStripe::Alive();
+            lazily[n] = PrintView(*shown.view);
+            const TPrinted &printed = lazily[n];
+            EXPECT_EQ(printed.Pages.size(), printed.Offered);
+            EXPECT_LT(printed.MostRowsAlive, aliveAtOpen + 40 * c.RowsPerItem)
+                << "rows were kept for the print";
+            // Each row made for the count and for the pages that show it, not more.
+            EXPECT_LE(printed.RowsMade, quint64(3 * c.RowsPerItem * count));
+            EXPECT_LE(TkyRepeatStripe::Alive(), aliveAtOpen + 8 * c.RowsPerItem);
+            if (n == 1) {
+                // The same pages as printed with every row made.
+                shown.view->Paper()->MakeAllRows();
+                const TPrinted everyRow = PrintView(*shown.view);
+                ASSERT_EQ(everyRow.Pages.size(), printed.Pages.size());
+                for (int page = 0; page < printed.Pages.size(); ++page)
+                    EXPECT_EQ(Rendered(printed.Pages.at(page)), Rendered(everyRow.Pages.at(page)))
+                        << "page " << page + 1;
+            }
         }
+        EXPECT_GT(lazily[1].Pages.size(), 2 * lazily[0].Pages.size());
+        EXPECT_LT(lazily[1].EventsLeft, 2 * lazily[0].EventsLeft + 50)
+            << lazily[0].EventsLeft << " events left by the short print";
     }
-    EXPECT_GT(lazily[1].Pages.size(), 2 * lazily[0].Pages.size());
-    EXPECT_LT(lazily[1].EventsLeft, 2 * lazily[0].EventsLeft + 50)
-        << lazily[0].EventsLeft << " events left by the short print";
 }
 
 TkyRepeatStripeContainer *membersList(TkyVisualSZMDoc &view)
