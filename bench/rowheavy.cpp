@@ -439,6 +439,16 @@ std::string subtypeName(TKind kind, int subtype)
     return std::to_string(subtype);
 }
 
+// The elements of the subtree, its root among them.
+int elementsIn(const xml::Node &node)
+{
+    int count = 1;
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        if (child.isElement())
+            count += elementsIn(child);
+    return count;
+}
+
 // The most items the list takes in a document of the kind.
 int boundOf(TKind kind, const TList &list)
 {
@@ -479,12 +489,20 @@ QString makeFile(TKind kind, int subtype, const TCase *c, const QString &path)
         return {};
     if (c && c->List == kEveryList) {
         // The lists of the new document that stand in no item of another list, each grown to
-        // its bound.
+        // its bound, in document order, as long as the file stays within the elements a file may
+        // hold (with room for what the save fills in): a list that would pass them is left as it
+        // is.
+        constexpr int kElementBudget = 180000;
+        int elements = elementsIn(document->XMLDocument()->documentElement());
         for (const TList &list : listsOf(document)) {
-            if (nestedInAnItem(document, list))
+            if (nestedInAnItem(document, list) || countOf(list) == 0)
                 continue;
-            if (!fill(document, list, boundOf(c->Kind, list), u"Elem"_s) || !itemsDistinct(list))
-                return {};
+            const int growth =
+                elementsIn(itemOf(list, 0)->XMLNode()) * (boundOf(c->Kind, list) - countOf(list));
+            if (elements + growth > kElementBudget)
+                continue;
+            fill(document, list, boundOf(c->Kind, list), u"Elem"_s);
+            elements = elementsIn(document->XMLDocument()->documentElement());
         }
     } else if (c) {
         const std::vector<TList> lists = listsOf(document);
