@@ -489,12 +489,17 @@ QString makeFile(TKind kind, int subtype, const TCase *c, const QString &path)
         return {};
     if (c && c->List == kEveryList) {
         // The lists of the new document that stand in no item of another list, each grown to
-        // its bound, in document order, as long as the file stays within the elements a file may
-        // hold (with room for what the save fills in): a list that would pass them is left as it
-        // is.
-        constexpr int kElementBudget = 180000;
+        // its bound, as long as the model holds at most 400,000 elements (the file, which leaves
+        // out the empty ones, then stays within the 200,000 a file may hold): a list that would
+        // pass them is left as it is.
+        constexpr int kElementBudget = 400000;
         int elements = elementsIn(document->XMLDocument()->documentElement());
-        for (const TList &list : listsOf(document)) {
+        // The members' lists first (their bound is the lower), then the others in document order.
+        std::vector<TList> lists = listsOf(document);
+        std::stable_sort(lists.begin(), lists.end(), [&](const TList &a, const TList &b) {
+            return boundOf(c->Kind, a) < boundOf(c->Kind, b);
+        });
+        for (const TList &list : lists) {
             if (nestedInAnItem(document, list) || countOf(list) == 0)
                 continue;
             const int growth =
