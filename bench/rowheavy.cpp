@@ -19,10 +19,19 @@
 // the documents. QUINTARO_ROWHEAVY_KEYS sets the keys counted in each (800 at least).
 //
 // Lists of one item class in one kind of document (a company form's section that another form
-// repeats, say) are tried once. --benchmark_filter=/N/ runs case N alone; --list_cases prints the
+// repeats, say) are tried once. A Kft founding document and a Kft template are also tried with
+// every list at its bound at once (the lists within an item keep their one item).
+//
+// The founding documents and the templates go on in BM_PrintScroll: a template printed through
+// File > Nyomtatás to a PDF file (the processor time up to the print dialog, at most 1 s), the
+// paper scrolled from its top to its end a screen at a time with the event loop run after each
+// step, then closed. The print and the scroll together add at most 300 MiB; the close takes at most
+// 100 ms. --benchmark_filter=/N/ runs case N alone; --list_cases prints the
 // table, --write_case N file writes case N's file. Each case runs once per process and from a heap
 // that has given its free memory back.
 #include "app/editorviews.h"
+
+#include "contract/ui/visualszmdoc.h"
 
 #include "contract/model/complextypes.h"
 #include "contract/model/contractdocument.h"
@@ -36,6 +45,9 @@
 #include "framework/kydocument.h"
 #include "framework/kydocumentservice.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/kyprinter.h"
+#include "framework/paper/kyrepeatstripe.h"
+#include "framework/paper/oiletpaper.h"
 #include "framework/paper/retiringstripes.h"
 #include "framework/recordhandlers.h"
 #include "framework/records.h"
@@ -46,6 +58,7 @@
 #include "request/pages/pageassembly.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/quintaroapplication.h"
+#include "shell/ui/visualdocument.h"
 
 #include "benchwindow.h"
 #include "guibench.h"
@@ -64,6 +77,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextCursor>
 
@@ -95,6 +109,7 @@ enum class TKind { Registration, Change, Founding, Template };
 // One list of one kind of document: the document is made new (Subtype: the company form, the
 // founding document's or the template's type), and its List-th list in document order grown to
 // Items items.
+// List -1: every list of the document, each at its own bound.
 struct TCase
 {
     std::string Name;
@@ -103,6 +118,9 @@ struct TCase
     int List;
     int Items;
 };
+
+constexpr int kEveryList = -1;
+constexpr double kMaxPrintDialogCpuMs = 1000;
 
 std::vector<TCase> &Cases()
 {
@@ -421,6 +439,46 @@ std::string subtypeName(TKind kind, int subtype)
     return std::to_string(subtype);
 }
 
+// The elements of the subtree, its root among them.
+int elementsIn(const xml::Node &node)
+{
+    int count = 1;
+    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
+        if (child.isElement())
+            count += elementsIn(child);
+    return count;
+}
+
+// The most items the list takes in a document of the kind.
+int boundOf(TKind kind, const TList &list)
+{
+    const QString element = QString::fromStdString(list.Name).section(u' ', 0, 0);
+    if (kind == TKind::Template)
+        return contract::ContractListBound(element);
+    if (list.Section)
+        return list.Section->MaxItems();
+    return founding::FoundingListBound(element);
+}
+
+// Whether the list stands within an item of another list (a member's contributions in kind).
+bool nestedInAnItem(TkyDocument *document, const TList &list)
+{
+    xml::Node start;
+    if (list.Items)
+        start = dynamic_cast<TkyNodeHandler *>(list.Items)->XMLNode().parent();
+    else if (list.Sequence->Count() > 0)
+        start = list.Sequence->Item(0)->XMLNode().parent();
+    for (xml::Node n = start; n && n.isElement(); n = n.parent()) {
+        TkyNodeHandler *handler = document->GetHandler(n);
+        if (dynamic_cast<TAlrovat *>(handler))
+            return true;
+        if (auto *item = dynamic_cast<founding::TLOParentedNodeHandler *>(handler);
+            item && item->OwnerSequence())
+            return true;
+    }
+    return false;
+}
+
 // The new document of the kind saved, the case's list grown when a case is given, no two of its
 // items the same; empty when it could not be made.
 QString makeFile(TKind kind, int subtype, const TCase *c, const QString &path)
@@ -429,7 +487,29 @@ QString makeFile(TKind kind, int subtype, const TCase *c, const QString &path)
     TkyDocument *document = made.Document();
     if (!document)
         return {};
-    if (c) {
+    if (c && c->List == kEveryList) {
+        // The lists of the new document that stand in no item of another list, each grown to
+        // its bound, as long as the model holds at most 400,000 elements (the file, which leaves
+        // out the empty ones, then stays within the 200,000 a file may hold): a list that would
+        // pass them is left as it is.
+        constexpr int kElementBudget = 400000;
+        int elements = elementsIn(document->XMLDocument()->documentElement());
+        // The members' lists first (their bound is the lower), then the others in document order.
+        std::vector<TList> lists = listsOf(document);
+        std::stable_sort(lists.begin(), lists.end(), [&](const TList &a, const TList &b) {
+            return boundOf(c->Kind, a) < boundOf(c->Kind, b);
+        });
+        for (const TList &list : lists) {
+            if (nestedInAnItem(document, list) || countOf(list) == 0)
+                continue;
+            const int growth =
+                elementsIn(itemOf(list, 0)->XMLNode()) * (boundOf(c->Kind, list) - countOf(list));
+            if (elements + growth > kElementBudget)
+                continue;
+            fill(document, list, boundOf(c->Kind, list), u"Elem"_s);
+            elements = elementsIn(document->XMLDocument()->documentElement());
+        }
+    } else if (c) {
         const std::vector<TList> lists = listsOf(document);
         if (c->List >= int(lists.size()) ||
             !fill(document, lists.at(c->List), c->Items, QString::fromStdString("Elem")) ||
@@ -496,11 +576,7 @@ void findCases()
                 continue;
             // The list's element (a request's section number follows it after a blank).
             const QString element = QString::fromStdString(list.Name).section(u' ', 0, 0);
-            int bound = founding::FoundingListBound(element);
-            if (kind == TKind::Template)
-                bound = contract::ContractListBound(element);
-            else if (list.Section)
-                bound = list.Section->MaxItems();
+            const int bound = boundOf(kind, list);
             Cases().push_back({std::string(kindName(kind)) + " " + subtypeName(kind, subtype) +
                                    ", " + list.Name + ", " + std::to_string(bound) + " items",
                                kind, subtype, i, bound});
@@ -513,6 +589,10 @@ void findCases()
         add(TKind::Founding, type);
     for (int form = kySZMKft; form <= kySZM1szZrt; ++form)
         add(TKind::Template, form);
+    Cases().push_back({"founding document Kft, every list at its bound", TKind::Founding,
+                       tlotKftTársaságiSzerződés, kEveryList, 0});
+    Cases().push_back(
+        {"template Kft, every list at its bound", TKind::Template, kySZMKft, kEveryList, 0});
 }
 
 const QString &fileOf(int index)
@@ -826,6 +906,108 @@ void BM_WindowOpen(benchmark::State &state)
         state.SkipWithError((c.Name + ": " + why + figures).c_str());
 }
 
+// The case opened outside the measure; then File > Nyomtatás of a template to a PDF file, the
+// processor time up to the print dialog (dialog_cpu_ms) and of the whole print (print_cpu_ms);
+// the paper scrolled from its top to its end a screen at a time (scroll_cpu_ms); the memory the
+// print and the scroll added (held_MiB, the larger of the resident and the heap's growth, the
+// model and the window's open not counted) and the rows alive at the end (rows_alive); then File >
+// Bezárás with the event loop run until it is free (close_ms).
+void BM_PrintScroll(benchmark::State &state)
+{
+    const int index = int(state.range(0));
+    const TCase &c = Cases().at(index);
+    const QString &path = fileOf(index);
+    if (path.isEmpty()) {
+        state.SkipWithError((c.Name + ": the file could not be made").c_str());
+        return;
+    }
+    shell::TForm1 &form = MainWindow();
+    double dialog = -1, print = 0, scroll = 0, held = 0, close = 0;
+    int pages = 0;
+    qint64 alive = 0;
+    bool opened = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FinishFreeingClosedViews();
+        activate(&form);
+        form.ActFileOpenAccept(path);
+        RunUntilEventLoopFree();
+        opened = form.Workspace() != nullptr && form.Workspace()->ActiveView() != nullptr;
+        if (!opened)
+            break;
+        GiveFreeMemoryBack();
+        const double before = ResidentMiB();
+        const HeapInUse heapBefore = HeapInUseNow();
+        state.ResumeTiming();
+        if (auto *view =
+                dynamic_cast<contract::TkyVisualSZMDoc *>(form.Workspace()->ActiveView())) {
+            const QString pdf = Folder().filePath(u"print%1.pdf"_s.arg(index));
+            QPrinter *printer = DocumentPrinter().SystemPrinter();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            const double cpuBefore = ProcessCpuMilliseconds();
+            view->ExecPrintDialog = [&](contract::TSZMPrintRange &range) {
+                dialog = ProcessCpuMilliseconds() - cpuBefore;
+                pages = range.MaxPage;
+                return true;
+            };
+            view->Print();
+            view->ExecPrintDialog = nullptr;
+            print = ProcessCpuMilliseconds() - cpuBefore;
+            RunUntilEventLoopFree();
+            QFile::remove(pdf);
+        }
+        const double scrollBefore = ProcessCpuMilliseconds();
+        const QList<TOiletPaper *> papers = form.findChildren<TOiletPaper *>();
+        for (TOiletPaper *paper : papers) {
+            if (!paper->isVisible())
+                continue;
+            const int step = std::max(100, paper->viewport()->height());
+            for (int at = 0; at <= paper->VertScrollRange(); at += step) {
+                paper->SetVScrollPos(at);
+                RunUntilEventLoopFree();
+            }
+            paper->SetVScrollPos(paper->VertScrollRange());
+            RunUntilEventLoopFree();
+        }
+        scroll = ProcessCpuMilliseconds() - scrollBefore;
+        state.PauseTiming();
+        held = std::max(ResidentMiB() - before, heapAdded(heapBefore, HeapInUseNow()));
+        alive = TkyRepeatStripe::Alive();
+        QElapsedTimer closing;
+        closing.start();
+        form.ActFileCloseExecute();
+        RunUntilEventLoopFree();
+        close = double(closing.nsecsElapsed()) / 1e6;
+        FinishFreeingClosedViews();
+        state.ResumeTiming();
+    }
+    state.counters["dialog_cpu_ms"] = dialog;
+    state.counters["print_cpu_ms"] = print;
+    state.counters["pages"] = pages;
+    state.counters["scroll_cpu_ms"] = scroll;
+    state.counters["held_MiB"] = held;
+    state.counters["rows_alive"] = double(alive);
+    state.counters["close_ms"] = close;
+    state.SetLabel(c.Name);
+    char figures[300];
+    std::snprintf(figures, sizeof figures,
+                  " (print dialog after %.0f ms of CPU time, %d pages, the print %.0f ms, the "
+                  "scroll %.0f ms; %.0f MiB added, %lld rows alive; close %.1f ms)",
+                  dialog, pages, print, scroll, held, (long long)alive, close);
+    std::string why;
+    if (!opened)
+        why = "the window refused the file: " + Messages().Last.left(160).toStdString();
+    else if (dialog > kMaxPrintDialogCpuMs)
+        why = "the print dialog came after more than 1 s of processor time";
+    else if (held > kMaxOpenMiB)
+        why = "the print and the scroll added more than 300 MiB (resident or in the heap)";
+    else if (close > kMaxCloseMs)
+        why = "the close took more than 100 ms";
+    if (!why.empty())
+        state.SkipWithError((c.Name + ": " + why + figures).c_str());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -867,6 +1049,12 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
+    for (int i = 0; i < count; ++i)
+        if (Cases().at(i).Kind == TKind::Founding || Cases().at(i).Kind == TKind::Template)
+            benchmark::RegisterBenchmark("BM_PrintScroll", BM_PrintScroll)
+                ->Arg(i)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
     std::printf("%d lists\n", count);
     // The reference window first: the main window, made after it, goes before it.
     ReferenceWindow();

@@ -303,8 +303,9 @@ void TkyVisualSZMDoc::Print()
 {
     if (!kyDocument())
         return;
-    // The rows of long lists not made yet print too, and count into the pages.
-    FPaper->MakeAllRows();
+    // The rows of long lists not made yet print too, and count into the pages: each is read for
+    // what it prints and given back, and made again for the page that shows it.
+    FPaper->MeasureRowsForPrint();
     TkyPrinter &printer = DocumentPrinter();
     printer.SetPageNumbering(true);
     const int pages = printer.GetNumberOfPages(FPaper->Stripes());

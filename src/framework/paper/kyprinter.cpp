@@ -3,17 +3,21 @@
 #include "framework/controls/kyshape.h"
 #include "framework/controls/printable.h"
 #include "framework/exception.h"
+#include "framework/paper/kyrepeatstripe.h"
+#include "framework/paper/kyrepeatstripecontainer.h"
 #include "framework/paper/kystripe.h"
 #include "framework/paper/stripereference.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -79,12 +83,56 @@ QList<std::pair<int, int>> PrintedLines(const TkyStripe *stripe)
 
 namespace {
 
-// Whether a page that ends before row `row` cuts one of the lines.
-bool CutsALine(const QList<std::pair<int, int>> &lines, int row)
+// Adds what the lists within the stripe kept of the rows they gave back: each row's breakpoints
+// and lines at its place.
+void AddRowsGivenBack(TkyStripe *stripe, QList<int> &breakpoints, QList<std::pair<int, int>> &lines)
 {
-    return std::any_of(lines.begin(), lines.end(),
-                       [row](const auto &line) { return line.first < row && row <= line.second; });
+    QList<TkyRepeatStripeContainer *> lists = stripe->findChildren<TkyRepeatStripeContainer *>();
+    if (auto *self = qobject_cast<TkyRepeatStripeContainer *>(stripe))
+        lists.prepend(self);
+    for (const TkyRepeatStripeContainer *list : std::as_const(lists)) {
+        if (list != stripe && !PrintsWithin(list, stripe))
+            continue;
+        const int top = list == stripe ? 0 : list->mapTo(stripe, QPoint()).y();
+        list->ForEachRowPrintKept([&](int rowTop, int, const TRowPrint &print) {
+            const int at = top + rowTop;
+            for (const int b : print.Breakpoints)
+                breakpoints.append(at + b);
+            for (const auto &[first, last] : print.Lines)
+                lines.append({at + first, at + last});
+        });
+    }
 }
+
+// The lines sorted by their first row, and for each the farthest last row of those up to it:
+// whether a row is inside one is then a binary search, not a walk of every line.
+class TLineIndex
+{
+public:
+    explicit TLineIndex(QList<std::pair<int, int>> lines)
+        : FLines(std::move(lines))
+    {
+        std::sort(FLines.begin(), FLines.end());
+        FReach.reserve(FLines.size());
+        int reach = std::numeric_limits<int>::min();
+        for (const auto &line : std::as_const(FLines))
+            FReach.append(reach = std::max(reach, line.second));
+    }
+    // Whether some line has first < row <= last.
+    bool Cuts(int row) const
+    {
+        // The lines that start above the row; the farthest end among them.
+        const auto end =
+            std::lower_bound(FLines.begin(), FLines.end(), std::pair{row, 0},
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
+        const qsizetype count = end - FLines.begin();
+        return count > 0 && FReach.at(count - 1) >= row;
+    }
+
+private:
+    QList<std::pair<int, int>> FLines;
+    QList<int> FReach;
+};
 
 } // namespace
 
@@ -94,15 +142,39 @@ TStripeGeometry GeometryOf(TkyStripe *stripe)
     TStripeGeometry geometry;
     geometry.Height = stripe->height();
     geometry.Lines = PrintedLines(stripe);
+    QList<int> breakpoints = stripe->BreakpointsList();
+    AddRowsGivenBack(stripe, breakpoints, geometry.Lines);
+    std::sort(breakpoints.begin(), breakpoints.end());
+    breakpoints.erase(std::unique(breakpoints.begin(), breakpoints.end()), breakpoints.end());
     // A breakpoint inside a printed control would cut it in two.
-    for (const int breakpoint : stripe->BreakpointsList())
-        if (!CutsALine(geometry.Lines, breakpoint))
+    const TLineIndex lines(geometry.Lines);
+    for (const int breakpoint : std::as_const(breakpoints))
+        if (!lines.Cuts(breakpoint))
             geometry.Breakpoints.append(breakpoint);
     if (stripe->AlignWithMargins()) {
         geometry.TopMargin = stripe->Margins().top();
         geometry.BottomMargin = stripe->Margins().bottom();
     }
     return geometry;
+}
+
+TRowPrint PrintOfRow(TkyRepeatStripe *row)
+{
+    TRowPrint print;
+    if (!IsVisibleForPrinting(row))
+        return print;
+    const TStripeGeometry geometry = GeometryOf(row);
+    print.Breakpoints = geometry.Breakpoints;
+    // The row's ends, as its list's breakpoints take them.
+    if (row->PrintSettings()->MightBreakAfter())
+        print.Breakpoints.append(row->height());
+    if (row->PrintSettings()->MightBreakBefore())
+        print.Breakpoints.append(-1);
+    std::sort(print.Breakpoints.begin(), print.Breakpoints.end());
+    print.Breakpoints.erase(std::unique(print.Breakpoints.begin(), print.Breakpoints.end()),
+                            print.Breakpoints.end());
+    print.Lines = geometry.Lines;
+    return print;
 }
 
 TStripeGeometry ScaledGeometry(TStripeGeometry geometry, double scale)
@@ -430,6 +502,12 @@ void TkyPrinter::PrintStripe(TkyStripe *stripe)
         [this, stripe, scale](const TStripePiece &piece) {
             if (!piece.Output || !FCurrentCanvas)
                 return;
+            // The rows of long lists that the piece shows are made for it and given back once
+            // it is painted.
+            const int from = scale == 1.0 ? piece.From : qRound(piece.From / scale);
+            const int till = scale == 1.0 ? piece.Till : qRound(piece.Till / scale);
+            const QList<QPointer<TkyRepeatStripe>> made = MakeRowsToPrint(stripe, from, till);
+            const auto giveBack = qScopeGuard([&made] { GiveRowsBack(made); });
             if (scale == 1.0) {
                 stripe->DrawFromTo(FCurrentCanvas.get(), FFlow.PageMargins.Left, piece.Y,
                                    piece.From, piece.Till);

@@ -45,8 +45,13 @@ QList<std::pair<int, int>> PrintedLines(const TkyStripe *stripe);
 // How many widgets PrintedLines has looked at, over all its calls: lets tests see that a stripe of
 // thousands of widgets is looked through in steps that grow with them, not with their square.
 quint64 PrintedLinesWidgetsLookedAt();
-// Fills the stripe's breakpoints and reads its geometry.
+// Fills the stripe's breakpoints and reads its geometry: of the rows a list of it gave back, what
+// a measure kept of them (TkyRepeatStripeContainer::MeasureRowsForPrint).
 TStripeGeometry GeometryOf(TkyStripe *stripe);
+struct TRowPrint;
+class TkyRepeatStripe;
+// What a row prints, in its own pixels, as its list's geometry reads it.
+TRowPrint PrintOfRow(TkyRepeatStripe *row);
 // The geometry of a stripe drawn at scale (1 leaves it as it is): its rows scaled, a printed
 // control's rows widened to whole rows.
 TStripeGeometry ScaledGeometry(TStripeGeometry geometry, double scale);

@@ -24,7 +24,20 @@ QToolButton *MakeButton(QWidget *parent, const QString &glyph, const QString &hi
     return button;
 }
 
+quint64 gRowsMade = 0;
+qint64 gRowsAlive = 0;
+
 } // namespace
+
+quint64 TkyRepeatStripe::MadeInAll()
+{
+    return gRowsMade;
+}
+
+qint64 TkyRepeatStripe::Alive()
+{
+    return gRowsAlive;
+}
 
 TkyRepeatStripe::TkyRepeatStripe(QWidget *parent)
     : TkyStripe(parent)
@@ -40,9 +53,14 @@ TkyRepeatStripe::TkyRepeatStripe(QWidget *parent)
     FBtnDelete->installEventFilter(this);
     FBtnAdd->installEventFilter(this);
     PlaceButtons();
+    ++gRowsMade;
+    ++gRowsAlive;
 }
 
-TkyRepeatStripe::~TkyRepeatStripe() = default;
+TkyRepeatStripe::~TkyRepeatStripe()
+{
+    --gRowsAlive;
+}
 
 void TkyRepeatStripe::SetNodeHandler(IkyXMLHandlerComponent *value)
 {

@@ -17,6 +17,10 @@ public:
     explicit TkyRepeatStripe(QWidget *parent = nullptr);
     ~TkyRepeatStripe() override;
 
+    // How many rows were made in all, and how many live now: tests count the work.
+    static quint64 MadeInAll();
+    static qint64 Alive();
+
     const TkyStripeClass *ClassType() const override { return StripeClass<TkyRepeatStripe>(); }
 
     // The item the row shows: set with a handler that is a TAlrovat, kept otherwise.

@@ -2,6 +2,7 @@
 
 #include "framework/alrovatlist.h"
 #include "framework/controls/printable.h"
+#include "framework/paper/kyprinter.h"
 #include "framework/paper/kyrepeatstripe.h"
 #include "framework/paper/stripepaper.h"
 #include "framework/paper/taborder.h"
@@ -155,7 +156,7 @@ TkyRepeatStripe *TkyRepeatStripeContainer::MakeRowOf(const IkyXMLHandlerComponen
     return nullptr;
 }
 
-int TkyRepeatStripeContainer::MakeRowsWithin(int top, int bottom)
+int TkyRepeatStripeContainer::MakeRowsWithin(int top, int bottom, QList<TkyRepeatStripe *> *made)
 {
     QList<int> indexes;
     int y = 0;
@@ -168,10 +169,11 @@ int TkyRepeatStripeContainer::MakeRowsWithin(int top, int bottom)
         if (y >= bottom)
             break;
     }
-    return MakeRows(indexes);
+    return MakeRows(indexes, made);
 }
 
-int TkyRepeatStripeContainer::MakeRows(const QList<int> &indexes)
+int TkyRepeatStripeContainer::MakeRows(const QList<int> &indexes,
+                                       QList<TkyRepeatStripe *> *madeRows)
 {
     if (indexes.isEmpty() || !FChildStripeClass)
         return 0;
@@ -191,8 +193,10 @@ int TkyRepeatStripeContainer::MakeRows(const QList<int> &indexes)
             made.append(row);
         }
         ListMadeRows();
-        for (TkyRepeatStripe *row : std::as_const(made))
-            ChainRow(int(FRepeatStripes.indexOf(row)));
+        // Rows made for a print are given back once painted: no focus ever reaches them.
+        if (!FMakingForPrint)
+            for (TkyRepeatStripe *row : std::as_const(made))
+                ChainRow(int(FRepeatStripes.indexOf(row)));
         if (FAssigned) {
             const QScopedValueRollback<bool> later(FPlacingRowsLater, true);
             for (TkyRepeatStripe *row : std::as_const(made))
@@ -202,7 +206,184 @@ int TkyRepeatStripeContainer::MakeRows(const QList<int> &indexes)
     }
     PlaceRows();
     AfterRowsChanged(true);
+    if (madeRows)
+        *madeRows += made;
     return int(made.size());
+}
+
+bool TkyRepeatStripeContainer::Releasable(const TkyRepeatStripe *row) const
+{
+    if (!row || !row->NodeHandler() || FDeleteRequested || FSlots.isEmpty() ||
+        FSlots.first().Row == row)
+        return false;
+    // The focus stays where it is, also the window's own while a box holds the activation.
+    const QWidget *focus = QApplication::focusWidget();
+    const QWidget *windowFocus = window() ? window()->focusWidget() : nullptr;
+    return !(focus && row->isAncestorOf(focus)) && !(windowFocus && row->isAncestorOf(windowFocus));
+}
+
+void TkyRepeatStripeContainer::ReleaseSlot(int index)
+{
+    TkyRepeatStripe *row = FSlots.at(index).Row;
+    FSlots[index].Height = row->height();
+    FSlots[index].Row = nullptr;
+    FSlots[index].Print.reset(); // read again by the next measure
+    FRepeatStripes.removeOne(row);
+    // Nothing the row bound stays bound once it is gone.
+    row->UnassignControls();
+    delete row; // its controls leave the tab chain: its neighbours' meet
+}
+
+bool TkyRepeatStripeContainer::ReleaseRow(TkyRepeatStripe *row)
+{
+    const int index = Releasable(row) ? SlotOf(row) : -1;
+    if (index < 0)
+        return false;
+    ReleaseSlot(index);
+    return true;
+}
+
+int TkyRepeatStripeContainer::ReleaseRowsOutside(int top, int bottom)
+{
+    int released = 0;
+    int y = 0;
+    for (int i = 0; i < FSlots.size(); ++i) {
+        const TRowSlot &slot = FSlots.at(i);
+        const int height = slot.Row ? slot.Row->height() : slot.Height;
+        if (slot.Row && (y + height <= top || y >= bottom) && Releasable(slot.Row)) {
+            ReleaseSlot(i);
+            ++released;
+        }
+        y += height;
+    }
+    return released;
+}
+
+int TkyRepeatStripeContainer::MeasureRowsForPrint()
+{
+    // A batch of rows is made, stacked and numbered once, read and given back: a list of
+    // thousands never holds more than a batch of rows made for the measure.
+    constexpr int kBatch = 16;
+    int measured = 0;
+    for (qsizetype next = 0; next < FSlots.size();) {
+        QList<int> indexes;
+        for (; next < FSlots.size() && indexes.size() < kBatch; ++next)
+            if (!FSlots.at(next).Row)
+                indexes.append(int(next));
+        if (indexes.isEmpty())
+            break;
+        QList<TkyRepeatStripe *> made;
+        {
+            const QScopedValueRollback<bool> forPrint(FMakingForPrint, true);
+            MakeRows(indexes, &made);
+        }
+        for (TkyRepeatStripe *row : std::as_const(made)) {
+            const int index = SlotOf(row);
+            if (index < 0)
+                continue;
+            for (TkyRepeatStripeContainer *inner : ListsWithin(row))
+                inner->MeasureRowsForPrint();
+            auto print = std::make_shared<const TRowPrint>(PrintOfRow(row));
+            if (Releasable(row)) {
+                ReleaseSlot(index);
+                FSlots[index].Print = std::move(print);
+            } else {
+                ChainRow(int(FRepeatStripes.indexOf(row)));
+            }
+            ++measured;
+        }
+    }
+    // The rows that stay: the lists within them are measured as well.
+    const QList<TkyRepeatStripe *> rows = FRepeatStripes;
+    for (TkyRepeatStripe *row : rows)
+        for (TkyRepeatStripeContainer *inner : ListsWithin(row))
+            measured += inner->MeasureRowsForPrint();
+    return measured;
+}
+
+void TkyRepeatStripeContainer::ForEachRowPrintKept(
+    const std::function<void(int top, int height, const TRowPrint &)> &visit) const
+{
+    int top = 0;
+    for (const TRowSlot &slot : FSlots) {
+        if (slot.Row) {
+            top += slot.Row->height();
+            continue;
+        }
+        if (slot.Print)
+            visit(top, slot.Height, *slot.Print);
+        top += slot.Height;
+    }
+}
+
+namespace {
+
+void MakeRowsToPrintInto(QWidget *holder, int from, int till,
+                         QList<QPointer<TkyRepeatStripe>> &made)
+{
+    for (TkyRepeatStripeContainer *list : ListsWithin(holder)) {
+        if (!IsVisibleForPrinting(list))
+            continue;
+        const int top = list->mapTo(holder, QPoint()).y();
+        if (top >= till || top + list->height() <= from)
+            continue;
+        QList<TkyRepeatStripe *> rows;
+        if (list->MakesRowsWhenShown())
+            list->MakeRowsForPrintWithin(from - top, till - top, rows);
+        for (TkyRepeatStripe *row : std::as_const(rows))
+            made.append(row);
+        // The lists within the rows that reach into the band, made now or before.
+        for (TkyRepeatStripe *row : list->RepeatStripes()) {
+            const int rowTop = top + row->y();
+            if (rowTop < till && rowTop + row->height() > from)
+                MakeRowsToPrintInto(row, from - rowTop, till - rowTop, made);
+        }
+    }
+}
+
+} // namespace
+
+QList<QPointer<TkyRepeatStripe>> MakeRowsToPrint(QWidget *holder, int from, int till)
+{
+    QList<QPointer<TkyRepeatStripe>> made;
+    if (!holder)
+        return made;
+    if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(holder)) {
+        // The holder is a list itself: the band is its own.
+        QList<TkyRepeatStripe *> rows;
+        if (list->MakesRowsWhenShown())
+            list->MakeRowsForPrintWithin(from, till, rows);
+        for (TkyRepeatStripe *row : std::as_const(rows))
+            made.append(row);
+        for (TkyRepeatStripe *row : list->RepeatStripes())
+            if (row->y() < till && row->y() + row->height() > from)
+                MakeRowsToPrintInto(row, from - row->y(), till - row->y(), made);
+        return made;
+    }
+    MakeRowsToPrintInto(holder, from, till, made);
+    return made;
+}
+
+void GiveRowsBack(const QList<QPointer<TkyRepeatStripe>> &rows)
+{
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
+        if (TkyRepeatStripe *row = *it)
+            if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(row->parentWidget()))
+                list->GiveBackRowMadeForPrint(row);
+}
+
+int TkyRepeatStripeContainer::MakeRowsForPrintWithin(int top, int bottom,
+                                                     QList<TkyRepeatStripe *> &made)
+{
+    const QScopedValueRollback<bool> forPrint(FMakingForPrint, true);
+    return MakeRowsWithin(top, bottom, &made);
+}
+
+void TkyRepeatStripeContainer::GiveBackRowMadeForPrint(TkyRepeatStripe *row)
+{
+    // A row that stays takes its place in the tab order, which its making left out.
+    if (!ReleaseRow(row))
+        ChainRow(int(FRepeatStripes.indexOf(row)));
 }
 
 IAlrovatList *TkyRepeatStripeContainer::ParentedNode() const
@@ -225,7 +406,7 @@ void TkyRepeatStripeContainer::SetFirstChild(TkyRepeatStripe *value)
     WireButtons(value);
     value->setParent(this);
     value->show();
-    FSlots.append({value, value->height()});
+    FSlots.append({value, value->height(), {}});
     FRepeatStripes.append(value);
     UpdateButtons();
 }
@@ -284,11 +465,11 @@ void TkyRepeatStripeContainer::SyncRows(bool assigned)
             if (i >= FSlots.size()) {
                 added = true;
                 if (i >= made) {
-                    FSlots.append({nullptr, EstimatedHeight(i)});
+                    FSlots.append({nullptr, EstimatedHeight(i), {}});
                     continue;
                 }
                 TkyRepeatStripe *row = NewRow(item);
-                FSlots.append({row, row->height()});
+                FSlots.append({row, row->height(), {}});
                 FRepeatStripes.append(row);
                 ChainRow(int(FRepeatStripes.size()) - 1);
                 if (assigned)
@@ -474,7 +655,7 @@ void TkyRepeatStripeContainer::InsertSubStripe(int position, TkyRepeatStripe *su
     if (const int was = SlotOf(subStripe); was >= 0)
         FSlots.removeAt(was);
     FSlots.insert(std::clamp<qsizetype>(position, 0, FSlots.size()),
-                  {subStripe, subStripe->height()});
+                  {subStripe, subStripe->height(), {}});
     ListMadeRows(); // the first row among them is the design row now
     ChainRow(int(FRepeatStripes.indexOf(subStripe)));
     if (FAddingRows)

@@ -3,9 +3,12 @@
 #include "framework/paper/kystripe.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <functional>
 #include <limits>
+#include <memory>
+#include <utility>
 
 class IAlrovatList;
 class TAlrovat;
@@ -26,12 +29,30 @@ class TkyRepeatStripe;
 // (MakeRowsWithin):
 // until then such an item has a place of the height of the row above it and no widget, so a list
 // of thousands opens as fast as a short one. RepeatStripes holds the rows made, in list order;
-// RowCount counts every item's place.
+// RowCount counts every item's place. Rows far from the screen are given back (ReleaseRowsOutside,
+// asked by the paper): the place keeps the row's height, and the row is made again, bound anew
+// to its item, once it comes near. A print makes the rows it paints and gives them back as it
+// goes (MeasureRowsForPrint, MakeRowsToPrint).
 class TkyRepeatStripeContainer;
+
+// What a row prints, in its own pixels, kept by its place once the row is given back: a print
+// counts its pages and ends them there without the row.
+struct TRowPrint
+{
+    QList<int> Breakpoints;           // ascending: the row's own, and its ends as a child
+    QList<std::pair<int, int>> Lines; // the rows first..last of each printed control
+};
 
 // The lists among the widget's descendants in tree order, without looking into a list: each
 // list's rows, and the lists within them, are left out.
 QList<TkyRepeatStripeContainer *> ListsWithin(const QWidget *widget);
+
+// Makes the rows not yet made of the lists within the holder (and within their rows) whose
+// places reach into the holder's rows from..till-1: before a print paints them. The rows made,
+// innermost last, for GiveRowsBack.
+QList<QPointer<TkyRepeatStripe>> MakeRowsToPrint(QWidget *holder, int from, int till);
+// Gives back the rows a print made, the last made first.
+void GiveRowsBack(const QList<QPointer<TkyRepeatStripe>> &rows);
 
 class TkyRepeatStripeContainer : public TkyStripe
 {
@@ -54,13 +75,33 @@ public:
     // The row of the place index, made now when it was not; null for no such place.
     TkyRepeatStripe *MakeRow(int index);
     // Makes the rows not yet made whose places reach into the band top..bottom-1 of the list (in
-    // its own pixels); the number of rows made.
-    int MakeRowsWithin(int top, int bottom);
+    // its own pixels); the number of rows made (made: the rows).
+    int MakeRowsWithin(int top, int bottom, QList<TkyRepeatStripe *> *made = nullptr);
     // Every row made: before the list prints.
     void MakeAllRows()
     {
         MakeRowsWithin(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2);
     }
+    // Gives back the rows made whose places lie wholly outside the band top..bottom-1 (in the
+    // list's own pixels): unbound and freed, the place keeping the row's height. The first
+    // place's row, a row holding the focus and a row bound to no item (what it shows is not the
+    // document's) stay. The number of rows given back.
+    int ReleaseRowsOutside(int top, int bottom);
+    // Gives the row back as ReleaseRowsOutside does; false when it stays.
+    bool ReleaseRow(TkyRepeatStripe *row);
+    // MakeRowsWithin for a print: the rows made stay out of the tab order, as they are given back
+    // (GiveBackRowMadeForPrint) once painted.
+    int MakeRowsForPrintWithin(int top, int bottom, QList<TkyRepeatStripe *> &made);
+    // Gives back a row made for a print; one that stays joins the tab order.
+    void GiveBackRowMadeForPrint(TkyRepeatStripe *row);
+    // Makes the row of each place that has none, a batch at a time, reads what it prints (with
+    // the lists within it) and gives it back: its place then holds its height and its print.
+    // The lists within the rows that stay made are measured too. The number of rows measured.
+    int MeasureRowsForPrint();
+    // Calls back, from the top, for each place without a row whose print a measure kept: its top
+    // in the list, its height and its print.
+    void ForEachRowPrintKept(
+        const std::function<void(int top, int height, const TRowPrint &)> &visit) const;
     // The row of the item that is the handler or holds it, made now when it was not; null when no
     // item of the list holds it.
     TkyRepeatStripe *MakeRowOf(const IkyXMLHandlerComponent *handler);
@@ -176,9 +217,14 @@ protected:
 private:
     struct TRowSlot
     {
-        TkyRepeatStripe *Row = nullptr; // owned through FRepeatStripes; null: not made yet
-        int Height = 0;                 // the place's height while no row is made
+        TkyRepeatStripe *Row = nullptr;         // owned through FRepeatStripes; null: not made yet
+        int Height = 0;                         // the place's height while no row is made
+        std::shared_ptr<const TRowPrint> Print; // kept by a measure while no row is made
     };
+    // Whether the row may be given back now.
+    bool Releasable(const TkyRepeatStripe *row) const;
+    // Unbinds and frees the row of the place; the place keeps its height.
+    void ReleaseSlot(int index);
 
     void WireButtons(TkyRepeatStripe *row);
     // A row of ChildStripeClass bound to the item, on the list, shown; not listed.
@@ -188,8 +234,8 @@ private:
     int SlotOf(const TkyRepeatStripe *row) const;
     // The height a place takes without a row: that of the nearest row made above it.
     int EstimatedHeight(int index) const;
-    // Makes the rows of the places given that have none, as a batch.
-    int MakeRows(const QList<int> &indexes);
+    // Makes the rows of the places given that have none, as a batch; made: the rows made.
+    int MakeRows(const QList<int> &indexes, QList<TkyRepeatStripe *> *made = nullptr);
     void DeleteSubStripe(TkyRepeatStripe *row); // the deferred part of a delete
     void BindRows();
     // Binds the rows to the items (assigned: the container's controls are assigned, so the rows
@@ -220,5 +266,6 @@ private:
     bool FButtonsVisible = true;
     bool FPlacingRowsLater = false; // while AssignControls binds every row
     bool FAddingRows = false;       // while rows are made to be placed once, after the last
+    bool FMakingForPrint = false;   // while rows are made to be printed and given back
     TNotifyEvent FOnStripesChanged;
 };

@@ -162,8 +162,10 @@ void TOiletPaper::RepairStripePosition()
             if (wanted.List && wanted.List->MakeRowsWithin(wanted.Top, wanted.Bottom) > 0)
                 made = true;
         FRowsWanted.clear();
-        if (!made && !FRepairAgain)
+        if (!made && !FRepairAgain) {
+            ReleaseFarRowsSoon();
             return;
+        }
         FPreviousVScrollPosition = -1;
     }
     // Still growing: the rest once the current event is handled.
@@ -281,6 +283,80 @@ void TOiletPaper::MakeAllRows()
             MakeEveryRow(list);
     }
     ForceRepairStripePosition();
+}
+
+void TOiletPaper::MeasureRowsForPrint()
+{
+    for (TkyStripe *stripe : std::as_const(FStripes)) {
+        QList<TkyRepeatStripeContainer *> lists = ListsWithin(stripe);
+        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
+            lists.prepend(list);
+        for (TkyRepeatStripeContainer *list : std::as_const(lists))
+            list->MeasureRowsForPrint();
+    }
+    ForceRepairStripePosition();
+}
+
+namespace {
+
+// Gives back the rows of the list (whose top stands at top on the screen) farther than reach
+// from the screen of height h, and so in the lists within the rows that stay.
+int ReleaseRowsFarFrom(TkyRepeatStripeContainer *list, int top, int h, int reach)
+{
+    int released = 0;
+    if (list->MakesRowsWhenShown())
+        released += list->ReleaseRowsOutside(-reach - top, h + reach - top);
+    const QList<TkyRepeatStripe *> rows = list->RepeatStripes();
+    for (TkyRepeatStripe *row : rows)
+        for (TkyRepeatStripeContainer *inner : ListsWithin(row))
+            released += ReleaseRowsFarFrom(inner, top + inner->mapTo(list, QPoint()).y(), h, reach);
+    return released;
+}
+
+} // namespace
+
+int TOiletPaper::ReleaseFarRows()
+{
+    QScrollBar *bar = verticalScrollBar();
+    const int p = bar->maximum() > bar->minimum() ? bar->value() : 0;
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int h = screen ? screen->geometry().height() : 0;
+    int released = 0;
+    for (TkyStripe *stripe : std::as_const(FStripes)) {
+        Entry &entry = FEntries[stripe];
+        if (!entry.ListsKnown) {
+            entry.Lists.clear();
+            if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
+                entry.Lists.append(list);
+            else
+                for (TkyRepeatStripeContainer *list : ListsWithin(stripe))
+                    entry.Lists.append(list);
+            entry.ListsKnown = true;
+        }
+        // Where the stripe stands on the screen: a far one is not moved while it is hidden.
+        const int stripeTop = entry.Tag - p;
+        for (const QPointer<TkyRepeatStripeContainer> &list : std::as_const(entry.Lists))
+            if (list && (list == stripe || stripe->isAncestorOf(list)))
+                released += ReleaseRowsFarFrom(
+                    list, stripeTop + (list == stripe ? 0 : list->mapTo(stripe, QPoint()).y()), h,
+                    FarRowsBand * h);
+    }
+    return released;
+}
+
+void TOiletPaper::ReleaseFarRowsSoon()
+{
+    if (FReleasePosted)
+        return;
+    FReleasePosted = true;
+    // Once the current event is handled: a row is never freed under one of its own handlers.
+    QTimer::singleShot(0, this, [this] {
+        FReleasePosted = false;
+        // Not while a box or a popup is open over the paper: the row that opened it may be far.
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return;
+        ReleaseFarRows();
+    });
 }
 
 void TOiletPaper::MakeRowOf(const IkyXMLHandlerComponent *handler)

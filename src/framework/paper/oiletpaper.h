@@ -88,8 +88,19 @@ public:
     // Visibility belongs to the repair alone.
     void MakeAllStripesVisible() {}
     // Makes every row of the stripes' lists that was left to be made when shown, and of the lists
-    // within those rows: before the stripes print, or are counted into pages.
+    // within those rows.
     void MakeAllRows();
+    // Before the stripes print or are counted into pages: each row not made is made a batch at a
+    // time, read for what it prints and given back (TkyRepeatStripeContainer::
+    // MeasureRowsForPrint), so that the pages come out right without every row alive at once.
+    void MeasureRowsForPrint();
+    // Gives back the rows of the stripes' lists that stand farther than FarRowsBand from the
+    // screen, the lists within the rows kept looked through as well; the number given back. The
+    // paper does it by itself once the current event is handled, after each repair.
+    int ReleaseFarRows();
+    // How far from the screen, in screen heights, rows are kept once made (they are made within
+    // one).
+    static constexpr int FarRowsBand = 3;
     // Makes the row of a list that shows the handler, when it is in a row not made yet, and the
     // rows holding it of the lists within: before a control of it is looked for (to bring it into
     // view or give it the focus).
@@ -161,6 +172,8 @@ private:
     bool FRepairPosted = false;
     bool FRepairing = false;
     bool FRepairAgain = false;
+    bool FReleasePosted = false;
+    void ReleaseFarRowsSoon();
     // The band of a list (in its own pixels) whose rows are to be made, noted by a repair's pass.
     struct TRowsWanted
     {

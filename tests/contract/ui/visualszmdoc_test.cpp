@@ -1518,6 +1518,8 @@ TEST(TkyVisualSZMDoc, BelowItsChaptersEveryTextElementOfEachFormHasExactlyOneCon
         ViewBench bench;
         ASSERT_TRUE(bench.Open(FilledTemplate(bench.dir, filled.File)));
         const TkyDocument *doc = bench.view->kyDocument();
+        // Every row made, those the paper gave back for standing far from the screen too.
+        bench.view->Paper()->MakeAllRows();
         const auto controls = controlsByElement(bench.view);
         const auto controlsOf = [&](const TkyNodeHandler *handler) {
             QSet<const IkyXMLInputControl *> set = controls.value(handler);

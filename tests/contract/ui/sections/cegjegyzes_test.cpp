@@ -455,10 +455,10 @@ TJointTimes TimeJointGroups(int groups, int names)
     ChapterBench<TkySZM_cegjegyzes_kft> bench(kySZMKft, JointGroups(groups, names));
     double start = threadCpuMilliseconds();
     bench.Bind(BindCégjegyzés);
-    // A long list makes its rows as they come near the screen: every group is made here, as
-    // scrolling through the chapter or printing it would make them.
+    // A long list makes its rows as they come near the screen and gives back those that go far:
+    // every group and name is made here, as scrolling through the chapter would make them.
     TkyRepeatStripeContainer *list = bench.frame->kyRepeatStripeContainer2;
-    list->MakeAllRows();
+    bench.paper->MakeAllRows();
     times.Bind = threadCpuMilliseconds() - start;
     const auto lettered = [&](int total) {
         QStringList expected;
@@ -472,7 +472,9 @@ TJointTimes TimeJointGroups(int groups, int names)
     QTest::mouseClick(first->Container->RepeatStripes().last()->AddButton(), Qt::LeftButton);
     times.Add = threadCpuMilliseconds() - start;
     QCoreApplication::processEvents();
-    // The names of every later group moved up by one letter.
+    // The names of every later group moved up by one letter, the rows made again after the
+    // event loop gave back those far from the screen as well.
+    bench.paper->MakeAllRows();
     EXPECT_EQ(GroupNameCaptions(list), lettered(groups * names + 1));
     return times;
 }

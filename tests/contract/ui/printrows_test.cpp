@@ -1,0 +1,310 @@
+#include "contract/model/contractdocument.h"
+#include "contract/model/szerzodesminta.h"
+#include "contract/model/tagok.h"
+#include "contract/model/vezetes.h"
+#include "contract/ui/visualszmdoc.h"
+
+#include "framework/alrovatlist.h"
+#include "framework/paper/kyprinter.h"
+#include "framework/paper/kyrepeatstripe.h"
+#include "framework/paper/kyrepeatstripecontainer.h"
+#include "framework/paper/oiletpaper.h"
+
+#include "contract/ui/contractuitesting.h"
+#include "support/gui/showndocumentview.h"
+#include "support/recordingmessages.h"
+
+#include <QHash>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+namespace contract_ui_printrows_test {
+
+using namespace contract;
+
+// Counts the events delivered, by their type.
+class TEventTypeCounter : public QObject
+{
+public:
+    TEventTypeCounter() { qApp->installEventFilter(this); }
+    ~TEventTypeCounter() override { qApp->removeEventFilter(this); }
+    QHash<int, int> Counts;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        ++Counts[int(event->type())];
+        return false;
+    }
+};
+
+// A Kft template of count members, each named by its number.
+void FillMembers(TSzerződésminta *model, int count)
+{
+    IAlrovatList *list = model->CégformátólFüggőAdatok->KftTagokAdatai;
+    for (int i = 0; i < count; ++i)
+        Enter(static_cast<TAlrovat_KftTagokAdatai *>(ItemAt(list, i))
+                  ->TermészetesSzemély->Személymutató->Név,
+              u"Tag %1"_s.arg(i + 1));
+}
+
+// A Kft template of count joint-signing groups of five names each: a list within a list's rows.
+void FillJointGroups(TSzerződésminta *model, int count)
+{
+    TCégjegyzés *signing = model->ÁltalánosAdatok->Cégjegyzés;
+    for (int g = 0; g < count; ++g) {
+        auto *group = static_cast<TAlrovat_Együttes *>(ItemAt(signing->Együttes, g));
+        for (int n = 0; n < 5; ++n)
+            Enter(static_cast<TAlrovat_Név *>(ItemAt(group->EgyüttJegyzők, n))->Név,
+                  u"G%1 N%2"_s.arg(g + 1).arg(n + 1));
+    }
+}
+
+void saveTemplate(const std::function<void(TSzerződésminta *)> &fill, const QString &path)
+{
+    TContractDocument document;
+    document.NewEmptyDocument(kySZMKft);
+    fill(document.Szerződésminta());
+    ASSERT_TRUE(document.SaveFileAs(path));
+}
+
+void saveMembers(int count, const QString &path)
+{
+    saveTemplate([count](TSzerződésminta *model) { FillMembers(model, count); }, path);
+}
+
+// Keeps the pages and, at each page, how many rows are alive.
+class TCountingBackend : public TRecordingPrintBackend
+{
+public:
+    void DrawPage(const QPicture &page, QSize pageSize) override
+    {
+        TRecordingPrintBackend::DrawPage(page, pageSize);
+        MostRowsAlive = std::max(MostRowsAlive, TkyRepeatStripe::Alive());
+    }
+    qint64 MostRowsAlive = 0;
+};
+
+// The posted events waiting, counted as they are delivered.
+int PostedEventsWaiting()
+{
+    TEventTypeCounter counter;
+    QCoreApplication::sendPostedEvents();
+    int count = 0;
+    for (const int n : std::as_const(counter.Counts))
+        count += n;
+    return count;
+}
+
+struct TPrinted
+{
+    QList<QPicture> Pages;
+    int Offered = 0;          // the pages the dialog offered
+    qint64 MostRowsAlive = 0; // at any page
+    quint64 RowsMade = 0;
+    int EventsLeft = 0; // posted events waiting once the print is done
+};
+
+TPrinted PrintView(TkyVisualSZMDoc &view)
+{
+    TPrinted printed;
+    TCountingBackend backend;
+    DocumentPrinter().SetBackend(&backend);
+    view.ExecPrintDialog = [&printed](TSZMPrintRange &range) {
+        printed.Offered = range.MaxPage;
+        return true;
+    };
+    const quint64 made = TkyRepeatStripe::MadeInAll();
+    view.Print();
+    printed.RowsMade = TkyRepeatStripe::MadeInAll() - made;
+    printed.EventsLeft = PostedEventsWaiting();
+    DocumentPrinter().SetBackend(nullptr);
+    printed.Pages = backend.Pages;
+    printed.MostRowsAlive = backend.MostRowsAlive;
+    if (const QString shots = qEnvironmentVariable("QUINTARO_SHOTS"); !shots.isEmpty()) {
+        QPrinter *printer = DocumentPrinter().SystemPrinter();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(shots + u"/members-%1.pdf"_s.arg(printed.Pages.size()));
+        view.Print();
+        ResetDocumentPrinter();
+    }
+    return printed;
+}
+
+QImage Rendered(const QPicture &page)
+{
+    QImage image(800, 1122, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, page);
+    return image;
+}
+
+// A template of a long list prints every item on the pages it counted, the same pages as with
+// every row made, while only the rows of a page or two are alive at once: each row is made for
+// the count and for its page and given back at once, and the print leaves no pile of posted
+// events behind (nor works through one as it goes: the pile does not grow with the items). The
+// members' rows, and the groups of joint signatories whose rows hold a list of names each.
+TEST(TContractPrintRows, APrintMakesTheRowsOfEachPageAndGivesThemBack)
+{
+    struct TCase
+    {
+        const char *Name;
+        void (*Fill)(TSzerződésminta *, int);
+        int Short, Long;
+        int RowsPerItem; // the rows an item makes: its own and those of the list within it
+    };
+    const TCase cases[] = {{"members", FillMembers, 60, 240, 1},
+                           {"joint-signing groups", FillJointGroups, 30, 120, 6}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecordingMessages messages;
+        QTemporaryDir dir;
+        TPrinted lazily[2];
+        const int counts[2] = {c.Short, c.Long};
+        for (int n = 0; n < 2; ++n) {
+            SCOPED_TRACE(counts[n]);
+            const QString path = dir.filePath(u"list%1.xml"_s.arg(counts[n]));
+            const int count = counts[n];
+            ASSERT_NO_FATAL_FAILURE(
+                saveTemplate([&c, count](TSzerződésminta *model) { c.Fill(model, count); }, path));
+            ShownDocumentView<TkyVisualSZMDoc> shown;
+            ASSERT_TRUE(shown.view->OpenFile(path));
+            shown.Settle();
+            const qint64 aliveAtOpen = TkyRepeatStripe::Alive();
+            lazily[n] = PrintView(*shown.view);
+            const TPrinted &printed = lazily[n];
+            EXPECT_EQ(printed.Pages.size(), printed.Offered);
+            EXPECT_LT(printed.MostRowsAlive, aliveAtOpen + 40 * c.RowsPerItem)
+                << "rows were kept for the print";
+            // Each row made for the count and for the pages that show it, not more.
+            EXPECT_LE(printed.RowsMade, quint64(3 * c.RowsPerItem * count));
+            EXPECT_LE(TkyRepeatStripe::Alive(), aliveAtOpen + 8 * c.RowsPerItem);
+            if (n == 1) {
+                // The same pages as printed with every row made.
+                shown.view->Paper()->MakeAllRows();
+                const TPrinted everyRow = PrintView(*shown.view);
+                ASSERT_EQ(everyRow.Pages.size(), printed.Pages.size());
+                for (int page = 0; page < printed.Pages.size(); ++page)
+                    EXPECT_EQ(Rendered(printed.Pages.at(page)), Rendered(everyRow.Pages.at(page)))
+                        << "page " << page + 1;
+            }
+        }
+        EXPECT_GT(lazily[1].Pages.size(), 2 * lazily[0].Pages.size());
+        EXPECT_LT(lazily[1].EventsLeft, 2 * lazily[0].EventsLeft + 50)
+            << lazily[0].EventsLeft << " events left by the short print";
+    }
+}
+
+TkyRepeatStripeContainer *membersList(TkyVisualSZMDoc &view)
+{
+    const IAlrovatList *members = view.Szerződésminta()->CégformátólFüggőAdatok->KftTagokAdatai;
+    for (auto *container : view.findChildren<TkyRepeatStripeContainer *>())
+        if (container->Rovat() == members || container->ParentedNode() == members)
+            return container;
+    return nullptr;
+}
+
+TkyNodeHandler *memberName(TkyVisualSZMDoc &view, int index)
+{
+    IAlrovatList *list = view.Szerződésminta()->CégformátólFüggőAdatok->KftTagokAdatai;
+    return static_cast<TAlrovat_KftTagokAdatai *>(list->GetAlrovat(index))
+        ->TermészetesSzemély->Személymutató->Név;
+}
+
+QLineEdit *nameEdit(TkyNodeHandler *name)
+{
+    IkyXMLInputControl *bound = name->XMLInputControl();
+    return bound ? qobject_cast<QLineEdit *>(bound->GetComponent()) : nullptr;
+}
+
+// Scrolled through a long list, the rows far from the screen are given back and the rows near it
+// made again: the rows alive stay those of a few screens, a row made again shows its item as
+// typed, takes typing, and the row that holds the focus stays however far the paper goes.
+TEST(TContractPrintRows, RowsFarFromTheScreenAreGivenBackAndMadeAgainWhenNear)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    constexpr int kMembers = 150;
+    const QString path = dir.filePath(u"members.xml"_s);
+    ASSERT_NO_FATAL_FAILURE(saveMembers(kMembers, path));
+    ShownDocumentView<TkyVisualSZMDoc> shown;
+    TkyVisualSZMDoc &view = *shown.view;
+    ASSERT_TRUE(view.OpenFile(path));
+    shown.Settle();
+    TOiletPaper *paper = view.Paper();
+    TkyRepeatStripeContainer *list = membersList(view);
+    ASSERT_NE(list, nullptr);
+    const int listHeight = list->height();
+    const auto scrollThrough = [&](int from, int to) {
+        const int step = paper->viewport()->height();
+        for (int at = from; from <= to ? at <= to : at >= to; at += from <= to ? step : -step) {
+            paper->SetVScrollPos(at);
+            shown.Settle();
+        }
+    };
+
+    // Member 3 typed into, and the focus left in it.
+    TkyNodeHandler *third = memberName(view, 2);
+    QLineEdit *thirdEdit = nameEdit(third);
+    ASSERT_NE(thirdEdit, nullptr);
+    thirdEdit->setFocus();
+    thirdEdit->end(false);
+    QTest::keyClicks(thirdEdit, u"ne"_s);
+    EXPECT_EQ(third->NodeText(), u"Tag 3ne"_s);
+
+    // Down to the end: the rows behind are given back, but the one holding the focus.
+    const quint64 madeBefore = TkyRepeatStripe::MadeInAll();
+    scrollThrough(0, paper->VertScrollRange());
+    const int screen = paper->screen()->geometry().height();
+    const int rowHeight = list->RepeatStripes().last()->height();
+    const int near = (2 * TOiletPaper::FarRowsBand + 1) * screen / rowHeight + 4;
+    EXPECT_LE(list->RepeatStripes().size(), near);
+    EXPECT_GE(TkyRepeatStripe::MadeInAll() - madeBefore, quint64(kMembers / 2));
+    EXPECT_EQ(QApplication::focusWidget(), thirdEdit);
+    EXPECT_EQ(list->height(), listHeight) << "a row given back keeps its place";
+
+    // Member 100 typed into, then far away and back: made again, it shows what was typed.
+    TkyNodeHandler *hundredth = memberName(view, 99);
+    view.Paper()->MakeRowOf(hundredth);
+    QLineEdit *edit = nameEdit(hundredth);
+    ASSERT_NE(edit, nullptr);
+    paper->ScrollControlInView(edit);
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, u"o"_s);
+    EXPECT_EQ(hundredth->NodeText(), u"Tag 100o"_s);
+    edit->clearFocus();
+    scrollThrough(paper->VertScrollRange(), 0);
+    shown.Settle();
+    EXPECT_EQ(nameEdit(hundredth), nullptr) << "a far row was kept";
+    ASSERT_NE(nameEdit(third), nullptr);
+    EXPECT_EQ(nameEdit(third)->text(), u"Tag 3ne"_s);
+    view.Paper()->MakeRowOf(hundredth);
+    edit = nameEdit(hundredth);
+    ASSERT_NE(edit, nullptr);
+    paper->ScrollControlInView(edit);
+    shown.Settle();
+    EXPECT_EQ(edit->text(), u"Tag 100o"_s);
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, u"x"_s);
+    EXPECT_EQ(hundredth->NodeText(), u"Tag 100ox"_s);
+    EXPECT_EQ(list->height(), listHeight);
+}
+
+} // namespace contract_ui_printrows_test
+} // namespace
