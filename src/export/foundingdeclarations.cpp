@@ -53,7 +53,8 @@ void appendContributions(QString &list, const QString &memberName, const TNamedS
         if (pending >= 0)
             list.replace(pending, lastPunctuation.size(), u";"_s);
         list += u"{\\pntext\\f1\\'B7\\tab}\\b "_s + EscapeRTF(memberName) +
-                u"\\b0  tag rendelkez\\'e9sre bocs\\'e1totta a "_s +
+                u"\\b0  tag rendelkez\\'e9sre bocs\\'e1totta "_s +
+                EscapeRTF(HungarianArticle(PeekText(item->Megnevezés))) + u' ' +
                 EscapeRTF(PeekText(item->Megnevezés)) +
                 u" megnevez\\'e9s\\'fb nem p\\'e9nzbeli vagyoni hozz\\'e1j\\'e1rul\\'e1s\\'e1t "_s +
                 EscapeRTF(FormatHungarianNumber(PeekText(value->Számmal))) + u' ' +
@@ -216,10 +217,8 @@ QString depositItem(const QString &memberName, const TPénzbeliVagyoniBetétBefi
                                      : u" fennmaradó részét"_s;
         QString deadline = u"a létesítő okiratban meghatározott határidőig"_s;
         if (deed::Filled(cash->FennmaradóÖsszegBefizetésiHatáridő)) {
-            deadline = FormatHungarianShortDate(PeekText(cash->FennmaradóÖsszegBefizetésiHatáridő));
-            if (deadline.endsWith(u'.'))
-                deadline.chop(1);
-            deadline += u"-ig"_s;
+            deadline = UntilDate(
+                FormatHungarianShortDate(PeekText(cash->FennmaradóÖsszegBefizetésiHatáridő)));
         }
         text += u" A pénzbeli vagyoni hozzájárulás ("_s + amountText(whole) + u')' + rest +
                 u" a tag "_s + deadline + u" fizeti be a társaság pénzforgalmi számlájára."_s;

@@ -91,7 +91,7 @@ void writeContribution(TDeedLines &out, const TContribution *contribution,
         const TValue byDate = DateOf(when ? when->Dátumig : nullptr);
         const QString delivery = u"cégbejegyzést követően bocsátja a társaság rendelkezésére "_s;
         if (byDate.Filled)
-            out.Option({}, Dash(), delivery + byDate.Text + u"-ig."_s, true);
+            out.Option({}, Dash(), delivery + UntilDate(byDate.Text) + u"."_s, true);
         else
             out.Fixed({}, Dash(), delivery + dots(11) + u"-ig."_s);
     }
@@ -245,7 +245,8 @@ void WriteDuration(const TMűködésIdőtartama *duration, QStringList &lines, T
     const TValue end = DateOf(duration->VégDátum);
     if (end.Filled)
         out.Raw(o1 + Point(u"2."_s) + EscapeRTF(subject + u' ') + u"\\b\\cf1 "_s +
-                EscapeRTF(end.Text) + u"\\cf0\\b0 "_s + EscapeRTF(rest) + u"\\par"_s);
+                EscapeRTF(UntilDate(end.Text).chopped(3)) + u"\\cf0\\b0 "_s + EscapeRTF(rest) +
+                u"\\par"_s);
     else if (kind == TDeedKind::Kft)
         out.Fixed(o1, Point(u"2."_s), subject + dots(38) + rest);
     else

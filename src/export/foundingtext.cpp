@@ -274,6 +274,11 @@ QString FormatHungarianLongDate(const QString &text)
     return formatDate(text, formatSettings().LongDatePattern);
 }
 
+QString UntilDate(const QString &date)
+{
+    return (date.endsWith(u'.') ? date.chopped(1) : date) + u"-ig"_s;
+}
+
 QString FormatMoneyAmount(const founding::TMoneyType *money)
 {
     if (!money)

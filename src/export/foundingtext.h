@@ -45,6 +45,9 @@ QString FormatHungarianNumber(const QString &text);
 // "2024. március 5." (long), every blank a U+00A0; any other text comes back unchanged.
 QString FormatHungarianShortDate(const QString &text);
 QString FormatHungarianLongDate(const QString &text);
+// A written date with the suffix "-ig" ("until"), which takes the place of its closing full stop:
+// "2030. 12. 31." gives "2030. 12. 31-ig".
+QString UntilDate(const QString &date);
 
 // A money element as one line: the amount (Hungarian form), the amount in words in parentheses
 // and the currency code, each only when filled; blanks and control characters trimmed at both

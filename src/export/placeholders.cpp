@@ -164,6 +164,84 @@ void resolveUndecidedArticle(QString &rtf, const QString &search, const QString 
 
 } // namespace
 
+namespace {
+
+const QString vowelLetters = u"aáeéiíoóöőuúüű"_s;
+
+bool isVowelLetter(QChar c)
+{
+    return vowelLetters.contains(c.toLower());
+}
+
+// The value of a Roman numeral written in its usual form ("XI", "IV"), 0 for anything else.
+int romanValue(QStringView token)
+{
+    static const QString digits = u"IVXLCDM"_s;
+    static const int values[] = {1, 5, 10, 50, 100, 500, 1000};
+    int total = 0;
+    for (qsizetype i = 0; i < token.size(); ++i) {
+        const qsizetype d = digits.indexOf(token.at(i));
+        if (d < 0)
+            return 0;
+        const qsizetype next = i + 1 < token.size() ? digits.indexOf(token.at(i + 1)) : -1;
+        total += next > d ? -values[d] : values[d];
+    }
+    // Only the form that writes the value back the same way, so "IIII" or "VX" are not numerals.
+    static const std::pair<int, const char16_t *> parts[] = {
+        {1000, u"M"}, {900, u"CM"}, {500, u"D"}, {400, u"CD"}, {100, u"C"}, {90, u"XC"}, {50, u"L"},
+        {40, u"XL"},  {10, u"X"},   {9, u"IX"},  {5, u"V"},    {4, u"IV"},  {1, u"I"}};
+    QString canonical;
+    for (int rest = total; const auto &[value, text] : parts)
+        for (; rest >= value; rest -= value)
+            canonical += QStringView(text);
+    return total > 0 && total < 4000 && canonical == token ? total : 0;
+}
+
+// Whether the number is said from a vowel: 5, 50, 500 (öt...), 1 (egy, első), 1000 (ezer),
+// 1000000 (egymillió): the leading group of three a lone 1. 10 (tíz), 100 (száz) and every other
+// digit start with a consonant.
+bool numberReadsFromAVowel(QChar first, int digits)
+{
+    const int leadingGroup = (digits - 1) % 3 + 1;
+    return first == u'5' || (first == u'1' && leadingGroup == 1);
+}
+
+// The Hungarian letters written with two capitals, each one sound: "SZ" (esz), "CS" (csé)...
+qsizetype letterLength(QStringView token, qsizetype at)
+{
+    static const QString pairs[] = {u"SZ"_s, u"CS"_s, u"ZS"_s, u"GY"_s,
+                                    u"NY"_s, u"TY"_s, u"LY"_s, u"DZ"_s};
+    for (const QString &pair : pairs)
+        if (token.mid(at, 2).compare(pair, Qt::CaseInsensitive) == 0)
+            return 2;
+    return 1;
+}
+
+// Whether a word of capitals is said as a word ("MÁV", "MOL", "NAV", "SPAR") rather than by the
+// names of its letters ("MTA" em-té-á, "KSH" ká-es-há): it has a vowel, and what comes before its
+// first vowel is one letter or a cluster a word can start with (a consonant and r or l, or s and
+// a stop: "PR", "BL", "ST").
+bool saidAsAWord(QStringView token)
+{
+    qsizetype at = 0;
+    int consonants = 0;
+    QString cluster;
+    while (at < token.size() && !isVowelLetter(token.at(at))) {
+        const qsizetype length = letterLength(token, at);
+        cluster += token.mid(at, length);
+        at += length;
+        ++consonants;
+    }
+    if (at == token.size())
+        return false;
+    if (consonants <= 1)
+        return true;
+    static const QRegularExpression startsAWord(u"^(?:[BCDFGKPTV][RL]|S[PTK]R?)$"_s);
+    return startsAWord.match(cluster).hasMatch();
+}
+
+} // namespace
+
 std::optional<bool> ReadsFromAVowel(const QString &text)
 {
     qsizetype start = 0;
@@ -183,28 +261,41 @@ std::optional<bool> ReadsFromAVowel(const QString &text)
                      !text.at(i + 1).isDigit())
                 break;
         }
-        // 5, 50, 500 (öt...); 1 (egy), 1000 (ezer), 1000000 (egymillió): the leading group of
-        // three a lone 1. 10 (tíz), 100 (száz) and every other digit start with a consonant.
-        const int leadingGroup = (digits - 1) % 3 + 1;
-        return first == u'5' || (first == u'1' && leadingGroup == 1);
+        return numberReadsFromAVowel(first, digits);
     }
-    static const QString vowels = u"aáeéiíoóöőuúüű"_s;
-    // A code of capitals and digits is read letter by letter, by the letters' names.
+    // The first word, up to a blank; its first part up to a hyphen or full stop ("S-Trans").
     qsizetype end = start;
     while (end < text.size() && !text.at(end).isSpace())
         ++end;
-    const QString token = text.mid(start, end - start);
+    const QStringView token = QStringView(text).mid(start, end - start);
+    qsizetype partEnd = 0;
+    while (partEnd < token.size() && token.at(partEnd) != u'-' && token.at(partEnd) != u'.')
+        ++partEnd;
+    const QStringView part = token.left(partEnd);
+
+    // A Roman numeral with its full stop is an ordinal, said as its number ("XI." tizenegyedik,
+    // "I." első, "V." ötödik); L, C, D and M alone are more likely a name's initial.
+    if (partEnd < token.size() && token.at(partEnd) == u'.' &&
+        (part.size() > 1 || QStringView(u"IVX").contains(first)))
+        if (const int value = romanValue(part))
+            return numberReadsFromAVowel(QString::number(value).at(0),
+                                         int(QString::number(value).size()));
+
     bool hasDigit = false;
     bool allCapitals = true;
-    for (const QChar c : token) {
+    for (const QChar c : part) {
         hasDigit = hasDigit || c.isDigit();
         allCapitals = allCapitals && !c.isLower();
     }
-    if (first.isUpper() && allCapitals && (hasDigit || token.size() <= 3)) {
-        static const QString vowelNamed = u"AÁEÉIÍOÓÖŐUÚÜŰFLMNRSXY"_s;
+    // A code of capitals, or one said by its letters, is read by its first letter's name.
+    static const QString vowelNamed = u"AÁEÉIÍOÓÖŐUÚÜŰFLMNRSXY"_s;
+    if (first.isUpper() && allCapitals && (hasDigit || part.size() == 1 || !saidAsAWord(part)))
         return vowelNamed.contains(first);
-    }
-    return vowels.contains(first.toLower());
+    // A y before a consonant is said as an i ("Ybl"), before a vowel as a j ("York").
+    if (first.toLower() == u'y')
+        return start + 1 < text.size() && text.at(start + 1).isLetter() &&
+               !isVowelLetter(text.at(start + 1));
+    return isVowelLetter(first);
 }
 
 QString HungarianArticle(const QString &text, bool capital)

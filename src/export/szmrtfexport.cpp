@@ -1,5 +1,6 @@
 #include "export/szmrtfexport.h"
 
+#include "export/foundingtext.h"
 #include "export/placeholders.h"
 #include "export/rtfsink.h"
 #include "export/rtftext.h"
@@ -15,6 +16,8 @@
 #include "framework/fieldvaluechecks.h"
 #include "framework/kynodehandler.h"
 #include "framework/verstring.h"
+
+#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 using contract::CompanyFormNames, contract::EndsWithCompanyForm,
@@ -74,6 +77,29 @@ QString ValueRTFOr(const TkyNodeHandler *handler, const QString &fillIn)
 {
     const QString text = NodeTextOf(handler);
     return text.isEmpty() ? fillIn : TextToRTF(text);
+}
+
+QString AmountRTFOr(const TkyNodeHandler *handler, const QString &fillIn)
+{
+    static const QRegularExpression plainNumber(u"^\\d+(\\.\\d+)?$"_s);
+    const QString text = NodeTextOf(handler);
+    if (text.isEmpty())
+        return fillIn;
+    return TextToRTF(plainNumber.match(text).hasMatch() ? FormatHungarianNumber(text) : text);
+}
+
+QString DeadlineRTFOr(const TkyNodeHandler *handler, const QString &fillIn)
+{
+    static const QRegularExpression date(
+        u"^(\\d{4})\\s*[.-]\\s*(\\d{1,2})\\s*[.-]\\s*(\\d{1,2})\\.?$"_s);
+    const QString text = NodeTextOf(handler);
+    if (text.isEmpty())
+        return fillIn;
+    const QRegularExpressionMatch m = date.match(text);
+    if (!m.hasMatch())
+        return TextToRTF(text);
+    return TextToRTF(m.captured(1) + u'.' + m.captured(2).rightJustified(2, u'0') + u'.' +
+                     m.captured(3).rightJustified(2, u'0'));
 }
 
 QString RegistrationNumberRTFOrTab(const TkyNodeHandler *handler)
@@ -159,35 +185,7 @@ void MarkOption(QString &document, const QString &alternative)
     document = ReplaceAll(document, escaped, UnderlineRTF(escaped));
 }
 
-namespace {
-
-// The wording on its own line, underlined as a chosen alternative, after the line of each
-// occurrence of the alternative.
-void WriteKeptWording(QString &document, const QString &alternative, const QString &wording)
-{
-    const QString search = RTFSourceEscape(alternative);
-    // Every "<" of the wording is text, never a placeholder that a later fill would replace.
-    const QString line = u"\\tab "_s + UnderlineRTF(GuardedTextRTF(wording)) + u"\\par\r\n"_s;
-    const QString lineEnd = u"\\par"_s;
-    QString written;
-    written.reserve(document.size() + line.size());
-    qsizetype from = 0;
-    for (qsizetype at = document.indexOf(search); at >= 0; at = document.indexOf(search, from)) {
-        qsizetype end = document.indexOf(lineEnd, at + search.size());
-        if (end < 0)
-            break;
-        end += lineEnd.size();
-        if (document.mid(end, 2) == u"\r\n"_s)
-            end += 2;
-        written += QStringView(document).mid(from, end - from);
-        written += line;
-        from = end;
-    }
-    written += QStringView(document).mid(from);
-    document = written;
-}
-
-} // namespace
+namespace {} // namespace
 
 void MarkChoice(QString &document, const TkyNodeHandler *handler,
                 std::initializer_list<TSZMChoice> choices)
@@ -212,6 +210,35 @@ void MarkChoice(QString &document, const TkyNodeHandler *handler,
         --last;
     if (!last->Alternative.isEmpty())
         WriteKeptWording(document, last->Alternative, value);
+}
+
+void WriteLineAfter(QString &document, const QString &lastLine, const QString &line)
+{
+    const QString search = RTFSourceEscape(lastLine);
+    const QString written = u"\\tab "_s + line + u"\\par\r\n"_s;
+    const QString lineEnd = u"\\par"_s;
+    QString out;
+    out.reserve(document.size() + written.size());
+    qsizetype from = 0;
+    for (qsizetype at = document.indexOf(search); at >= 0; at = document.indexOf(search, from)) {
+        qsizetype end = document.indexOf(lineEnd, at + search.size());
+        if (end < 0)
+            break;
+        end += lineEnd.size();
+        if (document.mid(end, 2) == u"\r\n"_s)
+            end += 2;
+        out += QStringView(document).mid(from, end - from);
+        out += written;
+        from = end;
+    }
+    out += QStringView(document).mid(from);
+    document = out;
+}
+
+void WriteKeptWording(QString &document, const QString &alternative, const QString &wording)
+{
+    // Every "<" of the wording is text, never a placeholder that a later fill would replace.
+    WriteLineAfter(document, alternative, UnderlineRTF(GuardedTextRTF(wording)));
 }
 
 void WriteKeptClause(QString &document, const QString &lastLine, const TkyNodeHandler *handler)
@@ -474,7 +501,7 @@ void FillCommonSZMSections(QString &document, const TSzerződésminta &model,
                {{u"határozatlan"_s, u"a) \\i0 határozatlan"_s},
                 {u"határozott"_s, u"b) \\i0 határozott, <MűködésIdőtartama>-ig"_s}});
     FillPlaceholder(document, u"<MűködésIdőtartama>"_s,
-                    ValueRTFOr(duration ? duration->BefejezésIdeje : nullptr, Dots(76)));
+                    DeadlineRTFOr(duration ? duration->BefejezésIdeje : nullptr, Dots(76)));
 
     // Signing rights.
     if (const TCégjegyzés *signing = data->Cégjegyzés) {

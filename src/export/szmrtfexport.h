@@ -68,6 +68,13 @@ QString ValueRTF(const TkyNodeHandler *handler); // TextToRTF of the text
 // The text as RTF, or the fill-in (already RTF) when the text is empty.
 QString ValueRTFOr(const TkyNodeHandler *handler, const QString &fillIn);
 QString ValueRTFOrTab(const TkyNodeHandler *handler); // a tab for an empty text
+// An amount as the founding exports write it, its digits in groups of three ("1 234 567"), or the
+// fill-in when it is empty; a text that is not a number is written as it stands.
+QString AmountRTFOr(const TkyNodeHandler *handler, const QString &fillIn);
+// A date that the deed's text follows with "-ig": "2030.12.31" however it was typed ("2030.12.31.",
+// "2030-12-31"), or the fill-in when it is empty; a text that is not a date is written as it
+// stands.
+QString DeadlineRTFOr(const TkyNodeHandler *handler, const QString &fillIn);
 // A company registration number in the registry's form (01-10-045678), however it was typed; a
 // tab for an empty one.
 QString RegistrationNumberRTFOrTab(const TkyNodeHandler *handler);
@@ -99,6 +106,13 @@ void FillPlaceholder(QString &document, const QString &placeholder, const QStrin
 void RewriteSentence(QString &document, const QString &text, const QString &replacement);
 // Underlines every occurrence of the alternative (letters written out).
 void MarkOption(QString &document, const QString &alternative);
+
+// The line (RTF) on a line of its own after the line of each occurrence of lastLine (letters
+// written out).
+void WriteLineAfter(QString &document, const QString &lastLine, const QString &line);
+// The wording on its own line, underlined as a chosen alternative, after the line of each
+// occurrence of the alternative.
+void WriteKeptWording(QString &document, const QString &alternative, const QString &wording);
 
 // One alternative of a statutory choice: the stored value that selects it and its text. An empty
 // text: the value the editor writes while no alternative is chosen.

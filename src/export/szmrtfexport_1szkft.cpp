@@ -1,12 +1,14 @@
 #include "export/szmrtfexport_kft.h"
 
+#include "export/foundingtext.h"
 #include "export/rtftext.h"
 
 #include "contract/model/szerzodesminta.h"
 
 using namespace Qt::Literals::StringLiterals;
 using contract::TAlrovat_TagokTörzsbetétje, contract::TCégformátólFüggőAdatok,
-    contract::TNyereségFelosztása, contract::TSzerződésminta, contract::TÁltalánosAdatok;
+    contract::TNyereségFelosztása, contract::TPótbefizetés, contract::TSzerződésminta,
+    contract::TÁltalánosAdatok;
 
 // The one-member Kft: the founder and the founder's contribution stand in the base template
 // itself; the other sections are the Kft's with this form's texts.
@@ -35,11 +37,12 @@ void Fill1szKftSections(QString &document, const TSzerződésminta &model,
     FillPlaceholder(document, u"<TörzsbetétesNeve>"_s,
                     ValueRTFOrTab(contribution ? contribution->Név : nullptr));
     FillPlaceholder(document, u"<TörzsbetétÖsszege>"_s,
-                    ValueRTFOrTab(contribution ? contribution->Összeg : nullptr));
+                    AmountRTFOr(contribution ? contribution->Összeg : nullptr, Dots(18)));
     FillPlaceholder(document, u"<TörzsbetétÖsszetételeKészpénz>"_s,
-                    ValueRTFOrTab(contribution && contribution->Készpénz
-                                      ? contribution->Készpénz->Összeg
-                                      : nullptr));
+                    AmountRTFOr(contribution && contribution->Készpénz
+                                    ? contribution->Készpénz->Összeg
+                                    : nullptr,
+                                Dots(18)));
     const TContributionForm form{
         QString(), u"\\tab <<TörzsbetétNemPénzbeliMegnevezéseÉsÉrtéke>>\\par"_s,
         u"\\tab     megnevezése: <NemPénzbeliNév> értéke: <NemPénzbeliÉrték> <Pénznem>\\par"_s,
@@ -53,7 +56,20 @@ void Fill1szKftSections(QString &document, const TSzerződésminta &model,
     }
 
     // 4. The additional payment and the profit: an older template's own wordings after their
-    // chapters' fixed texts.
+    // chapters' fixed texts, and its highest amount of the additional payment after them (written
+    // first, as each line goes right after the chapter's text).
+    if (const TPótbefizetés *payment = data->Pótbefizetés;
+        payment && !NodeTextOf(payment->Összeg).isEmpty()) {
+        const QString currency = NodeTextOf(payment->Pénznem);
+        WriteLineAfter(
+            document,
+            u"pótbefizetést az alapítói határozatában, az annak feltételeit is "
+            u"meghatározva írhat elő."_s,
+            GuardedTextRTF(u"A pótbefizetés legmagasabb összege: "_s +
+                           FormatHungarianNumber(NodeTextOf(payment->Összeg)) + u' ' +
+                           (currency.isEmpty() || currency == u"HUF"_s ? u"Ft"_s : currency) +
+                           u'.'));
+    }
     WriteKeptClause(document,
                     u"pótbefizetést az alapítói határozatában, az annak feltételeit is "
                     u"meghatározva írhat elő."_s,

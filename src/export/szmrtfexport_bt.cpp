@@ -56,7 +56,7 @@ void fillProperty(QString &document, const TTársaságVagyona *property)
         return;
     const TTársaságVagyonaHozzájárulás *cash = property->Készpénz;
     const TTársaságVagyonaHozzájárulás *nonCash = property->NemPénzbeliHozzájárulás;
-    FillPlaceholder(document, u"<Vagyon>"_s, ValueRTFOr(property->Összeg, Dots(18)));
+    FillPlaceholder(document, u"<Vagyon>"_s, AmountRTFOr(property->Összeg, Dots(18)));
     FillPlaceholder(document, u"<VagyonSzövegesen>"_s, ValueRTFOr(property->Szövegesen, Dots(22)));
     FillPlaceholder(document, u"<VagyonKészpénz>"_s,
                     ValueRTFOr(cash ? cash->Összeg : nullptr, Ellipses(10)));
@@ -86,8 +86,9 @@ QString contributionItem(const TAlrovat_TagokTörzsbetétje &item, int index,
     const TTagokTörzsbetétjeKészpénz *cash = item.Készpénz;
     FillPlaceholder(fragment, u"<S>"_s, TextToRTF(QString::number(index + 1)));
     FillPlaceholder(fragment, u"<Név>"_s, ValueRTFOrTab(item.Név));
-    FillPlaceholder(fragment, u"<Összeg>"_s, ValueRTFOrTab(item.Összeg));
-    FillPlaceholder(fragment, u"<Összetétel>"_s, ValueRTFOrTab(cash ? cash->Összeg : nullptr));
+    FillPlaceholder(fragment, u"<Összeg>"_s, AmountRTFOr(item.Összeg, Dots(18)));
+    FillPlaceholder(fragment, u"<Összetétel>"_s,
+                    AmountRTFOr(cash ? cash->Összeg : nullptr, Dots(18)));
     FillPlaceholder(fragment, u"<RendelkezésreBocsátásIdeje>"_s,
                     ValueRTFOrTab(cash ? cash->RendelkezésreBocsátásIdeje : nullptr));
     const QString manner = u"a társaság pénzforgalmi számlájára / a társaság házipénztárába"_s;
@@ -106,7 +107,7 @@ QString contributionItem(const TAlrovat_TagokTörzsbetétje &item, int index,
     FillPlaceholder(fragment, u"<NemPénzbeliNév>"_s,
                     ValueRTFOr(nonCash ? nonCash->Megnevezés : nullptr, Ellipses(8) + Dots(2)));
     FillPlaceholder(fragment, u"<NemPénzbeliÉrték>"_s,
-                    ValueRTFOr(nonCash ? nonCash->Érték : nullptr, Dots(28)));
+                    AmountRTFOr(nonCash ? nonCash->Érték : nullptr, Dots(28)));
     FillPlaceholder(fragment, u"<NPRendelkezésreBocsátásIdeje>"_s,
                     ValueRTFOrTab(nonCash ? nonCash->RendelkezésreBocsátásIdeje : nullptr));
     return fragment;

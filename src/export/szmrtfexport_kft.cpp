@@ -224,14 +224,14 @@ void FillCapitalSection(QString &document, const TTársaságVagyona *capital,
         return;
     const TTársaságVagyonaHozzájárulás *cash = capital->Készpénz;
     const TTársaságVagyonaHozzájárulás *nonCash = capital->NemPénzbeliHozzájárulás;
-    FillPlaceholder(document, u"<TörzsTőke>"_s, ValueRTFOrTab(capital->Összeg));
+    FillPlaceholder(document, u"<TörzsTőke>"_s, AmountRTFOr(capital->Összeg, Dots(18)));
     FillPlaceholder(document, u"<TörzsTőkeSzövegesen>"_s, ValueRTFOrTab(capital->Szövegesen));
     FillPlaceholder(document, u"<TörzsTőkeKészpénz>"_s,
-                    ValueRTFOr(cash ? cash->Összeg : nullptr, Dots(18)));
+                    AmountRTFOr(cash ? cash->Összeg : nullptr, Dots(18)));
     FillPlaceholder(document, u"<TörzsTőkeKészpénzSzövegesen>"_s,
                     ValueRTFOrTab(cash ? cash->Szövegesen : nullptr));
     FillPlaceholder(document, u"<TörzsTőkeNempénzbeli>"_s,
-                    ValueRTFOr(nonCash ? nonCash->Összeg : nullptr, nonCashFillIn));
+                    AmountRTFOr(nonCash ? nonCash->Összeg : nullptr, nonCashFillIn));
     FillPlaceholder(document, u"<TörzsTőkeNempénzbeliSzövegesen>"_s,
                     ValueRTFOrTab(nonCash ? nonCash->Szövegesen : nullptr));
     if (withPercentage)
@@ -261,7 +261,7 @@ void FillCashAndNonCash(QString &fragment, const TAlrovat_TagokTörzsbetétje &i
         RewriteSentence(fragment, u"a társaság házipénztárába."_s,
                         u"\\ul a társaság házipénztárába\\ulnone ."_s);
     FillPlaceholder(fragment, u"<PénzbetétRendelkezésreBocsátásIdeje>"_s,
-                    ValueRTFOr(cash ? cash->RendelkezésreBocsátásIdeje : nullptr, Ellipses(14)));
+                    DeadlineRTFOr(cash ? cash->RendelkezésreBocsátásIdeje : nullptr, Ellipses(14)));
     FillListOf<TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás>(
         fragment, form.NonCashSearch, item.NemPénzbeliHozzájárulás,
         [&](const TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás &nonCash, int) {
@@ -269,7 +269,7 @@ void FillCashAndNonCash(QString &fragment, const TAlrovat_TagokTörzsbetétje &i
             FillPlaceholder(line, u"<NemPénzbeliNév>"_s,
                             ValueRTFOr(nonCash.Megnevezés, form.NonCashNameFillIn));
             FillPlaceholder(line, u"<NemPénzbeliÉrték>"_s,
-                            ValueRTFOr(nonCash.Érték, form.NonCashValueFillIn));
+                            AmountRTFOr(nonCash.Érték, form.NonCashValueFillIn));
             return line;
         });
 }
@@ -304,16 +304,16 @@ void FillNonCashDelivery(QString &fragment, const TAlrovat_TagokTörzsbetétje &
                         u"alapításkor/\\ul cégbejegyzést követően "
                         "<NemPénzbeliRendelkezésreBocsátásIdeje>-ig\\ulnone "_s);
     FillPlaceholder(fragment, u"<NemPénzbeliRendelkezésreBocsátásIdeje>"_s,
-                    ValueRTFOr(time, Ellipses(9) + Dots(1)));
+                    DeadlineRTFOr(time, Ellipses(9) + Dots(1)));
 }
 
 void FillContributionItem(QString &fragment, const TAlrovat_TagokTörzsbetétje &item)
 {
     FillPlaceholder(fragment, u"<S>"_s, NumberRTF(&item));
     FillPlaceholder(fragment, u"<Név>"_s, ValueRTFOrTab(item.Név));
-    FillPlaceholder(fragment, u"<Összeg>"_s, ValueRTFOrTab(item.Összeg));
+    FillPlaceholder(fragment, u"<Összeg>"_s, AmountRTFOr(item.Összeg, Dots(18)));
     FillPlaceholder(fragment, u"<KészpénzÖsszeg>"_s,
-                    ValueRTFOrTab(item.Készpénz ? item.Készpénz->Összeg : nullptr));
+                    AmountRTFOr(item.Készpénz ? item.Készpénz->Összeg : nullptr, Dots(18)));
     FillCashAndNonCash(fragment, item, KftContributionForm());
 
     FillNonCashDelivery(fragment, item);
@@ -330,7 +330,7 @@ void FillAdditionalPaymentSection(QString &document, const TPótbefizetés *sect
                {{u"pótbefizetést előírhat."_s, u"a) \\i0 pótbefizetést előírhat."_s},
                 {u"pótbefizetést nem írhat elő."_s, u"b) \\i0 pótbefizetést nem írhat elő."_s}});
     FillPlaceholder(document, u"<PótbefizetésLegmagasabbÖsszege>"_s,
-                    ValueRTFOrTab(section->Összeg));
+                    AmountRTFOr(section->Összeg, Dots(18)));
     MarkChoice(document, valueOf(section->Gyakoriság),
                {{annualValue, annualAlternative},
                 {u"üzleti évenként"_s,

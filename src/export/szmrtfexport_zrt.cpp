@@ -37,7 +37,7 @@ void fillShareCapital(QString &document, const TTársaságVagyona *capital)
         return;
     const TTársaságVagyonaHozzájárulás *cash = capital->Készpénz;
     const TTársaságVagyonaHozzájárulás *nonCash = capital->NemPénzbeliHozzájárulás;
-    FillPlaceholder(document, u"<AlapTőke>"_s, ValueRTFOrTab(capital->Összeg));
+    FillPlaceholder(document, u"<AlapTőke>"_s, AmountRTFOr(capital->Összeg, Dots(18)));
     FillPlaceholder(document, u"<AlapTőkeSzöveges>"_s, ValueRTFOrTab(capital->Szövegesen));
 
     FillPlaceholder(document, u"<AlapTőkeKészpénz>"_s,
@@ -59,7 +59,7 @@ void fillShareCapital(QString &document, const TTársaságVagyona *capital)
     FillPlaceholder(document, u"<AlapTőkeNemPénzbeliSzázalék>"_s,
                     ValueRTFOr(nonCash ? nonCash->TörzstőkeSzázalék : nullptr, Dots(9)));
     FillPlaceholder(document, u"<RendelkezésreBocsátottÖsszeg>"_s,
-                    ValueRTFOr(nonCash ? nonCash->AlapításkorBefizetettÖsszeg : nullptr, Dots(6)));
+                    AmountRTFOr(nonCash ? nonCash->AlapításkorBefizetettÖsszeg : nullptr, Dots(6)));
     FillPlaceholder(
         document, u"<RendelkezésreBocsátottÖsszegSzázalék>"_s,
         ValueRTFOr(nonCash ? nonCash->AlapításkorBefizetettSzázalék : nullptr, Dots(5)));
@@ -110,9 +110,9 @@ QString contributionItem(const TAlrovat_TagokTörzsbetétje &item, const TSZMExp
                      item.TermészetesSzemély ? item.TermészetesSzemély->Személymutató : nullptr,
                      item.Cégmutató ? item.Cégmutató->CégAzonosító : nullptr);
     const TTagokTörzsbetétjeKészpénz *cash = item.Készpénz;
-    FillPlaceholder(fragment, u"<VagyoniHozzájárulásÖsszeg>"_s, ValueRTFOrTab(item.Összeg));
+    FillPlaceholder(fragment, u"<VagyoniHozzájárulásÖsszeg>"_s, AmountRTFOr(item.Összeg, Dots(18)));
     FillPlaceholder(fragment, u"<VagyoniHozzájárulásKészpénz>"_s,
-                    ValueRTFOrTab(cash ? cash->Összeg : nullptr));
+                    AmountRTFOr(cash ? cash->Összeg : nullptr, Dots(18)));
     FillPlaceholder(
         fragment, u"<CégbejegyzésigSzolgáltatandóÖsszeg>"_s,
         ValueRTFOr(cash ? cash->CégbejegyzésigSzolgáltatandóÖsszeg : nullptr, Ellipses(5)));
@@ -122,7 +122,7 @@ QString contributionItem(const TAlrovat_TagokTörzsbetétje &item, const TSZMExp
         [&](const TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás &nonCash, int) {
             QString line = RTFSourceEscape(form.NonCashLine);
             FillPlaceholder(line, u"<NemPénzbeliNév>"_s, ValueRTFOrTab(nonCash.Megnevezés));
-            FillPlaceholder(line, u"<NemPénzbeliÉrték>"_s, ValueRTFOr(nonCash.Érték, Dots(24)));
+            FillPlaceholder(line, u"<NemPénzbeliÉrték>"_s, AmountRTFOr(nonCash.Érték, Dots(24)));
             return line;
         });
     FillNonCashDelivery(fragment, item);
@@ -230,7 +230,7 @@ void FillZrtSections(QString &document, const TSzerződésminta &model,
     FillPlaceholder(document, u"6.<S>"_s, u"6."_s + QString::number(contributions + 1));
     const TTörzsbetétekHatárideje *deadline = data->TörzsbetétekHatárideje;
     FillPlaceholder(document, u"<AlapTőkeKészpénzBefizetésiHatáridő>"_s,
-                    ValueRTFOr(deadline ? deadline->PénzbeliHozzájárulás : nullptr, Dots(12)));
+                    DeadlineRTFOr(deadline ? deadline->PénzbeliHozzájárulás : nullptr, Dots(12)));
 
     // 4.-6. Additional payment, restriction of transfer, dividend advance.
     FillAdditionalPaymentSection(

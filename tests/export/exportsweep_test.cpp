@@ -212,14 +212,21 @@ int widthOf(const QString &text, int size, bool bold)
 
 // ---- the checks -----------------------------------------------------------------------------
 
+// The text of the paragraphs, one a line.
+QString textOf(const QString &rtf)
+{
+    QString text;
+    for (const TParagraph &p : paragraphsOf(rtf))
+        text += p.Text + u'\n';
+    return text;
+}
+
 // What a lawyer would correct in an export, one line a fault.
 QStringList faultsOf(const QString &rtf, const QString &currency)
 {
     QStringList faults;
     const QList<TParagraph> paragraphs = paragraphsOf(rtf);
-    QString text;
-    for (const TParagraph &p : paragraphs)
-        text += p.Text + u'\n';
+    const QString text = textOf(rtf);
 
     // A list number or mark before a tab: it ends clear of where its text starts.
     static const QRegularExpression marker(u"^[\\w.()\\-–·]{1,8}$"_s);
@@ -246,15 +253,26 @@ QStringList faultsOf(const QString &rtf, const QString &currency)
         faults << u"„%1”"_s.arg(it.next().captured(0));
     // An article that does not fit the word after it.
     static const QRegularExpression article(u"(?<![\\w(])([Aa][Zz]?) (\\S+)"_s);
-    static const QRegularExpression roman(u"^[IVXLCDM]+\\.$"_s);
     for (auto it = article.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QString word = m.captured(2);
-        if (roman.match(word).hasMatch())
-            continue;
         const std::optional<bool> vowel = ReadsFromAVowel(word);
         if (vowel && *vowel != (m.captured(1).size() == 2))
             faults << u"„%1”"_s.arg(m.captured(0));
+    }
+    // An amount of five digits or more not in groups of three, a currency without its amount.
+    static const QRegularExpression ungrouped(
+        u"(?<![\\d.,])\\d{5,}(?= ?(?:Ft|EUR|HUF|forint|euró)\\b)"_s);
+    for (auto it = ungrouped.globalMatch(text); it.hasNext();)
+        faults << u"the ungrouped amount %1"_s.arg(it.next().captured(0));
+    static const QRegularExpression bareCurrency(u"(?:[:,]|összege) (?:Ft|EUR|HUF)\\b.{0,20}"_s);
+    for (auto it = bareCurrency.globalMatch(text); it.hasNext();)
+        faults << u"a currency without its amount: „%1”"_s.arg(it.next().captured(0));
+    // A date before "-ig" with its own full stop, a date in the ISO form, a blank before a colon.
+    static const QRegularExpression badDate(u"\\d\\.-ig|\\b\\d{4}-\\d\\d-\\d\\d\\b|\\w :"_s);
+    for (auto it = badDate.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        faults << u"„%1”"_s.arg(text.mid(std::max<qsizetype>(0, m.capturedStart() - 20), 40));
     }
     // A registration number outside the registry's form.
     static const QRegularExpression bareNumber(
@@ -289,7 +307,40 @@ struct TVariant
     QString Name;
     QString Currency; // the document's when it is not the forint
     QList<std::pair<QRegularExpression, QString>> Changes;
+    // Names the variant writes, each with the article a lawyer reads before it.
+    QList<std::pair<QString, QString>> Articles = {};
 };
+
+// Names that begin with a number, a vowel, capitals said as a word or by their letters, a Roman
+// numeral and a y said as an i, each with its article.
+const QList<std::pair<QString, QString>> &namesAndArticles()
+{
+    static const QList<std::pair<QString, QString>> names = {
+        {u"1061 Budapest, Andrássy út 1. alatti ingatlan"_s, u"az"_s},
+        {u"Irodabútor"_s, u"az"_s},
+        {u"MÁV Példa Kft."_s, u"a"_s},
+        {u"MOL Példa Kft."_s, u"a"_s},
+        {u"XI. Kerületi Kft."_s, u"a"_s},
+        {u"II. Rákóczi Kft."_s, u"a"_s},
+        {u"S-Trans Kft."_s, u"az"_s},
+        {u"Ybl Irodaház Kft."_s, u"az"_s},
+    };
+    return names;
+}
+
+// Each article written before the name that does not fit it.
+QStringList articleFaults(const QString &text, const QString &name, const QString &article)
+{
+    QStringList faults;
+    const QRegularExpression before(u"(?<![\\w(])([Aa][Zz]?) "_s +
+                                    QRegularExpression::escape(name.section(u' ', 0, 0)));
+    for (auto it = before.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1).toLower() != article)
+            faults << u"„%1” where „%2” fits"_s.arg(m.captured(0), article);
+    }
+    return faults;
+}
 
 QList<TVariant> foundingVariants()
 {
@@ -302,7 +353,7 @@ QList<TVariant> foundingVariants()
     for (int k = 1; k <= 12; ++k)
         activities += u"<lo:TovábbiTevékenység>0123 Citrusféle termesztése %1"
                       u"</lo:TovábbiTevékenység>"_s.arg(k);
-    return {
+    QList<TVariant> variants = {
         {u"as it is"_s, {}, {}},
         {u"in euro"_s,
          u"EUR"_s,
@@ -325,6 +376,15 @@ QList<TVariant> foundingVariants()
           {QRegularExpression(u"(<lo:Tagok>)(<lo:Tag>.*?</lo:Tag>)"_s),
            u"\\1\\2\\2\\2\\2\\2\\2\\2\\2\\2\\2\\2"_s}}},
     };
+    for (const auto &[name, article] : namesAndArticles())
+        variants.append({u"named "_s + name,
+                         {},
+                         {{QRegularExpression(u"<lo:Megnevezés>[^<]*</lo:Megnevezés>"_s),
+                           u"<lo:Megnevezés>"_s + name + u"</lo:Megnevezés>"_s},
+                          {QRegularExpression(u"<lo:Cégnév>[^<]*</lo:Cégnév>"_s),
+                           u"<lo:Cégnév>"_s + name + u"</lo:Cégnév>"_s}},
+                         {{name, article}}});
+    return variants;
 }
 
 // The exports of a founding document: its deed and the declarations its editor offers.
@@ -400,7 +460,11 @@ TEST(ExportSweep, EveryExportOfEveryFoundingFixtureReadsAsALawyerWritesIt)
                     if (out.open(QIODevice::WriteOnly))
                         out.write(ToCP1250(rtf));
                 }
-                for (const QString &fault : faultsOf(rtf, variant.Currency))
+                QStringList faults = faultsOf(rtf, variant.Currency);
+                const QString read = textOf(rtf);
+                for (const auto &[named, article] : variant.Articles)
+                    faults << articleFaults(read, named, article);
+                for (const QString &fault : faults)
                     ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();
             }
         }
@@ -435,7 +499,7 @@ TEST(ExportSweep, EveryDeedOfEveryFilledTemplateReadsAsALawyerWritesIt)
             activities += u"<Alrovat sorszám=\"%1\"><TEÁOR_08>0123</TEÁOR_08>"
                           u"<TevékenységiKörMegnevezés>Citrusféle termesztése %1"
                           u"</TevékenységiKörMegnevezés></Alrovat>"_s.arg(k);
-        const QList<TVariant> variants = {
+        QList<TVariant> variants = {
             {u"as it is"_s, {}, {}},
             {u"long lists"_s,
              {},
@@ -451,7 +515,22 @@ TEST(ExportSweep, EveryDeedOfEveryFilledTemplateReadsAsALawyerWritesIt)
              {},
              {{QRegularExpression(u"<Cégjegyzékszám>[^<]*</Cégjegyzékszám>|<Cégjegyzékszám/>"_s),
                u"<Cégjegyzékszám>0110045678</Cégjegyzékszám>"_s}}},
+            {u"dates as typed"_s,
+             {},
+             {{QRegularExpression(
+                   u"<RendelkezésreBocsátásIdeje>[^<]*</RendelkezésreBocsátásIdeje>"_s),
+               u"<RendelkezésreBocsátásIdeje>2024-09-30</RendelkezésreBocsátásIdeje>"_s},
+              {QRegularExpression(u"<PénzbeliHozzájárulás>[^<]*</PénzbeliHozzájárulás>"_s),
+               u"<PénzbeliHozzájárulás>2024.09.30.</PénzbeliHozzájárulás>"_s}}},
         };
+        for (const auto &[name, article] : namesAndArticles())
+            variants.append({u"named "_s + name,
+                             {},
+                             {{QRegularExpression(u"<Megnevezés>[^<]*</Megnevezés>"_s),
+                               u"<Megnevezés>"_s + name + u"</Megnevezés>"_s},
+                              {QRegularExpression(u"<Cégnév>[^<]*</Cégnév>"_s),
+                               u"<Cégnév>"_s + name + u"</Cégnév>"_s}},
+                             {{name, article}}});
         for (const TVariant &variant : variants) {
             SCOPED_TRACE((QString::fromLatin1(t.File) + u", "_s + variant.Name).toStdString());
             const QString path = writeFile(dir, QString::fromLatin1(t.File),
@@ -467,11 +546,33 @@ TEST(ExportSweep, EveryDeedOfEveryFilledTemplateReadsAsALawyerWritesIt)
             const QString rtf = BuildSZMRTF(*model, t.Form, TSZMExportContext());
             ASSERT_FALSE(rtf.isEmpty());
             ++deeds;
-            for (const QString &fault : faultsOf(rtf, forint ? QString() : own))
+            QStringList faults = faultsOf(rtf, forint ? QString() : own);
+            const QString read = textOf(rtf);
+            for (const auto &[named, article] : variant.Articles)
+                faults << articleFaults(read, named, article);
+            for (const QString &fault : faults)
                 ADD_FAILURE() << fault.toStdString();
         }
     }
-    EXPECT_EQ(deeds, 16);
+    EXPECT_EQ(deeds, 4 * (5 + 8));
+}
+
+// An older one-member template keeps the highest amount of its additional payment: the deed
+// writes it after the chapter's text.
+TEST(ExportSweep, AnOlderOneMemberTemplatesAdditionalPaymentReachesTheDeed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    contract::TContractDocument document;
+    ASSERT_TRUE(document.OpenFile(
+        writeFile(dir, u"old.xml"_s, fixtureBytes(u"contract/old/egyszkft-4.10.3.xml"_s))));
+    const QString text =
+        textOf(BuildSZMRTF(*document.Szerződésminta(), kySZM1szKft, TSZMExportContext()));
+    EXPECT_TRUE(text.contains(u"A pótbefizetés legmagasabb összege: 200\u00a0000 Ft."_s))
+        << text.toStdString();
+    EXPECT_TRUE(
+        faultsOf(BuildSZMRTF(*document.Szerződésminta(), kySZM1szKft, TSZMExportContext()), {})
+            .isEmpty());
 }
 
 } // namespace export_exportsweep_test

@@ -188,7 +188,7 @@ TEST(KftDeed, FilledChaptersLineByLine)
         {u"IV."_s,
          {fx(o1, P(u"1."_s), u"A társaság:"_s), fx(o2, A(u"a"_s), u"határozatlan időre"_s),
           chosen({}, A(u"b"_s), u"határozott időre"_s), fx(li360, {}, u"jön létre."_s),
-          o1 + u"2.\\tab A tagok a t\\'e1rsas\\'e1got \\b\\cf1 2030.\\~12.\\~31.\\cf0\\b0 "
+          o1 + u"2.\\tab A tagok a t\\'e1rsas\\'e1got \\b\\cf1 2030.\\~12.\\~31\\cf0\\b0 "
                u"-ig tart\\'f3 hat\\'e1rozott id\\'f5re hozz\\'e1k l\\'e9tre\\par"_s}},
         {u"V."_s,
          {val(o1, P(u"1."_s), u"A társaság törzstőkéjének összege"_s,
@@ -247,7 +247,7 @@ TEST(KftDeed, FilledChaptersLineByLine)
           fx(O(-220, 2300), dash, u"alapításkor"_s),
           chosen({}, dash,
                  u"cégbejegyzést követően bocsátja a társaság rendelkezésére "_s +
-                     hu(u"2025. 09. 15."_s) + u"-ig."_s),
+                     hu(u"2025. 09. 15"_s) + u"-ig."_s),
           o1 + u"2.\\tab\\b\\cf1 "_s + E(holding) + u"\\cf0\\b0  "_s +
               E(u"tag törzsbetétje, törzsbetétjének mértéke, összetétele:"_s) + u"\\par"_s,
           val(O(-520, 880), P(u"2.1."_s), u"A tag törzsbetétjének mértéke"_s,
@@ -887,7 +887,7 @@ TEST(SingleMemberDeed, NamelessFounder)
               fx(full, {}, u"... tag törzsbetétje, törzsbetétjének mértéke, összetétele"_s));
     EXPECT_EQ(chapter(lines, u"IV."_s).value(4),
               O(-360, 360) + u"2.\\tab Az alap\\'edt\\'f3 a t\\'e1rsas\\'e1got \\b\\cf1 "
-                             u"2031.\\~01.\\~15.\\cf0\\b0 -ig tart\\'f3 hat\\'e1rozott id\\'f5re "
+                             u"2031.\\~01.\\~15\\cf0\\b0 -ig tart\\'f3 hat\\'e1rozott id\\'f5re "
                              u"hozz\\'e1k l\\'e9tre\\par"_s);
     // Only the date: the long date alone, no comma.
     const qsizetype kelt =

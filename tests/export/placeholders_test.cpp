@@ -55,6 +55,34 @@ TEST(HungarianArticles, ByTheFirstSoundOfTheText)
         {"", "a(z)"},
         {"  ", "a(z)"},
         {"„Ezüst” Kft.", "az"},
+        // Capitals said as a word take the article of their first sound, those said by their
+        // letters that of the first letter's name.
+        {"MÁV Példa Kft.", "a"},
+        {"MOL Nyrt.", "a"},
+        {"NAV", "a"},
+        {"SPAR Magyarország Kft.", "a"},
+        {"STRABAG Zrt.", "a"},
+        {"OTP Bank Nyrt.", "az"},
+        {"MTA", "az"},
+        {"KSH", "a"},
+        {"MKB Bank", "az"},
+        {"BKV Zrt.", "a"},
+        {"SZTE", "az"},
+        {"S-Trans Kft.", "az"},
+        {"T-Mobile", "a"},
+        {"L. Kovács Kft.", "az"},
+        // A Roman numeral with its full stop is an ordinal.
+        {"XI. Kerületi Kft.", "a"},
+        {"II. Rákóczi Ferenc", "a"},
+        {"I. kerület", "az"},
+        {"V. kerület", "az"},
+        {"IV. Béla", "a"},
+        {"XV. kerület", "a"},
+        {"L. kerület", "az"},
+        // A y before a consonant is said as an i, before a vowel as a j.
+        {"Ybl Miklós", "az"},
+        {"York Kft.", "a"},
+        {"Irodabútor", "az"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);

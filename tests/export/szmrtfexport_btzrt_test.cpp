@@ -306,7 +306,7 @@ TEST(SZMDeedBt, ContributionsPropertyAndProfit)
     EXPECT_EQ(count(rtf, u"a társaság pénzforgalmi számlájára / a társaság házipénztárába "_s), 3);
     // Chapter 8 prints a member's first non-cash contribution only; chapter 7 all of the
     // company's.
-    EXPECT_TRUE(has(rtf, u"Beltag Béla 1 gépe 1 megnevezésű 25000 Ft értékű"_s));
+    EXPECT_TRUE(has(rtf, u"Beltag Béla 1 gépe 1 megnevezésű 25\u00a0000 Ft értékű"_s));
     EXPECT_FALSE(has(rtf, u"gépe 2"_s));
     EXPECT_TRUE(has(rtf, u"\\tab Vagyontárgy 1\\~\\~értéke: 50000\\par \\tab Vagyontárgy "
                          "2\\~\\~értéke: 50000\\par "_s));
@@ -463,7 +463,7 @@ TEST(SZMDeedZrt, ContributionsMeetingBoardAndSignatures)
              u"összesen: 100 db."_s,
              // Three contributions: the closing point of chapter 6 is the fourth.
              u"6.4.\\tab Amennyiben a részvényesek"_s,
-             u"fennmaradó összeget 2026-12-31-ig befizetni"_s,
+             u"fennmaradó összeget 2026.12.31-ig befizetni"_s,
              u"A közgyűlést a vezérigazgató/\\ul igazgatóság\\ulnone  hívja össze."_s,
              u"\\ul a) \\i0 székhelyére vagy telephelyére.\\ulnone "_s,
              u"\\ul b)\\~ \\i0írásbeli döntéshozatallal is\\ulnone "_s,

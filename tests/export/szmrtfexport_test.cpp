@@ -473,10 +473,10 @@ TEST(SZMDeedCommon, EveryAmountIsWrittenInTheTemplatesCurrency)
                                                        QRegularExpression::escape(Src(name))));
             };
             if (currency.isEmpty()) {
-                EXPECT_TRUE(written(u"3000000"_s, u"Ft"_s));
+                EXPECT_TRUE(written(u"3\u00a0000\u00a0000"_s, u"Ft"_s));
                 EXPECT_TRUE(written(u"hárommillió"_s, u"forint"_s));
             } else {
-                EXPECT_TRUE(written(u"3000000"_s, u"EUR"_s));
+                EXPECT_TRUE(written(u"3\u00a0000\u00a0000"_s, u"EUR"_s));
                 EXPECT_TRUE(written(u"hárommillió"_s, u"euró"_s));
                 EXPECT_FALSE(rtf.contains(forint))
                     << rtf.mid(rtf.indexOf(forint) - 200, 300).toStdString();
@@ -781,10 +781,10 @@ TEST(SZMDeedKft, PaymentTicksAreIndependent)
 TEST(SZMDeedKft, NonCashContributionsAndTheirDelivery)
 {
     const QString rtf = filledKft();
-    EXPECT_TRUE(has(rtf, u"\\tab     megnevezése: Gép 1 értéke: 100000 Ft,\\par\\tab     "
-                         "megnevezése: Gép 2 értéke: 100000 Ft,\\par"_s));
+    EXPECT_TRUE(has(rtf, u"\\tab     megnevezése: Gép 1 értéke: 100\u00a0000 Ft,\\par\\tab     "
+                         "megnevezése: Gép 2 értéke: 100\u00a0000 Ft,\\par"_s));
     // Time and manner from the first non-cash item that holds them (the second one here).
-    EXPECT_EQ(rtf.count(Src(u"amelyet  alapításkor/\\ul cégbejegyzést követően 2026-06-30-ig"
+    EXPECT_EQ(rtf.count(Src(u"amelyet  alapításkor/\\ul cégbejegyzést követően 2026.06.30-ig"
                             "\\ulnone   a társaság rendelkezésére bocsát."_s)),
               3);
 
@@ -856,8 +856,8 @@ TEST(SZMDeedKft, AnUpgradedOldTemplateExportsItsSignersSharesAndDelivery)
     EXPECT_TRUE(has(rtf, u"\\nosupersub  Név: Nagy Béla\\par"_s));
     EXPECT_TRUE(has(rtf, u"üzletrész 60 %\\par\r\n\\tab Név (Cégnév): Kiss Anna"_s));
     EXPECT_TRUE(has(rtf, u"üzletrész 40 %\\par\r\n\\tab Név (Cégnév): Közös Kata"_s));
-    EXPECT_TRUE(has(rtf, u"megnevezése: Esztergagép értéke: 1000000 Ft,"_s));
-    EXPECT_TRUE(has(rtf, u"\\ul cégbejegyzést követően 2025-06-30-ig\\ulnone"_s))
+    EXPECT_TRUE(has(rtf, u"megnevezése: Esztergagép értéke: 1\u00a0000\u00a0000 Ft,"_s));
+    EXPECT_TRUE(has(rtf, u"\\ul cégbejegyzést követően 2025.06.30-ig\\ulnone"_s))
         << rtf.toStdString();
 }
 
@@ -911,7 +911,7 @@ TEST(SZMDeedKft, FillInsStandForMissingValues)
         {kySZMKft, u"a törzstőke "_s + QString(44, u'.') + u" %-át"_s},
         {kySZMKft, u"összeg: "_s + e.repeated(5) + u" Ft, a szolgáltatás"_s},
         {kySZM1szKft, u"összeg: "_s + e.repeated(5) + u" Ft, a szolgáltatás"_s},
-        {kySZMKft, u"összeget : "_s + e.repeated(14) + u"-ig  a"_s},
+        {kySZMKft, u"összeget: "_s + e.repeated(14) + u"-ig  a"_s},
         {kySZMKft, u"megnevezése: "_s + QString(74, u'.') + u" értéke: \\tab Ft,\\par"_s},
         {kySZM1szKft, u"megnevezése: "_s + QString(79, u'.') + u" értéke: \\tab Ft\\par"_s},
         {kySZMKft, u"követően "_s + e.repeated(9) + u".-ig"_s},
@@ -957,7 +957,7 @@ TEST(SZMDeedOneMember, FounderFirmContributionAndOfficers)
              "Holding Zrt.\\par\r\n\\tab Cégjegyzékszám (nyilvántartási szám): 01-10-999999\\par"_s,
              u"\\tab Képviseletre jogosult neve: Képviselő Kata\\par\r\n\\tab Lakcím: 9022 Győr "
              "Király utca 2.\\par"_s,
-             u"A törzsbetét összege: 3000000 Ft\\par"_s,
+             u"A törzsbetét összege: 3\u00a0000\u00a0000 Ft\\par"_s,
              // "\ulnone" without a blank, then the template's " / ".
              u"befizetés \\ul a társaság pénzforgalmi számlájára\\ulnone / a társaság"_s,
              u"Nem pénzbeli vagyoni hozzájárulás:\\par\r\n\r\n\\tab A nem pénzbeli"_s,

@@ -211,9 +211,17 @@ TkySZM_potbefizetes_egysz_kft::TkySZM_potbefizetes_egysz_kft(QWidget *parent)
                          u"A pótbefizetés esetén annak feltételeit az egyedüli tag a határozatában "
                          u"állapítja meg. "_s,
                          0, 0, kPointText + kPointWidth, "kyLabel1");
-    const int y = kyLabel1->geometry().bottom() + 3;
+    // An older template's highest amount stays in view and in reach: the deed writes it after
+    // the chapter's text.
+    int y = kyLabel1->geometry().bottom() + 6;
+    TkyLabel *caption = InlineText(this, u"A pótbefizetés összege legfeljebb"_s, kPointText, y);
+    kyEdit9 = Number(this, caption->geometry().right() + 6, y, 120, "kyEdit9");
+    kyEdit9->setAlignment(Qt::AlignRight);
+    InlineText(this, u"Ft."_s, kyEdit9->geometry().right() + 4, y);
+    y += 28;
     KeptFrequency = KeptWordingOnly(this, kPointText, y, kPointWidth, "KeptFrequency");
     resize(kPointText + kPointWidth + 30, y + 3);
+    Bind(kyEdit9, [](TPótbefizetés *p) { return p->Összeg; });
     Bind(KeptFrequency, [](TPótbefizetés *p) { return p->Gyakoriság->Érték; });
 }
 

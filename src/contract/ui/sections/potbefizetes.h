@@ -114,6 +114,7 @@ public:
     }
 
     TkyLabel *kyLabel1;
+    TkyNumEdit *kyEdit9;              // the highest amount an older template holds
     TkyCheckTextGroup *KeptFrequency; // an older template's own wording of the frequency
 };
 

@@ -133,5 +133,22 @@ TEST(TkySZM_potbefizetes, TheOneMemberFormsShowOneSentence)
     EXPECT_EQ(zrt.kyLabel1->text(), sentence);
 }
 
+// An older one-member template's highest amount stands in view and follows typing.
+TEST(TkySZM_potbefizetes, TheOneMemberKftShowsAnOlderTemplatesAmount)
+{
+    ChapterBench<TkySZM_potbefizetes_egysz_kft> bench(kySZM1szKft);
+    TPótbefizetés *payments = bench.Model()->CégformátólFüggőAdatok->Pótbefizetés;
+    (void)payments->Összeg->NodeText(); // the element made
+    payments->Összeg->SetXMLNodeText(u"200000"_s);
+    bench.Bind(Payments);
+    TkySZM_potbefizetes_egysz_kft *f = bench.frame;
+    EXPECT_TRUE(f->kyEdit9->isVisibleTo(f));
+    EXPECT_EQ(f->kyEdit9->text().remove(u' ').remove(QChar(0x00a0)), u"200000"_s);
+    EXPECT_LE(f->kyEdit9->geometry().bottom(), f->height());
+    ClearByKeys(f->kyEdit9);
+    typeText(f->kyEdit9, u"300000"_s);
+    EXPECT_EQ(payments->Összeg->XMLNode().text(), u"300000"_s);
+}
+
 } // namespace contract_ui_sections_potbefizetes_test
 } // namespace
