@@ -471,17 +471,13 @@ TJointWork CountJointGroups(int groups, int names)
 } // namespace
 
 // A template of many joint groups of many names: binding the chapter and adding a name cost each
-// name once, not every name of every group for each name: per name, 40 groups of 40 names draw as
-// many captions as 10 groups of 10 (the renumbering of every name for each name drew a caption
-// per name for each name, and 50 groups of 50 names took 14 s).
+// name once, not every name of every group for each name: per name, 40 groups of 40 names draw no
+// more captions than 10 groups of 10 (some 8 and 10 a name to bind, one to add; the renumbering of
+// every name for each name grew with the square of the names, and 50 groups of 50 names took 14 s).
 TEST(TkySZM_cegjegyzes_kft, ManyGroupsOfManyNamesCostEachNameOnce)
 {
     const TJointWork small = CountJointGroups(10, 10);
     const TJointWork large = CountJointGroups(40, 40);
-    RecordProperty("captions_bind_100", int(small.Bind));
-    RecordProperty("captions_bind_1600", int(large.Bind));
-    RecordProperty("captions_add_100", int(small.Add));
-    RecordProperty("captions_add_1600", int(large.Add));
     EXPECT_LE(large.Bind, 16 * small.Bind) << "bind: " << small.Bind << " captions for 100 names";
     // A name added to the first group moves every later name's letter: each caption once.
     EXPECT_LE(large.Add, 16 * small.Add) << "add: " << small.Add << " captions among 100 names";
