@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
+#include "support/hangguard.h"
 
 namespace {
 namespace framework_fieldvaluechecks_test {
@@ -246,11 +246,10 @@ TEST(FieldValueChecks, ALongFailingHostFailsAtOnce)
 {
     // A host typed by the user must not stall the program while it is checked.
     const QString host = QString(u'a').repeated(5000) + u'_';
-    QElapsedTimer timer;
-    timer.start();
+    const THangGuard guard(100); // a pattern that backtracks takes minutes
     EXPECT_FALSE(IsValidDomainName(host));
     EXPECT_FALSE(IsValidWebAddress(u"http://"_s + host));
-    EXPECT_LT(timer.elapsed(), 1500); // generous for sanitizer builds on a busy machine
+    EXPECT_NO_HANG(guard);
     EXPECT_TRUE(IsValidDomainName(QString(u'a').repeated(5000) + u".hu"_s));
 }
 

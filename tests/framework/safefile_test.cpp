@@ -4,10 +4,10 @@
 #include "framework/exception.h"
 
 #include "support/filesizelimit.h"
+#include "support/hangguard.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -75,8 +75,8 @@ TEST(SafeFile, OnlyRegularFilesOfBoundedSizeAreRead)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QElapsedTimer timer;
-        timer.start();
+        // Refused before a read that would wait for a writer or never end.
+        const THangGuard guard(100);
         try {
             (void)ReadRegularFile(c.path, c.limit);
             ADD_FAILURE() << "read";
@@ -93,7 +93,7 @@ TEST(SafeFile, OnlyRegularFilesOfBoundedSizeAreRead)
         if (c.limit == MaxUserFileSize) { // the digest of an attachment streams, but as safely
             EXPECT_THROW(MD5HexOfFile(c.path), Exception);
         }
-        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_NO_HANG(guard);
     }
 }
 

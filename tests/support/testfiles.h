@@ -37,6 +37,12 @@ inline QString writeFile(const QTemporaryDir &dir, const QString &name, const QB
     return path;
 }
 
+// The path of a fixture of the fixtures' folder (name relative to it).
+inline QString fixturePath(const QString &name)
+{
+    return QStringLiteral(QUINTARO_FIXTURES_DIR) + u'/' + name;
+}
+
 // The bytes of a fixture of the fixtures' folder (name relative to it) with the version
 // placeholders ("@VERSION3@", "@VERSION@") filled in; a fixture that cannot be read fails the test.
 inline QByteArray fixtureBytes(const QString &name)

@@ -6,11 +6,11 @@
 #include "framework/valuelimits.h"
 #include "framework/xml/domvalues.h"
 
+#include "support/hangguard.h"
 #include "support/recordingmessages.h"
 #include "support/testfiles.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -31,8 +31,7 @@ void ExpectTheValueBoundKept(const QString &fixture, const QByteArray &old, bool
         const QString path = withLongValue(dir.path(), fixture, old, length);
         messages.shown.clear();
         Service document;
-        QElapsedTimer timer;
-        timer.start();
+        const THangGuard guard(1000); // the sanitizers' build, a loaded machine
         const bool opened = document.OpenFile(path);
         EXPECT_EQ(opened, length <= MaxDocumentValueLength);
         if (!opened)
@@ -41,7 +40,7 @@ void ExpectTheValueBoundKept(const QString &fixture, const QByteArray &old, bool
             EXPECT_EQ(messages.texts(), QStringList());
         else
             EXPECT_FALSE(messages.texts().contains(damaged));
-        EXPECT_LT(timer.elapsed(), 10000);
+        EXPECT_NO_HANG(guard);
         if (opened)
             EXPECT_EQ(xml::LongestValue(*document.kyDocument()->XMLDocument()), length);
         else

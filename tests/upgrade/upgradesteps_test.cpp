@@ -10,17 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/testfiles.h"
+
 namespace {
 namespace upgrade_upgradesteps_test {
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString fixturePath(const QString &name)
-{
-    return QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/upgrade/"_s + name;
-}
 
 std::unique_ptr<xml::Document> loadFixture(const QString &path, bool keepBlanks = false)
 {
@@ -52,7 +49,7 @@ TEST(UpgradeSteps, EachStepAloneTurnsItsFixtureIntoTheExpectedOne)
                           {"contract", SZMUpgradeSteps()}};
     int pairs = 0;
     for (const Kind &kind : kinds) {
-        const QDir folder(fixturePath(QString::fromLatin1(kind.folder)));
+        const QDir folder(fixturePath(u"upgrade/"_s + QString::fromLatin1(kind.folder)));
         for (const QString &file : folder.entryList({u"*.before.xml"_s}, QDir::Files)) {
             SCOPED_TRACE(file.toStdString());
             const QString version = file.section(u".before"_s, 0, 0).section(u'-', 0, 0);
@@ -79,7 +76,7 @@ TEST(UpgradeSteps, TheKftStepLeavesATemplateItHasMadeAsItIs)
 {
     const TUpgradeStep step = stepOf(SZMUpgradeSteps(), u"4.23.5"_s);
     ASSERT_TRUE(step);
-    auto document = loadFixture(fixturePath(u"contract/4.23.5.after.xml"_s));
+    auto document = loadFixture(fixturePath(u"upgrade/contract/4.23.5.after.xml"_s));
     const QString made = QString::fromUtf8(document->canonicalText());
     ASSERT_EQ(made.count(u"<EgyüttJegyzők>"_s), 1);
     bool changed = false;
@@ -94,7 +91,7 @@ TEST(UpgradeSteps, TheKftCashStepLeavesATemplateItHasMadeAsItIs)
 {
     const TUpgradeStep step = stepOf(SZMUpgradeSteps(), u"4.10.0"_s);
     ASSERT_TRUE(step);
-    const QDir folder(fixturePath(u"contract"_s));
+    const QDir folder(fixturePath(u"upgrade/contract"_s));
     const QStringList files = folder.entryList({u"4.10.0*.after.xml"_s}, QDir::Files);
     ASSERT_GE(files.size(), 5);
     for (const QString &file : files) {
@@ -116,8 +113,8 @@ TEST(UpgradeSteps, TheFoundingStepLeavesADocumentItHasMadeAsItIs)
     ASSERT_TRUE(step);
     for (const char *name : {"4.25.1", "4.25.1-onemember"}) {
         SCOPED_TRACE(name);
-        auto document =
-            loadFixture(fixturePath(u"founding/"_s + QString::fromLatin1(name) + u".after.xml"_s));
+        auto document = loadFixture(
+            fixturePath(u"upgrade/founding/"_s + QString::fromLatin1(name) + u".after.xml"_s));
         const QString made = QString::fromUtf8(document->canonicalText());
         bool changed = false;
         step(*document, changed);
@@ -172,7 +169,7 @@ TEST(UpgradeLODocument, WholeChainRereadsTheDocument)
 {
     for (const char *name : {"4.25.1", "4.25.1-onemember"}) {
         SCOPED_TRACE(name);
-        const QString base = fixturePath(u"founding/"_s + QString::fromLatin1(name));
+        const QString base = fixturePath(u"upgrade/founding/"_s + QString::fromLatin1(name));
         auto document = loadFixture(base + u".before.xml"_s, true);
         const xml::Node oldRoot = document->documentElement();
         ASSERT_TRUE(UpgradeLODocument(*document));
@@ -192,7 +189,7 @@ TEST(UpgradeLODocument, WholeChainRereadsTheDocument)
 
 TEST(UpgradeLODocument, NewElementsAreInTheirParentsNamespaceAfterTheReread)
 {
-    auto document = loadFixture(fixturePath(u"founding/4.25.1-onemember.before.xml"_s));
+    auto document = loadFixture(fixturePath(u"upgrade/founding/4.25.1-onemember.before.xml"_s));
     ASSERT_TRUE(UpgradeLODocument(*document));
     const xml::Node deed = document->documentElement().child(1);
     EXPECT_EQ(deed.nodeName(), u"lo:ESzKftAlapítóOkirat"_s);
@@ -226,7 +223,7 @@ TEST(UpgradeKYDocument, WholeChainFromTheFirstKnownVersion)
     TEAORDictionaries::LoadTEAORZList(u"TEAOR"_s);
     for (const char *name : {"registration-3.0.0", "change-3.0.0"}) {
         SCOPED_TRACE(name);
-        const QString base = fixturePath(u"chain/"_s + QString::fromLatin1(name));
+        const QString base = fixturePath(u"upgrade/chain/"_s + QString::fromLatin1(name));
         std::shared_ptr<xml::Document> document = loadFixture(base + u".before.xml"_s);
         NormaliseDocumentNamespace(document);
         EXPECT_TRUE(UpgradeKYDocument(*document));

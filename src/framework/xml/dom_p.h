@@ -2,9 +2,10 @@
 
 // The pieces of the DOM layer that its source files share: raw libxml2 access for dom.cpp (the
 // nodes and their editing), domnamespaces.cpp (namespace declarations), domdocument.cpp (the
-// document and what it makes), domtext.cpp (the characters XML holds), domparsing.cpp (parsing
-// and loading) and domserialising.cpp (text out).
-// Nothing outside src/framework/xml includes this header.
+// document and what it makes), domtext.cpp (the characters XML holds), domattributes.cpp (an
+// element's attributes), domprescan.cpp (the bytes scanned before the parse), domparsing.cpp
+// (parsing and loading) and domserialising.cpp (text out). Nothing outside src/framework/xml
+// includes this header.
 
 #include "framework/xml/dom.h"
 #include "framework/xml/domvalues.h"
@@ -251,6 +252,19 @@ inline void countNode(TotalsCount &count, xmlNodePtr n)
 // domparsing.cpp: initialises libxml2 once and shuts its door to external entities.
 void initLibxml();
 
+// domprescan.cpp: refuses a file in an encoding the scan cannot read, with more attributes on an
+// element than any of ours, or past the bounds of a document (bounded) or of a store in
+// elements, attributes or markup text, before the parser reads it (ParseError, TooLargeError).
+void checkAttributeCounts(const QByteArray &data, bool bounded);
+// domprescan.cpp: throws TooLargeError, its message "A fájl túl nagy: " and what.
+[[noreturn]] void refuseTooLarge(const QString &what);
+
+// White space as XML counts it between markup: a blank, a tab, a carriage return or a line feed.
+inline bool isBlankUnit(char16_t c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 // domtext.cpp: throws for text that XML cannot hold, naming the first character it cannot.
 void checkXmlText(QStringView text);
 
@@ -261,6 +275,8 @@ void linkChild(xmlNodePtr parent, xmlNodePtr node, xmlNodePtr before);
 void unlinkChild(xmlNodePtr node);
 // dom.cpp: replaces a text-like node's content with value, taken as it is.
 void setRawText(xmlNodePtr textNode, const QString &value);
+// dom.cpp: sets an attribute's value as one text node (its text node kept where it has one).
+void setAttrValue(xmlAttrPtr attr, const QString &value);
 
 // domserialising.cpp: the attributes of the XML declaration, as they are written out.
 QString declarationText(xmlDocPtr doc);

@@ -22,7 +22,6 @@
 #include "support/valuebound.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -57,11 +56,6 @@ QString minimalBody(const QString &cégTípus = u"Betéti társaság"_s)
 {
     return u"<ÁltalánosAdatok><CégTípus>"_s + cégTípus +
            u"</CégTípus></ÁltalánosAdatok><CégformátólFüggőAdatok/>"_s;
-}
-
-QString fixturePath(const QString &name)
-{
-    return QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/contract/"_s + name;
 }
 
 // The saved text with the program version masked and the file-information comment cut out (it
@@ -109,12 +103,12 @@ QByteArray unmasked(const QByteArray &golden)
 void expectGolden(const QString &actual, const QString &name)
 {
     if (qEnvironmentVariableIsSet("QUINTARO_UPDATE_GOLDEN")) {
-        QFile file(fixturePath(name));
+        QFile file(fixturePath(u"contract/"_s + name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(actual.toUtf8());
         return;
     }
-    EXPECT_EQ(actual, QString::fromUtf8(readFile(fixturePath(name))));
+    EXPECT_EQ(actual, QString::fromUtf8(readFile(fixturePath(u"contract/"_s + name))));
 }
 
 } // namespace
@@ -399,7 +393,7 @@ TEST(TContractDocument, OlderTemplatesOpenUpdated)
         SCOPED_TRACE(c.file);
         const QString path = dir.filePath(QString::fromLatin1(c.file));
         QFile::remove(path);
-        ASSERT_TRUE(QFile::copy(fixturePath(QString::fromLatin1(c.file)), path));
+        ASSERT_TRUE(QFile::copy(fixturePath(u"contract/"_s + QString::fromLatin1(c.file)), path));
         const QByteArray original = readFile(path);
         RecordingMessages messages;
         TContractDocument document;
@@ -565,7 +559,7 @@ TEST(TContractDocument, FilledBtFileKeepsItsCommentsAndMovesToTheProgramNamespac
     RecordingMessages messages;
     QTemporaryDir dir;
     const QString path =
-        writeFile(dir, u"bt.xml"_s, unmasked(readFile(fixturePath(u"bt-in.xml"_s))));
+        writeFile(dir, u"bt.xml"_s, unmasked(readFile(fixturePath(u"contract/bt-in.xml"_s))));
     TContractDocument document;
     ASSERT_TRUE(document.OpenFile(path));
     EXPECT_FALSE(document.IsDocumentModified());

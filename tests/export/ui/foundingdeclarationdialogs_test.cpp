@@ -5,6 +5,7 @@
 #include "export/ui/dialogscript.h"
 #include "support/gui/shots.h"
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include "framework/exception.h"
 
@@ -24,12 +25,6 @@ using namespace founding;
 namespace {
 
 using Kind = TFoundingDeclarationKind;
-
-QString readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-}
 
 struct SeamGuard
 {
@@ -193,7 +188,7 @@ TEST(FoundingDeclarationDialogs, ProtocolCases)
         EXPECT_EQ(sink.Opened.isEmpty(), !c.written);
         EXPECT_EQ(sink.Asked, c.written || c.cancelSave ? 1 : 0);
         if (c.written) {
-            EXPECT_TRUE(readFile(sink.FileName).contains(c.contains));
+            EXPECT_TRUE(QString::fromLatin1(readFile(sink.FileName)).contains(c.contains));
         }
         EXPECT_EQ(messages.shown.size(), c.errors);
         EXPECT_EQ(fixture.Canonical(), canonical);

@@ -12,10 +12,10 @@
 #include "support/gui/widgettesting.h"
 #include "support/recordingmessages.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -238,29 +238,55 @@ QList<int> lineStarts(const TkyMemo &memo)
     return starts;
 }
 
-// The milliseconds a change of the memo takes.
-qint64 millisecondsOf(const std::function<void()> &change)
+// Whether the text holds a run of more than 256 characters without a space: laid out at word
+// boundaries, each of its lines costs the whole rest of the run.
+bool hasOverlongRun(const QString &text)
 {
-    QElapsedTimer clock;
-    clock.start();
-    change();
-    QCoreApplication::processEvents();
-    return clock.elapsed();
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > 256)
+            return true;
+    }
+    return false;
 }
+
+// Counts the memo's layouts of a text holding such a run while it wraps at words: the document's
+// layout runs before the document tells of a change, and when the memo's wrap mode changes.
+class TWordLayoutsOfLongRuns
+{
+public:
+    explicit TWordLayoutsOfLongRuns(TkyMemo *memo)
+    {
+        const auto count = [this, memo] {
+            if (memo->wordWrapMode() != QTextOption::WrapAnywhere &&
+                hasOverlongRun(memo->document()->toRawText()))
+                ++FCount;
+        };
+        FConnections << QObject::connect(memo->document(), &QTextDocument::contentsChanged, count)
+                     << QObject::connect(memo->document()->documentLayout(),
+                                         &QAbstractTextDocumentLayout::update, count);
+    }
+    ~TWordLayoutsOfLongRuns()
+    {
+        for (const QMetaObject::Connection &connection : FConnections)
+            QObject::disconnect(connection);
+    }
+    int Count() const { return FCount; }
+
+private:
+    int FCount = 0;
+    QList<QMetaObject::Connection> FConnections;
+};
 
 } // namespace
 
 // A run of letters without a space as long as the longest value a document may hold (100,000)
-// is laid out in moments however it arrives, and breaks where its lines end; ordinary words still
-// wrap whole, before and after such a run. Laid out word by word, the run took more than a second
-// at every change (the sanitizers' build only watches for a hang).
+// is laid out anywhere from the start however it arrives, and breaks where its lines end; ordinary
+// words still wrap whole, before and after such a run. Laid out word by word, the run took more
+// than a second at every change: each of its lines cost the whole rest of the run.
 TEST(TkyMemo, ALongRunWithoutSpacesIsLaidOutAtOnceAndWordsStillWrapWhole)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr qint64 kWithin = 10000;
-#else
-    constexpr qint64 kWithin = 500;
-#endif
     const QString words = u"Példa Kereskedelmi és Szolgáltató Korlátolt Felelősségű Társaság "
                           u"székhelye Budapest, Váci utca 12."_s;
     const QString run(100000, u'ő');
@@ -305,7 +331,11 @@ TEST(TkyMemo, ALongRunWithoutSpacesIsLaidOutAtOnceAndWordsStillWrapWhole)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.how);
-        EXPECT_LT(millisecondsOf(c.change), kWithin);
+        const TWordLayoutsOfLongRuns atWords(memo);
+        c.change();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(atWords.Count(), 0);
+        EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAnywhere);
         EXPECT_EQ(memo->toPlainText().left(run.size()), run);
         const QList<int> starts = lineStarts(*memo);
         EXPECT_GT(starts.size(), 1000); // a few dozen letters a line

@@ -10,11 +10,12 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QStringList>
+#include <QStyledItemDelegate>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
+
 #include <vector>
 
 namespace {
@@ -171,21 +172,32 @@ TEST(TSectionList, ACutCaptionShowsWholeInItsTooltip)
 
 namespace {
 
-double threadCpuMs()
+// The list's own delegate, counting the captions it measures: the rows whose size it is asked
+// for without a size the row keeps.
+class TCountingDelegate : public QStyledItemDelegate
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!index.data(Qt::SizeHintRole).isValid())
+            ++Measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int Measured = 0;
+};
 
-// The processor time of one state image set and shown, in a shown list of that many rows in
-// groups of a hundred (a section of as many pages), the median of 21.
-double imageChangeMs(int rows)
+// The captions measured while one row's state image is set, the list laid out again and shown,
+// 21 times over, in a shown list of that many rows in groups of a hundred (a section of as many
+// pages).
+int captionsMeasuredByImageChanges(int rows)
 {
     QWidget window;
     window.resize(320, 600);
     auto *list = new TSectionList(&window);
     list->setGeometry(window.rect());
+    auto *delegate = new TCountingDelegate(list);
+    list->setItemDelegate(delegate);
     for (int i = 0; i < rows; ++i) {
         if (i % 100 == 0)
             list->AddGroup(u"Csoport %1"_s.arg(i / 100));
@@ -193,16 +205,14 @@ double imageChangeMs(int rows)
     }
     window.show();
     QCoreApplication::processEvents();
-    std::vector<double> times;
+    delegate->Measured = 0;
     for (int i = 0; i < 21; ++i) {
-        const double start = threadCpuMs();
         list->At(0)->SetImageIndex(i % 3);
+        list->doItemsLayout(); // the layout the change asks for, run now
         list->repaint();
         QCoreApplication::processEvents();
-        times.push_back(threadCpuMs() - start);
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return delegate->Measured;
 }
 
 } // namespace
@@ -212,9 +222,9 @@ double imageChangeMs(int rows)
 // keystroke that changes a row's state costs what it costs in a short list.
 TEST(TSectionList, ARowsImageChangeCostsAsMuchInAListOfThousandsOfRows)
 {
-    const double few = imageChangeMs(30);
-    const double many = imageChangeMs(3000);
-    EXPECT_LT(many, 3 * few + 0.5) << few << " ms among 30 rows, " << many << " ms among 3,000";
+    const int few = captionsMeasuredByImageChanges(30);
+    const int many = captionsMeasuredByImageChanges(3000);
+    EXPECT_LE(many, few) << few << " captions measured among 30 rows";
 }
 
 namespace {

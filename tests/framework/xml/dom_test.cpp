@@ -10,8 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/hangguard.h"
+
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -839,10 +840,11 @@ TEST(XmlDom, AnElementWithTooManyAttributesIsRefusedAtOnce)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QElapsedTimer timer;
-        timer.start();
+        // Refused by the scan before the parser, which would check each attribute against all
+        // before it for minutes.
+        const THangGuard guard(100);
         EXPECT_THROW(Document::parse(c.bytes), xml::ParseError);
-        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_NO_HANG(guard);
     }
 }
 

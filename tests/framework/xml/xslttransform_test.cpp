@@ -5,12 +5,13 @@
 #include "framework/valuelimits.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include "support/hangguard.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -193,15 +194,14 @@ TEST(PreviewTransform, BrokenInputFailsWithTheMessageAndEntitiesStayBounded)
         }
     }
 
-    QElapsedTimer clock;
-    clock.start();
+    const THangGuard guard(250);
     QByteArray html;
     try {
         html = TransformToHtml(laughs, stylesheet);
     } catch (const Exception &) {
     }
     EXPECT_LT(html.size(), 100000);
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_NO_HANG(guard);
 }
 
 // The preview takes what an open took: a document nested to the bound of every read makes its page

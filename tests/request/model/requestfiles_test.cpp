@@ -12,12 +12,12 @@
 
 #include "modeltesting.h"
 #include "support/filesizelimit.h"
+#include "support/hangguard.h"
 #include "support/recordingmessages.h"
 #include "support/testfiles.h"
 #include "support/userfiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -203,11 +203,11 @@ TEST(RequestFiles, OnlyRegularFilesOpen)
     for (const QString &path : {fifo, u"/dev/zero"_s, dir.path()}) {
         SCOPED_TRACE(path.toStdString());
         messages.shown.clear();
-        QElapsedTimer timer;
-        timer.start();
+        // Refused before a read that would wait for a writer or never end.
+        const THangGuard guard(100);
         TRequestDocument request;
         EXPECT_FALSE(request.OpenFile(path));
-        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_NO_HANG(guard);
         EXPECT_EQ(messages.texts(), QStringList{messageOf([] { ShowFileDamaged(); })});
     }
 }
@@ -227,11 +227,11 @@ TEST(RequestFiles, ACompressionBombInTheFileInformationIsDamagedHistory)
     const QString path = writeFile(dir, u"bomba.xml"_s, dom->toBytes());
     EXPECT_LT(QFileInfo(path).size(), 1024 * 1024);
 
-    QElapsedTimer timer;
-    timer.start();
+    // Not inflated to its 80 MB of text: that alone would take most of the bound.
+    const THangGuard guard(250);
     TRequestDocument request;
     ASSERT_TRUE(request.OpenFile(path));
-    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_NO_HANG(guard);
     EXPECT_TRUE(request.History().isEmpty());
     EXPECT_EQ(CurrentText(request.JogiKépviselőAdatai()->Név), u"NÉVHELY"_s);
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/hangguard.h"
+
 #include <memory>
 
 namespace {
@@ -27,13 +29,10 @@ public:
         received.append(msg);
         EXPECT_EQ(wParam, msg + 1u);
         EXPECT_EQ(lParam, -std::intptr_t(msg));
-        times.append(clock.elapsed());
         return answers.isEmpty() ? 0 : answers.takeFirst();
     }
     QList<std::uint32_t> received;
     QList<std::intptr_t> answers;
-    QList<qint64> times;
-    QElapsedTimer clock;
 };
 
 void post(TDelayedPoster &poster, QObject *receiver, std::uint32_t msg)
@@ -60,15 +59,14 @@ TEST(TDelayedPoster, QueuedWhileDisabledThenSentAboutASecondAfterEnabling)
     spin(1300);
     EXPECT_TRUE(receiver.received.isEmpty());
 
-    receiver.clock.start();
+    // Not sent as the poster is enabled, nor at the loop's next turn: at its interval's tick.
     poster.SetEnabled(true);
-    QElapsedTimer waited;
-    waited.start();
-    while (receiver.received.isEmpty() && waited.elapsed() < 5000)
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(receiver.received.isEmpty());
+    const THangGuard guard(poster.Interval());
+    while (receiver.received.isEmpty() && guard.Within())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_EQ(receiver.received, QList<std::uint32_t>{33637});
-    EXPECT_GE(receiver.times.first(), 900);
-    EXPECT_LT(receiver.times.first(), 3000);
     EXPECT_EQ(poster.QueuedCount(), 0);
 }
 
@@ -97,9 +95,8 @@ TEST(TDelayedPoster, TheTimerKeepsOfferingARefusedMessage)
     TDelayedPoster poster(20);
     post(poster, &receiver, 33636);
     poster.SetEnabled(true);
-    QElapsedTimer waited;
-    waited.start();
-    while (poster.QueuedCount() > 0 && waited.elapsed() < 5000)
+    const THangGuard guard(250);
+    while (poster.QueuedCount() > 0 && guard.Within())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(receiver.received.size(), 3);
     EXPECT_EQ(poster.QueuedCount(), 0);

@@ -3,7 +3,6 @@
 #include "framework/exception.h"
 #include "shell/services/fakehttpserver.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -12,6 +11,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include "support/hangguard.h"
 
 namespace {
 namespace shell_services_httptransport_test {
@@ -163,16 +164,17 @@ TEST(THTTPSThread, FreeingItMidRequestGivesUpAtOnce)
         return reply;
     });
     TransferTimeout timeout(60000);
-    QElapsedTimer clock;
+    // Freed at once, not after the transfer's 60 s.
+    THangGuard guard(100);
     {
         THTTPSThread thread;
         thread.SetParamsType(hptPost);
         thread.URL = server.base() + u"/slow"_s;
         thread.start();
         QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 5000);
-        clock.start();
+        guard.Restart();
     }
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_NO_HANG(guard);
 }
 
 // A large answer is read off the owner's thread, and only a whole 2xx answer is read at all.
@@ -222,13 +224,15 @@ TEST(THTTPCOMWrapper, GivingUpAndTimingOutAreTold)
         EXPECT_FALSE(wrapper.ErrorText().isEmpty());
     }
     {
+        // Given up when asked, not at the transfer's time-out: -1, where the time-out gives -6.
+        const TransferTimeout longer(60000);
         THTTPCOMWrapper wrapper(u"UA"_s);
         wrapper.URL = server.base() + u"/given-up"_s;
-        QElapsedTimer clock;
-        clock.start();
-        wrapper.OnCheckTerminated = [&clock] { return clock.elapsed() > 50; };
+        int checks = 0;
+        wrapper.OnCheckTerminated = [&checks] { return ++checks > 3; };
+        const THangGuard guard(200);
         EXPECT_EQ(wrapper.Send(), -1);
-        EXPECT_LT(clock.elapsed(), 250); // well before the time-out
+        EXPECT_NO_HANG(guard);
     }
 }
 
@@ -275,10 +279,11 @@ TEST(THTTPCOMWrapper, ACutOrTrickledTransferFailsWhateverItsStatus)
         wrapper.URL = server.base() + u"/x"_s;
         wrapper.Kind = TRequestKind::Download;
         wrapper.MaxResponseBytes = c.maxBytes;
-        QElapsedTimer clock;
-        clock.start();
+        // Ended by the deadline of 800 ms, the stall's 400 ms or the cut: not by the trickle's
+        // end, which would take more than an hour.
+        const THangGuard guard(800);
         EXPECT_EQ(wrapper.Send(), c.code);
-        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_NO_HANG(guard);
         EXPECT_EQ(wrapper.ErrorText(), c.error);
         EXPECT_EQ(wrapper.ResponseStream(), c.code == 200 ? body : QByteArray());
     }

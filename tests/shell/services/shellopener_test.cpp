@@ -3,9 +3,9 @@
 #include "framework/xml/dom.h"
 #include "shell/services/fakeopener.h"
 #include "shell/services/previewlauncher.h"
+#include "support/hangguard.h"
 #include "support/recordingmessages.h"
 
-#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -48,16 +48,17 @@ TEST(TProcessShellOpener, ReportsTheOpenersExitStatus)
 // opened, stays running without blocking anything, and goes with the opener object.
 TEST(TProcessShellOpener, AnOpenerStillRunningAfterTheWaitCountsAsOpened)
 {
-    FakeOpener fake("exec sleep 30");
-    QElapsedTimer clock;
-    clock.start();
+    FakeOpener fake("exec sleep 300");
+    // Waited for 300 ms, not until the opener ends; let go of at once with the opener object.
+    THangGuard guard(300);
     {
         TProcessShellOpener opener(u"xdg-open"_s, 300);
         EXPECT_TRUE(opener.OpenURL(QUrl(u"http://127.0.0.1:1/"_s)));
-        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_NO_HANG(guard);
         EXPECT_EQ(opener.RunningCount(), 1);
+        guard.Restart();
     }
-    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_NO_HANG(guard);
 
     // One that ends later, well, is let go of once it ends.
     FakeOpener later("sleep 0.5; exit 0");

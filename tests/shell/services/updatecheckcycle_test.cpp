@@ -6,6 +6,7 @@
 #include "shell/services/storedsettings.h"
 #include "shell/services/storetesting.h"
 #include "support/recordingmessages.h"
+#include "support/testfiles.h"
 
 #include <QCryptographicHash>
 #include <QSignalSpy>
@@ -22,13 +23,6 @@ using namespace shell;
 namespace {
 
 const QByteArray installerBody = "MZ installer 2.0.0.0";
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The main window's part: it answers the delayed notice while "active".
 class NoticeWindow : public QObject, public IDelayedReceiver

@@ -5,12 +5,14 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "support/hangguard.h"
+#include "support/testfiles.h"
 
 namespace {
 namespace shell_services_updatethread_test {
@@ -41,13 +43,6 @@ void prepareCheck(TUpdateThread &thread, const QTemporaryDir &folder)
     thread.FDownloadEnabled = true;
     thread.FSavePath = folder.path() + u'/';
     thread.FSystem = fixedSystem(true);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace
@@ -204,11 +199,10 @@ TEST(TUpdateThread, ACutOrTrickledAnswerIsNoFinding)
         TUpdateThread thread;
         prepareCheck(thread, folder);
         QSignalSpy ended(&thread, &TUpdateThread::UpdateCheckEnded);
-        QElapsedTimer clock;
-        clock.start();
+        // Ended by the deadline of 700 ms or the cut, not by the trickle's end.
+        const THangGuard guard(700);
         thread.start();
-        ASSERT_TRUE(ended.wait(5000));
-        EXPECT_LT(clock.elapsed(), 3000);
+        ASSERT_TRUE(ended.wait(int(guard.Bound())));
         EXPECT_EQ(ended.first().at(0).toBool(), c.ended);
         EXPECT_EQ(thread.FNewUpdateAvailable, c.ended);
         EXPECT_TRUE(thread.FDownloadedFileLocation.isEmpty());

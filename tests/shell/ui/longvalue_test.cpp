@@ -9,6 +9,7 @@
 #include "onlinetesting.h"
 #include "support/gui/shots.h"
 #include "support/gui/widgettesting.h"
+#include "support/hangguard.h"
 #include "support/recordingmessages.h"
 #include "support/shellscripts.h"
 #include "support/testfiles.h"
@@ -32,7 +33,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -53,20 +53,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// How long the window may take, in milliseconds, to answer after the open command (the open
-// included) and after a key typed into the long field, the faster of two opens and of three keys.
-// Measured on a loaded 8-core machine (load 25 to 30) in the tests' build: the open answered after
-// 180 to 500 ms (a request's own open, with a short value, takes up to 430 ms there) and the key
-// after 30 to 150 ms; before the long field was laid out in linear time, 750 to 3,000 ms and 490 to
-// 3,200 ms. The sanitizers' build runs several times slower: there the bounds only catch a hang.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kOpenAnswersWithin = 10000;
-constexpr qint64 kKeyAnswersWithin = 3000;
-#else
-constexpr qint64 kOpenAnswersWithin = 1000;
-constexpr qint64 kKeyAnswersWithin = 250;
-#endif
-
 // The main window at the size the cases need, shown and past its start-up's own messages.
 void showWindow(shell::TForm1 &form)
 {
@@ -83,18 +69,18 @@ IDocumentView *openedView(shell::TForm1 &form, const QString &path, TDocumentKin
     return form.Workspace() ? form.Workspace()->View(kind) : nullptr;
 }
 
-// The milliseconds from the command's start until a timer posted when it returns fires: when the
-// event loop is free for the user's input again; -1 when it is not free within twenty seconds.
-qint64 millisecondsUntilAnswered(const std::function<void()> &command)
+// Whether the event loop comes free for the user's input after the command: a timer posted when
+// it returns fires within twenty times what an open of the long value takes in a normal run (a
+// hang guard: the benchmarks time the opens and keys).
+bool answers(const std::function<void()> &command)
 {
-    QElapsedTimer clock;
-    clock.start();
     command();
-    qint64 firedAfter = -1;
-    QTimer::singleShot(0, QCoreApplication::instance(), [&] { firedAfter = clock.elapsed(); });
-    while (firedAfter < 0 && clock.elapsed() < 20000)
+    bool fired = false;
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] { fired = true; });
+    const THangGuard guard(1000);
+    while (!fired && guard.Within())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return firedAfter;
+    return fired;
 }
 
 // The text field under root that shows text, null when none does.
@@ -148,18 +134,7 @@ TEST(LongestValue, EachKindOpensInItsViewAndTakesAKeyInTheLongFieldAtOnce)
         showWindow(form);
         messages.shown.clear();
 
-        // Opened twice, the second time after a close: the faster open counts, so that a
-        // moment's load on a shared machine does not fail it; the fault slows every open.
-        qint64 open = -1;
-        for (int round = 0; round < 2; ++round) {
-            if (round > 0)
-                form.ActFileCloseExecute();
-            const qint64 answered =
-                millisecondsUntilAnswered([&] { form.ActFileOpenAccept(path); });
-            EXPECT_GE(answered, 0);
-            open = open < 0 ? answered : std::min(open, answered);
-        }
-        EXPECT_LT(open, kOpenAnswersWithin);
+        EXPECT_TRUE(answers([&] { form.ActFileOpenAccept(path); }));
         EXPECT_FALSE(messages.texts().contains(damaged));
         ASSERT_TRUE(form.Workspace());
         IDocumentView *view = form.Workspace()->View(c.kind);
@@ -172,21 +147,18 @@ TEST(LongestValue, EachKindOpensInItsViewAndTakesAKeyInTheLongFieldAtOnce)
         ASSERT_TRUE(field);
         EXPECT_TRUE(field->isVisible());
 
-        // Three keys at the end of the value, the fastest counting as the open does.
+        // A memo lays the value out anywhere, not at words, where each of its lines cost the whole
+        // rest of the run and an open or a key took seconds.
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
+            EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAnywhere);
+        // Three keys at the end of the value.
         field->setFocus();
         QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
-        qint64 key = -1;
-        for (const Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_C}) {
-            const qint64 answered = millisecondsUntilAnswered([&] { QTest::keyClick(field, k); });
-            EXPECT_GE(answered, 0);
-            key = key < 0 ? answered : std::min(key, answered);
-        }
-        EXPECT_LT(key, kKeyAnswersWithin);
+        for (const Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_C})
+            EXPECT_TRUE(answers([&] { QTest::keyClick(field, k); }));
         EXPECT_EQ(textOf(field), value + u"abc"_s);
         EXPECT_EQ(xml::LongestValue(*view->XMLDocument()), MaxDocumentValueLength);
         saveShot(&form, u"longvalue-"_s + c.fixture.chopped(4));
-        RecordProperty(c.fixture.toStdString() + "_open_ms", int(open));
-        RecordProperty(c.fixture.toStdString() + "_key_ms", int(key));
 
         messages.queueAnswer(idNo); // not saved
         form.close();

@@ -11,6 +11,7 @@
 #include "support/gui/fakeconversion.h"
 #include "support/gui/typing.h"
 #include "support/gui/widgettesting.h"
+#include "support/hangguard.h"
 #include "support/recordingmessages.h"
 #include "support/shellscripts.h"
 
@@ -357,10 +358,10 @@ TEST_F(MainWindowOnline, ClosingDuringARunningCheckNeitherWaitsLongNorReportsLat
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stalled.requests().isEmpty(); }, 5000));
     ASSERT_TRUE(form->UpdateCheck().Checking());
 
-    QElapsedTimer clock;
-    clock.start();
+    // Closed at once, not after the stalled transfer's time-out.
+    const THangGuard guard(250);
     EXPECT_TRUE(form->close());
-    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_NO_HANG(guard);
     EXPECT_FALSE(form->UpdateCheck().Checking());
     form.reset();
     QTest::qWait(300); // nothing arrives for the window that is gone

@@ -9,12 +9,12 @@
 #include "shell/services/httptransport.h"
 #include "shell/services/shellopener.h"
 #include "support/gui/typing.h"
+#include "support/hangguard.h"
 #include "support/recordingmessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,10 +130,10 @@ TEST(TfrmHTTPWait, ClosesItselfOnEveryOutcomeAndIgnoresTheUser)
             d->close();
             stillShownAfterEsc = d->isVisible();
         });
-        QElapsedTimer clock;
-        clock.start();
+        // Ended by the refused connection or the stall's 400 ms, whatever the user pressed.
+        const THangGuard guard(400);
         EXPECT_FALSE(wait.RunRequest());
-        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_NO_HANG(guard);
         EXPECT_FALSE(wait.isVisible());
         EXPECT_EQ(wait.Thread().ReturnValue(), c.code);
         EXPECT_FALSE(wait.Thread().DetailedResult().StatusText.isEmpty());
@@ -330,10 +330,10 @@ TEST(DownloadCompanyExtract, ACutOrTrickledAnswerFailsAndTheWaitWindowGoes)
         if (c.path != "/quintaro/getRovat.php")
             script.then<TfrmSectionSelector>([](TfrmSectionSelector *d) { d->reject(); });
         QByteArray extract = "untouched";
-        QElapsedTimer clock;
-        clock.start();
+        // Ended by the cut or a deadline of 800 ms, one request after another.
+        const THangGuard guard(1600);
         EXPECT_FALSE(DownloadCompanyExtract(extract, u"N"_s, u"K"_s, nullptr));
-        EXPECT_LT(clock.elapsed(), 6000);
+        EXPECT_NO_HANG(guard);
         EXPECT_TRUE(script.done());
         EXPECT_EQ(extract, "untouched");
         ASSERT_FALSE(messages.shown.isEmpty());
@@ -572,13 +572,13 @@ TEST(GeneratePDFFromFoundingDocument, ACutOrTrickledPDFIsNeverOffered)
                 waitTexts << wait->findChild<QLabel *>()->text();
         });
         watch.start(20);
-        QElapsedTimer clock;
-        clock.start();
+        // Ended by the cut or the deadline of 800 ms.
+        const THangGuard guard(800);
         GeneratePDFFromFoundingDocument(source, nullptr, [](QWidget *, const QString &) {
             ADD_FAILURE() << "no save dialog expected";
             return QString();
         });
-        EXPECT_LT(clock.elapsed(), 4000);
+        EXPECT_NO_HANG(guard);
         watch.stop();
         EXPECT_EQ(messages.texts(), QStringList{c.message});
         EXPECT_EQ(server.requests().size(), 1);

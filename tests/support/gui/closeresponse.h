@@ -1,8 +1,8 @@
 #pragma once
 
 // What the close-response tests of the editors' views share: a large document opened in a view
-// filling a shown window, and every command that takes it away, each timed until the window
-// answers again and followed until the document is freed.
+// filling a shown window, and every command that takes it away, each followed until the window
+// answers again and until the document is freed.
 
 #include "framework/kydocument.h"
 
@@ -18,17 +18,6 @@
 
 #include <functional>
 #include <memory>
-
-// How long the window may take to answer after a close, in milliseconds of the window's own
-// processor time: a busy machine stretches the wall time, not the work the close leaves on the
-// event loop. The wall time only has to show the loop did not hang. The sanitizers' build runs
-// everything several times slower: there the test watches the close's paths for memory faults.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr qint64 kCloseAnswerWithin = 1000;
-#else
-inline constexpr qint64 kCloseAnswerWithin = 100;
-#endif
-inline constexpr qint64 kCloseWallWithin = 2000;
 
 // A fresh view filling the shown window, the file opened in it and the window up to date.
 template<class View>
@@ -75,8 +64,8 @@ protected:
 
 // The large document (of at least minimumHandlers handlers) opened by openLarge is taken away by
 // each command in turn: closed, replaced by the small file, its view closed with its tab. Each
-// time the window answers within the bound, and the large document and its controls are freed
-// while the event loop runs.
+// command leaves the freeing of the large document and its controls to the event loop, which
+// comes free for the user at once and frees them between the user's events.
 template<class View>
 void ExpectTheWindowAnswersAfterEveryTakeAway(
     const std::function<std::unique_ptr<View>()> &openLarge, const QString &smallPath,
@@ -87,13 +76,11 @@ void ExpectTheWindowAnswersAfterEveryTakeAway(
     {
         const char *command;
         std::function<bool(ViewPointer &)> takeAway;
-        TAnswerFrom from = TAnswerFrom::CommandStart;
     };
     const Case cases[] = {
         {"the document closed", [](ViewPointer &view) { return view->CloseDocument(); }},
         {"another document opened in its place",
-         [&smallPath](ViewPointer &view) { return view->OpenFile(smallPath); },
-         TAnswerFrom::CommandReturn},
+         [&smallPath](ViewPointer &view) { return view->OpenFile(smallPath); }},
         {"the view closed with its tab",
          [](ViewPointer &view) {
              view.reset();
@@ -108,8 +95,7 @@ void ExpectTheWindowAnswersAfterEveryTakeAway(
         ASSERT_TRUE(view->kyDocument());
         ASSERT_GE(view->kyDocument()->RegisteredCount(), minimumHandlers);
         bool done = false;
-        const TAnswerTime answered =
-            TimeUntilEventLoopFree([&] { done = c.takeAway(view); }, c.from);
+        const TLoopAnswer answered = RunUntilEventLoopFree([&] { done = c.takeAway(view); });
         ASSERT_TRUE(done);
         // The large document is gone: what the view holds now, if anything, is a small one. Told
         // by its handlers, not its address: a document made after the large one was freed may
@@ -117,10 +103,10 @@ void ExpectTheWindowAnswersAfterEveryTakeAway(
         if (view && view->kyDocument()) {
             EXPECT_LT(view->kyDocument()->RegisteredCount(), minimumHandlers);
         }
-        ASSERT_GE(answered.wallMs, 0) << "the event loop did not come free within ten seconds";
-        EXPECT_LT(answered.threadCpuMs, kCloseAnswerWithin)
-            << "wall time " << answered.wallMs << " ms";
-        EXPECT_LT(answered.wallMs, kCloseWallWithin);
+        ASSERT_TRUE(answered.answered) << "the event loop did not come free";
+        // The command freed neither the rows nor the tree: the loop frees them a slice at a
+        // time between the user's events.
+        EXPECT_TRUE(answered.freeingLeftToLoop);
         // Its controls and then the document itself are freed while the loop runs.
         EXPECT_TRUE(RunUntilClosedDocumentsFreed());
         for (int i = 0; i < OpenDocuments().Count(); ++i)

@@ -1,10 +1,12 @@
 #pragma once
 
-// How soon the event loop answers the user after a command, and the wait until what a close
-// left to free in the background is gone.
+// Whether the event loop answers the user after a command, and the wait until what a close left
+// to free in the background is gone.
 
 #include "framework/kydocument.h"
 #include "framework/paper/retiringstripes.h"
+
+#include "support/hangguard.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,47 +14,30 @@
 
 #include <functional>
 
-#include <sys/resource.h>
-
-// Whether the command's own time counts: a close counts whole, while the open of a document in
-// place of the closed one is not part of the wait the close makes.
-enum class TAnswerFrom { CommandStart, CommandReturn };
-
-// How long the user waited after a command: the wall time until the event loop was free again,
-// and the processor time this thread spent on it, which other programs on a busy machine do not
-// stretch. Both -1 when the loop did not come free within ten seconds.
-struct TAnswerTime
+// What a command left to the event loop, and whether the loop came free for the user's input
+// again once the command had run: within twenty times what a close takes in a normal run (a hang
+// guard, never a measure of speed: the benchmarks time the closes).
+struct TLoopAnswer
 {
-    qint64 wallMs = -1;
-    qint64 threadCpuMs = -1;
+    bool answered = false;
+    // A closed document's stripes or its tree still to be freed when the command returned: the
+    // close left them to the slices the loop runs between the user's events.
+    bool freeingLeftToLoop = false;
 };
 
-// The time from the command's start (or return) until a timer posted on its return fires: the
-// moment the event loop is free for the user's input again.
-inline TAnswerTime TimeUntilEventLoopFree(const std::function<void()> &command,
-                                          TAnswerFrom from = TAnswerFrom::CommandStart)
+// Runs the command, then the event loop until a timer posted on the command's return fires: the
+// moment the loop is free for the user's input again.
+inline TLoopAnswer RunUntilEventLoopFree(const std::function<void()> &command)
 {
-    const auto threadCpuMs = [] {
-        rusage usage{};
-        getrusage(RUSAGE_THREAD, &usage);
-        const auto ms = [](const timeval &t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
-        return ms(usage.ru_utime) + ms(usage.ru_stime);
-    };
-    QElapsedTimer clock;
-    clock.start();
-    qint64 cpuStart = threadCpuMs();
     command();
-    if (from == TAnswerFrom::CommandReturn) {
-        clock.restart();
-        cpuStart = threadCpuMs();
-    }
-    TAnswerTime answer;
-    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
-        answer.wallMs = clock.elapsed();
-        answer.threadCpuMs = threadCpuMs() - cpuStart;
-    });
-    while (answer.wallMs < 0 && clock.elapsed() < 10000)
+    TLoopAnswer answer;
+    answer.freeingLeftToLoop = TRetiringStripes::Pending() > 0 || DocumentsBeingReleased() > 0;
+    bool fired = false;
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] { fired = true; });
+    const THangGuard guard(500);
+    while (!fired && guard.Within())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+    answer.answered = fired;
     return answer;
 }
 

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -305,15 +306,11 @@ TEST_F(FrmConvertGUI, TickingAllEndsAsTickingEachItemInTurn)
     }
 }
 
-// Ticking and unticking all of a picker of thousands of items answers at once: the window is
-// free again within half a second of its processor time after each click.
+// Ticking and unticking all of a picker of thousands of items answers at once: the tree's model
+// tells the view of no single item (each of which had the view find the item's row, measure it and
+// fit its column again, thousands of times a click), and the view lays the tree out once.
 TEST_F(FrmConvertGUI, TickingAllOfThousandsOfItemsAnswersAtOnce)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr qint64 kWithin = 5000;
-#else
-    constexpr qint64 kWithin = 500;
-#endif
     constexpr int kItems = 2600;
     Open(RequestWithItems(kItems));
     const struct
@@ -322,10 +319,12 @@ TEST_F(FrmConvertGUI, TickingAllOfThousandsOfItemsAnswersAtOnce)
         qsizetype kept;
     } clicks[] = {{dialog->BitBtn1, kItems}, {dialog->BitBtn2, 0}, {dialog->BitBtn1, kItems}};
     for (const auto &click : clicks) {
-        const TAnswerTime answer =
-            TimeUntilEventLoopFree([&] { QTest::mouseClick(click.button, Qt::LeftButton); });
-        EXPECT_GE(answer.threadCpuMs, 0) << click.button->toolTip().toStdString();
-        EXPECT_LE(answer.threadCpuMs, kWithin) << click.button->toolTip().toStdString();
+        SCOPED_TRACE(click.button->toolTip().toStdString());
+        QSignalSpy itemsChanged(tree()->model(), &QAbstractItemModel::dataChanged);
+        const TLoopAnswer answer =
+            RunUntilEventLoopFree([&] { QTest::mouseClick(click.button, Qt::LeftButton); });
+        EXPECT_TRUE(answer.answered);
+        EXPECT_EQ(itemsChanged.count(), 0);
         EXPECT_EQ(dialog->NodesToKeep().size(), click.kept);
         EXPECT_EQ(dialog->BtnOK->isEnabled(), click.kept > 0);
         EXPECT_EQ(Bold(section(1, 0)), click.kept > 0);

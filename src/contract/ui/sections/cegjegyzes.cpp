@@ -113,6 +113,7 @@ void TkySZMRS_cegjegyzes_nev_kft::UpdateSorszám()
 
 void TkySZMRS_cegjegyzes_nev_kft::RefreshSorszámVisuals()
 {
+    ++FCaptionsDrawn;
     if (TAlrovat_Név *item = Element())
         kyLabel1->setText(NumberCaption(item) + u" Név (Elnevezés) "_s);
     kyLabel1->adjustSize();

@@ -65,6 +65,8 @@ public:
     void UpdateSorszám() override;
     // Redraws the caption from the item's number and fits the button and the memo to it.
     void RefreshSorszámVisuals();
+    // How many captions the rows of this kind have drawn so far: a renumbering draws each once.
+    static qint64 CaptionsDrawn() { return FCaptionsDrawn; }
 
     TkyLabel *kyLabel1;
     QPushButton *Button1;
@@ -72,6 +74,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    static inline qint64 FCaptionsDrawn = 0;
 };
 
 // A Kft group who sign jointly: its names in an inner list of at least two.

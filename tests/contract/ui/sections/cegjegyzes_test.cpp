@@ -17,8 +17,6 @@
 
 #include <QToolButton>
 
-#include <ctime>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -434,32 +432,25 @@ std::function<void(TSzerződésminta *)> JointGroups(int groups, int names)
     };
 }
 
-double threadCpuMilliseconds()
+struct TJointWork
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-struct TJointTimes
-{
-    double Bind = 0; // ms of processor time
-    double Add = 0;
+    qint64 Bind = 0; // the names' captions drawn
+    qint64 Add = 0;
 };
 
-// The chapter bound to groups x names, and a name added to the first group with its "+": each
-// timed in this thread's processor time. The captions letter through all groups before and after.
-TJointTimes TimeJointGroups(int groups, int names)
+// The chapter bound to groups x names, and a name added to the first group with its "+": the
+// names' captions each draws. The captions letter through all groups before and after.
+TJointWork CountJointGroups(int groups, int names)
 {
-    TJointTimes times;
+    TJointWork work;
     ChapterBench<TkySZM_cegjegyzes_kft> bench(kySZMKft, JointGroups(groups, names));
-    double start = threadCpuMilliseconds();
+    qint64 start = TkySZMRS_cegjegyzes_nev_kft::CaptionsDrawn();
     bench.Bind(BindCégjegyzés);
     // A long list makes its rows as they come near the screen and gives back those that go far:
     // every group and name is made here, as scrolling through the chapter would make them.
     TkyRepeatStripeContainer *list = bench.frame->kyRepeatStripeContainer2;
     bench.paper->MakeAllRows();
-    times.Bind = threadCpuMilliseconds() - start;
+    work.Bind = TkySZMRS_cegjegyzes_nev_kft::CaptionsDrawn() - start;
     const auto lettered = [&](int total) {
         QStringList expected;
         for (int i = 1; i <= total; ++i)
@@ -468,33 +459,30 @@ TJointTimes TimeJointGroups(int groups, int names)
     };
     EXPECT_EQ(GroupNameCaptions(list), lettered(groups * names));
     auto *first = static_cast<TkySZMRS_cegjegyzes_egyuttes_kft *>(list->RepeatStripes().at(0));
-    start = threadCpuMilliseconds();
+    start = TkySZMRS_cegjegyzes_nev_kft::CaptionsDrawn();
     QTest::mouseClick(first->Container->RepeatStripes().last()->AddButton(), Qt::LeftButton);
-    times.Add = threadCpuMilliseconds() - start;
     QCoreApplication::processEvents();
+    work.Add = TkySZMRS_cegjegyzes_nev_kft::CaptionsDrawn() - start;
     // The names of every later group moved up by one letter, the rows made again after the
     // event loop gave back those far from the screen as well.
     bench.paper->MakeAllRows();
     EXPECT_EQ(GroupNameCaptions(list), lettered(groups * names + 1));
-    return times;
+    return work;
 }
 
 } // namespace
 
 // A template of many joint groups of many names: binding the chapter and adding a name cost each
-// name once, not every name of every group for each name. Per name, 40 groups of 40 names stay
-// within two and a half times what 10 groups of 10 names cost (some 1.5; the renumbering of every
-// name for each name made it more than 4, and 50 groups of 50 names took 14 s).
+// name once, not every name of every group for each name: per name, 40 groups of 40 names draw no
+// more captions than 10 groups of 10 (some 8 and 10 a name to bind, one to add; the renumbering of
+// every name for each name grew with the square of the names, and 50 groups of 50 names took 14 s).
 TEST(TkySZM_cegjegyzes_kft, ManyGroupsOfManyNamesCostEachNameOnce)
 {
-    const TJointTimes small = TimeJointGroups(10, 10);
-    const TJointTimes large = TimeJointGroups(40, 40);
-    const double perName = (large.Bind / 1600) / (small.Bind / 100);
-    EXPECT_LT(perName, 2.5) << "bind: " << small.Bind << " ms for 100 names, " << large.Bind
-                            << " ms for 1,600";
+    const TJointWork small = CountJointGroups(10, 10);
+    const TJointWork large = CountJointGroups(40, 40);
+    EXPECT_LE(large.Bind, 16 * small.Bind) << "bind: " << small.Bind << " captions for 100 names";
     // A name added to the first group moves every later name's letter: each caption once.
-    EXPECT_LT((large.Add / 1600) / (small.Add / 100), 2.5)
-        << "add: " << small.Add << " ms among 100 names, " << large.Add << " ms among 1,600";
+    EXPECT_LE(large.Add, 16 * small.Add) << "add: " << small.Add << " captions among 100 names";
 }
 
 } // namespace contract_ui_sections_cegjegyzes_test
