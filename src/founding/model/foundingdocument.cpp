@@ -76,6 +76,19 @@ struct FillerTexts
     }
 };
 
+// The empty elements below root, before the model adds its own: those the file held.
+void CollectEmptyElements(const xml::Node &root, QList<xml::Node> &empty)
+{
+    for (xml::Node child = root.firstChild(); child; child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        if (child.firstChild())
+            CollectEmptyElements(child, empty);
+        else
+            empty.append(child);
+    }
+}
+
 // A list as the lawyer knows it from the deed's chapters, told by its items' element name; empty
 // for elements of no list of a deed: so many of them make a damaged file, not a long list.
 QString ListCaption(const QString &itemName)
@@ -222,12 +235,20 @@ bool TFoundingDocument::LoadDocumentFile(const QString &fileName,
         Built built;
         built.Document = std::make_unique<TkyDocument>(dom);
         built.Document->SetDocumentType(info.KYDocumentType);
+        QList<xml::Node> emptyRead;
+        CollectEmptyElements(dom->documentElement(), emptyRead);
         PrepareXMLDocument(*dom);
         built.Root =
             TkyNodeHandler::Construct<TLétesítőOkirat>(built.Document.get(), info.LODocumentType);
         // A file without its type element has nothing to edit, and its save would write no deed.
         if (!built.Root->TypeElement() || built.Root->LOType() == tlotUnknown)
             throw Exception(u"A dokumentum típusa hiányzik."_s);
+        // An empty element the file held (a branch's <Név/>) is written back by every save until
+        // the lawyer deletes what holds it: the save of an untouched document writes what it
+        // read, whichever rows the editor made.
+        for (const xml::Node &element : std::as_const(emptyRead))
+            if (TkyNodeHandler *handler = built.Document->GetHandler(element))
+                handler->SetMustKeep(true);
         if (!UntouchedSaveFits(*built.Document, [&built] { return SavedCopy(built); }))
             return false;
         if (OnModelCreated)

@@ -423,13 +423,54 @@ void TFramedBoxes::ShowXMLError(bool value, const QString &errorString)
     ShowKeptValueMark();
 }
 
+namespace {
+
+bool IsSeparatorDash(QChar ch)
+{
+    return ch == u'-' || ch.category() == QChar::Punctuation_Dash;
+}
+
+} // namespace
+
+bool TFramedBoxes::ShowsAsItIs(const QString &value) const
+{
+    // Blanks the boxes show as empty cells are shown as they are.
+    if (value.trimmed() == BoxesValue().trimmed())
+        return true;
+    // The characters of the editable cells alone, without the separators the fixed cells draw
+    // (a date stored as 20240531 in boxes that write 2024-05-31).
+    QString editable;
+    for (int i = 0; i < FColCount; ++i)
+        if (!IsFixedCell(i))
+            editable.append(FValues.at(i).isNull() ? QChar(u' ') : FValues.at(i));
+    if (value.trimmed() == editable.trimmed())
+        return true;
+    // A value laid cell by cell whose separators fall on the fixed cells: a fixed cell shows
+    // the character it holds, the one it writes, or a dash for a dash (a registration number
+    // stored as 01-09-123456 in boxes that draw 01–09–123456).
+    if (value.size() != FColCount)
+        return false;
+    for (int i = 0; i < FColCount; ++i) {
+        const QChar ch = value.at(i);
+        if (IsFixedCell(i)) {
+            const QChar shown = FValues.at(i);
+            if (ch != shown && ch != FFixedCellValues.at(i) &&
+                !(IsSeparatorDash(ch) && IsSeparatorDash(shown)))
+                return false;
+        } else if (ch != (FValues.at(i).isNull() ? QChar(u' ') : FValues.at(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void TFramedBoxes::ShowKeptValueMark()
 {
     // A stored value the boxes cannot show as it is (a postal code of six digits in four boxes)
     // is an error of its own, beside the bound handler's: the frame is red and the tooltip gives
     // the value whole.
     // Blanks the boxes show as empty cells are shown as they are.
-    FKeptValueMarked = FKeepingValue && FKeptValue.trimmed() != BoxesValue().trimmed();
+    FKeptValueMarked = FKeepingValue && !ShowsAsItIs(FKeptValue);
     if (!FKeptValueMarked) {
         TkyAppearance::ShowXMLError(FHandlerError, FHandlerErrorString);
         return;

@@ -113,6 +113,9 @@ public:
     virtual QString BoxesXMLValue() const { return BoxesValue(); }
     // True while reading gives back a value set that the boxes cannot show as it is.
     bool KeepsValue() const { return FKeepingValue; }
+    // True when the boxes show value character by character: its blanks as empty cells, its
+    // separators on the fixed cells that draw them or left out.
+    bool ShowsAsItIs(const QString &value) const;
 
     // ---- look ----
     // The background of the editable cells now; follows the look state through a queued call, so

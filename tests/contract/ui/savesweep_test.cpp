@@ -90,9 +90,11 @@ TEST(ContractSaveSweep, AnUntouchedSaveWritesBackWhatItRead)
         SCOPED_TRACE(file.toStdString());
         ShownDocumentView<TkyVisualSZMDoc> shown({1600, 1200});
         TkyVisualSZMDoc *view = shown.view;
-        EXPECT_EQ(
-            savesweep::SaveUntouchedInView(view, view->ListView1(), file).join(u'\n').toStdString(),
-            "");
+        // The editor writes the two rows it shows of a list of one, whether or not they are made.
+        EXPECT_EQ(savesweep::SaveUntouchedInView(view, view->ListView1(), file, false)
+                      .join(u'\n')
+                      .toStdString(),
+                  "");
     }
 }
 

@@ -681,6 +681,54 @@ TEST(TFramedBoxes, AKeptValueIsMarkedUntilTyped)
     }
 }
 
+// Separators the boxes draw on their fixed cells count as shown: a registration number stored
+// with hyphens shows its ten digits exactly, so it is not marked, and it is read back as stored.
+TEST(TFramedBoxes, SeparatorsOnFixedCellsCountAsShown)
+{
+    struct Row
+    {
+        const char *name;
+        QString stored;
+        bool marked;
+    };
+    const Row firmRows[] = {
+        {"hyphens", u"01-09-111222"_s, false},
+        {"dashes as drawn", u"01–09–111222"_s, false},
+        {"digits alone", u"0109111222"_s, false},
+        {"a letter", u"01-0x-111222"_s, true},
+        {"another separator", u"01/09/111222"_s, true},
+        {"eleven digits", u"01091112223"_s, true},
+    };
+    for (const Row &row : firmRows) {
+        SCOPED_TRACE(row.name);
+        auto doc = loadDocument(u"<A><Cégjegyzékszám>%1</Cégjegyzékszám></A>"_s.arg(row.stored));
+        doc->StoreCurrentXML();
+        TkyNodeHandler *root = doc->DocumentElementHandler();
+        int position = 0;
+        TkyNodeHandler *regNo =
+            root->AutoChild(u"Cégjegyzékszám"_s, position, false, {}, {}, false);
+        TkyFirmRegNo firm;
+        firm.setToolTip(u"Cégjegyzékszám"_s);
+        regNo->SetXMLInputControl(&firm);
+        EXPECT_EQ(firm.XMLError(), row.marked);
+        EXPECT_EQ(firm.toolTip().contains(u"nem látszik pontosan"_s), row.marked)
+            << firm.toolTip().toStdString();
+        EXPECT_EQ(firm.CurrentColorBorder() == kRed, row.marked);
+        EXPECT_EQ(firm.GetXMLValue(), row.stored);
+        EXPECT_EQ(regNo->NodeText(), row.stored);
+        EXPECT_FALSE(doc->IsDocumentModified());
+        regNo->SetXMLInputControl(nullptr);
+    }
+
+    // A date stored without its separators shows its digits exactly too.
+    TkyDateSimple simple;
+    simple.SetXMLValue(u"20240531"_s);
+    EXPECT_TRUE(simple.ShowsAsItIs(u"20240531"_s));
+    EXPECT_TRUE(simple.ShowsAsItIs(u"2024-05-31"_s));
+    EXPECT_FALSE(simple.ShowsAsItIs(u"2024053"_s));
+    EXPECT_EQ(simple.GetXMLValue(), u"20240531"_s);
+}
+
 TEST(TkyDate, CaptionsStayInsideTheirStrip)
 {
     // On screen and on paper, no ink of "év", "hó" and "nap" falls below the caption strip.

@@ -10,6 +10,7 @@
 #include "framework/kydocument.h"
 #include "framework/kydocumentservice.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/oiletpaper.h"
 #include "framework/paper/paperdocumentview.h"
 #include "framework/paper/sectionlist.h"
 
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -185,12 +187,69 @@ inline QStringList ChangedBySave(const QMap<QString, QString> &read, const QStri
     return WithoutSaveStamps(changed);
 }
 
-// Opens file in view, brings up every chapter of list and saves it with nothing typed: what the
-// save changed of the file (ChangedBySave).
-inline QStringList SaveUntouchedInView(TPaperDocumentView *view, TSectionList *list,
-                                       const QString &file)
+// Every element below root by its path, as textsByPath names it.
+inline QSet<QString> elementPaths(const xml::Node &root)
 {
+    QSet<QString> paths;
+    std::function<void(const xml::Node &, const QString &)> walk = [&](const xml::Node &element,
+                                                                       const QString &path) {
+        paths.insert(path);
+        QHash<QString, int> seen;
+        for (xml::Node child = element.firstChild(); child; child = child.nextSibling())
+            if (child.isElement())
+                walk(child, path + u"/"_s + child.localName() + u"["_s +
+                                QString::number(seen[child.localName()]++) + u"]"_s);
+    };
+    walk(root, root.localName());
+    return paths;
+}
+
+// The elements a save added to what the file held, or dropped of it (an empty one too), save
+// stamps aside: "path: added" or "path: dropped", in order.
+inline QStringList ElementsChangedBySave(const QSet<QString> &read, const QString &file)
+{
+    const QSet<QString> saved = elementPaths(
+        xml::Document::parse(readFile(file), xml::ParseOptions{true})->documentElement());
+    QStringList changed;
+    for (const QString &path : read)
+        if (!saved.contains(path) && !IsSaveStamp(path))
+            changed << path + u": dropped"_s;
+    for (const QString &path : saved)
+        if (!read.contains(path) && !IsSaveStamp(path))
+            changed << path + u": added"_s;
+    changed.sort();
+    return changed;
+}
+
+// Scrolls the view's paper from its top to its end a screen at a time, as the lawyer's wheel
+// does, so that every row of every list is made; nothing for a view without such a paper.
+inline void ScrollEveryListToItsEnd(TPaperDocumentView *view)
+{
+    auto *paper = view->findChild<TOiletPaper *>();
+    if (!paper)
+        return;
+    const int step = std::max(100, paper->viewport()->height() / 2);
+    paper->ScrollToPosition(0);
+    QCoreApplication::processEvents();
+    for (int position = step; position <= paper->VertScrollRange() + step; position += step) {
+        paper->ScrollToPosition(position);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Opens file in view, brings up every chapter of list and saves it with nothing typed; then
+// scrolls every list to its end and saves it again, under another name: what either save
+// changed of the file (ChangedBySave, and the elements it dropped), each told by "saved:" or
+// "scrolled, saved as:", and the elements the second save holds otherwise than the first
+// ("once scrolled:"). With elementsAsRead, an element either save added counts too; without it,
+// an editor may add what it always adds (a template's two rows of a list of one).
+inline QStringList SaveUntouchedInView(TPaperDocumentView *view, TSectionList *list,
+                                       const QString &file, bool elementsAsRead = true)
+{
+    const std::unique_ptr<xml::Document> document =
+        xml::Document::parse(readFile(file), xml::ParseOptions{true});
     const QMap<QString, QString> read = textsByPath(xml::Document::load(file)->documentElement());
+    const QSet<QString> elements = elementPaths(document->documentElement());
     RecordingMessages messages;
     if (!view->OpenFile(file)) {
         ADD_FAILURE() << "cannot open " << file.toStdString() << ": "
@@ -198,8 +257,25 @@ inline QStringList SaveUntouchedInView(TPaperDocumentView *view, TSectionList *l
         return {};
     }
     ShowEveryChapter(list);
+    QStringList changed;
+    const auto tell = [&changed, elementsAsRead](const QString &how, const QStringList &changes) {
+        for (const QString &change : changes)
+            if (elementsAsRead || !change.endsWith(u": added"_s))
+                changed << how + change;
+    };
     EXPECT_TRUE(view->SaveFile()) << messages.texts().join(u'|').toStdString();
-    return ChangedBySave(read, file);
+    tell(u"saved: "_s, ChangedBySave(read, file) + ElementsChangedBySave(elements, file));
+    const QSet<QString> savedFirst = elementPaths(
+        xml::Document::parse(readFile(file), xml::ParseOptions{true})->documentElement());
+    ScrollEveryListToItsEnd(view);
+    const QString savedAs = file.chopped(4) + u"-scrolled.xml"_s;
+    view->AskFileName = [savedAs](QWidget *) { return savedAs; };
+    EXPECT_TRUE(view->SaveFileAs()) << messages.texts().join(u'|').toStdString();
+    tell(u"scrolled, saved as: "_s,
+         ChangedBySave(read, savedAs) + ElementsChangedBySave(elements, savedAs));
+    for (const QString &change : ElementsChangedBySave(savedFirst, savedAs))
+        changed << u"once scrolled: "_s + change;
+    return changed;
 }
 
 // The file with every value made an OddValue, written beside it; its path. Kept as they are: the
