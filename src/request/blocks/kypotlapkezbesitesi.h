@@ -28,6 +28,8 @@ public:
     TKézbesítésiMegbízott *KézbesítésiMegbízott() const { return FKézbesítésiMegbízott; }
 
     const TSheetBorder &Border() const { return FBorder; }
+    // Grows with its memos; the sheet below it moves along (GrowSheet).
+    void IncreaseHeightBy(int increaseBy) override { GrowSheet(this, increaseBy); }
 
     // Lays the sheet out across width pixels: its person and firm blocks as wide as the room
     // within its frame (TkyPartyBlock::SetBlockWidth), a heading longer than that room on as many

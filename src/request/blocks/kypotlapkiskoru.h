@@ -32,6 +32,8 @@ public:
     void LaunchPersonPicker();
 
     const TSheetBorder &Border() const { return FBorder; }
+    // Grows with its memos; the sheet below it moves along (GrowSheet).
+    void IncreaseHeightBy(int increaseBy) override { GrowSheet(this, increaseBy); }
 
     TkyLabel *kyLabel3;       // "Kiskorú %störvényes képviselőjének adatai:"
     TkyEdit *kyEdit1;         // Név

@@ -1,6 +1,7 @@
 #include "request/blocks/supplementarysheets.h"
 
 #include "framework/controls/kycommon.h"
+#include "framework/controls/kymemo.h"
 #include "framework/controls/kyshape.h"
 #include "framework/kynodehandler.h"
 #include "framework/paper/kysection.h"
@@ -51,6 +52,20 @@ void ShiftInPage(TkyStripe *host, QPoint point, int distance)
     Shift(host, PageOf(host), point, distance);
 }
 
+void GrowSheet(TkyStripe *sheet, int distance)
+{
+    auto *host = qobject_cast<TkyStripe *>(sheet->parentWidget());
+    if (!host) {
+        sheet->TkyStripe::IncreaseHeightBy(distance);
+        return;
+    }
+    // The stripe's own growth leaves a sibling starting right at its foot where it is; the
+    // sheets stand edge to edge, so the foot itself is where the host makes room.
+    const QPoint foot(0, sheet->y() + sheet->height());
+    sheet->resize(sheet->width(), sheet->height() + distance);
+    ShiftInPage(host, foot, distance);
+}
+
 namespace {
 
 template<class Sheet>
@@ -61,6 +76,10 @@ Sheet *Insert(TkyStripe *host, TkySection *page, QPoint &point)
     sheet->SetBlockWidth(host->width() - point.x());
     // Its frame follows at once: a sheet not shown yet hears of its new size only when it shows.
     PlaceSheetBorder(sheet->Border(), sheet->size());
+    // A name shows whole: its memo grows with its text from its height on the sheet.
+    for (TkyMemo *memo : sheet->template findChildren<TkyMemo *>())
+        if (!memo->AutoHeight())
+            memo->SetGrowsWithText(true);
     const int height = sheet->height();
     // The new sheet stands at the host's top, above the point, so it is not moved itself.
     Shift(host, page, point, height);

@@ -26,6 +26,11 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TMegbízottak)
 // that holds it; they change height with it, and the page so that what follows it moves too.
 void ShiftInPage(TkyStripe *host, QPoint point, int distance);
 
+// Grows a sheet by distance pixels (shrinks it when negative), as a memo of it that grows with its
+// text asks: what stands from its foot down on the host moves along, the next sheet, which starts
+// right there, included, and the host and its page grow with it.
+void GrowSheet(TkyStripe *sheet, int distance);
+
 // Creates the sheets of kinds inside host, stacked from point (host coordinates: under the
 // delivery-agent box, at the host's left edge) downwards, each laid out across the host's width
 // right of the point, and sets the references to them: the delivery sheet first, then the

@@ -3,6 +3,7 @@
 #include "framework/paper/kystripe.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -76,6 +77,24 @@ void TkyPaper::UpdateDisplay()
 {
     if (!UpdateEnabled() || Destroying())
         return;
+    if (FDisplaying) {
+        FDisplayAgain = true;
+        return;
+    }
+    const QScopedValueRollback displaying(FDisplaying, true);
+    // A pass binds each frame once and the heights it changes are final, so a second pass binds
+    // nothing anew; the bound only guards against a frame that would never settle.
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        FDisplayAgain = false;
+        DisplayStripes();
+        if (!FDisplayAgain || !UpdateEnabled() || Destroying())
+            break;
+    }
+}
+
+void TkyPaper::DisplayStripes()
+{
     const int h = viewport()->height();
     QList<TStripeReference *> old = FDisplayedStripeReferenceObjectList.Items();
     FDisplayedStripeReferenceObjectList.Clear();

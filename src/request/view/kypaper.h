@@ -58,6 +58,9 @@ protected:
     void UpdateDisplay() override;
 
 private:
+    // One pass of UpdateDisplay: the references around the view get their frames, bound and
+    // placed; the others give theirs back.
+    void DisplayStripes();
     TkyStripe *MakeStripe(const TkyStripeClass *stripeClass, IkyXMLHandlerComponent *nodeHandler);
     std::unique_ptr<TStripeReference> MakeReference(TkyStripe *stripe);
     void Consolidate(TStripeReference *reference);
@@ -70,5 +73,9 @@ private:
     TStripeReferenceList FStripeReferenceList;                      // owns the references
     TStripePool FStripePool;                                        // owns the frames
     TStripeReferenceObjectList FDisplayedStripeReferenceObjectList; // not owned
+    // While the stripes are displayed, a frame that grows as it is bound (a memo taking a long
+    // text) asks for another pass, which follows the current one instead of running inside it.
+    bool FDisplaying = false;
+    bool FDisplayAgain = false;
     QMetaObject::Connection FFocusConnection;
 };

@@ -30,6 +30,8 @@
 #include <QAction>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -325,6 +327,70 @@ TEST(SupplementarySheets, WhatStandsBelowMovesDownAndBack)
     EXPECT_EQ(m.host->kyEdit3->y(), belowInHost);
     EXPECT_EQ(m.page.height(), pageHeight);
     EXPECT_EQ(m.host->height(), hostHeight);
+}
+
+// A long firm name in a sheet's name box shows every line, typed and bound anew (a reopened
+// request): the box grows, and the sheets below it and the block's own rows move down by as
+// much, no sheet standing over the next and each sheet's frame around its grown rows.
+TEST(SupplementarySheets, ALongNameGrowsItsSheetAndMovesTheSheetsBelow)
+{
+    const QString name = u"Kelet-Közép-Európai Pénzügyi Átvilágító, Könyvvizsgáló, Adótanácsadó "
+                         u"és Iratkézbesítő Szolgáltató Zártkörűen Működő Részvénytársaság"_s;
+    MemberOnPage m(cmtKézbesítési | cmtKiskorú);
+    QTest::mouseClick(m.host->kyCheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(m.host->Kézbesítési() && m.host->Kiskorú1() && m.host->Kiskorú2());
+    const auto sheets = [&m] {
+        return QList<TkyStripe *>{m.host->Kézbesítési(), m.host->Kiskorú1(), m.host->Kiskorú2()};
+    };
+    const auto memos = [&m] {
+        return QList<TkyMemo *>{
+            m.host->Kézbesítési()->kyNemTermSzemelyKezbesitesiMegbizott1->kyMemo1,
+            m.host->Kiskorú1()->kyNemTermSzemely1->kyMemo1,
+            m.host->Kiskorú2()->kyNemTermSzemely1->kyMemo1};
+    };
+    const int sheetsTop = m.host->Kézbesítési()->y();
+    const int rowGap = m.host->kyEdit3->y() - (m.host->Kiskorú2()->geometry().bottom() + 1);
+    const int belowGap = m.below->y() - (m.host->geometry().bottom() + 1);
+    const int formHeight = memos().first()->height();
+    // The sheets stand edge to edge under the box, the block's next row and what follows the
+    // block as far below them as before, and every name shows whole.
+    const auto check = [&](const char *when) {
+        SCOPED_TRACE(when);
+        int top = sheetsTop;
+        for (TkyStripe *sheet : sheets()) {
+            SCOPED_TRACE(sheet->metaObject()->className());
+            EXPECT_EQ(sheet->y(), top);
+            top += sheet->height();
+            for (const kyShape *side : sheet->findChildren<kyShape *>())
+                EXPECT_LE(side->geometry().bottom(), sheet->height() - 1);
+        }
+        EXPECT_EQ(m.host->kyEdit3->y() - top, rowGap);
+        EXPECT_EQ(m.below->y() - (m.host->geometry().bottom() + 1), belowGap);
+        EXPECT_LE(m.below->geometry().bottom(), m.page.height() - 1);
+        for (TkyMemo *memo : memos()) {
+            EXPECT_EQ(memo->toPlainText(), name);
+            EXPECT_GT(memo->height(), formHeight);
+            EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
+            QTextCursor end(memo->document());
+            end.movePosition(QTextCursor::End);
+            EXPECT_LT(memo->cursorRect(end).bottom(), memo->viewport()->height());
+            for (const QWidget *other :
+                 memo->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (other != memo && other->isVisible())
+                    EXPECT_FALSE(other->geometry().intersects(memo->geometry()))
+                        << other->metaObject()->className();
+        }
+    };
+    for (TkyMemo *memo : memos()) {
+        memo->setFocus();
+        typeText(memo, name);
+    }
+    check("typed");
+
+    m.host->UnassignControls();
+    m.host->SetNodeHandler(m.person);
+    ASSERT_TRUE(m.host->Kézbesítési() && m.host->Kiskorú1() && m.host->Kiskorú2());
+    check("bound anew");
 }
 
 TEST(SupplementarySheets, UntickingAsksAndOnlyYesDropsTheSheetsAndTheirData)

@@ -315,6 +315,60 @@ TEST_F(RequestPrint, TheFirstPageSaysWhatTheDocumentIs)
     }
 }
 
+// A name reservation takes as few sheets empty as filled in: the fee follows the seat on the
+// first sheet, the names to reserve take the second, and the representative's page starts a
+// sheet of its own. Empty name boxes print no taller than filled ones.
+TEST_F(RequestPrint, ANameReservationPrintsOnAsFewSheetsEmptyAsFilled)
+{
+    const QString fee = u"Az illeték összege:"_s;
+    const auto sheetsOf = [&](bool filled) {
+        workspace.NewNameReservation();
+        EXPECT_TRUE(workspace.View);
+        if (filled) {
+            // Every name to reserve and its short form.
+            TkyDocument *document = workspace.View->kyDocument();
+            int names = 0;
+            const auto fill = [&](const auto &self, const xml::Node &node) -> void {
+                for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
+                    if (!child.isElement())
+                        continue;
+                    if (node.localName() == u"Névfoglalás"_s) {
+                        TkyNodeHandler *handler = document->GetHandler(child);
+                        ASSERT_TRUE(handler) << child.localName().toStdString();
+                        handler->SetXMLNodeText(child.localName() == u"Név"_s
+                                                    ? u"Gyöngyösi Jégkorong Utánpótlás-nevelő "
+                                                      u"és Szabadidősport Nonprofit Kft."_s
+                                                    : u"Gyöngyösi Jégkorong Kft."_s);
+                        ++names;
+                    }
+                    self(self, child);
+                }
+            };
+            fill(fill, document->XMLDocument()->documentElement());
+            EXPECT_EQ(names, 10);
+        }
+        QList<QStringList> sheets;
+        QStringList pages = PrintAll().split(u'\f');
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        for (const QString &page : std::as_const(pages))
+            sheets << page.simplified().split(u' ');
+        workspace.FreeView();
+        return sheets;
+    };
+    for (const bool filled : {false, true}) {
+        SCOPED_TRACE(filled ? "filled" : "empty");
+        const QList<QStringList> sheets = sheetsOf(filled);
+        ASSERT_FALSE(sheets.isEmpty());
+        // The data sheet with the fee, the names to reserve, the representative.
+        EXPECT_EQ(sheets.size(), 3);
+        EXPECT_TRUE(sheets.first().join(u' ').contains(fee));
+        for (const QString &place : {u"Első helyen"_s, u"Ötödik helyen"_s})
+            EXPECT_TRUE(sheets.value(1).join(u' ').contains(place)) << place.toStdString();
+        EXPECT_TRUE(sheets.constLast().join(u' ').contains(u"Jogi képviselő adatai:"_s));
+    }
+}
+
 // On paper the address pages stand in the column of the pages around them, as on screen: on the
 // first sheet the seat's page under the name's, on the general data's first sheet the seat's, the
 // sites' and the branches' pages among the others. Every number box of the sheet is as wide as

@@ -287,6 +287,21 @@ xml::Node rowNode(TkyNodeHandler *root, TkyNodeHandler *request, const TPageRow 
 // dialog does; they let go of their handlers before the document goes. The paper holds still
 // meanwhile: a page it showed anew (the focus going into one of its pages scrolls it) would bind
 // a frame of the paper's own to an item bound here, and take that item's fields from this frame.
+// Gives a page kept out of sight, and each of its controls, the resize that showing it delivers:
+// a memo grown while hidden lays out its text area only then.
+void DeliverPendingResizes(QWidget *page)
+{
+    QList<QWidget *> widgets{page};
+    widgets += page->findChildren<QWidget *>();
+    for (QWidget *w : std::as_const(widgets)) {
+        if (!w->testAttribute(Qt::WA_PendingResizeEvent))
+            continue;
+        QResizeEvent resize(w->size(), QSize());
+        QCoreApplication::sendEvent(w, &resize);
+        w->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+}
+
 class BoundPages
 {
 public:
@@ -299,13 +314,9 @@ public:
         for (TStripeReference *reference : paper->StripeReferenceList()) {
             FNames.append(reference->StripeClass()->Name);
             if (TkyStripe *kept = reference->Stripe()) {
-                // Bound by the paper; one it keeps out of sight gets the resize that showing it
-                // again delivers.
-                if (kept->testAttribute(Qt::WA_PendingResizeEvent)) {
-                    QResizeEvent resize(kept->size(), QSize());
-                    QCoreApplication::sendEvent(kept, &resize);
-                    kept->setAttribute(Qt::WA_PendingResizeEvent, false);
-                }
+                // Bound by the paper; one it keeps out of sight is laid out as showing it
+                // again lays it out.
+                DeliverPendingResizes(kept);
                 FAll.append(kept);
                 continue;
             }
@@ -573,6 +584,30 @@ QStringList cutOnScreen(TkyStripe *page)
         for (const TextRecordingDevice::Line &line : printedLines(picture))
             if ((line.clipped || line.hidden) && !line.text.trimmed().isEmpty())
                 faults << geometry::NameOf(control) + u": "_s + line.text;
+    }
+    return faults;
+}
+
+// The memos of the page whose text is not whole in view: scrolled, a line (its descenders
+// included) past the box's text area, or the box past the page's foot.
+QStringList cutMemos(TkyStripe *page)
+{
+    QStringList faults;
+    for (TkyMemo *memo : page->findChildren<TkyMemo *>()) {
+        if (!geometry::ShownOn(memo, page) || memo->document()->isEmpty())
+            continue;
+        QTextCursor end(memo->document());
+        end.movePosition(QTextCursor::End);
+        const int bottom = memo->cursorRect(end).bottom();
+        const int foot = memo->mapTo(page, QPoint(0, memo->height() - 1)).y();
+        if (memo->verticalScrollBar()->value() != 0 || bottom >= memo->viewport()->height() ||
+            foot >= page->height())
+            faults << geometry::NameOf(memo) +
+                          u": its last line ends at %1 of %2, its box at %3 of the page's %4"_s
+                              .arg(bottom)
+                              .arg(memo->viewport()->height())
+                              .arg(foot)
+                              .arg(page->height());
     }
     return faults;
 }
@@ -1403,8 +1438,8 @@ TEST_F(WholeRequest, EveryItemNumberTheBoundsAllowShowsAndPrintsWhole)
 // characters in every name memo, the names of five joint signatories with their titles (178
 // characters) in every wide edit, a name of 88 characters in every edit half as wide, and a
 // four-digit item number. Every page of every request kind shows each whole on screen (an edit
-// or a memo scrolls, so its text is left to the paper), and prints each whole, under no clip, in
-// letters of 6 points or more.
+// scrolls, so its text is left to the paper; a memo shows every line of it), and prints each
+// whole, under no clip, in letters of 6 points or more.
 TEST_F(WholeRequest, TheLongestRealisticValuesShowAndPrintWholeAndReadable)
 {
     const QString company =
@@ -1454,7 +1489,8 @@ TEST_F(WholeRequest, TheLongestRealisticValuesShowAndPrintWholeAndReadable)
                         numbered->kyNumEdit1->SetXMLValue(u"3000"_s);
                 }
                 ++pages;
-                for (const QString &fault : cutOnScreen(page))
+                DeliverPendingResizes(page);
+                for (const QString &fault : cutOnScreen(page) + cutMemos(page))
                     ADD_FAILURE() << pageClass.toStdString()
                                   << " on screen: " << fault.toStdString();
                 for (const QString &fault : unreadableOnPaper(page))
