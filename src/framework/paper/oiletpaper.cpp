@@ -353,7 +353,8 @@ void TOiletPaper::ReleaseFarRowsSoon()
     QTimer::singleShot(0, this, [this] {
         FReleasePosted = false;
         // Not while a box or a popup is open over the paper: the row that opened it may be far.
-        if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        if (!FReleasesFarRows || QApplication::activeModalWidget() ||
+            QApplication::activePopupWidget())
             return;
         ReleaseFarRows();
     });

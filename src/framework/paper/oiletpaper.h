@@ -101,6 +101,10 @@ public:
     // How far from the screen, in screen heights, rows are kept once made (they are made within
     // one).
     static constexpr int FarRowsBand = 3;
+    // Whether the paper gives back far rows by itself (by default it does); a list whose rows are
+    // all held by their user (a test of hiding and printing the far ones) keeps them.
+    bool ReleasesFarRows() const { return FReleasesFarRows; }
+    void SetReleasesFarRows(bool value) { FReleasesFarRows = value; }
     // Makes the row of a list that shows the handler, when it is in a row not made yet, and the
     // rows holding it of the lists within: before a control of it is looked for (to bring it into
     // view or give it the focus).
@@ -173,6 +177,7 @@ private:
     bool FRepairing = false;
     bool FRepairAgain = false;
     bool FReleasePosted = false;
+    bool FReleasesFarRows = true;
     void ReleaseFarRowsSoon();
     // The band of a list (in its own pixels) whose rows are to be made, noted by a repair's pass.
     struct TRowsWanted

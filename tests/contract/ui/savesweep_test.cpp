@@ -131,6 +131,7 @@ TEST(ContractSaveSweep, AnUndoAfterAnActivitysDeleteKeepsTheNextActivity)
     TkyVisualSZMDoc *view = shown.view;
     ASSERT_TRUE(view->OpenFile(file));
     savesweep::ShowEveryChapter(view->ListView1());
+    savesweep::ShowChapter(view->ListView1(), u"tevékenység"_s);
     QList<TkyRepeatStripe *> rows;
     for (TkyRepeatStripe *row : view->findChildren<TkyRepeatStripe *>())
         if (row->findChild<TkySZM_Tevekenysegi_kor_panel *>())

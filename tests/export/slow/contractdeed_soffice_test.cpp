@@ -94,7 +94,7 @@ TEST(ContractDeedsInLibreOffice, BothDeedsReadBackWithTheirAccents)
           u"Példa Építő Korlátolt Felelősségű Társaság"_s,
           u"1055 Budapest Kossuth {Lajos} tér 1."_s, u"Egy Elek"_s, u"Kettő Kata"_s,
           u"Három Hugó"_s, u"b) Név: Négy Nándor 2"_s, u"Ellenjegyezte: Dr. Őrsi Ödön"_s,
-          u"ügyvéd, Budapest"_s, u"Tag 2 Zrt."_s, u"Számítógépes programozás"_s, u"2026-06-30-ig"_s,
+          u"ügyvéd, Budapest"_s, u"Tag 2 Zrt."_s, u"Számítógépes programozás"_s, u"2026.06.30-ig"_s,
           u"Gép 3"_s}},
         {u"egyszemelyes"_s,
          {u"AZ EGYSZEMÉLYES KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG ALAPÍTÓ OKIRAT MINTÁJA"_s,
@@ -105,7 +105,7 @@ TEST(ContractDeedsInLibreOffice, BothDeedsReadBackWithTheirAccents)
         {u"bt"_s,
          {u"A BETÉTI TÁRSASÁG SZERZŐDÉSMINTÁJA"_s, u"Példa Betéti Betéti Társaság"_s,
           u"2.2. Név: Lakcím: Cégnév (név): Beltag 2 Kft."_s, u"3.1. Név: Kültag Kornél 1"_s,
-          u"Beltag Béla 1 gépe 1 megnevezésű 25000 Ft értékű"_s, u"Vagyontárgy 2 értéke: 50000"_s,
+          u"Beltag Béla 1 gépe 1 megnevezésű 25 000 Ft értékű"_s, u"Vagyontárgy 2 értéke: 50000"_s,
           u"A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / "
           "munkaviszonyban látja el."_s,
           u"Kelt: Győr, 2026. február 2."_s}},

@@ -141,6 +141,7 @@ TEST(FoundingSaveSweep, MovingThroughTheActivitiesCodeBoxesKeepsTheirTexts)
     Editor editor;
     ASSERT_TRUE(editor.view->OpenFile(file));
     savesweep::ShowEveryChapter(editor.view->ListViewLO());
+    savesweep::ShowChapter(editor.view->ListViewLO(), u"Tevékenységi körök"_s);
     const xml::Document &document = *editor.view->kyDocument()->XMLDocument();
     const QByteArray opened = document.toBytes();
     QList<TkyLOTEAORTevekenysegiKor *> lines =

@@ -552,6 +552,9 @@ TEST(TkyRepeatStripeContainer, OnThePaperALongListShowsTheRowsNearTheScreenAndPr
         (new TkyLabel(u"%1. tag"_s.arg(i + 1), f.row(i)))->setGeometry(360, 4, 80, 20);
     }
     auto *paper = new TOiletPaper(&f.window);
+    // The test holds every row: the far ones stay, hidden, as a paper that does not give them back
+    // keeps them.
+    paper->SetReleasesFarRows(false);
     paper->setGeometry(0, 0, 700, 600);
     paper->AddStripe(f.page);
     paper->AlignPaper();

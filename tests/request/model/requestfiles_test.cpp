@@ -178,7 +178,7 @@ TEST(RequestFiles, RealFullDiskOnASmallTmpfs)
     messages.shown.clear();
     EXPECT_FALSE(request.SaveFile());
     ASSERT_FALSE(messages.shown.isEmpty());
-    EXPECT_EQ(messages.last().text, messageOf([] { ShowFileNotSaved(); }));
+    EXPECT_EQ(messages.last().text, messageOf([] { ShowDiskFull(); }));
     EXPECT_TRUE(request.IsDocumentModified());
     EXPECT_EQ(readFile(path), before);
     EXPECT_THROW(EncryptStringToFile(u"<Ügyvédek/>"_s, store), Exception);

@@ -238,12 +238,23 @@ TEST(ClientBase, SaveParty)
     }
 }
 
+// Under the address sanitizer every read and write of a whole store runs some five times slower:
+// the stores of 20,000 clients and more are read there at a tenth of their size (the same code),
+// and the cases whose point is the file's own bound of 32 MiB run in the normal build only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // A party whose values are each as long as a document's may be can still make the base's file
 // larger than its read takes, which the next start could not read: that save is refused with a
 // message naming the file, which stays as it was, and the base in memory too. The base loads
 // again whole.
 TEST(ClientBase, APartyOfLongTextsThatWouldMakeTheFileLargerThanItsReadTakesIsNotSaved)
 {
+    if (kSanitized)
+        GTEST_SKIP() << "a store at its file's bound, read and written whole: the normal build";
     StoreFolders folders;
     const QStringList halves = person(u"@"_s).split(u'@');
     QString entries;
@@ -505,9 +516,10 @@ TEST(ClientBase, BasesAsTheProgramWritesThemOpenWholeAndTakeOneMore)
         bool withFirms;
         bool indented;
     };
+    const int clients = kSanitized ? 2003 : 20030;
     const Case cases[] = {
-        {"20,030 persons", 20030, false, false},
-        {"20,030 persons and firms, indented", 20030, true, true},
+        {"20,030 persons", clients, false, false},
+        {"20,030 persons and firms, indented", clients, true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -629,6 +641,8 @@ TEST(ClientBase, ABasePastABoundIsKeptInPlaceAndToldAsTooLarge)
 // whole at the next start.
 TEST(ClientBase, ASaveThatWouldPassTheStoresBoundsIsRefusedNamingTheClientBase)
 {
+    if (kSanitized)
+        GTEST_SKIP() << "a store at its file's bound, read and written whole: the normal build";
     StoreFolders folders;
     int clients = 0;
     // A client with a longer name than those of the base: the base is filled up to one of these.

@@ -167,16 +167,20 @@ inline TFound StatesWithEveryRowMade(TPaperDocumentView *view, TOiletPaper *pape
         QCoreApplication::processEvents();
     found.RowsLeft = RowsNotMade(paper);
     const QStringList atOpen = States(view->kyDocument(), chapters);
+    // Every row made, and read at once: once the event loop runs, the rows far from the screen are
+    // given back again; the states then, after the loop, are the same too.
     paper->MakeAllRows();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
     EXPECT_EQ(RowsNotMade(paper), 0);
     const QStringList made = States(view->kyDocument(), chapters);
-    for (qsizetype i = 0; i < std::max(atOpen.size(), made.size()); ++i) {
-        const QString before = atOpen.value(i), after = made.value(i);
-        if (before != after)
-            found.Differing << before + u" => "_s + after;
-    }
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const QStringList after = States(view->kyDocument(), chapters);
+    for (const QStringList *states : {&made, &after})
+        for (qsizetype i = 0; i < std::max(atOpen.size(), states->size()); ++i) {
+            const QString before = atOpen.value(i), now = states->value(i);
+            if (before != now)
+                found.Differing << before + u" => "_s + now;
+        }
     return found;
 }
 

@@ -59,6 +59,19 @@ inline void ShowEveryChapter(TSectionList *list)
     }
 }
 
+// Shows the first chapter whose caption holds the text: a list's rows are made near the screen and
+// given back once far from it, so a test that holds a chapter's rows shows that chapter first.
+inline void ShowChapter(TSectionList *list, const QString &caption)
+{
+    for (int item = 0; item < list->Count(); ++item)
+        if (list->RowOf(item)->text().contains(caption)) {
+            list->setCurrentItem(list->RowOf(item));
+            for (int i = 0; i < 2; ++i)
+                QCoreApplication::processEvents();
+            return;
+        }
+}
+
 // The element a control shows; null when it shows none.
 inline TkyNodeHandler *BoundHandler(const TkyBoundControl *control)
 {
