@@ -68,18 +68,7 @@ std::vector<rowstates::TListOfFile> listsOf(TkyDocument *document)
 QString withGrownLists(const QTemporaryDir &dir, const QString &file)
 {
     RecordingMessages messages;
-    const QString base = dir.filePath(QFileInfo(file).completeBaseName());
-    {
-        // An old file as its upgrade makes it.
-        TContractDocument upgraded;
-        EXPECT_TRUE(upgraded.OpenFile(file)) << file.toStdString();
-        EXPECT_TRUE(upgraded.SaveFileAs(base + u"-saved.xml"_s));
-    }
-    TContractDocument document;
-    EXPECT_TRUE(document.OpenFile(base + u"-saved.xml"_s)) << file.toStdString();
-    const QString grown = base + u"-grown.xml"_s;
-    rowstates::WriteGrown(document.kyDocument(), listsOf(document.kyDocument()), grown, 12, 9);
-    return grown;
+    return rowstates::WithGrownLists<TContractDocument>(dir, file, listsOf);
 }
 
 TEST(ContractRowStates, EveryStateIsTheSameWithEveryRowMade)

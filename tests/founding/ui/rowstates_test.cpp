@@ -63,18 +63,7 @@ std::vector<rowstates::TListOfFile> sequencesOf(TkyDocument *document)
 QString withGrownLists(const QTemporaryDir &dir, const QString &file)
 {
     RecordingMessages messages;
-    const QString base = dir.filePath(QFileInfo(file).completeBaseName());
-    {
-        // An old file as its upgrade makes it.
-        TFoundingDocument upgraded;
-        EXPECT_TRUE(upgraded.OpenFile(file)) << file.toStdString();
-        EXPECT_TRUE(upgraded.SaveFileAs(base + u"-saved.xml"_s));
-    }
-    TFoundingDocument document;
-    EXPECT_TRUE(document.OpenFile(base + u"-saved.xml"_s)) << file.toStdString();
-    const QString grown = base + u"-grown.xml"_s;
-    rowstates::WriteGrown(document.kyDocument(), sequencesOf(document.kyDocument()), grown, 12, 9);
-    return grown;
+    return rowstates::WithGrownLists<TFoundingDocument>(dir, file, sequencesOf);
 }
 
 TEST(FoundingRowStates, EveryStateIsTheSameWithEveryRowMade)

@@ -24,8 +24,10 @@
 #include "support/testfiles.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -98,6 +100,26 @@ inline void WriteGrown(TkyDocument *document, std::vector<TListOfFile> lists, co
 }
 
 // How many lists' items hold the node.
+// The file as this version saves it (an old one as its upgrade makes it), with its lists grown,
+// 12 items each and 9 in a list within a row: its path. TDocument is the editor's document class,
+// listsOf gives the lists of an opened one.
+template<class TDocument>
+QString WithGrownLists(const QTemporaryDir &dir, const QString &file,
+                       const std::function<std::vector<TListOfFile>(TkyDocument *)> &listsOf)
+{
+    const QString base = dir.filePath(QFileInfo(file).completeBaseName());
+    {
+        TDocument upgraded;
+        EXPECT_TRUE(upgraded.OpenFile(file)) << file.toStdString();
+        EXPECT_TRUE(upgraded.SaveFileAs(base + u"-saved.xml"_s));
+    }
+    TDocument document;
+    EXPECT_TRUE(document.OpenFile(base + u"-saved.xml"_s)) << file.toStdString();
+    const QString grown = base + u"-grown.xml"_s;
+    WriteGrown(document.kyDocument(), listsOf(document.kyDocument()), grown, 12, 9);
+    return grown;
+}
+
 inline int ListDepth(const xml::Node &node, const std::function<bool(const xml::Node &)> &isItem)
 {
     int depth = 0;
