@@ -31,6 +31,23 @@ void EnsureItems(IAlrovatList *list, int count)
     }
 }
 
+bool RowHasRules(const TkyRepeatStripeContainer *container)
+{
+    const auto *rules =
+        dynamic_cast<const ISZMItemRules *>(container ? container->FirstChild() : nullptr);
+    return rules && rules->HasItemRules();
+}
+
+void ApplyRowRules(const TkyRepeatStripeContainer *container, IkyXMLHandlerComponent *list)
+{
+    auto *items = dynamic_cast<IAlrovatList *>(list);
+    if (!items || !RowHasRules(container))
+        return;
+    auto *rules = dynamic_cast<ISZMItemRules *>(container->FirstChild());
+    for (int i = 0; i < items->AlrovatCount(); ++i)
+        rules->ApplyItemRules(items->GetAlrovat(i));
+}
+
 void BindContainer(TkyRepeatStripeContainer *container, IkyXMLHandlerComponent *list)
 {
     if (!container)

@@ -32,6 +32,26 @@ void EnsureSecondItem(IAlrovatList *list);
 // Items are added after the last until the list holds at least count (kept when saved).
 void EnsureItems(IAlrovatList *list, int count);
 
+// A row frame's rules for the lists inside its item (a list of one made two, a list filled to a
+// count). A container applies its design row's rules to every item of the list it binds, made
+// row or not: rows are made as they come into view, and the saved file must not hang on how far
+// the lawyer scrolled.
+class ISZMItemRules
+{
+public:
+    virtual ~ISZMItemRules() = default;
+    // Whether the item's lists (or theirs, further in) have a rule at all.
+    virtual bool HasItemRules() const = 0;
+    // Applies the rules to the item's lists and, further in, to their items; an item of another
+    // class is left as it is.
+    virtual void ApplyItemRules(IkyXMLHandlerComponent *item) = 0;
+};
+
+// Applies the rules of the container's design row to every item of list.
+void ApplyRowRules(const TkyRepeatStripeContainer *container, IkyXMLHandlerComponent *list);
+// Whether the container's design row has rules for its items.
+bool RowHasRules(const TkyRepeatStripeContainer *container);
+
 // Binds a container to a list of the template: a repeated-item list through SetFelsorolás, a
 // section through SetNodeHandler; null unbinds.
 void BindContainer(TkyRepeatStripeContainer *container, IkyXMLHandlerComponent *list);
@@ -50,7 +70,7 @@ QString NumberCaption(const TAlrovat *item);
 // E is the element class, Base the stripe class (TkyStripe for chapters, TkyRepeatStripe for
 // rows). The frame does not own its element: the document's handler registry does.
 template<class E, class Base = TkyStripe>
-class TkySZMFrame : public TkyBoundFrame<E, Base>
+class TkySZMFrame : public TkyBoundFrame<E, Base>, public ISZMItemRules
 {
     using TFrame = TkyBoundFrame<E, Base>;
 
@@ -96,13 +116,26 @@ protected:
         FContainers.append({container, std::move(list), secondItem, fillTo});
         return container;
     }
+    bool HasItemRules() const final
+    {
+        return std::any_of(FContainers.cbegin(), FContainers.cend(), [](const TContainer &c) {
+            return c.SecondItem || c.FillTo > 0 || RowHasRules(c.Container);
+        });
+    }
+    void ApplyItemRules(IkyXMLHandlerComponent *item) final
+    {
+        if (E *element = dynamic_cast<E *>(item))
+            ApplyListRules(element);
+    }
+
     // After the typed cast and the containers' binding.
     virtual void AfterBinding(E *) {}
     // After the table's bindings, before the containers assign theirs.
     virtual void AssignMore(E *) {}
 
 private:
-    void ElementSet(E *element) final
+    // The lists' rules, and those of their rows for every item, made row or not.
+    void ApplyListRules(E *element)
     {
         for (const TContainer &c : std::as_const(FContainers)) {
             IkyXMLHandlerComponent *list = c.List(element);
@@ -110,8 +143,15 @@ private:
                 EnsureSecondItem(dynamic_cast<IAlrovatList *>(list));
             if (c.FillTo > 0)
                 EnsureItems(dynamic_cast<IAlrovatList *>(list), c.FillTo);
-            BindContainer(c.Container, list);
+            ApplyRowRules(c.Container, list);
         }
+    }
+
+    void ElementSet(E *element) final
+    {
+        ApplyListRules(element);
+        for (const TContainer &c : std::as_const(FContainers))
+            BindContainer(c.Container, c.List(element));
         AfterBinding(element);
     }
 

@@ -2,6 +2,7 @@
 
 #include "framework/kydocumentservice.h"
 #include "framework/kynodehandler.h"
+#include "framework/paper/kyrepeatstripe.h"
 #include "framework/paper/kystripe.h"
 #include "framework/paper/sectionlist.h"
 
@@ -133,6 +134,32 @@ QString shownCaption(const QString &text)
     return caption.trimmed();
 }
 
+// The name of the list's items: its first element child's.
+QString itemNameOf(const xml::Node &list)
+{
+    for (xml::Node child = list.firstChild(); child; child = child.nextSibling())
+        if (child.isElement())
+            return child.localName();
+    return {};
+}
+
+// The caption of the rows in which the frame shows the items, where they stand in rows of their
+// own whose caption begins with the items' name ("Telephely", "Fióktelep neve" of items
+// Telephely, Fióktelep): the lawyer sees those rows as the list, by that caption. Empty where
+// none does.
+QString itemRowsCaption(const TkyStripe &frame, const QString &itemName)
+{
+    if (itemName.isEmpty())
+        return {};
+    for (const TkyRepeatStripe *row : frame.findChildren<TkyRepeatStripe *>())
+        for (const QLabel *label : row->findChildren<QLabel *>()) {
+            const QString caption = shownCaption(label->text());
+            if (caption.section(u' ', 0, 0).compare(itemName, Qt::CaseInsensitive) == 0)
+                return caption;
+        }
+    return {};
+}
+
 } // namespace
 
 TListName TOiletPaperDocumentView::ListCaptionInChapters(const QList<TChapterOfLayout> &chapters,
@@ -168,10 +195,16 @@ TListName TOiletPaperDocumentView::ListCaptionInChapters(const QList<TChapterOfL
     if (holder->Frame && !modelCaption.isEmpty()) {
         // The chapter's frame, made only to read its captions.
         const std::unique_ptr<TkyStripe> frame(holder->Frame->Create(nullptr));
-        if (frame)
+        if (frame) {
             for (const QLabel *label : frame->findChildren<QLabel *>())
                 if (shownCaption(label->text()) == modelCaption)
                     return {modelCaption, false};
+            // A list within the chapter whose items stand in rows captioned by the item: the
+            // rows' caption tells the lawyer which rows to count.
+            if (!isTheList)
+                if (const QString rows = itemRowsCaption(*frame, itemNameOf(list)); !rows.isEmpty())
+                    return {rows, false};
+        }
     }
     return {shownCaption(holder->Caption), !isTheList};
 }

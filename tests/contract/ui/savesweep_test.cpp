@@ -2,6 +2,8 @@
 // value typed over and saved: only that value differs from the file as it opens (an old template
 // with its upgrade). Keys that type nothing, pressed in every kind of control, change nothing.
 #include "contract/model/contractdocument.h"
+#include "contract/model/szerzodesminta.h"
+#include "contract/model/vezetes.h"
 #include "contract/ui/sections/tevekenyseg.h"
 #include "contract/ui/visualszmdoc.h"
 
@@ -10,6 +12,8 @@
 #include "framework/controls/teaorfiller.h"
 #include "framework/paper/kyrepeatstripe.h"
 #include "framework/verstring.h"
+
+#include "contract/ui/contractuitesting.h"
 
 #include "support/gui/keysweep.h"
 #include "support/gui/savesweep.h"
@@ -20,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -98,6 +103,56 @@ TEST(ContractSaveSweep, AnUntouchedSaveWritesBackWhatItRead)
     }
 }
 
+// A Kft template of 60 joint-signing groups of one name each: every group shows two names, its
+// row made or not (the rows far below are made only once scrolled to), so the untouched save
+// holds every group's second name whether or not the lawyer scrolled, and the same each time.
+TEST(ContractSaveSweep, JointSigningGroupsSaveTheSameWhereverTheLawyerScrolled)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(u"joint-groups.xml"_s);
+    {
+        TContractDocument document;
+        document.NewEmptyDocument(kySZMKft);
+        TCégjegyzés *signing = document.Szerződésminta()->ÁltalánosAdatok->Cégjegyzés;
+        for (int g = 0; g < 60; ++g) {
+            auto *group = static_cast<TAlrovat_Együttes *>(ItemAt(signing->Együttes, g));
+            Enter(static_cast<TAlrovat_Név *>(ItemAt(group->EgyüttJegyzők, 0))->Név,
+                  u"Csoport %1"_s.arg(g + 1));
+        }
+        ASSERT_TRUE(document.SaveFileAs(file));
+    }
+    ShownDocumentView<TkyVisualSZMDoc> shown({1600, 1200});
+    TkyVisualSZMDoc *view = shown.view;
+    // The names are numbered through all groups: each second name moves the numbers after it,
+    // in both saves alike. What counts is that the two saves agree.
+    const QStringList changed =
+        savesweep::SaveUntouchedInView(view, view->ListView1(), file, false);
+    EXPECT_EQ(changed.filter(QRegularExpression(u"^once scrolled: "_s)).join(u'\n').toStdString(),
+              "");
+    // Every group saved with its second name, kept empty.
+    const std::unique_ptr<xml::Document> saved = xml::Document::load(file);
+    ASSERT_TRUE(saved);
+    int groups = 0;
+    int names = 0;
+    std::function<void(const xml::Node &)> walk = [&](const xml::Node &element) {
+        for (xml::Node child = element.firstChild(); child; child = child.nextSibling()) {
+            if (!child.isElement())
+                continue;
+            if (child.localName() == u"EgyüttJegyzők"_s) {
+                ++groups;
+                for (xml::Node name = child.firstChild(); name; name = name.nextSibling())
+                    names += name.isElement() ? 1 : 0;
+            } else {
+                walk(child);
+            }
+        }
+    };
+    walk(saved->documentElement());
+    EXPECT_EQ(groups, 60);
+    EXPECT_EQ(names, 120);
+}
+
 // After a confirmed delete of an activity the focus lands in the next activity's code boxes,
 // which hold no code; an undo and a redo there, with nothing to undo, leave its name, and the
 // save keeps it.
@@ -151,7 +206,7 @@ TEST(ContractSaveSweep, AnUndoAfterAnActivitysDeleteKeepsTheNextActivity)
     // The focus goes on to the next row's first field, its code boxes, once the delete is done;
     // where it stays on the row itself (what tests ran before decides it here), the lawyer's
     // click puts it there.
-    QTest::qWaitFor([next] { return QApplication::focusWidget() == next->kyTEAOR1; }, 3000);
+    (void)QTest::qWaitFor([next] { return QApplication::focusWidget() == next->kyTEAOR1; }, 3000);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown.first().text.contains(
         u"A sor adatai törlésre kerülnek.\r\nBiztosan tovább szeretne lépni?"_s));

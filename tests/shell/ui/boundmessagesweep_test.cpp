@@ -628,8 +628,10 @@ TEST_F(BoundMessageSweep, AListPastItsBoundIsNamedInTheChapterShowingItInEveryDe
 }
 
 // A list that a chapter's frame shows among the chapter's other fields and lists is told as one
-// of that chapter's lists; a chapter that is the list (its element holds the items) names it as
-// the list: the lawyer counts the items of what the message names.
+// of that chapter's lists, unless the frame shows its items in rows captioned by the item (a
+// founding document's sites, "Telephely:", and branches, "Fióktelep neve:"): those are named by
+// the rows' caption, and a chapter that is the list (its element holds the items) as the list:
+// the lawyer counts the items of what the message names.
 TEST_F(BoundMessageSweep, AListWithinAChapterIsToldAsOneOfItsLists)
 {
     struct Case
@@ -648,9 +650,9 @@ TEST_F(BoundMessageSweep, AListWithinAChapterIsToldAsOneOfItsLists)
         u"6. Az alaptőke rendelkezésre bocsátása, a részvényeknek a részvényesek közötti megoszlása"_s;
     const Case cases[] = {
         {dkLétesítőOkirat, tlotKftTársaságiSzerződés, u"CégTelephelyek"_s, u"Telephely"_s,
-         inChapter.arg(u"Általános adatok"_s, u"3 000"_s)},
+         theList.arg(u"Telephely"_s, u"3 000"_s)},
         {dkLétesítőOkirat, tlotKftTársaságiSzerződés, u"CégFióktelepek"_s, u"Fióktelep"_s,
-         inChapter.arg(u"Általános adatok"_s, u"3 000"_s)},
+         theList.arg(u"Fióktelep neve"_s, u"3 000"_s)},
         {dkLétesítőOkirat, tlotKftTársaságiSzerződés, u"Tagok"_s, u"Tag"_s,
          theList.arg(u"Tagok"_s, u"1 000"_s)},
         {dkLétesítőOkirat, tlotKftTársaságiSzerződés, u"TörzsBetét"_s,
