@@ -149,8 +149,9 @@ TEST(LongestValue, EachKindOpensInItsViewAndTakesAKeyInTheLongFieldAtOnce)
 
         // A memo lays the value out anywhere, not at words, where each of its lines cost the whole
         // rest of the run and an open or a key took seconds.
-        if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(field)) {
             EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAnywhere);
+        }
         // Three keys at the end of the value.
         field->setFocus();
         QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
