@@ -380,15 +380,20 @@ TEST(PropertyUsageDialog, TheSaveDialogOpensCentredOnTheMainWindow)
             p.ComboBox2->setCurrentIndex(0);
         });
         QRect saveDialog;
+        QRect seen; // where the dialog stood at the last look: it is read once it stays put
         QTimer watch;
         watch.setInterval(10);
         QObject::connect(&watch, &QTimer::timeout, [&] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 auto *dialog = qobject_cast<QFileDialog *>(widget);
-                if (dialog && dialog->isVisible()) {
-                    saveDialog = dialog->geometry();
-                    dialog->reject();
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                if (dialog->geometry() != seen) {
+                    seen = dialog->geometry();
+                    continue;
                 }
+                saveDialog = seen;
+                dialog->reject();
             }
         });
         watch.start();
