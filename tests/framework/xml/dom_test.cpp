@@ -1070,6 +1070,12 @@ TEST(XmlDom, ElementsNestedPastTheBoundAreRefusedWhileRead)
 // 200,000 elements. Each bound reads at its figure and refuses one more, in both encodings the
 // scan reads (UTF-8 and UTF-16), while a document is still held to its own. White space between
 // elements (a store another tool indented) is no run of text.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 TEST(XmlDom, AStoreIsHeldToItsOwnNodeBounds)
 {
     const xml::ParseOptions store{false, false};
@@ -1105,6 +1111,10 @@ TEST(XmlDom, AStoreIsHeldToItsOwnNodeBounds)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         for (const bool utf16 : {false, true}) {
+            // The scan of UTF-16, unit by unit, of millions of nodes takes minutes under the
+            // address sanitizer: there the bytes' scan alone, the other in the normal build.
+            if (utf16 && kUnderAddressSanitizer)
+                continue;
             SCOPED_TRACE(utf16 ? "UTF-16" : "UTF-8");
             const auto encoded = [&](const QByteArray &bytes) {
                 return utf16 ? toUtf16(QString::fromLatin1(bytes), true, true) : bytes;
