@@ -51,15 +51,13 @@ std::vector<rowstates::TListOfFile> listsOf(TkyDocument *document)
     for (const auto &[list, handler] : found) {
         if (list->AlrovatCount() == 0)
             continue;
-        rowstates::TListOfFile grown;
+        std::vector<xml::Node> listItems;
         for (int i = 0; i < list->AlrovatCount(); ++i)
-            grown.Items.push_back(list->GetAlrovat(i)->XMLNode());
-        grown.Most = ContractListBound(handler->XMLNode().localName());
+            listItems.push_back(list->GetAlrovat(i)->XMLNode());
+        int most = ContractListBound(handler->XMLNode().localName());
         if (const auto *section = dynamic_cast<TRovat *>(handler))
-            grown.Most = std::min(grown.Most, section->MaxItems());
-        grown.Depth = rowstates::ListDepth(
-            grown.Items.front(), [&items](const xml::Node &n) { return items.contains(n); });
-        lists.push_back(std::move(grown));
+            most = std::min(most, section->MaxItems());
+        lists.push_back(rowstates::ListOf(std::move(listItems), most, items));
     }
     return lists;
 }
@@ -93,19 +91,13 @@ TEST(ContractRowStates, EveryStateIsTheSameWithEveryRowMade)
         ASSERT_TRUE(document.SaveFileAs(path));
         files << withGrownLists(dir, path);
     }
-    int rowsLeft = 0;
-    for (const QString &file : std::as_const(files)) {
-        SCOPED_TRACE(file.toStdString());
-        RecordingMessages messages;
-        ShownDocumentView<TkyVisualSZMDoc> shown({1600, 1200});
-        TkyVisualSZMDoc *view = shown.view;
-        const rowstates::TFound found =
-            rowstates::StatesWithEveryRowMade(view, view->Paper(), view->ListView1(), file);
-        EXPECT_EQ(found.Differing.join(u'\n').toStdString(), "");
-        rowsLeft += found.RowsLeft;
-    }
-    // The grown files left rows to be made at the open: the sweep compared rows not made.
-    EXPECT_GT(rowsLeft, 0);
+    rowstates::ExpectEveryStateTheSameWithEveryRowMade(
+        files,
+        [] {
+            return ShownDocumentView<TkyVisualSZMDoc>({1600, 1200});
+        },
+        [](TkyVisualSZMDoc *view) { return view->Paper(); },
+        [](TkyVisualSZMDoc *view) { return view->ListView1(); });
 }
 
 } // namespace contract_ui_rowstates_test

@@ -48,13 +48,12 @@ std::vector<rowstates::TListOfFile> sequencesOf(TkyDocument *document)
     walk(document->XMLDocument()->documentElement());
     std::vector<rowstates::TListOfFile> lists;
     for (TNamedSequence *sequence : sequences) {
-        rowstates::TListOfFile list;
+        std::vector<xml::Node> listItems;
         for (TLOParentedNodeHandler *item : sequence->Items())
-            list.Items.push_back(item->XMLNode());
-        list.Most = std::min(sequence->MaxOccurrences(), FoundingListBound(sequence->NodeName()));
-        list.Depth = rowstates::ListDepth(
-            list.Items.front(), [&items](const xml::Node &n) { return items.contains(n); });
-        lists.push_back(std::move(list));
+            listItems.push_back(item->XMLNode());
+        lists.push_back(rowstates::ListOf(
+            std::move(listItems),
+            std::min(sequence->MaxOccurrences(), FoundingListBound(sequence->NodeName())), items));
     }
     return lists;
 }
@@ -86,19 +85,10 @@ TEST(FoundingRowStates, EveryStateIsTheSameWithEveryRowMade)
         ASSERT_TRUE(document.SaveFileAs(path));
         files << withGrownLists(dir, path);
     }
-    int rowsLeft = 0;
-    for (const QString &file : std::as_const(files)) {
-        SCOPED_TRACE(file.toStdString());
-        RecordingMessages messages;
-        ShownDocumentView<TkyVisualLODoc> shown;
-        TkyVisualLODoc *view = shown.view;
-        const rowstates::TFound found =
-            rowstates::StatesWithEveryRowMade(view, view->OiletPaperLO(), view->ListViewLO(), file);
-        EXPECT_EQ(found.Differing.join(u'\n').toStdString(), "");
-        rowsLeft += found.RowsLeft;
-    }
-    // The grown files left rows to be made at the open: the sweep compared rows not made.
-    EXPECT_GT(rowsLeft, 0);
+    rowstates::ExpectEveryStateTheSameWithEveryRowMade(
+        files, [] { return ShownDocumentView<TkyVisualLODoc>(); },
+        [](TkyVisualLODoc *view) { return view->OiletPaperLO(); },
+        [](TkyVisualLODoc *view) { return view->ListViewLO(); });
 }
 
 } // namespace founding_ui_rowstates_test

@@ -21,10 +21,12 @@
 #include "framework/paper/sectionlist.h"
 #include "framework/xml/dom.h"
 
+#include "support/recordingmessages.h"
 #include "support/testfiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -120,12 +122,23 @@ QString WithGrownLists(const QTemporaryDir &dir, const QString &file,
     return grown;
 }
 
-inline int ListDepth(const xml::Node &node, const std::function<bool(const xml::Node &)> &isItem)
+inline int ListDepth(const xml::Node &node, const QSet<xml::Node> &items)
 {
     int depth = 0;
     for (xml::Node up = node.parent(); up && up.isElement(); up = up.parent())
-        depth += isItem(up) ? 1 : 0;
+        depth += items.contains(up) ? 1 : 0;
     return depth;
+}
+
+// A list of the given items (at least one), holding at most `most`; items holds the items of
+// every list of the document, so that its depth among the lists can be counted.
+inline TListOfFile ListOf(std::vector<xml::Node> listItems, int most, const QSet<xml::Node> &items)
+{
+    TListOfFile list;
+    list.Items = std::move(listItems);
+    list.Most = most;
+    list.Depth = ListDepth(list.Items.front(), items);
+    return list;
 }
 
 // Where an element stands in its document: its elements' names and indexes from the root.
@@ -204,6 +217,26 @@ inline TFound StatesWithEveryRowMade(TPaperDocumentView *view, TOiletPaper *pape
                 found.Differing << before + u" => "_s + now;
         }
     return found;
+}
+
+// Each file opened in a view of its own made by makeView (a ShownDocumentView), states read as
+// StatesWithEveryRowMade reads them: none may differ, and the files together must have left rows
+// to be made at the open (else the sweep compared no row not made).
+template<class TMakeView, class TPaperOf, class TChaptersOf>
+void ExpectEveryStateTheSameWithEveryRowMade(const QStringList &files, TMakeView makeView,
+                                             TPaperOf paperOf, TChaptersOf chaptersOf)
+{
+    int rowsLeft = 0;
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        RecordingMessages messages;
+        auto shown = makeView();
+        auto *view = shown.view;
+        const TFound found = StatesWithEveryRowMade(view, paperOf(view), chaptersOf(view), file);
+        EXPECT_EQ(found.Differing.join(u'\n').toStdString(), "");
+        rowsLeft += found.RowsLeft;
+    }
+    EXPECT_GT(rowsLeft, 0);
 }
 
 } // namespace rowstates
