@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,6 +34,19 @@
 
 #include <functional>
 #include <ostream>
+
+// Every template fixture, old ones included, by its name under the fixtures.
+inline QStringList TemplateFixtures()
+{
+    QStringList names{QStringLiteral("smoke/bt-template.xml")};
+    const QDir fixtures(QStringLiteral(QUINTARO_FIXTURES_DIR "/contract"));
+    for (const QString &name : fixtures.entryList({QStringLiteral("*.xml")}, QDir::Files))
+        names << QStringLiteral("contract/") + name;
+    for (const QString &name : QDir(fixtures.filePath(QStringLiteral("old")))
+                                   .entryList({QStringLiteral("*.xml")}, QDir::Files))
+        names << QStringLiteral("contract/old/") + name;
+    return names;
+}
 
 // Enters a value the way a bound control does (the control's filling reads the text first).
 inline void Enter(TkyNodeHandler *handler, const QString &value)

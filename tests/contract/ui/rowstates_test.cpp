@@ -8,6 +8,8 @@
 #include "framework/alrovatlist.h"
 #include "framework/rovat.h"
 
+#include "contract/ui/contractuitesting.h"
+
 #include "support/gui/rowstates.h"
 #include "support/gui/showndocumentview.h"
 #include "support/recordingmessages.h"
@@ -73,13 +75,7 @@ TEST(ContractRowStates, EveryStateIsTheSameWithEveryRowMade)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QStringList names{u"smoke/bt-template.xml"_s};
-    const QDir fixtures(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/contract"_s);
-    for (const QString &name : fixtures.entryList({u"*.xml"_s}, QDir::Files))
-        names << u"contract/"_s + name;
-    for (const QString &name :
-         QDir(fixtures.filePath(u"old"_s)).entryList({u"*.xml"_s}, QDir::Files))
-        names << u"contract/old/"_s + name;
+    const QStringList names = TemplateFixtures();
     QStringList files;
     for (const QString &name : std::as_const(names))
         files << withGrownLists(dir, stampedFixture(dir, name));

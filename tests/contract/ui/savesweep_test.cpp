@@ -37,28 +37,11 @@ namespace contract_ui_savesweep_test {
 using namespace Qt::Literals::StringLiterals;
 using namespace contract;
 
-namespace {
-
-// Every template fixture, old ones included, by its name under the fixtures.
-QStringList templateFixtures()
-{
-    QStringList names{u"smoke/bt-template.xml"_s};
-    const QDir fixtures(QStringLiteral(QUINTARO_FIXTURES_DIR) + u"/contract"_s);
-    for (const QString &name : fixtures.entryList({u"*.xml"_s}, QDir::Files))
-        names << u"contract/"_s + name;
-    for (const QString &name :
-         QDir(fixtures.filePath(u"old"_s)).entryList({u"*.xml"_s}, QDir::Files))
-        names << u"contract/old/"_s + name;
-    return names;
-}
-
-} // namespace
-
 TEST(ContractSaveSweep, ASaveChangesOnlyTheValueTyped)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QStringList names = templateFixtures();
+    const QStringList names = TemplateFixtures();
     ASSERT_GT(names.size(), 15);
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
@@ -80,7 +63,7 @@ TEST(ContractSaveSweep, AnUntouchedSaveWritesBackWhatItRead)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QStringList names = templateFixtures();
+    const QStringList names = TemplateFixtures();
     QStringList files;
     for (const QString &name : names) {
         const QString file = stampedFixture(dir, name);
@@ -233,7 +216,7 @@ TEST(ContractSaveSweep, NoKeyThatTypesNothingChangesTheDocument)
     ASSERT_TRUE(dir.isValid());
     int controls = 0;
     QMap<QString, bool> swept; // each kind once, where it holds a value
-    for (const QString &name : templateFixtures()) {
+    for (const QString &name : TemplateFixtures()) {
         SCOPED_TRACE(name.toStdString());
         const QString file = stampedFixture(dir, name);
         RecordingMessages messages;

@@ -30,27 +30,46 @@ protected:
     void SetUp() override { TTEAORFiller::LoadTEAORZList(u"TEAOR"_s); }
 };
 
+// An activity's code boxes and its name's field, bound to the document's two elements, with the
+// filler between them; shown and active.
+struct TBoundActivity
+{
+    explicit TBoundActivity(const QString &storedCode = {}, const QString &storedName = {})
+        : doc(loadDocument(u"<A><TEÁOR>%1</TEÁOR><Tevékenység>%2</Tevékenység></A>"_s.arg(
+              storedCode, storedName)))
+        , boxes(new TkyTEAOR(&window))
+        , text(new TkyEdit(&window))
+        , filler(&window)
+    {
+        TkyNodeHandler *root = doc->DocumentElementHandler();
+        int position = 0;
+        code = root->AutoChild(u"TEÁOR"_s, position, false, {}, {}, false);
+        name = root->AutoChild(u"Tevékenység"_s, position, false, {}, {}, false);
+        text->move(0, 40);
+        text->resize(400, 26);
+        code->SetXMLInputControl(boxes);
+        name->SetXMLInputControl(text);
+        filler.SetTEAOR(boxes);
+        filler.SetTextControl(text);
+        showActive(window);
+    }
+    std::unique_ptr<TkyDocument> doc; // first, so that it outlives the widgets
+    TkyNodeHandler *code = nullptr;
+    TkyNodeHandler *name = nullptr;
+    QWidget window;
+    TkyTEAOR *boxes;
+    TkyEdit *text;
+    TTEAORFiller filler;
+};
+
 } // namespace
 
 TEST_F(ActivityBoxes, TypingShowsTheActivitysName)
 {
-    auto doc = loadDocument(u"<A><TEÁOR/><Tevékenység/></A>"_s);
-    TkyNodeHandler *root = doc->DocumentElementHandler();
-    int position = 0;
-    TkyNodeHandler *code = root->AutoChild(u"TEÁOR"_s, position, false, {}, {}, false);
-    TkyNodeHandler *name = root->AutoChild(u"Tevékenység"_s, position, false, {}, {}, false);
-    QWidget window;
-    auto *boxes = new TkyTEAOR(&window);
-    auto *text = new TkyEdit(&window);
-    text->move(0, 40);
-    text->resize(400, 26);
-    code->SetXMLInputControl(boxes);
-    name->SetXMLInputControl(text);
-    TTEAORFiller filler(&window);
-    filler.SetTEAOR(boxes);
-    filler.SetTextControl(text);
+    TBoundActivity bound;
+    auto &[doc, code, name, window, boxes, text, filler] = bound;
     EXPECT_TRUE(TTEAORFiller::TEAORExists(u"0111"_s));
-    ASSERT_NO_FATAL_FAILURE(showActive(window));
+    ASSERT_TRUE(window.isActiveWindow());
     boxes->setFocus();
 
     typeText(boxes, u"011"_s);
@@ -109,22 +128,9 @@ TEST_F(ActivityBoxes, AKeyThatLeavesTheCodeAsItWasWritesNoName)
     } stored[] = {{u""_s, u"7022 Üzletviteli tanácsadás"_s},
                   {u"0111"_s, u"Gabonafélék termesztése, saját szavakkal"_s}};
     for (const auto &activity : stored) {
-        auto doc = loadDocument(u"<A><TEÁOR>%1</TEÁOR><Tevékenység>%2</Tevékenység></A>"_s.arg(
-            activity.code, activity.name));
-        TkyNodeHandler *root = doc->DocumentElementHandler();
-        int position = 0;
-        TkyNodeHandler *code = root->AutoChild(u"TEÁOR"_s, position, false, {}, {}, false);
-        TkyNodeHandler *name = root->AutoChild(u"Tevékenység"_s, position, false, {}, {}, false);
-        QWidget window;
-        auto *boxes = new TkyTEAOR(&window);
-        auto *text = new TkyEdit(&window);
-        text->move(0, 40);
-        code->SetXMLInputControl(boxes);
-        name->SetXMLInputControl(text);
-        TTEAORFiller filler(&window);
-        filler.SetTEAOR(boxes);
-        filler.SetTextControl(text);
-        ASSERT_NO_FATAL_FAILURE(showActive(window));
+        TBoundActivity bound(activity.code, activity.name);
+        auto &[doc, code, name, window, boxes, text, filler] = bound;
+        ASSERT_TRUE(window.isActiveWindow());
         const QString stored = toXml(*doc);
         for (const Key &key : keys) {
             SCOPED_TRACE(activity.name.toStdString() + " " + std::to_string(key.key));
