@@ -328,6 +328,22 @@ const QList<std::pair<QString, QString>> &namesAndArticles()
     return names;
 }
 
+// A variant for each of those names, written as the contributions' and the companies' names of a
+// file whose elements carry the given prefix.
+void appendNamedVariants(QList<TVariant> &variants, const QString &prefix)
+{
+    for (const auto &[name, article] : namesAndArticles()) {
+        const auto element = [&prefix, &name](const QString &local) {
+            return std::pair{QRegularExpression(u"<%1%2>[^<]*</%1%2>"_s.arg(prefix, local)),
+                             u"<%1%2>%3</%1%2>"_s.arg(prefix, local, name)};
+        };
+        variants.append({u"named "_s + name,
+                         {},
+                         {element(u"Megnevezés"_s), element(u"Cégnév"_s)},
+                         {{name, article}}});
+    }
+}
+
 // Each article written before the name that does not fit it.
 QStringList articleFaults(const QString &text, const QString &name, const QString &article)
 {
@@ -376,14 +392,7 @@ QList<TVariant> foundingVariants()
           {QRegularExpression(u"(<lo:Tagok>)(<lo:Tag>.*?</lo:Tag>)"_s),
            u"\\1\\2\\2\\2\\2\\2\\2\\2\\2\\2\\2\\2"_s}}},
     };
-    for (const auto &[name, article] : namesAndArticles())
-        variants.append({u"named "_s + name,
-                         {},
-                         {{QRegularExpression(u"<lo:Megnevezés>[^<]*</lo:Megnevezés>"_s),
-                           u"<lo:Megnevezés>"_s + name + u"</lo:Megnevezés>"_s},
-                          {QRegularExpression(u"<lo:Cégnév>[^<]*</lo:Cégnév>"_s),
-                           u"<lo:Cégnév>"_s + name + u"</lo:Cégnév>"_s}},
-                         {{name, article}}});
+    appendNamedVariants(variants, u"lo:"_s);
     return variants;
 }
 
@@ -523,14 +532,7 @@ TEST(ExportSweep, EveryDeedOfEveryFilledTemplateReadsAsALawyerWritesIt)
               {QRegularExpression(u"<PénzbeliHozzájárulás>[^<]*</PénzbeliHozzájárulás>"_s),
                u"<PénzbeliHozzájárulás>2024.09.30.</PénzbeliHozzájárulás>"_s}}},
         };
-        for (const auto &[name, article] : namesAndArticles())
-            variants.append({u"named "_s + name,
-                             {},
-                             {{QRegularExpression(u"<Megnevezés>[^<]*</Megnevezés>"_s),
-                               u"<Megnevezés>"_s + name + u"</Megnevezés>"_s},
-                              {QRegularExpression(u"<Cégnév>[^<]*</Cégnév>"_s),
-                               u"<Cégnév>"_s + name + u"</Cégnév>"_s}},
-                             {{name, article}}});
+        appendNamedVariants(variants, {});
         for (const TVariant &variant : variants) {
             SCOPED_TRACE((QString::fromLatin1(t.File) + u", "_s + variant.Name).toStdString());
             const QString path = writeFile(dir, QString::fromLatin1(t.File),
