@@ -9,6 +9,7 @@
 #include "framework/cipher.h"
 #include "framework/codepage.h"
 #include "framework/usermessages.h"
+#include "framework/xmlreading.h"
 
 #include "heapmemory.h"
 #include "ratioreporter.h"
@@ -86,7 +87,8 @@ Folders &folders()
         base.Load();
         for (int i = 0; i < kClients; ++i)
             base.AppendParty(
-                xml::Document::parse(i % 4 == 3 ? firm(i) : person(i))->documentElement());
+                xml::Document::parse(i % 4 == 3 ? firm(i) : person(i), DocumentReadOptions())
+                    ->documentElement());
         base.Save();
         made.base = base.FileName();
         made.other = made.root.filePath(u"Ugyfelek.dat"_s);

@@ -7,6 +7,7 @@
 
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 
 #include "ratioreporter.h"
 
@@ -85,7 +86,7 @@ void BM_ParseAndUpgrade(benchmark::State &state)
 {
     const QByteArray &bytes = fixture(int(state.range(0)));
     for (auto _ : state) {
-        auto document = xml::Document::parse(bytes);
+        auto document = xml::Document::parse(bytes, DocumentReadOptions());
         if (!UpgradeSZMDocument(*document)) {
             state.SkipWithError("the template was not upgraded");
             return;

@@ -11,6 +11,7 @@
 #include "upgrade/ui/frmconvertgui.h"
 
 #include "framework/usermessages.h"
+#include "framework/xmlreading.h"
 
 #include "guibench.h"
 #include "heapmemory.h"
@@ -72,13 +73,14 @@ const xml::Document &Extract(int count, int sites = 1)
     static std::map<std::pair<int, int>, std::unique_ptr<xml::Document>> extracts;
     auto &slot = extracts[{count, sites}];
     if (!slot)
-        slot = xml::Document::parse(ExtractWithMembers(count, sites));
+        slot = xml::Document::parse(ExtractWithMembers(count, sites), DocumentReadOptions());
     return *slot;
 }
 
 std::unique_ptr<xml::Document> EmptyTarget()
 {
-    return xml::Document::parse(QByteArrayLiteral("<Nyomtatvány xmlns=\"urn:request\"/>"));
+    return xml::Document::parse(QByteArrayLiteral("<Nyomtatvány xmlns=\"urn:request\"/>"),
+                                DocumentReadOptions());
 }
 
 void BM_Convert(benchmark::State &state)

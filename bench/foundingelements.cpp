@@ -6,6 +6,7 @@
 #include "founding/model/tagok.h"
 
 #include "framework/kydocument.h"
+#include "framework/xmlreading.h"
 
 #include "ratioreporter.h"
 
@@ -66,7 +67,8 @@ struct Bound
 Bound bindMembers(const QByteArray &text)
 {
     Bound bound;
-    bound.Document = std::make_unique<TkyDocument>(xml::Document::parse(text));
+    bound.Document =
+        std::make_unique<TkyDocument>(xml::Document::parse(text, DocumentReadOptions()));
     TkyNodeHandler *root = bound.Document->DocumentElementHandler();
     int position = 0;
     bound.Tagok = TLOParentedNodeHandler::Create<TKFTTagok>(root, u"Tagok"_s, position);

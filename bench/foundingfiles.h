@@ -11,6 +11,7 @@
 #include "founding/model/namedsequence.h"
 
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 
 #include "silentmessages.h"
 
@@ -60,7 +61,7 @@ inline void fillMember(founding::TKFTTag *tag, int i)
 inline bool growSites(const QString &path, int sites)
 {
     using namespace xml;
-    const std::unique_ptr<Document> file = Document::load(path);
+    const std::unique_ptr<Document> file = LoadXmlFile(path);
     const std::function<Node(const Node &)> find = [&](const Node &node) {
         if (node.localName() == u"CégTelephelyek"_s)
             return node;

@@ -6,6 +6,7 @@
 #include "export/foundingminutes.h"
 #include "export/requestreaders.h"
 #include "export/rtfutils.h"
+#include "framework/xmlreading.h"
 
 #include "export/minutestesting.h"
 
@@ -45,7 +46,7 @@ const Fixture &fixture(int members)
         f.names << name;
     }
     data.Tevékenységek = {u"Könyvkiadás"_s, u"Szoftverkiadás"_s};
-    f.dom = xml::Document::parse(ContractXml(data));
+    f.dom = xml::Document::parse(ContractXml(data), DocumentReadOptions());
     return fixtures.emplace(members, std::move(f)).first->second;
 }
 

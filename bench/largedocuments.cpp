@@ -18,6 +18,7 @@
 
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 #include "shell/services/httptransport.h"
 #include "shell/services/updatethread.h"
 #include "shell/ui/mainwindow.h"
@@ -143,7 +144,7 @@ void BM_Parse(benchmark::State &state)
     bool refused = false;
     for (auto _ : state) {
         try {
-            benchmark::DoNotOptimize(xml::Document::parse(bytes));
+            benchmark::DoNotOptimize(xml::Document::parse(bytes, DocumentReadOptions()));
         } catch (const std::exception &) {
             refused = true;
         }

@@ -3,6 +3,7 @@
 // cost of one edit.
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
+#include "framework/xmlreading.h"
 
 #include "ratioreporter.h"
 
@@ -69,7 +70,8 @@ void bindChildren(TkyNodeHandler *handler, QList<TkyNodeHandler *> *path)
 
 std::unique_ptr<TkyDocument> openAndBind(QList<TkyNodeHandler *> *path = nullptr)
 {
-    auto document = std::make_unique<TkyDocument>(xml::Document::parse(documentText()));
+    auto document =
+        std::make_unique<TkyDocument>(xml::Document::parse(documentText(), DocumentReadOptions()));
     TkyNodeHandler *root = document->DocumentElementHandler();
     bindChildren(root, path);
     benchmark::DoNotOptimize(root->State());

@@ -54,6 +54,7 @@
 #include "framework/rovat.h"
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 #include "request/model/requestdocument.h"
 #include "request/pages/pageassembly.h"
 #include "shell/ui/mainwindow.h"
@@ -803,7 +804,7 @@ void BM_Parse(benchmark::State &state)
     }
     const QByteArray bytes = file.readAll();
     for (auto _ : state)
-        benchmark::DoNotOptimize(xml::Document::parse(bytes));
+        benchmark::DoNotOptimize(xml::Document::parse(bytes, DocumentReadOptions()));
     state.counters["MB"] = double(bytes.size()) / 1e6;
     state.SetLabel(Cases().at(index).Name);
 }

@@ -4,6 +4,7 @@
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/safefile.h"
+#include "framework/xmlreading.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -156,8 +157,7 @@ void DecryptFileToStream(const QString &fileName, QIODevice &stream)
 std::unique_ptr<xml::Document> DecryptXMLFile(const QString &fileName)
 {
     // An enciphered store is held to its file size, not to a document's bounds.
-    return xml::Document::parse(FromCP1250(DecryptFileToBytes(fileName)),
-                                xml::ParseOptions{false, false});
+    return xml::Document::parse(FromCP1250(DecryptFileToBytes(fileName)), StoreReadOptions());
 }
 
 QString EscapeNonCP1250InXML(const QString &xml)

@@ -2,6 +2,7 @@
 
 #include "framework/clock.h"
 #include "framework/exception.h"
+#include "framework/xmlreading.h"
 
 #include <algorithm>
 #include <array>
@@ -103,7 +104,7 @@ TDocumentInformation GetDocumentInformation(const QString &fileName)
 {
     TDocumentInformation info;
     try {
-        const auto document = xml::Document::load(fileName, xml::ParseOptions{true});
+        const auto document = LoadXmlFile(fileName, DocumentReadOptions(true));
         info = GetDocumentInformationFromXML(*document);
         info.FileName = fileName;
     } catch (const std::exception &) {

@@ -1,5 +1,6 @@
 #include "framework/kydocumentservice.h"
 
+#include "framework/boundmessages.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 #include "framework/safefile.h"
@@ -9,6 +10,7 @@
 #include "framework/visualdoccommon.h"
 #include "framework/xml/domlimits.h"
 #include "framework/xml/domvalues.h"
+#include "framework/xmlreading.h"
 
 #include <exception>
 #include <vector>
@@ -121,7 +123,7 @@ bool TkyDocumentService::CheckParsedFile(xml::Document *dom, TDocumentInformatio
 
 std::shared_ptr<xml::Document> TkyDocumentService::ReadDocumentFile(const QString &fileName)
 {
-    return xml::Document::parse(ReadRegularFile(fileName, MaxFileSize()));
+    return xml::Document::parse(ReadRegularFile(fileName, MaxFileSize()), DocumentReadOptions());
 }
 
 qint64 TkyDocumentService::MaxFileSize() const
@@ -315,7 +317,8 @@ bool TkyDocumentService::UntouchedSaveFits(
             throw xml::TooLargeError(
                 u"A fájl túl nagy: szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
                     GroupedNumber(MaxDocumentTextLength)));
-        xml::Document::checkParses(copy->toBytes(), SavedTextAllowanceOfFiles());
+        xml::Document::checkParses(copy->toBytes(), DocumentReadOptions(),
+                                   SavedTextAllowanceOfFiles());
     } catch (const xml::TooLargeError &error) {
         QString why = error.Message();
         const QString prefix = u"A fájl túl nagy: "_s;
@@ -456,7 +459,7 @@ QByteArray TkyFileInfoDocumentService::OutputBytes(xml::Document &output,
         encoding.compare(u"UTF8"_s, Qt::CaseInsensitive) != 0) {
         QString text = output.toString();
         if (ReadsBackWhatItWrites())
-            text = xml::Document::parse(text, xml::ParseOptions{true})->toString();
+            text = xml::Document::parse(text, DocumentReadOptions(true))->toString();
         addFileInfo(text);
         return output.toBytes();
     }
@@ -464,8 +467,8 @@ QByteArray TkyFileInfoDocumentService::OutputBytes(xml::Document &output,
     // first where the kind asks it: the text of that parse written out is these bytes again),
     // and the file is the same bytes with the file information after them.
     const QByteArray bytes = output.toBytes();
-    if (ReadsBackWhatItWrites())
-        xml::Document::checkParses(bytes, SavedTextAllowance); // the file information follows
+    if (ReadsBackWhatItWrites()) // the file information follows
+        xml::Document::checkParses(bytes, DocumentReadOptions(), SavedTextAllowance);
     const xml::Node info = addFileInfo(QString::fromUtf8(bytes));
     return bytes + "\r\n" + info.xml().toUtf8();
 }

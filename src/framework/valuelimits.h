@@ -7,7 +7,6 @@
 #include <QtGlobal>
 
 #include <functional>
-#include <string_view>
 
 namespace xml {
 class Document;
@@ -68,11 +67,13 @@ inline constexpr qsizetype MaxStoreAttributes = 10000;
 // libxml2 itself keeps unless told to read huge files.
 inline constexpr int MaxDocumentDepth = 256;
 inline constexpr qsizetype MaxDocumentAttributes = 200000;
+// No element of the program's files carries more than a few attributes, while libxml2 checks each
+// new one against all before it: a hostile element with many thousands would keep the parser busy
+// for minutes. Every read, a store's too, refuses an element with more before the parser sees it.
+inline constexpr qsizetype MaxElementAttributes = 256;
 // The file-information comment a save writes after the root element is the program's own, and
 // grows with every save: neither the open's nor the save's text bound counts it, so that a file
-// the open accepts is saved unchanged. Whether the text of a comment outside the root element
-// (UTF-8) is that comment.
-bool IsUncountedComment(std::string_view text);
+// the open accepts is saved unchanged (see FileInfoComment, xmlreading.h).
 
 // A list of a document with more items than its open takes (see FindOverlongList): the element
 // holding the items, the local names of the items, of the element holding them and of that
@@ -122,20 +123,6 @@ struct TFieldPlace
 // How a message names a value's field: the field's place, found from the value's node (an element
 // or an attribute) of the copy a save writes.
 using TFieldPlaceOf = std::function<TFieldPlace(const xml::Node &value)>;
-// The message of a save stopped by a value of length characters, longer than a field holds,
-// naming the field by its place: its caption, and the list's caption and the item's number.
-QString ValueTooLongToSaveMessage(const TFieldPlace &place, qsizetype length);
-// Throws EDocumentBound when the openers would refuse the document written as byteCount bytes:
-// a value longer than MaxDocumentValueLength (its field named by placeOf), texts longer than
-// MaxDocumentTextLength together (by textAllowance more for a file written with the
-// file-information comment), or a file of more than maxFileSize bytes.
-void CheckSavedDocumentBounds(const xml::Document &output, qint64 byteCount, qint64 maxFileSize,
-                              qsizetype textAllowance, const TFieldPlaceOf &placeOf);
-// The message of a save stopped because the file would be larger than its open takes; what is
-// the subject of the sentence ("A dokumentum").
-QString FileTooLargeToSaveMessage(const QString &what, qint64 byteCount, qint64 maxFileSize);
-// The message of a save stopped by a list of more items than the open takes.
-QString ListTooLongToSaveMessage(const QString &listName, qsizetype count, qsizetype limit);
 // A list as the messages at its bound name it: by its caption, or, where the editor shows it
 // under no caption of its own, by the chapter whose page shows it (InChapter).
 struct TListName
@@ -143,11 +130,3 @@ struct TListName
     QString Caption;
     bool InChapter = false;
 };
-// The same, naming the list by its caption or by the chapter that shows it.
-QString ListTooLongToSaveMessage(const TListName &list, qsizetype count, qsizetype limit);
-// What a list's add button says, and tells when pressed, once the list holds the most items a
-// file of it may hold.
-QString ListAtBoundMessage(qsizetype limit);
-// The message of a paste or a key into a field that would make its value longer than
-// MaxDocumentValueLength; taken is how much of the pasted text went in (-1: a key, refused).
-QString ValueBoundMessage(const QString &fieldName, qsizetype taken);

@@ -3,6 +3,7 @@
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 #include "framework/valuelimits.h"
+#include "framework/xmlreading.h"
 
 #include <map>
 
@@ -146,7 +147,7 @@ std::unique_ptr<xml::Document> TXMLCleaner::BuildCleanDocument(TkyDocument &docu
     // Only a copy that reads back is a copy: what does not parse again must not be saved. The
     // copy holds what the program fills in (see SavedTextAllowance).
     if (FConfig.CheckReadsBack)
-        xml::Document::checkParses(clean->toBytes(), SavedTextAllowance);
+        xml::Document::checkParses(clean->toBytes(), DocumentReadOptions(), SavedTextAllowance);
     return clean;
 }
 

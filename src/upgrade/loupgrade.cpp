@@ -1,5 +1,6 @@
 #include "upgrade/loupgrade.h"
 
+#include "framework/xmlreading.h"
 #include "upgrade/upgradedispatch.h"
 #include "upgrade/upgradedoccommon.h"
 
@@ -301,7 +302,7 @@ void FoundingStep_4_25_1(xml::Document &document, bool &changed)
             edit(document);
     // Elements moved between parents of different prefixes are written as their prefixes say;
     // reading the text again gives every element the namespace that its text gives it.
-    document.reparse();
+    document.reparse(DocumentReadOptions());
     changed = true;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/clock.h"
 #include "framework/exception.h"
 #include "framework/verstring.h"
+#include "framework/xmlreading.h"
 
 #include "export/exporttesting.h"
 #include "export/minutestesting.h"
@@ -37,7 +38,7 @@ private:
 
 std::unique_ptr<xml::Document> parse(const QString &text)
 {
-    return xml::Document::parse(text);
+    return xml::Document::parse(text, DocumentReadOptions());
 }
 
 // "name:contribution:votes", Bt partners with "/b" or "/k" after the name.
@@ -514,7 +515,8 @@ TEST(FoundingWarrant, TheSignatoryIsReadFromTheHungarianResidenceOnly)
         u"<Ker>I</Ker><Terület>Fő</Terület><Jelleg>utca</Jelleg><Hsz>1.</Hsz><Épület>A</Épület>"
         u"<Lépcsőház>2</Lépcsőház><Szint>3</Szint><Ajtó>4</Ajtó></TagoltCím></Lakóhely>"
         u"<KülföldiLakóhely><TagoltCím><Ország>AT</Ország><Hely>Wien</Hely></TagoltCím>"
-        u"</KülföldiLakóhely></Személymutató>"_s);
+        u"</KülföldiLakóhely></Személymutató>"_s,
+        DocumentReadOptions());
     const TProcurator p = ReadSignatory(dom->documentElement());
     EXPECT_EQ(p.Name, u" Kiss Anna "_s); // as stored
     EXPECT_EQ(p.MothersName, u"Szabó Éva"_s);
@@ -529,7 +531,8 @@ TEST(FoundingWarrant, TheSignatoryIsReadFromTheHungarianResidenceOnly)
 
     const auto abroad = xml::Document::parse(
         u"<Személymutató><Név>Huber Hans</Név><KülföldiLakóhely><TagoltCím><Ország>AT</Ország>"
-        u"<Hely>Wien</Hely></TagoltCím></KülföldiLakóhely></Személymutató>"_s);
+        u"<Hely>Wien</Hely></TagoltCím></KülföldiLakóhely></Személymutató>"_s,
+        DocumentReadOptions());
     EXPECT_TRUE(ReadSignatory(abroad->documentElement()).Address.City.isEmpty());
     EXPECT_THROW(ReadSignatory({}), Exception);
 }

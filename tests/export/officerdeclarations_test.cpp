@@ -5,6 +5,7 @@
 
 #include "framework/exception.h"
 #include "framework/resourceloader.h"
+#include "framework/xmlreading.h"
 
 #include "exporttesting.h"
 
@@ -100,8 +101,8 @@ std::unique_ptr<xml::Document> itemDocument(const ChoiceRow &row)
     return xml::Document::parse(u"<Alrovat Törölve=\"false\"><Tisztség>%1%2</Tisztség>"
                                 "<Jogviszony><Kezdete/>%3</Jogviszony></Alrovat>"_s.arg(
                                     text(u"Tisztségviselő"_s, row.O),
-                                    text(u"VezetőTisztségviselő"_s, row.E),
-                                    text(u"Vége"_s, row.V)));
+                                    text(u"VezetőTisztségviselő"_s, row.E), text(u"Vége"_s, row.V)),
+                                DocumentReadOptions());
 }
 
 enum class Kind { Gt23, Acceptance, AcceptanceH, Supervisory, SupervisoryH };

@@ -1,5 +1,7 @@
 #include "export/requestreaders.h"
 
+#include "framework/xmlreading.h"
+
 #include "exporttesting.h"
 #include "support/fixedclock.h"
 
@@ -227,7 +229,7 @@ TEST(RequestReaders, PropertyKindContractTemplateAndBrokenDocuments)
     EXPECT_TRUE(UsesContractTemplate(r.Dom()));
 
     // Any DOM: the readers give empty texts and false, never throw.
-    auto other = xml::Document::parse(u"<Más><Név>x</Név></Más>"_s);
+    auto other = xml::Document::parse(u"<Más><Név>x</Név></Más>"_s, DocumentReadOptions());
     EXPECT_EQ(GetCompanyFullName(*other), QString());
     EXPECT_EQ(GetCompanyRegistrationNumber(*other), QString());
     EXPECT_EQ(GetCompanyAddressText(*other), QString());

@@ -5,6 +5,7 @@
 
 #include "framework/exception.h"
 #include "framework/verstring.h"
+#include "framework/xmlreading.h"
 
 #include "contract/model/oldtemplates.h"
 #include "export/contractdeedtesting.h"
@@ -361,7 +362,8 @@ TEST(SZMDeedCommon, ActivityCodesFollowTheSetting)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const std::unique_ptr<xml::Document> settings =
-            c.settings.isEmpty() ? nullptr : xml::Document::parse(c.settings);
+            c.settings.isEmpty() ? nullptr
+                                 : xml::Document::parse(c.settings, DocumentReadOptions());
         const QString before = settings ? settings->toString() : QString();
         const QString rtf = deed(
             kySZMKft,

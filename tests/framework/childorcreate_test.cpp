@@ -1,4 +1,5 @@
 #include "framework/childorcreate.h"
+#include "framework/xmlreading.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(ChildOrCreate, FindsTheFirstOrAppendsAnEmptyOne)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto document = xml::Document::parse(QByteArray(c.xml));
+        const auto document = xml::Document::parse(QByteArray(c.xml), DocumentReadOptions());
         const xml::Node root = document->documentElement();
         const int before = root.childCount();
         const xml::Node child = ChildOrCreate(root, QString::fromUtf8(c.child));
@@ -55,7 +56,8 @@ TEST(ChildAtPath, WalksLocalNamesWithoutCreating)
     };
     const auto document =
         xml::Document::parse(QByteArray("<A><B>b</B><C><D>d1</D></C><C><D>d2</D></C>"
-                                        "<!--E--><p:F xmlns:p=\"urn:x\"><p:G>g</p:G></p:F></A>"));
+                                        "<!--E--><p:F xmlns:p=\"urn:x\"><p:G>g</p:G></p:F></A>"),
+                             DocumentReadOptions());
     const xml::Node root = document->documentElement();
     const QString before = root.xml();
     for (const Case &c : cases) {

@@ -2,6 +2,7 @@
 
 #include "framework/codepage.h"
 #include "framework/exception.h"
+#include "framework/xmlreading.h"
 
 #include "support/errors.h"
 
@@ -164,14 +165,16 @@ TEST(Cipher, EscapesOnlyContent)
         SCOPED_TRACE(c.xml.toStdString());
         const QString escaped = EscapeNonCP1250InXML(c.xml);
         EXPECT_EQ(escaped, c.escaped);
-        const auto original = xml::Document::parse(c.xml);
-        const auto reread = xml::Document::parse(FromCP1250(ToCP1250(escaped)));
+        const auto original = xml::Document::parse(c.xml, DocumentReadOptions());
+        const auto reread =
+            xml::Document::parse(FromCP1250(ToCP1250(escaped)), DocumentReadOptions());
         if (c.sameTree) {
             EXPECT_EQ(reread->documentElement().xml(), original->documentElement().xml());
         }
     }
     const auto cdata = xml::Document::parse(
-        FromCP1250(ToCP1250(EscapeNonCP1250InXML(u"<a><![CDATA[<ñ>&]]></a>"_s))));
+        FromCP1250(ToCP1250(EscapeNonCP1250InXML(u"<a><![CDATA[<ñ>&]]></a>"_s))),
+        DocumentReadOptions());
     EXPECT_EQ(cdata->documentElement().text(), u"<ñ>&"_s);
 }
 

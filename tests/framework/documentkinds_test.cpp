@@ -1,6 +1,7 @@
 #include "framework/documentkinds.h"
 
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 
 #include <QSet>
 
@@ -75,7 +76,8 @@ TEST(DocumentKinds, ADocumentLendsThePartiesItsKindsRowNames)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.root);
-        const auto document = xml::Document::parse(QString::fromUtf8(c.root));
+        const auto document =
+            xml::Document::parse(QString::fromUtf8(c.root), DocumentReadOptions());
         ASSERT_TRUE(document);
         EXPECT_EQ(CompanionPartiesOf(document->documentElement()), c.lent);
         const TDocumentKindRules *rules = DocumentKindRules(GetDocumentKindFromRoot(*document));

@@ -2,6 +2,7 @@
 
 #include "framework/documentkinds.h"
 #include "framework/exception.h"
+#include "framework/xmlreading.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -20,7 +21,7 @@ namespace {
 
 std::unique_ptr<xml::Document> parse(const QString &text)
 {
-    return xml::Document::parse(text);
+    return xml::Document::parse(text, DocumentReadOptions());
 }
 
 QString requestXml(const char *requestElement, const QString &cégforma)
@@ -487,7 +488,7 @@ TEST(ElementTexts, PersonAndFirm)
             u"<KülföldiAdóazonosítóJel>%1</KülföldiAdóazonosítóJel><Ország>%2</Ország>"_s.arg(
                 p.külföldi, p.ország));
         EXPECT_EQ(PersonNodeToText(
-                      xml::Document::parse(changed, xml::ParseOptions{true})->documentElement()),
+                      xml::Document::parse(changed, DocumentReadOptions(true))->documentElement()),
                   u"Kiss Anna; szül.: 1980-02-03; an.: Nagy Éva; 1011 Budapest Fő utca 1; "
                   "aaj.: 8123456789"_s +
                       p.tail);

@@ -2,6 +2,7 @@
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 #include "framework/valuelimits.h"
+#include "framework/xmlreading.h"
 
 #include "support/documents.h"
 #include "support/errors.h"
@@ -704,8 +705,8 @@ std::unique_ptr<TkyDocument> loggingDocument(int count, QList<int> &log)
     for (int i = 0; i < count; ++i)
         xml += u"<b/>"_s;
     // As many elements as a file of the program may hold: the freeing is what is tried here.
-    auto doc = std::make_unique<TkyDocument>(std::shared_ptr<xml::Document>(
-        xml::Document::parse(xml + u"</a>"_s, xml::ParseOptions{false, false})));
+    auto doc = std::make_unique<TkyDocument>(
+        std::shared_ptr<xml::Document>(xml::Document::parse(xml + u"</a>"_s, StoreReadOptions())));
     const xml::Node root = doc->XMLDocument()->documentElement();
     int number = 0;
     for (xml::Node child = root.firstChild(); child; child = child.nextSibling())
@@ -1008,7 +1009,8 @@ TEST(TkyDocument, ModifiedTestAgreesWithTheCanonicalComparison)
 // handler of a document that is gone, and a new document over the same DOM starts afresh.
 TEST(TkyDocument, AGoneDocumentLeavesNoHandlerInTheDom)
 {
-    std::shared_ptr<xml::Document> dom = xml::Document::parse(QByteArray("<a x=\"1\"><b/></a>"));
+    std::shared_ptr<xml::Document> dom =
+        xml::Document::parse(QByteArray("<a x=\"1\"><b/></a>"), DocumentReadOptions());
     xml::Node root = dom->documentElement();
     {
         TkyDocument doc(dom);

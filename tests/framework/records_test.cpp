@@ -1,4 +1,5 @@
 #include "framework/records.h"
+#include "framework/xmlreading.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ TEST(ReadCímFromNode, FindsTheFirstFilledAddress)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        auto document = xml::Document::parse(c.xml);
+        auto document = xml::Document::parse(c.xml, DocumentReadOptions());
         const xml::Node root = document->documentElement();
         const QString before = document->toString();
         TCím cím = budapest; // whatever was in the record goes

@@ -2,6 +2,7 @@
 #include "framework/kydocument.h"
 #include "framework/kyparentednodehandler.h"
 #include "framework/rovat.h"
+#include "framework/xmlreading.h"
 
 #include "support/documents.h"
 #include "support/testcontrol.h"
@@ -324,11 +325,13 @@ TEST(PrepareXMLDocument, DeclaresVersionAndUtf8)
     };
     const Case cases[] = {
         {"new", [] { return std::make_unique<xml::Document>(); }},
-        {"without a declaration", [] { return xml::Document::parse(QByteArray("<a>ő</a>")); }},
+        {"without a declaration",
+         [] { return xml::Document::parse(QByteArray("<a>ő</a>"), DocumentReadOptions()); }},
         {"in another encoding",
          [] {
              return xml::Document::parse(
-                 QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><a>\xF5</a>"));
+                 QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><a>\xF5</a>"),
+                 DocumentReadOptions());
          }},
     };
     for (const Case &c : cases) {
@@ -342,7 +345,8 @@ TEST(PrepareXMLDocument, DeclaresVersionAndUtf8)
         EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
         if (dom->documentElement()) {
             EXPECT_TRUE(bytes.contains("<a>\xC5\x91</a>")); // ő in UTF-8
-            EXPECT_EQ(xml::Document::parse(bytes)->documentElement().text(), u"ő"_s);
+            EXPECT_EQ(xml::Document::parse(bytes, DocumentReadOptions())->documentElement().text(),
+                      u"ő"_s);
         }
     }
 }

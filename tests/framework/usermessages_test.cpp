@@ -1,5 +1,6 @@
 #include "framework/usermessages.h"
 
+#include "framework/boundmessages.h"
 #include "framework/valuelimits.h"
 
 #include "support/recordingmessages.h"

@@ -2,6 +2,7 @@
 
 #include "framework/docutils.h"
 #include "framework/verstring.h"
+#include "framework/xmlreading.h"
 
 #include "support/fixedclock.h"
 
@@ -26,7 +27,7 @@ QString payloadOf(const xml::Node &node)
 
 TEST(FileInfo, WrittenFoundAndReadBack)
 {
-    auto doc = xml::Document::parse(u"<?xml version=\"1.0\"?><a/>"_s);
+    auto doc = xml::Document::parse(u"<?xml version=\"1.0\"?><a/>"_s, DocumentReadOptions());
     const xml::Node created = FindOrCreateFileInfoNode(*doc);
     ASSERT_FALSE(created.isNull());
     EXPECT_EQ(doc->documentNode().lastChild(), created); // after the root
@@ -42,7 +43,7 @@ TEST(FileInfo, WrittenFoundAndReadBack)
                                       EncodeFileInfoHistory(history) + u"\r\nUTF8=True\r\n"_s);
 
     // Through the file text and back: the same comment is found, not a second one made.
-    auto reread = xml::Document::parse(doc->toBytes());
+    auto reread = xml::Document::parse(doc->toBytes(), DocumentReadOptions());
     const int count = reread->documentNode().childCount();
     const xml::Node found = FindOrCreateFileInfoNode(*reread);
     EXPECT_EQ(reread->documentNode().childCount(), count);
@@ -58,7 +59,7 @@ TEST(FileInfo, WrittenFoundAndReadBack)
 
 TEST(FileInfo, TheLastOfTwoCommentsWins)
 {
-    auto doc = xml::Document::parse(u"<a/>"_s);
+    auto doc = xml::Document::parse(u"<a/>"_s, DocumentReadOptions());
     xml::Node top = doc->documentNode();
     for (const QString &line : {u"első"_s, u"második"_s}) {
         const xml::Node comment = doc->createComment(emptyInfo);
@@ -74,7 +75,7 @@ TEST(FileInfo, TheLastOfTwoCommentsWins)
     EXPECT_EQ(top.childCount(), 4);
 
     // A comment that only looks like it gets company: a real one is appended.
-    auto other = xml::Document::parse(u"<a/><!--RmlsZUluZm8=abc-->"_s);
+    auto other = xml::Document::parse(u"<a/><!--RmlsZUluZm8=abc-->"_s, DocumentReadOptions());
     const xml::Node made = FindOrCreateFileInfoNode(*other);
     EXPECT_EQ(other->documentNode().childCount(), 3);
     EXPECT_EQ(made.nodeValue(), emptyInfo);
@@ -82,7 +83,7 @@ TEST(FileInfo, TheLastOfTwoCommentsWins)
 
 TEST(FileInfo, HistoryWithoutTheUtf8FlagIsInTheSingleByteCodePage)
 {
-    auto doc = xml::Document::parse(u"<a/>"_s);
+    auto doc = xml::Document::parse(u"<a/>"_s, DocumentReadOptions());
     xml::Node node = FindOrCreateFileInfoNode(*doc);
     const QString line = u"2010.01.02 03:04:05 Mentés: 2.1.0.0 – őŰ"_s;
     const QString lines =
@@ -99,7 +100,7 @@ TEST(FileInfo, HistoryWithoutTheUtf8FlagIsInTheSingleByteCodePage)
 // beyond what a history can use it counts as damaged.
 TEST(FileInfo, OversizedOrTinyPayloadsGiveNoHistory)
 {
-    auto doc = xml::Document::parse(u"<a/>"_s);
+    auto doc = xml::Document::parse(u"<a/>"_s, DocumentReadOptions());
     xml::Node node = FindOrCreateFileInfoNode(*doc);
     const QString marker = FileInfoMarker();
     const QString history = u"History="_s + EncodeFileInfoHistory({u"Mentés"_s}) + u"\r\n"_s;

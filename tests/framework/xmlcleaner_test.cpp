@@ -1,6 +1,7 @@
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 #include "framework/xmlcleaner.h"
+#include "framework/xmlreading.h"
 
 #include "support/documents.h"
 
@@ -125,7 +126,7 @@ TEST(TXMLCleaner, WritesWhatTheHandlersKeepWithPrefixes)
     EXPECT_EQ(document->XMLDocument()->toString(), before);
 
     // The text reads back with each element in its module's namespace.
-    auto reread = xml::Document::parse(clean->toString());
+    auto reread = xml::Document::parse(clean->toString(), DocumentReadOptions());
     const xml::Node request = reread->documentElement().firstChild();
     EXPECT_EQ(request.namespaceUri(), u"urn:ck"_s);
     EXPECT_EQ(request.firstChild().namespaceUri(), u"urn:al"_s);

@@ -2,6 +2,7 @@
 #include "framework/kynodehandler.h"
 #include "framework/xmlcleaner.h"
 #include "framework/xmlcommonbuildingblocks.h"
+#include "framework/xmlreading.h"
 
 #include "support/documents.h"
 
@@ -96,7 +97,7 @@ TEST(BuildOutputDocument, PrefixedElementsKeepTheirPrefixAndChildrenStayInTheNam
               uR"(<p:Másik>x</p:Másik></p:Név><Sima d="4"><Szöveges>é</Szöveges></Sima>)"
               uR"(</Szerződésminta>)"_s);
     // The copy reads back with every element in the template's namespace.
-    const auto reread = xml::Document::parse(out.toBytes());
+    const auto reread = xml::Document::parse(out.toBytes(), DocumentReadOptions());
     std::function<void(const xml::Node &)> inNamespace = [&](const xml::Node &element) {
         EXPECT_EQ(element.namespaceUri(), u"urn:minta"_s) << element.nodeName().toStdString();
         for (xml::Node child = element.firstChild(); child; child = child.nextSibling())

@@ -1,5 +1,7 @@
 #include "upgrade/extractconvert.h"
 
+#include "framework/xmlreading.h"
+
 #include "support/annotatedxml.h"
 #include "support/recordingmessages.h"
 
@@ -33,7 +35,8 @@ QByteArray Fixture(const QString &name)
 
 struct Conversion
 {
-    std::unique_ptr<xml::Document> target = xml::Document::parse(QByteArray(kEmptyTarget));
+    std::unique_ptr<xml::Document> target =
+        xml::Document::parse(QByteArray(kEmptyTarget), DocumentReadOptions());
     bool result = false;
     xml::Node request() const { return target->documentElement().firstChild(); }
     QString form() const { return request().attributeValue(u"Cégforma"_s); }
@@ -42,7 +45,7 @@ struct Conversion
 Conversion Convert(const QByteArray &extractText)
 {
     Conversion conversion;
-    const auto extract = xml::Document::parse(extractText);
+    const auto extract = xml::Document::parse(extractText, DocumentReadOptions());
     const QByteArray before = extract->canonicalText();
     conversion.result = ConvertRegistryExtract(*extract, *conversion.target);
     EXPECT_EQ(extract->canonicalText(), before) << "the extract itself is never changed";
@@ -75,13 +78,13 @@ QString Inner(const xml::Node &node)
 
 std::unique_ptr<xml::Document> Parse(const char *text)
 {
-    return xml::Document::parse(QByteArray(text));
+    return xml::Document::parse(QByteArray(text), DocumentReadOptions());
 }
 
 void ExpectSameAsFixture(const Conversion &conversion, const QString &expectedName)
 {
     ASSERT_TRUE(conversion.result);
-    const auto expected = xml::Document::parse(Fixture(expectedName));
+    const auto expected = xml::Document::parse(Fixture(expectedName), DocumentReadOptions());
     EXPECT_EQ(QString::fromUtf8(conversion.target->canonicalText()),
               QString::fromUtf8(expected->canonicalText()));
 }
@@ -115,7 +118,8 @@ TEST(ExtractConvert, CompositeAddressTakesItsPlace)
     for (const auto &[text, converted] : cases) {
         const auto document = xml::Document::parse(
             u"<r xmlns=\"urn:request\"><a/><ÖsszetettCím>%1</ÖsszetettCím><b/></r>"_s.arg(
-                QString::fromUtf8(text)));
+                QString::fromUtf8(text)),
+            DocumentReadOptions());
         const xml::Node root = document->documentElement();
         ConvertCompositeAddress(root.child(1));
         EXPECT_EQ(Inner(root).toStdString(), std::string("<a/>") + converted + "<b/>") << text;
@@ -182,7 +186,7 @@ TEST(ExtractConvert, PersonIndex)
     for (const auto &[before, after] : cases) {
         const auto document = xml::Document::parse(
             u"<Személymutató>%1</Személymutató>"_s.arg(QString::fromUtf8(before)),
-            xml::ParseOptions{true});
+            DocumentReadOptions(true));
         NormalizePersonIndex(document->documentElement());
         EXPECT_EQ(Inner(document->documentElement()).toStdString(), after) << before;
     }
@@ -205,8 +209,8 @@ TEST(ExtractConvert, OfficesAndFirmIdentifiers)
          ""},
     };
     for (const Case &c : offices) {
-        const auto document =
-            xml::Document::parse(u"<Tisztség>%1</Tisztség>"_s.arg(QString::fromUtf8(c.before)));
+        const auto document = xml::Document::parse(
+            u"<Tisztség>%1</Tisztség>"_s.arg(QString::fromUtf8(c.before)), DocumentReadOptions());
         NormalizeOffice(document->documentElement());
         EXPECT_EQ(Inner(document->documentElement()).toStdString(), c.after) << c.before;
     }
@@ -223,7 +227,8 @@ TEST(ExtractConvert, OfficesAndFirmIdentifiers)
     };
     for (const Case &c : firms) {
         const auto document = xml::Document::parse(
-            u"<CégAzonosító>%1</CégAzonosító>"_s.arg(QString::fromUtf8(c.before)));
+            u"<CégAzonosító>%1</CégAzonosító>"_s.arg(QString::fromUtf8(c.before)),
+            DocumentReadOptions());
         NormalizeFirmIdentifier(document->documentElement());
         EXPECT_EQ(Inner(document->documentElement()).toStdString(), c.after) << c.before;
     }
@@ -282,7 +287,7 @@ TEST(ExtractConvert, CopiedElementsTakeTheRequestNamespace)
     CopyNodeAs(extract->documentElement(), target->documentElement(), QString());
     const QString text = target->toString();
     EXPECT_FALSE(text.contains(u"xmlns=\"\""_s)) << text.toStdString();
-    const auto reread = xml::Document::parse(text);
+    const auto reread = xml::Document::parse(text, DocumentReadOptions());
     const xml::Node name = reread->documentElement().child(0).child(0).child(0);
     EXPECT_EQ(name.localName(), u"Név"_s);
     EXPECT_EQ(name.namespaceUri(), u"urn:request"_s);
@@ -317,7 +322,7 @@ TEST(ExtractConvert, CommentsAndInstructionsChangeNothing)
 {
     for (const QString &name : {u"allsections.xml"_s, u"kft.xml"_s, u"zrt.xml"_s}) {
         SCOPED_TRACE(name.toStdString());
-        const auto document = xml::Document::parse(Fixture(name));
+        const auto document = xml::Document::parse(Fixture(name), DocumentReadOptions());
         AnnotateEveryNode(document->documentElement());
         const Conversion plain = Convert(Fixture(name));
         const Conversion commented = Convert(document->toBytes());
@@ -498,7 +503,7 @@ TEST(ExtractConvert, AttributeNamesThatAreNoQualifiedNamesAreLeftBehind)
     ASSERT_TRUE(conversion.result);
     EXPECT_EQ(Inner(conversion.request().child(1).child(1)).toStdString(),
               "<Alrovat sorszám=\"1\"><Név>N</Név></Alrovat>");
-    EXPECT_NO_THROW(xml::Document::parse(conversion.target->toBytes()));
+    EXPECT_NO_THROW(xml::Document::parse(conversion.target->toBytes(), DocumentReadOptions()));
 }
 
 } // namespace upgrade_extractconvert_test

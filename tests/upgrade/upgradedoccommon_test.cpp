@@ -1,5 +1,7 @@
 #include "upgrade/upgradedoccommon.h"
 
+#include "framework/xmlreading.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -118,7 +120,7 @@ TEST(UpgradeDocCommon, SharedOperations)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         auto document =
-            xml::Document::parse(QString::fromUtf8(c.before), {.preserveWhiteSpace = true});
+            xml::Document::parse(QString::fromUtf8(c.before), DocumentReadOptions(true));
         if (!c.after) {
             EXPECT_THROW(c.operation(document->documentElement()), xml::Error);
             continue;
@@ -133,11 +135,12 @@ TEST(UpgradeDocCommon, SharedOperations)
 TEST(UpgradeDocCommon, RenamedElementsKeepTheirNamespacesWhenReadAgain)
 {
     auto document = xml::Document::parse(
-        u"<p:r xmlns:p=\"urn:p\"><p:old xmlns:q=\"urn:q\" q:a=\"1\"><q:c/><p:d/></p:old></p:r>"_s);
+        u"<p:r xmlns:p=\"urn:p\"><p:old xmlns:q=\"urn:q\" q:a=\"1\"><q:c/><p:d/></p:old></p:r>"_s,
+        DocumentReadOptions());
     const xml::Node renamed = RenameElement(document->documentElement().firstChild(), u"új"_s);
     EXPECT_EQ(renamed.namespaceUri(), u"urn:p"_s);
     EXPECT_EQ(document->documentElement().childCount(), 1);
-    auto reread = xml::Document::parse(document->toString());
+    auto reread = xml::Document::parse(document->toString(), DocumentReadOptions());
     const xml::Node új = reread->documentElement().firstChild();
     EXPECT_EQ(új.localName(), u"új"_s);
     EXPECT_EQ(új.namespaceUri(), u"urn:p"_s);
@@ -149,7 +152,8 @@ TEST(UpgradeDocCommon, RenamedElementsKeepTheirNamespacesWhenReadAgain)
 TEST(UpgradeDocCommon, IndexOfChildByLocalName)
 {
     auto document = xml::Document::parse(
-        u"<r xmlns:p=\"urn:p\" a=\"1\" p:b=\"2\"><!--c--><p:x/>t<y/><x/></r>"_s);
+        u"<r xmlns:p=\"urn:p\" a=\"1\" p:b=\"2\"><!--c--><p:x/>t<y/><x/></r>"_s,
+        DocumentReadOptions());
     const xml::Node root = document->documentElement();
     EXPECT_EQ(IndexOfChildByLocalName(root, u"x"_s), 1); // the comment counts for the position
     EXPECT_EQ(IndexOfChildByLocalName(root, u"y"_s), 3);
@@ -164,7 +168,7 @@ TEST(UpgradeDocCommon, IndexOfChildByLocalName)
 
 TEST(CopyNodeTree, KeepsTheSourceNamespaceUnlessAsked)
 {
-    auto source = xml::Document::parse(u"<a><b>x</b></a>"_s);
+    auto source = xml::Document::parse(u"<a><b>x</b></a>"_s, DocumentReadOptions());
     xml::Document target;
     xml::Node root = target.createElement(u"r"_s, u"urn:r"_s);
     target.documentNode().appendChild(root);
@@ -174,13 +178,14 @@ TEST(CopyNodeTree, KeepsTheSourceNamespaceUnlessAsked)
 
 TEST(CopyNodeTree, IntoARootWithoutNamespaceDropsPrefixes)
 {
-    auto source = xml::Document::parse(u"<a><ck:b xmlns:ck=\"urn:ck\"><c/></ck:b></a>"_s);
+    auto source = xml::Document::parse(u"<a><ck:b xmlns:ck=\"urn:ck\"><c/></ck:b></a>"_s,
+                                       DocumentReadOptions());
     xml::Document target;
     xml::Node root = target.createElement(u"r"_s);
     target.documentNode().appendChild(root);
     CopyNodeTree(source->documentElement(), root, true);
     EXPECT_EQ(root.xml(), u"<r><b xmlns:ck=\"urn:ck\"><c/></b></r>"_s);
-    EXPECT_NO_THROW(xml::Document::parse(target.toString()));
+    EXPECT_NO_THROW(xml::Document::parse(target.toString(), DocumentReadOptions()));
 }
 
 } // namespace upgrade_upgradedoccommon_test

@@ -2,6 +2,7 @@
 
 #include "contract/model/szerzodesminta.h"
 
+#include "framework/boundmessages.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"

@@ -5,6 +5,7 @@
 #include "framework/controls/kymemo.h"
 #include "framework/docutils.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -97,7 +98,7 @@ void TkySZM_Address_field::TakeAddress(const std::function<void(const xml::Node 
     TSZM_TagoltCím *address = TagoltCím();
     if (!address || !fill)
         return;
-    auto scratch = xml::Document::parse(QByteArrayLiteral("<TagoltCím/>"));
+    auto scratch = xml::Document::parse(QByteArrayLiteral("<TagoltCím/>"), DocumentReadOptions());
     const xml::Node root = scratch->documentElement();
     fill(root);
     QStringList texts;

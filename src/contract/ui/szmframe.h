@@ -8,6 +8,7 @@
 #include "contract/ui/szmnevcim.h"
 
 #include "framework/alrovatlist.h"
+#include "framework/boundmessages.h"
 #include "framework/kynodehandler.h"
 #include "framework/paper/boundframe.h"
 #include "framework/paper/kyrepeatstripe.h"

@@ -2,6 +2,7 @@
 
 #include "founding/model/letesitookirat.h"
 
+#include "framework/boundmessages.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/kyparentednodehandler.h"
@@ -10,6 +11,7 @@
 #include "framework/valuelimits.h"
 #include "framework/verstring.h"
 #include "framework/xmlcleaner.h"
+#include "framework/xmlreading.h"
 #include "upgrade/loupgrade.h"
 #include "upgrade/upgradedoccommon.h"
 
@@ -420,7 +422,7 @@ bool TFoundingDocument::WriteDocument()
             const QByteArray bytes = clean->toBytes();
             // The bounds first, so that a document past them is told why, then the read-back.
             CheckOutputBounds(*clean, bytes.size());
-            xml::Document::checkParses(bytes);
+            xml::Document::checkParses(bytes, DocumentReadOptions());
             WriteFileAtomically(FFilename, bytes, BeforeRename);
             StoreCurrentXML();
             written = true;

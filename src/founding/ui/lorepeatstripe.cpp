@@ -5,6 +5,7 @@
 #include "founding/model/namedsequence.h"
 #include "founding/ui/lopaper.h"
 
+#include "framework/boundmessages.h"
 #include "framework/valuelimits.h"
 
 namespace founding {

@@ -1,5 +1,6 @@
 #include "framework/controls/kymemo.h"
 
+#include "framework/boundmessages.h"
 #include "framework/controls/controlpalette.h"
 #include "framework/controls/kygrowingparent.h"
 #include "framework/controls/printable.h"

@@ -11,7 +11,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -49,21 +51,51 @@ public:
     using Exception::Exception;
 };
 
-// A file that is not well-formed XML, or that we refuse to read (DTDs are never read).
+// What a parse found that it does not read. The bound and the count are those of the kind: the
+// bound of ParseLimits the bytes went past and what the read had met when it stopped.
+enum class ParseFault {
+    Unstarted,         // libxml2 made no parser
+    Malformed,         // not well-formed XML; reason: libxml2's own account
+    DocumentType,      // a document type declaration (DTDs are never read)
+    TooDeep,           // elements nested past ParseLimits::depth
+    Encoding,          // an encoding the scan before the parse cannot read; reason: its name
+    ElementAttributes, // an element with more attributes than ParseLimits::elementAttributes
+    // A file too large (TooLargeError, domlimits.h):
+    Text,       // texts, comments and attribute values past ParseLimits::text
+    Elements,   // elements past ParseLimits::nodes
+    Nodes,      // elements, comments, processing instructions and CDATA past ParseLimits::nodes
+    Attributes, // attributes past ParseLimits::attributes
+    NameBytes,  // names of elements and attributes past ParseLimits::nameBytes
+    TextRuns,   // runs of text between markup past ParseLimits::textRuns
+    Reader,     // refused by the caller's own reader before any parse; its message tells why
+};
+
+struct ParseReport
+{
+    ParseFault fault = ParseFault::Malformed;
+    int line = 0; // where it was found; 0 when the scan before the parse found it
+    int column = 0;
+    qint64 bound = 0;
+    qint64 count = 0;
+    QString reason{};
+};
+
+// A file that is not well-formed XML, or that we refuse to read. Its message is the one the
+// caller's ParseOptions::describe words from the report.
 class ParseError : public Error
 {
 public:
-    ParseError(const QString &message, int line, int column)
+    ParseError(const ParseReport &report, const QString &message)
         : Error(message)
-        , FLine(line)
-        , FColumn(column)
+        , FReport(report)
     {}
-    int Line() const { return FLine; }
-    int Column() const { return FColumn; }
+    const ParseReport &Report() const { return FReport; }
+    ParseFault Fault() const { return FReport.fault; }
+    int Line() const { return FReport.line; }
+    int Column() const { return FReport.column; }
 
 private:
-    int FLine;
-    int FColumn;
+    ParseReport FReport;
 };
 
 // Whether XML 1.0 can hold every character of the text: tab, line feed, carriage return and the
@@ -270,13 +302,53 @@ inline size_t qHash(const Node &node, size_t seed = 0) noexcept
     return ::qHash(node.identity(), seed);
 }
 
+// The bounds a read holds a file to, which its caller gives: past one the file is refused while it
+// is read (or by the scan before the parse), before the tree takes it. Unbounded: no bound.
+struct ParseLimits
+{
+    static constexpr qsizetype Unbounded = std::numeric_limits<qsizetype>::max();
+    ParseLimits() = default; // no bound but the nesting's; the fields are set by name
+    // The texts, comments and attribute values together, in UTF-16 units.
+    qsizetype text = Unbounded;
+    // How far past `text` the texts of a file may go whose own comment ParseOptions::fileInfo
+    // vouches for (see FileInfoRecogniser).
+    qsizetype fileInfoAllowance = 0;
+    // The elements, comments, processing instructions and CDATA sections together.
+    qsizetype nodes = Unbounded;
+    qsizetype attributes = Unbounded;
+    // What the names of the elements (each start tag's) and of the attributes add up to, in bytes.
+    qsizetype nameBytes = Unbounded;
+    // The runs of text between markup (white space between elements not counted when bounded).
+    qsizetype textRuns = Unbounded;
+    qsizetype elementAttributes = Unbounded; // the attributes of one element
+    // How deeply elements nest: libxml2's own bound unless told to read huge files.
+    int depth = 256;
+};
+
+// The comment a program writes after the root element of its own files, with a digest of what
+// stands before it. A comment of its shape outside the root element is counted apart from the
+// text's bound, up to a whole text's bound, and the file may go past that bound by
+// ParseLimits::fileInfoAllowance once the comment is found to vouch for it.
+class FileInfoRecogniser
+{
+public:
+    virtual ~FileInfoRecogniser() = default;
+    // Whether a comment (its text in UTF-8) has the comment's shape.
+    virtual bool isShaped(std::string_view comment) const = 0;
+    // Whether the bytes end with the comment vouching for the bytes before it.
+    virtual bool vouchesForBytes(const QByteArray &data) const = 0;
+    // Whether the last such comment of the tree vouches for the tree (of a file in another
+    // encoding, whose bytes cannot tell); the tree is as it was when asked.
+    virtual bool vouchesForTree(Document &document) const = 0;
+};
+
 struct ParseOptions
 {
     bool preserveWhiteSpace = false; // keep white-space-only text nodes
-    // A document's bounds on its whole text, its elements and its attributes (valuelimits.h);
-    // false: the program's own stores', which grow with the lawyer's clients (MaxStoreTextLength,
-    // MaxStoreNodes, MaxStoreAttributes). The bound on the nesting holds for every read.
-    bool documentBounds = true;
+    ParseLimits limits{};
+    const FileInfoRecogniser *fileInfo = nullptr; // not owned; none: every comment is text
+    // The message of a ParseError made of its report; none: a plain account in English.
+    std::function<QString(const ParseReport &)> describe{};
 };
 
 class Document
@@ -288,7 +360,9 @@ public:
     Document &operator=(const Document &) = delete;
 
     // Parses UTF-8 (or any encoding the declaration names) safely: no network, no DTD, no
-    // external entity; errors carry line and column. CDATA sections become text.
+    // external entity; errors carry their report (ParseError). CDATA sections become text. The
+    // file is held to the bounds of the options, which the caller gives: the default ones bound
+    // nothing but the nesting.
     static std::unique_ptr<Document> parse(const QByteArray &data,
                                            const ParseOptions &options = {});
     static std::unique_ptr<Document> parse(const QString &text, const ParseOptions &options = {});
@@ -297,13 +371,10 @@ public:
     static std::unique_ptr<Document> parse(QString &&text, const ParseOptions &options = {});
     // Throws what parse() would throw for the bytes, and builds no tree: for bytes about to be
     // written, which must read back. textAllowance: how far their texts may go past the whole
-    // text's bound (SavedTextAllowance for those of a file the file-information comment will
-    // follow, which its open grants).
-    static void checkParses(const QByteArray &data, qsizetype textAllowance = 0);
-    // Reads only a regular file of a bounded size (see ReadRegularFile): a named pipe or a
-    // device throws Error at once instead of blocking.
-    static std::unique_ptr<Document> load(const QString &fileName,
-                                          const ParseOptions &options = {});
+    // text's bound (the file-information comment's allowance for those of a file the comment
+    // will follow, which its open grants).
+    static void checkParses(const QByteArray &data, const ParseOptions &options,
+                            qsizetype textAllowance = 0);
 
     Node documentNode() const;    // the top-level list: declaration, comments, PIs, the root
     Node documentElement() const; // null when there is none

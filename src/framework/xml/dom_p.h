@@ -253,11 +253,12 @@ inline void countNode(TotalsCount &count, xmlNodePtr n)
 void initLibxml();
 
 // domprescan.cpp: refuses a file in an encoding the scan cannot read, with more attributes on an
-// element than any of ours, or past the bounds of a document (bounded) or of a store in
-// elements, attributes or markup text, before the parser reads it (ParseError, TooLargeError).
-void checkAttributeCounts(const QByteArray &data, bool bounded);
-// domprescan.cpp: throws TooLargeError, its message "A fájl túl nagy: " and what.
-[[noreturn]] void refuseTooLarge(const QString &what);
+// element than the limits let one hold, or past their bounds in elements, attributes, names or
+// markup text, before the parser reads it (ParseError, TooLargeError).
+void checkAttributeCounts(const QByteArray &data, const ParseOptions &options);
+// domparsing.cpp: throws the error of the report (TooLargeError for a file too large, ParseError
+// otherwise), with the message options.describe words of it.
+[[noreturn]] void refuse(const ParseReport &report, const ParseOptions &options);
 
 // White space as XML counts it between markup: a blank, a tab, a carriage return or a line feed.
 inline bool isBlankUnit(char16_t c)

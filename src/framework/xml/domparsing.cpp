@@ -3,16 +3,7 @@
 
 #include "framework/xml/dom_p.h"
 
-#include "framework/docutils.h"
-#include "framework/resourceloader.h"
-#include "framework/safefile.h"
-#include "framework/usermessages.h"
-#include "framework/valuelimits.h"
-#include "framework/visualdoccommon.h"
-
-#include <QCryptographicHash>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <utility>
@@ -31,7 +22,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace xml {
 
 using detail::S, detail::checkAttributeCounts, detail::initLibxml, detail::isBlankUnit,
-    detail::linkChild, detail::refuseTooLarge, detail::unlinkChild, detail::utf16Length;
+    detail::linkChild, detail::refuse, detail::unlinkChild, detail::utf16Length;
 
 namespace {
 
@@ -185,18 +176,87 @@ QByteArray declarationHead(const QByteArray &data)
 
 namespace {
 
+// The account a ParseError carries when its caller words none: plain English, for a log.
+QString plainAccount(const ParseReport &report)
+{
+    const QString bound = QString::number(report.bound);
+    switch (report.fault) {
+    case ParseFault::Unstarted:
+        return u"The XML parser could not be started."_s;
+    case ParseFault::Malformed:
+    case ParseFault::DocumentType:
+    case ParseFault::TooDeep:
+        return u"Malformed XML (line %1, column %2): %3"_s.arg(report.line)
+            .arg(report.column)
+            .arg(report.fault == ParseFault::DocumentType ? u"a document type declaration"_s
+                 : report.fault == ParseFault::TooDeep
+                     ? u"elements nested over %1 levels"_s.arg(bound)
+                     : report.reason);
+    case ParseFault::Encoding:
+        return u"Unread encoding: %1"_s.arg(report.reason);
+    case ParseFault::ElementAttributes:
+        return u"An element with over %1 attributes"_s.arg(bound);
+    case ParseFault::Text:
+        return u"Too large: texts over %1 characters"_s.arg(bound);
+    case ParseFault::Elements:
+    case ParseFault::Nodes:
+        return u"Too large: over %1 nodes"_s.arg(bound);
+    case ParseFault::Attributes:
+        return u"Too large: over %1 attributes"_s.arg(bound);
+    case ParseFault::NameBytes:
+        return u"Too large: names over %1 bytes"_s.arg(bound);
+    case ParseFault::TextRuns:
+        return u"Too large: over %1 texts between markup"_s.arg(bound);
+    case ParseFault::Reader:
+        break;
+    }
+    return u"Unreadable XML"_s;
+}
+
+// a + b, or ParseLimits::Unbounded where that does not fit.
+qsizetype boundPlus(qsizetype a, qsizetype b)
+{
+    return a > ParseLimits::Unbounded - b ? ParseLimits::Unbounded : a + b;
+}
+
+} // namespace
+
+namespace detail {
+
+void refuse(const ParseReport &report, const ParseOptions &options)
+{
+    const QString message = options.describe ? options.describe(report) : plainAccount(report);
+    switch (report.fault) {
+    case ParseFault::Text:
+    case ParseFault::Elements:
+    case ParseFault::Nodes:
+    case ParseFault::Attributes:
+    case ParseFault::NameBytes:
+    case ParseFault::TextRuns:
+    case ParseFault::Reader:
+        throw TooLargeError(report, message);
+    default:
+        throw ParseError(report, message);
+    }
+}
+
+} // namespace detail
+
+namespace {
+
 // What the parse keeps beside libxml2's context: whether it met a document type declaration,
 // and the text it has read so far (character data, comments, attribute values) against the
-// document's bound, with the handlers that build the tree, called after the count. The program's
-// own file-information comment, which stands after the root element, grants the text
-// SavedTextAllowance past the bound: the parse stops only past the bound with that allowance, and
-// once the file is read holds a file without the comment to the bound itself.
+// caller's bound, with the handlers that build the tree, called after the count. The caller's own
+// file-information comment (ParseOptions::fileInfo), which stands after the root element, grants
+// the text ParseLimits::fileInfoAllowance past the bound: the parse stops only past the bound with
+// that allowance, and once the file is read holds a file without the comment to the bound itself.
 struct ParseState
 {
-    bool bounded = true;
+    const ParseLimits *limits = nullptr;
+    const FileInfoRecogniser *fileInfo = nullptr;
     qsizetype allowance = 0; // granted whether or not the comment is met
     bool fileInfoSeen = false;
-    qsizetype fileInfoText = 0; // the text of the comments that look like the program's own
+    qsizetype fileInfoText = 0; // the text of the comments that look like the caller's own
     bool refusedDtd = false;
     bool tooDeep = false;
     bool tooMuchText = false;
@@ -212,14 +272,20 @@ struct ParseState
     {
         return *static_cast<ParseState *>(static_cast<xmlParserCtxtPtr>(context)->_private);
     }
+    // The text's bound while the file is read: with the allowance the caller grants, or with the
+    // comment's where the caller has one.
+    qsizetype ReadBound() const
+    {
+        return boundPlus(limits->text,
+                         std::max(allowance, fileInfo ? limits->fileInfoAllowance : 0));
+    }
     // Counts the text; false, with the parser stopped, once it is past the bound.
     bool Count(void *context, const xmlChar *bytes, qsizetype length)
     {
         if (tooMuchText)
             return false;
         text += utf16Length(bytes, length);
-        if (bounded ? text <= MaxDocumentTextLength + std::max(allowance, SavedTextAllowance)
-                    : text <= MaxStoreTextLength)
+        if (text <= ReadBound())
             return true;
         tooMuchText = true;
         xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
@@ -234,7 +300,7 @@ void countStartElement(void *context, const xmlChar *localName, const xmlChar *p
     ParseState &state = ParseState::Of(context);
     // The elements open around this one: past the bound the read stops here, before the tree
     // takes the element, whether or not the file is otherwise bounded.
-    if (static_cast<xmlParserCtxtPtr>(context)->nameNr >= MaxDocumentDepth) {
+    if (static_cast<xmlParserCtxtPtr>(context)->nameNr >= state.limits->depth) {
         state.tooDeep = true;
         xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
         return;
@@ -277,14 +343,14 @@ void countComment(void *context, const xmlChar *value)
     ParseState &state = ParseState::Of(context);
     const std::string_view text(reinterpret_cast<const char *>(value));
     // Outside the root element (no element open), a comment shaped as the file-information one is
-    // counted apart, up to a whole text's bound: whether it is the program's own, which the text's
-    // bound leaves out, is known only once the file is read (see isOwnFileInfo). A longer one is
-    // none of the program's, and counts as text.
-    bool counted = static_cast<xmlParserCtxtPtr>(context)->nameNr > 0 || !state.bounded ||
-                   !IsUncountedComment(text);
+    // counted apart, up to a whole text's bound: whether it is the caller's own, which the text's
+    // bound leaves out, is known only once the file is read (FileInfoRecogniser). A longer one is
+    // none of the caller's, and counts as text.
+    bool counted = static_cast<xmlParserCtxtPtr>(context)->nameNr > 0 || !state.fileInfo ||
+                   !state.fileInfo->isShaped(text);
     if (!counted) {
         state.fileInfoText += utf16Length(value, qsizetype(text.size()));
-        counted = state.fileInfoText > MaxDocumentTextLength;
+        counted = state.fileInfoText > state.limits->text;
         if (counted)
             state.fileInfoText -= utf16Length(value, qsizetype(text.size()));
     }
@@ -293,76 +359,25 @@ void countComment(void *context, const xmlChar *value)
         state.comment(context, value);
 }
 
-// Whether the data ends with the file-information comment as a save of the program writes it: the
-// bytes of the document in UTF-8, a line break and the comment, whose payload names the SHA-1 of
-// those bytes read as text. A comment of that shape that anyone else wrote or changed, or one after
-// a document changed since, is not the program's.
-bool isOwnFileInfo(const QByteArray &data)
-{
-    qsizetype end = data.size();
-    while (end > 0 && (data[end - 1] == ' ' || data[end - 1] == '\t' || data[end - 1] == '\r' ||
-                       data[end - 1] == '\n'))
-        --end;
-    const QByteArrayView head(data.constData(), end);
-    if (!head.endsWith("-->"))
-        return false;
-    const qsizetype open = head.lastIndexOf("<!--");
-    if (open < 2 || data[open - 2] != '\r' || data[open - 1] != '\n')
-        return false;
-    const QByteArrayView comment = head.sliced(open + 4, end - open - 7);
-    if (!IsUncountedComment(std::string_view(comment.data(), size_t(comment.size()))))
-        return false;
-    const QByteArray marker = FileInfoMarker().toLatin1();
-    const QByteArrayView payload =
-        comment.sliced(marker.size(), comment.size() - 2 * marker.size());
-    for (const char c : payload)
-        if (!QChar::isLetterOrNumber(uchar(c)) && c != '+' && c != '/' && c != '=')
-            return false;
-    const QStringList lines = SplitLines(DecompressFromBase64(QString::fromLatin1(payload)));
-    QString hash;
-    for (const QString &line : lines)
-        if (line.startsWith(u"Hash="_s))
-            hash = line.mid(5);
-    if (hash.size() != 40)
-        return false;
-    // The digest is of the text in UTF-16LE, taken a piece at a time, never the whole text at once.
-    QCryptographicHash digest(QCryptographicHash::Sha1);
-    const auto add = [&digest](const QString &text) {
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        digest.addData(
-            QByteArrayView(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
-#else
-        for (const QChar c : text) {
-            const char bytes[2] = {char(c.unicode() & 0xFF), char(c.unicode() >> 8)};
-            digest.addData(QByteArrayView(bytes, 2));
-        }
-#endif
-    };
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    constexpr qsizetype piece = 1024 * 1024;
-    for (qsizetype at = 0; at < open - 2; at += piece)
-        add(decoder.decode(QByteArrayView(data.constData() + at, std::min(piece, open - 2 - at))));
-    add(decoder.decode(QByteArrayView()));
-    return QString::fromLatin1(digest.result().toHex()).compare(hash, Qt::CaseInsensitive) == 0;
-}
-
-// Parses the bytes with libxml2, safely: no network, no DTD, no external entity. Without a tree
-// only the checks run, and the result is null. Throws ParseError with line and column.
-xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = true,
-                      qsizetype allowance = 0, bool *fileInfoToCheck = nullptr,
-                      bool keepBlanks = true)
+// Parses the bytes with libxml2, safely: no network, no DTD, no external entity, held to the
+// caller's bounds. Without a tree only the checks run, and the result is null. Throws ParseError
+// with line and column, TooLargeError past a bound.
+xmlDocPtr parseSafely(const QByteArray &data, const ParseOptions &options, bool buildTree,
+                      qsizetype allowance = 0, qsizetype *textToCheck = nullptr)
 {
     initLibxml();
-    checkAttributeCounts(data, bounded);
+    checkAttributeCounts(data, options);
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
-        throw ParseError(u"Az XML elemző nem indítható."_s, 0, 0);
+        refuse({ParseFault::Unstarted, 0, 0, 0, 0, {}}, options);
     // A document type declaration is never read: it is the door to entity expansion and to
     // external resources, and none of our files has one.
+    const ParseLimits &limits = options.limits;
     ParseState state;
-    state.bounded = bounded;
+    state.limits = &limits;
+    state.fileInfo = options.fileInfo;
     state.allowance = allowance;
-    state.dropBlankRuns = buildTree && !keepBlanks;
+    state.dropBlankRuns = buildTree && !options.preserveWhiteSpace;
     ctxt->_private = &state;
     ctxt->sax->internalSubset = [](void *userData, const xmlChar *, const xmlChar *,
                                    const xmlChar *) {
@@ -406,16 +421,16 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
     xmlDocPtr doc =
         xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, nullptr, flags);
     // The text past the bound by the allowance the caller grants, or by the comment's: the
-    // comment left out only once it is known for the program's own.
+    // comment left out only once it is known for the caller's own.
     // A file in another encoding than UTF-8 had its digest taken of its tree written out: that is
-    // for the caller to check on the tree (fileInfoToCheck), when it builds one.
-    if (bounded && !state.tooMuchText &&
-        state.text + state.fileInfoText > MaxDocumentTextLength + state.allowance) {
-        if (!state.fileInfoSeen || state.text > MaxDocumentTextLength + SavedTextAllowance)
+    // for the caller to check on the tree (textToCheck: the text it counted), when it builds one.
+    if (state.fileInfo && !state.tooMuchText &&
+        state.text + state.fileInfoText > boundPlus(limits.text, allowance)) {
+        if (!state.fileInfoSeen || state.text > boundPlus(limits.text, limits.fileInfoAllowance))
             state.tooMuchText = true;
-        else if (!isOwnFileInfo(data)) {
-            if (buildTree && fileInfoToCheck && doc)
-                *fileInfoToCheck = true;
+        else if (!state.fileInfo->vouchesForBytes(data)) {
+            if (buildTree && textToCheck && doc)
+                *textToCheck = state.text + state.fileInfoText;
             else
                 state.tooMuchText = true;
         }
@@ -424,27 +439,27 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);
-        refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
-            GroupedNumber(bounded ? MaxDocumentTextLength : MaxStoreTextLength)));
+        refuse({ParseFault::Text, 0, 0, limits.text, state.text + state.fileInfoText, {}}, options);
     }
     const bool wellFormed = ctxt->wellFormed && !state.refusedDtd && !state.tooDeep;
     if ((buildTree && !doc) || !wellFormed) {
         const xmlError *error = xmlCtxtGetLastError(ctxt);
-        const int line = state.tooDeep && ctxt->input ? ctxt->input->line : error ? error->line : 0;
-        const int column = state.tooDeep && ctxt->input ? ctxt->input->col
-                           : error                      ? error->int2
-                                                        : 0;
-        QString reason = state.refusedDtd ? u"a fájl dokumentumtípus-deklarációt (DTD) tartalmaz"_s
-                         : state.tooDeep
-                             ? u"az elemek több mint %1 szint mélyen vannak egymásba ágyazva"_s.arg(
-                                   MaxDocumentDepth)
-                             : describeParseError(error);
+        ParseReport report;
+        report.line = state.tooDeep && ctxt->input ? ctxt->input->line : error ? error->line : 0;
+        report.column = state.tooDeep && ctxt->input ? ctxt->input->col : error ? error->int2 : 0;
+        if (state.refusedDtd) {
+            report.fault = ParseFault::DocumentType;
+        } else if (state.tooDeep) {
+            report.fault = ParseFault::TooDeep;
+            report.bound = limits.depth;
+            report.count = qint64(limits.depth) + 1;
+        } else {
+            report.reason = describeParseError(error);
+        }
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);
-        throw ParseError(
-            u"Hibás XML fájl (%1. sor, %2. oszlop): %3"_s.arg(line).arg(column).arg(reason), line,
-            column);
+        refuse(report, options);
     }
     xmlFreeParserCtxt(ctxt);
     if (!buildTree && doc) {
@@ -456,55 +471,16 @@ xmlDocPtr parseSafely(const QByteArray &data, bool buildTree, bool bounded = tru
 
 } // namespace
 
-namespace {
-
-// Whether the last top-level comment of the document is the file-information one that a save of
-// the program wrote after this tree: its digest is of the tree written out without it, in UTF-8,
-// its declaration naming the file's encoding or (a request's) UTF-8.
-bool hasOwnFileInfo(Document &document)
+void Document::checkParses(const QByteArray &data, const ParseOptions &options,
+                           qsizetype textAllowance)
 {
-    Node top = document.documentNode();
-    Node comment;
-    for (Node node = top.lastChild(); node && !comment; node = node.previousSibling())
-        if (IsFileInfoNode(node))
-            comment = node;
-    if (!comment)
-        return false;
-    const int at = top.indexOf(comment);
-    const QString payload = comment.nodeValue().mid(
-        FileInfoMarker().size(), comment.nodeValue().size() - 2 * FileInfoMarker().size());
-    QString hash;
-    for (const QString &line : SplitLines(DecompressFromBase64(payload)))
-        if (line.startsWith(u"Hash="_s))
-            hash = line.mid(5);
-    if (hash.size() != 40)
-        return false;
-    top.removeChild(at);
-    const QString text = document.toString();
-    const QString declaredEncoding = document.encoding();
-    QString inUtf8;
-    if (!declaredEncoding.isEmpty()) {
-        document.setEncoding(u"UTF-8"_s);
-        inUtf8 = document.toString();
-        document.setEncoding(declaredEncoding);
-    }
-    top.insertChild(at, comment);
-    return SHA1HexOfString(text).compare(hash, Qt::CaseInsensitive) == 0 ||
-           (!inUtf8.isEmpty() && SHA1HexOfString(inUtf8).compare(hash, Qt::CaseInsensitive) == 0);
-}
-
-} // namespace
-
-void Document::checkParses(const QByteArray &data, qsizetype textAllowance)
-{
-    (void)parseSafely(data, false, true, textAllowance);
+    (void)parseSafely(data, options, false, textAllowance);
 }
 
 std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOptions &options)
 {
-    bool fileInfoToCheck = false;
-    xmlDocPtr doc = parseSafely(data, true, options.documentBounds, 0, &fileInfoToCheck,
-                                options.preserveWhiteSpace);
+    qsizetype textToCheck = 0;
+    xmlDocPtr doc = parseSafely(data, options, true, 0, &textToCheck);
 
     std::unique_ptr<Document> result(new Document(doc));
     // libxml2 reports "1.0" even without a declaration: look at the bytes themselves.
@@ -515,9 +491,8 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
     if (!options.preserveWhiteSpace)
         dropBlankText(reinterpret_cast<xmlNodePtr>(doc));
     // Top-level blanks never survive libxml2; internal subset nodes cannot exist (refused above).
-    if (fileInfoToCheck && !hasOwnFileInfo(*result))
-        refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
-            GroupedNumber(MaxDocumentTextLength)));
+    if (textToCheck > 0 && !options.fileInfo->vouchesForTree(*result))
+        refuse({ParseFault::Text, 0, 0, options.limits.text, textToCheck, {}}, options);
     return result;
 }
 
@@ -551,19 +526,6 @@ std::unique_ptr<Document> Document::parse(QString &&text, const ParseOptions &op
 {
     const QByteArray bytes = utf8Declared(std::exchange(text, QString()));
     return parse(bytes, options);
-}
-
-std::unique_ptr<Document> Document::load(const QString &fileName, const ParseOptions &options)
-{
-    QByteArray data;
-    try {
-        data = ReadRegularFile(fileName);
-    } catch (const EFileTooLarge &e) {
-        throw TooLargeError(e.Message());
-    } catch (const Exception &e) {
-        throw Error(e.Message());
-    }
-    return parse(data, options);
 }
 
 void Document::reparse(const ParseOptions &options)

@@ -3,14 +3,10 @@
 
 #include "framework/xml/dom_p.h"
 
-#include "framework/usermessages.h"
-#include "framework/valuelimits.h"
-
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -22,11 +18,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace xml {
 
-using detail::isBlankUnit, detail::refuseTooLarge;
+using detail::isBlankUnit, detail::refuse;
 
 namespace {
-
-constexpr int MaxAttributesPerElement = 256;
 
 // How the attribute scan reads the data: in units of one byte or of two (UTF-16, the ASCII byte
 // of each unit at lowByte), from start on.
@@ -83,17 +77,13 @@ bool isAsciiCompatible(const QByteArray &name)
     return singleByte.match(QString::fromLatin1(name)).hasMatch();
 }
 
-[[noreturn]] void refuseEncoding(const QByteArray &name)
-{
-    throw ParseError(
-        u"Hibás XML fájl: a program nem olvas %1 kódolású fájlt."_s.arg(QString::fromLatin1(name)),
-        0, 0);
-}
-
 // How the parser will read the data, told as it tells it (the first four bytes, then the
 // declaration), or a ParseError for an encoding the scan cannot read.
-ScanUnits scanUnitsOf(const QByteArray &data)
+ScanUnits scanUnitsOf(const QByteArray &data, const ParseOptions &options)
 {
+    const auto refuseEncoding = [&options](const QByteArray &name) {
+        refuse({ParseFault::Encoding, 0, 0, 0, 0, QString::fromLatin1(name)}, options);
+    };
     const auto startsWith = [&data](const char *bytes, qsizetype length) {
         return data.startsWith(QByteArrayView(bytes, length));
     };
@@ -130,30 +120,25 @@ ScanUnits scanUnitsOf(const QByteArray &data)
     return scan;
 }
 
-[[noreturn]] void refuseAttributeCount()
-{
-    throw ParseError(
-        u"Hibás XML fájl: egy elemnek több mint %1 attribútuma van."_s.arg(MaxAttributesPerElement),
-        0, 0);
-}
-
 // The elements and attributes the scan has met so far in the whole file; past either bound the
 // file is refused before the parser builds anything of it. The comments, processing instructions
 // and CDATA sections count with the elements: each is a node of the tree as well, and an empty
 // one adds nothing to the text's bound.
 struct ScanTotals
 {
-    // A document's bounds, or a store's (see MaxStoreNodes).
-    bool textBounded = true;
-    qsizetype nodeBound = MaxDocumentElements;
-    qsizetype attributeBound = MaxDocumentAttributes;
-    // A document's texts are bounded by their length; a store's runs of text between markup are
-    // nodes of its tree too, counted apart (MaxStoreTextRuns).
-    qsizetype textRunBound = std::numeric_limits<qsizetype>::max();
+    const ParseOptions &options;
+    // The caller's bounds. Where the runs of text between markup are bounded (a store's, whose
+    // texts are nodes of its tree too), they are counted apart.
+    qsizetype nodeBound = ParseLimits::Unbounded;
+    qsizetype attributeBound = ParseLimits::Unbounded;
+    qsizetype textRunBound = ParseLimits::Unbounded;
     // What the names of the elements (each start tag's) and of the attributes add up to, in bytes:
     // the parser takes each distinct name into its dictionary, so a file of long distinct names
     // costs seconds and hundreds of megabytes before any other bound is reached.
-    qsizetype nameBound = MaxDocumentNameBytes;
+    qsizetype nameBound = ParseLimits::Unbounded;
+    qsizetype elementAttributeBound = ParseLimits::Unbounded;
+    // The markup text's bound in bytes over three (see MarkupText).
+    qsizetype markupBound = ParseLimits::Unbounded;
     qsizetype nodes = 0;
     qsizetype nameBytes = 0;
     qsizetype otherNodes = 0;
@@ -161,27 +146,50 @@ struct ScanTotals
     qsizetype textRuns = 0;
     bool markupSeen = false;
 
+    explicit ScanTotals(const ParseOptions &parseOptions)
+        : options(parseOptions)
+        , nodeBound(parseOptions.limits.nodes)
+        , attributeBound(parseOptions.limits.attributes)
+        , textRunBound(parseOptions.limits.textRuns)
+        , nameBound(parseOptions.limits.nameBytes)
+        , elementAttributeBound(parseOptions.limits.elementAttributes)
+    {
+        // A file that may hold its own comment counts that comment apart from the text, up to a
+        // whole text's bound, and may go past the bound by the comment's allowance.
+        const ParseLimits &limits = parseOptions.limits;
+        if (limits.text == ParseLimits::Unbounded)
+            return;
+        markupBound = limits.text;
+        if (parseOptions.fileInfo)
+            markupBound = limits.text > (ParseLimits::Unbounded - limits.fileInfoAllowance) / 2
+                              ? ParseLimits::Unbounded
+                              : 2 * limits.text + limits.fileInfoAllowance;
+    }
+
+    [[noreturn]] void refuseAt(ParseFault fault, qsizetype bound, qsizetype count) const
+    {
+        refuse({fault, 0, 0, bound, count, {}}, options);
+    }
+
     // Called at each '<' the scan stops at, with whether text stands between it and the markup
     // before: that text is a node of its own (white space among them, which the tree holds while
     // it is read).
     void Markup(bool afterText)
     {
         if (afterText && markupSeen && ++textRuns > textRunBound)
-            refuseTooLarge(u"több mint %1 szövegrészt tartalmaz a jelölések között."_s.arg(
-                GroupedNumber(textRunBound)));
+            refuseAt(ParseFault::TextRuns, textRunBound, textRuns);
         markupSeen = true;
     }
 
     void Element()
     {
         if (++nodes > nodeBound)
-            refuseNodes();
+            refuseAt(otherNodes == 0 ? ParseFault::Elements : ParseFault::Nodes, nodeBound, nodes);
     }
     void Name(qsizetype bytes)
     {
         if ((nameBytes += bytes) > nameBound)
-            refuseTooLarge(u"elemeinek és attribútumainak nevei együtt több mint %1 bájtot tesznek "
-                           u"ki."_s.arg(GroupedNumber(nameBound)));
+            refuseAt(ParseFault::NameBytes, nameBound, nameBytes);
     }
     // Whether the text between two markups counts as a run: white space between elements does
     // not where the runs are bounded (a store's), as the read drops it before it builds a node.
@@ -189,7 +197,7 @@ struct ScanTotals
     {
         if (length <= 0)
             return false;
-        if (textRunBound == std::numeric_limits<qsizetype>::max())
+        if (textRunBound == ParseLimits::Unbounded)
             return true;
         for (qsizetype k = 0; k < length; ++k)
             if (text[k] != ' ' && text[k] != '\t' && text[k] != '\r' && text[k] != '\n')
@@ -201,14 +209,6 @@ struct ScanTotals
         ++otherNodes;
         Element();
     }
-    [[noreturn]] void refuseNodes() const
-    {
-        const QString bound = GroupedNumber(nodeBound);
-        if (otherNodes == 0)
-            refuseTooLarge(u"több mint %1 elemet tartalmaz."_s.arg(bound));
-        refuseTooLarge(
-            u"több mint %1 elemet, megjegyzést és feldolgozási utasítást tartalmaz."_s.arg(bound));
-    }
     // Bytes of comments, processing instructions, CDATA sections and attribute values: libxml2
     // reads each whole before the parse counts its text (a processing instruction's is not text
     // at all: the program writes one of its own, the preview's). No character takes more than three
@@ -218,20 +218,16 @@ struct ScanTotals
     void MarkupText(qsizetype bytes)
     {
         markupBytes += bytes;
-        if (textBounded && markupBytes / 3 > 2 * MaxDocumentTextLength + SavedTextAllowance)
-            refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
-                GroupedNumber(MaxDocumentTextLength)));
-        if (!textBounded && markupBytes / 3 > MaxStoreTextLength)
-            refuseTooLarge(u"szövegei együtt több mint %1 karaktert tesznek ki."_s.arg(
-                GroupedNumber(MaxStoreTextLength)));
+        if (markupBytes / 3 > markupBound)
+            refuseAt(ParseFault::Text, options.limits.text, markupBytes / 3);
     }
-    void Attribute(int &ofElement)
+    void Attribute(qsizetype &ofElement)
     {
-        if (++ofElement > MaxAttributesPerElement)
-            refuseAttributeCount();
+        if (++ofElement > elementAttributeBound)
+            refuse({ParseFault::ElementAttributes, 0, 0, elementAttributeBound, ofElement, {}},
+                   options);
         if (++attributes > attributeBound)
-            refuseTooLarge(
-                u"több mint %1 attribútumot tartalmaz."_s.arg(GroupedNumber(attributeBound)));
+            refuseAt(ParseFault::Attributes, attributeBound, attributes);
     }
 };
 
@@ -312,7 +308,7 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
                 ++name;
             totals.Name(name - i - 1);
         }
-        int attributes = 0;
+        qsizetype attributes = 0;
         for (i += 1; i < units;) {
             const qsizetype end = close.From(i);
             const qsizetype quote = std::min(doubleQuote.From(i), singleQuote.From(i));
@@ -344,35 +340,23 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
     }
 }
 
-// No element of our files carries more than a few attributes, while libxml2 checks each new one
-// against all before it: a hostile element with many thousands would keep the parser busy for
-// minutes. One linear pass over the start tags refuses such a file before the parser sees it.
+// libxml2 checks each new attribute of an element against all before it: a hostile element with
+// many thousands would keep the parser busy for minutes. One linear pass over the start tags
+// refuses a file past the caller's bounds (ParseLimits) before the parser sees it.
 // The data is read in units of its encoding's width (UTF-16 or a byte), in which every ASCII
 // character stands for itself; a file in any other encoding is refused.
 } // namespace
 
 namespace detail {
 
-[[noreturn]] void refuseTooLarge(const QString &what)
+void checkAttributeCounts(const QByteArray &data, const ParseOptions &options)
 {
-    throw TooLargeError(u"A fájl túl nagy: "_s + what);
-}
-
-void checkAttributeCounts(const QByteArray &data, bool bounded)
-{
-    const ScanUnits scan = scanUnitsOf(data);
+    const ScanUnits scan = scanUnitsOf(data, options);
     const qsizetype start = scan.start;
     const int width = scan.width;
-    ScanTotals totals;
-    // The elements, other nodes and attributes are bounded in every file, stores too (by their
-    // own bounds): their count, not the text, is what a tree costs.
-    totals.textBounded = bounded;
-    if (!bounded) {
-        totals.nodeBound = MaxStoreNodes;
-        totals.attributeBound = MaxStoreAttributes;
-        totals.textRunBound = MaxStoreTextRuns;
-        totals.nameBound = MaxStoreFileBytes;
-    }
+    // The elements, other nodes and attributes are bounded in every file the caller bounds,
+    // stores too (by their own bounds): their count, not the text, is what a tree costs.
+    ScanTotals totals(options);
     if (width == 1) {
         checkAttributeCountsInBytes(data.constData() + start, data.size() - start, totals);
         return;
@@ -400,7 +384,7 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
     };
     qsizetype i = 0;
     bool afterText = false;
-    const bool blankRunsCount = totals.textRunBound == std::numeric_limits<qsizetype>::max();
+    const bool blankRunsCount = totals.textRunBound == ParseLimits::Unbounded;
     while (i < units) {
         if (at(i) != u'<') {
             afterText = afterText || blankRunsCount || !isBlankUnit(at(i));
@@ -436,7 +420,7 @@ void checkAttributeCounts(const QByteArray &data, bool bounded)
         // A start or end tag: its attributes are its equals signs outside quoted values.
         if (next != u'/')
             totals.Element();
-        int attributes = 0;
+        qsizetype attributes = 0;
         char16_t quote = 0;
         // The bytes of the name being read (the element's, then each attribute's), and whether
         // the element's is still being read.

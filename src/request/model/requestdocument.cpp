@@ -8,6 +8,7 @@
 #include "request/model/requestruleflags.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
 
+#include "framework/boundmessages.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/kydocument.h"
@@ -17,6 +18,7 @@
 #include "framework/valuelimits.h"
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
+#include "framework/xmlreading.h"
 #include "upgrade/changerequestfit.h"
 #include "upgrade/kyupgrade.h"
 #include "upgrade/upgradedoccommon.h"
@@ -169,7 +171,7 @@ TDocumentKind TRequestDocument::OpenedKind() const
 
 std::shared_ptr<xml::Document> TRequestDocument::ReadDocumentFile(const QString &fileName)
 {
-    return xml::Document::load(fileName);
+    return LoadXmlFile(fileName);
 }
 
 bool TRequestDocument::LoadDocumentFile(const QString &fileName, std::shared_ptr<xml::Document> dom,
@@ -493,15 +495,16 @@ bool ForEachSectionItem(const xml::Node &request, F &&f)
 bool TRequestDocument::FindUnimportableItem(const QString &picked, TFirmTypeID firmTypeID,
                                             TUnimportableItem &fault) const
 {
-    const std::unique_ptr<xml::Document> target = xml::Document::parse(picked);
+    const std::unique_ptr<xml::Document> target =
+        xml::Document::parse(picked, DocumentReadOptions());
     const RequestRuleFlags flags = RequestRuleFlags::Instance();
     // Tries a copy of target that holds only the item at (group, section, item); -1 for none.
     const auto tryItem = [&](int group, int section, int item, QString &reason) {
         try {
             Loaded trial;
             trial.type = dtChange;
-            trial.document = std::make_unique<TkyDocument>(
-                std::shared_ptr<xml::Document>(xml::Document::parse(picked)));
+            trial.document = std::make_unique<TkyDocument>(std::shared_ptr<xml::Document>(
+                xml::Document::parse(picked, DocumentReadOptions())));
             // As the import itself builds it: some sections tell a change request by its type.
             trial.document->SetDocumentType(dtChange);
             const xml::Node request = trial.document->XMLDocument()->documentElement().firstChild();

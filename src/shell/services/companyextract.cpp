@@ -2,6 +2,7 @@
 
 #include "framework/codepage.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 #include "shell/services/httptransport.h"
 
 #include <memory>
@@ -26,7 +27,7 @@ bool keptAsIs(unsigned char c)
 std::unique_ptr<xml::Document> parseReply(const QByteArray &reply)
 {
     try {
-        return xml::Document::parse(reply);
+        return xml::Document::parse(reply, DocumentReadOptions());
     } catch (const std::exception &) {
         return nullptr;
     }

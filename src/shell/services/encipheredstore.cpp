@@ -1,5 +1,6 @@
 #include "shell/services/encipheredstore.h"
 
+#include "framework/boundmessages.h"
 #include "framework/cipher.h"
 #include "framework/codepage.h"
 #include "framework/exception.h"
@@ -8,6 +9,7 @@
 #include "framework/valuelimits.h"
 #include "framework/xml/domlimits.h"
 #include "framework/xml/domvalues.h"
+#include "framework/xmlreading.h"
 #include "shell/services/damagedfile.h"
 
 #include <QCryptographicHash>
@@ -176,21 +178,15 @@ xml::Node EncipheredStore::DocumentElement() const
     return FDocument ? FDocument->documentElement() : xml::Node();
 }
 
-namespace {
-
-// A store grows with the lawyer's clients: it is held to its file size, not to a document's bounds.
-const xml::ParseOptions kEncipheredStoreParse{false, false};
-
-} // namespace
-
 void EncipheredStore::Upgrade(xml::Document &) {}
 
 namespace {
 
-// The store's document parsed from its deciphered bytes (code page 1250 text).
+// The store's document parsed from its deciphered bytes (code page 1250 text). A store grows with
+// the lawyer's clients: it is held to a store's bounds, not to a document's.
 std::unique_ptr<xml::Document> parsePlain(const QByteArray &plain)
 {
-    auto document = xml::Document::parse(FromCP1250(plain), kEncipheredStoreParse);
+    auto document = xml::Document::parse(FromCP1250(plain), StoreReadOptions());
     if (document->documentElement().isNull())
         throw Exception(u"Hiányzik a gyökérelem."_s);
     return document;

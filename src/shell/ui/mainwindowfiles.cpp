@@ -15,6 +15,7 @@
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
+#include "framework/xmlreading.h"
 #include "request/view/requestview.h"
 #include "request/view/savetimer.h"
 #include "shell/services/clientbase.h"
@@ -245,7 +246,8 @@ void TForm1::ActFileOpenAccept(const QString &fileName)
     std::shared_ptr<xml::Document> dom = ReadFileToOpen(
         [&] {
             return xml::Document::parse(FServices.ReadFile ? FServices.ReadFile(fileName)
-                                                           : ReadRegularFile(fileName));
+                                                           : ReadRegularFile(fileName),
+                                        DocumentReadOptions());
         },
         told);
     if (told) {

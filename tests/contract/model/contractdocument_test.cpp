@@ -3,6 +3,7 @@
 #include "contract/model/szerzodesminta.h"
 #include "contract/model/tagok.h"
 
+#include "framework/boundmessages.h"
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
@@ -11,6 +12,7 @@
 #include "framework/visualdoccommon.h"
 #include "framework/xml/domvalues.h"
 #include "framework/xmlcommonbuildingblocks.h"
+#include "framework/xmlreading.h"
 #include "upgrade/upgradedoccommon.h"
 
 #include "contracttesting.h"
@@ -144,7 +146,7 @@ TEST(TContractDocument, NewKftTemplateSavesAsTheGoldenFile)
     EXPECT_EQ(values.value(u"UTF8"_s), u"True"_s);
     const QStringList history = {u"2025.03.05 13:07:09 Mentés: "_s + GetProgramVersion()};
     EXPECT_EQ(document.History(), history);
-    auto reread = xml::Document::parse(bytes);
+    auto reread = xml::Document::parse(bytes, DocumentReadOptions());
     EXPECT_EQ(ReadFileInfoHistory(FindOrCreateFileInfoNode(*reread)), history);
     // The hash is over the file without its file-information comment.
     xml::Node top = reread->documentNode();
@@ -490,7 +492,7 @@ TEST(TContractDocument, OldTemplatesSavedUnchangedKeepEveryValue)
         const QStringList opened = ValuesOf(*document.kyDocument()->XMLDocument());
         ASSERT_TRUE(document.SaveFile()) << messages.texts().join(u'|').toStdString();
 
-        const std::unique_ptr<xml::Document> saved = xml::Document::load(path);
+        const std::unique_ptr<xml::Document> saved = LoadXmlFile(path);
         const QStringList written = ValuesOf(*saved);
         for (const QString &element : opened)
             EXPECT_TRUE(written.contains(element)) << element.toStdString();
@@ -654,7 +656,7 @@ TEST(TContractDocument, AValueLongerThanTheBoundIsRefusedAsDamaged)
 // file has no such list.
 bool growListAtTheBound(const QString &path, int bound)
 {
-    const std::unique_ptr<xml::Document> file = xml::Document::load(path);
+    const std::unique_ptr<xml::Document> file = LoadXmlFile(path);
     const std::function<xml::Node(const xml::Node &)> find = [&](const xml::Node &node) {
         QHash<QString, int> byName;
         for (xml::Node child = node.firstChild(); child; child = child.nextSibling())

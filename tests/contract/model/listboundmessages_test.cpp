@@ -6,6 +6,7 @@
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 #include "framework/usermessages.h"
+#include "framework/xmlreading.h"
 
 #include "support/boundmessages.h"
 #include "support/recordingmessages.h"
@@ -42,7 +43,8 @@ TEST(TemplateListBoundMessages, EveryListIsToldByItsCaptionAndItsBoundGrouped)
             SCOPED_TRACE(element.localName().toStdString());
             ++lists;
             // The same template with the list one item past the bound.
-            const std::unique_ptr<xml::Document> file = xml::Document::parse(working.toBytes());
+            const std::unique_ptr<xml::Document> file =
+                xml::Document::parse(working.toBytes(), DocumentReadOptions());
             xml::Node list = boundmessages::AtPath(*file, boundmessages::IndexPath(element));
             ASSERT_EQ(list.localName(), element.localName());
             xml::Node item;

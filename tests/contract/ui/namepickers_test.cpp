@@ -6,6 +6,7 @@
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kyeditwithlist.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 #include "request/blocks/kytermszemelyx.h"
 
 #include "contract/ui/contractuitesting.h"
@@ -113,7 +114,8 @@ TEST(TkySZMPersonPicker, OffersTheTemplatesPersonsWithTheirBirthPlace)
          u"</Lakóhely><KülföldiLakóhely>"_s + AddressXml() +
          u"</KülföldiLakóhely></Személymutató></TermészetesSzemély></Alrovat></KftTagokAdatai>"
          u"</CégformátólFüggőAdatok></SzerződésMinta>"_s)
-            .toUtf8());
+            .toUtf8(),
+        DocumentReadOptions());
     MemoryClientBase clients;
     TkySZMPersonPicker picker;
     picker.SetXML(dom.get());

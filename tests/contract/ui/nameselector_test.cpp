@@ -4,6 +4,7 @@
 #include "contract/ui/rtfpainter.h"
 
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 
 #include "contract/ui/contractuitesting.h"
 #include "support/documents.h"
@@ -49,7 +50,8 @@ std::unique_ptr<xml::Document> Template(const QString &cégTípus, const QString
          u"</ÁltalánosAdatok><CégformátólFüggőAdatok>%2</CégformátólFüggőAdatok>"
          u"</SzerződésMinta>"_s)
             .arg(cégTípus, data)
-            .toUtf8());
+            .toUtf8(),
+        DocumentReadOptions());
 }
 
 QStringList Sorted(QStringList names)
@@ -67,7 +69,8 @@ TEST(TLegalPersonDictionary, CollectsPersonsAndFirmsOnce)
     auto dom = xml::Document::parse(
         (u"<Valami>"_s + Person(u"Béta Bt."_s) + Person(u"  Nagy Anna "_s) +
          Firm(u"Béta Bt."_s, {u"Első Képviselő"_s, u"Második Képviselő"_s}) + u"</Valami>"_s)
-            .toUtf8());
+            .toUtf8(),
+        DocumentReadOptions());
     TLegalPersonDictionary dictionary;
     int changes = 0;
     dictionary.OnChange = [&changes] { ++changes; };
@@ -133,7 +136,8 @@ TEST(TLegalPersonDictionary, TemplateMembersByCompanyForm)
     auto request =
         xml::Document::parse((u"<Nyomtatvány><KftTagokAdatai>"_s + Person(u"Kérelem Kata"_s) +
                               u"</KftTagokAdatai></Nyomtatvány>"_s)
-                                 .toUtf8());
+                                 .toUtf8(),
+                             DocumentReadOptions());
     TLegalPersonDictionary dictionary;
     dictionary.AddPerson(u"Előző"_s, lpntPrivate);
     int changes = 0;

@@ -12,6 +12,7 @@
 #include "framework/controls/teaorfiller.h"
 #include "framework/paper/kyrepeatstripe.h"
 #include "framework/verstring.h"
+#include "framework/xmlreading.h"
 
 #include "contract/ui/contractuitesting.h"
 
@@ -114,7 +115,7 @@ TEST(ContractSaveSweep, JointSigningGroupsSaveTheSameWhereverTheLawyerScrolled)
     EXPECT_EQ(changed.filter(QRegularExpression(u"^once scrolled: "_s)).join(u'\n').toStdString(),
               "");
     // Every group saved with its second name, kept empty.
-    const std::unique_ptr<xml::Document> saved = xml::Document::load(file);
+    const std::unique_ptr<xml::Document> saved = LoadXmlFile(file);
     ASSERT_TRUE(saved);
     int groups = 0;
     int names = 0;
@@ -200,7 +201,7 @@ TEST(ContractSaveSweep, AnUndoAfterAnActivitysDeleteKeepsTheNextActivity)
         QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
     EXPECT_EQ(next->kyMemo1->toPlainText(), u"Harmadik tevékenység"_s);
     ASSERT_TRUE(view->SaveFile()) << messages.texts().join(u'|').toStdString();
-    const QMap<QString, QString> saved = textsByPath(xml::Document::load(file)->documentElement());
+    const QMap<QString, QString> saved = textsByPath(LoadXmlFile(file)->documentElement());
     EXPECT_TRUE(saved.values().contains(u"Harmadik tevékenység"_s));
     EXPECT_FALSE(saved.values().contains(u"Második tevékenység"_s));
 }
@@ -226,8 +227,7 @@ TEST(ContractSaveSweep, NoKeyThatTypesNothingChangesTheDocument)
             ASSERT_TRUE(service.OpenFile(file));
             ASSERT_TRUE(service.SaveFile());
         }
-        const QMap<QString, QString> read =
-            textsByPath(xml::Document::load(file)->documentElement());
+        const QMap<QString, QString> read = textsByPath(LoadXmlFile(file)->documentElement());
         ShownDocumentView<TkyVisualSZMDoc> shown({1600, 1200});
         TkyVisualSZMDoc *view = shown.view;
         ASSERT_TRUE(view->OpenFile(file));

@@ -27,6 +27,7 @@
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 
 #include "contract/model/oldtemplates.h"
 #include "contractuitesting.h"
@@ -393,7 +394,8 @@ TEST(TkyVisualSZMDoc, SavingWritesOneFileInformationAndAFailedWriteSaysSo)
     EXPECT_EQ(service.FileInfoNode(), live);
     ASSERT_EQ(service.History().size(), before.size() + 1);
     EXPECT_TRUE(service.History().constLast().contains(u"Mentés: "_s));
-    const std::unique_ptr<xml::Document> saved = xml::Document::parse(readAll(bench.saveName));
+    const std::unique_ptr<xml::Document> saved =
+        xml::Document::parse(readAll(bench.saveName), DocumentReadOptions());
     int comments = 0;
     bool afterRoot = false;
     for (xml::Node node = saved->documentNode().firstChild(); node; node = node.nextSibling()) {
@@ -505,8 +507,8 @@ TEST(TkyVisualSZMDoc, OldChoiceWordingsOfEveryFormSurviveOpeningAndSaving)
         ASSERT_GE(paths.size(), c.kept);
 
         // The old template: every choice an old wording, stamped with the old version.
-        const std::unique_ptr<xml::Document> dom =
-            xml::Document::parse(bench.view->XMLDocument()->toString().toUtf8());
+        const std::unique_ptr<xml::Document> dom = xml::Document::parse(
+            bench.view->XMLDocument()->toString().toUtf8(), DocumentReadOptions());
         for (int i = 0; i < paths.size(); ++i)
             NodeAt(*dom, paths[i]).setText(OldWording(i));
         QString text = dom->toString();
@@ -607,7 +609,7 @@ TEST(TkyVisualSZMDoc, HandMadeOldTemplatesKeepTheirWordingsInTheView)
 
         bench.saveName = bench.dir.filePath(u"mentett.xml"_s);
         ASSERT_TRUE(bench.view->SaveFileAs());
-        const std::unique_ptr<xml::Document> saved = xml::Document::load(bench.saveName);
+        const std::unique_ptr<xml::Document> saved = LoadXmlFile(bench.saveName);
         ASSERT_TRUE(saved);
         const QStringList written = ValuesOf(*saved);
         for (const QString &value : upgraded)

@@ -12,6 +12,7 @@
 #include "framework/verstring.h"
 #include "framework/xml/domvalues.h"
 #include "framework/xmlcleaner.h"
+#include "framework/xmlreading.h"
 
 #include "lotesting.h"
 #include "support/recordingmessages.h"
@@ -251,7 +252,7 @@ TEST(TFoundingDocument, EverySavedElementIsInTheNamespaceWithPrefixLo)
         SCOPED_TRACE(type);
         Saved saved;
         saveNew(TLOType(type), saved);
-        const auto dom = xml::Document::parse(saved.bytes);
+        const auto dom = xml::Document::parse(saved.bytes, DocumentReadOptions());
         int elements = 0;
         std::function<void(const xml::Node &)> walk = [&](const xml::Node &node) {
             ++elements;
@@ -570,7 +571,7 @@ TEST(TFoundingDocument, AnOldAuditorFirmsResponsiblePersonOpensInItsNewPlace)
 {
     Saved kft;
     saveNew(tlotKftTársaságiSzerződés, kft);
-    auto dom = xml::Document::parse(kft.bytes);
+    auto dom = xml::Document::parse(kft.bytes, DocumentReadOptions());
     const xml::Node deed = FindChildElement(dom->documentElement(), u"KftTársaságiSzerződés"_s);
     ASSERT_TRUE(deed);
     ASSERT_FALSE(FindChildElement(deed, u"Könyvvizsgáló"_s));
@@ -727,8 +728,8 @@ TEST(TkyDocumentList, CloseAllDocumentsFreesEveryDocumentThroughItsHolder)
         EXPECT_NE(kft.kyDocument(), nullptr); // the editor lets go while the model stands
     };
     // A document whose holder gave no way to free it stays open.
-    auto unheld = std::make_unique<TkyDocument>(
-        std::shared_ptr<xml::Document>(xml::Document::parse(QByteArray("<r/>"))));
+    auto unheld = std::make_unique<TkyDocument>(std::shared_ptr<xml::Document>(
+        xml::Document::parse(QByteArray("<r/>"), DocumentReadOptions())));
     ASSERT_EQ(OpenDocuments().Count(), before + 3);
 
     EXPECT_FALSE(OpenDocuments().CloseAllDocuments());
@@ -788,7 +789,7 @@ TEST(TFoundingDocument, AListLongerThanTheLimitIsNeitherMadeNorSavedNorOpened)
     }
     // The same list with one more item, written into the file.
     {
-        const std::unique_ptr<xml::Document> file = xml::Document::load(saved.path);
+        const std::unique_ptr<xml::Document> file = LoadXmlFile(saved.path);
         const std::function<xml::Node(const xml::Node &)> find = [&](const xml::Node &node) {
             if (node.localName() == u"CégTelephelyek"_s)
                 return node;
@@ -845,11 +846,11 @@ TEST(TFoundingDocument, AListOverTheLimitIsNamedByItsCaptionAndUnknownElementsAr
     saveNew(tlotKftTársaságiSzerződés, saved);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::unique_ptr<xml::Document> file = xml::Document::load(saved.path);
+        const std::unique_ptr<xml::Document> file = LoadXmlFile(saved.path);
         const xml::Node type = file->documentElement().firstChild();
         ASSERT_TRUE(type.isElement());
         const std::unique_ptr<xml::Document> added =
-            xml::Document::parse(u"<r>%1</r>"_s.arg(c.added));
+            xml::Document::parse(u"<r>%1</r>"_s.arg(c.added), DocumentReadOptions());
         xml::Node holder = type;
         for (xml::Node child = added->documentElement().firstChild(); child;
              child = child.nextSibling())

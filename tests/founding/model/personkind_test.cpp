@@ -8,6 +8,7 @@
 
 #include "framework/kydocument.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 
 #include "support/recordingmessages.h"
 
@@ -91,7 +92,7 @@ QStringList placesOf(TLOType type)
 // Which of the two kinds' elements stand in the element at path of a saved file.
 QString kindElementsIn(const QString &file, const QString &path)
 {
-    const auto dom = xml::Document::load(file);
+    const auto dom = LoadXmlFile(file);
     const xml::Node element = elementAt(dom->documentElement(), path);
     if (!element)
         return u"(no element)"_s;

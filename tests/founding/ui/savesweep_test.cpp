@@ -10,6 +10,7 @@
 #include "framework/controls/kyteaor.h"
 #include "framework/controls/teaorfiller.h"
 #include "framework/verstring.h"
+#include "framework/xmlreading.h"
 
 #include "support/gui/keysweep.h"
 #include "support/gui/savesweep.h"
@@ -136,7 +137,7 @@ TEST(FoundingSaveSweep, MovingThroughTheActivitiesCodeBoxesKeepsTheirTexts)
     const QString file = stampedFixture(
         dir, u"founding/kft-filled.xml"_s,
         {{u"VERSION"_s, GetProgramVersion()}, {u"TIME"_s, u"2025-03-05T10:00:00Z"_s}});
-    const QMap<QString, QString> read = textsByPath(xml::Document::load(file)->documentElement());
+    const QMap<QString, QString> read = textsByPath(LoadXmlFile(file)->documentElement());
     RecordingMessages messages;
     Editor editor;
     ASSERT_TRUE(editor.view->OpenFile(file));
@@ -199,8 +200,7 @@ TEST(FoundingSaveSweep, NoKeyThatTypesNothingChangesTheDocument)
     QMap<QString, bool> swept; // each kind once, where it holds a value
     for (const QString &file : std::as_const(files)) {
         SCOPED_TRACE(file.toStdString());
-        const QMap<QString, QString> read =
-            textsByPath(xml::Document::load(file)->documentElement());
+        const QMap<QString, QString> read = textsByPath(LoadXmlFile(file)->documentElement());
         RecordingMessages messages;
         Editor editor;
         ASSERT_TRUE(editor.view->OpenFile(file));

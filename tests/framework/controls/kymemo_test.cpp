@@ -1,3 +1,4 @@
+#include "framework/boundmessages.h"
 #include "framework/controls/kyedit.h"
 #include "framework/controls/kymemo.h"
 #include "framework/controls/printable.h"

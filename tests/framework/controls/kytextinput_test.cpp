@@ -2,6 +2,7 @@
 #include "framework/controls/kymemo.h"
 #include "framework/exception.h"
 #include "framework/kynodehandler.h"
+#include "framework/xmlreading.h"
 
 #include "support/documents.h"
 #include "support/gui/typing.h"
@@ -78,7 +79,8 @@ TEST(TkyTextInput, CharactersXmlCannotHoldNeverReachTheDocument)
                 input.put(control, c.text);
                 EXPECT_EQ(név->XMLNode().text(), c.stored);
                 EXPECT_EQ(dynamic_cast<IkyXMLInputControl *>(control)->GetXMLValue(), c.stored);
-                EXPECT_TRUE(xml::Document::parse(doc->XMLDocument()->toBytes()));
+                EXPECT_TRUE(
+                    xml::Document::parse(doc->XMLDocument()->toBytes(), DocumentReadOptions()));
             }
         }
     }

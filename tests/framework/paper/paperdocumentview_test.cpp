@@ -5,6 +5,7 @@
 #include "framework/paper/oiletpaperdocumentview.h"
 #include "framework/paper/sectionlist.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -197,7 +198,8 @@ TEST(ListCaptionInChapters, NamesTheChapterWhoseFrameShowsTheList)
     const std::unique_ptr<xml::Document> file = xml::Document::parse(
         u"<SzerződésMinta><ÁltalánosAdatok><CégTelephelye/><TagokTörzsbetétje><Alrovat>"
         u"<NemPénzbeliHozzájárulás/></Alrovat></TagokTörzsbetétje><Cégjegyzés><Önálló/>"
-        u"</Cégjegyzés></ÁltalánosAdatok><Egyéb/></SzerződésMinta>"_s);
+        u"</Cégjegyzés></ÁltalánosAdatok><Egyéb/></SzerződésMinta>"_s,
+        DocumentReadOptions());
     const xml::Node root = file->documentElement();
     const xml::Node general = root.firstChild();
     const xml::Node sites = general.firstChild();

@@ -11,6 +11,7 @@
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/paper/kyprinter.h"
+#include "framework/xmlreading.h"
 #include "request/blocks/kyaddresspicker.h"
 #include "request/model/orszag.h"
 #include "request/model/tagoltcim.h"
@@ -377,7 +378,8 @@ TEST(TkyAddress, MixedBlockFillsFromAHungarianPostalCode)
 
 TEST(TkyAddress, SaveToAndCopyFromFollowTheLayouts)
 {
-    auto doc = xml::Document::parse(AddressXml(u"AT"_s, u"1010"_s, u"Wien"_s));
+    auto doc =
+        xml::Document::parse(AddressXml(u"AT"_s, u"1010"_s, u"Wien"_s), DocumentReadOptions());
     TkyAddress hungarian;
     hungarian.SetHungarian();
     hungarian.FillFromXMLNode(doc->documentElement());
@@ -466,8 +468,9 @@ TEST(TkyAddressPicker, TheFillerMovesFocusAgainAfterAFailedRun)
 TEST(TkyAddressDualPicker, ChoosingInOneListEmptiesTheOther)
 {
     AddressFixture f(u"<B>%1</B>"_s.arg(AddressXml({}, u"9021"_s, u"Győr"_s)));
-    auto companion = xml::Document::parse(u"<SzerződésMinta><X>%1</X></SzerződésMinta>"_s.arg(
-        AddressXml({}, u"6720"_s, u"Szeged"_s)));
+    auto companion = xml::Document::parse(
+        u"<SzerződésMinta><X>%1</X></SzerződésMinta>"_s.arg(AddressXml({}, u"6720"_s, u"Szeged"_s)),
+        DocumentReadOptions());
     f.block->SetHungarian();
     f.block->SetNodeHandler(f.cím);
     ScriptedModal modal([&](QDialog &dialog) {

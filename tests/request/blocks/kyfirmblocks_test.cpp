@@ -10,6 +10,7 @@
 #include "framework/controls/kymemo.h"
 #include "framework/docutils.h"
 #include "framework/paper/pagedesign.h"
+#include "framework/xmlreading.h"
 #include "request/model/cegazonosito.h"
 #include "request/model/kezbesitesimegbizott.h"
 #include "request/model/termeszetesszemely.h"
@@ -224,7 +225,8 @@ TEST(FirmPicker, ListsAndCompanionFoundingDocument)
     auto companion = xml::Document::parse(
         u"<LétesítőOkirat><Cégmutató><Elnevezés> Alapító Zrt. </Elnevezés>"
         u"<Cégjegyzékszám>0110000001</Cégjegyzékszám><Székhely>%1</Székhely></Cégmutató>"
-        u"</LétesítőOkirat>"_s.arg(AddressXml({}, u"6720"_s, u"Szeged"_s)));
+        u"</LétesítőOkirat>"_s.arg(AddressXml({}, u"6720"_s, u"Szeged"_s)),
+        DocumentReadOptions());
     FirmFixture f(
         Make<TkyNemTermSzemelyXAdo>, u"R"_s,
         u"<O>%1</O>"_s.arg(FirmXml(u"Kérelem Kft."_s, AddressXml({}, u"9021"_s, u"Győr"_s))));
@@ -325,7 +327,7 @@ TEST(FirmBlocks, SavingToTheClientBase)
         if (!c.enabled)
             continue;
         // The client base copies what it gets during the call: read its record of it.
-        auto saved = xml::Document::parse(base.saved.first());
+        auto saved = xml::Document::parse(base.saved.first(), DocumentReadOptions());
         EXPECT_EQ(saved->documentElement().localName(), QString::fromUtf8(c.savedRoot));
         EXPECT_EQ(TextAt(saved->documentElement(), {u"CégAzonosító"_s, u"Név"_s}), u"Alfa Kft."_s);
         EXPECT_FALSE(FirmNodeToText(saved->documentElement()).isEmpty());

@@ -11,6 +11,7 @@
 #include "framework/controls/kymemo.h"
 #include "framework/controls/kyzipnohandler.h"
 #include "framework/docutils.h"
+#include "framework/xmlreading.h"
 #include "request/model/handlerrules.h"
 #include "request/model/kezbesitesimegbizott.h"
 #include "request/model/requestnodes.h"
@@ -381,9 +382,11 @@ TEST(PersonPicker, ChoosingInOneListEmptiesTheOthers)
 {
     MemoryClientBase base(PersonXml(u"Bázis Béla"_s, u"Anya"_s,
                                     AddressXml({}, u"1011"_s, u"Budapest"_s), EmptyAddressXml()));
-    auto companion = xml::Document::parse(u"<SzerződésMinta>%1</SzerződésMinta>"_s.arg(
-        PersonXml(u"Minta Mária"_s, u"Anya"_s, AddressXml(u"AT"_s, u"1010"_s, u"Wien"_s),
-                  AddressXml({}, u"7621"_s, u"Pécs"_s))));
+    auto companion = xml::Document::parse(
+        u"<SzerződésMinta>%1</SzerződésMinta>"_s.arg(
+            PersonXml(u"Minta Mária"_s, u"Anya"_s, AddressXml(u"AT"_s, u"1010"_s, u"Wien"_s),
+                      AddressXml({}, u"7621"_s, u"Pécs"_s))),
+        DocumentReadOptions());
     PersonFixture f(
         Make<TkyTermSzemelyXSzuletesiIdoAdo>,
         u"<O>%1</O>"_s.arg(PersonXml(u"Kérelem Kata"_s, u"Anya"_s,

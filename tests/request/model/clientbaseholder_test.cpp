@@ -1,5 +1,7 @@
 #include "request/model/clientbaseholder.h"
 
+#include "framework/xmlreading.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,7 +20,8 @@ class MemoryClientBase : public request::IClientBase
 public:
     std::unique_ptr<xml::Document> document =
         xml::Document::parse(u"<Ügyféladatbázis><Személymutató><Név>Kiss Anna</Név></Személymutató>"
-                             u"</Ügyféladatbázis>"_s);
+                             u"</Ügyféladatbázis>"_s,
+                             DocumentReadOptions());
     QList<QString> saved;
 
     xml::Node ClientBaseDocumentElement() const override { return document->documentElement(); }

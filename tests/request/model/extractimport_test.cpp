@@ -15,6 +15,7 @@
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
+#include "framework/xmlreading.h"
 #include "support/annotatedxml.h"
 #include "support/recordingmessages.h"
 
@@ -363,7 +364,7 @@ TEST(ExtractImport, AParsedExtractIsImportedWithoutReadingTheFile)
     RecordingMessages messages;
     request::TRequestDocument document;
     const auto pickAll = [](xml::Node) { return true; };
-    std::shared_ptr<xml::Document> extract = xml::Document::load(Fixture("kft.xml"));
+    std::shared_ptr<xml::Document> extract = LoadXmlFile(Fixture("kft.xml"));
     EXPECT_TRUE(document.OpenAndConvertFile(gone, &ConvertRegistryExtract, pickAll, extract));
     // Only the list of what was left out (the item's second e-mail address), no failed read.
     ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(u'\n').toStdString();
@@ -375,7 +376,8 @@ TEST(ExtractImport, AParsedExtractIsImportedWithoutReadingTheFile)
               u"09"_s);
 
     request::TRequestDocument other;
-    std::shared_ptr<xml::Document> notAnExtract = xml::Document::parse(QByteArray("<Más/>"));
+    std::shared_ptr<xml::Document> notAnExtract =
+        xml::Document::parse(QByteArray("<Más/>"), DocumentReadOptions());
     EXPECT_FALSE(other.OpenAndConvertFile(gone, &ConvertRegistryExtract, pickAll, notAnExtract));
     RecordingMessages probe;
     ShowFileNotImportable();
@@ -742,7 +744,7 @@ TEST(ExtractImport, CommentsAndInstructionsAmongTheDataChangeNothing)
     for (const char *name : {"kft.xml", "zrt.xml", "shapes/bt.xml", "shapes/kft.xml",
                              "shapes/zrt-private.xml", "shapes/zrt-public.xml"}) {
         SCOPED_TRACE(name);
-        std::shared_ptr<xml::Document> annotated = xml::Document::load(Fixture(name));
+        std::shared_ptr<xml::Document> annotated = LoadXmlFile(Fixture(name));
         ASSERT_TRUE(annotated);
         AnnotateEveryNode(annotated->documentElement());
         const QByteArray text = annotated->toBytes();
@@ -830,7 +832,7 @@ TEST(ExtractImport, WhatWasLeftOutIsListedUnderCaptions)
         files << u"shapes/"_s + shape;
     ASSERT_GE(files.size(), 10);
     for (const QString &file : files) {
-        std::shared_ptr<xml::Document> document = xml::Document::load(fixtures.filePath(file));
+        std::shared_ptr<xml::Document> document = LoadXmlFile(fixtures.filePath(file));
         ASSERT_TRUE(document);
         collect(document->documentElement());
     }

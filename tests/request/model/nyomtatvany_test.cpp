@@ -6,6 +6,7 @@
 #include "framework/exception.h"
 #include "framework/kydocument.h"
 #include "framework/verstring.h"
+#include "framework/xmlreading.h"
 
 #include "modeltesting.h"
 
@@ -63,7 +64,7 @@ TEST(Nyomtatvány, NewRequestRoot)
               ns + u" https://cegjegyzek.example/schema/cegnyomtatvany/"
                    u"cegnyomtatvany-20250101.xsd"_s);
     // The file reads back as a request.
-    auto reread = xml::Document::parse(document.XMLDocument()->toString());
+    auto reread = xml::Document::parse(document.XMLDocument()->toString(), DocumentReadOptions());
     EXPECT_EQ(reread->documentElement().localName(), u"Nyomtatvány"_s);
     EXPECT_EQ(reread->documentElement().namespaceUri(), ns);
     EXPECT_THROW(document.SetDocumentType(dtRegistration), Exception); // the kind is fixed
@@ -83,9 +84,9 @@ TEST(Nyomtatvány, CheckRootElement)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.xml);
-        auto dom =
-            *c.xml ? std::shared_ptr<xml::Document>(xml::Document::parse(QString::fromUtf8(c.xml)))
-                   : std::make_shared<xml::Document>();
+        auto dom = *c.xml ? std::shared_ptr<xml::Document>(xml::Document::parse(
+                                QString::fromUtf8(c.xml), DocumentReadOptions()))
+                          : std::make_shared<xml::Document>();
         TkyDocument document(dom);
         try {
             TkyNodeHandler *root = CheckRootElement(document);
@@ -108,7 +109,8 @@ TEST(Nyomtatvány, CleanCopyDropsTheEmptyAttachmentAndStampsOnce)
         u"<Melléklet><Megnevezés>Aláírási címpéldány</Megnevezés></Melléklet>"
         u"<Melléklet><Megnevezés>Fordítás</Megnevezés><Nyelv>angol</Nyelv></Melléklet>"
         u"</Mellékletek></Adatlap></CégbejegyzésiKérelem></Nyomtatvány>"_s.arg(RequestNamespace());
-    TkyDocument document(std::shared_ptr<xml::Document>(xml::Document::parse(source)));
+    TkyDocument document(
+        std::shared_ptr<xml::Document>(xml::Document::parse(source, DocumentReadOptions())));
     document.SetDocumentType(dtRegistration);
     TkyNodeHandler *root = CheckRootElement(document);
     int position = 0;

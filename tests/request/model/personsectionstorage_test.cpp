@@ -11,6 +11,7 @@
 
 #include "framework/kydocument.h"
 #include "framework/rovat.h"
+#include "framework/xmlreading.h"
 
 #include "support/kftrequest.h"
 #include "support/recordingmessages.h"
@@ -180,8 +181,8 @@ TEST(PersonSectionStorage, AgentsMadeWhenAskedForStandWhereTheFileHoldsThem)
     EXPECT_FALSE(request.IsDocumentModified());
     const QString again = dir.filePath(u"újra.xml"_s);
     ASSERT_TRUE(request.SaveFileAs(again));
-    auto first = xml::Document::parse(saved);
-    auto second = xml::Document::parse(readFile(again));
+    auto first = xml::Document::parse(saved, DocumentReadOptions());
+    auto second = xml::Document::parse(readFile(again), DocumentReadOptions());
     EXPECT_EQ(second->documentElement().xml(), first->documentElement().xml());
 
     // Filled and saved, the agent is in the file and made at its open, to be filled.

@@ -1,5 +1,7 @@
 #include "request/model/pickerentries.h"
 
+#include "framework/xmlreading.h"
+
 #include "modeltesting.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +52,7 @@ struct Collected
 template<class Collect>
 Collected CollectFrom(const QString &xml, Collect collect)
 {
-    Collected result{xml::Document::parse(xml), {}};
+    Collected result{xml::Document::parse(xml, DocumentReadOptions()), {}};
     collect(result.document->documentElement(), result.list);
     return result;
 }
@@ -59,7 +61,7 @@ Collected CollectFrom(const QString &xml, Collect collect)
 
 TEST(PickerEntries, SortsIgnoringCaseAndKeepsTheFirstOfEqualTexts)
 {
-    auto doc = xml::Document::parse(u"<R><a/><b/><c/><d/></R>"_s);
+    auto doc = xml::Document::parse(u"<R><a/><b/><c/><d/></R>"_s, DocumentReadOptions());
     const xml::Node root = doc->documentElement();
     TSortedEntryList list;
     EXPECT_TRUE(list.Add(u"béla"_s, root.child(0)));
@@ -123,7 +125,8 @@ TEST(PickerEntries, ForeignAddressNode)
     const Case cases[] = {{"", false}, {"HU", false}, {"hu", false}, {"DE", true}, {"at", true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.ország);
-        auto doc = xml::Document::parse(Address(QString::fromUtf8(c.ország), {}, {}));
+        auto doc = xml::Document::parse(Address(QString::fromUtf8(c.ország), {}, {}),
+                                        DocumentReadOptions());
         EXPECT_EQ(IsForeignAddressNode(doc->documentElement()), c.foreign);
     }
 }

@@ -11,6 +11,7 @@
 #include "request/model/requestruleflags.h"
 #include "request/model/valtozasbejegyzesikerelem.h"
 
+#include "framework/boundmessages.h"
 #include "framework/kydocument.h"
 #include "framework/kynodehandler.h"
 #include "framework/namevaluelist.h"
@@ -20,6 +21,7 @@
 #include "framework/verstring.h"
 #include "framework/visualdoccommon.h"
 #include "framework/xml/domvalues.h"
+#include "framework/xmlreading.h"
 
 #include "upgrade/upgradedoccommon.h"
 
@@ -150,7 +152,7 @@ TEST(TRequestDocument, NewRequestSavedAndOpenedAgain)
         EXPECT_EQ(request.History(), history);
 
         const QByteArray saved = readFile(path);
-        auto file = xml::Document::parse(saved);
+        auto file = xml::Document::parse(saved, DocumentReadOptions());
         EXPECT_EQ(topLevel(*file), (QStringList{u"pi"_s, u"stamp"_s, u"Nyomtatvány"_s, u"info"_s}));
         EXPECT_EQ(GetDocumentVersion(*file), GetProgramVersion());
         const NameValueList info = fileInfoValues(lastComment(*file));
@@ -172,7 +174,7 @@ TEST(TRequestDocument, NewRequestSavedAndOpenedAgain)
         // Saved again unchanged, the file differs only in its history.
         const QString second = dir.filePath(QString::fromUtf8(c.name) + u"2.xml"_s);
         ASSERT_TRUE(again.SaveFileAs(second));
-        auto secondFile = xml::Document::parse(readFile(second));
+        auto secondFile = xml::Document::parse(readFile(second), DocumentReadOptions());
         EXPECT_EQ(secondFile->documentElement().xml(), file->documentElement().xml());
         EXPECT_EQ(ReadFileInfoHistory(lastComment(*secondFile)).size(), 3);
         EXPECT_EQ(readFile(path), saved); // the first file is left alone
@@ -210,8 +212,9 @@ TEST(TRequestDocument, UnknownElementsAreRefused)
         const QString element = c.type == dtRegistration ? u"CégbejegyzésiKérelem"_s
                                 : c.type == dtChange     ? u"VáltozásbejegyzésiKérelem"_s
                                                          : u"NévfoglalásiKérelem"_s;
-        TkyDocument document(xml::Document::parse(requestFile(
-            u"<%1 Cégforma=\"09\">%2</%1>"_s.arg(element, QString::fromUtf8(c.inner)))));
+        TkyDocument document(xml::Document::parse(
+            requestFile(u"<%1 Cégforma=\"09\">%2</%1>"_s.arg(element, QString::fromUtf8(c.inner))),
+            DocumentReadOptions()));
         document.SetDocumentType(c.type);
         TkyNodeHandler *root = CheckRootElement(document);
         int position = 0;
@@ -362,7 +365,8 @@ TEST(TRequestDocument, VersionsThatCannotBeOpened)
         messages.shown.clear();
         const QByteArray bytes = requestFile(request, c.stamp);
         if (c.stamp.isEmpty()) {
-            EXPECT_EQ(GetDocumentVersion(*xml::Document::parse(bytes)), u"0.0.0.0"_s);
+            EXPECT_EQ(GetDocumentVersion(*xml::Document::parse(bytes, DocumentReadOptions())),
+                      u"0.0.0.0"_s);
         }
         const QString path = writeFile(dir, QString::fromUtf8(c.name) + u".xml"_s, bytes);
         TRequestDocument document;
@@ -600,7 +604,7 @@ TEST(TRequestDocument, ASectionKeepsItsBoundThroughTheEditorTheSaveAndTheOpen)
 
             // The file is still the one saved at the bound: one more item written into it by
             // hand, the open refuses it.
-            const std::unique_ptr<xml::Document> file = xml::Document::load(path);
+            const std::unique_ptr<xml::Document> file = LoadXmlFile(path);
             ASSERT_TRUE(file);
             xml::Node list;
             for (const xml::Node &group : ChildElements(file->documentElement().firstChild()))

@@ -9,6 +9,7 @@
 #include "framework/docutils.h"
 #include "framework/kydocument.h"
 #include "framework/visualdoccommon.h"
+#include "framework/xmlreading.h"
 
 #include "modeltesting.h"
 #include "support/filesizelimit.h"
@@ -219,7 +220,7 @@ TEST(RequestFiles, ACompressionBombInTheFileInformationIsDamagedHistory)
     RecordingMessages messages;
     QTemporaryDir dir;
     QByteArray file = savedRequest(dir);
-    auto dom = xml::Document::parse(file);
+    auto dom = xml::Document::parse(file, DocumentReadOptions());
     const xml::Node info = FindOrCreateFileInfoNode(*dom);
     const QString bomb = u"History="_s + EncodeFileInfoHistory({u"Mentés"_s}) + u"\r\nKitöltés="_s +
                          QString(40 * 1024 * 1024, u'A') + u"\r\nUTF8=True\r\n"_s;

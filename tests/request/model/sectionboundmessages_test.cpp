@@ -6,6 +6,7 @@
 #include "framework/kydocument.h"
 #include "framework/rovat.h"
 #include "framework/usermessages.h"
+#include "framework/xmlreading.h"
 
 #include "support/boundmessages.h"
 #include "support/recordingmessages.h"
@@ -53,7 +54,8 @@ TEST(RequestSectionBoundMessages, EverySectionIsToldByItsHeadingAndItsOwnBound)
             // One item past the section's bound, and one past the largest bound of any section.
             for (const int count : std::set<int>{limit + 1, MaxRovatItems + 1}) {
                 SCOPED_TRACE(count);
-                const std::unique_ptr<xml::Document> file = xml::Document::parse(working.toBytes());
+                const std::unique_ptr<xml::Document> file =
+                    xml::Document::parse(working.toBytes(), DocumentReadOptions());
                 xml::Node list = boundmessages::AtPath(*file, boundmessages::IndexPath(element));
                 ASSERT_EQ(list.localName(), element.localName());
                 int items = 0;

@@ -8,6 +8,7 @@
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
 #include "framework/xml/domvalues.h"
+#include "framework/xmlreading.h"
 
 #include "support/recordingmessages.h"
 #include "support/requestworkspace.h"
@@ -46,7 +47,8 @@ QByteArray requestOfText(int items, qsizetype text)
                        "</Név></Személymutató></TermészetesSzemély></Alrovat>";
         return fixture.left(begin + open.size()) + section + fixture.mid(end);
     };
-    const qsizetype base = xml::TotalTextLength(*xml::Document::parse(build({})));
+    const qsizetype base =
+        xml::TotalTextLength(*xml::Document::parse(build({}), DocumentReadOptions()));
     QList<qsizetype> names;
     for (qsizetype missing = text - base; missing > 0;) {
         const qsizetype name = std::min<qsizetype>(missing + 1, 90000);
@@ -54,7 +56,7 @@ QByteArray requestOfText(int items, qsizetype text)
         missing -= name - 1;
     }
     const QByteArray bytes = build(names);
-    EXPECT_EQ(xml::TotalTextLength(*xml::Document::parse(bytes)), text);
+    EXPECT_EQ(xml::TotalTextLength(*xml::Document::parse(bytes, DocumentReadOptions())), text);
     return bytes;
 }
 

@@ -48,6 +48,7 @@
 #include "framework/rovat.h"
 #include "framework/teaor.h"
 #include "framework/usermessages.h"
+#include "framework/xmlreading.h"
 #include "request/blocks/kyaddress.h"
 #include "request/blocks/kypartyblock.h"
 #include "request/blocks/kytermszemelyx.h"
@@ -789,7 +790,7 @@ void keepShots(TkyStripe *page, const QString &pageClass)
 // Opened in the view with every page bound and saved with nothing typed: the changes of the save.
 QStringList savedUntouched(const QString &file, RecordingMessages &messages)
 {
-    const QMap<QString, QString> read = textsByPath(xml::Document::load(file)->documentElement());
+    const QMap<QString, QString> read = textsByPath(LoadXmlFile(file)->documentElement());
     RequestWorkspace workspace;
     if (!workspace.Open(file)) {
         ADD_FAILURE() << "cannot open: " << messages.texts().join(u'|').toStdString();
@@ -1649,7 +1650,7 @@ qsizetype writeOddRequests(const QTemporaryDir &dir, RecordingMessages &messages
         EXPECT_TRUE(workspace.View->SaveFileAs());
         workspace.FreeView();
         // The activity codes stand empty in the file, as a file from elsewhere may hold them.
-        const std::unique_ptr<xml::Document> file = xml::Document::load(files.last());
+        const std::unique_ptr<xml::Document> file = LoadXmlFile(files.last());
         if (!file) {
             ADD_FAILURE() << "not saved";
             continue;
@@ -1695,8 +1696,7 @@ TEST_F(WholeRequest, StoredValuesLongerThanTheFieldsTakeAreShownAndSavedWhole)
             ASSERT_TRUE(workspace.View->SaveFileAs());
             workspace.FreeView();
         }
-        const QMap<QString, QString> stored =
-            textsByPath(xml::Document::load(file)->documentElement());
+        const QMap<QString, QString> stored = textsByPath(LoadXmlFile(file)->documentElement());
 
         RequestWorkspace workspace;
         ASSERT_TRUE(workspace.Open(file));
@@ -1745,7 +1745,7 @@ TEST_F(WholeRequest, StoredValuesLongerThanTheFieldsTakeAreShownAndSavedWhole)
         workspace.FreeView();
 
         const QStringList changed =
-            changedTexts(stored, textsByPath(xml::Document::load(file)->documentElement()));
+            changedTexts(stored, textsByPath(LoadXmlFile(file)->documentElement()));
         ASSERT_EQ(changed.size(), 1) << changed.join(u'\n').toStdString();
         EXPECT_TRUE(changed.first().endsWith(u" -> "_s + typedValue))
             << changed.first().toStdString();
@@ -1807,8 +1807,7 @@ TEST_F(WholeRequest, NoKeyThatTypesNothingChangesTheRequest)
     for (const QString &file : std::as_const(files)) {
         SCOPED_TRACE(file.toStdString());
         messages.shown.clear();
-        const QMap<QString, QString> read =
-            textsByPath(xml::Document::load(file)->documentElement());
+        const QMap<QString, QString> read = textsByPath(LoadXmlFile(file)->documentElement());
         RequestWorkspace workspace;
         ASSERT_TRUE(workspace.Open(file));
         {

@@ -5,6 +5,7 @@
 #include "framework/docutils.h"
 #include "framework/valuelimits.h"
 #include "framework/verstring.h"
+#include "framework/xmlreading.h"
 #include "request/model/clientbaseholder.h"
 #include "shell/services/encipheredstore.h"
 #include "shell/services/storetesting.h"
@@ -127,7 +128,7 @@ QString realisticFirm(int serial)
 // How many elements and texts an entry adds to the store.
 std::pair<qsizetype, qsizetype> nodesOf(const QString &entry)
 {
-    const auto document = xml::Document::parse(entry);
+    const auto document = xml::Document::parse(entry, DocumentReadOptions());
     qsizetype elements = 0;
     qsizetype texts = 0;
     QList<xml::Node> open{document->documentElement()};
@@ -211,7 +212,8 @@ TEST(ClientBase, SaveParty)
         const QByteArray before = fileBytes(folders.clientBaseFile());
         ClientBase base;
         base.Load();
-        const auto request = xml::Document::parse(u"<Kérelem>"_s + c.party + u"</Kérelem>"_s);
+        const auto request =
+            xml::Document::parse(u"<Kérelem>"_s + c.party + u"</Kérelem>"_s, DocumentReadOptions());
         const xml::Node party = request->documentElement().firstChild();
         ASSERT_FALSE(base.FindParty(party).isNull() && c.entries == c.party);
 
@@ -269,7 +271,8 @@ TEST(ClientBase, APartyOfLongTextsThatWouldMakeTheFileLargerThanItsReadTakesIsNo
     const QString long1 = QString(MaxDocumentValueLength, u'y');
     const auto request = xml::Document::parse(
         u"<Kérelem><Személymutató><Név>%1</Név><AnyjaNeve>%1</AnyjaNeve><Lakóhely>%2</Lakóhely>"
-        u"</Személymutató></Kérelem>"_s.arg(long1, address(long1)));
+        u"</Személymutató></Kérelem>"_s.arg(long1, address(long1)),
+        DocumentReadOptions());
     {
         ClientBase base;
         base.Load();
@@ -305,7 +308,8 @@ TEST(ClientBase, SavePartyCopiesTheStoresFieldsInTheirOrder)
                              u"AnyjaNeve><Név>Kiss Anna</Név>"
                              u"<SzületésiHely>Pécs</SzületésiHely><SzületésiIdő>1970-01-02</"
                              u"SzületésiIdő></Személymutató>"
-                             u"</Kérelem>"_s.arg(address(u"Budapest"_s)));
+                             u"</Kérelem>"_s.arg(address(u"Budapest"_s)),
+                             DocumentReadOptions());
     const xml::Node party = request->documentElement().firstChild();
     const QString partyBefore = party.xml();
     base.SaveParty(party);
@@ -323,10 +327,12 @@ TEST(ClientBase, SavePartyCopiesTheStoresFieldsInTheirOrder)
     // Overwriting keeps address parts the source lacks.
     const auto partial = xml::Document::parse(
         u"<Személymutató><Név>X</Név><Lakóhely><TagoltCím><Hely>Eger</Hely></TagoltCím></Lakóhely>"
-        u"</Személymutató>"_s);
+        u"</Személymutató>"_s,
+        DocumentReadOptions());
     const auto target =
         xml::Document::parse(u"<Személymutató><Lakóhely>%1</Lakóhely></Személymutató>"_s.arg(
-            address(u"Budapest"_s, u"5"_s)));
+                                 address(u"Budapest"_s, u"5"_s)),
+                             DocumentReadOptions());
     ClientBase::CopyParty(partial->documentElement(), target->documentElement());
     const xml::Node copied = FindChildElement(
         FindChildElement(target->documentElement(), u"Lakóhely"_s), u"TagoltCím"_s);
@@ -336,8 +342,9 @@ TEST(ClientBase, SavePartyCopiesTheStoresFieldsInTheirOrder)
 
     const auto firmDoc =
         xml::Document::parse(u"<Cégmutató><CégAzonosító><Adószám>1</Adószám><Név>F</Név>"
-                             u"</CégAzonosító></Cégmutató>"_s);
-    const auto firmCopy = xml::Document::parse(u"<Cégmutató/>"_s);
+                             u"</CégAzonosító></Cégmutató>"_s,
+                             DocumentReadOptions());
+    const auto firmCopy = xml::Document::parse(u"<Cégmutató/>"_s, DocumentReadOptions());
     ClientBase::CopyParty(firmDoc->documentElement(), firmCopy->documentElement());
     EXPECT_EQ(
         childNames(firmCopy->documentElement().firstChild()),
@@ -425,7 +432,8 @@ TEST(ClientBase, ImportOfAnUnreadableFileKeepsTheBaseAsOnDisk)
             writeBytes(other, c.bytes);
         ClientBase base;
         base.Load();
-        base.AppendParty(xml::Document::parse(person(u"Nem mentett"_s))->documentElement());
+        base.AppendParty(xml::Document::parse(person(u"Nem mentett"_s), DocumentReadOptions())
+                             ->documentElement());
         RecordingMessages messages;
         base.Import(other);
 
@@ -464,7 +472,7 @@ TEST(ClientBase, TwoInstancesKeepEachOthersEntries)
     QSignalSpy foldedB(&b, &shell::EncipheredStore::FoldedIn);
     RecordingMessages messages;
 
-    a.SaveParty(xml::Document::parse(person(u"P Új"_s))->documentElement());
+    a.SaveParty(xml::Document::parse(person(u"P Új"_s), DocumentReadOptions())->documentElement());
     xml::Node root = b.DocumentElement();
     root.removeChild(root.child(1));
     b.Save();
@@ -478,7 +486,8 @@ TEST(ClientBase, TwoInstancesKeepEachOthersEntries)
     // file has empty elements); A saves another: the deleted one stays deleted.
     root.removeChild(root.child(1));
     b.Save();
-    a.SaveParty(xml::Document::parse(person(u"R Másik"_s))->documentElement());
+    a.SaveParty(
+        xml::Document::parse(person(u"R Másik"_s), DocumentReadOptions())->documentElement());
     const QStringList last{person(u"Kiss Anna"_s), person(u"R Másik"_s)};
     EXPECT_EQ(entryTexts(DecryptXMLFile(folders.clientBaseFile())->documentElement()), last);
     EXPECT_EQ(entryTexts(a.DocumentElement()), last);
@@ -493,7 +502,8 @@ void writeBaseAsTheProgramDoes(const QString &file, const std::function<QString(
         ClientBase base;
         base.Load();
         for (int i = 0; i < clients; ++i)
-            base.AppendParty(xml::Document::parse(client(i))->documentElement());
+            base.AppendParty(
+                xml::Document::parse(client(i), DocumentReadOptions())->documentElement());
         base.Save();
     }
     if (indented) {
@@ -539,7 +549,8 @@ TEST(ClientBase, BasesAsTheProgramWritesThemOpenWholeAndTakeOneMore)
             ASSERT_EQ(childNames(base.DocumentElement()).size(), c.clients);
             EXPECT_FALSE(base.InMemoryOnly());
 
-            base.SaveParty(xml::Document::parse(realisticPerson(c.clients))->documentElement());
+            base.SaveParty(xml::Document::parse(realisticPerson(c.clients), DocumentReadOptions())
+                               ->documentElement());
             base.Import(other);
             EXPECT_EQ(messages.texts(), (QStringList{u"Személy mentve az adatbázisba."_s,
                                                      u"A betöltés sikeresen befejeződött."_s}));
@@ -572,7 +583,7 @@ TEST(ClientBase, TheStoresBoundsHoldEveryBaseThatFitsTheFile)
         writeBaseAsTheProgramDoes(
             folders.clientBaseFile(), [&](int) { return entry; }, 1, false);
         const QByteArray bytes = DecryptFileToBytes(folders.clientBaseFile());
-        const auto written = xml::Document::parse(FromCP1250(bytes));
+        const auto written = xml::Document::parse(FromCP1250(bytes), DocumentReadOptions());
         const xml::Node stored = written->documentElement().firstChild();
         const qsizetype entryBytes = ToCP1250(stored.xml()).size();
         const auto [elements, texts] = nodesOf(stored.xml());
@@ -620,7 +631,8 @@ TEST(ClientBase, ABasePastABoundIsKeptInPlaceAndToldAsTooLarge)
         EXPECT_TRUE(base.DocumentElement().firstChild().isNull());
         EXPECT_TRUE(base.InMemoryOnly());
 
-        base.SaveParty(xml::Document::parse(realisticPerson(1))->documentElement());
+        base.SaveParty(
+            xml::Document::parse(realisticPerson(1), DocumentReadOptions())->documentElement());
         ASSERT_EQ(messages.shown.size(), 2);
         EXPECT_EQ(messages.last().kind, TMessageKind::Error);
         EXPECT_TRUE(fileBytes(folders.clientBaseFile()) == before);
@@ -656,7 +668,8 @@ TEST(ClientBase, ASaveThatWouldPassTheStoresBoundsIsRefusedNamingTheClientBase)
         const qsizetype personBytes = ToCP1250(realisticPerson(100000)).size();
         while (size + personBytes <= MaxStoreFileSize - 48) {
             const xml::Node entry = base.AppendParty(
-                xml::Document::parse(realisticPerson(clients++))->documentElement());
+                xml::Document::parse(realisticPerson(clients++), DocumentReadOptions())
+                    ->documentElement());
             size += ToCP1250(entry.xml()).size();
         }
         base.Save();
@@ -672,7 +685,7 @@ TEST(ClientBase, ASaveThatWouldPassTheStoresBoundsIsRefusedNamingTheClientBase)
         base.Load();
         ASSERT_EQ(childNames(base.DocumentElement()).size(), clients);
         RecordingMessages messages;
-        base.SaveParty(xml::Document::parse(longer)->documentElement());
+        base.SaveParty(xml::Document::parse(longer, DocumentReadOptions())->documentElement());
         ASSERT_EQ(messages.shown.size(), 1);
         EXPECT_TRUE(messages.last().text.startsWith(refused)) << messages.last().text.toStdString();
         EXPECT_EQ(childNames(base.DocumentElement()).size(), clients);

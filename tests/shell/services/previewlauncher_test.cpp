@@ -3,6 +3,7 @@
 #include "framework/exception.h"
 #include "framework/resourceloader.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 #include "shell/services/fakehttpserver.h"
 #include "shell/services/shellopener.h"
 #include "support/recordingmessages.h"
@@ -97,7 +98,8 @@ TEST(TPreviewLauncher, ServesThePageOnceUnderItsTokenThenFreesTheServer)
     auto document = xml::Document::parse(
         QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                    "<?xml-stylesheet type=\"text/xsl\" "
-                   "href=\"Stylesheet\"?>\n<Kérelem><Hely>Győr</Hely></Kérelem>"));
+                   "href=\"Stylesheet\"?>\n<Kérelem><Hely>Győr</Hely></Kérelem>"),
+        DocumentReadOptions());
     launcher.PreviewDocument(*document, u"Stylesheet"_s);
     ASSERT_FALSE(launcher.Available());
     EXPECT_EQ(availableChanges, 1);
@@ -150,7 +152,8 @@ TEST(TPreviewLauncher, ARequestLineWithoutHeaderLinesIsServed)
 {
     RecordingOpener opener;
     TPreviewLauncher launcher(&opener);
-    auto document = xml::Document::parse(QByteArray("<Kérelem><Hely>Győr</Hely></Kérelem>"));
+    auto document = xml::Document::parse(QByteArray("<Kérelem><Hely>Győr</Hely></Kérelem>"),
+                                         DocumentReadOptions());
     launcher.PreviewDocument(*document, u"Stylesheet"_s);
     ASSERT_EQ(opener.opened.size(), 1);
     const QUrl url = opener.opened.first();
@@ -165,7 +168,7 @@ TEST(TPreviewLauncher, ThirtySecondsFreeAHalfFetchedPreview)
 {
     RecordingOpener opener;
     TPreviewLauncher launcher(&opener);
-    auto document = xml::Document::parse(QByteArray("<A/>"));
+    auto document = xml::Document::parse(QByteArray("<A/>"), DocumentReadOptions());
     launcher.PreviewDocument(*document, u"Stylesheet"_s);
     ASSERT_EQ(opener.opened.size(), 1);
     const QUrl url = opener.opened.first();
@@ -192,7 +195,7 @@ TEST(TPreviewLauncher, NoPortMeansAnErrorAndNoBrowser)
         ++offered;
         return taken.serverPort();
     };
-    auto document = xml::Document::parse(QByteArray("<A/>"));
+    auto document = xml::Document::parse(QByteArray("<A/>"), DocumentReadOptions());
     launcher.PreviewDocument(*document, u"Stylesheet"_s);
     EXPECT_EQ(offered, 10);
     EXPECT_TRUE(opener.opened.isEmpty());
@@ -210,7 +213,8 @@ TEST(TPreviewLauncher, NoBrowserMeansAMessageAndTheServerGoesAtOnce)
     TPreviewLauncher launcher(&opener);
     int availableChanges = 0;
     launcher.SetOnAvailableChanged([&] { ++availableChanges; });
-    auto document = xml::Document::parse(QByteArray("<Kérelem><Hely>Győr</Hely></Kérelem>"));
+    auto document = xml::Document::parse(QByteArray("<Kérelem><Hely>Győr</Hely></Kérelem>"),
+                                         DocumentReadOptions());
     launcher.PreviewDocument(*document, u"Stylesheet"_s);
     ASSERT_EQ(opener.opened.size(), 1);
     ASSERT_EQ(messages.shown.size(), 1);
@@ -243,7 +247,7 @@ TEST(TPreviewLauncher, ATransformFailureShowsItsMessageAndStartsNothing)
     launcher.PreviewTransform = [](const QByteArray &, const QByteArray &) -> QByteArray {
         throw Exception(u"Az előnézet nem készíthető el: próba."_s);
     };
-    auto document = xml::Document::parse(QByteArray("<A/>"));
+    auto document = xml::Document::parse(QByteArray("<A/>"), DocumentReadOptions());
     launcher.PreviewDocument(*document, u"Stylesheet"_s);
     EXPECT_TRUE(opener.opened.isEmpty());
     ASSERT_EQ(messages.shown.size(), 1);

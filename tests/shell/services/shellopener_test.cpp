@@ -1,6 +1,7 @@
 #include "shell/services/shellopener.h"
 
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 #include "shell/services/fakeopener.h"
 #include "shell/services/previewlauncher.h"
 #include "support/hangguard.h"
@@ -72,7 +73,8 @@ TEST(TProcessShellOpener, AnOpenerStillRunningAfterTheWaitCountsAsOpened)
 // at once; one that ends well later changes nothing.
 TEST(TProcessShellOpener, ThePreviewHearsOfABrowserThatFailsLater)
 {
-    auto document = xml::Document::parse(QByteArray("<Kérelem><Hely>Győr</Hely></Kérelem>"));
+    auto document = xml::Document::parse(QByteArray("<Kérelem><Hely>Győr</Hely></Kérelem>"),
+                                         DocumentReadOptions());
     const struct
     {
         const char *name;
@@ -117,7 +119,8 @@ TEST(TProcessShellOpener, NoOpenerProgramOpensNothing)
 // server at once; a browser that started (0) is waited for as usual.
 TEST(TProcessShellOpener, ThePreviewHearsThatNoBrowserStandsBehindTheOpener)
 {
-    auto document = xml::Document::parse(QByteArray("<Kérelem><Hely>Győr</Hely></Kérelem>"));
+    auto document = xml::Document::parse(QByteArray("<Kérelem><Hely>Győr</Hely></Kérelem>"),
+                                         DocumentReadOptions());
     {
         RecordingMessages messages;
         FakeOpener fake("exit 3");

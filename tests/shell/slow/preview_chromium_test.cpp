@@ -3,6 +3,7 @@
 // (as root it needs --no-sandbox, allowed only with QUINTARO_CHROMIUM_NO_SANDBOX=1).
 
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 #include "shell/services/previewlauncher.h"
 #include "shell/services/shellopener.h"
 #include "support/recordingmessages.h"
@@ -65,7 +66,8 @@ TEST(PreviewInChromium, TheBrowserShowsTheRequestWithoutItsOwnXslt)
         QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                    "<?xml-stylesheet type=\"text/xsl\" href=\"Stylesheet\"?>\n"
                    "<Nyomtatvány><Cégnév><Név>Győri Árvíztűrő Kft.</Név></Cégnév>"
-                   "<Székhely><Irsz>1011</Irsz></Székhely></Nyomtatvány>"));
+                   "<Székhely><Irsz>1011</Irsz></Székhely></Nyomtatvány>"),
+        DocumentReadOptions());
     launcher.PreviewDocument(*document, u"Stylesheet"_s);
     ASSERT_EQ(opener.opened.size(), 1);
 

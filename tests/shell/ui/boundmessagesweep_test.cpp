@@ -34,6 +34,7 @@
 #include "framework/usermessages.h"
 #include "framework/valuelimits.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 #include "shell/ui/visualdocument.h"
@@ -406,7 +407,8 @@ protected:
             EXPECT_FALSE(chapterNames.isEmpty()) << "no chapter of the editor shows the list";
         }
         const xml::Document &working = *view->kyDocument()->XMLDocument();
-        const std::unique_ptr<xml::Document> file = xml::Document::parse(working.toBytes());
+        const std::unique_ptr<xml::Document> file =
+            xml::Document::parse(working.toBytes(), DocumentReadOptions());
         growPastBound(*file, atPath(*file, indexPath(list.List)), list);
         const QString path = writeFile(dir, u"hosszu.xml"_s, file->toBytes());
         messages.shown.clear();
@@ -682,7 +684,8 @@ TEST_F(BoundMessageSweep, AListWithinAChapterIsToldAsOneOfItsLists)
                     if (child.isElement() && child.localName() == c.Item)
                         list = element;
         ASSERT_TRUE(list) << "no such list in the new document";
-        const std::unique_ptr<xml::Document> file = xml::Document::parse(working.toBytes());
+        const std::unique_ptr<xml::Document> file =
+            xml::Document::parse(working.toBytes(), DocumentReadOptions());
         const int bound = c.Kind == dkLétesítőOkirat ? founding::FoundingListBound(c.Item)
                                                      : contract::ContractListBound(c.List);
         growPastBound(*file, atPath(*file, indexPath(list)), {list, c.Item, bound});

@@ -24,6 +24,7 @@
 #include "framework/visualdoccommon.h"
 #include "framework/xml/dom.h"
 #include "framework/xml/domvalues.h"
+#include "framework/xmlreading.h"
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 #include "request/view/visualfirmdoc.h"
@@ -127,7 +128,7 @@ TEST(LongestValue, EachKindOpensInItsViewAndTakesAKeyInTheLongFieldAtOnce)
         // Three keys short of the bound, so that the keys typed below are taken.
         const qsizetype length = MaxDocumentValueLength - 3;
         const QString path = withLongValue(dir.path(), c.fixture, c.old, length);
-        const std::unique_ptr<xml::Document> file = xml::Document::load(path);
+        const std::unique_ptr<xml::Document> file = LoadXmlFile(path);
         ASSERT_EQ(xml::LongestValue(*file), length);
         RecordingMessages messages;
         shell::TForm1 form(EditorWindowServices(shellOpen, chooser));
@@ -216,7 +217,7 @@ TEST(LongestValue, APasteOverTheBoundIsShortenedAndTheSavedDocumentOpensAgain)
         messages.shown.clear();
         QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier); // any question answered OK
         EXPECT_FALSE(view->IsModified());
-        const std::unique_ptr<xml::Document> file = xml::Document::load(path);
+        const std::unique_ptr<xml::Document> file = LoadXmlFile(path);
         EXPECT_EQ(xml::LongestValue(*file), MaxDocumentValueLength);
 
         form.ActFileCloseExecute();
@@ -372,7 +373,7 @@ TEST(LongestValue, AFileOfTheLongestTextOpensAndIsSavedUnchanged)
         // The saved file, brought to the bound by a comment of the lawyer's inside the root
         // element.
         const QByteArray first = readFile(path);
-        const auto dom = xml::Document::parse(first);
+        const auto dom = xml::Document::parse(first, DocumentReadOptions());
         qsizetype fileInfo = 0;
         for (xml::Node node = dom->documentNode().firstChild(); node; node = node.nextSibling())
             if (IsFileInfoNode(node))
@@ -430,7 +431,7 @@ TEST(LongestValue, AFileTheProgramDidNotWriteAtTheBoundIsSavedAndOpensAgain)
     QByteArray bytes = readFile(path);
     bytes.replace(" sorszám=\"1\"", "");
     ASSERT_TRUE(bytes.contains("<CímpéldányCsatolva/>"));
-    const auto dom = xml::Document::parse(bytes);
+    const auto dom = xml::Document::parse(bytes, DocumentReadOptions());
     for (xml::Node node = dom->documentNode().firstChild(); node; node = node.nextSibling())
         ASSERT_FALSE(IsFileInfoNode(node));
     const QByteArray padding(MaxDocumentTextLength - xml::TotalTextLength(*dom), 'a');

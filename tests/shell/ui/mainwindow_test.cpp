@@ -25,6 +25,7 @@
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 #include "request/model/clientbaseholder.h"
 #include "request/model/requestdocument.h"
 #include "request/pages/kymelleklet.h"
@@ -85,7 +86,7 @@ public:
         if (!file.open(QIODevice::ReadOnly))
             return false;
         try {
-            FDocument = xml::Document::parse(file.readAll());
+            FDocument = xml::Document::parse(file.readAll(), DocumentReadOptions());
         } catch (...) {
             return false;
         }

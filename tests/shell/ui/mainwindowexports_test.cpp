@@ -37,6 +37,7 @@
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
 #include "framework/verstring.h"
+#include "framework/xmlreading.h"
 #include "request/model/jogikepviseloadatai.h"
 #include "request/model/requestdocument.h"
 #include "requestviews.h"
@@ -497,7 +498,7 @@ public:
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        FDom = xml::Document::parse(file.readAll());
+        FDom = xml::Document::parse(file.readAll(), DocumentReadOptions());
         FName = fileName;
         return true;
     }

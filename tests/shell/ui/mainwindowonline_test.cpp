@@ -21,6 +21,7 @@
 #include "framework/kydocument.h"
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 #include "request/model/clientbaseholder.h"
 #include "request/model/jogikepviseloadatai.h"
 #include "request/model/requestdocument.h"
@@ -97,7 +98,7 @@ public:
     bool OpenFile(const QString &fileName) override
     {
         FFileName = fileName;
-        FDocument = xml::Document::load(fileName);
+        FDocument = LoadXmlFile(fileName);
         return true;
     }
     bool NewDocument(const TNewDocument &what) override { return what.FoundingType != tlotUnknown; }
@@ -121,7 +122,8 @@ public:
     std::unique_ptr<xml::Document> WebPreviewDocument() const override
     {
         Ran << u"preview"_s;
-        return FDocument ? xml::Document::parse(FDocument->toBytes()) : nullptr;
+        return FDocument ? xml::Document::parse(FDocument->toBytes(), DocumentReadOptions())
+                         : nullptr;
     }
     void WriteLawyer(const TDocumentLawyer &lawyer) override { Ran << u"lawyer "_s + lawyer.Name; }
 

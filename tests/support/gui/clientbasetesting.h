@@ -2,6 +2,7 @@
 
 #include "framework/controls/modalrun.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 #include "request/model/clientbaseholder.h"
 
 #include <QDialog>
@@ -23,7 +24,8 @@ class MemoryClientBase : public request::IClientBase
 public:
     explicit MemoryClientBase(const QString &parties = {})
         : document(xml::Document::parse(
-              QStringLiteral(u"<Ügyféladatbázis>%1</Ügyféladatbázis>").arg(parties)))
+              QStringLiteral(u"<Ügyféladatbázis>%1</Ügyféladatbázis>").arg(parties),
+              DocumentReadOptions()))
     {
         request::ClientBaseHolder::Instance().SetClientBase(this);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/xmlreading.h"
 #include "request/view/extractconversion.h"
 
 #include <QDialog>
@@ -23,7 +24,7 @@ public:
     {
         if (!Converts)
             return false;
-        const std::unique_ptr<xml::Document> source = xml::Document::load(Source);
+        const std::unique_ptr<xml::Document> source = LoadXmlFile(Source);
         for (xml::Node child = source->documentElement().firstChild(); child;
              child = child.nextSibling())
             if (child.isElement())

@@ -10,6 +10,7 @@
 #include "framework/controls/kyteaor.h"
 #include "framework/paper/kystripe.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 
 #include "support/savedtexts.h"
 
@@ -148,7 +149,8 @@ inline void PressIn(QWidget *control, const TKey &key)
 // The texts of a serialised document by path.
 inline QMap<QString, QString> TextsOf(const QByteArray &serialised)
 {
-    const std::unique_ptr<xml::Document> document = xml::Document::parse(serialised);
+    const std::unique_ptr<xml::Document> document =
+        xml::Document::parse(serialised, DocumentReadOptions());
     return document ? textsByPath(document->documentElement()) : QMap<QString, QString>();
 }
 

@@ -13,6 +13,7 @@
 #include "framework/paper/oiletpaper.h"
 #include "framework/paper/paperdocumentview.h"
 #include "framework/paper/sectionlist.h"
+#include "framework/xmlreading.h"
 
 #include "support/recordingmessages.h"
 #include "support/savedtexts.h"
@@ -45,7 +46,7 @@ QMap<QString, QString> SavedUntouched(const QString &file)
     EXPECT_TRUE(service.OpenFile(file)) << file.toStdString();
     const QString untouched = file + u".untouched.xml"_s;
     EXPECT_TRUE(service.SaveFileAs(untouched)) << messages.texts().join(u'|').toStdString();
-    const auto saved = xml::Document::load(untouched);
+    const auto saved = LoadXmlFile(untouched);
     return saved ? textsByPath(saved->documentElement()) : QMap<QString, QString>();
 }
 
@@ -164,7 +165,7 @@ inline TResult ChangeOneValue(TPaperDocumentView *view, TSectionList *list, cons
     QTest::sendKeyEvent(QTest::Click, typedInto, Qt::Key_unknown, QString(last), Qt::NoModifier);
     EXPECT_EQ(typedInto->text(), result.Typed);
     EXPECT_TRUE(view->SaveFile()) << messages.texts().join(u'|').toStdString();
-    result.SavedTexts = textsByPath(xml::Document::load(file)->documentElement());
+    result.SavedTexts = textsByPath(LoadXmlFile(file)->documentElement());
     result.Saved = WithoutSaveStamps(changedTexts(stored, result.SavedTexts));
     return result;
 }
@@ -186,7 +187,7 @@ inline QString OddValue(qsizetype index)
 inline QStringList ChangedBySave(const QMap<QString, QString> &read, const QString &file)
 {
     const QMap<QString, QString> saved = textsByPath(
-        xml::Document::parse(readFile(file), xml::ParseOptions{true})->documentElement());
+        xml::Document::parse(readFile(file), DocumentReadOptions(true))->documentElement());
     QStringList changed = changedTexts(read, saved);
     QSet<QString> values;
     for (const QString &value : read)
@@ -222,7 +223,7 @@ inline QSet<QString> elementPaths(const xml::Node &root)
 inline QStringList ElementsChangedBySave(const QSet<QString> &read, const QString &file)
 {
     const QSet<QString> saved = elementPaths(
-        xml::Document::parse(readFile(file), xml::ParseOptions{true})->documentElement());
+        xml::Document::parse(readFile(file), DocumentReadOptions(true))->documentElement());
     QStringList changed;
     for (const QString &path : read)
         if (!saved.contains(path) && !IsSaveStamp(path))
@@ -260,8 +261,8 @@ inline QStringList SaveUntouchedInView(TPaperDocumentView *view, TSectionList *l
                                        const QString &file, bool elementsAsRead = true)
 {
     const std::unique_ptr<xml::Document> document =
-        xml::Document::parse(readFile(file), xml::ParseOptions{true});
-    const QMap<QString, QString> read = textsByPath(xml::Document::load(file)->documentElement());
+        xml::Document::parse(readFile(file), DocumentReadOptions(true));
+    const QMap<QString, QString> read = textsByPath(LoadXmlFile(file)->documentElement());
     const QSet<QString> elements = elementPaths(document->documentElement());
     RecordingMessages messages;
     if (!view->OpenFile(file)) {
@@ -279,7 +280,7 @@ inline QStringList SaveUntouchedInView(TPaperDocumentView *view, TSectionList *l
     EXPECT_TRUE(view->SaveFile()) << messages.texts().join(u'|').toStdString();
     tell(u"saved: "_s, ChangedBySave(read, file) + ElementsChangedBySave(elements, file));
     const QSet<QString> savedFirst = elementPaths(
-        xml::Document::parse(readFile(file), xml::ParseOptions{true})->documentElement());
+        xml::Document::parse(readFile(file), DocumentReadOptions(true))->documentElement());
     ScrollEveryListToItsEnd(view);
     const QString savedAs = file.chopped(4) + u"-scrolled.xml"_s;
     view->AskFileName = [savedAs](QWidget *) { return savedAs; };
@@ -296,7 +297,7 @@ inline QStringList SaveUntouchedInView(TPaperDocumentView *view, TSectionList *l
 // yes-or-no values ("true", "false"), which are no text.
 inline QString WithOddValues(const QString &file, const QStringList &kept)
 {
-    const std::unique_ptr<xml::Document> document = xml::Document::load(file);
+    const std::unique_ptr<xml::Document> document = LoadXmlFile(file);
     qsizetype index = 0;
     std::function<void(const xml::Node &)> walk = [&](const xml::Node &element) {
         for (xml::Node child = element.firstChild(); child; child = child.nextSibling()) {

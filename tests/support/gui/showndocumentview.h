@@ -4,6 +4,7 @@
 // editors share: scrolled to a row, what a row shows, typing into a row and the add button at
 // the list's bound.
 
+#include "framework/boundmessages.h"
 #include "framework/controls/kymemo.h"
 #include "framework/kynodehandler.h"
 #include "framework/paper/kyaddressfield.h"

@@ -1,6 +1,7 @@
 #include "upgrade/ui/frmconvertgui.h"
 
 #include "framework/usermessages.h"
+#include "framework/xmlreading.h"
 #include "support/gui/eventloopanswer.h"
 #include "support/gui/shots.h"
 
@@ -79,7 +80,7 @@ QByteArray RequestWithItems(int count)
 // The text of an element, as the DOM writes it.
 QString Xml(const char *text)
 {
-    return xml::Document::parse(QByteArray(text))->documentElement().xml();
+    return xml::Document::parse(QByteArray(text), DocumentReadOptions())->documentElement().xml();
 }
 
 class FrmConvertGUI : public ::testing::Test
@@ -90,7 +91,7 @@ protected:
     void Open(const QByteArray &text)
     {
         dialog.reset();
-        document = xml::Document::parse(text);
+        document = xml::Document::parse(text, DocumentReadOptions());
         dialog = std::make_unique<TFrmConvertGUI>(nullptr, request());
         dialog->show();
         QApplication::processEvents();

@@ -12,6 +12,7 @@
 #include "support/gui/pickertesting.h"
 
 #include "framework/usermessages.h"
+#include "framework/xmlreading.h"
 
 #include "contract/ui/contractuitesting.h"
 
@@ -74,7 +75,7 @@ QStringList GroupNameCaptions(TkyRepeatStripeContainer *groups)
 // The items of the signing-rights list of that name in a saved file.
 int SavedItems(const QString &saved, const QString &list)
 {
-    auto dom = xml::Document::parse(saved.toUtf8());
+    auto dom = xml::Document::parse(saved.toUtf8(), DocumentReadOptions());
     xml::Node node = dom->documentElement();
     for (const QString &name : {u"ÁltalánosAdatok"_s, u"Cégjegyzés"_s, list})
         node = FindChildElement(node, name);
@@ -242,7 +243,7 @@ namespace {
 // The number of names each joint group holds in a saved file.
 QList<int> SavedGroupSizes(const QString &saved)
 {
-    auto dom = xml::Document::parse(saved.toUtf8());
+    auto dom = xml::Document::parse(saved.toUtf8(), DocumentReadOptions());
     xml::Node node = dom->documentElement();
     for (const QString &name : {u"ÁltalánosAdatok"_s, u"Cégjegyzés"_s, u"Együttes"_s})
         node = FindChildElement(node, name);

@@ -8,6 +8,7 @@
 #include "framework/controls/kyshape.h"
 #include "framework/docutils.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 
 #include "contract/ui/chapterprinting.h"
 #include "contract/ui/contractuitesting.h"
@@ -38,7 +39,7 @@ void Click(TkyCheckText *option)
 // The items of the profit list in a saved file.
 int SavedItems(const QString &saved)
 {
-    auto dom = xml::Document::parse(saved.toUtf8());
+    auto dom = xml::Document::parse(saved.toUtf8(), DocumentReadOptions());
     xml::Node node = dom->documentElement();
     for (const QString &name : {u"ÁltalánosAdatok"_s, u"NyereségFelosztása"_s, u"Felsorolás"_s})
         node = FindChildElement(node, name);

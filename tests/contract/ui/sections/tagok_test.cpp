@@ -10,6 +10,7 @@
 #include "framework/docutils.h"
 #include "framework/usermessages.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 
 #include "contract/ui/contractuitesting.h"
 #include "support/gui/chapterbench.h"
@@ -54,7 +55,7 @@ TSZMRovat *LimitedPartners(TSzerződésminta *m)
 
 int SavedItems(const QString &saved, const QString &section)
 {
-    auto dom = xml::Document::parse(saved.toUtf8());
+    auto dom = xml::Document::parse(saved.toUtf8(), DocumentReadOptions());
     const xml::Node node = FindChildElement(
         FindChildElement(dom->documentElement(), u"CégformátólFüggőAdatok"_s), section);
     int items = 0;

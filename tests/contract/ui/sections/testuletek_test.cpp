@@ -7,6 +7,7 @@
 #include "framework/controls/kymemo.h"
 #include "framework/docutils.h"
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 
 #include "contract/ui/contractuitesting.h"
 #include "support/gui/chapterbench.h"
@@ -35,7 +36,7 @@ void Click(QWidget *frame, const char *name)
 
 int SavedItems(const QString &saved, const QStringList &path)
 {
-    auto dom = xml::Document::parse(saved.toUtf8());
+    auto dom = xml::Document::parse(saved.toUtf8(), DocumentReadOptions());
     xml::Node node = dom->documentElement();
     for (const QString &name : path)
         node = FindChildElement(node, name);
