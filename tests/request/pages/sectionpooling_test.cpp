@@ -40,6 +40,15 @@ constexpr int kItems = 40;
 // well under the items of one section.
 constexpr int kFrameBound = 30;
 constexpr TFirmTypeID kLastFirmType = 22;
+// Under the address sanitizer the sweep opens every form's requests as the normal build does, but
+// checks a section's pages only where their class is met first: the checks of a class's pages cost
+// several seconds there a section, and a class's frames run the same code in every form. The normal
+// build checks every section of every form.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kEachPageClassOnce = true;
+#else
+constexpr bool kEachPageClassOnce = false;
+#endif
 
 // The handlers of the node and of everything below it, attributes included.
 void collectHandlers(TkyDocument *document, const xml::Node &node, QList<TkyNodeHandler *> &out)
@@ -199,6 +208,7 @@ protected:
 // item out of sight has no control bound.
 TEST_F(SectionPooling, EverySectionsPagesShareAFewFramesAndAFarPageShowsItsOwnItem)
 {
+    int reached = 0; // the sections filled and shown, a page of their own per item
     int checked = 0;
     int named = 0; // of them, those whose page shows the item's name
     QSet<QString> classesChecked;
@@ -238,6 +248,9 @@ TEST_F(SectionPooling, EverySectionsPagesShareAFewFramesAndAFarPageShowsItsOwnIt
                 ASSERT_EQ(rovat->AlrovatCount(), kItems);
                 const TkyStripeClass *pageClass = references.last()->StripeClass();
                 EXPECT_LT(FramesMade(pageClass), kFrameBound);
+                ++reached;
+                if (kEachPageClassOnce && classesChecked.contains(pageClass->Name))
+                    continue;
 
                 // The handlers of every item, and which item each belongs to.
                 QHash<const IkyXMLHandlerComponent *, int> itemOf;
@@ -313,8 +326,9 @@ TEST_F(SectionPooling, EverySectionsPagesShareAFewFramesAndAFarPageShowsItsOwnIt
     }
     // Every kind of section page met: the general data's, the company forms' members, officers,
     // shares and pledges.
-    EXPECT_GT(checked, 1000);
-    EXPECT_GT(named, 650);
+    EXPECT_GT(reached, 1000);
+    EXPECT_EQ(checked, kEachPageClassOnce ? classesChecked.size() : reached);
+    EXPECT_GT(named, kEachPageClassOnce ? 40 : 650);
     EXPECT_GE(classesChecked.size(), 79);
     std::printf("%d sections of %lld page classes checked, %d by the name shown\n", checked,
                 static_cast<long long>(classesChecked.size()), named);
