@@ -369,6 +369,11 @@ public:
     // The same, freeing the text once it is converted, before the parse: a large store's read
     // holds its text as UTF-16 and as UTF-8 no longer than that.
     static std::unique_ptr<Document> parse(QString &&text, const ParseOptions &options = {});
+    // Makes the declaration of text that is UTF-8 name UTF-8, whatever encoding it named, so that
+    // parse() reads the bytes as the UTF-8 they are (text converted from another encoding before
+    // its parse, as the parse of a QString converts it). Only the declaration is rewritten, in
+    // place: the rest of the text is neither copied nor converted.
+    static void declareUtf8(QByteArray &text);
     // Throws what parse() would throw for the bytes, and builds no tree: for bytes about to be
     // written, which must read back. textAllowance: how far their texts may go past the whole
     // text's bound (the file-information comment's allowance for those of a file the comment
