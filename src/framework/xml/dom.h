@@ -61,13 +61,14 @@ enum class ParseFault {
     Encoding,          // an encoding the scan before the parse cannot read; reason: its name
     ElementAttributes, // an element with more attributes than ParseLimits::elementAttributes
     // A file too large (TooLargeError, domlimits.h):
-    Text,       // texts, comments and attribute values past ParseLimits::text
-    Elements,   // elements past ParseLimits::nodes
-    Nodes,      // elements, comments, processing instructions and CDATA past ParseLimits::nodes
-    Attributes, // attributes past ParseLimits::attributes
-    NameBytes,  // names of elements and attributes past ParseLimits::nameBytes
-    TextRuns,   // runs of text between markup past ParseLimits::textRuns
-    Reader,     // refused by the caller's own reader before any parse; its message tells why
+    Text,          // texts, comments and attribute values past ParseLimits::text
+    Elements,      // elements past ParseLimits::nodes
+    Nodes,         // elements, comments, processing instructions and CDATA past ParseLimits::nodes
+    Attributes,    // attributes past ParseLimits::attributes
+    NameBytes,     // names of elements and attributes past ParseLimits::nameBytes
+    DistinctNames, // distinct names of elements and attributes past ParseLimits::distinctNames
+    TextRuns,      // runs of text between markup past ParseLimits::textRuns
+    Reader,        // refused by the caller's own reader before any parse; its message tells why
 };
 
 struct ParseReport
@@ -318,6 +319,8 @@ struct ParseLimits
     qsizetype attributes = Unbounded;
     // What the names of the elements (each start tag's) and of the attributes add up to, in bytes.
     qsizetype nameBytes = Unbounded;
+    // How many distinct names the elements (each start tag's) and the attributes have together.
+    qsizetype distinctNames = Unbounded;
     // The runs of text between markup (white space between elements not counted when bounded).
     qsizetype textRuns = Unbounded;
     qsizetype elementAttributes = Unbounded; // the attributes of one element

@@ -205,6 +205,8 @@ QString plainAccount(const ParseReport &report)
         return u"Too large: over %1 attributes"_s.arg(bound);
     case ParseFault::NameBytes:
         return u"Too large: names over %1 bytes"_s.arg(bound);
+    case ParseFault::DistinctNames:
+        return u"Too large: over %1 distinct names"_s.arg(bound);
     case ParseFault::TextRuns:
         return u"Too large: over %1 texts between markup"_s.arg(bound);
     case ParseFault::Reader:
@@ -232,6 +234,7 @@ void refuse(const ParseReport &report, const ParseOptions &options)
     case ParseFault::Nodes:
     case ParseFault::Attributes:
     case ParseFault::NameBytes:
+    case ParseFault::DistinctNames:
     case ParseFault::TextRuns:
     case ParseFault::Reader:
         throw TooLargeError(report, message);
