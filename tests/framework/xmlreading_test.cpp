@@ -521,21 +521,15 @@ TEST(XmlReading, WhatTheNamesAddUpToIsBoundedBeforeTheParse)
 // encoding the scan reads, however the names stand in their tags. At the bound a file reads.
 TEST(XmlReading, TheDistinctNamesAreBoundedBeforeTheParse)
 {
-    // A file of exactly `distinct` names: the root's and e's, then new ones by turns an
-    // element's and two attributes', each name used twice, with and without blanks around it.
+    // A file of exactly `distinct` names: the root's and e's, then new ones, every eighth an
+    // attribute's (a store takes a few thousand attributes), each name used twice, with and
+    // without blanks around it.
     const auto named = [](qsizetype distinct) {
         QByteArray inside;
-        qsizetype names = 2;
-        for (qsizetype i = 0; names < distinct; ++i) {
+        for (qsizetype i = 0; i < distinct - 2; ++i) {
             const QByteArray name = "n" + QByteArray::number(i, 36);
-            if (i % 2 == 0 || names + 2 > distinct) {
-                inside += "<" + name + "/><" + name + " \r\n/>";
-                names += 1;
-            } else {
-                inside +=
-                    "<e " + name + " = 'x' " + name.toUpper() + "='y'/><e " + name + "=\"\"/>";
-                names += 2;
-            }
+            inside += i % 8 == 7 ? "<e " + name + " = 'x'/><e " + name + "=\"\"/>"
+                                 : "<" + name + "/><" + name + " \r\n/>";
         }
         return "<r><e/>" + inside + "</r>";
     };
