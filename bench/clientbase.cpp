@@ -4,11 +4,14 @@
 // loading it whole into an empty base (Ügyfelek › Adatbázis betöltése: each client found or not
 // among those before it, appended, the base saved) against the same bare parse. After the ratios
 // come the resident memory a read adds and the same read of a base indented by another tool.
+// Last, the worst shapes a store's read takes, one for each of its bounds (the hostile-shape
+// table's), each read as the start reads it against a bare libxml2 parse of its text.
 #include "shell/services/clientbase.h"
 
 #include "framework/cipher.h"
 #include "framework/codepage.h"
 #include "framework/usermessages.h"
+#include "framework/valuelimits.h"
 #include "framework/xmlreading.h"
 
 #include "heapmemory.h"
@@ -19,8 +22,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -159,6 +164,96 @@ void BM_ClientBaseImport(benchmark::State &state)
 }
 BENCHMARK(BM_ClientBaseImport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The worst shapes of the stores' bounds (valuelimits.h), as the hostile-shape table writes them.
+enum StoreShape { EmptyIndented, TextsOfManyNames, LongNames, LongText, StoreShapes };
+
+QString storeShapeText(StoreShape shape)
+{
+    QByteArray inside;
+    switch (shape) {
+    case EmptyIndented:
+        inside = QByteArray("\r\n <e/>").repeated(MaxStoreNodes - 2);
+        break;
+    case TextsOfManyNames:
+        for (qsizetype i = 0; i < MaxStoreTextRuns - 1; ++i) {
+            const QByteArray name = "e" + QByteArray::number(i % (MaxDistinctNames - 1), 36);
+            inside += "<" + name + ">a</" + name + ">";
+        }
+        break;
+    case LongNames:
+        for (qsizetype i = 0; i < MaxStoreFileBytes / 2 / 1000; ++i) {
+            const QByteArray name = QByteArray::number(i).rightJustified(480, 'n');
+            inside += "<" + name + ">a</" + name + ">";
+        }
+        break;
+    case LongText:
+        inside = "<e>" + QByteArray(MaxStoreFileBytes - 200, 'a') + "</e>";
+        break;
+    case StoreShapes:
+        break;
+    }
+    return QString::fromUtf8("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Nyomtatvány>" +
+                             inside + "</Nyomtatvány>");
+}
+
+// Each shape's enciphered file and its text in UTF-8, made once.
+struct ShapeFiles
+{
+    QString enciphered[StoreShapes];
+    QByteArray utf8[StoreShapes];
+};
+
+ShapeFiles &shapeFiles()
+{
+    static ShapeFiles files = [] {
+        ShapeFiles made;
+        for (int shape = 0; shape < StoreShapes; ++shape) {
+            const QString text = storeShapeText(StoreShape(shape));
+            made.enciphered[shape] = folders().root.filePath(u"alak-%1.dat"_s.arg(shape));
+            EncryptStringToFile(text, made.enciphered[shape]);
+            made.utf8[shape] = text.toUtf8();
+        }
+        return made;
+    }();
+    return files;
+}
+
+void BM_StoreShapeBareParse(benchmark::State &state)
+{
+    const QByteArray &text = shapeFiles().utf8[state.range(0)];
+    for (auto _ : state) {
+        xmlDocPtr doc = xmlReadMemory(text.constData(), int(text.size()), nullptr, nullptr,
+                                      XML_PARSE_NONET | XML_PARSE_HUGE);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    }
+}
+BENCHMARK(BM_StoreShapeBareParse)->DenseRange(0, StoreShapes - 1)->Unit(benchmark::kMillisecond);
+
+// The start's read of the shape as the client base, with the resident memory it adds.
+void BM_StoreShapeLoad(benchmark::State &state)
+{
+    Folders &f = folders();
+    QFile::remove(f.base);
+    QFile::copy(shapeFiles().enciphered[state.range(0)], f.base);
+    double grown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GiveFreeMemoryBack();
+        const double before = ResidentMiB();
+        state.ResumeTiming();
+        shell::ClientBase base;
+        base.Load();
+        state.PauseTiming();
+        grown = std::max(grown, ResidentMiB() - before);
+        if (base.DocumentElement().childCount() == 0)
+            state.SkipWithError("the shape did not open");
+        state.ResumeTiming();
+    }
+    state.counters["MiB"] = grown;
+}
+BENCHMARK(BM_StoreShapeLoad)->DenseRange(0, StoreShapes - 1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -169,5 +264,9 @@ int main(int argc, char **argv)
     return RunWithRatios(argc, argv,
                          {{"BM_ClientBaseLoad/0", "BM_BareParse"},
                           {"BM_ClientBaseLoad/1", "BM_BareParse"},
-                          {"BM_ClientBaseImport", "BM_BareParse"}});
+                          {"BM_ClientBaseImport", "BM_BareParse"},
+                          {"BM_StoreShapeLoad/0", "BM_StoreShapeBareParse/0"},
+                          {"BM_StoreShapeLoad/1", "BM_StoreShapeBareParse/1"},
+                          {"BM_StoreShapeLoad/2", "BM_StoreShapeBareParse/2"},
+                          {"BM_StoreShapeLoad/3", "BM_StoreShapeBareParse/3"}});
 }

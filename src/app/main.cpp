@@ -44,10 +44,13 @@ int runProgram(shell::TQuintaroApplication &application)
     context.InstanceLock = &instanceLock;
     context.Launcher = &launcher;
     context.DigestOfFile = &MD5HexOfFile;
+    // The settings file is read once: the check's read is the window's.
+    context.Settings = &shell::GlobalSettings();
     if (shell::StartPendingInstaller(context))
         return 0; // the installer runs; no window opens
 
     shell::TMainWindowServices services;
+    services.SettingsReadAtStart = true;
     services.Arguments = application.arguments().mid(1);
     // The views of the three editors: the shell knows them through the document seam alone.
     services.ViewFactory = MakeEditorView;

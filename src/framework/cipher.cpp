@@ -157,7 +157,9 @@ void DecryptFileToStream(const QString &fileName, QIODevice &stream)
 std::unique_ptr<xml::Document> DecryptXMLFile(const QString &fileName)
 {
     // An enciphered store is held to its file size, not to a document's bounds.
-    return xml::Document::parse(FromCP1250(DecryptFileToBytes(fileName)), StoreReadOptions());
+    QByteArray text = CP1250ToUtf8(DecryptFileToBytes(fileName));
+    xml::Document::declareUtf8(text);
+    return xml::Document::parse(text, StoreReadOptions());
 }
 
 QString EscapeNonCP1250InXML(const QString &xml)

@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 
 namespace {
@@ -75,6 +77,34 @@ QString FromCP1250(const QByteArray &bytes)
     const QByteArray utf16 =
         convert("UTF-16LE", "WINDOWS-1250", bytes, 1, QByteArray("\xFD\xFF", 2));
     return QString(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2);
+}
+
+QByteArray CP1250ToUtf8(const QByteArray &bytes)
+{
+    // Each byte's character in UTF-8 (at most three bytes: the code page holds only characters
+    // of the BMP), its length in the last entry.
+    using Encoded = std::array<char, 4>;
+    static const std::array<Encoded, 256> table = [] {
+        std::array<Encoded, 256> made{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const QByteArray utf8 = FromCP1250(QByteArray(1, char(byte))).toUtf8();
+            Q_ASSERT(utf8.size() >= 1 && utf8.size() <= 3);
+            std::copy(utf8.begin(), utf8.end(), made[byte].begin());
+            made[byte][3] = char(utf8.size());
+        }
+        return made;
+    }();
+    qsizetype size = 0;
+    for (const char byte : bytes)
+        size += table[quint8(byte)][3];
+    QByteArray out(size, Qt::Uninitialized);
+    char *to = out.data();
+    for (const char byte : bytes) {
+        const Encoded &encoded = table[quint8(byte)];
+        for (int i = 0; i < encoded[3]; ++i)
+            *to++ = encoded[i];
+    }
+    return out;
 }
 
 bool FitsCP1250(const QString &text)

@@ -150,11 +150,10 @@ TDocumentKind GetDocumentKindFromRoot(const xml::Document &document)
     return GetDocumentKindOfRoot(document.documentElement());
 }
 
-TDocumentKind GetDocumentKindOfRoot(const xml::Node &root)
+namespace {
+
+TDocumentKind kindOfRootName(const QString &name)
 {
-    if (root.isNull())
-        return dkUnknown;
-    const QString name = root.localName();
     if (name == RequestRoot)
         return dkKérelem;
     if (name == u"SzerződésMinta"_s)
@@ -164,6 +163,41 @@ TDocumentKind GetDocumentKindOfRoot(const xml::Node &root)
     if (name == u"LétesítőOkirat"_s)
         return dkLétesítőOkirat;
     return dkUnknown;
+}
+
+} // namespace
+
+TDocumentKind GetDocumentKindOfRoot(const xml::Node &root)
+{
+    return root.isNull() ? dkUnknown : kindOfRootName(root.localName());
+}
+
+TDocumentKind GetDocumentKindOfFirstElement(const QByteArray &bytes)
+{
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while ((i = bytes.indexOf('<', i)) >= 0) {
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(i);
+        qsizetype end = -1;
+        if (rest.startsWith("<?"))
+            end = bytes.indexOf("?>", i + 2);
+        else if (rest.startsWith("<!--"))
+            end = bytes.indexOf("-->", i + 4);
+        else if (rest.startsWith("<!"))
+            end = bytes.indexOf('>', i + 2); // a document type declaration
+        else
+            break;
+        if (end < 0)
+            return dkUnknown;
+        i = end + 1;
+    }
+    if (i < 0)
+        return dkUnknown;
+    qsizetype nameEnd = i + 1;
+    while (nameEnd < bytes.size() && !QByteArrayView(" \t\r\n/>").contains(bytes.at(nameEnd)))
+        ++nameEnd;
+    const QByteArrayView name = QByteArrayView(bytes).sliced(i + 1, nameEnd - i - 1);
+    const qsizetype colon = name.indexOf(':');
+    return kindOfRootName(QString::fromUtf8(colon < 0 ? name : name.sliced(colon + 1)));
 }
 
 TDocumentType GetRequestDocumentType(const xml::Document &document)

@@ -38,6 +38,11 @@ TDocumentInformation GetDocumentInformationFromXML(xml::Document &document);
 // a kind is told by its root.
 TDocumentKind GetDocumentKindOfRoot(const xml::Node &root);
 TDocumentKind GetDocumentKindFromRoot(const xml::Document &document);
+// The kind the first element of a file's bytes names, read without a parse (for a file its parse
+// refused, to tell the user what it is): the declaration, comments, processing instructions and a
+// document type declaration before it are passed over. dkUnknown when no element starts there.
+// The bytes are read as UTF-8 or a code page whose ASCII characters are themselves.
+TDocumentKind GetDocumentKindOfFirstElement(const QByteArray &bytes);
 TDocumentType GetRequestDocumentType(const xml::Document &document);
 // The element of each kind of request under the request form's root; "" for dtNone.
 QString RequestElementName(TDocumentType type);

@@ -38,6 +38,13 @@ inline constexpr qsizetype MaxDocumentElements = 200000;
 // The parser keeps every distinct name, so a file of long distinct names cost seconds and hundreds
 // of megabytes before its other bounds were reached.
 inline constexpr qsizetype MaxDocumentNameBytes = 128 * MaxDocumentElements;
+// The distinct names of a file's elements and attributes, documents and stores alike. The parser
+// keeps each name once in a dictionary whose table stops growing at some 4,600 slots of three
+// names each: past that every further name is looked up through longer and longer chains, so that
+// a client base of 1.4 million distinct element names (within its other bounds) kept the start
+// busy for more than a minute. The program's stores name a few hundred, the schemas of all its
+// documents together some thousands.
+inline constexpr qsizetype MaxDistinctNames = 20000;
 // The stores' files (the client base and the settings) are held to 32 MiB; no write makes a larger
 // one. Their other bounds follow from that size and from the smallest record the program writes,
 // so that no store it wrote within 32 MiB is ever refused at its read: every character takes a

@@ -146,6 +146,8 @@ QString tooLargeReason(const xml::ParseReport &report)
     case xml::ParseFault::NameBytes:
         return u"elemeinek és attribútumainak nevei együtt több mint %1 bájtot tesznek ki."_s.arg(
             bound);
+    case xml::ParseFault::DistinctNames:
+        return u"elemeinek és attribútumainak több mint %1 különböző neve van."_s.arg(bound);
     case xml::ParseFault::TextRuns:
         return u"több mint %1 szövegrészt tartalmaz a jelölések között."_s.arg(bound);
     default:
@@ -163,6 +165,7 @@ xml::ParseLimits DocumentParseLimits()
     limits.nodes = MaxDocumentElements;
     limits.attributes = MaxDocumentAttributes;
     limits.nameBytes = MaxDocumentNameBytes;
+    limits.distinctNames = MaxDistinctNames;
     limits.elementAttributes = MaxElementAttributes;
     limits.depth = MaxDocumentDepth;
     return limits;
@@ -176,6 +179,7 @@ xml::ParseLimits StoreParseLimits()
     limits.nodes = MaxStoreNodes;
     limits.attributes = MaxStoreAttributes;
     limits.nameBytes = MaxStoreFileBytes;
+    limits.distinctNames = MaxDistinctNames;
     limits.textRuns = MaxStoreTextRuns;
     limits.elementAttributes = MaxElementAttributes;
     limits.depth = MaxDocumentDepth;

@@ -119,6 +119,34 @@ TEST(DocumentInformation, UnreadableDocumentsGiveAClearedRecord)
     EXPECT_EQ(info, TDocumentInformation());
 }
 
+// The kind of a file its parse refused, told by its first element alone: what stands before the
+// element is passed over, a prefix is no part of the name, and bytes without an element tell no
+// kind.
+TEST(DocumentInformation, TheFirstElementOfBytesTellsTheirKind)
+{
+    const struct
+    {
+        const char *bytes;
+        TDocumentKind kind;
+    } cases[] = {
+        {"<Cégjegyzék><e>", dkKiadmány},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<!-- <Nyomtatvány> -->\r\n<?pi <x>?>"
+         "<k:Cégjegyzék xmlns:k=\"urn:k\"><e>",
+         dkKiadmány},
+        {"<!DOCTYPE Cégjegyzék><Nyomtatvány/>", dkKérelem},
+        {"<SzerződésMinta\t>", dkSzerződésminta},
+        {"<LétesítőOkirat/>", dkLétesítőOkirat},
+        {"<Cégjegyzékek>", dkUnknown},
+        {"<!-- <Cégjegyzék> ", dkUnknown}, // a comment never closed
+        {"Cégjegyzék", dkUnknown},
+        {"", dkUnknown},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(GetDocumentKindOfFirstElement(QByteArray(c.bytes)), c.kind);
+    }
+}
+
 TEST(DocumentInformation, FromFiles)
 {
     QTemporaryDir dir;

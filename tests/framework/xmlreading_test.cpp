@@ -472,15 +472,17 @@ TEST(XmlReading, AStoreIsHeldToItsOwnNodeBounds)
 }
 
 // The parser keeps each distinct name of an element or attribute: what the names of a file add up
-// to is bounded before the parse, so a file of long distinct names is refused at once. A document
-// with names twice the longest the schemas hold, at the element bound, reads; a store's names are
-// bounded by its file alone.
+// to is bounded before the parse, so a file of long names is refused at once. A document with
+// names twice the longest the schemas hold, at the element bound, reads; a store's names are
+// bounded by its file alone. The names repeat as a file's do, from as many distinct ones as a read
+// takes.
 TEST(XmlReading, WhatTheNamesAddUpToIsBoundedBeforeTheParse)
 {
     const auto named = [](qsizetype count, int length, bool attribute) {
         QByteArray inside;
         for (qsizetype i = 0; i < count; ++i) {
-            QByteArray name = QByteArray::number(i).rightJustified(length, 'n');
+            QByteArray name =
+                QByteArray::number(i % (MaxDistinctNames - 2)).rightJustified(length, 'n');
             inside += attribute ? "<e " + name + "=\"\"/>" : "<" + name + "/>";
         }
         return "<r>" + inside + "</r>";
@@ -512,6 +514,46 @@ TEST(XmlReading, WhatTheNamesAddUpToIsBoundedBeforeTheParse)
         }
     }
     EXPECT_NO_THROW((void)Document::parse(cases[0].bytes, StoreReadOptions()));
+}
+
+// The parser's dictionary of names slows down past some thousands of them: the distinct names
+// of elements and attributes are bounded before the parse, documents and stores alike, in every
+// encoding the scan reads, however the names stand in their tags. At the bound a file reads.
+TEST(XmlReading, TheDistinctNamesAreBoundedBeforeTheParse)
+{
+    // A file of exactly `distinct` names: the root's and e's, then new ones, every eighth an
+    // attribute's (a store takes a few thousand attributes), each name used twice, with and
+    // without blanks around it.
+    const auto named = [](qsizetype distinct) {
+        QByteArray inside;
+        for (qsizetype i = 0; i < distinct - 2; ++i) {
+            const QByteArray name = "n" + QByteArray::number(i, 36);
+            inside += i % 8 == 7 ? "<e " + name + " = 'x'/><e " + name + "=\"\"/>"
+                                 : "<" + name + "/><" + name + " \r\n/>";
+        }
+        return "<r><e/>" + inside + "</r>";
+    };
+    for (const bool utf16 : {false, true}) {
+        SCOPED_TRACE(utf16 ? "UTF-16" : "UTF-8");
+        const auto bytes = [utf16](const QByteArray &text) {
+            return utf16 ? toUtf16(QString::fromLatin1(text), true, true) : text;
+        };
+        const QByteArray atBound = bytes(named(MaxDistinctNames));
+        const QByteArray pastBound = bytes(named(MaxDistinctNames + 1));
+        for (const xml::ParseOptions *options : {&DocumentReadOptions(), &StoreReadOptions()}) {
+            EXPECT_NO_THROW((void)Document::parse(atBound, *options));
+            try {
+                (void)Document::parse(pastBound, *options);
+                ADD_FAILURE() << "read";
+            } catch (const xml::TooLargeError &error) {
+                EXPECT_EQ(error.Report().fault, xml::ParseFault::DistinctNames);
+                EXPECT_EQ(error.Report().bound, MaxDistinctNames);
+                EXPECT_EQ(error.Report().count, MaxDistinctNames + 1);
+                EXPECT_TRUE(error.Message().contains(u"különböző neve van"_s))
+                    << error.Message().toStdString();
+            }
+        }
+    }
 }
 
 // libxml2 reads a comment, processing instruction, CDATA section or attribute value whole before
@@ -797,6 +839,8 @@ TEST(XmlReading, EachRefusalIsWordedAsTheUserReadsIt)
         {{ParseFault::NameBytes, 0, 0, 25600000, 25600001, {}},
          u"A fájl túl nagy: elemeinek és attribútumainak nevei együtt több mint 25 600 000 bájtot "
          u"tesznek ki."_s},
+        {{ParseFault::DistinctNames, 0, 0, 20000, 20001, {}},
+         u"A fájl túl nagy: elemeinek és attribútumainak több mint 20 000 különböző neve van."_s},
         {{ParseFault::TextRuns, 0, 0, 1378000, 1378001, {}},
          u"A fájl túl nagy: több mint 1 378 000 szövegrészt tartalmaz a jelölések között."_s},
     };

@@ -61,13 +61,14 @@ enum class ParseFault {
     Encoding,          // an encoding the scan before the parse cannot read; reason: its name
     ElementAttributes, // an element with more attributes than ParseLimits::elementAttributes
     // A file too large (TooLargeError, domlimits.h):
-    Text,       // texts, comments and attribute values past ParseLimits::text
-    Elements,   // elements past ParseLimits::nodes
-    Nodes,      // elements, comments, processing instructions and CDATA past ParseLimits::nodes
-    Attributes, // attributes past ParseLimits::attributes
-    NameBytes,  // names of elements and attributes past ParseLimits::nameBytes
-    TextRuns,   // runs of text between markup past ParseLimits::textRuns
-    Reader,     // refused by the caller's own reader before any parse; its message tells why
+    Text,          // texts, comments and attribute values past ParseLimits::text
+    Elements,      // elements past ParseLimits::nodes
+    Nodes,         // elements, comments, processing instructions and CDATA past ParseLimits::nodes
+    Attributes,    // attributes past ParseLimits::attributes
+    NameBytes,     // names of elements and attributes past ParseLimits::nameBytes
+    DistinctNames, // distinct names of elements and attributes past ParseLimits::distinctNames
+    TextRuns,      // runs of text between markup past ParseLimits::textRuns
+    Reader,        // refused by the caller's own reader before any parse; its message tells why
 };
 
 struct ParseReport
@@ -318,6 +319,8 @@ struct ParseLimits
     qsizetype attributes = Unbounded;
     // What the names of the elements (each start tag's) and of the attributes add up to, in bytes.
     qsizetype nameBytes = Unbounded;
+    // How many distinct names the elements (each start tag's) and the attributes have together.
+    qsizetype distinctNames = Unbounded;
     // The runs of text between markup (white space between elements not counted when bounded).
     qsizetype textRuns = Unbounded;
     qsizetype elementAttributes = Unbounded; // the attributes of one element
@@ -369,6 +372,11 @@ public:
     // The same, freeing the text once it is converted, before the parse: a large store's read
     // holds its text as UTF-16 and as UTF-8 no longer than that.
     static std::unique_ptr<Document> parse(QString &&text, const ParseOptions &options = {});
+    // Makes the declaration of text that is UTF-8 name UTF-8, whatever encoding it named, so that
+    // parse() reads the bytes as the UTF-8 they are (text converted from another encoding before
+    // its parse, as the parse of a QString converts it). Only the declaration is rewritten, in
+    // place: the rest of the text is neither copied nor converted.
+    static void declareUtf8(QByteArray &text);
     // Throws what parse() would throw for the bytes, and builds no tree: for bytes about to be
     // written, which must read back. textAllowance: how far their texts may go past the whole
     // text's bound (the file-information comment's allowance for those of a file the comment

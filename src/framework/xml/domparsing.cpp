@@ -205,6 +205,8 @@ QString plainAccount(const ParseReport &report)
         return u"Too large: over %1 attributes"_s.arg(bound);
     case ParseFault::NameBytes:
         return u"Too large: names over %1 bytes"_s.arg(bound);
+    case ParseFault::DistinctNames:
+        return u"Too large: over %1 distinct names"_s.arg(bound);
     case ParseFault::TextRuns:
         return u"Too large: over %1 texts between markup"_s.arg(bound);
     case ParseFault::Reader:
@@ -232,6 +234,7 @@ void refuse(const ParseReport &report, const ParseOptions &options)
     case ParseFault::Nodes:
     case ParseFault::Attributes:
     case ParseFault::NameBytes:
+    case ParseFault::DistinctNames:
     case ParseFault::TextRuns:
     case ParseFault::Reader:
         throw TooLargeError(report, message);
@@ -496,22 +499,25 @@ std::unique_ptr<Document> Document::parse(const QByteArray &data, const ParseOpt
     return result;
 }
 
-namespace {
-
-// The text as UTF-8, whatever its declaration said. Only the declaration, up to the first '>', is
-// rewritten: the rest is converted once, never copied as text.
-QByteArray utf8Declared(const QString &text)
+void Document::declareUtf8(QByteArray &text)
 {
     static const QRegularExpression encodingAttribute(
         uR"(^(\s*<\?xml(?=\s)[^>]*?)\s+encoding\s*=\s*(["'])[^"']*\2)"_s);
-    QByteArray bytes = text.toUtf8();
-    const qsizetype headEnd = text.indexOf(u'>') + 1;
-    QString head = text.left(headEnd);
+    const qsizetype headBytes = text.indexOf('>') + 1;
+    QString head = QString::fromUtf8(text.constData(), headBytes);
     if (head.contains(encodingAttribute)) {
-        const qsizetype headBytes = bytes.indexOf('>') + 1;
         head.replace(encodingAttribute, u"\\1 encoding=\"UTF-8\""_s);
-        bytes.replace(0, headBytes, head.toUtf8());
+        text.replace(0, headBytes, head.toUtf8());
     }
+}
+
+namespace {
+
+// The text as UTF-8, whatever its declaration said.
+QByteArray utf8Declared(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    Document::declareUtf8(bytes);
     return bytes;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -136,6 +137,12 @@ struct ScanTotals
     // the parser takes each distinct name into its dictionary, so a file of long distinct names
     // costs seconds and hundreds of megabytes before any other bound is reached.
     qsizetype nameBound = ParseLimits::Unbounded;
+    // The parser's dictionary of names stops growing its table at some thousands of slots: past
+    // that, each further distinct name is looked up through longer and longer chains, so that a
+    // store of a million distinct names kept the parser busy for a minute. The names (their bytes
+    // in the file) are kept as views of the data while it is scanned.
+    qsizetype distinctNameBound = ParseLimits::Unbounded;
+    std::unordered_set<std::string_view> names{};
     qsizetype elementAttributeBound = ParseLimits::Unbounded;
     // The markup text's bound in bytes over three (see MarkupText).
     qsizetype markupBound = ParseLimits::Unbounded;
@@ -152,6 +159,7 @@ struct ScanTotals
         , attributeBound(parseOptions.limits.attributes)
         , textRunBound(parseOptions.limits.textRuns)
         , nameBound(parseOptions.limits.nameBytes)
+        , distinctNameBound(parseOptions.limits.distinctNames)
         , elementAttributeBound(parseOptions.limits.elementAttributes)
     {
         // A file that may hold its own comment counts that comment apart from the text, up to a
@@ -186,10 +194,16 @@ struct ScanTotals
         if (++nodes > nodeBound)
             refuseAt(otherNodes == 0 ? ParseFault::Elements : ParseFault::Nodes, nodeBound, nodes);
     }
-    void Name(qsizetype bytes)
+    // A name of bytes bytes at name in the data.
+    void Name(const char *name, qsizetype bytes)
     {
         if ((nameBytes += bytes) > nameBound)
             refuseAt(ParseFault::NameBytes, nameBound, nameBytes);
+        if (distinctNameBound == ParseLimits::Unbounded)
+            return;
+        const std::string_view view(name, size_t(bytes));
+        if (names.insert(view).second && qsizetype(names.size()) > distinctNameBound)
+            refuseAt(ParseFault::DistinctNames, distinctNameBound, qsizetype(names.size()));
     }
     // Whether the text between two markups counts as a run: white space between elements does
     // not where the runs are bounded (a store's), as the read drops it before it builds a node.
@@ -306,7 +320,7 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
             qsizetype name = i + 1;
             while (name < units && !isTagNameEnd(data[name]))
                 ++name;
-            totals.Name(name - i - 1);
+            totals.Name(data + i + 1, name - i - 1);
         }
         qsizetype attributes = 0;
         for (i += 1; i < units;) {
@@ -323,7 +337,7 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
                 const char *nameEnd = name;
                 while (name > data + i && !isTagNameEnd(name[-1]))
                     --name;
-                totals.Name(nameEnd - name);
+                totals.Name(name, nameEnd - name);
             }
             if (stop == units) {
                 i = units;
@@ -425,6 +439,8 @@ void checkAttributeCounts(const QByteArray &data, const ParseOptions &options)
         // The bytes of the name being read (the element's, then each attribute's), and whether
         // the element's is still being read.
         qsizetype name = 0;
+        qsizetype nameStart = i + 1; // the unit the name being read begins at
+        const auto nameAt = [&](qsizetype unit) { return data.constData() + start + unit * width; };
         bool inElementName = next != u'/';
         for (i += 1; i < units; ++i) {
             const char16_t c = at(i);
@@ -437,11 +453,13 @@ void checkAttributeCounts(const QByteArray &data, const ParseOptions &options)
             if (!isTagNameEnd(c)) {
                 if (isBlankUnit(at(i - 1)))
                     name = 0; // a name begins after blanks
+                if (name == 0)
+                    nameStart = i;
                 name += width;
                 continue;
             }
             if (inElementName) {
-                totals.Name(name);
+                totals.Name(nameAt(nameStart), name);
                 inElementName = false;
                 name = 0;
             }
@@ -450,7 +468,7 @@ void checkAttributeCounts(const QByteArray &data, const ParseOptions &options)
                 name = 0;
             } else if (c == u'=') {
                 totals.Attribute(attributes);
-                totals.Name(std::exchange(name, 0));
+                totals.Name(nameAt(nameStart), std::exchange(name, 0));
             } else if (c == u'>') {
                 ++i;
                 break;

@@ -182,11 +182,21 @@ void EncipheredStore::Upgrade(xml::Document &) {}
 
 namespace {
 
-// The store's document parsed from its deciphered bytes (code page 1250 text). A store grows with
-// the lawyer's clients: it is held to a store's bounds, not to a document's.
-std::unique_ptr<xml::Document> parsePlain(const QByteArray &plain)
+// A store's deciphered bytes (code page 1250 text) as the UTF-8 text its parse reads, the
+// declaration naming UTF-8: the text the store keeps of the file as its base (see FBaseText).
+// The bytes are freed once converted.
+QByteArray storeText(QByteArray plain)
 {
-    auto document = xml::Document::parse(FromCP1250(plain), StoreReadOptions());
+    QByteArray text = CP1250ToUtf8(std::exchange(plain, {}));
+    xml::Document::declareUtf8(text);
+    return text;
+}
+
+// The store's document parsed from its text (storeText). A store grows with the lawyer's clients:
+// it is held to a store's bounds, not to a document's.
+std::unique_ptr<xml::Document> parseStoreText(const QByteArray &text)
+{
+    auto document = xml::Document::parse(text, StoreReadOptions());
     if (document->documentElement().isNull())
         throw Exception(u"Hiányzik a gyökérelem."_s);
     return document;
@@ -195,15 +205,16 @@ std::unique_ptr<xml::Document> parsePlain(const QByteArray &plain)
 } // namespace
 
 std::unique_ptr<xml::Document> EncipheredStore::ParseStoreBytes(QByteArray fileBytes,
-                                                                QByteArray *plainText)
+                                                                QByteArray *baseText)
 {
-    // The enciphered bytes are freed as soon as they are deciphered, the text once converted: a
-    // read holds as few copies of a large store at once as it can.
-    const QByteArray plain = DecryptBytes(std::exchange(fileBytes, {}));
-    auto document = parsePlain(plain);
+    // The enciphered bytes are freed as soon as they are deciphered, the deciphered ones once
+    // converted: a read holds one copy of a large store's text beside its tree, and keeps that
+    // copy as the base of its next fold-in.
+    QByteArray text = storeText(DecryptBytes(std::exchange(fileBytes, {})));
+    auto document = parseStoreText(text);
     Upgrade(*document);
-    if (plainText)
-        *plainText = plain;
+    if (baseText)
+        *baseText = std::move(text);
     return document;
 }
 
@@ -219,7 +230,7 @@ std::unique_ptr<xml::Document> EncipheredStore::ReadEncipheredXML(const QString 
     default:
         throw Exception(u"A fájl nem olvasható: %1"_s.arg(QDir::toNativeSeparators(fileName)));
     }
-    return parsePlain(DecryptBytes(std::exchange(bytes, {})));
+    return parseStoreText(storeText(DecryptBytes(std::exchange(bytes, {}))));
 }
 
 bool EncipheredStore::ReadStore(const QString &fileName)
@@ -333,7 +344,7 @@ void EncipheredStore::WriteStore()
             std::unique_ptr<xml::Document> base;
             try {
                 if (!FBaseText.isEmpty())
-                    base = parsePlain(FBaseText);
+                    base = parseStoreText(FBaseText);
             } catch (const std::exception &) {
             }
             if (!base)
@@ -358,7 +369,7 @@ void EncipheredStore::WriteStore()
     QByteArray written;
     readDisk(FFileName, written);
     FDiskStamp = stampOf(written);
-    FBaseText = std::move(plain);
+    FBaseText = storeText(std::move(plain));
 }
 
 void EncipheredStore::ClearStore()

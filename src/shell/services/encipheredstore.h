@@ -92,17 +92,18 @@ protected:
                                     bool (*filter)(const xml::Node &element) = nullptr);
 
 private:
-    // Takes the file's bytes, so that they are freed before the parse; plainText, when given,
-    // receives the deciphered text (code page 1250).
+    // Takes the file's bytes, so that they are freed before the parse; baseText, when given,
+    // receives the text that was parsed (see FBaseText).
     std::unique_ptr<xml::Document> ParseStoreBytes(QByteArray fileBytes,
-                                                   QByteArray *plainText = nullptr);
+                                                   QByteArray *baseText = nullptr);
     [[noreturn]] void RefuseWriteOverTooLarge() const;
     // Moves a damaged file aside and tells the user; false when it could not be moved.
     bool MoveAside(const QString &fileName);
 
     std::unique_ptr<xml::Document> FDocument; // Owned.
     QString FFileName;
-    // The file's deciphered text (code page 1250) as this instance last read or wrote it.
+    // The file's text as this instance last read or wrote it: deciphered, converted to UTF-8 and
+    // declared so, as its parse reads it.
     QByteArray FBaseText;
     QByteArray FDiskStamp; // SHA-1 of the file's bytes then; empty when there was no file
     bool FInMemoryOnly = false;

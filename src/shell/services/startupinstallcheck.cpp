@@ -100,7 +100,8 @@ void RunStartupInstallCheck(const TStartupInstallContext &context, QString &inst
     if (!context.InstanceLock || !context.InstanceLock->AcquireFirst())
         return; // another instance runs: it alone may install
 
-    StoredSettings settings(programFolder);
+    StoredSettings ownSettings(programFolder);
+    StoredSettings &settings = context.Settings ? *context.Settings : ownSettings;
     try {
         settings.Load();
         if (settings.AutomatikusFrissítés()) {
@@ -145,7 +146,8 @@ void RunStartupInstallCheck(const TStartupInstallContext &context, QString &inst
         // Settings that cannot be had start nothing; the main window reports them.
         installerPath.clear();
     }
-    settings.Clear();
+    if (!context.Settings)
+        settings.Clear();
 
     if (dontRun)
         installerPath.clear();

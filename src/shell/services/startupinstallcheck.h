@@ -31,6 +31,10 @@ struct TStartupInstallContext
     IInstanceLock *InstanceLock = nullptr;  // Not owned; required
     IInstallerLauncher *Launcher = nullptr; // Not owned; required by StartPendingInstaller
     QString (*DigestOfFile)(const QString &fileName) = nullptr; // MD5HexOfFile
+    // Not owned. The program's settings, which the check reads into and leaves loaded for the
+    // main window (the program reads its settings file once at its start); none: the check reads
+    // the settings apart and lets them go.
+    StoredSettings *Settings = nullptr;
 };
 
 // Decides, before any window exists, whether a downloaded installer of another version is to be

@@ -162,7 +162,8 @@ void TForm1::resizeEvent(QResizeEvent *event)
 void TForm1::FormCreate()
 {
     StoredSettings &settings = GlobalSettings();
-    settings.Load();
+    if (!FServices.SettingsReadAtStart || !settings.IsLoaded())
+        settings.Load();
     FClientBase = std::make_unique<ClientBase>();
     try {
         FClientBase->Load();

@@ -80,6 +80,9 @@ struct TMainWindowServices
     IRTFDocumentSink *ExportSink = nullptr;
     // Where the contract-template deeds take their templates from; the program's own unless set.
     std::function<QString(const QString &name)> DeedTemplates;
+    // The global settings were read at the start (the start-up install check reads them): the
+    // window takes them as they are loaded and reads the file only when they are not.
+    bool SettingsReadAtStart = false;
 };
 
 // The program's one main window: the menus, the toolbar, the work area with the start page and

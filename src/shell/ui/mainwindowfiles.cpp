@@ -243,11 +243,20 @@ void TForm1::ActFileOpenAccept(const QString &fileName)
     // The file is read and parsed once: its kind is told from the DOM that its view then loads, or
     // that the request's view imports when it is an extract.
     bool told = false;
+    // An extract nested deeper than any file is read is no file the import can convert: it is
+    // told so, as the import tells it, rather than as a damaged file.
+    bool deepExtract = false;
     std::shared_ptr<xml::Document> dom = ReadFileToOpen(
         [&] {
-            return xml::Document::parse(FServices.ReadFile ? FServices.ReadFile(fileName)
-                                                           : ReadRegularFile(fileName),
-                                        DocumentReadOptions());
+            const QByteArray bytes =
+                FServices.ReadFile ? FServices.ReadFile(fileName) : ReadRegularFile(fileName);
+            try {
+                return xml::Document::parse(bytes, DocumentReadOptions());
+            } catch (const xml::ParseError &error) {
+                deepExtract = error.Fault() == xml::ParseFault::TooDeep &&
+                              GetDocumentKindOfFirstElement(bytes) == dkKiadmány;
+                throw;
+            }
         },
         told);
     if (told) {
@@ -268,6 +277,8 @@ void TForm1::ActFileOpenAccept(const QString &fileName)
         TSuspendActions suspend(*this);
         if (TkyVisualDocument::SheetOf(info.DocumentKind) != TkyVisualDocument::NoSheet)
             opened = OpenDocumentFile(info.DocumentKind, fileName, std::move(dom));
+        else if (deepExtract)
+            ShowFileNotImportable();
         else if (!extract)
             ShowFileDamaged();
     }

@@ -228,6 +228,8 @@ TEST(XmlDomParse, TheCallersBoundsHoldAndTheReportSaysWhich)
          "<a x=\"1\" y=\"2\" z=\"3\"/>", ParseFault::ElementAttributes, 2, 3, 0},
         {"names", [](xml::ParseLimits &l) { l.nameBytes = 4; }, "<abc><de/></abc>",
          ParseFault::NameBytes, 4, 5, 0},
+        {"distinct names", [](xml::ParseLimits &l) { l.distinctNames = 3; },
+         "<a x=\"1\"><b x=\"2\"/><a/><c/></a>", ParseFault::DistinctNames, 3, 4, 0},
         {"runs of text", [](xml::ParseLimits &l) { l.textRuns = 1; }, "<a>x<b/>y<c/>z</a>",
          ParseFault::TextRuns, 1, 2, 0},
         {"nesting", [](xml::ParseLimits &l) { l.depth = 2; }, "<a>\n<b>\n<c/></b></a>",

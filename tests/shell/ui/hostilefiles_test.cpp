@@ -143,16 +143,25 @@ std::vector<Shape> makeShapes()
              AsStore::Read},
             {"a store's empty elements past its bound",
              [=] { return rooted(QByteArray("<e/>").repeated(MaxStoreNodes)); }, AsStore::TooLarge},
-            {"a store's texts at their bound, every element a distinct name",
+            {"a store's texts at their bound, its elements of as many names as a read takes",
              [=] {
                  QByteArray inside;
                  for (qsizetype i = 0; i < MaxStoreTextRuns - 1; ++i) {
-                     const QByteArray name = "e" + QByteArray::number(i, 36);
+                     const QByteArray name =
+                         "e" + QByteArray::number(i % (MaxDistinctNames - 1), 36);
                      inside += "<" + name + ">a</" + name + ">";
                  }
                  return rooted(inside);
              },
              AsStore::Read},
+            {"distinct names past their bound",
+             [=] {
+                 QByteArray inside;
+                 for (qsizetype i = 0; i < MaxDistinctNames; ++i)
+                     inside += "<e" + QByteArray::number(i, 36) + "/>";
+                 return rooted(inside);
+             },
+             AsStore::TooLarge},
             {"a store's texts past their bound",
              [=] { return rooted(QByteArray("<e>a</e>").repeated(MaxStoreTextRuns + 1)); },
              AsStore::TooLarge},

@@ -32,7 +32,9 @@
 #include "request/pages/pageassembly.h"
 #include "request/pages/pageclassregistry.h"
 #include "requestviews.h"
+#include "shell/services/instancelock.h"
 #include "shell/services/mrufiles.h"
+#include "shell/services/startupinstallcheck.h"
 #include "shell/services/storedsettings.h"
 #include "shell/ui/visualdocument.h"
 
@@ -409,6 +411,48 @@ TEST_F(MainWindow, OptionTogglesWriteSaveAndApply)
     EXPECT_TRUE(Tky4Flasher::Instance().FlashingEnabled());
     MenuItem(other, u"&Villogó hibajelzés"_s)->trigger();
     EXPECT_FALSE(Tky4Flasher::Instance().FlashingEnabled());
+}
+
+// The program reads its settings file once at its start: the start-up check reads the global
+// settings and leaves them loaded, and the window takes them as they are. What another hand
+// writes into the file after the check does not reach a window that was told so; a window told
+// nothing reads the file itself.
+TEST_F(MainWindow, TheWindowTakesTheSettingsTheStartUpCheckRead)
+{
+    const auto storeFlashing = [](const QString &value) {
+        shell::StoredSettings settings;
+        settings.Load();
+        settings.SetOption(u"VillogóHibajelzés"_s, value);
+        settings.SaveIfChanged();
+    };
+    const auto flashingShown = [](TForm1 &form) {
+        for (QAction *menu : form.menuBar()->actions())
+            if (menu->text() == u"&Egyéb..."_s)
+                return MenuItem(menu->menu(), u"&Villogó hibajelzés"_s)->isChecked();
+        ADD_FAILURE() << "no Egyéb menu";
+        return false;
+    };
+    class FirstInstance : public shell::IInstanceLock
+    {
+    public:
+        bool AcquireFirst() override { return true; }
+        void Release() override {}
+    } lock;
+    storeFlashing(u"Bekapcsolva"_s);
+    shell::TStartupInstallContext context;
+    context.InstanceLock = &lock;
+    context.Settings = &shell::GlobalSettings();
+    EXPECT_FALSE(shell::StartPendingInstaller(context));
+    ASSERT_TRUE(shell::GlobalSettings().IsLoaded());
+    storeFlashing(u"Kikapcsolva"_s);
+    shell::TMainWindowServices services = Services();
+    services.SettingsReadAtStart = true;
+    {
+        TForm1 form(services);
+        EXPECT_TRUE(flashingShown(form));
+    }
+    TForm1 form(Services());
+    EXPECT_FALSE(flashingShown(form));
 }
 
 TEST_F(MainWindow, StatusBarVersionAndTheManual)

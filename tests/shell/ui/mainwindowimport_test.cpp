@@ -12,6 +12,7 @@
 #include "framework/kydocument.h"
 #include "framework/safefile.h"
 #include "framework/usermessages.h"
+#include "framework/valuelimits.h"
 #include "request/model/clientbaseholder.h"
 #include "request/model/requestdocument.h"
 #include "requestviews.h"
@@ -36,6 +37,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 namespace shell_ui_mainwindowimport_test {
@@ -233,6 +236,48 @@ TEST_F(MainWindowImport, OpeningAnExtractImportsIt)
         RequestView(form)->kyDocument()->XMLDocument()->documentElement().firstChild();
     EXPECT_EQ(request.attributeValue(u"Cégforma"_s), u"10/Z"_s);
     EXPECT_EQ(pickedGeneral, (QStringList{u"Cégnév"_s, u"CégSzékhelye"_s}));
+}
+
+// An extract nested deeper than any file is read cannot be converted: opened or imported, it is
+// refused with the import's own message, whatever prefix its root carries, and nothing opens. A
+// request as deep is damaged, as before.
+TEST_F(MainWindowImport, AnExtractNestedPastTheBoundIsNotImportable)
+{
+    const auto nested = [this](const QString &name, const QByteArray &root) {
+        const QString path = folders.work() + name;
+        writeBytes(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- kivonat -->\r\n<" +
+                             root + ">" + QByteArray("<e>").repeated(MaxDocumentDepth) +
+                             QByteArray("</e>").repeated(MaxDocumentDepth) + "</" +
+                             root.left(root.indexOf(' ')) + ">");
+        return path;
+    };
+    const QString extract = nested(u"melyt.xml"_s, "Cégjegyzék xmlns=\"urn:kivonat\"");
+    const QString prefixed = nested(u"melyt2.xml"_s, "k:Cégjegyzék xmlns:k=\"urn:kivonat\"");
+    const QString request = nested(u"melyk.xml"_s, "Nyomtatvány xmlns=\"urn:kerelem\"");
+    TForm1 form(Services());
+    showActive(form);
+    const auto shownFor = [&](const std::function<void()> &act) {
+        messages.shown.clear();
+        act();
+        return messages.texts();
+    };
+    const QStringList opened = shownFor([&] { form.ActFileOpenAccept(extract); });
+    const QStringList openedPrefixed = shownFor([&] { form.ActFileOpenAccept(prefixed); });
+    const QStringList imported = shownFor([&] { Import(form, extract); });
+    const QStringList openedRequest = shownFor([&] { form.ActFileOpenAccept(request); });
+    EXPECT_EQ(pickers, 0);
+    EXPECT_FALSE(form.Workspace());
+
+    RecordingMessages probe;
+    ShowFileNotImportable();
+    const QStringList notImportable = probe.texts();
+    probe.shown.clear();
+    ShowFileDamaged();
+    const QStringList damaged = probe.texts();
+    EXPECT_EQ(opened, notImportable);
+    EXPECT_EQ(openedPrefixed, notImportable);
+    EXPECT_EQ(imported, notImportable);
+    EXPECT_EQ(openedRequest, damaged);
 }
 
 // An extract opened with File > Megnyitás is read once: the import converts the DOM the window
