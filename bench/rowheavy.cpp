@@ -20,7 +20,8 @@
 //
 // Lists of one item class in one kind of document (a company form's section that another form
 // repeats, say) are tried once. A Kft founding document and a Kft template are also tried with
-// every list at its bound at once (the lists within an item keep their one item).
+// every list at its bound at once, as many as a file may hold (the lists within an item keep the
+// items a new one has: a joint-signing group its two names).
 //
 // The founding documents and the templates go on in BM_PrintScroll: a template printed through
 // File > Nyomtatás to a PDF file (the processor time up to the print dialog, at most 1 s), the
@@ -440,16 +441,6 @@ std::string subtypeName(TKind kind, int subtype)
     return std::to_string(subtype);
 }
 
-// The elements of the subtree, its root among them.
-int elementsIn(const xml::Node &node)
-{
-    int count = 1;
-    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
-        if (child.isElement())
-            count += elementsIn(child);
-    return count;
-}
-
 // The most items the list takes in a document of the kind.
 int boundOf(TKind kind, const TList &list)
 {
@@ -480,46 +471,6 @@ bool nestedInAnItem(TkyDocument *document, const TList &list)
     return false;
 }
 
-// The new document of the kind saved, the case's list grown when a case is given, no two of its
-// items the same; empty when it could not be made.
-QString makeFile(TKind kind, int subtype, const TCase *c, const QString &path)
-{
-    TNewDocument made = newDocument(kind, subtype);
-    TkyDocument *document = made.Document();
-    if (!document)
-        return {};
-    if (c && c->List == kEveryList) {
-        // The lists of the new document that stand in no item of another list, each grown to
-        // its bound, as long as the model holds at most 400,000 elements (the file, which leaves
-        // out the empty ones, then stays within the 200,000 a file may hold): a list that would
-        // pass them is left as it is.
-        constexpr int kElementBudget = 400000;
-        int elements = elementsIn(document->XMLDocument()->documentElement());
-        // The members' lists first (their bound is the lower), then the others in document order.
-        std::vector<TList> lists = listsOf(document);
-        std::stable_sort(lists.begin(), lists.end(), [&](const TList &a, const TList &b) {
-            return boundOf(c->Kind, a) < boundOf(c->Kind, b);
-        });
-        for (const TList &list : lists) {
-            if (nestedInAnItem(document, list) || countOf(list) == 0)
-                continue;
-            const int growth =
-                elementsIn(itemOf(list, 0)->XMLNode()) * (boundOf(c->Kind, list) - countOf(list));
-            if (elements + growth > kElementBudget)
-                continue;
-            fill(document, list, boundOf(c->Kind, list), u"Elem"_s);
-            elements = elementsIn(document->XMLDocument()->documentElement());
-        }
-    } else if (c) {
-        const std::vector<TList> lists = listsOf(document);
-        if (c->List >= int(lists.size()) ||
-            !fill(document, lists.at(c->List), c->Items, QString::fromStdString("Elem")) ||
-            !itemsDistinct(lists.at(c->List)))
-            return {};
-    }
-    return made.Service()->SaveFileAs(path) ? path : QString();
-}
-
 // The model's service of the kind, with no document.
 std::unique_ptr<TkyDocumentService> serviceOf(TKind kind)
 {
@@ -534,6 +485,64 @@ std::unique_ptr<TkyDocumentService> serviceOf(TKind kind)
 bool opens(TKind kind, const QString &path)
 {
     return serviceOf(kind)->OpenFile(path);
+}
+
+// The new document of the kind saved, the case's list grown when a case is given, no two of its
+// items the same; empty when it could not be made.
+QString makeFile(TKind kind, int subtype, const TCase *c, const QString &path)
+{
+    TNewDocument made = newDocument(kind, subtype);
+    TkyDocument *document = made.Document();
+    if (!document)
+        return {};
+    if (c && c->List == kEveryList) {
+        // The lists of the new document that stand in no item of another list, each grown to
+        // its bound as long as the file saved still opens (within the elements and the text a
+        // file may hold, which leaves out the empty ones): a list that would pass them is taken
+        // back to what it was. The lists a lawyer fills longest first (a template's members,
+        // activities, shares, sites and joint-signing groups), then the members' lists (their
+        // bound is the lower), then the others in document order; a list within an item keeps
+        // the items a new one has (a joint-signing group its two names).
+        std::vector<TList> lists = listsOf(document);
+        int longest = 0;
+        for (const TList &list : lists)
+            longest = std::max(longest, boundOf(c->Kind, list));
+        const auto rank = [&](const TList &list) {
+            const QString element = QString::fromStdString(list.Name);
+            const xml::Node node =
+                list.Items ? dynamic_cast<TkyNodeHandler *>(list.Items)->XMLNode() : xml::Node();
+            const bool activities = element == u"Felsorolás"_s && node &&
+                                    node.parent().localName() == u"CégTevékenységiKöre"_s;
+            if (c->Kind == TKind::Template &&
+                (activities || element == u"KftTagokAdatai"_s || element == u"Üzletrészek"_s ||
+                 element == u"CégTelephelye"_s || element == u"Együttes"_s))
+                return 0;
+            return boundOf(c->Kind, list) < longest ? 1 : 2;
+        };
+        std::stable_sort(lists.begin(), lists.end(),
+                         [&](const TList &a, const TList &b) { return rank(a) < rank(b); });
+        for (const TList &list : lists) {
+            if (nestedInAnItem(document, list) || countOf(list) == 0)
+                continue;
+            const int before = countOf(list);
+            fill(document, list, boundOf(c->Kind, list), u"Elem"_s);
+            if (made.Service()->SaveFileAs(path) && opens(kind, path))
+                continue;
+            while (countOf(list) > before) {
+                if (list.Items)
+                    list.Items->RemoveAlrovat(list.Items->GetAlrovat(countOf(list) - 1));
+                else if (!list.Sequence->Remove(list.Sequence->Item(countOf(list) - 1)))
+                    break;
+            }
+        }
+    } else if (c) {
+        const std::vector<TList> lists = listsOf(document);
+        if (c->List >= int(lists.size()) ||
+            !fill(document, lists.at(c->List), c->Items, QString::fromStdString("Elem")) ||
+            !itemsDistinct(lists.at(c->List)))
+            return {};
+    }
+    return made.Service()->SaveFileAs(path) ? path : QString();
 }
 
 // What the heap holds more than before, in MiB: the larger of the allocator's counts of live
