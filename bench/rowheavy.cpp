@@ -78,6 +78,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -916,8 +917,38 @@ void BM_WindowOpen(benchmark::State &state)
         state.SkipWithError((c.Name + ": " + why + figures).c_str());
 }
 
+// The processor time Qt takes to write a PDF file of the pages, each holding the lines of text a
+// printed page of a long list holds: the bare library's part of a print.
+double barePdfCpuMs(int pages, const QString &path)
+{
+    const double before = ProcessCpuMilliseconds();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QPainter painter(&printer);
+        painter.scale(double(printer.width()) / 800, double(printer.width()) / 800);
+        QFont font(u"Arial"_s);
+        font.setPixelSize(13);
+        painter.setFont(font);
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0)
+                printer.newPage();
+            for (int line = 0; line < 45; ++line) {
+                painter.drawText(
+                    QPoint(60, 80 + 22 * line),
+                    u"%1. Elem %2 – Budapest, Elem utca %2."_s.arg(line + 1).arg(page));
+                painter.drawLine(60, 84 + 22 * line, 740, 84 + 22 * line);
+            }
+        }
+    }
+    QFile::remove(path);
+    return ProcessCpuMilliseconds() - before;
+}
+
 // The case opened outside the measure; then File > Nyomtatás of a template to a PDF file, the
-// processor time up to the print dialog (dialog_cpu_ms) and of the whole print (print_cpu_ms);
+// processor time up to the print dialog (dialog_cpu_ms) and of the whole print (print_cpu_ms),
+// the latter against Qt's own writing of as many pages of text (print_ratio);
 // the paper scrolled from its top to its end a screen at a time (scroll_cpu_ms); the memory the
 // print and the scroll added (held_MiB, the larger of the resident and the heap's growth, the
 // model and the window's open not counted) and the rows alive at the end (rows_alive); then File >
@@ -932,7 +963,7 @@ void BM_PrintScroll(benchmark::State &state)
         return;
     }
     shell::TForm1 &form = MainWindow();
-    double dialog = -1, print = 0, scroll = 0, held = 0, close = 0;
+    double dialog = -1, print = 0, scroll = 0, held = 0, close = 0, bare = 0;
     int pages = 0;
     qint64 alive = 0;
     bool opened = false;
@@ -966,6 +997,9 @@ void BM_PrintScroll(benchmark::State &state)
             print = ProcessCpuMilliseconds() - cpuBefore;
             RunUntilEventLoopFree();
             QFile::remove(pdf);
+            state.PauseTiming();
+            bare = barePdfCpuMs(pages, pdf);
+            state.ResumeTiming();
         }
         const double scrollBefore = ProcessCpuMilliseconds();
         const QList<TOiletPaper *> papers = form.findChildren<TOiletPaper *>();
@@ -995,16 +1029,19 @@ void BM_PrintScroll(benchmark::State &state)
     state.counters["dialog_cpu_ms"] = dialog;
     state.counters["print_cpu_ms"] = print;
     state.counters["pages"] = pages;
+    state.counters["print_ratio"] = bare > 0 ? print / bare : 0;
     state.counters["scroll_cpu_ms"] = scroll;
     state.counters["held_MiB"] = held;
     state.counters["rows_alive"] = double(alive);
     state.counters["close_ms"] = close;
     state.SetLabel(c.Name);
-    char figures[300];
+    char figures[400];
     std::snprintf(figures, sizeof figures,
-                  " (print dialog after %.0f ms of CPU time, %d pages, the print %.0f ms, the "
-                  "scroll %.0f ms; %.0f MiB added, %lld rows alive; close %.1f ms)",
-                  dialog, pages, print, scroll, held, (long long)alive, close);
+                  " (print dialog after %.0f ms of CPU time, %d pages, the print %.0f ms (%.1f "
+                  "times Qt's writing of as many pages), the scroll %.0f ms; %.0f MiB added, %lld "
+                  "rows alive; close %.1f ms)",
+                  dialog, pages, print, bare > 0 ? print / bare : 0, scroll, held, (long long)alive,
+                  close);
     std::string why;
     if (!opened)
         why = "the window refused the file: " + Messages().Last.left(160).toStdString();
