@@ -20,7 +20,8 @@
 //
 // Lists of one item class in one kind of document (a company form's section that another form
 // repeats, say) are tried once. A Kft founding document and a Kft template are also tried with
-// every list at its bound at once (the lists within an item keep their one item).
+// every list at its bound at once, as many as a file may hold (the lists within an item keep the
+// items a new one has: a joint-signing group its two names).
 //
 // The founding documents and the templates go on in BM_PrintScroll: a template printed through
 // File > Nyomtatás to a PDF file (the processor time up to the print dialog, at most 1 s), the
@@ -77,6 +78,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -440,16 +442,6 @@ std::string subtypeName(TKind kind, int subtype)
     return std::to_string(subtype);
 }
 
-// The elements of the subtree, its root among them.
-int elementsIn(const xml::Node &node)
-{
-    int count = 1;
-    for (xml::Node child = node.firstChild(); child; child = child.nextSibling())
-        if (child.isElement())
-            count += elementsIn(child);
-    return count;
-}
-
 // The most items the list takes in a document of the kind.
 int boundOf(TKind kind, const TList &list)
 {
@@ -480,46 +472,6 @@ bool nestedInAnItem(TkyDocument *document, const TList &list)
     return false;
 }
 
-// The new document of the kind saved, the case's list grown when a case is given, no two of its
-// items the same; empty when it could not be made.
-QString makeFile(TKind kind, int subtype, const TCase *c, const QString &path)
-{
-    TNewDocument made = newDocument(kind, subtype);
-    TkyDocument *document = made.Document();
-    if (!document)
-        return {};
-    if (c && c->List == kEveryList) {
-        // The lists of the new document that stand in no item of another list, each grown to
-        // its bound, as long as the model holds at most 400,000 elements (the file, which leaves
-        // out the empty ones, then stays within the 200,000 a file may hold): a list that would
-        // pass them is left as it is.
-        constexpr int kElementBudget = 400000;
-        int elements = elementsIn(document->XMLDocument()->documentElement());
-        // The members' lists first (their bound is the lower), then the others in document order.
-        std::vector<TList> lists = listsOf(document);
-        std::stable_sort(lists.begin(), lists.end(), [&](const TList &a, const TList &b) {
-            return boundOf(c->Kind, a) < boundOf(c->Kind, b);
-        });
-        for (const TList &list : lists) {
-            if (nestedInAnItem(document, list) || countOf(list) == 0)
-                continue;
-            const int growth =
-                elementsIn(itemOf(list, 0)->XMLNode()) * (boundOf(c->Kind, list) - countOf(list));
-            if (elements + growth > kElementBudget)
-                continue;
-            fill(document, list, boundOf(c->Kind, list), u"Elem"_s);
-            elements = elementsIn(document->XMLDocument()->documentElement());
-        }
-    } else if (c) {
-        const std::vector<TList> lists = listsOf(document);
-        if (c->List >= int(lists.size()) ||
-            !fill(document, lists.at(c->List), c->Items, QString::fromStdString("Elem")) ||
-            !itemsDistinct(lists.at(c->List)))
-            return {};
-    }
-    return made.Service()->SaveFileAs(path) ? path : QString();
-}
-
 // The model's service of the kind, with no document.
 std::unique_ptr<TkyDocumentService> serviceOf(TKind kind)
 {
@@ -534,6 +486,64 @@ std::unique_ptr<TkyDocumentService> serviceOf(TKind kind)
 bool opens(TKind kind, const QString &path)
 {
     return serviceOf(kind)->OpenFile(path);
+}
+
+// The new document of the kind saved, the case's list grown when a case is given, no two of its
+// items the same; empty when it could not be made.
+QString makeFile(TKind kind, int subtype, const TCase *c, const QString &path)
+{
+    TNewDocument made = newDocument(kind, subtype);
+    TkyDocument *document = made.Document();
+    if (!document)
+        return {};
+    if (c && c->List == kEveryList) {
+        // The lists of the new document that stand in no item of another list, each grown to
+        // its bound as long as the file saved still opens (within the elements and the text a
+        // file may hold, which leaves out the empty ones): a list that would pass them is taken
+        // back to what it was. The lists a lawyer fills longest first (a template's members,
+        // activities, shares, sites and joint-signing groups), then the members' lists (their
+        // bound is the lower), then the others in document order; a list within an item keeps
+        // the items a new one has (a joint-signing group its two names).
+        std::vector<TList> lists = listsOf(document);
+        int longest = 0;
+        for (const TList &list : lists)
+            longest = std::max(longest, boundOf(c->Kind, list));
+        const auto rank = [&](const TList &list) {
+            const QString element = QString::fromStdString(list.Name);
+            const xml::Node node =
+                list.Items ? dynamic_cast<TkyNodeHandler *>(list.Items)->XMLNode() : xml::Node();
+            const bool activities = element == u"Felsorolás"_s && node &&
+                                    node.parent().localName() == u"CégTevékenységiKöre"_s;
+            if (c->Kind == TKind::Template &&
+                (activities || element == u"KftTagokAdatai"_s || element == u"Üzletrészek"_s ||
+                 element == u"CégTelephelye"_s || element == u"Együttes"_s))
+                return 0;
+            return boundOf(c->Kind, list) < longest ? 1 : 2;
+        };
+        std::stable_sort(lists.begin(), lists.end(),
+                         [&](const TList &a, const TList &b) { return rank(a) < rank(b); });
+        for (const TList &list : lists) {
+            if (nestedInAnItem(document, list) || countOf(list) == 0)
+                continue;
+            const int before = countOf(list);
+            fill(document, list, boundOf(c->Kind, list), u"Elem"_s);
+            if (made.Service()->SaveFileAs(path) && opens(kind, path))
+                continue;
+            while (countOf(list) > before) {
+                if (list.Items)
+                    list.Items->RemoveAlrovat(list.Items->GetAlrovat(countOf(list) - 1));
+                else if (!list.Sequence->Remove(list.Sequence->Item(countOf(list) - 1)))
+                    break;
+            }
+        }
+    } else if (c) {
+        const std::vector<TList> lists = listsOf(document);
+        if (c->List >= int(lists.size()) ||
+            !fill(document, lists.at(c->List), c->Items, QString::fromStdString("Elem")) ||
+            !itemsDistinct(lists.at(c->List)))
+            return {};
+    }
+    return made.Service()->SaveFileAs(path) ? path : QString();
 }
 
 // What the heap holds more than before, in MiB: the larger of the allocator's counts of live
@@ -907,8 +917,38 @@ void BM_WindowOpen(benchmark::State &state)
         state.SkipWithError((c.Name + ": " + why + figures).c_str());
 }
 
+// The processor time Qt takes to write a PDF file of the pages, each holding the lines of text a
+// printed page of a long list holds: the bare library's part of a print.
+double barePdfCpuMs(int pages, const QString &path)
+{
+    const double before = ProcessCpuMilliseconds();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QPainter painter(&printer);
+        painter.scale(double(printer.width()) / 800, double(printer.width()) / 800);
+        QFont font(u"Arial"_s);
+        font.setPixelSize(13);
+        painter.setFont(font);
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0)
+                printer.newPage();
+            for (int line = 0; line < 45; ++line) {
+                painter.drawText(
+                    QPoint(60, 80 + 22 * line),
+                    u"%1. Elem %2 – Budapest, Elem utca %2."_s.arg(line + 1).arg(page));
+                painter.drawLine(60, 84 + 22 * line, 740, 84 + 22 * line);
+            }
+        }
+    }
+    QFile::remove(path);
+    return ProcessCpuMilliseconds() - before;
+}
+
 // The case opened outside the measure; then File > Nyomtatás of a template to a PDF file, the
-// processor time up to the print dialog (dialog_cpu_ms) and of the whole print (print_cpu_ms);
+// processor time up to the print dialog (dialog_cpu_ms) and of the whole print (print_cpu_ms),
+// the latter against Qt's own writing of as many pages of text (print_ratio);
 // the paper scrolled from its top to its end a screen at a time (scroll_cpu_ms); the memory the
 // print and the scroll added (held_MiB, the larger of the resident and the heap's growth, the
 // model and the window's open not counted) and the rows alive at the end (rows_alive); then File >
@@ -923,7 +963,7 @@ void BM_PrintScroll(benchmark::State &state)
         return;
     }
     shell::TForm1 &form = MainWindow();
-    double dialog = -1, print = 0, scroll = 0, held = 0, close = 0;
+    double dialog = -1, print = 0, scroll = 0, held = 0, close = 0, bare = 0;
     int pages = 0;
     qint64 alive = 0;
     bool opened = false;
@@ -957,6 +997,9 @@ void BM_PrintScroll(benchmark::State &state)
             print = ProcessCpuMilliseconds() - cpuBefore;
             RunUntilEventLoopFree();
             QFile::remove(pdf);
+            state.PauseTiming();
+            bare = barePdfCpuMs(pages, pdf);
+            state.ResumeTiming();
         }
         const double scrollBefore = ProcessCpuMilliseconds();
         const QList<TOiletPaper *> papers = form.findChildren<TOiletPaper *>();
@@ -986,16 +1029,19 @@ void BM_PrintScroll(benchmark::State &state)
     state.counters["dialog_cpu_ms"] = dialog;
     state.counters["print_cpu_ms"] = print;
     state.counters["pages"] = pages;
+    state.counters["print_ratio"] = bare > 0 ? print / bare : 0;
     state.counters["scroll_cpu_ms"] = scroll;
     state.counters["held_MiB"] = held;
     state.counters["rows_alive"] = double(alive);
     state.counters["close_ms"] = close;
     state.SetLabel(c.Name);
-    char figures[300];
+    char figures[400];
     std::snprintf(figures, sizeof figures,
-                  " (print dialog after %.0f ms of CPU time, %d pages, the print %.0f ms, the "
-                  "scroll %.0f ms; %.0f MiB added, %lld rows alive; close %.1f ms)",
-                  dialog, pages, print, scroll, held, (long long)alive, close);
+                  " (print dialog after %.0f ms of CPU time, %d pages, the print %.0f ms (%.1f "
+                  "times Qt's writing of as many pages), the scroll %.0f ms; %.0f MiB added, %lld "
+                  "rows alive; close %.1f ms)",
+                  dialog, pages, print, bare > 0 ? print / bare : 0, scroll, held, (long long)alive,
+                  close);
     std::string why;
     if (!opened)
         why = "the window refused the file: " + Messages().Last.left(160).toStdString();

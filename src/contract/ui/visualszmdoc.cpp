@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -306,6 +307,8 @@ void TkyVisualSZMDoc::Print()
     // The rows of long lists not made yet print too, and count into the pages: each is read for
     // what it prints and given back, and made again for the page that shows it.
     FPaper->MeasureRowsForPrint();
+    // The rows the print keeps to bind anew go once it is done or given up.
+    const auto freeKept = qScopeGuard([this] { FPaper->FreeRowsKeptForPrint(); });
     TkyPrinter &printer = DocumentPrinter();
     printer.SetPageNumbering(true);
     const int pages = printer.GetNumberOfPages(FPaper->Stripes());

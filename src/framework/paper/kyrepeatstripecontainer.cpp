@@ -20,6 +20,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,6 +46,9 @@ namespace {
 // The rows a list that makes its rows as they are shown makes when it is bound: the top of the
 // list, as a short list shows it.
 constexpr int kRepeatRowsMadeAtOnce = 8;
+
+// The rows a print makes at a time to measure them, and the most it keeps to bind anew.
+constexpr int kPrintBatch = 16;
 
 // The add button's own hint, kept while the button says why the list takes no more.
 constexpr const char *kOwnAddHint = "ownAddHint";
@@ -81,6 +85,7 @@ TkyRepeatStripeContainer::TkyRepeatStripeContainer(QWidget *parent)
 TkyRepeatStripeContainer::~TkyRepeatStripeContainer()
 {
     FSlots.clear();
+    qDeleteAll(std::exchange(FPrintSpares, {}));
     while (!FRepeatStripes.isEmpty())
         delete FRepeatStripes.takeLast();
 }
@@ -205,7 +210,10 @@ int TkyRepeatStripeContainer::MakeRows(const QList<int> &indexes,
         }
     }
     PlaceRows();
-    AfterRowsChanged(true);
+    {
+        const QScopedValueRollback<bool> onlyMade(FRowsOnlyMade, true);
+        AfterRowsChanged(true);
+    }
     if (madeRows)
         *madeRows += made;
     return int(made.size());
@@ -222,7 +230,7 @@ bool TkyRepeatStripeContainer::Releasable(const TkyRepeatStripe *row) const
     return !(focus && row->isAncestorOf(focus)) && !(windowFocus && row->isAncestorOf(windowFocus));
 }
 
-void TkyRepeatStripeContainer::ReleaseSlot(int index)
+void TkyRepeatStripeContainer::ReleaseSlot(int index, bool spare)
 {
     TkyRepeatStripe *row = FSlots.at(index).Row;
     FSlots[index].Height = row->height();
@@ -231,7 +239,37 @@ void TkyRepeatStripeContainer::ReleaseSlot(int index)
     FRepeatStripes.removeOne(row);
     // Nothing the row bound stays bound once it is gone.
     row->UnassignControls();
+    if (spare && FPrintSpares.size() < kPrintBatch) {
+        // Hidden, it prints nothing and takes no focus until the print binds it again: not
+        // hidden for being far from the screen, as such a row still prints.
+        row->HideFrame();
+        ShowInSight(row);
+        row->hide();
+        FPrintSpares.append(row);
+        return;
+    }
     delete row; // its controls leave the tab chain: its neighbours' meet
+}
+
+void TkyRepeatStripeContainer::FreeRowsKeptForPrint()
+{
+    qDeleteAll(std::exchange(FPrintSpares, {}));
+    for (TkyRepeatStripe *row : std::as_const(FRepeatStripes))
+        for (TkyRepeatStripeContainer *inner : ListsWithin(row))
+            inner->FreeRowsKeptForPrint();
+}
+
+void TkyRepeatStripeContainer::ForgetRowlessPlaces()
+{
+    int estimate = FFirstChild ? FFirstChild->height() : 34;
+    for (TRowSlot &slot : FSlots) {
+        if (slot.Row) {
+            estimate = slot.Row->height();
+            continue;
+        }
+        slot.Height = estimate;
+        slot.Print.reset();
+    }
 }
 
 bool TkyRepeatStripeContainer::ReleaseRow(TkyRepeatStripe *row)
@@ -263,11 +301,11 @@ int TkyRepeatStripeContainer::MeasureRowsForPrint()
 {
     // A batch of rows is made, stacked and numbered once, read and given back: a list of
     // thousands never holds more than a batch of rows made for the measure.
-    constexpr int kBatch = 16;
+    // The rows given back are bound to the next batch's items.
     int measured = 0;
     for (qsizetype next = 0; next < FSlots.size();) {
         QList<int> indexes;
-        for (; next < FSlots.size() && indexes.size() < kBatch; ++next)
+        for (; next < FSlots.size() && indexes.size() < kPrintBatch; ++next)
             if (!FSlots.at(next).Row)
                 indexes.append(int(next));
         if (indexes.isEmpty())
@@ -285,7 +323,7 @@ int TkyRepeatStripeContainer::MeasureRowsForPrint()
                 inner->MeasureRowsForPrint();
             auto print = std::make_shared<const TRowPrint>(PrintOfRow(row));
             if (Releasable(row)) {
-                ReleaseSlot(index);
+                ReleaseSlot(index, true);
                 FSlots[index].Print = std::move(print);
             } else {
                 ChainRow(int(FRepeatStripes.indexOf(row)));
@@ -382,7 +420,9 @@ int TkyRepeatStripeContainer::MakeRowsForPrintWithin(int top, int bottom,
 void TkyRepeatStripeContainer::GiveBackRowMadeForPrint(TkyRepeatStripe *row)
 {
     // A row that stays takes its place in the tab order, which its making left out.
-    if (!ReleaseRow(row))
+    if (const int index = Releasable(row) ? SlotOf(row) : -1; index >= 0)
+        ReleaseSlot(index, true);
+    else
         ChainRow(int(FRepeatStripes.indexOf(row)));
 }
 
@@ -451,6 +491,13 @@ void TkyRepeatStripeContainer::SyncRows(bool assigned)
 {
     if (FSlots.isEmpty())
         return;
+    // Bound to another list (a row bound anew to another item), the places without a row hold
+    // the heights and prints of the other list's items.
+    if (const void *list = NodeHandler(); list != FSyncedList) {
+        if (FSyncedList)
+            ForgetRowlessPlaces();
+        FSyncedList = list;
+    }
     const int count = ItemCount();
     // Past the first few, a list on a paper leaves its rows to be made when they are shown.
     const int made = MakesRowsWhenShown() ? kRepeatRowsMadeAtOnce : count;
@@ -629,6 +676,14 @@ TkyRepeatStripe *TkyRepeatStripeContainer::ContinueStripe(TkyRepeatStripe *row,
 
 TkyRepeatStripe *TkyRepeatStripeContainer::NewRow(IkyXMLHandlerComponent *item)
 {
+    if (FMakingForPrint && item && !FPrintSpares.isEmpty()) {
+        // A row the print gave back, bound to the item: its controls are made already.
+        TkyRepeatStripe *row = FPrintSpares.takeLast();
+        row->SetNodeHandler(item);
+        row->resize(width(), row->height());
+        row->show();
+        return row;
+    }
     auto *newRow = static_cast<TkyRepeatStripe *>(FChildStripeClass->Create(nullptr));
     // Every widget made posts a request to be polished, and each later post to a widget that
     // still waits for one of its own (a memo's scroll bars lay themselves out as they are made)

@@ -32,7 +32,9 @@ class TkyRepeatStripe;
 // RowCount counts every item's place. Rows far from the screen are given back (ReleaseRowsOutside,
 // asked by the paper): the place keeps the row's height, and the row is made again, bound anew
 // to its item, once it comes near. A print makes the rows it paints and gives them back as it
-// goes (MeasureRowsForPrint, MakeRowsToPrint).
+// goes (MeasureRowsForPrint, MakeRowsToPrint); a row it gives back is kept, unbound and hidden,
+// and bound to the next item the print makes a row for, as making a row's controls costs many
+// times what binding them does (FreeRowsKeptForPrint lets them go once the print is done).
 class TkyRepeatStripeContainer;
 
 // What a row prints, in its own pixels, kept by its place once the row is given back: a print
@@ -92,8 +94,13 @@ public:
     // MakeRowsWithin for a print: the rows made stay out of the tab order, as they are given back
     // (GiveBackRowMadeForPrint) once painted.
     int MakeRowsForPrintWithin(int top, int bottom, QList<TkyRepeatStripe *> &made);
-    // Gives back a row made for a print; one that stays joins the tab order.
+    // Gives back a row made for a print, kept to be bound to the print's next item; one that
+    // stays joins the tab order.
     void GiveBackRowMadeForPrint(TkyRepeatStripe *row);
+    // Frees the rows a print kept to bind anew, here and in the lists within the rows made.
+    void FreeRowsKeptForPrint();
+    // The rows a print keeps to bind anew (at most a batch of the measure's).
+    int RowsKeptForPrint() const { return int(FPrintSpares.size()); }
     // Makes the row of each place that has none, a batch at a time, reads what it prints (with
     // the lists within it) and gives it back: its place then holds its height and its print.
     // The lists within the rows that stay made are measured too. The number of rows measured.
@@ -170,6 +177,9 @@ public:
     void SetOnSorszámUpdate(TNotifyEvent value) { FOnSorszámUpdate = std::move(value); }
     const TNotifyEvent &OnStripesChanged() const { return FOnStripesChanged; }
     void SetOnStripesChanged(TNotifyEvent value) { FOnStripesChanged = std::move(value); }
+    // While the list tells of rows made for items it held already (as they come near the screen
+    // or for a print): the items are as they were, only more of them have a row.
+    bool RowsOnlyMade() const { return FRowsOnlyMade; }
 
     // As high as the rows together.
     void AlignStripe() override;
@@ -223,8 +233,12 @@ private:
     };
     // Whether the row may be given back now.
     bool Releasable(const TkyRepeatStripe *row) const;
-    // Unbinds and frees the row of the place; the place keeps its height.
-    void ReleaseSlot(int index);
+    // Unbinds the row of the place and frees it, or, for a print (spare), keeps it hidden to be
+    // bound to the next item the print makes a row for; the place keeps its height.
+    void ReleaseSlot(int index, bool spare = false);
+    // The places without a row forget what they kept of another list's items: their heights
+    // are estimated again and their prints measured again.
+    void ForgetRowlessPlaces();
 
     void WireButtons(TkyRepeatStripe *row);
     // A row of ChildStripeClass bound to the item, on the list, shown; not listed.
@@ -264,8 +278,11 @@ private:
     bool FDeleteRequested = false;
     QString FDeleteWarningNaming;
     bool FButtonsVisible = true;
-    bool FPlacingRowsLater = false; // while AssignControls binds every row
-    bool FAddingRows = false;       // while rows are made to be placed once, after the last
-    bool FMakingForPrint = false;   // while rows are made to be printed and given back
+    bool FPlacingRowsLater = false;        // while AssignControls binds every row
+    bool FAddingRows = false;              // while rows are made to be placed once, after the last
+    bool FMakingForPrint = false;          // while rows are made to be printed and given back
+    QList<TkyRepeatStripe *> FPrintSpares; // owned: rows a print gave back, unbound and hidden
+    bool FRowsOnlyMade = false;            // while MakeRows tells of the rows it made
+    const void *FSyncedList = nullptr;     // the list whose items the places stand for
     TNotifyEvent FOnStripesChanged;
 };

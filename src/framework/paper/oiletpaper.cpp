@@ -297,6 +297,17 @@ void TOiletPaper::MeasureRowsForPrint()
     ForceRepairStripePosition();
 }
 
+void TOiletPaper::FreeRowsKeptForPrint()
+{
+    for (TkyStripe *stripe : std::as_const(FStripes)) {
+        QList<TkyRepeatStripeContainer *> lists = ListsWithin(stripe);
+        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
+            lists.prepend(list);
+        for (TkyRepeatStripeContainer *list : std::as_const(lists))
+            list->FreeRowsKeptForPrint();
+    }
+}
+
 namespace {
 
 // Gives back the rows of the list (whose top stands at top on the screen) farther than reach

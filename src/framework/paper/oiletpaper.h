@@ -94,6 +94,8 @@ public:
     // time, read for what it prints and given back (TkyRepeatStripeContainer::
     // MeasureRowsForPrint), so that the pages come out right without every row alive at once.
     void MeasureRowsForPrint();
+    // Once a print is done (or given up): frees the rows its lists kept to bind anew.
+    void FreeRowsKeptForPrint();
     // Gives back the rows of the stripes' lists that stand farther than FarRowsBand from the
     // screen, the lists within the rows kept looked through as well; the number given back. The
     // paper does it by itself once the current event is handled, after each repair.

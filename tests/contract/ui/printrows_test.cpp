@@ -1,7 +1,9 @@
+#include "contract/model/cegadatok.h"
 #include "contract/model/contractdocument.h"
 #include "contract/model/szerzodesminta.h"
 #include "contract/model/tagok.h"
 #include "contract/model/vezetes.h"
+#include "contract/ui/sections/alairo.h"
 #include "contract/ui/visualszmdoc.h"
 
 #include "framework/alrovatlist.h"
@@ -70,6 +72,21 @@ void FillJointGroups(TSzerződésminta *model, int count)
         for (int n = 0; n < 5; ++n)
             Enter(static_cast<TAlrovat_Név *>(ItemAt(group->EgyüttJegyzők, n))->Név,
                   u"G%1 N%2"_s.arg(g + 1).arg(n + 1));
+    }
+}
+
+// A Kft template of count activities, the name of every third long enough to take several lines
+// of its row: rows of two heights in turn.
+void FillActivities(TSzerződésminta *model, int count)
+{
+    IAlrovatList *list = model->ÁltalánosAdatok->CégTevékenységiKöre->Felsorolás;
+    for (int i = 0; i < count; ++i) {
+        QString name = u"Tevékenység %1"_s.arg(i + 1);
+        if (i % 3 == 1)
+            name += u" hosszú megnevezéssel"_s.repeated(12);
+        Enter(
+            static_cast<TAlrovat_CégTevékenységiKöre *>(ItemAt(list, i))->TevékenységiKörMegnevezés,
+            name);
     }
 }
 
@@ -304,6 +321,107 @@ TEST(TContractPrintRows, RowsFarFromTheScreenAreGivenBackAndMadeAgainWhenNear)
     QTest::keyClicks(edit, u"x"_s);
     EXPECT_EQ(hundredth->NodeText(), u"Tag 100ox"_s);
     EXPECT_EQ(list->height(), listHeight);
+}
+
+// The print binds the rows it gave back to the next items it makes rows for: the rows it makes
+// do not grow with the list (a row's controls cost many times their binding), and the pages are
+// those printed with every row made, a row bound anew to an item of another height among them
+// (activities whose names take one line and several in turn). The rows kept go with the print.
+TEST(TContractPrintRows, APrintBindsTheRowsItGaveBackToTheNextItems)
+{
+    struct TCase
+    {
+        const char *Name;
+        void (*Fill)(TSzerződésminta *, int);
+        int Short, Long;
+        int RowsPerItem;
+    };
+    const TCase cases[] = {{"members", FillMembers, 60, 240, 1},
+                           {"activities of two heights", FillActivities, 60, 240, 1},
+                           {"joint-signing groups", FillJointGroups, 30, 120, 6}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecordingMessages messages;
+        QTemporaryDir dir;
+        quint64 made[2] = {};
+        const int counts[2] = {c.Short, c.Long};
+        for (int n = 0; n < 2; ++n) {
+            SCOPED_TRACE(counts[n]);
+            const QString path = dir.filePath(u"list%1.xml"_s.arg(counts[n]));
+            const int count = counts[n];
+            ASSERT_NO_FATAL_FAILURE(
+                saveTemplate([&c, count](TSzerződésminta *model) { c.Fill(model, count); }, path));
+            ShownDocumentView<TkyVisualSZMDoc> shown;
+            ASSERT_TRUE(shown.view->OpenFile(path));
+            shown.Settle();
+            const qint64 aliveAtOpen = TkyRepeatStripe::Alive();
+            const TPrinted printed = PrintView(*shown.view);
+            made[n] = printed.RowsMade;
+            EXPECT_EQ(printed.Pages.size(), printed.Offered);
+            EXPECT_LE(TkyRepeatStripe::Alive(), aliveAtOpen) << "the rows kept outlived the print";
+            if (n == 1) {
+                shown.view->Paper()->MakeAllRows();
+                const TPrinted everyRow = PrintView(*shown.view);
+                ASSERT_EQ(everyRow.Pages.size(), printed.Pages.size());
+                for (int page = 0; page < printed.Pages.size(); ++page)
+                    EXPECT_EQ(Rendered(printed.Pages.at(page)), Rendered(everyRow.Pages.at(page)))
+                        << "page " << page + 1;
+            }
+        }
+        // Four times the items, not more rows made: a batch of the count's and the rows of the
+        // pages' first pieces.
+        EXPECT_LE(made[1], made[0] + quint64(4 * c.RowsPerItem))
+            << made[0] << " rows made for " << c.Short << " items";
+        EXPECT_LT(made[0], quint64(c.Short * c.RowsPerItem));
+    }
+}
+
+// The rows made for members the list held already (by a print, a batch at a time and for each
+// page, or by a scroll through the list) leave the members' signature lines as they stand: a
+// rebuild reads every member's name. The lines still hold every member's, and a member added
+// still gets a line.
+TEST(TContractPrintRows, RowsMadeForTheMembersLeaveTheSignatureLinesAsTheyStand)
+{
+    RecordingMessages messages;
+    QTemporaryDir dir;
+    constexpr int kMembers = 240;
+    const QString path = dir.filePath(u"members.xml"_s);
+    ASSERT_NO_FATAL_FAILURE(saveMembers(kMembers, path));
+    ShownDocumentView<TkyVisualSZMDoc> shown;
+    TkyVisualSZMDoc &view = *shown.view;
+    ASSERT_TRUE(view.OpenFile(path));
+    shown.Settle();
+    auto *lines = view.findChild<TkySZMSignatureLines *>();
+    ASSERT_NE(lines, nullptr);
+    const quint64 rebuilt = TkySZMSignatureLines::RebuildsInAll();
+
+    const TPrinted printed = PrintView(view);
+    EXPECT_GT(printed.Pages.size(), 40);
+    TOiletPaper *paper = view.Paper();
+    const int step = paper->viewport()->height();
+    for (int at = 0; at <= paper->VertScrollRange(); at += step) {
+        paper->SetVScrollPos(at);
+        shown.Settle();
+    }
+    EXPECT_EQ(TkySZMSignatureLines::RebuildsInAll(), rebuilt);
+    QStringList names;
+    for (int i = 0; i < kMembers; ++i)
+        names << u"Tag %1"_s.arg(i + 1);
+    EXPECT_EQ(lines->Names(), names);
+
+    // A member added after the last: a line of its own, named as it is typed.
+    TkyRepeatStripeContainer *list = membersList(view);
+    ASSERT_NE(list, nullptr);
+    TkyRepeatStripe *last = list->MakeRow(list->RowCount() - 1);
+    ASSERT_NE(last, nullptr);
+    paper->ScrollControlInView(last);
+    shown.Settle();
+    list->AddButtonClick(last);
+    QLineEdit *edit = nameEdit(memberName(view, kMembers));
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, u"Új Tag"_s);
+    EXPECT_EQ(lines->Names().size(), kMembers + 1);
+    EXPECT_EQ(lines->Names().value(kMembers), u"Új Tag"_s);
 }
 
 } // namespace contract_ui_printrows_test

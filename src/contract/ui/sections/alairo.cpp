@@ -32,6 +32,9 @@ QString TrimmedText(const xml::Node &start, const QStringList &path)
     }
 }
 
+// The rebuilds of every signature line from the members' names (tests count them).
+quint64 gLinesRebuilt = 0;
+
 } // namespace
 
 QString MemberName(const xml::Node &item)
@@ -126,6 +129,7 @@ void TkySZMSignatureLines::UpdateChildren(QObject *sender)
     // A keystroke in the last member's name costs its own line, not a walk of every member.
     if (UpdateLineOf(sender))
         return;
+    ++gLinesRebuilt;
     QList<xml::Node> items;
     const QStringList names = CollectNames(items);
     FLineOfItem.clear();
@@ -161,6 +165,11 @@ bool TkySZMSignatureLines::UpdateLineOf(QObject *sender)
         kyRepeatStripeContainer1->RepeatStripes().at(line))
         ->SetName(name);
     return true;
+}
+
+quint64 TkySZMSignatureLines::RebuildsInAll()
+{
+    return gLinesRebuilt;
 }
 
 QStringList TkySZMSignatureLines::Names() const

@@ -54,6 +54,9 @@ public:
     void UpdateChildren(QObject *sender = nullptr);
     // The names the lines show, in order.
     QStringList Names() const;
+    // How many times the lines were rebuilt from every member's name, over all signature lines:
+    // tests count the work.
+    static quint64 RebuildsInAll();
 
     TkyRepeatStripeContainer *kyRepeatStripeContainer1;
 

@@ -258,9 +258,11 @@ TkySZM_tagok_adatai::TkySZM_tagok_adatai(QWidget *parent, const TOutline &outlin
     if (FHideNumber)
         static_cast<TkySZMRS_tag_base *>(design)->kyLabel1->hide();
     // A row set changed: after a delete the item leaves the model only once the rows were
-    // renumbered, so the numbering tells of it too.
+    // renumbered, so the numbering tells of it too. Rows made for members the list held
+    // already (near the screen, or a batch of a print's) leave the signature lines as they
+    // stand: each rebuild reads every member's name.
     const auto rowsChanged = [this](TkyRepeatStripeContainer *container) {
-        if (FTagChange)
+        if (FTagChange && !container->RowsOnlyMade())
             FTagChange(container);
         InstallTagChange();
     };

@@ -96,10 +96,15 @@ void TkySZM_Tevekenysegi_kor_panel_numbered::SetSorszám(const QString &value)
         kylblNumbering->adjustSize();
         kylblNumbering->move(left, kylblNumbering->y());
         kyMemo1->move(kylblNumbering->geometry().right() + 1 + 3, kyMemo1->y());
-        kylblNumbering->resize(kylblNumbering->width(), kyMemo1->height());
         kylblNumbering->show();
     }
     kyMemo1->resize(width() - kyMemo1->x(), kyMemo1->height());
+    // The text takes the lines of the width beside the number: fitted before (the row bound
+    // first, or bound anew with another number's width), it would keep another width's lines.
+    if (kyMemo1->AutoHeight())
+        kyMemo1->AdjustHeight();
+    if (!text.isEmpty())
+        kylblNumbering->resize(kylblNumbering->width(), kyMemo1->height());
     kyMemo1->update();
 }
 
