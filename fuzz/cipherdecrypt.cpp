@@ -5,6 +5,7 @@
 
 #include "framework/codepage.h"
 #include "framework/exception.h"
+#include "framework/xmlreading.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QByteArray plain = DecryptBytes(bytes);
         if (plain.size() > bytes.size())
             abort();
-        // Read as the stores read it: held to a document's bounds on nodes and nesting, not on
-        // its text.
-        (void)xml::Document::parse(FromCP1250(plain), xml::ParseOptions{false, false});
+        // Read as the stores read it, held to the stores' bounds.
+        (void)xml::Document::parse(FromCP1250(plain), StoreReadOptions());
     } catch (const Exception &) {
         // refused: too short, a damaged last block, or no XML inside
     }

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the DOM parser. Whatever parses must be readable through the node API
 // and must come out as text that parses again to the same canonical form: a document the program
-// can open, it can also save.
+// can open, held to a document's bounds, it can also save.
 #include "framework/xml/dom.h"
+#include "framework/xmlreading.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const bool keepBlanks : {false, true}) {
         std::unique_ptr<xml::Document> document;
         try {
-            document = xml::Document::parse(bytes, xml::ParseOptions{keepBlanks});
+            document = xml::Document::parse(bytes, DocumentReadOptions(keepBlanks));
         } catch (const xml::Error &) {
             continue;
         }
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         std::unique_ptr<xml::Document> again;
         try {
-            again = xml::Document::parse(written, xml::ParseOptions{keepBlanks});
+            again = xml::Document::parse(written, DocumentReadOptions(keepBlanks));
         } catch (const xml::Error &) {
             abort(); // what we write must read back
         }
