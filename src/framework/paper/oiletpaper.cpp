@@ -444,7 +444,17 @@ void TOiletPaper::ScrollControlInView(QWidget *control)
         return;
     constexpr int margin = 8; // room left around the control when the view must move
     const QRect view = viewport()->rect();
-    const QRect rect(control->mapTo(viewport(), QPoint(0, 0)), control->size());
+    QRect rect(control->mapTo(viewport(), QPoint(0, 0)), control->size());
+    // A stripe far from the screen is hidden where it stood when it was last near: its controls
+    // stand where its place on the paper puts them.
+    for (TkyStripe *stripe : std::as_const(FStripes))
+        if (stripe->isHidden() && (stripe == control || stripe->isAncestorOf(control))) {
+            const QScrollBar *bar = verticalScrollBar();
+            const int p = bar->maximum() > bar->minimum() ? bar->value() : 0;
+            rect.moveTop(FEntries.value(stripe).Tag - p +
+                         (stripe == control ? 0 : control->mapTo(stripe, QPoint()).y()));
+            break;
+        }
     auto distance = [margin](int top, int bottom, int viewTop, int viewBottom) {
         if (top < viewTop || bottom - top > viewBottom - viewTop)
             return top - viewTop -

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
+#include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -412,10 +413,15 @@ TEST(TContractPrintRows, RowsMadeForTheMembersLeaveTheSignatureLinesAsTheyStand)
     // A member added after the last: a line of its own, named as it is typed.
     TkyRepeatStripeContainer *list = membersList(view);
     ASSERT_NE(list, nullptr);
-    TkyRepeatStripe *last = list->MakeRow(list->RowCount() - 1);
+    // The members' chapter stands far above the end of the paper: brought into view, the last
+    // row stays made.
+    QPointer<TkyRepeatStripe> last = list->MakeRow(list->RowCount() - 1);
     ASSERT_NE(last, nullptr);
     paper->ScrollControlInView(last);
     shown.Settle();
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(paper->viewport()->rect().intersects(
+        QRect(last->mapTo(paper->viewport(), QPoint()), last->size())));
     list->AddButtonClick(last);
     QLineEdit *edit = nameEdit(memberName(view, kMembers));
     ASSERT_NE(edit, nullptr);
