@@ -1539,9 +1539,22 @@ QStringList requestFixtures()
 // in its field: no request file of the fixtures that the program opens (the others hold parts of
 // requests, for the upgrade's tests), and no request of any kind with every page class filled,
 // shows one while its pages are shown one by one and printed.
+//
+// Under the address sanitizer a fixture is shown and printed only where it holds a page class no
+// fixture before it held (a class's pages run the same code in every file, and showing and printing
+// a request costs a minute there); the requests of every page class below are all shown and
+// printed. The normal build shows and prints every fixture.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFixturesOfNewPageClassesOnly = true;
+#else
+constexpr bool kFixturesOfNewPageClassesOnly = false;
+#endif
+
 TEST_F(WholeRequest, NoPopupOpensWhileEveryPageIsShownAndPrinted)
 {
     QStringList opened;
+    int shown = 0;                // the fixtures shown and printed
+    QSet<QString> fixtureClasses; // the page classes of the fixtures shown
     int listsOpened = 0;
     QSet<QString> pagesSwept; // the page classes whose lists were opened
     for (const QString &file : requestFixtures()) {
@@ -1550,14 +1563,29 @@ TEST_F(WholeRequest, NoPopupOpensWhileEveryPageIsShownAndPrinted)
         if (!workspace.Open(file))
             continue;
         opened << QFileInfo(file).fileName();
+        bool newClass = false;
+        for (TStripeReference *reference : workspace.View->Paper()->StripeReferenceList())
+            if (!fixtureClasses.contains(reference->StripeClass()->Name)) {
+                fixtureClasses.insert(reference->StripeClass()->Name);
+                newClass = true;
+            }
+        const bool registration = QFileInfo(file).fileName() == u"kft-registration.xml"_s;
+        if (kFixturesOfNewPageClassesOnly && !newClass && !registration) {
+            workspace.FreeView();
+            continue;
+        }
+        ++shown;
         ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
         expectNoPopupWhileShownAndPrinted(workspace.View);
         // A reopened registration with its attachments: each list opened, then the paper moved.
-        if (QFileInfo(file).fileName() == u"kft-registration.xml"_s)
+        if (registration)
             listsOpened += expectNoListOutlivesItsField(workspace.View, pagesSwept);
         workspace.FreeView();
     }
     EXPECT_GE(opened.size(), 15) << opened.join(u' ').toStdString();
+    EXPECT_GE(shown, kFixturesOfNewPageClassesOnly ? 2 : opened.size());
+    std::printf("%d of %lld request fixtures shown and printed\n", shown,
+                static_cast<long long>(opened.size()));
     EXPECT_TRUE(opened.contains(u"request.xml"_s)) << opened.join(u' ').toStdString();
     for (const TRequestKind &request : coveringRequests()) {
         SCOPED_TRACE(nameOf(request).toStdString());
