@@ -380,7 +380,10 @@ TEST(PropertyUsageDialog, TheSaveDialogOpensCentredOnTheMainWindow)
             p.ComboBox2->setCurrentIndex(0);
         });
         QRect saveDialog;
-        QRect seen; // where the dialog stood at the last look: it is read once it stays put
+        // Where the dialog stood at the last look: it is read once it stayed put over many turns
+        // of the event loop (a loaded machine delivers its last resize late).
+        QRect seen;
+        int steady = 0;
         QTimer watch;
         watch.setInterval(10);
         QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -390,8 +393,11 @@ TEST(PropertyUsageDialog, TheSaveDialogOpensCentredOnTheMainWindow)
                     continue;
                 if (dialog->geometry() != seen) {
                     seen = dialog->geometry();
+                    steady = 0;
                     continue;
                 }
+                if (++steady < 25)
+                    continue;
                 saveDialog = seen;
                 dialog->reject();
             }
