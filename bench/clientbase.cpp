@@ -120,12 +120,11 @@ void BM_BareParse(benchmark::State &state)
 }
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_ClientBaseLoad(benchmark::State &state)
+// The start's read of the client base in the folders, timed, with the most resident memory one
+// read adds (MiB); a read whose count of entries opened fails the check skips with the error.
+template<typename Check>
+void TimeLoads(benchmark::State &state, Check opened, const char *error)
 {
-    const bool indented = state.range(0) != 0;
-    Folders &f = folders();
-    if (indented)
-        QFile::remove(f.base), QFile::copy(f.indented, f.base);
     double grown = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -136,11 +135,21 @@ void BM_ClientBaseLoad(benchmark::State &state)
         base.Load();
         state.PauseTiming();
         grown = std::max(grown, ResidentMiB() - before);
-        if (base.DocumentElement().childCount() != kClients)
-            state.SkipWithError("the base did not open whole");
+        if (!opened(base.DocumentElement().childCount()))
+            state.SkipWithError(error);
         state.ResumeTiming();
     }
     state.counters["MiB"] = grown;
+}
+
+void BM_ClientBaseLoad(benchmark::State &state)
+{
+    const bool indented = state.range(0) != 0;
+    Folders &f = folders();
+    if (indented)
+        QFile::remove(f.base), QFile::copy(f.indented, f.base);
+    TimeLoads(
+        state, [](auto clients) { return clients == kClients; }, "the base did not open whole");
 }
 BENCHMARK(BM_ClientBaseLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -236,21 +245,8 @@ void BM_StoreShapeLoad(benchmark::State &state)
     Folders &f = folders();
     QFile::remove(f.base);
     QFile::copy(shapeFiles().enciphered[state.range(0)], f.base);
-    double grown = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        GiveFreeMemoryBack();
-        const double before = ResidentMiB();
-        state.ResumeTiming();
-        shell::ClientBase base;
-        base.Load();
-        state.PauseTiming();
-        grown = std::max(grown, ResidentMiB() - before);
-        if (base.DocumentElement().childCount() == 0)
-            state.SkipWithError("the shape did not open");
-        state.ResumeTiming();
-    }
-    state.counters["MiB"] = grown;
+    TimeLoads(
+        state, [](auto clients) { return clients > 0; }, "the shape did not open");
 }
 BENCHMARK(BM_StoreShapeLoad)->DenseRange(0, StoreShapes - 1)->Unit(benchmark::kMillisecond);
 

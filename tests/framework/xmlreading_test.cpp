@@ -454,7 +454,11 @@ TEST(XmlReading, AStoreIsHeldToItsOwnNodeBounds)
             const auto encoded = [&](const QByteArray &bytes) {
                 return utf16 ? toUtf16(QString::fromLatin1(bytes), true, true) : bytes;
             };
-            EXPECT_NO_THROW((void)Document::parse(encoded(c.atBound), store));
+            // A tree of millions of nodes is built the same way whatever the bound: under the
+            // address sanitizer only the first case's is, every case's refusal still read.
+            if (!kUnderAddressSanitizer || &c == &cases[0]) {
+                EXPECT_NO_THROW((void)Document::parse(encoded(c.atBound), store));
+            }
             try {
                 (void)Document::parse(encoded(c.pastBound), store);
                 ADD_FAILURE() << "read";

@@ -237,6 +237,15 @@ void TOiletPaper::RepairListRows(TkyRepeatStripeContainer *list, int h, const QW
 
 namespace {
 
+// The lists of a stripe of the paper: the stripe itself if it is one, then those within it.
+QList<TkyRepeatStripeContainer *> ListsOfStripe(TkyStripe *stripe)
+{
+    QList<TkyRepeatStripeContainer *> lists = ListsWithin(stripe);
+    if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
+        lists.prepend(list);
+    return lists;
+}
+
 // Every row of the list made, and of the lists within its rows.
 void MakeEveryRow(TkyRepeatStripeContainer *list)
 {
@@ -276,10 +285,7 @@ qsizetype TOiletPaper::StripeIndexHolding(const QWidget *widget) const
 void TOiletPaper::MakeAllRows()
 {
     for (TkyStripe *stripe : std::as_const(FStripes)) {
-        QList<TkyRepeatStripeContainer *> lists = ListsWithin(stripe);
-        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
-            lists.prepend(list);
-        for (TkyRepeatStripeContainer *list : std::as_const(lists))
+        for (TkyRepeatStripeContainer *list : ListsOfStripe(stripe))
             MakeEveryRow(list);
     }
     ForceRepairStripePosition();
@@ -288,10 +294,7 @@ void TOiletPaper::MakeAllRows()
 void TOiletPaper::MeasureRowsForPrint()
 {
     for (TkyStripe *stripe : std::as_const(FStripes)) {
-        QList<TkyRepeatStripeContainer *> lists = ListsWithin(stripe);
-        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
-            lists.prepend(list);
-        for (TkyRepeatStripeContainer *list : std::as_const(lists))
+        for (TkyRepeatStripeContainer *list : ListsOfStripe(stripe))
             list->MeasureRowsForPrint();
     }
     ForceRepairStripePosition();
@@ -300,10 +303,7 @@ void TOiletPaper::MeasureRowsForPrint()
 void TOiletPaper::FreeRowsKeptForPrint()
 {
     for (TkyStripe *stripe : std::as_const(FStripes)) {
-        QList<TkyRepeatStripeContainer *> lists = ListsWithin(stripe);
-        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
-            lists.prepend(list);
-        for (TkyRepeatStripeContainer *list : std::as_const(lists))
+        for (TkyRepeatStripeContainer *list : ListsOfStripe(stripe))
             list->FreeRowsKeptForPrint();
     }
 }
@@ -374,10 +374,7 @@ void TOiletPaper::ReleaseFarRowsSoon()
 void TOiletPaper::MakeRowOf(const IkyXMLHandlerComponent *handler)
 {
     for (TkyStripe *stripe : std::as_const(FStripes)) {
-        QList<TkyRepeatStripeContainer *> lists = ListsWithin(stripe);
-        if (auto *list = qobject_cast<TkyRepeatStripeContainer *>(stripe))
-            lists.prepend(list);
-        for (TkyRepeatStripeContainer *list : std::as_const(lists))
+        for (TkyRepeatStripeContainer *list : ListsOfStripe(stripe))
             if (MakeRowsHolding(list, handler))
                 return;
     }

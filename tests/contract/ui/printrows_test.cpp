@@ -171,6 +171,28 @@ QImage Rendered(const QPicture &page)
     return image;
 }
 
+// Saves a template whose list fill grows to count items and opens it in the shown view.
+void openListOf(void (*fill)(TSzerződésminta *, int), int count, const QTemporaryDir &dir,
+                ShownDocumentView<TkyVisualSZMDoc> &shown)
+{
+    const QString path = dir.filePath(u"list%1.xml"_s.arg(count));
+    ASSERT_NO_FATAL_FAILURE(
+        saveTemplate([fill, count](TSzerződésminta *model) { fill(model, count); }, path));
+    ASSERT_TRUE(shown.view->OpenFile(path));
+    shown.Settle();
+}
+
+// The pages printed are those the view prints with every row made.
+void expectPagesAsWithEveryRowMade(TkyVisualSZMDoc &view, const TPrinted &printed)
+{
+    view.Paper()->MakeAllRows();
+    const TPrinted everyRow = PrintView(view);
+    ASSERT_EQ(everyRow.Pages.size(), printed.Pages.size());
+    for (int page = 0; page < printed.Pages.size(); ++page)
+        EXPECT_EQ(Rendered(printed.Pages.at(page)), Rendered(everyRow.Pages.at(page)))
+            << "page " << page + 1;
+}
+
 // A template of a long list prints every item on the pages it counted, the same pages as with
 // every row made, while only the rows of a page or two are alive at once: each row is made for
 // the count and for its page and given back at once, and the print leaves no pile of posted
@@ -195,13 +217,9 @@ TEST(TContractPrintRows, APrintMakesTheRowsOfEachPageAndGivesThemBack)
         const int counts[2] = {c.Short, c.Long};
         for (int n = 0; n < 2; ++n) {
             SCOPED_TRACE(counts[n]);
-            const QString path = dir.filePath(u"list%1.xml"_s.arg(counts[n]));
             const int count = counts[n];
-            ASSERT_NO_FATAL_FAILURE(
-                saveTemplate([&c, count](TSzerződésminta *model) { c.Fill(model, count); }, path));
             ShownDocumentView<TkyVisualSZMDoc> shown;
-            ASSERT_TRUE(shown.view->OpenFile(path));
-            shown.Settle();
+            ASSERT_NO_FATAL_FAILURE(openListOf(c.Fill, count, dir, shown));
             const qint64 aliveAtOpen = TkyRepeatStripe::Alive();
             lazily[n] = PrintView(*shown.view);
             const TPrinted &printed = lazily[n];
@@ -212,13 +230,7 @@ TEST(TContractPrintRows, APrintMakesTheRowsOfEachPageAndGivesThemBack)
             EXPECT_LE(printed.RowsMade, quint64(3 * c.RowsPerItem * count));
             EXPECT_LE(TkyRepeatStripe::Alive(), aliveAtOpen + 8 * c.RowsPerItem);
             if (n == 1) {
-                // The same pages as printed with every row made.
-                shown.view->Paper()->MakeAllRows();
-                const TPrinted everyRow = PrintView(*shown.view);
-                ASSERT_EQ(everyRow.Pages.size(), printed.Pages.size());
-                for (int page = 0; page < printed.Pages.size(); ++page)
-                    EXPECT_EQ(Rendered(printed.Pages.at(page)), Rendered(everyRow.Pages.at(page)))
-                        << "page " << page + 1;
+                ASSERT_NO_FATAL_FAILURE(expectPagesAsWithEveryRowMade(*shown.view, printed));
             }
         }
         EXPECT_GT(lazily[1].Pages.size(), 2 * lazily[0].Pages.size());
@@ -348,25 +360,16 @@ TEST(TContractPrintRows, APrintBindsTheRowsItGaveBackToTheNextItems)
         const int counts[2] = {c.Short, c.Long};
         for (int n = 0; n < 2; ++n) {
             SCOPED_TRACE(counts[n]);
-            const QString path = dir.filePath(u"list%1.xml"_s.arg(counts[n]));
             const int count = counts[n];
-            ASSERT_NO_FATAL_FAILURE(
-                saveTemplate([&c, count](TSzerződésminta *model) { c.Fill(model, count); }, path));
             ShownDocumentView<TkyVisualSZMDoc> shown;
-            ASSERT_TRUE(shown.view->OpenFile(path));
-            shown.Settle();
+            ASSERT_NO_FATAL_FAILURE(openListOf(c.Fill, count, dir, shown));
             const qint64 aliveAtOpen = TkyRepeatStripe::Alive();
             const TPrinted printed = PrintView(*shown.view);
             made[n] = printed.RowsMade;
             EXPECT_EQ(printed.Pages.size(), printed.Offered);
             EXPECT_LE(TkyRepeatStripe::Alive(), aliveAtOpen) << "the rows kept outlived the print";
             if (n == 1) {
-                shown.view->Paper()->MakeAllRows();
-                const TPrinted everyRow = PrintView(*shown.view);
-                ASSERT_EQ(everyRow.Pages.size(), printed.Pages.size());
-                for (int page = 0; page < printed.Pages.size(); ++page)
-                    EXPECT_EQ(Rendered(printed.Pages.at(page)), Rendered(everyRow.Pages.at(page)))
-                        << "page " << page + 1;
+                ASSERT_NO_FATAL_FAILURE(expectPagesAsWithEveryRowMade(*shown.view, printed));
             }
         }
         // Four times the items, not more rows made: a batch of the count's and the rows of the
