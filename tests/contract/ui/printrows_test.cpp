@@ -261,6 +261,15 @@ QLineEdit *nameEdit(TkyNodeHandler *name)
     return bound ? qobject_cast<QLineEdit *>(bound->GetComponent()) : nullptr;
 }
 
+// Saves a template of count members and opens it in the shown view.
+void openMembersOf(int count, const QTemporaryDir &dir, ShownDocumentView<TkyVisualSZMDoc> &shown)
+{
+    const QString path = dir.filePath(u"members.xml"_s);
+    ASSERT_NO_FATAL_FAILURE(saveMembers(count, path));
+    ASSERT_TRUE(shown.view->OpenFile(path));
+    shown.Settle();
+}
+
 // Scrolled through a long list, the rows far from the screen are given back and the rows near it
 // made again: the rows alive stay those of a few screens, a row made again shows its item as
 // typed, takes typing, and the row that holds the focus stays however far the paper goes.
@@ -269,12 +278,9 @@ TEST(TContractPrintRows, RowsFarFromTheScreenAreGivenBackAndMadeAgainWhenNear)
     RecordingMessages messages;
     QTemporaryDir dir;
     constexpr int kMembers = 150;
-    const QString path = dir.filePath(u"members.xml"_s);
-    ASSERT_NO_FATAL_FAILURE(saveMembers(kMembers, path));
     ShownDocumentView<TkyVisualSZMDoc> shown;
+    ASSERT_NO_FATAL_FAILURE(openMembersOf(kMembers, dir, shown));
     TkyVisualSZMDoc &view = *shown.view;
-    ASSERT_TRUE(view.OpenFile(path));
-    shown.Settle();
     TOiletPaper *paper = view.Paper();
     TkyRepeatStripeContainer *list = membersList(view);
     ASSERT_NE(list, nullptr);
@@ -389,12 +395,9 @@ TEST(TContractPrintRows, RowsMadeForTheMembersLeaveTheSignatureLinesAsTheyStand)
     RecordingMessages messages;
     QTemporaryDir dir;
     constexpr int kMembers = 240;
-    const QString path = dir.filePath(u"members.xml"_s);
-    ASSERT_NO_FATAL_FAILURE(saveMembers(kMembers, path));
     ShownDocumentView<TkyVisualSZMDoc> shown;
+    ASSERT_NO_FATAL_FAILURE(openMembersOf(kMembers, dir, shown));
     TkyVisualSZMDoc &view = *shown.view;
-    ASSERT_TRUE(view.OpenFile(path));
-    shown.Settle();
     auto *lines = view.findChild<TkySZMSignatureLines *>();
     ASSERT_NE(lines, nullptr);
     const quint64 rebuilt = TkySZMSignatureLines::RebuildsInAll();
