@@ -252,7 +252,7 @@ bool isTagNameEnd(char16_t c)
 }
 
 // The scan of checkAttributeCounts over single bytes, which is what nearly every file is: the
-// bytes between the signs that matter are skipped with memchr and memmem, not looked at one by
+// bytes between the signs that matter are skipped with memchr, not looked at one by
 // one. Each sign's next position is kept until the scan passes it, so no stretch of the data is
 // searched twice for the same sign, whatever the markup.
 void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &totals)
@@ -275,12 +275,24 @@ void checkAttributeCountsInBytes(const char *data, qsizetype units, ScanTotals &
     };
     NextOf open{data, units, '<'}, close{data, units, '>'}, doubleQuote{data, units, '"'},
         singleQuote{data, units, '\''};
-    // The index just past the first occurrence of the terminator from i, or units.
+    // The index just past the first occurrence of the terminator from i, or units. Found through
+    // its first sign with memchr, which reads only as far as the sign: memmem may read (and a
+    // checked build's memmem does read) the whole rest of the data at every call, which made a file
+    // of many comments cost the square of its size there.
     auto skipPast = [&](qsizetype i, std::string_view terminator) {
-        const void *found =
-            memmem(data + i, size_t(units - i), terminator.data(), terminator.size());
-        return found ? static_cast<const char *>(found) - data + qsizetype(terminator.size())
-                     : units;
+        const auto length = qsizetype(terminator.size());
+        while (units - i >= length) {
+            const void *found = std::memchr(data + i, terminator.front(), size_t(units - i));
+            if (!found)
+                break;
+            const qsizetype at = static_cast<const char *>(found) - data;
+            if (units - at < length)
+                break;
+            if (std::memcmp(data + at, terminator.data(), size_t(length)) == 0)
+                return at + length;
+            i = at + 1;
+        }
+        return units;
     };
     qsizetype i = 0;
     for (;;) {
