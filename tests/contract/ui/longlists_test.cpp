@@ -176,6 +176,8 @@ TEST(TContractLongLists, ListsPastTheOldBoundOpenSaveReopenAndShowTheirLastItem)
 {
     RecordingMessages messages;
     for (const ListCase &c : kCases) {
+        if (!longlists::TriedInThisBuild(c.count, MaxContractMemberListItems))
+            continue;
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"lista.xml"_s);

@@ -75,7 +75,13 @@ TEST(ContractRowStates, EveryStateIsTheSameWithEveryRowMade)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QStringList names = TemplateFixtures();
+    QStringList names = TemplateFixtures();
+#if defined(__SANITIZE_ADDRESS__)
+    // A file takes some ten seconds here under the address sanitizer: it tries the filled template
+    // of each form, which holds every list of its form, and the new ones below; the other builds
+    // try every fixture, old versions' among them.
+    names = names.filter(u"/filled-"_s);
+#endif
     QStringList files;
     for (const QString &name : std::as_const(names))
         files << withGrownLists(dir, stampedFixture(dir, name));

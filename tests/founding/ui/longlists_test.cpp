@@ -165,6 +165,8 @@ TEST(TFoundingLongLists, ListsPastTheOldBoundOpenSaveReopenAndShowTheirLastItem)
 {
     RecordingMessages messages;
     for (const ListCase &c : kCases) {
+        if (!longlists::TriedInThisBuild(c.count, MaxFoundingMemberListItems))
+            continue;
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"lista.xml"_s);

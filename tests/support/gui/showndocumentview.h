@@ -64,6 +64,21 @@ struct ListCase
     std::function<TkyNodeHandler *(FieldOf...)> field;
 };
 
+// Whether the sweep tries a list of count items in this build. The address sanitizer's build
+// leaves out the lists longer than most: the code a list of 3,000 items runs is the code of a list
+// of 1,000 (its rows, its save, its bound), each row some hundred times slower there, and the
+// members' list still runs at its bound. The other builds try every list.
+inline bool TriedInThisBuild(int count, int most)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return count <= most;
+#else
+    (void)most;
+    (void)count;
+    return true;
+#endif
+}
+
 // The text the sweeps give the list's item i.
 inline QString ItemText(int i)
 {
