@@ -19,3 +19,5 @@ void TkyIconHandler::SetKYStateAndHint(TkyState value, const QString &hint)
     FHint = hint;
     FLVListItem->SetHint(hint);
 }
+
+#include "moc_kyiconhandler.cpp"

@@ -145,3 +145,5 @@ QString TkyComplexNamePicker::ResultText() const
 }
 
 } // namespace contract
+
+#include "moc_namepickers.cpp"

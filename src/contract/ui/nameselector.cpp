@@ -285,3 +285,5 @@ bool TfmeNameSelector::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace contract
+
+#include "moc_nameselector.cpp"

@@ -140,3 +140,5 @@ TkySzerzodesmintaKezdeteEgyszKft::TkySzerzodesmintaKezdeteEgyszKft(QWidget *pare
 }
 
 } // namespace contract
+
+#include "moc_szerzodesmintakezdete.cpp"

@@ -120,3 +120,5 @@ void TkySZM_Address_field::EditorOpened(TkyAddressEdit *editor)
 }
 
 } // namespace contract
+
+#include "moc_szmaddress.cpp"

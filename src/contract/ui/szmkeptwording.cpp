@@ -152,3 +152,5 @@ void FollowKeptWordings(QWidget *frame, TPageBindings &bindings)
 }
 
 } // namespace contract
+
+#include "moc_szmkeptwording.cpp"

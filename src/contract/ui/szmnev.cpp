@@ -64,3 +64,5 @@ void TkySZM_nev::LaunchComplexNamePicker()
 }
 
 } // namespace contract
+
+#include "moc_szmnev.cpp"

@@ -179,3 +179,5 @@ TkySZM_nev_kamara_cim::TkySZM_nev_kamara_cim(QWidget *parent)
 }
 
 } // namespace contract
+
+#include "moc_szmnevcim.cpp"

@@ -58,3 +58,5 @@ TkySZMFirmPicker::TkySZMFirmPicker(QWidget *parent)
 }
 
 } // namespace contract
+
+#include "moc_szmpickers.cpp"

@@ -346,3 +346,5 @@ void TkyVisualSZMDoc::Print()
 }
 
 } // namespace contract
+
+#include "moc_visualszmdoc.cpp"

@@ -142,3 +142,5 @@ bool RunExportChoiceDialog(TkyExportChoiceDialog &dialog)
         return false;
     }
 }
+
+#include "moc_exportchoicedialog.cpp"

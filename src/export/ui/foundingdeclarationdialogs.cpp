@@ -303,3 +303,5 @@ bool RunFoundingDeclaration(TFoundingDeclarationKind kind, const TLétesítőOki
     dialog->SetSink(sink);
     return RunExportChoiceDialog(*dialog);
 }
+
+#include "moc_foundingdeclarationdialogs.cpp"

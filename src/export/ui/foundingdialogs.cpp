@@ -357,3 +357,5 @@ bool TkyPropertyUsage::GeneratePropertyUsage()
     GetPropertyNode(property);
     return SaveAndOpen(GeneratePropertyUsageRTF(*dom, ComboBox1->currentText(), property, Lawyer));
 }
+
+#include "moc_foundingdialogs.cpp"

@@ -248,3 +248,5 @@ void RunPersonCheckList(TDeclarationKind kind, xml::Document &request, const TLa
         break;
     }
 }
+
+#include "moc_kypersonchecklist.cpp"

@@ -252,3 +252,5 @@ void TkySubscriberPicker::done(int result)
         });
     QDialog::done(result);
 }
+
+#include "moc_kysubscriberpicker.cpp"

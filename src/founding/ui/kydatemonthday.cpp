@@ -65,3 +65,5 @@ void TkyDateMonthDay::Change()
     if (FOnChange)
         FOnChange(this);
 }
+
+#include "moc_kydatemonthday.cpp"

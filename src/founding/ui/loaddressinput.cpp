@@ -93,3 +93,5 @@ void TkyLOAddressInput::SetKYStateAndHint(TkyState value, const QString &hint)
 }
 
 } // namespace founding
+
+#include "moc_loaddressinput.cpp"

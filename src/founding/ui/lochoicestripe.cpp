@@ -293,3 +293,5 @@ void TkyLOChoiceStripe::CheckedFalse(int branch, bool &allowChange)
 }
 
 } // namespace founding
+
+#include "moc_lochoicestripe.cpp"

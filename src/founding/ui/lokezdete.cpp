@@ -217,3 +217,5 @@ void TkyLOFejezetCim::SetTitle(const QString &title)
 }
 
 } // namespace founding
+
+#include "moc_lokezdete.cpp"

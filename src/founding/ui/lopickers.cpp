@@ -347,3 +347,5 @@ bool PickNTSzemély(TkyNodeHandler *from, TNTSzemély &személy)
 }
 
 } // namespace founding
+
+#include "moc_lopickers.cpp"

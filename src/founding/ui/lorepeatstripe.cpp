@@ -96,3 +96,5 @@ void TkyLORepeatStripeContainer::RemoveItem(IkyXMLHandlerComponent *item)
 }
 
 } // namespace founding
+
+#include "moc_lorepeatstripe.cpp"

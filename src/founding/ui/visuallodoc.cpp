@@ -169,3 +169,5 @@ TDocumentInformation TkyVisualLODoc::DocumentInformation()
 }
 
 } // namespace founding
+
+#include "moc_visuallodoc.cpp"

@@ -454,3 +454,5 @@ void TCRBase::ApplyLook()
     }
     update();
 }
+
+#include "moc_crbase.cpp"

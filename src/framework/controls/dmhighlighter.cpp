@@ -153,3 +153,5 @@ void TdmHighlighter::miSelectAllClick()
     if (EditItemsActive())
         onEdit(FCustomEdit, [](auto *edit) { edit->selectAll(); });
 }
+
+#include "moc_dmhighlighter.cpp"

@@ -113,3 +113,5 @@ void DrawDropButton(QPainter &painter, const QWidget *control, const QRect &butt
         painter.drawRect(topLeft.x() + row, topLeft.y() + row, arrowWidth - 2 * row, 1);
     painter.restore();
 }
+
+#include "moc_droplist.cpp"

@@ -831,3 +831,5 @@ void TFramedBoxes::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     DistributeColumnWidths();
 }
+
+#include "moc_framedboxes.cpp"

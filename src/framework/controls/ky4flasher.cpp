@@ -197,3 +197,5 @@ QColor BlendColors(const QColor &normal, const QColor &error, float factor)
     return QColor(blend(normal.red(), error.red()), blend(normal.green(), error.green()),
                   blend(normal.blue(), error.blue()));
 }
+
+#include "moc_ky4flasher.cpp"

@@ -87,3 +87,5 @@ void TkyCheckBox::PaintGlyph(QPainter &painter)
 {
     PaintCheckBoxOnCanvas(painter, GlyphPosition(), BoxSize(), SelType(), FState, *this);
 }
+
+#include "moc_kycheckbox.cpp"

@@ -499,3 +499,5 @@ void TkyCheckTextGroup::SetExtendedPopup(bool value)
     for (TkyCheckText *member : std::as_const(FMembers))
         member->SetExtendedPopup(value);
 }
+
+#include "moc_kychecktext.cpp"

@@ -181,3 +181,5 @@ void TkyDate::DoPrintTo(QPainter *painter, int x, int y)
     DrawCaptionsUnder(*painter, false);
     painter->restore();
 }
+
+#include "moc_kydate.cpp"

@@ -32,3 +32,5 @@ QString TkyDateSimple::GetXMLValue()
         Change();
     return value;
 }
+
+#include "moc_kydatesimple.cpp"

@@ -337,3 +337,5 @@ void TkyEdit::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
     event->accept();
 }
+
+#include "moc_kyedit.cpp"

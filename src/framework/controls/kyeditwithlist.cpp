@@ -93,3 +93,5 @@ void TkyEditWithList::paintEvent(QPaintEvent *event)
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
+
+#include "moc_kyeditwithlist.cpp"

@@ -8,3 +8,5 @@ TkyFirmRegNo::TkyFirmRegNo(QWidget *parent)
     SetCellToFixedValue(5, u'–', QChar());
     AfterConstruction();
 }
+
+#include "moc_kyfirmregno.cpp"

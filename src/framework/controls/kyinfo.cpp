@@ -83,3 +83,5 @@ void TkyInfo::FreeHintWindow()
 {
     delete FHintWindow.data();
 }
+
+#include "moc_kyinfo.cpp"

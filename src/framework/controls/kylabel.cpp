@@ -133,3 +133,5 @@ void KeepRoomForAccents(QLabel *label)
     label->setContentsMargins(margins.left(), AccentOverhang(label->font()), margins.right(),
                               margins.bottom());
 }
+
+#include "moc_kylabel.cpp"

@@ -555,3 +555,5 @@ void TkyMemo::DoPrintTo(QPainter *painter, int x, int y)
     });
     painter->restore();
 }
+
+#include "moc_kymemo.cpp"

@@ -89,3 +89,5 @@ bool TkyMemoWithList::event(QEvent *event)
     }
     return result;
 }
+
+#include "moc_kymemowithlist.cpp"

@@ -301,3 +301,5 @@ void FillForintInWords(const TkyNumEdit *source, TkyEdit *target)
 {
     target->SetText(FillForintInWords(source->GetText()));
 }
+
+#include "moc_kynumedit.cpp"

@@ -15,3 +15,5 @@ void TkyPanel::DoPrintTo(QPainter *painter, int x, int y)
     if (IsVisibleForPrinting(this))
         PrintChildren(this, painter, x, y);
 }
+
+#include "moc_kypanel.cpp"

@@ -23,3 +23,5 @@ void TkyRadioButton::PaintGlyph(QPainter &painter)
 {
     PaintRadioButtonOnCanvas(painter, GlyphPosition(), BoxSize(), SelType(), GetChecked(), *this);
 }
+
+#include "moc_kyradiobutton.cpp"

@@ -17,3 +17,5 @@ void TkyRadioButtonGroup::RadioButtonChanged()
 {
     MemberChanged();
 }
+
+#include "moc_kyradiobuttongroup.cpp"

@@ -92,3 +92,5 @@ void kyShape::DoPrintTo(QPainter *painter, int x, int y)
     PaintShape(*painter, QSize(width(), height() == 1 ? 2 : height()));
     painter->restore();
 }
+
+#include "moc_kyshape.cpp"

@@ -82,3 +82,5 @@ bool TkyStatusThumbnail::event(QEvent *event)
         return true;
     return QWidget::event(event);
 }
+
+#include "moc_kystatusthumbnail.cpp"

@@ -49,3 +49,5 @@ void TkyTEAOR::keyPressEvent(QKeyEvent *event)
     if (GetXMLValue() != before)
         emit TextChanged();
 }
+
+#include "moc_kyteaor.cpp"

@@ -6,3 +6,5 @@ TkyTwoBoxes::TkyTwoBoxes(QWidget *parent)
     SetColCount(2);
     AfterConstruction();
 }
+
+#include "moc_kytwoboxes.cpp"

@@ -69,3 +69,5 @@ void TkyZipNoFiller::ZipOrCountryChanged(IkyXMLHandlerComponent *)
         QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
     city->DropListDown();
 }
+
+#include "moc_kyzipnofiller.cpp"

@@ -6,3 +6,5 @@ TkyZipNoHandler::TkyZipNoHandler(QWidget *parent)
     SetColCount(4);
     AfterConstruction();
 }
+
+#include "moc_kyzipnohandler.cpp"

@@ -96,3 +96,5 @@ bool PrintsWithin(const QWidget *control, const QWidget *holder)
             return false;
     return true;
 }
+
+#include "moc_printable.cpp"

@@ -41,3 +41,5 @@ void TTEAORFiller::TEAORChanged()
     if (FTEAOR && FTEAOR->hasFocus() && FTextControl)
         FTextControl->SetXMLValue(TextFromTEAOR(FTEAOR->GetXMLValue()));
 }
+
+#include "moc_teaorfiller.cpp"

@@ -483,3 +483,5 @@ void TkyAddressEdit::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+#include "moc_kyaddressedit.cpp"

@@ -158,3 +158,5 @@ void TkyAddressField::resizeEvent(QResizeEvent *event)
     if (kymemAddress->width() != width())
         kymemAddress->resize(width(), kymemAddress->height());
 }
+
+#include "moc_kyaddressfield.cpp"

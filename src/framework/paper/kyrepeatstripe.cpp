@@ -134,3 +134,5 @@ void TkyRepeatStripe::PlaceButtons()
     FBtnDelete->raise();
     FBtnAdd->raise();
 }
+
+#include "moc_kyrepeatstripe.cpp"

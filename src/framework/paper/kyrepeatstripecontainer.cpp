@@ -974,3 +974,5 @@ void TkyRepeatStripeContainer::DeleteSubStripe(TkyRepeatStripe *row)
     RemoveItem(item);
     UpdateButtons();
 }
+
+#include "moc_kyrepeatstripecontainer.cpp"

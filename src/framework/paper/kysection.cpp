@@ -80,3 +80,5 @@ void TkySection::SetOnDiscontinueClicked(TCheckEvent value)
     if (FContinueCheckbox)
         FContinueCheckbox->SetOnCheckedFalse(FOnDiscontinueClicked);
 }
+
+#include "moc_kysection.cpp"

@@ -303,3 +303,5 @@ void TkyStripe::DoExit()
         event(this);
     }
 }
+
+#include "moc_kystripe.cpp"

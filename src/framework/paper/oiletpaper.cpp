@@ -540,3 +540,5 @@ void TOiletPaper::resizeEvent(QResizeEvent *event)
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollRanges();
 }
+
+#include "moc_oiletpaper.cpp"

@@ -276,3 +276,5 @@ void TOiletPaperDocumentView::FreeStripes(bool unbindFirst)
         FPaper->ExtractStripe(stripes.at(i));
     RetireStripes(stripes, unbindFirst);
 }
+
+#include "moc_oiletpaperdocumentview.cpp"

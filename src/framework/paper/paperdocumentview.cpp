@@ -258,3 +258,5 @@ TPaperDocumentView::THookPause::~THookPause()
 {
     FView.HandleEvents(FHooked);
 }
+
+#include "moc_paperdocumentview.cpp"

@@ -243,3 +243,5 @@ bool TRetiringStripes::FreeNextPiece()
     delete stripe;
     return true;
 }
+
+#include "moc_retiringstripes.cpp"

@@ -233,3 +233,5 @@ void TSectionList::KeepRowSize(QListWidgetItem *row)
     initViewItemOption(&option);
     row->setSizeHint(itemDelegate()->sizeHint(option, indexFromItem(row)));
 }
+
+#include "moc_sectionlist.cpp"

@@ -86,3 +86,5 @@ void TTEAORCopyIn::Pick()
     if (FApply)
         FApply(picker.FTEÁOR, picker.FMegnevezés);
 }
+
+#include "moc_teaorcopyin.cpp"

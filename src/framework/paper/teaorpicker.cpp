@@ -86,3 +86,5 @@ void TkyTEAORPicker::kyEditWithList1Change()
     }
     Button1->setEnabled(index >= 0);
 }
+
+#include "moc_teaorpicker.cpp"

@@ -47,3 +47,5 @@ void TkyTEAORToolbar::AlignToReferenceControl()
     if (visible)
         raise();
 }
+
+#include "moc_teaortoolbar.cpp"

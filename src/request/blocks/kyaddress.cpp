@@ -543,3 +543,5 @@ void TkyAddress::LaunchAddressPicker()
 }
 
 } // namespace request
+
+#include "moc_kyaddress.cpp"

@@ -179,3 +179,5 @@ void TkyAddressDualPicker::kyEditWithList2Change()
 }
 
 } // namespace request
+
+#include "moc_kyaddresspicker.cpp"

@@ -144,3 +144,5 @@ void TkyDigitalSigningCertificate::ApplyState(bool hasCertificate)
 }
 
 } // namespace request
+
+#include "moc_kydigitalsigningcertificate.cpp"

@@ -145,3 +145,5 @@ std::unique_ptr<TkyFirmPickerBase> CreateFirmPicker(QWidget *parent)
 }
 
 } // namespace request
+
+#include "moc_kyfirmpickerbase.cpp"

@@ -63,3 +63,5 @@ TKézbesítésiMegbízott *TkyKulfoldiVallalkozasMegbizott::DeliveryAgentHandler
 }
 
 } // namespace request
+
+#include "moc_kykulfoldivallalkozasmegbizott.cpp"

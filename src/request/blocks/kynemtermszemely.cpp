@@ -377,3 +377,5 @@ void TkyNemTermSzemelyXAdoNincsKulfoldiAzonosito::UnbindControls()
 }
 
 } // namespace request
+
+#include "moc_kynemtermszemely.cpp"

@@ -111,3 +111,5 @@ void TkyNemTermSzemelyMegbizott::LaunchFirmPicker()
 }
 
 } // namespace request
+
+#include "moc_kynemtermszemelymegbizott.cpp"

@@ -403,3 +403,5 @@ void CopyPickedAddress(TkyAddress &target, const TkyAddress &picked)
 }
 
 } // namespace request
+
+#include "moc_kypartyblock.cpp"

@@ -35,3 +35,5 @@ TKiskorúKépviselője *TkyPersonBlock::RepresentativesHandler(bool make) const
 }
 
 } // namespace request
+
+#include "moc_kypersonblock.cpp"

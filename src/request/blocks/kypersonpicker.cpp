@@ -42,3 +42,5 @@ std::unique_ptr<TkyPersonPickerBase> CreatePersonPicker(QWidget *parent)
 }
 
 } // namespace request
+
+#include "moc_kypersonpicker.cpp"

@@ -282,3 +282,5 @@ void TkyPersonPickerBase::FillFromFoundingDocumentPerson(const xml::Node &person
 }
 
 } // namespace request
+
+#include "moc_kypersonpickerbase.cpp"

@@ -123,3 +123,5 @@ void TkyPotlapKezbesitesi::UnbindControls()
 }
 
 } // namespace request
+
+#include "moc_kypotlapkezbesitesi.cpp"

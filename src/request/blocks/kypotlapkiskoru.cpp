@@ -160,3 +160,5 @@ void TkyPotlapKiskoru::resizeEvent(QResizeEvent *event)
 }
 
 } // namespace request
+
+#include "moc_kypotlapkiskoru.cpp"

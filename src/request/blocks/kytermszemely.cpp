@@ -253,3 +253,5 @@ void TkyTermSzemelyAdoCsakMagyarAzonosito::UnbindControls()
 }
 
 } // namespace request
+
+#include "moc_kytermszemely.cpp"

@@ -100,3 +100,5 @@ void TkyTermSzemelyMegbizott::LaunchPersonPicker()
 }
 
 } // namespace request
+
+#include "moc_kytermszemelymegbizott.cpp"

@@ -280,3 +280,5 @@ void TkyTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito::UnbindControls()
 }
 
 } // namespace request
+
+#include "moc_kytermszemelyx.cpp"

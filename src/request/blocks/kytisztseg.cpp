@@ -237,3 +237,5 @@ void TkyTisztseg::OtherCheckChanged(const TChoice &choice)
 }
 
 } // namespace request
+
+#include "moc_kytisztseg.cpp"

@@ -152,3 +152,5 @@ void TkyBSection::PlaceStatusThumbnail()
 }
 
 } // namespace request
+
+#include "moc_kybsection.cpp"

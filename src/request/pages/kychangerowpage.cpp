@@ -88,3 +88,5 @@ void TkyChangeRowPage::WatchDeletedMark(TkyCheckBox *deletedBox, std::function<v
 }
 
 } // namespace request
+
+#include "moc_kychangerowpage.cpp"

@@ -131,3 +131,5 @@ TkyFejlecCegf::TkyFejlecCegf(QWidget *parent)
 }
 
 } // namespace request
+
+#include "moc_kyfejlec.cpp"

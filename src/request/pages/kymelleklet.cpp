@@ -773,3 +773,5 @@ void TkyAdatlap6::UpdateHeight()
 }
 
 } // namespace request
+
+#include "moc_kymelleklet.cpp"

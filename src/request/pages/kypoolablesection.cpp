@@ -29,3 +29,5 @@ void TkyPoolableSection::BindChangeControls(IkyXMLHandlerComponent *changeDate,
 }
 
 } // namespace request
+
+#include "moc_kypoolablesection.cpp"

@@ -486,3 +486,5 @@ void TfrmPrintPageChoice::DoPrintPages()
     GiveBack(FHeader);
     FHeader = nullptr;
 }
+
+#include "moc_frmprintpagechoice.cpp"

@@ -380,3 +380,5 @@ void TkyCustomPaper::AutoScrollInView(QWidget *control)
     if (OnAutoScrollInView)
         OnAutoScrollInView();
 }
+
+#include "moc_kycustompaper.cpp"

@@ -339,3 +339,5 @@ void TkyPaper::StripeAligned(TkyStripe *stripe)
         FStripeReferenceList.AlignElementsBelow(index);
     AutoAdjustPaperSize();
 }
+
+#include "moc_kypaper.cpp"

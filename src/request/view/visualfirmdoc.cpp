@@ -499,3 +499,5 @@ void TkyVisualFirmDoc::SaveWarningClicked()
 {
     ResetSaveTimer();
 }
+
+#include "moc_visualfirmdoc.cpp"

@@ -281,3 +281,5 @@ void ClientBase::SaveParty(const xml::Node &party)
 }
 
 } // namespace shell
+
+#include "moc_clientbase.cpp"

@@ -56,3 +56,5 @@ void TDelayedPoster::DeliverHead()
 }
 
 } // namespace shell
+
+#include "moc_delayedposter.cpp"

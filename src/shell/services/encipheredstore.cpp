@@ -416,3 +416,5 @@ void EncipheredStore::FoldInByElementText(xml::Node ours, const xml::Node &base,
 }
 
 } // namespace shell
+
+#include "moc_encipheredstore.cpp"

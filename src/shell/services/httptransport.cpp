@@ -392,3 +392,5 @@ void THTTPSThread::run()
 }
 
 } // namespace shell
+
+#include "moc_httptransport.cpp"

@@ -208,3 +208,5 @@ void TMRUFiles::SaveToFile(const QString &fileName) const
 }
 
 } // namespace shell
+
+#include "moc_mrufiles.cpp"

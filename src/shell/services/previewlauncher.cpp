@@ -230,3 +230,5 @@ void TPreviewLauncher::FreeServer()
 }
 
 } // namespace shell
+
+#include "moc_previewlauncher.cpp"

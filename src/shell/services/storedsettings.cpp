@@ -307,3 +307,5 @@ void ResetGlobalSettings()
 }
 
 } // namespace shell
+
+#include "moc_storedsettings.cpp"

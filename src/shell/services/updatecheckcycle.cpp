@@ -136,3 +136,5 @@ void TUpdateCheckCycle::Shutdown(int waitMs)
 }
 
 } // namespace shell
+
+#include "moc_updatecheckcycle.cpp"

@@ -206,3 +206,5 @@ bool TUpdateThread::Check()
 }
 
 } // namespace shell
+
+#include "moc_updatethread.cpp"

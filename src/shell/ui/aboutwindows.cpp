@@ -237,3 +237,5 @@ void TfrmFirstRunAbout::Image2Click()
 }
 
 } // namespace shell
+
+#include "moc_aboutwindows.cpp"

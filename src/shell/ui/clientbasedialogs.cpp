@@ -433,3 +433,5 @@ QWidget *TkyClientBaseNTForm::FirstField() const
 }
 
 } // namespace shell
+
+#include "moc_clientbasedialogs.cpp"

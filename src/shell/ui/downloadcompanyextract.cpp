@@ -244,3 +244,5 @@ bool DownloadCompanyExtract(QByteArray &stream, const QString &lawyerName, const
 }
 
 } // namespace shell
+
+#include "moc_downloadcompanyextract.cpp"

@@ -124,3 +124,5 @@ void TfmeWizard::paintEvent(QPaintEvent *)
 }
 
 } // namespace shell
+
+#include "moc_fmewizard.cpp"

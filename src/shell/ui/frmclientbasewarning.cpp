@@ -89,3 +89,5 @@ bool TfrmClientBaseWarning::ShowAgain() const
 }
 
 } // namespace shell
+
+#include "moc_frmclientbasewarning.cpp"

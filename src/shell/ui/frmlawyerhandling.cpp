@@ -431,3 +431,5 @@ TDocumentLawyer TFrmLawyerHandling::DocumentLawyer() const
 }
 
 } // namespace shell
+
+#include "moc_frmlawyerhandling.cpp"

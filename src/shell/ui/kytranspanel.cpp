@@ -11,3 +11,5 @@ TkyTransPanel::TkyTransPanel(QWidget *parent)
 }
 
 } // namespace shell
+
+#include "moc_kytranspanel.cpp"

@@ -397,3 +397,5 @@ void TForm1::closeEvent(QCloseEvent *event)
 }
 
 } // namespace shell
+
+#include "moc_mainwindow.cpp"

@@ -102,3 +102,5 @@ void TMRUMenu::Rebuild()
 }
 
 } // namespace shell
+
+#include "moc_mrumenu.cpp"

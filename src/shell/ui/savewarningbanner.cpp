@@ -69,3 +69,5 @@ void TSaveWarningBanner::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace shell
+
+#include "moc_savewarningbanner.cpp"

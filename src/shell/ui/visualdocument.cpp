@@ -489,3 +489,5 @@ void TkyVisualDocument::CheckDocumentsMatch()
 }
 
 } // namespace shell
+
+#include "moc_visualdocument.cpp"

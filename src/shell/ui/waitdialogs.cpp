@@ -149,3 +149,5 @@ bool TfrmUploadWait::UploadLODocument(const QString &documentText)
 }
 
 } // namespace shell
+
+#include "moc_waitdialogs.cpp"

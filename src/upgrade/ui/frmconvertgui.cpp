@@ -292,3 +292,5 @@ void TFrmConvertGUI::done(int result)
     FNodesToKeep.clear();
     QDialog::done(result);
 }
+
+#include "moc_frmconvertgui.cpp"

@@ -224,3 +224,5 @@ QStringList TkySZM_alairo_kft::CollectNames(QList<xml::Node> &items) const
 }
 
 } // namespace contract
+
+#include "moc_alairo.cpp"

@@ -657,3 +657,5 @@ TkySZM_reszvenyek_megoszlasa_zrt::TkySZM_reszvenyek_megoszlasa_zrt(QWidget *pare
 }
 
 } // namespace contract
+
+#include "moc_alaptoke.cpp"

@@ -312,3 +312,5 @@ void TkySZM_cegjegyzes_kft::AfterBinding(TCégjegyzés *)
 }
 
 } // namespace contract
+
+#include "moc_cegjegyzes.cpp"

@@ -373,3 +373,5 @@ TkySZM_cegnev_szekhely_telephely_ec::TkySZM_cegnev_szekhely_telephely_ec(QWidget
 {}
 
 } // namespace contract
+
+#include "moc_cegnev.cpp"

@@ -149,3 +149,5 @@ TkySZM_cegvezeto_egysz_zrt::TkySZM_cegvezeto_egysz_zrt(QWidget *parent)
 {}
 
 } // namespace contract
+
+#include "moc_cegvezeto.cpp"

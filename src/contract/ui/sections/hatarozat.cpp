@@ -13,3 +13,5 @@ TkySZM_alapitoi_hatarozat_egysz_zrt::TkySZM_alapitoi_hatarozat_egysz_zrt(QWidget
 {}
 
 } // namespace contract
+
+#include "moc_hatarozat.cpp"

@@ -146,3 +146,5 @@ TkySZM_konyvvizsgalo_kft::TkySZM_konyvvizsgalo_kft(QWidget *parent)
 {}
 
 } // namespace contract
+
+#include "moc_konyvvizsgalo.cpp"

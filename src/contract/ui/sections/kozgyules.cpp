@@ -172,3 +172,5 @@ void TkySZM_kozgyules_zrt::ShowMarks()
 }
 
 } // namespace contract
+
+#include "moc_kozgyules.cpp"

@@ -183,3 +183,5 @@ TkySZM_mukodes_idotartama_zrt::TkySZM_mukodes_idotartama_zrt(QWidget *parent)
 {}
 
 } // namespace contract
+
+#include "moc_mukodes.cpp"

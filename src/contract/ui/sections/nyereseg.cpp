@@ -342,3 +342,5 @@ TkySZM_nyereseg_felosztasa_egysz_zrt::TkySZM_nyereseg_felosztasa_egysz_zrt(QWidg
 {}
 
 } // namespace contract
+
+#include "moc_nyereseg.cpp"

@@ -236,3 +236,5 @@ TkySZM_potbefizetes_egysz_zrt::TkySZM_potbefizetes_egysz_zrt(QWidget *parent)
 }
 
 } // namespace contract
+
+#include "moc_potbefizetes.cpp"

@@ -36,3 +36,5 @@ TkySZM_reszveny_atruhazasanak_korlatozasa::TkySZM_reszveny_atruhazasanak_korlato
 }
 
 } // namespace contract
+
+#include "moc_reszveny.cpp"

@@ -365,3 +365,5 @@ void TkySZM_tag_adatai_ec::UnassignControls()
 }
 
 } // namespace contract
+
+#include "moc_tagok.cpp"

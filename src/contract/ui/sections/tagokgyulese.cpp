@@ -376,3 +376,5 @@ TkySZM_tarsasag_taggyulese_kft::TkySZM_tarsasag_taggyulese_kft(QWidget *parent)
 }
 
 } // namespace contract
+
+#include "moc_tagokgyulese.cpp"

@@ -347,3 +347,5 @@ TkySZM_igazgatosag_vezerigazgato_egysz_zrt::TkySZM_igazgatosag_vezerigazgato_egy
 {}
 
 } // namespace contract
+
+#include "moc_testuletek.cpp"

@@ -254,3 +254,5 @@ void TkySZM_tevekenysegi_kor_numbered::SetPrintTEAOR(bool value)
 }
 
 } // namespace contract
+
+#include "moc_tevekenyseg.cpp"

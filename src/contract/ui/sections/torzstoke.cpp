@@ -498,3 +498,5 @@ TkySZM_tag_torzsbetetje_egysz_kft::TkySZM_tag_torzsbetetje_egysz_kft(QWidget *pa
 {}
 
 } // namespace contract
+
+#include "moc_torzstoke.cpp"

@@ -500,3 +500,5 @@ template class TkySZM_uzletvezetes_kepviselet<TBetétiTársaságÜzletvezetésK�
 template class TkySZM_uzletvezetes_kepviselet<TKözkeresetiTársaságÜzletvezetésKépviselet>;
 
 } // namespace contract
+
+#include "moc_ugyvezetes.cpp"

@@ -217,3 +217,5 @@ TkySZM_uzletresz_atruhazas_egysz_kft::TkySZM_uzletresz_atruhazas_egysz_kft(QWidg
 }
 
 } // namespace contract
+
+#include "moc_uzletresz.cpp"

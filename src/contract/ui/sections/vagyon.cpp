@@ -224,3 +224,5 @@ TkySZM_tagok_vagyoni_hozzajarulasa_kkt::TkySZM_tagok_vagyoni_hozzajarulasa_kkt(Q
 {}
 
 } // namespace contract
+
+#include "moc_vagyon.cpp"

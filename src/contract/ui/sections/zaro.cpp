@@ -240,3 +240,5 @@ void TkySZM_egyeb_rendelkezesek_egysz_ec::UpdateName(QObject *)
 }
 
 } // namespace contract
+
+#include "moc_zaro.cpp"

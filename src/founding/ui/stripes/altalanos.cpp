@@ -224,3 +224,5 @@ void TkyLOAltalanosAltalanosAdatok::AssignMore(TVHIÁltalánosAdatok *element)
 }
 
 } // namespace founding
+
+#include "moc_altalanos.cpp"

@@ -164,3 +164,5 @@ void TkyLOAtruhazasReszvenyAtruhazas::QueryState()
 }
 
 } // namespace founding
+
+#include "moc_atruhazas.cpp"

@@ -289,3 +289,5 @@ void TkyLOCommonMegbizatas::QueryState()
 }
 
 } // namespace founding
+
+#include "moc_common.cpp"

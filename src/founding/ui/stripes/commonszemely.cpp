@@ -198,3 +198,5 @@ void TkyLOCommonSzemely::QueryState()
 }
 
 } // namespace founding
+
+#include "moc_commonszemely.cpp"

@@ -185,3 +185,5 @@ void TkyLOFelosztasECNyeresegFelosztas::ChoiceChanged()
 }
 
 } // namespace founding
+
+#include "moc_felosztas.cpp"

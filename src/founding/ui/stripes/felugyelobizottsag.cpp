@@ -35,3 +35,5 @@ TkyLOFelugyeloBizottsagFelugyeloBizottsag::TkyLOFelugyeloBizottsagFelugyeloBizot
 }
 
 } // namespace founding
+
+#include "moc_felugyelobizottsag.cpp"

@@ -308,3 +308,5 @@ void TkyLOGyulesVHITaggyules::QueryStateRefresh()
 }
 
 } // namespace founding
+
+#include "moc_gyules.cpp"

@@ -386,3 +386,5 @@ template class TkyLOContributionStripe<TETörzsBetét>;
 template class TkyLOContributionStripe<TZrtVagyoniHozzájárulás>;
 
 } // namespace founding
+
+#include "moc_hozzajarulas.cpp"

@@ -77,3 +77,5 @@ TkyLOKepviseletKepviselet::TkyLOKepviseletKepviselet(QWidget *parent)
 }
 
 } // namespace founding
+
+#include "moc_kepviselet.cpp"

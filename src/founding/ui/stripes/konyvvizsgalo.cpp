@@ -318,3 +318,5 @@ TkyLOKonyvvizsgaloKonyvvizsgalo::TkyLOKonyvvizsgaloKonyvvizsgalo(QWidget *parent
 }
 
 } // namespace founding
+
+#include "moc_konyvvizsgalo.cpp"

@@ -62,3 +62,5 @@ void TkyLOPotbefizetesPotbefizetes::UpdateHiba()
 }
 
 } // namespace founding
+
+#include "moc_potbefizetes.cpp"

@@ -500,3 +500,5 @@ TkyloTagsagEVHITag::TkyloTagsagEVHITag(QWidget *parent)
 }
 
 } // namespace founding
+
+#include "moc_tagsag.cpp"

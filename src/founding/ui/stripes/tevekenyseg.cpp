@@ -254,3 +254,5 @@ void TkyLOIdoMukodesIdotartama::AssignMore(TMűködésIdőtartama *element)
 }
 
 } // namespace founding
+
+#include "moc_tevekenyseg.cpp"

@@ -323,3 +323,5 @@ TkyLOTokeECToke::TkyLOTokeECToke(QWidget *parent)
 }
 
 } // namespace founding
+
+#include "moc_toke.cpp"

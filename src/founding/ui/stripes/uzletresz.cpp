@@ -95,3 +95,5 @@ TkyLOUzletreszKozosUzletresz::TkyLOUzletreszKozosUzletresz(QWidget *parent)
 }
 
 } // namespace founding
+
+#include "moc_uzletresz.cpp"

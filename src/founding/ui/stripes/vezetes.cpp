@@ -65,3 +65,5 @@ void TkyLOVezetesBTUgyvezetes::QueryState()
 }
 
 } // namespace founding
+
+#include "moc_vezetes.cpp"

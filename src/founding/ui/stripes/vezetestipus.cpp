@@ -174,3 +174,5 @@ void TkyLOVezetesECUgyvezetes::QueryState()
 }
 
 } // namespace founding
+
+#include "moc_vezetestipus.cpp"

@@ -271,3 +271,5 @@ TkyLOVezeteseVHIUgyvezetes::TkyLOVezeteseVHIUgyvezetes(QWidget *parent)
 }
 
 } // namespace founding
+
+#include "moc_vezetesugyvezeto.cpp"

@@ -117,3 +117,5 @@ void TkyLOVezetoCegvezetokKepviseletiJogMegadhato::UpdateHiba()
 }
 
 } // namespace founding
+
+#include "moc_vezeto.cpp"

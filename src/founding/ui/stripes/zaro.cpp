@@ -88,3 +88,5 @@ TkyLOEllenjegyzes::TkyLOEllenjegyzes(QWidget *parent)
 }
 
 } // namespace founding
+
+#include "moc_zaro.cpp"

@@ -97,3 +97,5 @@ void TkyCegfForeignEnterprisePage::BindItem(TAlrovat *item, int &position)
 }
 
 } // namespace request
+
+#include "moc_kycegfforeignenterprisepage.cpp"

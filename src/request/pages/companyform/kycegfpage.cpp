@@ -176,3 +176,5 @@ void TkyCegfPage::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kycegfpage.cpp"

@@ -42,3 +42,5 @@ void TkyCegfPreviousSeatPage::BindItem(TAlrovat *item, int &position)
 }
 
 } // namespace request
+
+#include "moc_kycegfpreviousseatpage.cpp"

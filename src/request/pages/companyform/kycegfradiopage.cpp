@@ -43,3 +43,5 @@ void TkyCegfRadioPage::BindItem(TAlrovat *item, int &position)
 }
 
 } // namespace request
+
+#include "moc_kycegfradiopage.cpp"

@@ -35,3 +35,5 @@ void TkyCegfRegisterKeeperPage::BindItem(TAlrovat *item, int &position)
 }
 
 } // namespace request
+
+#include "moc_kycegfregisterkeeperpage.cpp"

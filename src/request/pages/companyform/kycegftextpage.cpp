@@ -23,3 +23,5 @@ void TkyCegfTextPage::BindItem(TAlrovat *item, int &position)
 }
 
 } // namespace request
+
+#include "moc_kycegftextpage.cpp"

@@ -77,3 +77,5 @@ void TkyAdatlap1B::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap1b.cpp"

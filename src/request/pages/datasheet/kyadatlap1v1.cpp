@@ -42,3 +42,5 @@ void TkyAdatlap1V1::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap1v1.cpp"

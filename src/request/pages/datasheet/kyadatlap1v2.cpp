@@ -31,3 +31,5 @@ void TkyAdatlap1V2::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap1v2.cpp"

@@ -35,3 +35,5 @@ void TkyAdatlap1V3::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap1v3.cpp"

@@ -38,3 +38,5 @@ void TkyAdatlap1V4::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap1v4.cpp"

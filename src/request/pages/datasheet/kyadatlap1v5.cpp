@@ -39,3 +39,5 @@ void TkyAdatlap1V5::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap1v5.cpp"

@@ -31,3 +31,5 @@ void TkyAdatlap1V6::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap1v6.cpp"

@@ -46,3 +46,5 @@ void TkyAdatlap1V7::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap1v7.cpp"

@@ -50,3 +50,5 @@ void TkyAdatlap2::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap2.cpp"

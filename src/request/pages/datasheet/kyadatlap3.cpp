@@ -45,3 +45,5 @@ void TkyAdatlap3::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap3.cpp"

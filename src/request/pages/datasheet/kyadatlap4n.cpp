@@ -30,3 +30,5 @@ void TkyAdatlap4N::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap4n.cpp"

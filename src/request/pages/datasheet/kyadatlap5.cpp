@@ -39,3 +39,5 @@ void TkyAdatlap5Base::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap5.cpp"

@@ -11,3 +11,5 @@ TkyAdatlap5B::TkyAdatlap5B(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kyadatlap5b.cpp"

@@ -11,3 +11,5 @@ TkyAdatlap5V::TkyAdatlap5V(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kyadatlap5v.cpp"

@@ -405,3 +405,5 @@ void TkyAdatlap8T::Unbind()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap8.cpp"

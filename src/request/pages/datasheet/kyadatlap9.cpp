@@ -115,3 +115,5 @@ void TkyAdatlap9::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyadatlap9.cpp"

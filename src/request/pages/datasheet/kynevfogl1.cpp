@@ -103,3 +103,5 @@ void TkyNevfogl1::kyMemoChange(TkyMemo *memo)
 }
 
 } // namespace request
+
+#include "moc_kynevfogl1.cpp"

@@ -41,3 +41,5 @@ void TkyAlt1::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyalt1.cpp"

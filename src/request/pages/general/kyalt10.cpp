@@ -40,3 +40,5 @@ void TkyAlt10::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyalt10.cpp"

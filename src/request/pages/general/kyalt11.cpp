@@ -50,3 +50,5 @@ void TkyAlt11::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyalt11.cpp"

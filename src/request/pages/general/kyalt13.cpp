@@ -222,3 +222,5 @@ void TkyAlt13::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyalt13.cpp"

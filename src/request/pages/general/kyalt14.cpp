@@ -83,3 +83,5 @@ void TkyAlt14::DeletedChanged()
 }
 
 } // namespace request
+
+#include "moc_kyalt14.cpp"

@@ -80,3 +80,5 @@ void TkyAlt15::DeletedChanged()
 }
 
 } // namespace request
+
+#include "moc_kyalt15.cpp"

@@ -25,3 +25,5 @@ TkyAltJogutodlas::TElements TkyAlt16::Elements() const
 }
 
 } // namespace request
+
+#include "moc_kyalt16.cpp"

@@ -35,3 +35,5 @@ void TkyAlt18::BindControls(TAlrovat *item)
 }
 
 } // namespace request
+
+#include "moc_kyalt18.cpp"

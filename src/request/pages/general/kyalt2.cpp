@@ -39,3 +39,5 @@ void TkyAlt2::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyalt2.cpp"

@@ -25,3 +25,5 @@ TkyAltJogutodlas::TElements TkyAlt22::Elements() const
 }
 
 } // namespace request
+
+#include "moc_kyalt22.cpp"

@@ -30,3 +30,5 @@ void TkyAlt25::BindControls(TAlrovat *item)
 }
 
 } // namespace request
+
+#include "moc_kyalt25.cpp"

@@ -59,3 +59,5 @@ void TkyAlt26::BindControls(TAlrovat *item)
 }
 
 } // namespace request
+
+#include "moc_kyalt26.cpp"

@@ -31,3 +31,5 @@ void TkyAlt3::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyalt3.cpp"

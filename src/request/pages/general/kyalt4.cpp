@@ -50,3 +50,5 @@ void TkyAlt4::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyalt4.cpp"

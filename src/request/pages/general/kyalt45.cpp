@@ -62,3 +62,5 @@ void TkyAlt45::BindControls(TAlrovat *item)
 }
 
 } // namespace request
+
+#include "moc_kyalt45.cpp"

@@ -30,3 +30,5 @@ void TkyAlt46::BindControls(TAlrovat *item)
 }
 
 } // namespace request
+
+#include "moc_kyalt46.cpp"

@@ -11,3 +11,5 @@ TkyAlt47::TkyAlt47(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kyalt47.cpp"

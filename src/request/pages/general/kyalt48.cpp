@@ -47,3 +47,5 @@ void TkyAlt48::FreeRegistrationControls()
 }
 
 } // namespace request
+
+#include "moc_kyalt48.cpp"

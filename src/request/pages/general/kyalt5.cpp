@@ -29,3 +29,5 @@ TkyAlt5::TkyAlt5(QWidget *parent)
 }
 
 } // namespace request
+
+#include "moc_kyalt5.cpp"

@@ -47,3 +47,5 @@ void TkyAlt50::BindControls(TAlrovat *item)
 }
 
 } // namespace request
+
+#include "moc_kyalt50.cpp"

@@ -49,3 +49,5 @@ void TkyAlt51::BindControls(TAlrovat *item)
 }
 
 } // namespace request
+
+#include "moc_kyalt51.cpp"

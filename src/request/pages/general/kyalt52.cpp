@@ -12,3 +12,5 @@ TkyAlt52::TkyAlt52(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kyalt52.cpp"

@@ -41,3 +41,5 @@ void TkyAlt53::BindControls(TAlrovat *item)
 }
 
 } // namespace request
+
+#include "moc_kyalt53.cpp"

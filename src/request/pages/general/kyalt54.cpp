@@ -45,3 +45,5 @@ void TkyAlt54::BindControls(TAlrovat *item)
 }
 
 } // namespace request
+
+#include "moc_kyalt54.cpp"

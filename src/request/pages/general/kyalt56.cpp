@@ -72,3 +72,5 @@ void TkyAlt56::AdjustDocumentType(TDocumentType documentType)
 }
 
 } // namespace request
+
+#include "moc_kyalt56.cpp"

@@ -11,3 +11,5 @@ TkyAlt6::TkyAlt6(QWidget *parent)
 }
 
 } // namespace request
+
+#include "moc_kyalt6.cpp"

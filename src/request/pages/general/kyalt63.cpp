@@ -22,3 +22,5 @@ TkyAltTokeegyesito::TElements TkyAlt63::Elements() const
 }
 
 } // namespace request
+
+#include "moc_kyalt63.cpp"

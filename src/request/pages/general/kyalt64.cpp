@@ -22,3 +22,5 @@ TkyAltTokeegyesito::TElements TkyAlt64::Elements() const
 }
 
 } // namespace request
+
+#include "moc_kyalt64.cpp"

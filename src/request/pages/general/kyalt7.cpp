@@ -11,3 +11,5 @@ TkyAlt7::TkyAlt7(QWidget *parent)
 }
 
 } // namespace request
+
+#include "moc_kyalt7.cpp"

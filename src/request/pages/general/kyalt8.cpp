@@ -50,3 +50,5 @@ void TkyAlt8::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kyalt8.cpp"

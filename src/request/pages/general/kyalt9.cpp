@@ -81,3 +81,5 @@ void TkyAlt9Fixed::AfterConstruction()
 }
 
 } // namespace request
+
+#include "moc_kyalt9.cpp"

@@ -56,3 +56,5 @@ void TkyAltAddressPage::UnassignControls()
 }
 
 } // namespace request
+
+#include "moc_kyaltaddresspage.cpp"

@@ -43,3 +43,5 @@ void TkyAltCegLista::BindControls(TAlrovat *item)
 }
 
 } // namespace request
+
+#include "moc_kyaltceglista.cpp"

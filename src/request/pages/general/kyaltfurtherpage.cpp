@@ -122,3 +122,5 @@ TkyLabel *Title(QWidget *parent, const QString &text, int y, int height)
 } // namespace altpage
 
 } // namespace request
+
+#include "moc_kyaltfurtherpage.cpp"

@@ -114,3 +114,5 @@ void TkyAltJogutodlas::BindControls(TAlrovat *)
 }
 
 } // namespace request
+
+#include "moc_kyaltjogutodlas.cpp"

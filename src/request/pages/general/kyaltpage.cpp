@@ -63,3 +63,5 @@ int TkyAltPage::AddChangeRow(int top, bool changeDate, bool deletedBox, bool con
 }
 
 } // namespace request
+
+#include "moc_kyaltpage.cpp"

@@ -139,3 +139,5 @@ void TkyAltTokeegyesito::BindControls(TAlrovat *)
 }
 
 } // namespace request
+
+#include "moc_kyalttokeegyesito.cpp"

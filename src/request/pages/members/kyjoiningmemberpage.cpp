@@ -49,3 +49,5 @@ void TkyJoiningMemberPage::FreeRegistrationControls()
 }
 
 } // namespace request
+
+#include "moc_kyjoiningmemberpage.cpp"

@@ -365,3 +365,5 @@ void TkyMemberPage::RecaptionBlockRow(TkyStripe *block, QWidget *control, const 
 }
 
 } // namespace request
+
+#include "moc_kymemberpage.cpp"

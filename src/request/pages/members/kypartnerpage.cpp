@@ -38,3 +38,5 @@ void TkyPartnerPage::AdjustRequirements(bool propagate)
 }
 
 } // namespace request
+
+#include "moc_kypartnerpage.cpp"

@@ -224,3 +224,5 @@ void TkyPledgePage::BindBlock(TkyStripe *block, IkyXMLHandlerComponent *handler)
 }
 
 } // namespace request
+
+#include "moc_kypledgepage.cpp"

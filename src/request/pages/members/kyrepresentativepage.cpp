@@ -45,3 +45,5 @@ void TkyRepresentativePage::RecaptionTaxIdRow()
 }
 
 } // namespace request
+
+#include "moc_kyrepresentativepage.cpp"

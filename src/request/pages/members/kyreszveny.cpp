@@ -187,3 +187,5 @@ void TkyReszveny::EditsChange(QObject *sender)
 }
 
 } // namespace request
+
+#include "moc_kyreszveny.cpp"

@@ -63,3 +63,5 @@ void TkyReszvenyX::SetNodeHandler(IkyXMLHandlerComponent *value)
 }
 
 } // namespace request
+
+#include "moc_kyreszvenyx.cpp"

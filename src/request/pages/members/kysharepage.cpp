@@ -99,3 +99,5 @@ TkyStripe *TkyShareClassPage::ShareStripe() const
 }
 
 } // namespace request
+
+#include "moc_kysharepage.cpp"

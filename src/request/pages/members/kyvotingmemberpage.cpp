@@ -40,3 +40,5 @@ void TkyVotingMemberPage::BindVotingAndPersons(IkyXMLHandlerComponent *votingWei
 }
 
 } // namespace request
+
+#include "moc_kyvotingmemberpage.cpp"

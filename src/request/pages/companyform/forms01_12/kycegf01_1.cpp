@@ -10,3 +10,5 @@ TkyCegf01_1::TkyCegf01_1(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf01_1.cpp"

@@ -10,3 +10,5 @@ TkyCegf01_2::TkyCegf01_2(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf01_2.cpp"

@@ -24,3 +24,5 @@ request::TMemberItem *TkyCegf03_1::MemberItem() const
 }
 
 } // namespace request
+
+#include "moc_kycegf03_1.cpp"

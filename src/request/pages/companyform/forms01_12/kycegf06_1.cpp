@@ -24,3 +24,5 @@ request::TMemberItem *TkyCegf06_1::MemberItem() const
 }
 
 } // namespace request
+
+#include "moc_kycegf06_1.cpp"

@@ -23,3 +23,5 @@ request::TMemberItem *TkyCegf06_2::MemberItem() const
 }
 
 } // namespace request
+
+#include "moc_kycegf06_2.cpp"

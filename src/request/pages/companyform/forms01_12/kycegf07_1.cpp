@@ -40,3 +40,5 @@ std::optional<TJoiningParts> TkyCegf07_1::JoiningParts() const
 }
 
 } // namespace request
+
+#include "moc_kycegf07_1.cpp"

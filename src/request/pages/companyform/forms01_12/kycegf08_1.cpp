@@ -38,3 +38,5 @@ std::optional<TJoiningParts> TkyCegf08_1::JoiningParts() const
 }
 
 } // namespace request
+
+#include "moc_kycegf08_1.cpp"

@@ -60,3 +60,5 @@ void TkyCegf09_1::BindMember(const TMemberParts &parts)
 }
 
 } // namespace request
+
+#include "moc_kycegf09_1.cpp"

@@ -30,3 +30,5 @@ void TkyCegf09_2::BindSecuredAmount()
 }
 
 } // namespace request
+
+#include "moc_kycegf09_2.cpp"

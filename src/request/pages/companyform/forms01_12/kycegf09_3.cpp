@@ -60,3 +60,5 @@ void TkyCegf09_3::BindMember(const TMemberParts &parts)
 }
 
 } // namespace request
+
+#include "moc_kycegf09_3.cpp"

@@ -16,3 +16,5 @@ TkyCegf09_4::TkyCegf09_4(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf09_4.cpp"

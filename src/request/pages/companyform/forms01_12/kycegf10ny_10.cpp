@@ -10,3 +10,5 @@ TkyCegf10ny_10::TkyCegf10ny_10(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf10ny_10.cpp"

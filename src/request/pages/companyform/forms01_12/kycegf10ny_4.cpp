@@ -9,3 +9,5 @@ TkyCegf10ny_4::TkyCegf10ny_4(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf10ny_4.cpp"

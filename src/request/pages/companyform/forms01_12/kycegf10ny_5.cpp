@@ -9,3 +9,5 @@ TkyCegf10ny_5::TkyCegf10ny_5(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf10ny_5.cpp"

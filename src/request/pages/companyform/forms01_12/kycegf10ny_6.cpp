@@ -12,3 +12,5 @@ TkyCegf10ny_6::TkyCegf10ny_6(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf10ny_6.cpp"

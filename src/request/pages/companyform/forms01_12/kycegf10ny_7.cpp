@@ -12,3 +12,5 @@ TkyCegf10ny_7::TkyCegf10ny_7(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf10ny_7.cpp"

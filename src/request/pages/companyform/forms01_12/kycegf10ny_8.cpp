@@ -11,3 +11,5 @@ TkyCegf10ny_8::TkyCegf10ny_8(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf10ny_8.cpp"

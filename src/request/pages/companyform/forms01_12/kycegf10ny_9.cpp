@@ -10,3 +10,5 @@ TkyCegf10ny_9::TkyCegf10ny_9(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf10ny_9.cpp"

@@ -61,3 +61,5 @@ void TkyCegf10z_1::BindMember(const TMemberParts &parts)
 }
 
 } // namespace request
+
+#include "moc_kycegf10z_1.cpp"

@@ -10,3 +10,5 @@ TkyCegf10z_10::TkyCegf10z_10(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf10z_10.cpp"

@@ -10,3 +10,5 @@ TkyCegf10z_3::TkyCegf10z_3(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf10z_3.cpp"

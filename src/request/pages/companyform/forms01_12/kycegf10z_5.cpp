@@ -9,3 +9,5 @@ TkyCegf10z_5::TkyCegf10z_5(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf10z_5.cpp"

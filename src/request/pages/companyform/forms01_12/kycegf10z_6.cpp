@@ -12,3 +12,5 @@ TkyCegf10z_6::TkyCegf10z_6(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf10z_6.cpp"

@@ -12,3 +12,5 @@ TkyCegf10z_7::TkyCegf10z_7(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf10z_7.cpp"

@@ -10,3 +10,5 @@ TkyCegf10z_9::TkyCegf10z_9(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf10z_9.cpp"

@@ -97,3 +97,5 @@ void TkyCegf11_1::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kycegf11_1.cpp"

@@ -25,3 +25,5 @@ void TkyCegf12_1::BindCégmutató(IkyXMLHandlerComponent *cégmutató)
 }
 
 } // namespace request
+
+#include "moc_kycegf12_1.cpp"

@@ -9,3 +9,5 @@ TkyCegf12_2::TkyCegf12_2(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf12_2.cpp"

@@ -24,3 +24,5 @@ request::TRepresentativeItem *TkyCegf12_3::RepresentativeItem() const
 }
 
 } // namespace request
+
+#include "moc_kycegf12_3.cpp"

@@ -10,3 +10,5 @@ TkyCegf16_1::TkyCegf16_1(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf16_1.cpp"

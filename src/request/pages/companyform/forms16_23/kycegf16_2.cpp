@@ -41,3 +41,5 @@ void TkyCegf16_2::AdjustRequirements(bool propagate)
 }
 
 } // namespace request
+
+#include "moc_kycegf16_2.cpp"

@@ -10,3 +10,5 @@ TkyCegf17_1::TkyCegf17_1(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf17_1.cpp"

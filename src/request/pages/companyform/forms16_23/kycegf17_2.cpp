@@ -9,3 +9,5 @@ TkyCegf17_2::TkyCegf17_2(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf17_2.cpp"

@@ -22,3 +22,5 @@ request::TRepresentativeItem *TkyCegf17_3::RepresentativeItem() const
 }
 
 } // namespace request
+
+#include "moc_kycegf17_3.cpp"

@@ -42,3 +42,5 @@ void TkyCegf18_1::AdjustRequirements(bool propagate)
 }
 
 } // namespace request
+
+#include "moc_kycegf18_1.cpp"

@@ -129,3 +129,5 @@ void TkyCegf18_2::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kycegf18_2.cpp"

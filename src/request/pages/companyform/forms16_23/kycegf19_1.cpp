@@ -70,3 +70,5 @@ void TkyCegf19_1::FreeRegistrationControls()
 }
 
 } // namespace request
+
+#include "moc_kycegf19_1.cpp"

@@ -9,3 +9,5 @@ TkyCegf19_2::TkyCegf19_2(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf19_2.cpp"

@@ -50,3 +50,5 @@ void TkyCegf20_1::BindMember(const TMemberParts &parts)
 }
 
 } // namespace request
+
+#include "moc_kycegf20_1.cpp"

@@ -10,3 +10,5 @@ TkyCegf20_10::TkyCegf20_10(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf20_10.cpp"

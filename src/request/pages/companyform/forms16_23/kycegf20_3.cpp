@@ -10,3 +10,5 @@ TkyCegf20_3::TkyCegf20_3(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf20_3.cpp"

@@ -12,3 +12,5 @@ TkyCegf20_4::TkyCegf20_4(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf20_4.cpp"

@@ -12,3 +12,5 @@ TkyCegf20_5::TkyCegf20_5(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf20_5.cpp"

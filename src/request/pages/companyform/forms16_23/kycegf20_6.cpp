@@ -11,3 +11,5 @@ TkyCegf20_6::TkyCegf20_6(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf20_6.cpp"

@@ -9,3 +9,5 @@ TkyCegf20_7::TkyCegf20_7(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf20_7.cpp"

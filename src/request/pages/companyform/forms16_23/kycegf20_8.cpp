@@ -10,3 +10,5 @@ TkyCegf20_8::TkyCegf20_8(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf20_8.cpp"

@@ -102,3 +102,5 @@ void TkyCegf21_1::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kycegf21_1.cpp"

@@ -11,3 +11,5 @@ TkyCegf22_1::TkyCegf22_1(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf22_1.cpp"

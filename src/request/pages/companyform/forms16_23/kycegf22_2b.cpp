@@ -91,3 +91,5 @@ void TkyCegf22_2b::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kycegf22_2b.cpp"

@@ -25,3 +25,5 @@ request::TRepresentativeItem *TkyCegf22_2v::RepresentativeItem() const
 }
 
 } // namespace request
+
+#include "moc_kycegf22_2v.cpp"

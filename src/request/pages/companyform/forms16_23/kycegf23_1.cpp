@@ -9,3 +9,5 @@ TkyCegf23_1::TkyCegf23_1(QWidget *parent)
 {}
 
 } // namespace request
+
+#include "moc_kycegf23_1.cpp"

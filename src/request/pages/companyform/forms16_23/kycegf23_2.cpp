@@ -28,3 +28,5 @@ void TkyCegf23_2::AssignControls()
 }
 
 } // namespace request
+
+#include "moc_kycegf23_2.cpp"
