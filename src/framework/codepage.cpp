@@ -57,7 +57,9 @@ QByteArray utf16le(const QString &text)
 QByteArray ToCP1250(const QString &text)
 {
     // Surrogate pairs are one character for the code page: iconv sees UTF-16 and skips by unit, so
-    // a pair gives two '?'; the platform gives one. Fold pairs first.
+    // a pair gives two '?'; the platform gives one. Fold pairs first, where the text holds one.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isHighSurrogate(); }))
+        return convert("WINDOWS-1250", "UTF-16LE", utf16le(text), 2, "?");
     QString folded;
     folded.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -33,6 +33,9 @@ TEST(ResourceLoader, LinesAndEncodings)
     EXPECT_EQ(DecodeResourceText(QByteArray("\xF5\xFB")), u"őű"_s);
     EXPECT_EQ(DecodeResourceText(QByteArray("\xEF\xBB\xBF\xC5\x91")), u"ő"_s);
     EXPECT_EQ(ToCP1250(u"őű€ñ"_s), QByteArray("\xF5\xFB\x80?"));
+    // A character past the BMP is one '?', as a lone surrogate is.
+    EXPECT_EQ(ToCP1250(u"a😀b"_s), QByteArray("a?b"));
+    EXPECT_EQ(ToCP1250(u"a"_s + QChar(0xDC00) + u"b"_s), QByteArray("a?b"));
     EXPECT_FALSE(FitsCP1250(u"ñ"_s));
     EXPECT_TRUE(FitsCP1250(u"Árvíztűrő"_s));
 }

@@ -38,7 +38,9 @@ public:
 
 // Widens the dialog until its detail view shows every column whole, as far as the dialog's screen
 // allows, and keeps it on that screen: columns as wide as their contents are of no use while the
-// lawyer has to scroll sideways to read the date.
+// lawyer has to scroll sideways to read the date. A dialog already shown grows on both sides, so
+// that it stays centred where it opened: its folder is often read only after it shows (always on a
+// busy machine), and grown to the right alone it stood off its window's centre by half the growth.
 void FitDialogToColumns(QFileDialog &dialog, QTreeView &details)
 {
     if (!details.isVisible())
@@ -54,7 +56,10 @@ void FitDialogToColumns(QFileDialog &dialog, QTreeView &details)
         width = std::min(width, room.width() - frame);
     if (width <= dialog.width())
         return;
+    const int growth = width - dialog.width();
     dialog.resize(width, dialog.height());
+    if (dialog.isVisible())
+        dialog.move(dialog.pos() - QPoint(growth / 2, 0));
     if (!room.isEmpty()) {
         const QRect placed = dialog.frameGeometry();
         const int left =

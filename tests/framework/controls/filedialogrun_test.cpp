@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -273,7 +275,9 @@ TEST_F(FileDialogRun, TheDialogIsWideEnoughForItsColumnsWithinTheScreen)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("<x/>");
     }
-    for (const int left : {0, 400}) {
+    // At 100 the dialog grows on both sides within the screen; at 0 and 400 the screen's edge holds
+    // one side.
+    for (const int left : {0, 100, 400}) {
         SCOPED_TRACE(left);
         QFileDialog dialog;
         dialog.setViewMode(QFileDialog::Detail);
@@ -281,6 +285,7 @@ TEST_F(FileDialogRun, TheDialogIsWideEnoughForItsColumnsWithinTheScreen)
         dialog.move(left, 0);
         RunFileDialog(dialog, fdkKérelem, kérelmek + u"/bt.xml"_s, [&](QDialog &d) {
             d.show();
+            const int centre = d.geometry().center().x();
             auto *view = dialog.findChild<QTreeView *>(u"treeView"_s);
             EXPECT_TRUE(view);
             if (!view)
@@ -307,6 +312,13 @@ TEST_F(FileDialogRun, TheDialogIsWideEnoughForItsColumnsWithinTheScreen)
             EXPECT_TRUE(screen.contains(d.frameGeometry()))
                 << d.frameGeometry().x() << "," << d.frameGeometry().y() << " "
                 << d.frameGeometry().width() << " in " << screen.width();
+            // Grown once shown, it stays centred where it opened, unless an edge of the screen
+            // holds it.
+            const QRect frame = d.frameGeometry();
+            if (frame.left() > screen.left() && frame.right() < screen.right()) {
+                EXPECT_LE(std::abs(d.geometry().center().x() - centre), 1)
+                    << d.geometry().x() << " " << d.width();
+            }
             d.reject();
             return d.result();
         });

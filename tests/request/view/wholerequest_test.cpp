@@ -805,6 +805,28 @@ QStringList savedUntouched(const QString &file, RecordingMessages &messages)
     return savesweep::ChangedBySave(read, file);
 }
 
+// Under the address sanitizer, where showing and printing a request costs a minute, the sweeps
+// that show and print whole requests take a request only where it holds a page class no request
+// before it held: a class's pages run the same code in every request. The normal build takes every
+// request.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kNewPageClassesOnly = true;
+#else
+constexpr bool kNewPageClassesOnly = false;
+#endif
+
+// Adds the classes of the paper's pages to seen: whether one of them was not there.
+bool addsAPageClass(TkyPaper *paper, QSet<QString> &seen)
+{
+    bool added = false;
+    for (TStripeReference *reference : paper->StripeReferenceList())
+        if (!seen.contains(reference->StripeClass()->Name)) {
+            seen.insert(reference->StripeClass()->Name);
+            added = true;
+        }
+    return added;
+}
+
 class WholeRequest : public ::testing::Test
 {
 protected:
@@ -1117,11 +1139,14 @@ TEST_F(WholeRequest, EveryTextAFilledRequestShowsIsOnItsPrintedPages)
         if (request.Kind == dtChange)
             requests.append(request);
     int texts = 0;
+    QSet<QString> pageClasses;
     for (const TRequestKind &request : std::as_const(requests)) {
         SCOPED_TRACE(nameOf(request).toStdString());
         RequestWorkspace workspace;
         workspace.NewRequest(request.Kind, request.Code);
         ASSERT_TRUE(workspace.View);
+        if (!addsAPageClass(workspace.View->Paper(), pageClasses) && kNewPageClassesOnly)
+            continue;
         ASSERT_NO_FATAL_FAILURE(showActive(workspace.Form));
         QList<std::pair<QString, QStringList>> shown; // each page's class and texts
         {
@@ -1541,14 +1566,8 @@ QStringList requestFixtures()
 // shows one while its pages are shown one by one and printed.
 //
 // Under the address sanitizer a fixture is shown and printed only where it holds a page class no
-// fixture before it held (a class's pages run the same code in every file, and showing and printing
-// a request costs a minute there); the requests of every page class below are all shown and
-// printed. The normal build shows and prints every fixture.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kFixturesOfNewPageClassesOnly = true;
-#else
-constexpr bool kFixturesOfNewPageClassesOnly = false;
-#endif
+// fixture before it held (kNewPageClassesOnly); the requests of every page class below are all
+// shown and printed. The normal build shows and prints every fixture.
 
 TEST_F(WholeRequest, NoPopupOpensWhileEveryPageIsShownAndPrinted)
 {
@@ -1563,14 +1582,9 @@ TEST_F(WholeRequest, NoPopupOpensWhileEveryPageIsShownAndPrinted)
         if (!workspace.Open(file))
             continue;
         opened << QFileInfo(file).fileName();
-        bool newClass = false;
-        for (TStripeReference *reference : workspace.View->Paper()->StripeReferenceList())
-            if (!fixtureClasses.contains(reference->StripeClass()->Name)) {
-                fixtureClasses.insert(reference->StripeClass()->Name);
-                newClass = true;
-            }
+        const bool newClass = addsAPageClass(workspace.View->Paper(), fixtureClasses);
         const bool registration = QFileInfo(file).fileName() == u"kft-registration.xml"_s;
-        if (kFixturesOfNewPageClassesOnly && !newClass && !registration) {
+        if (kNewPageClassesOnly && !newClass && !registration) {
             workspace.FreeView();
             continue;
         }
@@ -1583,7 +1597,7 @@ TEST_F(WholeRequest, NoPopupOpensWhileEveryPageIsShownAndPrinted)
         workspace.FreeView();
     }
     EXPECT_GE(opened.size(), 15) << opened.join(u' ').toStdString();
-    EXPECT_GE(shown, kFixturesOfNewPageClassesOnly ? 2 : opened.size());
+    EXPECT_GE(shown, kNewPageClassesOnly ? 2 : opened.size());
     std::printf("%d of %lld request fixtures shown and printed\n", shown,
                 static_cast<long long>(opened.size()));
     EXPECT_TRUE(opened.contains(u"request.xml"_s)) << opened.join(u' ').toStdString();
