@@ -6,6 +6,10 @@
 // come the resident memory a read adds and the same read of a base indented by another tool.
 // Last, the worst shapes a store's read takes, one for each of its bounds (the hostile-shape
 // table's), each read as the start reads it against a bare libxml2 parse of its text.
+//
+// `bench_clientbase --write_stores=<folder>` writes these files into the folder instead and ends,
+// to measure the real program's start with them (copied as Cb.dat into its configuration folder):
+// clients.dat (the 20,000 clients), clients-indented.dat and shape-<n>.dat (n as the shapes below).
 #include "shell/services/clientbase.h"
 
 #include "framework/cipher.h"
@@ -250,6 +254,20 @@ void BM_StoreShapeLoad(benchmark::State &state)
 }
 BENCHMARK(BM_StoreShapeLoad)->DenseRange(0, StoreShapes - 1)->Unit(benchmark::kMillisecond);
 
+// The bench's files written into folder (see the head of this file); false when one cannot be.
+bool writeStores(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QDir into(folder);
+    const Folders &f = folders();
+    bool written = QFile::copy(f.base, into.filePath(u"clients.dat"_s)) &&
+                   QFile::copy(f.indented, into.filePath(u"clients-indented.dat"_s));
+    for (int shape = 0; shape < StoreShapes; ++shape)
+        written = written && QFile::copy(shapeFiles().enciphered[shape],
+                                         into.filePath(u"shape-%1.dat"_s.arg(shape)));
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -257,6 +275,14 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     SilentMessages silent;
     SetUserMessages(&silent);
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith("--write_stores=")) {
+            const bool written = writeStores(QFile::decodeName(argument.mid(15)));
+            std::fprintf(written ? stdout : stderr, written ? "written\n" : "not written\n");
+            return written ? 0 : 1;
+        }
+    }
     return RunWithRatios(argc, argv,
                          {{"BM_ClientBaseLoad/0", "BM_BareParse"},
                           {"BM_ClientBaseLoad/1", "BM_BareParse"},

@@ -55,12 +55,7 @@ void StoredSettings::Load()
         FDigest = CurrentDigest();
         return;
     }
-    auto document = std::make_unique<xml::Document>();
-    document->setDeclaration(u"1.0"_s, u"ISO-8859-2"_s);
-    document->setDocumentElement(document->createElement(u"Quintaro"_s));
-    ChildOrCreate(ChildOrCreate(document->documentElement(), u"SettingsUpgrades"_s),
-                  u"Upgrade20180905"_s);
-    StartEmpty(newPath, std::move(document));
+    StartEmpty(newPath, EmptyDocument());
     if (InMemoryOnly()) {
         FDigest = CurrentDigest();
         return;
@@ -103,6 +98,16 @@ QString StoredSettings::CurrentDigest() const
     FCurrentDigest = QString::fromLatin1(
         QCryptographicHash::hash(document->toBytes(), QCryptographicHash::Sha1).toHex().toUpper());
     return FCurrentDigest;
+}
+
+std::unique_ptr<xml::Document> StoredSettings::EmptyDocument() const
+{
+    auto document = std::make_unique<xml::Document>();
+    document->setDeclaration(u"1.0"_s, u"ISO-8859-2"_s);
+    document->setDocumentElement(document->createElement(u"Quintaro"_s));
+    ChildOrCreate(ChildOrCreate(document->documentElement(), u"SettingsUpgrades"_s),
+                  u"Upgrade20180905"_s);
+    return document;
 }
 
 QString StoredSettings::WriteText()
