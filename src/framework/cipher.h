@@ -42,6 +42,10 @@ std::unique_ptr<xml::Document> DecryptXMLFile(const QString &fileName);
 // such characters. Markup, comments and processing instructions are left as they are.
 QString EscapeNonCP1250InXML(const QString &xml);
 
+// The SHA-1 of the bytes (20 bytes), as QCryptographicHash gives it, through OpenSSL, which uses
+// the processor's own SHA instructions where it has them (a store's stamp at every read and save).
+QByteArray Sha1Of(QByteArrayView bytes);
+
 // Upper-case hexadecimal digests. The stream versions read the whole stream from its start.
 QString MD5HexOfStream(QIODevice &stream);
 QString MD5HexOfFile(const QString &fileName);

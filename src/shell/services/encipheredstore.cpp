@@ -12,7 +12,6 @@
 #include "framework/xmlreading.h"
 #include "shell/services/damagedfile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +53,7 @@ DiskState readDisk(const QString &fileName, QByteArray &bytes, QString *why = nu
 
 QByteArray stampOf(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    return Sha1Of(bytes);
 }
 
 QList<xml::Node> elementsOf(const xml::Node &parent, bool (*filter)(const xml::Node &))
