@@ -1,13 +1,13 @@
 #include "shell/services/storedsettings.h"
 
 #include "framework/childorcreate.h"
+#include "framework/cipher.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/verstring.h"
 #include "shell/services/storedsettingsupgrade.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,8 +95,7 @@ QString StoredSettings::CurrentDigest() const
         return FCurrentDigest;
     FDigestOf = document;
     FDigestChangeCount = document->changeCount();
-    FCurrentDigest = QString::fromLatin1(
-        QCryptographicHash::hash(document->toBytes(), QCryptographicHash::Sha1).toHex().toUpper());
+    FCurrentDigest = QString::fromLatin1(Sha1Of(document->toBytes()).toHex().toUpper());
     return FCurrentDigest;
 }
 
