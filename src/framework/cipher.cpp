@@ -135,6 +135,37 @@ QByteArray Sha1Of(QByteArrayView bytes)
     return digest;
 }
 
+Sha1Stream::Sha1Stream()
+    : FContext(EVP_MD_CTX_new())
+{
+    if (!FContext || EVP_DigestInit_ex(FContext, EVP_sha1(), nullptr) != 1) {
+        EVP_MD_CTX_free(FContext);
+        throw Exception(u"Az ellenőrzőösszeg nem számítható ki."_s);
+    }
+}
+
+Sha1Stream::~Sha1Stream()
+{
+    EVP_MD_CTX_free(FContext);
+}
+
+void Sha1Stream::add(QByteArrayView bytes)
+{
+    if (EVP_DigestUpdate(FContext, bytes.data(), size_t(bytes.size())) != 1)
+        throw Exception(u"Az ellenőrzőösszeg nem számítható ki."_s);
+}
+
+QByteArray Sha1Stream::result()
+{
+    QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(FContext, reinterpret_cast<unsigned char *>(digest.data()), &length) !=
+        1)
+        throw Exception(u"Az ellenőrzőösszeg nem számítható ki."_s);
+    digest.resize(length);
+    return digest;
+}
+
 QByteArray EncryptString(const QString &s)
 {
     return EncryptBytes(ToCP1250(EscapeNonCP1250InXML(s)));

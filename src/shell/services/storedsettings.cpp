@@ -95,7 +95,10 @@ QString StoredSettings::CurrentDigest() const
         return FCurrentDigest;
     FDigestOf = document;
     FDigestChangeCount = document->changeCount();
-    FCurrentDigest = QString::fromLatin1(Sha1Of(document->toBytes()).toHex().toUpper());
+    // Of the text as it is written, a piece at a time: the text itself is never held.
+    Sha1Stream digest;
+    document->writeBytes([&digest](QByteArrayView piece) { digest.add(piece); });
+    FCurrentDigest = QString::fromLatin1(digest.result().toHex().toUpper());
     return FCurrentDigest;
 }
 
