@@ -1,11 +1,17 @@
 // The client base of 20,000 clients with every field filled in (three persons to a firm), written
-// as the program writes it: its read at the start (decipher, parse with the stores' bounds, the
-// base kept for the next save's fold-in) against a bare libxml2 parse of its deciphered text, and
-// loading it whole into an empty base (Ügyfelek › Adatbázis betöltése: each client found or not
-// among those before it, appended, the base saved) against the same bare parse. After the ratios
-// come the resident memory a read adds and the same read of a base indented by another tool.
-// Last, the worst shapes a store's read takes, one for each of its bounds (the hostile-shape
-// table's), each read as the start reads it against a bare libxml2 parse of its text.
+// as the program writes it: its read at the start (deciphered, checked against the stores' bounds
+// and parsed without a tree, its text kept for the first use and the next save's fold-in) against
+// a bare libxml2 parse of its deciphered text; the start with the first use that builds the tree;
+// and loading it whole into an empty base (Ügyfelek › Adatbázis betöltése: each client found or
+// not among those before it, appended, the base saved), each against the same bare parse. After
+// the ratios come the resident memory a read adds and the same read of a base indented by another
+// tool. Last, the worst shapes a store's read takes, one for each of its bounds (the hostile-shape
+// table's), each read as the start reads it, and with its first use, against a bare libxml2 parse
+// of its text.
+//
+// `bench_clientbase --write_stores=<folder>` writes these files into the folder instead and ends,
+// to measure the real program's start with them (copied as Cb.dat into its configuration folder):
+// clients.dat (the 20,000 clients), clients-indented.dat and shape-<n>.dat (n as the shapes below).
 #include "shell/services/clientbase.h"
 
 #include "framework/cipher.h"
@@ -122,8 +128,10 @@ BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The start's read of the client base in the folders, timed, with the most resident memory one
 // read adds (MiB); a read whose count of entries opened fails the check skips with the error.
+// firstUse: the tree the start puts off is built in the timed run too, as the first dialog of
+// the base builds it.
 template<typename Check>
-void TimeLoads(benchmark::State &state, Check opened, const char *error)
+void TimeLoads(benchmark::State &state, Check opened, const char *error, bool firstUse = false)
 {
     double grown = 0;
     for (auto _ : state) {
@@ -133,6 +141,8 @@ void TimeLoads(benchmark::State &state, Check opened, const char *error)
         state.ResumeTiming();
         shell::ClientBase base;
         base.Load();
+        if (firstUse)
+            benchmark::DoNotOptimize(base.DocumentElement());
         state.PauseTiming();
         grown = std::max(grown, ResidentMiB() - before);
         if (!opened(base.DocumentElement().childCount()))
@@ -152,6 +162,18 @@ void BM_ClientBaseLoad(benchmark::State &state)
         state, [](auto clients) { return clients == kClients; }, "the base did not open whole");
 }
 BENCHMARK(BM_ClientBaseLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The start's read and the first use of the flat base.
+void BM_ClientBaseFirstUse(benchmark::State &state)
+{
+    Folders &f = folders();
+    QFile::remove(f.base);
+    QFile::copy(f.other, f.base);
+    TimeLoads(
+        state, [](auto clients) { return clients == kClients; }, "the base did not open whole",
+        true);
+}
+BENCHMARK(BM_ClientBaseFirstUse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ClientBaseImport(benchmark::State &state)
 {
@@ -250,6 +272,31 @@ void BM_StoreShapeLoad(benchmark::State &state)
 }
 BENCHMARK(BM_StoreShapeLoad)->DenseRange(0, StoreShapes - 1)->Unit(benchmark::kMillisecond);
 
+// The same with the first use of the shape's tree.
+void BM_StoreShapeFirstUse(benchmark::State &state)
+{
+    Folders &f = folders();
+    QFile::remove(f.base);
+    QFile::copy(shapeFiles().enciphered[state.range(0)], f.base);
+    TimeLoads(
+        state, [](auto clients) { return clients > 0; }, "the shape did not open", true);
+}
+BENCHMARK(BM_StoreShapeFirstUse)->DenseRange(0, StoreShapes - 1)->Unit(benchmark::kMillisecond);
+
+// The bench's files written into folder (see the head of this file); false when one cannot be.
+bool writeStores(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QDir into(folder);
+    const Folders &f = folders();
+    bool written = QFile::copy(f.base, into.filePath(u"clients.dat"_s)) &&
+                   QFile::copy(f.indented, into.filePath(u"clients-indented.dat"_s));
+    for (int shape = 0; shape < StoreShapes; ++shape)
+        written = written && QFile::copy(shapeFiles().enciphered[shape],
+                                         into.filePath(u"shape-%1.dat"_s.arg(shape)));
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -257,12 +304,25 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     SilentMessages silent;
     SetUserMessages(&silent);
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith("--write_stores=")) {
+            const bool written = writeStores(QFile::decodeName(argument.mid(15)));
+            std::fprintf(written ? stdout : stderr, written ? "written\n" : "not written\n");
+            return written ? 0 : 1;
+        }
+    }
     return RunWithRatios(argc, argv,
                          {{"BM_ClientBaseLoad/0", "BM_BareParse"},
                           {"BM_ClientBaseLoad/1", "BM_BareParse"},
+                          {"BM_ClientBaseFirstUse", "BM_BareParse"},
                           {"BM_ClientBaseImport", "BM_BareParse"},
                           {"BM_StoreShapeLoad/0", "BM_StoreShapeBareParse/0"},
                           {"BM_StoreShapeLoad/1", "BM_StoreShapeBareParse/1"},
                           {"BM_StoreShapeLoad/2", "BM_StoreShapeBareParse/2"},
-                          {"BM_StoreShapeLoad/3", "BM_StoreShapeBareParse/3"}});
+                          {"BM_StoreShapeLoad/3", "BM_StoreShapeBareParse/3"},
+                          {"BM_StoreShapeFirstUse/0", "BM_StoreShapeBareParse/0"},
+                          {"BM_StoreShapeFirstUse/1", "BM_StoreShapeBareParse/1"},
+                          {"BM_StoreShapeFirstUse/2", "BM_StoreShapeBareParse/2"},
+                          {"BM_StoreShapeFirstUse/3", "BM_StoreShapeBareParse/3"}});
 }

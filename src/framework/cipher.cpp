@@ -35,7 +35,7 @@ struct CipherContextDeleter
 
 // AES-128 over whole blocks without OpenSSL's padding: the file format frames its last block
 // itself.
-QByteArray aes(const EVP_CIPHER *cipher, bool encrypt, const QByteArray &iv, const QByteArray &data)
+QByteArray aes(const EVP_CIPHER *cipher, bool encrypt, QByteArrayView iv, QByteArrayView data)
 {
     Q_ASSERT(data.size() % BlockSize == 0);
     std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(EVP_CIPHER_CTX_new());
@@ -114,13 +114,56 @@ QByteArray DecryptBytes(const QByteArray &enciphered)
         throw invalidFileFormat();
     // Bytes after the last whole block are not part of the data.
     const qsizetype whole = enciphered.size() - enciphered.size() % BlockSize;
-    QByteArray plain = aes(EVP_aes_128_cbc(), false, enciphered.left(BlockSize),
-                           enciphered.mid(BlockSize, whole - BlockSize));
+    QByteArray plain = aes(EVP_aes_128_cbc(), false, QByteArrayView(enciphered).first(BlockSize),
+                           QByteArrayView(enciphered).sliced(BlockSize, whole - BlockSize));
     const int count = quint8(plain.at(plain.size() - 1));
     if (count >= BlockSize)
         throw invalidFileFormat();
     plain.chop(BlockSize - count);
     return plain;
+}
+
+QByteArray Sha1Of(QByteArrayView bytes)
+{
+    QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), size_t(bytes.size()),
+                   reinterpret_cast<unsigned char *>(digest.data()), &length, EVP_sha1(),
+                   nullptr) != 1)
+        throw Exception(u"Az ellenőrzőösszeg nem számítható ki."_s);
+    digest.resize(length);
+    return digest;
+}
+
+Sha1Stream::Sha1Stream()
+    : FContext(EVP_MD_CTX_new())
+{
+    if (!FContext || EVP_DigestInit_ex(FContext, EVP_sha1(), nullptr) != 1) {
+        EVP_MD_CTX_free(FContext);
+        throw Exception(u"Az ellenőrzőösszeg nem számítható ki."_s);
+    }
+}
+
+Sha1Stream::~Sha1Stream()
+{
+    EVP_MD_CTX_free(FContext);
+}
+
+void Sha1Stream::add(QByteArrayView bytes)
+{
+    if (EVP_DigestUpdate(FContext, bytes.data(), size_t(bytes.size())) != 1)
+        throw Exception(u"Az ellenőrzőösszeg nem számítható ki."_s);
+}
+
+QByteArray Sha1Stream::result()
+{
+    QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(FContext, reinterpret_cast<unsigned char *>(digest.data()), &length) !=
+        1)
+        throw Exception(u"Az ellenőrzőösszeg nem számítható ki."_s);
+    digest.resize(length);
+    return digest;
 }
 
 QByteArray EncryptString(const QString &s)

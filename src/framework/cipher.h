@@ -42,6 +42,24 @@ std::unique_ptr<xml::Document> DecryptXMLFile(const QString &fileName);
 // such characters. Markup, comments and processing instructions are left as they are.
 QString EscapeNonCP1250InXML(const QString &xml);
 
+// The SHA-1 of the bytes (20 bytes), as QCryptographicHash gives it, through OpenSSL, which uses
+// the processor's own SHA instructions where it has them (a store's stamp at every read and save).
+QByteArray Sha1Of(QByteArrayView bytes);
+// The same, of bytes handed over a piece at a time.
+class Sha1Stream
+{
+public:
+    Sha1Stream();
+    ~Sha1Stream();
+    Sha1Stream(const Sha1Stream &) = delete;
+    Sha1Stream &operator=(const Sha1Stream &) = delete;
+    void add(QByteArrayView bytes);
+    QByteArray result(); // once, after the last add
+
+private:
+    struct evp_md_ctx_st *FContext; // Owned.
+};
+
 // Upper-case hexadecimal digests. The stream versions read the whole stream from its start.
 QString MD5HexOfStream(QIODevice &stream);
 QString MD5HexOfFile(const QString &fileName);

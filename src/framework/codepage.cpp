@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -96,15 +97,37 @@ QByteArray CP1250ToUtf8(const QByteArray &bytes)
         }
         return made;
     }();
-    qsizetype size = 0;
-    for (const char byte : bytes)
-        size += table[quint8(byte)][3];
+    // Most of a store is ASCII, which stays as it is: eight bytes at a time are looked at and
+    // copied at once when none of them has its high bit set.
+    constexpr quint64 HighBits = 0x8080808080808080ULL;
+    const auto asciiWord = [](const char *at) {
+        quint64 word;
+        std::memcpy(&word, at, sizeof word);
+        return (word & HighBits) == 0;
+    };
+    const char *const begin = bytes.constData();
+    const qsizetype length = bytes.size();
+    qsizetype size = length;
+    for (qsizetype i = 0; i < length;) {
+        if (i + 8 <= length && asciiWord(begin + i)) {
+            i += 8;
+            continue;
+        }
+        size += table[quint8(begin[i])][3] - 1;
+        ++i;
+    }
     QByteArray out(size, Qt::Uninitialized);
     char *to = out.data();
-    for (const char byte : bytes) {
-        const Encoded &encoded = table[quint8(byte)];
-        for (int i = 0; i < encoded[3]; ++i)
-            *to++ = encoded[i];
+    for (qsizetype i = 0; i < length;) {
+        if (i + 8 <= length && asciiWord(begin + i)) {
+            std::memcpy(to, begin + i, 8);
+            to += 8;
+            i += 8;
+            continue;
+        }
+        const Encoded &encoded = table[quint8(begin[i++])];
+        for (int k = 0; k < encoded[3]; ++k)
+            *to++ = encoded[k];
     }
     return out;
 }

@@ -7,12 +7,15 @@
 #include "support/errors.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <openssl/evp.h>
+
+#include <algorithm>
 
 namespace {
 namespace framework_cipher_test {
@@ -194,6 +197,16 @@ TEST(Digests, HexOfStreamsAndFiles)
     buffer.seek(3); // the digests read from the start whatever the position
     EXPECT_EQ(MD5HexOfStream(buffer), u"900150983CD24FB0D6963F7D28E17F72"_s);
     EXPECT_EQ(SHA1HexOfStream(buffer), u"A9993E364706816ABA3E25717850C26C9CD0D89D"_s);
+    // A store's stamp: the same SHA-1, from an empty file to one of many blocks.
+    for (const QByteArray &bytes :
+         {QByteArray(), abc, QByteArray("0123456789abcdef").repeated(65537) + "x"}) {
+        EXPECT_EQ(Sha1Of(bytes), QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
+        Sha1Stream pieces;
+        for (qsizetype at = 0; at < bytes.size(); at += 4097)
+            pieces.add(
+                QByteArrayView(bytes).sliced(at, std::min<qsizetype>(4097, bytes.size() - at)));
+        EXPECT_EQ(pieces.result(), Sha1Of(bytes));
+    }
 
     EXPECT_EQ(QByteArray::fromBase64(Base64Encode(u"őű"_s).toLatin1()), QByteArray("\xF5\xFB"));
     EXPECT_EQ(Base64Decode(Base64Encode(u"Tűzoltó"_s)), u"Tűzoltó"_s);

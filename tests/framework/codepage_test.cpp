@@ -23,6 +23,13 @@ TEST(CodePage, TheUtf8TableConvertsEveryByteAsIconvDoes)
     EXPECT_EQ(CP1250ToUtf8(pairs), FromCP1250(pairs).toUtf8());
     EXPECT_EQ(CP1250ToUtf8("\x8A\xE1rka \xF5s \xFB \x80 \x9Arek"), u"Šárka ős ű € šrek"_s.toUtf8());
     EXPECT_TRUE(CP1250ToUtf8({}).isEmpty());
+    // ASCII is copied eight bytes at a time: a character of the code page's upper half at each
+    // place of such a word, and in the shorter run at the end.
+    for (int at = 0; at <= 18; ++at)
+        for (const char upper : {'\x80', '\xE1', '\xFF'}) {
+            const QByteArray text = QByteArray(at, 'a') + upper + QByteArray(18 - at, 'b');
+            EXPECT_EQ(CP1250ToUtf8(text), FromCP1250(text).toUtf8()) << "at " << at;
+        }
 }
 
 } // namespace framework_codepage_test

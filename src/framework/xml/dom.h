@@ -418,6 +418,10 @@ public:
     // The same text as bytes in the declared encoding (UTF-8 when none is declared), written as
     // one unit: one byte-order mark at most, characters the encoding lacks as references.
     QByteArray toBytes() const;
+    // The bytes of toBytes(), handed to sink a piece at a time as they are written, so that a
+    // digest of a large document never holds its whole text (a document in UTF-8; one in another
+    // encoding is handed over whole).
+    void writeBytes(const std::function<void(QByteArrayView piece)> &sink) const;
     // One fixed indented layout, used to tell whether a document was modified. White-space-only
     // and empty text is left out, so an element read as text compares equal to an empty one.
     QByteArray canonicalText() const; // UTF-8

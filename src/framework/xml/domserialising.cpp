@@ -424,6 +424,47 @@ QByteArray Document::toBytes(bool utf8) const
     return out;
 }
 
+namespace {
+
+int writeToSink(void *sink, const char *bytes, int length)
+{
+    (*static_cast<const std::function<void(QByteArrayView)> *>(sink))(
+        QByteArrayView(bytes, length));
+    return length;
+}
+
+} // namespace
+
+void Document::writeBytes(const std::function<void(QByteArrayView piece)> &sink) const
+{
+    xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
+    const char *encoding = reinterpret_cast<const char *>(doc->encoding);
+    if (encoding && qstricmp(encoding, "UTF-8") != 0 && qstricmp(encoding, "UTF8") != 0) {
+        sink(toBytes());
+        return;
+    }
+    // As toBytes() writes it, each node through the same save with an output of its own.
+    bool first = true;
+    if (FDeclaration) {
+        sink(Node(FDeclaration).xml().toUtf8());
+        first = false;
+    }
+    for (xmlNodePtr n = doc->children; n; n = n->next) {
+        if (n->type == XML_DTD_NODE)
+            continue;
+        if (!first)
+            sink("\r\n");
+        first = false;
+        xmlSaveCtxtPtr ctxt =
+            xmlSaveToIO(writeToSink, nullptr, const_cast<void *>(static_cast<const void *>(&sink)),
+                        "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+        if (ctxt) {
+            xmlSaveTree(ctxt, n);
+            xmlSaveClose(ctxt);
+        }
+    }
+}
+
 QByteArray Document::toEncodedBytes(const QByteArray &encoding) const
 {
     // One output buffer for the whole document: the declaration, the line breaks and every node

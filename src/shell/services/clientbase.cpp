@@ -76,10 +76,7 @@ void ClientBase::Load()
 {
     const QString fileName = StoredSettings::ConfigFolder() + u"Cb.dat"_s;
     if (!ReadStore(fileName)) {
-        auto document = std::make_unique<xml::Document>();
-        document->setDeclaration(u"1.0"_s, u"UTF-8"_s);
-        document->setDocumentElement(document->createElement(u"Ügyféladatbázis"_s));
-        StartEmpty(fileName, std::move(document));
+        StartEmpty(fileName, EmptyDocument());
         if (!InMemoryOnly()) {
             try {
                 Save();
@@ -96,6 +93,14 @@ void ClientBase::Save()
     if (!IsLoaded())
         throw Exception(u"Az ügyféladatbázis nincs betöltve."_s);
     WriteStore();
+}
+
+std::unique_ptr<xml::Document> ClientBase::EmptyDocument() const
+{
+    auto document = std::make_unique<xml::Document>();
+    document->setDeclaration(u"1.0"_s, u"UTF-8"_s);
+    document->setDocumentElement(document->createElement(u"Ügyféladatbázis"_s));
+    return document;
 }
 
 QString ClientBase::WriteText()

@@ -15,6 +15,9 @@ namespace shell {
 // The identity of an entry is its one-line display text (PersonNodeToText, FirmNodeToText): two
 // entries of the same kind with equal texts are the same client.
 //
+// Only the dialogs, the pickers and the saves of clients use the base, never the start: the start
+// checks the file and keeps its text, and the tree is built at the first use (TreeAtFirstUse).
+//
 // Once loaded, the store is the process's client base for the request editor (it installs itself
 // in request::ClientBaseHolder, and takes itself out again when it goes away).
 class ClientBase : public EncipheredStore, public request::IClientBase
@@ -62,6 +65,8 @@ public:
     void SaveParty(const xml::Node &party) override;
 
 protected:
+    bool TreeAtFirstUse() const override { return true; }
+    std::unique_ptr<xml::Document> EmptyDocument() const override;
     void FoldIn(const xml::Document &base, const xml::Document &theirs) override;
     QString WriteText() override;
     QString WhatIsWritten() const override;

@@ -12,7 +12,6 @@
 #include "framework/xmlreading.h"
 #include "shell/services/damagedfile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +53,7 @@ DiskState readDisk(const QString &fileName, QByteArray &bytes, QString *why = nu
 
 QByteArray stampOf(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    return Sha1Of(bytes);
 }
 
 QList<xml::Node> elementsOf(const xml::Node &parent, bool (*filter)(const xml::Node &))
@@ -173,9 +172,29 @@ EncipheredStore::EncipheredStore(QObject *parent)
 
 EncipheredStore::~EncipheredStore() = default;
 
+namespace {
+
+qint64 treesBuiltAtFirstUse = 0;
+
+} // namespace
+
+xml::Document *EncipheredStore::Document() const
+{
+    // A store is never made const: its document is built on the first read, as on a write.
+    if (FTreePutOff)
+        const_cast<EncipheredStore *>(this)->BuildPutOffTree();
+    return FDocument.get();
+}
+
 xml::Node EncipheredStore::DocumentElement() const
 {
-    return FDocument ? FDocument->documentElement() : xml::Node();
+    const xml::Document *document = Document();
+    return document ? document->documentElement() : xml::Node();
+}
+
+qint64 EncipheredStore::TreesBuiltAtFirstUse()
+{
+    return treesBuiltAtFirstUse;
 }
 
 void EncipheredStore::Upgrade(xml::Document &) {}
@@ -190,6 +209,14 @@ QByteArray storeText(QByteArray plain)
     QByteArray text = CP1250ToUtf8(std::exchange(plain, {}));
     xml::Document::declareUtf8(text);
     return text;
+}
+
+// The text of a store's file (see storeText). The file's bytes are freed once deciphered, so that
+// the read holds at most two copies of the file at a time.
+QByteArray storeTextOfFile(QByteArray fileBytes)
+{
+    QByteArray plain = DecryptBytes(std::exchange(fileBytes, {}));
+    return storeText(std::move(plain));
 }
 
 // The store's document parsed from its text (storeText). A store grows with the lawyer's clients:
@@ -210,7 +237,7 @@ std::unique_ptr<xml::Document> EncipheredStore::ParseStoreBytes(QByteArray fileB
     // The enciphered bytes are freed as soon as they are deciphered, the deciphered ones once
     // converted: a read holds one copy of a large store's text beside its tree, and keeps that
     // copy as the base of its next fold-in.
-    QByteArray text = storeText(DecryptBytes(std::exchange(fileBytes, {})));
+    QByteArray text = storeTextOfFile(std::exchange(fileBytes, {}));
     auto document = parseStoreText(text);
     Upgrade(*document);
     if (baseText)
@@ -230,12 +257,13 @@ std::unique_ptr<xml::Document> EncipheredStore::ReadEncipheredXML(const QString 
     default:
         throw Exception(u"A fájl nem olvasható: %1"_s.arg(QDir::toNativeSeparators(fileName)));
     }
-    return parseStoreText(storeText(DecryptBytes(std::exchange(bytes, {}))));
+    return parseStoreText(storeTextOfFile(std::exchange(bytes, {})));
 }
 
 bool EncipheredStore::ReadStore(const QString &fileName)
 {
     FDocument.reset();
+    FTreePutOff = false;
     FFileName = fileName;
     FBaseText.clear();
     FDiskStamp.clear();
@@ -251,13 +279,23 @@ bool EncipheredStore::ReadStore(const QString &fileName)
     if (state == DiskState::Read) {
         try {
             FDiskStamp = stampOf(bytes);
-            FDocument = ParseStoreBytes(std::exchange(bytes, {}), &FBaseText);
+            if (TreeAtFirstUse()) {
+                // Every check of the parse, with the same options as the tree's: a text that
+                // passes builds its tree.
+                QByteArray text = storeTextOfFile(std::exchange(bytes, {}));
+                xml::Document::checkParses(text, StoreReadOptions());
+                FBaseText = std::move(text);
+                FTreePutOff = true;
+            } else {
+                FDocument = ParseStoreBytes(std::exchange(bytes, {}), &FBaseText);
+            }
             return true;
         } catch (const xml::TooLargeError &e) {
             why = e.Message();
         } catch (const std::exception &) {
         }
         FDocument.reset();
+        FTreePutOff = false;
         FDiskStamp.clear();
         FBaseText.clear();
     }
@@ -274,8 +312,37 @@ bool EncipheredStore::ReadStore(const QString &fileName)
     return false;
 }
 
+void EncipheredStore::BuildPutOffTree()
+{
+    FTreePutOff = false;
+    ++treesBuiltAtFirstUse;
+    QString why;
+    try {
+        auto document = parseStoreText(FBaseText);
+        Upgrade(*document);
+        FDocument = std::move(document);
+        return;
+    } catch (const xml::TooLargeError &e) {
+        why = e.Message();
+    } catch (const std::exception &) {
+    }
+    // The file passed its check at the read, and may have changed since: it is neither moved
+    // aside nor written over in this run.
+    FDocument = EmptyDocument();
+    FBaseText.clear();
+    FDiskStamp.clear();
+    FInMemoryOnly = true;
+    if (why.isEmpty()) {
+        ShowStoreDamagedNotMoved(QDir::toNativeSeparators(FFileName));
+    } else {
+        FTooLarge = true;
+        ShowStoreTooLarge(QDir::toNativeSeparators(FFileName), why);
+    }
+}
+
 void EncipheredStore::StartEmpty(const QString &fileName, std::unique_ptr<xml::Document> document)
 {
+    FTreePutOff = false;
     FDocument = std::move(document);
     FFileName = fileName;
     FBaseText.clear();
@@ -308,7 +375,9 @@ bool EncipheredStore::MoveAside(const QString &fileName)
 
 void EncipheredStore::WriteStore()
 {
-    Q_ASSERT(FDocument);
+    // A tree put off is built first: one that cannot be built leaves the store in memory only.
+    xml::Document *document = Document();
+    Q_ASSERT(document);
     if (FTooLarge)
         RefuseWriteOverTooLarge();
     if (FInMemoryOnly)
@@ -358,7 +427,7 @@ void EncipheredStore::WriteStore()
         }
     }
 
-    checkStoreNodes(*FDocument, WhatIsWritten());
+    checkStoreNodes(*document, WhatIsWritten());
     const QString text = WriteText();
     // A file larger than its read takes would be moved aside as damaged at the next start.
     QByteArray plain = ToCP1250(EscapeNonCP1250InXML(text));
@@ -375,6 +444,7 @@ void EncipheredStore::WriteStore()
 void EncipheredStore::ClearStore()
 {
     FDocument.reset();
+    FTreePutOff = false;
     FFileName.clear();
     FBaseText.clear();
     FDiskStamp.clear();

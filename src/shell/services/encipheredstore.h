@@ -26,6 +26,15 @@ inline constexpr qint64 MaxStoreFileSize = MaxStoreFileBytes;
 // elements, texts or attributes than the program writes in that size) is not damaged: it is left
 // where it is, the user is told it is too large, and the store runs in memory without writing.
 //
+// A tree built at its first use. A store the program reads at the start but uses only later (the
+// client base: its dialogs, pickers and saves) checks its file whole at the start (deciphered,
+// held to the bounds, parsed without a tree) and keeps the file's text, which it keeps anyway as
+// the base of its next fold-in; its tree is built from that text, with the same parse, at the
+// first call of Document(), which every use of the document goes through. A damaged or too large
+// file is thus told and set aside at the start as ever, and the tree of a large base costs the
+// start nothing. Should the build still fail, the user is told and the store goes on with an
+// empty document that is never written over the file.
+//
 // Several instances. Each write holds a lock file beside the store ("<file>.lock"). When another
 // instance wrote the file since this one last read or wrote it, its changes are folded into this
 // document first (FoldIn, three-way against the text this instance last saw), so two running
@@ -37,11 +46,15 @@ class EncipheredStore : public QObject
 public:
     ~EncipheredStore() override;
 
-    // Null while nothing is loaded.
-    xml::Document *Document() const { return FDocument.get(); }
+    // Null while nothing is loaded. The one way to the document: a tree the store has put off
+    // (TreeAtFirstUse) is built here, at the first call.
+    xml::Document *Document() const;
     xml::Node DocumentElement() const;
     QString FileName() const { return FFileName; }
-    bool IsLoaded() const { return FDocument != nullptr; }
+    bool IsLoaded() const { return FDocument != nullptr || FTreePutOff; }
+    // How many trees the stores of the process have built from a text they checked and kept at
+    // their read (the work put off to the first use).
+    static qint64 TreesBuiltAtFirstUse();
     // The file on disk was damaged and could not be moved aside: writes are refused.
     bool InMemoryOnly() const { return FInMemoryOnly; }
 
@@ -66,8 +79,15 @@ protected:
     void ClearStore(); // releases the document; the file stays as it is
 
     // Run on every document read from the file (own loads and other instances' versions) before
-    // it is used; an exception makes the file count as damaged.
+    // it is used; an exception makes the file count as damaged. A store whose tree waits for its
+    // first use (TreeAtFirstUse) runs it then, so such a store's upgrade must accept every file
+    // its parse reads.
     virtual void Upgrade(xml::Document &document);
+    // Whether ReadStore only checks the file and keeps its text, the tree built at the first use
+    // of Document(); false: the tree is built at once.
+    virtual bool TreeAtFirstUse() const { return false; }
+    // The document of a store without entries, as a new file starts it.
+    virtual std::unique_ptr<xml::Document> EmptyDocument() const = 0;
     // Brings the other instance's changes between base (the text this instance last read or
     // wrote) and theirs (the file now) into Document().
     virtual void FoldIn(const xml::Document &base, const xml::Document &theirs) = 0;
@@ -96,11 +116,17 @@ private:
     // receives the text that was parsed (see FBaseText).
     std::unique_ptr<xml::Document> ParseStoreBytes(QByteArray fileBytes,
                                                    QByteArray *baseText = nullptr);
+    // The tree put off by ReadStore, built from FBaseText; on failure the user is told and the
+    // store runs in memory over an empty document.
+    void BuildPutOffTree();
     [[noreturn]] void RefuseWriteOverTooLarge() const;
     // Moves a damaged file aside and tells the user; false when it could not be moved.
     bool MoveAside(const QString &fileName);
 
-    std::unique_ptr<xml::Document> FDocument; // Owned.
+    // Owned. Read only through Document(), which builds it while FTreePutOff is set.
+    std::unique_ptr<xml::Document> FDocument;
+    // The file was checked and its text kept in FBaseText; its tree is not built yet.
+    bool FTreePutOff = false;
     QString FFileName;
     // The file's text as this instance last read or wrote it: deciphered, converted to UTF-8 and
     // declared so, as its parse reads it.

@@ -1,13 +1,13 @@
 #include "shell/services/storedsettings.h"
 
 #include "framework/childorcreate.h"
+#include "framework/cipher.h"
 #include "framework/docutils.h"
 #include "framework/exception.h"
 #include "framework/verstring.h"
 #include "shell/services/storedsettingsupgrade.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,12 +55,7 @@ void StoredSettings::Load()
         FDigest = CurrentDigest();
         return;
     }
-    auto document = std::make_unique<xml::Document>();
-    document->setDeclaration(u"1.0"_s, u"ISO-8859-2"_s);
-    document->setDocumentElement(document->createElement(u"Quintaro"_s));
-    ChildOrCreate(ChildOrCreate(document->documentElement(), u"SettingsUpgrades"_s),
-                  u"Upgrade20180905"_s);
-    StartEmpty(newPath, std::move(document));
+    StartEmpty(newPath, EmptyDocument());
     if (InMemoryOnly()) {
         FDigest = CurrentDigest();
         return;
@@ -100,9 +95,21 @@ QString StoredSettings::CurrentDigest() const
         return FCurrentDigest;
     FDigestOf = document;
     FDigestChangeCount = document->changeCount();
-    FCurrentDigest = QString::fromLatin1(
-        QCryptographicHash::hash(document->toBytes(), QCryptographicHash::Sha1).toHex().toUpper());
+    // Of the text as it is written, a piece at a time: the text itself is never held.
+    Sha1Stream digest;
+    document->writeBytes([&digest](QByteArrayView piece) { digest.add(piece); });
+    FCurrentDigest = QString::fromLatin1(digest.result().toHex().toUpper());
     return FCurrentDigest;
+}
+
+std::unique_ptr<xml::Document> StoredSettings::EmptyDocument() const
+{
+    auto document = std::make_unique<xml::Document>();
+    document->setDeclaration(u"1.0"_s, u"ISO-8859-2"_s);
+    document->setDocumentElement(document->createElement(u"Quintaro"_s));
+    ChildOrCreate(ChildOrCreate(document->documentElement(), u"SettingsUpgrades"_s),
+                  u"Upgrade20180905"_s);
+    return document;
 }
 
 QString StoredSettings::WriteText()

@@ -76,6 +76,7 @@ public:
 
 protected:
     void Upgrade(xml::Document &document) override;
+    std::unique_ptr<xml::Document> EmptyDocument() const override;
     void FoldIn(const xml::Document &base, const xml::Document &theirs) override;
     QString WriteText() override;
 

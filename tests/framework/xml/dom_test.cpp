@@ -304,6 +304,49 @@ TEST(XmlDom, TextThatXmlCannotHoldIsRefused)
     }
 }
 
+// A document written a piece at a time gives the bytes toBytes() gives, in pieces short of the
+// whole for a large one.
+TEST(XmlDom, WrittenPieceByPieceItGivesTheBytesOfToBytes)
+{
+    const QByteArray value = QByteArray("Árvíztűrő &amp; &lt;\"x\"&gt; ").repeated(2000);
+    struct Case
+    {
+        const char *name;
+        QByteArray text;
+        bool inPieces;
+    };
+    const Case cases[] = {
+        {"declared UTF-8, comments beside the root",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--a--><r k=\"&quot;\"><e>" + value +
+             "</e><f/></r><!--b-->",
+         true},
+        {"no declaration", "<r>" + value + "</r>", true},
+        {"declared ISO-8859-2", "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><r>\xE1</r>",
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = Document::parse(c.text, xml::ParseOptions{true});
+        Node added = doc->createElement(u"új"_s);
+        added.setText(u"ő"_s);
+        doc->documentElement().appendChild(added);
+        QByteArray written;
+        int pieces = 0;
+        doc->writeBytes([&](QByteArrayView piece) {
+            written += piece;
+            ++pieces;
+        });
+        EXPECT_EQ(written, doc->toBytes());
+        EXPECT_EQ(pieces > 3, c.inPieces) << pieces;
+    }
+    auto created = std::make_unique<Document>();
+    created->setDeclaration(u"1.0"_s, u"UTF-8"_s);
+    created->setDocumentElement(created->createElement(u"r"_s));
+    QByteArray written;
+    created->writeBytes([&](QByteArrayView piece) { written += piece; });
+    EXPECT_EQ(written, created->toBytes());
+}
+
 TEST(XmlDom, AnElementInNoNamespaceStaysInNone)
 {
     auto doc = parse("<a xmlns=\"urn:d\"/>");

@@ -3,8 +3,10 @@
 #include "framework/cipher.h"
 #include "framework/codepage.h"
 #include "framework/docutils.h"
+#include "framework/exception.h"
 #include "framework/valuelimits.h"
 #include "framework/verstring.h"
+#include "framework/xml/domlimits.h"
 #include "framework/xmlreading.h"
 #include "request/model/clientbaseholder.h"
 #include "shell/services/encipheredstore.h"
@@ -441,6 +443,195 @@ TEST(ClientBase, ImportOfAnUnreadableFileKeepsTheBaseAsOnDisk)
         EXPECT_TRUE(messages.last().text.startsWith(u"A megnyitni kívánt fájl sérült"_s));
         EXPECT_EQ(fileBytes(folders.clientBaseFile()), before);
         EXPECT_EQ(entryTexts(base.DocumentElement()), QStringList{person(u"Kiss Anna"_s)});
+    }
+}
+
+// The start reads the base only to check it: its tree is built at the first use of the document,
+// whichever use comes first, once. Each use sees the entries of the file.
+TEST(ClientBase, TheStartBuildsNoTreeAndTheFirstUseBuildsOne)
+{
+    struct Case
+    {
+        const char *name;
+        // The use, with the entries of the base it leaves (in memory).
+        std::function<QStringList(ClientBase &, StoreFolders &)> use;
+        QStringList messages;
+    };
+    const QString anna = person(u"Kiss Anna"_s);
+    const QString béla = person(u"Nagy Béla"_s);
+    const QString új = person(u"P Új"_s);
+    const auto parsed = [](const QString &entry) {
+        return xml::Document::parse(entry, DocumentReadOptions());
+    };
+    const Case cases[] = {
+        {"the document element",
+         [](ClientBase &base, StoreFolders &) { return entryTexts(base.DocumentElement()); },
+         {}},
+        {"the request editor's",
+         [](ClientBase &, StoreFolders &) {
+             return entryTexts(
+                 request::ClientBaseHolder::Instance().ClientBase()->ClientBaseDocumentElement());
+         },
+         {}},
+        {"a search",
+         [&](ClientBase &base, StoreFolders &) {
+             const auto party = parsed(béla);
+             EXPECT_EQ(normalized(base.FindParty(party->documentElement()).xml()), béla);
+             return entryTexts(base.DocumentElement());
+         },
+         {}},
+        {"a client saved",
+         [&](ClientBase &base, StoreFolders &folders) {
+             base.SaveParty(parsed(új)->documentElement());
+             EXPECT_EQ(entryTexts(DecryptXMLFile(folders.clientBaseFile())->documentElement()),
+                       (QStringList{anna, béla, új}));
+             return entryTexts(base.DocumentElement());
+         },
+         {u"Személy mentve az adatbázisba."_s}},
+        {"a client appended, then the base saved",
+         [&](ClientBase &base, StoreFolders &) {
+             base.AppendParty(parsed(új)->documentElement());
+             base.Save();
+             return entryTexts(base.DocumentElement());
+         },
+         {}},
+        {"another base loaded",
+         [&](ClientBase &base, StoreFolders &folders) {
+             const QString other = folders.work() + u"masik.dat"_s;
+             writeStore(other, baseFile(új + anna));
+             base.Import(other);
+             return entryTexts(base.DocumentElement());
+         },
+         {u"A betöltés sikeresen befejeződött."_s}},
+        {"a save after another instance's",
+         [&](ClientBase &base, StoreFolders &) {
+             {
+                 ClientBase other;
+                 other.Load();
+                 other.SaveParty(parsed(új)->documentElement());
+             }
+             base.Save();
+             return entryTexts(base.DocumentElement());
+         },
+         {u"Személy mentve az adatbázisba."_s}},
+        {"a reload",
+         [](ClientBase &base, StoreFolders &) {
+             base.Reload();
+             return entryTexts(base.DocumentElement());
+         },
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreFolders folders;
+        writeStore(folders.clientBaseFile(), baseFile(anna + béla));
+        RecordingMessages messages;
+        ClientBase base;
+        const qint64 before = ClientBase::TreesBuiltAtFirstUse();
+        base.Load();
+        EXPECT_EQ(ClientBase::TreesBuiltAtFirstUse(), before);
+        EXPECT_TRUE(base.IsLoaded());
+        const QStringList entries = c.use(base, folders);
+        EXPECT_EQ(messages.texts(), c.messages);
+        const bool added = entries.size() == 3;
+        EXPECT_EQ(entries, added ? (QStringList{anna, béla, új}) : (QStringList{anna, béla}));
+        // The other instance of "a save after another instance's" built its own.
+        const qint64 built = ClientBase::TreesBuiltAtFirstUse() - before;
+        EXPECT_EQ(built, QByteArray(c.name).contains("another instance") ? 2 : 1);
+        EXPECT_EQ(entryTexts(base.DocumentElement()), entries);
+        EXPECT_EQ(ClientBase::TreesBuiltAtFirstUse() - before, built);
+    }
+}
+
+// A file that deciphers but does not parse as a store is told and set aside at the start, as it
+// was when the start built the tree, and the empty base written in its place; none of it is built.
+TEST(ClientBase, ABaseThatDoesNotParseIsSetAsideAtTheStart)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray plain; // code page 1250
+    };
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const Case cases[] = {
+        {"an element left open", head + "<Ugyfelek><Szemely></Ugyfelek>"},
+        {"no root element", head},
+        {"text after the root", head + "<Ugyfelek/>szoveg"},
+        {"a document type", head + "<!DOCTYPE a [<!ENTITY e \"x\">]><Ugyfelek/>"},
+        {"nested too deep", head + QByteArray("<a>").repeated(MaxDocumentDepth + 1) +
+                                QByteArray("</a>").repeated(MaxDocumentDepth + 1)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreFolders folders;
+        writeBytes(folders.clientBaseFile(), EncryptBytes(c.plain));
+        const QByteArray before = fileBytes(folders.clientBaseFile());
+        RecordingMessages messages;
+        ClientBase base;
+        const qint64 built = ClientBase::TreesBuiltAtFirstUse();
+        base.Load();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(messages.last().text.contains(u"sérült vagy nem olvasható"_s))
+            << messages.last().text.toStdString();
+        const QStringList kept = filesLike(folders.config(), u"Cb.serult-*.dat"_s);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(fileBytes(folders.config() + kept[0]) == before);
+        EXPECT_EQ(storeXml(folders.clientBaseFile()),
+                  u"<Ügyféladatbázis Verzió=\"%1\"/>"_s.arg(GetProgramVersion()));
+        EXPECT_TRUE(base.DocumentElement().firstChild().isNull());
+        EXPECT_EQ(ClientBase::TreesBuiltAtFirstUse(), built);
+    }
+}
+
+// A base whose tree cannot be built at its first use, though its file passed the check at the
+// start (here its reading rule refuses it): the user is told, the base goes on empty, and the file
+// is neither set aside nor written over in this run.
+TEST(ClientBase, ATreeThatCannotBeBuiltAtItsFirstUseLeavesTheFileAsItIs)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> refuse;
+        QString told;
+    };
+    const Case cases[] = {
+        {"damaged", [] { throw Exception(u"nem olvasható"_s); }, u"sérült vagy nem olvasható"_s},
+        {"too large", [] { throw xml::TooLargeError(u"túl sok elem"_s); },
+         u"túl sok adatot tartalmaz.\r\ntúl sok elem"_s},
+    };
+    class RefusingBase : public ClientBase
+    {
+    public:
+        explicit RefusingBase(std::function<void()> refuse)
+            : FRefuse(std::move(refuse))
+        {}
+
+    protected:
+        void Upgrade(xml::Document &) override { FRefuse(); }
+
+    private:
+        std::function<void()> FRefuse;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreFolders folders;
+        writeStore(folders.clientBaseFile(), baseFile(person(u"Kiss Anna"_s)));
+        const QByteArray before = fileBytes(folders.clientBaseFile());
+        RecordingMessages messages;
+        RefusingBase base(c.refuse);
+        base.Load();
+        EXPECT_TRUE(messages.shown.isEmpty());
+
+        EXPECT_TRUE(base.DocumentElement().firstChild().isNull());
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(messages.last().text.contains(c.told)) << messages.last().text.toStdString();
+        EXPECT_TRUE(base.InMemoryOnly());
+        base.SaveParty(
+            xml::Document::parse(person(u"P Új"_s), DocumentReadOptions())->documentElement());
+        ASSERT_EQ(messages.shown.size(), 2);
+        EXPECT_EQ(messages.last().kind, TMessageKind::Error);
+        EXPECT_TRUE(fileBytes(folders.clientBaseFile()) == before);
+        EXPECT_TRUE(filesLike(folders.config(), u"Cb.serult-*.dat"_s).isEmpty());
     }
 }
 

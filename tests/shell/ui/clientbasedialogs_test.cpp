@@ -363,6 +363,44 @@ TEST_F(ClientBaseDialogs, ACancelledAddThroughTheMenuLeavesTheFileByteIdentical)
     shell::ResetGlobalSettings();
 }
 
+// The main window's start reads the client base without building its tree (the start uses no
+// client); the first dialog of the base builds it, once, and sees the clients of the file.
+TEST_F(ClientBaseDialogs, TheWindowsStartBuildsNoTreeOfTheBaseAndItsFirstDialogOne)
+{
+    ASSERT_TRUE(AddPerson({u"Kiss Anna"_s, u"Nagy Éva"_s, u"Pécs"_s, {}}).isEmpty());
+    shell::ResetGlobalSettings();
+    shell::TMainWindowServices services;
+    services.Arguments = {u"-"_s};
+    int shown = 0;
+    services.ExecModal = [&shown](QDialog *dialog) {
+        shown += qobject_cast<TkyClientBaseForm *>(dialog) != nullptr;
+        dialog->reject();
+        return dialog->result();
+    };
+    {
+        const qint64 before = shell::ClientBase::TreesBuiltAtFirstUse();
+        shell::TForm1 form(services);
+        form.show();
+        QTest::qWait(20);
+        EXPECT_EQ(shell::ClientBase::TreesBuiltAtFirstUse(), before);
+        EXPECT_TRUE(form.Clients().IsLoaded());
+        form.Action(u"ActClientsNewTSz"_s)->trigger();
+        EXPECT_EQ(shown, 1);
+        // The dialog's tree, and that of the base read again as the cancel drops its edits.
+        EXPECT_EQ(shell::ClientBase::TreesBuiltAtFirstUse(), before + 2);
+        int held = 0;
+        for (xml::Node e = form.Clients().ClientBaseDocumentElement().firstChild(); e;
+             e = e.nextSibling())
+            held += e.isElement();
+        EXPECT_EQ(held, 1);
+        EXPECT_EQ(shell::ClientBase::TreesBuiltAtFirstUse(), before + 2);
+    }
+    // (The argument "-" is told as a file that does not open.)
+    for (const QString &text : messages.texts())
+        EXPECT_FALSE(text.contains(u"Cb.dat"_s)) << text.toStdString();
+    shell::ResetGlobalSettings();
+}
+
 // A control character pasted into a field is dropped at once, as the bound controls drop it:
 // the entry is saved without it and the dialog goes on.
 TEST_F(ClientBaseDialogs, APastedControlCharacterIsDroppedFromTheField)
