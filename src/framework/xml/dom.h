@@ -460,8 +460,9 @@ private:
     explicit Document(void *rawDoc);
     QByteArray toBytes(bool utf8) const;
     QByteArray toEncodedBytes(const QByteArray &encoding) const; // any encoding but UTF-8
-    void adopt(void *node);                                      // a node that is out of the tree
-    void keepNamespace(void *ns); // a namespace record no longer declared anywhere
+    QByteArray declarationText() const; // UTF-8; empty without a declaration
+    void adopt(void *node);             // a node that is out of the tree
+    void keepNamespace(void *ns);       // a namespace record no longer declared anywhere
     // The last child position asked of recently visited elements with many children (one slot
     // per element, chosen by its address), so that walking the children by index, and asking their
     // count on the way, costs a step per child rather than a walk from the start, also while the

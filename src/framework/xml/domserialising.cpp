@@ -396,6 +396,36 @@ QByteArray Document::toBytes() const
     return toBytes(false);
 }
 
+namespace {
+
+// The document's top level as every writer writes it: the declaration's text (when there is one),
+// then every node but the document type, a line break between two. text takes the declaration and
+// the breaks, node each node.
+template<class Text, class NodeWriter>
+void writeTopLevel(xmlDocPtr doc, const QByteArray &declaration, Text &&text, NodeWriter &&node)
+{
+    bool first = true;
+    if (!declaration.isEmpty()) {
+        text(declaration);
+        first = false;
+    }
+    for (xmlNodePtr n = doc->children; n; n = n->next) {
+        if (n->type == XML_DTD_NODE)
+            continue;
+        if (!first)
+            text(QByteArray("\r\n"));
+        first = false;
+        node(n);
+    }
+}
+
+} // namespace
+
+QByteArray Document::declarationText() const
+{
+    return FDeclaration ? Node(FDeclaration).xml().toUtf8() : QByteArray();
+}
+
 QByteArray Document::toBytes(bool utf8) const
 {
     xmlDocPtr doc = static_cast<xmlDocPtr>(FDoc);
@@ -408,19 +438,9 @@ QByteArray Document::toBytes(bool utf8) const
     if (encoding != "UTF-8")
         return toEncodedBytes(encoding);
     QByteArray out;
-    bool first = true;
-    if (FDeclaration) {
-        out += Node(FDeclaration).xml().toUtf8();
-        first = false;
-    }
-    for (xmlNodePtr n = doc->children; n; n = n->next) {
-        if (n->type == XML_DTD_NODE)
-            continue;
-        if (!first)
-            out += "\r\n";
-        first = false;
-        out += serializeNode(doc, n, encoding.constData());
-    }
+    writeTopLevel(
+        doc, declarationText(), [&out](const QByteArray &text) { out += text; },
+        [&](xmlNodePtr n) { out += serializeNode(doc, n, encoding.constData()); });
     return out;
 }
 
@@ -444,25 +464,17 @@ void Document::writeBytes(const std::function<void(QByteArrayView piece)> &sink)
         return;
     }
     // As toBytes() writes it, each node through the same save with an output of its own.
-    bool first = true;
-    if (FDeclaration) {
-        sink(Node(FDeclaration).xml().toUtf8());
-        first = false;
-    }
-    for (xmlNodePtr n = doc->children; n; n = n->next) {
-        if (n->type == XML_DTD_NODE)
-            continue;
-        if (!first)
-            sink("\r\n");
-        first = false;
-        xmlSaveCtxtPtr ctxt =
-            xmlSaveToIO(writeToSink, nullptr, const_cast<void *>(static_cast<const void *>(&sink)),
-                        "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
-        if (ctxt) {
-            xmlSaveTree(ctxt, n);
-            xmlSaveClose(ctxt);
-        }
-    }
+    writeTopLevel(
+        doc, declarationText(), [&sink](const QByteArray &text) { sink(text); },
+        [&sink](xmlNodePtr n) {
+            xmlSaveCtxtPtr ctxt = xmlSaveToIO(writeToSink, nullptr,
+                                              const_cast<void *>(static_cast<const void *>(&sink)),
+                                              "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+            if (ctxt) {
+                xmlSaveTree(ctxt, n);
+                xmlSaveClose(ctxt);
+            }
+        });
 }
 
 QByteArray Document::toEncodedBytes(const QByteArray &encoding) const
@@ -483,19 +495,9 @@ QByteArray Document::toEncodedBytes(const QByteArray &encoding) const
     const auto write = [output](const QByteArray &utf8) {
         xmlOutputBufferWrite(output, int(utf8.size()), utf8.constData());
     };
-    bool first = true;
-    if (FDeclaration) {
-        write(Node(FDeclaration).xml().toUtf8());
-        first = false;
-    }
-    for (xmlNodePtr n = doc->children; n; n = n->next) {
-        if (n->type == XML_DTD_NODE)
-            continue;
-        if (!first)
-            write("\r\n");
-        first = false;
+    writeTopLevel(doc, declarationText(), write, [&](xmlNodePtr n) {
         xmlNodeDumpOutput(output, doc, n, 0, 0, encoding.constData());
-    }
+    });
     const bool failed = output->error != 0;
     xmlOutputBufferClose(output); // flushes into buffer, leaves it to us
     QByteArray out;
