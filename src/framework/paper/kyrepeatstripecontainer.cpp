@@ -314,6 +314,12 @@ int TkyRepeatStripeContainer::MeasureRowsForPrint()
     int measured = 0;
     {
         const QScopedValueRollback<bool> measuring(FMeasuring, true);
+        // The rows kept print nothing once the measure is done, or given up: each is hidden,
+        // also one the paper hid for being far from the screen (such a row still prints).
+        const auto hideKept = qScopeGuard([this] {
+            for (TkyRepeatStripe *row : std::as_const(FPrintSpares))
+                HideSpare(row);
+        });
         for (qsizetype next = 0; next < FSlots.size();) {
             QList<int> indexes;
             for (; next < FSlots.size() && indexes.size() < kPrintBatch; ++next)
@@ -343,10 +349,6 @@ int TkyRepeatStripeContainer::MeasureRowsForPrint()
             }
         }
     }
-    // The rows kept print nothing once the measure is done: each is hidden, also one the paper
-    // hid for being far from the screen (such a row still prints).
-    for (TkyRepeatStripe *row : std::as_const(FPrintSpares))
-        HideSpare(row);
     // The rows that stay: the lists within them are measured as well.
     const QList<TkyRepeatStripe *> rows = FRepeatStripes;
     for (TkyRepeatStripe *row : rows)
