@@ -234,7 +234,8 @@ private:
     // Whether the row may be given back now.
     bool Releasable(const TkyRepeatStripe *row) const;
     // Unbinds the row of the place and frees it, or, for a print (spare), keeps it hidden to be
-    // bound to the next item the print makes a row for; the place keeps its height.
+    // bound to the next item the print makes a row for (shown still between the batches of a
+    // measure, which hides it at its end); the place keeps its height.
     void ReleaseSlot(int index, bool spare = false);
     // Hides a row kept to be bound anew.
     void HideSpare(TkyRepeatStripe *row);
