@@ -27,7 +27,8 @@
 // File > Nyomtatás to a PDF file (the processor time up to the print dialog, at most 1 s), the
 // paper scrolled from its top to its end a screen at a time with the event loop run after each
 // step, then closed. The print and the scroll together add at most 300 MiB; the close takes at most
-// 100 ms. --benchmark_filter=/N/ runs case N alone; --list_cases prints the
+// 100 ms (QUINTARO_ROWHEAVY_DIALOG_ONLY set: the print stops at its dialog, and no scroll).
+// --benchmark_filter=/N/ runs case N alone; --list_cases prints the
 // table, --write_case N file writes case N's file. Each case runs once per process and from a heap
 // that has given its free memory back.
 #include "app/editorviews.h"
@@ -965,6 +966,8 @@ void BM_PrintScroll(benchmark::State &state)
     shell::TForm1 &form = MainWindow();
     double dialog = -1, print = 0, scroll = 0, held = 0, close = 0, bare = 0;
     int pages = 0;
+    // Up to the dialog only: the print is called off there and the paper not scrolled.
+    const bool dialogOnly = qEnvironmentVariableIsSet("QUINTARO_ROWHEAVY_DIALOG_ONLY");
     qint64 alive = 0;
     bool opened = false;
     for (auto _ : state) {
@@ -990,7 +993,7 @@ void BM_PrintScroll(benchmark::State &state)
             view->ExecPrintDialog = [&](contract::TSZMPrintRange &range) {
                 dialog = ProcessCpuMilliseconds() - cpuBefore;
                 pages = range.MaxPage;
-                return true;
+                return !dialogOnly;
             };
             view->Print();
             view->ExecPrintDialog = nullptr;
@@ -998,13 +1001,14 @@ void BM_PrintScroll(benchmark::State &state)
             RunUntilEventLoopFree();
             QFile::remove(pdf);
             state.PauseTiming();
-            bare = barePdfCpuMs(pages, pdf);
+            if (!dialogOnly)
+                bare = barePdfCpuMs(pages, pdf);
             state.ResumeTiming();
         }
         const double scrollBefore = ProcessCpuMilliseconds();
         const QList<TOiletPaper *> papers = form.findChildren<TOiletPaper *>();
         for (TOiletPaper *paper : papers) {
-            if (!paper->isVisible())
+            if (dialogOnly || !paper->isVisible())
                 continue;
             const int step = std::max(100, paper->viewport()->height());
             for (int at = 0; at <= paper->VertScrollRange(); at += step) {

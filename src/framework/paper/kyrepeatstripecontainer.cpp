@@ -240,15 +240,24 @@ void TkyRepeatStripeContainer::ReleaseSlot(int index, bool spare)
     // Nothing the row bound stays bound once it is gone.
     row->UnassignControls();
     if (spare && FPrintSpares.size() < kPrintBatch) {
-        // Hidden, it prints nothing and takes no focus until the print binds it again: not
-        // hidden for being far from the screen, as such a row still prints.
-        row->HideFrame();
-        ShowInSight(row);
-        row->hide();
         FPrintSpares.append(row);
+        // Between a measure's batches nothing paints, takes the focus or prints: the row stays
+        // shown for the next batch to bind (each widget shown anew posts an event of its own, and
+        // every later post to a widget waiting for one looks through all that wait).
+        if (!FMeasuring)
+            HideSpare(row);
         return;
     }
     delete row; // its controls leave the tab chain: its neighbours' meet
+}
+
+void TkyRepeatStripeContainer::HideSpare(TkyRepeatStripe *row)
+{
+    // Hidden, it prints nothing and takes no focus until the print binds it again: not hidden
+    // for being far from the screen, as such a row still prints.
+    row->HideFrame();
+    ShowInSight(row);
+    row->hide();
 }
 
 void TkyRepeatStripeContainer::FreeRowsKeptForPrint()
@@ -303,32 +312,41 @@ int TkyRepeatStripeContainer::MeasureRowsForPrint()
     // thousands never holds more than a batch of rows made for the measure.
     // The rows given back are bound to the next batch's items.
     int measured = 0;
-    for (qsizetype next = 0; next < FSlots.size();) {
-        QList<int> indexes;
-        for (; next < FSlots.size() && indexes.size() < kPrintBatch; ++next)
-            if (!FSlots.at(next).Row)
-                indexes.append(int(next));
-        if (indexes.isEmpty())
-            break;
-        QList<TkyRepeatStripe *> made;
-        {
-            const QScopedValueRollback<bool> forPrint(FMakingForPrint, true);
-            MakeRows(indexes, &made);
-        }
-        for (TkyRepeatStripe *row : std::as_const(made)) {
-            const int index = SlotOf(row);
-            if (index < 0)
-                continue;
-            for (TkyRepeatStripeContainer *inner : ListsWithin(row))
-                inner->MeasureRowsForPrint();
-            auto print = std::make_shared<const TRowPrint>(PrintOfRow(row));
-            if (Releasable(row)) {
-                ReleaseSlot(index, true);
-                FSlots[index].Print = std::move(print);
-            } else {
-                ChainRow(int(FRepeatStripes.indexOf(row)));
+    {
+        const QScopedValueRollback<bool> measuring(FMeasuring, true);
+        // The rows kept print nothing once the measure is done, or given up: each is hidden,
+        // also one the paper hid for being far from the screen (such a row still prints).
+        const auto hideKept = qScopeGuard([this] {
+            for (TkyRepeatStripe *row : std::as_const(FPrintSpares))
+                HideSpare(row);
+        });
+        for (qsizetype next = 0; next < FSlots.size();) {
+            QList<int> indexes;
+            for (; next < FSlots.size() && indexes.size() < kPrintBatch; ++next)
+                if (!FSlots.at(next).Row)
+                    indexes.append(int(next));
+            if (indexes.isEmpty())
+                break;
+            QList<TkyRepeatStripe *> made;
+            {
+                const QScopedValueRollback<bool> forPrint(FMakingForPrint, true);
+                MakeRows(indexes, &made);
             }
-            ++measured;
+            for (TkyRepeatStripe *row : std::as_const(made)) {
+                const int index = SlotOf(row);
+                if (index < 0)
+                    continue;
+                for (TkyRepeatStripeContainer *inner : ListsWithin(row))
+                    inner->MeasureRowsForPrint();
+                auto print = std::make_shared<const TRowPrint>(PrintOfRow(row));
+                if (Releasable(row)) {
+                    ReleaseSlot(index, true);
+                    FSlots[index].Print = std::move(print);
+                } else {
+                    ChainRow(int(FRepeatStripes.indexOf(row)));
+                }
+                ++measured;
+            }
         }
     }
     // The rows that stay: the lists within them are measured as well.

@@ -234,8 +234,11 @@ private:
     // Whether the row may be given back now.
     bool Releasable(const TkyRepeatStripe *row) const;
     // Unbinds the row of the place and frees it, or, for a print (spare), keeps it hidden to be
-    // bound to the next item the print makes a row for; the place keeps its height.
+    // bound to the next item the print makes a row for (shown still between the batches of a
+    // measure, which hides it at its end); the place keeps its height.
     void ReleaseSlot(int index, bool spare = false);
+    // Hides a row kept to be bound anew.
+    void HideSpare(TkyRepeatStripe *row);
     // The places without a row forget what they kept of another list's items: their heights
     // are estimated again and their prints measured again.
     void ForgetRowlessPlaces();
@@ -281,6 +284,7 @@ private:
     bool FPlacingRowsLater = false;        // while AssignControls binds every row
     bool FAddingRows = false;              // while rows are made to be placed once, after the last
     bool FMakingForPrint = false;          // while rows are made to be printed and given back
+    bool FMeasuring = false;               // while MeasureRowsForPrint reads the rows it makes
     QList<TkyRepeatStripe *> FPrintSpares; // owned: rows a print gave back, unbound and hidden
     bool FRowsOnlyMade = false;            // while MakeRows tells of the rows it made
     const void *FSyncedList = nullptr;     // the list whose items the places stand for

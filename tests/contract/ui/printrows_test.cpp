@@ -436,5 +436,38 @@ TEST(TContractPrintRows, RowsMadeForTheMembersLeaveTheSignatureLinesAsTheyStand)
     EXPECT_EQ(lines->Names().value(kMembers), u"Új Tag"_s);
 }
 
+// The count of a print binds the rows it gave back to the next items without hiding and showing
+// them between its batches: each widget shown anew posts an event of its own, and with no event
+// loop running, every later post to a widget looks through all that wait. The events a count
+// leaves waiting do not grow with the items.
+TEST(TContractPrintRows, CountingThePagesLeavesNoEventsForEachItem)
+{
+    struct TCase
+    {
+        const char *Name;
+        void (*Fill)(TSzerződésminta *, int);
+        int Short, Long;
+    };
+    const TCase cases[] = {{"members", FillMembers, 60, 240},
+                           {"joint-signing groups", FillJointGroups, 30, 120}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecordingMessages messages;
+        QTemporaryDir dir;
+        int waiting[2] = {};
+        const int counts[2] = {c.Short, c.Long};
+        for (int n = 0; n < 2; ++n) {
+            ShownDocumentView<TkyVisualSZMDoc> shown;
+            ASSERT_NO_FATAL_FAILURE(openListOf(c.Fill, counts[n], dir, shown));
+            shown.view->Paper()->MeasureRowsForPrint();
+            waiting[n] = PostedEventsWaiting();
+            shown.view->Paper()->FreeRowsKeptForPrint();
+        }
+        EXPECT_LT(waiting[1], waiting[0] + 50)
+            << waiting[0] << " events waited after " << c.Short << " items";
+    }
+}
+
 } // namespace contract_ui_printrows_test
+
 } // namespace
