@@ -123,16 +123,20 @@ QByteArray DecryptBytes(const QByteArray &enciphered)
     return plain;
 }
 
+namespace {
+
+Exception digestFailed()
+{
+    return Exception(u"Az ellenőrzőösszeg nem számítható ki."_s);
+}
+
+} // namespace
+
 QByteArray Sha1Of(QByteArrayView bytes)
 {
-    QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), size_t(bytes.size()),
-                   reinterpret_cast<unsigned char *>(digest.data()), &length, EVP_sha1(),
-                   nullptr) != 1)
-        throw Exception(u"Az ellenőrzőösszeg nem számítható ki."_s);
-    digest.resize(length);
-    return digest;
+    Sha1Stream digest;
+    digest.add(bytes);
+    return digest.result();
 }
 
 Sha1Stream::Sha1Stream()
@@ -140,7 +144,7 @@ Sha1Stream::Sha1Stream()
 {
     if (!FContext || EVP_DigestInit_ex(FContext, EVP_sha1(), nullptr) != 1) {
         EVP_MD_CTX_free(FContext);
-        throw Exception(u"Az ellenőrzőösszeg nem számítható ki."_s);
+        throw digestFailed();
     }
 }
 
@@ -152,7 +156,7 @@ Sha1Stream::~Sha1Stream()
 void Sha1Stream::add(QByteArrayView bytes)
 {
     if (EVP_DigestUpdate(FContext, bytes.data(), size_t(bytes.size())) != 1)
-        throw Exception(u"Az ellenőrzőösszeg nem számítható ki."_s);
+        throw digestFailed();
 }
 
 QByteArray Sha1Stream::result()
@@ -161,7 +165,7 @@ QByteArray Sha1Stream::result()
     unsigned int length = 0;
     if (EVP_DigestFinal_ex(FContext, reinterpret_cast<unsigned char *>(digest.data()), &length) !=
         1)
-        throw Exception(u"Az ellenőrzőösszeg nem számítható ki."_s);
+        throw digestFailed();
     digest.resize(length);
     return digest;
 }
